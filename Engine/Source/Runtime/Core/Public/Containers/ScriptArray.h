@@ -1,0 +1,41 @@
+#pragma once
+
+#include "HAL/UnrealMemory.h"
+
+// The untyped array that every TArray is laid out as: reflection grows, shrinks
+// and indexes it knowing only the element size and alignment, and leaves the
+// construction and destruction of elements to the element's property.
+// Elements must be trivially relocatable (moved by copying their bytes), which
+// holds for every type the engine stores in arrays.
+class CORE_API FScriptArray
+{
+public:
+	FScriptArray() = default;
+	FScriptArray(const FScriptArray&) = delete;
+	FScriptArray& operator=(const FScriptArray&) = delete;
+	~FScriptArray() { FMemory::Free(Data); }
+
+	void* GetData() { return Data; }
+	const void* GetData() const { return Data; }
+	int32 Num() const { return ArrayNum; }
+	int32 Max() const { return ArrayMax; }
+	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < ArrayNum; }
+
+	// Appends Count uninitialised elements and returns the index of the first.
+	int32 Add(int32 Count, int32 ElementSize, uint32 Alignment);
+	// Opens a gap of Count uninitialised elements at Index.
+	void Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Alignment);
+	// Closes the gap left by Count already destroyed elements at Index.
+	void Remove(int32 Index, int32 Count, int32 ElementSize);
+	// Forgets every (already destroyed) element and keeps room for Slack.
+	void Empty(int32 Slack, int32 ElementSize, uint32 Alignment);
+	void Reserve(int32 Count, int32 ElementSize, uint32 Alignment);
+	void MoveAssign(FScriptArray& Other);
+
+private:
+	void ResizeTo(int32 NewMax, int32 ElementSize, uint32 Alignment);
+
+	void* Data = nullptr;
+	int32 ArrayNum = 0;
+	int32 ArrayMax = 0;
+};

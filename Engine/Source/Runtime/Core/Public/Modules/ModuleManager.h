@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Containers/Map.h"
+#include "Modules/ModuleInterface.h"
+#include "UObject/NameTypes.h"
+#include <functional>
+#include <memory>
+
+using FInitializeModuleFunctionPtr = IModuleInterface* (*)();
+
+// Made by a static object in every module library: tells the module manager how
+// to create the module's object once the library is loaded.
+class CORE_API FModuleInitializerEntry
+{
+public:
+	FModuleInitializerEntry(const TCHAR* ModuleName, FInitializeModuleFunctionPtr Initializer);
+	~FModuleInitializerEntry();
+
+	static FInitializeModuleFunctionPtr Find(const TCHAR* ModuleName);
+
+private:
+	const TCHAR* ModuleName;
+	FInitializeModuleFunctionPtr Initializer;
+	FModuleInitializerEntry* Next;
+};
+
+// Finds module libraries by name ("libUnrealEditor-<Name>.so"), loads them, lets
+// the object system register what they declare and creates their module objects.
+class CORE_API FModuleManager
+{
+public:
+	static FModuleManager& Get();
+
+	// The module, loading it first when needed; null with Reason filled when it
+	// cannot be loaded.
+	IModuleInterface* LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason);
+	IModuleInterface* LoadModule(FName ModuleName);
+	IModuleInterface* GetModule(FName ModuleName) const;
+	bool IsModuleLoaded(FName ModuleName) const { return GetModule(ModuleName) != nullptr; }
+	void UnloadModules();
+
+	// Folders searched for module libraries, the folder of this library first.
+	void AddModuleSearchPath(const FString& Folder);
+	const TArray<FString>& GetModuleSearchPaths() const { return SearchPaths; }
+	static FString GetLibraryFileName(FName ModuleName);
+	// Names of every module library found in the search folders, sorted.
+	TArray<FString> FindModuleNames() const;
+
+	// Called after each library load so that newly compiled-in types get registered.
+	std::function<void()> ProcessLoadedObjectsCallback;
+
+private:
+	FModuleManager();
+	struct FModuleInfo
+	{
+		void* Handle = nullptr;
+		std::unique_ptr<IModuleInterface> Module;
+	};
+	TMap<FName, FModuleInfo*> Modules;
+	TArray<FString> SearchPaths;
+};
+
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
+	static IModuleInterface* InitializeModule_##ModuleName() { return new ModuleImplClass(); } \
+	static FModuleInitializerEntry ModuleInitializer_##ModuleName(TEXT(#ModuleName), &InitializeModule_##ModuleName); \
+	extern "C" DLLEXPORT void IMPLEMENT_MODULE_##ModuleName() {} \
+	extern "C" DLLEXPORT void ThisIsAnUnrealEngineModule() {}
+
+#define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)

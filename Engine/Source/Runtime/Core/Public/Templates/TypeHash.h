@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include <bit>
+#include <type_traits>
+
+inline uint32 HashCombine(uint32 A, uint32 B)
+{
+	return A ^ (B + 0x9e3779b9u + (A << 6) + (A >> 2));
+}
+
+template <typename T>
+	requires std::is_integral_v<T> || std::is_enum_v<T>
+inline uint32 GetTypeHash(T Value)
+{
+	const uint64 Bits = uint64(Value);
+	return uint32(Bits) ^ uint32(Bits >> 32);
+}
+inline uint32 GetTypeHash(float Value) { return Value == 0.0f ? 0u : std::bit_cast<uint32>(Value); }
+inline uint32 GetTypeHash(double Value) { return Value == 0.0 ? 0u : GetTypeHash(std::bit_cast<uint64>(Value)); }
+inline uint32 GetTypeHash(const void* Pointer) { return GetTypeHash(UPTRINT(Pointer) >> 4); }

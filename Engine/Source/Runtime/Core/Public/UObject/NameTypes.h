@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+
+enum EName : uint32
+{
+	NAME_None = 0,
+};
+
+// An interned name: two names are equal when their texts are equal without regard
+// to case. Each name also remembers the spelling it was first made with for that
+// exact text, so that "Foo" and "FOO" compare equal yet print as written.
+class CORE_API FName
+{
+public:
+	FName() = default;
+	FName(EName) {}
+	FName(const TCHAR* Text) : FName(std::string_view(Text ? Text : "")) {}
+	FName(std::string_view Text);
+	FName(const FString& Text) : FName(Text.View()) {}
+
+	// Looks a name up without adding it; the none name when it was never made.
+	static FName Find(std::string_view Text);
+
+	bool IsNone() const { return ComparisonIndex == 0; }
+	bool operator==(FName Other) const { return ComparisonIndex == Other.ComparisonIndex; }
+	bool operator==(EName Other) const { return ComparisonIndex == uint32(Other); }
+	bool operator!=(FName Other) const { return ComparisonIndex != Other.ComparisonIndex; }
+	// Orders by text without regard to case.
+	bool LexicalLess(FName Other) const;
+
+	FString ToString() const { return FString(View()); }
+	// The spelling of this name; stays valid for the life of the process.
+	std::string_view View() const;
+	const TCHAR* GetChars() const { return View().data(); }
+
+	uint32 GetComparisonIndex() const { return ComparisonIndex; }
+	friend uint32 GetTypeHash(FName Name) { return Name.ComparisonIndex; }
+
+private:
+	uint32 ComparisonIndex = 0;
+	uint32 DisplayIndex = 0;
+};
+
+inline FString LexToString(FName Name) { return Name.ToString(); }

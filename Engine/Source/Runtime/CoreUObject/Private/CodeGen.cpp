@@ -1,0 +1,221 @@
+#include "UObject/CodeGen.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObjectRegistry.h"
+#include "PropertyConstruction.h"
+#include "Modules/ModuleManager.h"
+#include <algorithm>
+
+namespace
+{
+	const EObjectFlags TypeObjectFlags = RF_Public | RF_Standalone | RF_Transient | RF_MarkAsRootSet;
+
+	// Makes a type object (class, structure, enumeration, function) inside Outer.
+	template <typename T>
+	T* NewTypeObject(UClass* Class, UObject* Outer, FName Name)
+	{
+		return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, TypeObjectFlags));
+	}
+
+	FMetaDataView MetaDataOf(const UECodeGen_Private::FMetaDataPairParam* Pairs, int32 Num)
+	{
+		return FMetaDataView(Pairs, Num);
+	}
+
+	struct FPendingRegistrations
+	{
+		TArray<const FPackageRegisterCompiledInInfo*> Packages;
+		TArray<const FClassRegisterCompiledInInfo*> Classes;
+		TArray<const FStructRegisterCompiledInInfo*> Structs;
+		TArray<const FEnumRegisterCompiledInInfo*> Enums;
+	};
+
+	FPendingRegistrations& Pending()
+	{
+		static FPendingRegistrations Queue;
+		return Queue;
+	}
+
+	// Loading a library registers what it declares, before its module starts.
+	const bool bHookedIntoModuleManager = [] {
+		FModuleManager::Get().ProcessLoadedObjectsCallback = &ProcessNewlyLoadedUObjects;
+		return true;
+	}();
+}
+
+void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
+{
+	if (ReturnClass) return;
+	// Published before anything else is asked for, so that a class needed while
+	// this one is made (the class of packages or of classes) finds it.
+	void* Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
+	ReturnClass = static_cast<UClass*>(Memory);
+	UPackage* Package = CreatePackage(Params.PackageName);
+	{
+		FObjectInitializer Initializer(ReturnClass, nullptr, Package, FName(Params.Name), TypeObjectFlags);
+		new (Memory) UClass(Initializer);
+	}
+	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
+
+	ReturnClass->ClassFlags = Params.ClassFlags | CLASS_Native;
+	ReturnClass->PropertiesSize = int32(Params.Size);
+	ReturnClass->MinAlignment = int32(Params.Alignment);
+	ReturnClass->ClassConstructor = Params.Constructor;
+	ReturnClass->ClassVTableHelperCtorCaller = Params.VTableHelperCtorCaller;
+	if (Params.ConfigName) ReturnClass->ClassConfigName = FName(Params.ConfigName);
+	if (Params.SuperClassFn)
+	{
+		UClass* SuperClass = Params.SuperClassFn();
+		ReturnClass->SetSuperStruct(SuperClass);
+		ReturnClass->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+		if (!Params.ConfigName) ReturnClass->ClassConfigName = SuperClass->ClassConfigName;
+	}
+	ReturnClass->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
+	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
+}
+
+void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativePtrPair* Functions, int32 Count)
+{
+	for (int32 Index = 0; Index < Count; ++Index) Class->AddNativeFunction(Functions[Index].NameUTF8, Functions[Index].Pointer);
+}
+
+namespace UECodeGen_Private
+{
+	void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
+	{
+		if (OutPackage) return;
+		OutPackage = CreatePackage(Params.NameUTF8);
+		OutPackage->PackageFlags |= Params.PackageFlags | PKG_CompiledIn;
+		OutPackage->BodyHash = Params.BodyCRC;
+		OutPackage->DeclarationsHash = Params.DeclarationsCRC;
+		for (int32 Index = 0; Index < Params.NumSingletons; ++Index) Params.SingletonFuncs[Index]();
+	}
+
+	void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
+	{
+		if (OutEnum) return;
+		UPackage* Package = Params.OuterFunc();
+		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, FName(Params.NameUTF8));
+		OutEnum = Enum;
+		TArray<TPair<FName, int64>> Names;
+		Names.Reserve(Params.NumEnumerators);
+		for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
+		{
+			Names.Add(TPair<FName, int64>{FName(Params.Enumerators[Index].NameUTF8), Params.Enumerators[Index].Value});
+		}
+		Enum->SetEnums(std::move(Names), Params.CppForm);
+		Enum->CppType = Params.CppTypeUTF8;
+		Enum->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
+		if (Params.EnumeratorMetaData)
+		{
+			for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
+			{
+				Enum->EntryMetaData.Add(FMetaDataView(Params.EnumeratorMetaData[Index], Params.NumEnumeratorMetaData[Index]));
+			}
+		}
+	}
+
+	void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
+	{
+		if (OutStruct) return;
+		UPackage* Package = Params.OuterFunc();
+		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
+		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, FName(Params.NameUTF8));
+		OutStruct = Struct;
+		Struct->SetSuperStruct(SuperStruct);
+		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
+		if (SuperStruct) Struct->StructFlags |= SuperStruct->StructFlags & STRUCT_HasInstancedReference;
+		Struct->CppStructOps = Params.StructOpsFunc ? Params.StructOpsFunc() : nullptr;
+		Struct->PropertiesSize = Params.SizeOf;
+		Struct->MinAlignment = Params.AlignOf;
+		Struct->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
+		ConstructFProperties(Struct, Params.Properties, Params.NumProperties);
+		Struct->Link();
+	}
+
+	void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
+	{
+		if (OutFunction) return;
+		UObject* Outer = Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
+		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
+		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, FName(Params.NameUTF8));
+		OutFunction = Function;
+		Function->FunctionFlags = Params.FunctionFlags;
+		Function->ParmsSize = uint16(Params.ParmsSize);
+		Function->PropertiesSize = Params.ParmsSize;
+		Function->RPCId = Params.RPCId;
+		Function->RPCResponseId = Params.RPCResponseId;
+		Function->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
+		ConstructFProperties(Function, Params.Properties, Params.NumProperties);
+		Function->Link();
+
+		if (UClass* OwnerClass = Cast<UClass>(Outer))
+		{
+			if (!Params.bIsDelegateSignature)
+			{
+				if (Function->HasAnyFunctionFlags(FUNC_Native)) Function->Func = OwnerClass->FindNativeFunction(Function->GetFName());
+				// Functions hang off the class in registration order.
+				UField** Tail = &OwnerClass->Children;
+				while (*Tail) Tail = &(*Tail)->Next;
+				*Tail = Function;
+			}
+			OwnerClass->AddFunctionToFunctionMap(Function, Function->GetFName());
+		}
+	}
+
+	void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
+	{
+		if (OutClass && OutClass->HasAnyClassFlags(CLASS_Constructed)) return;
+		UClass* Class = Params.ClassNoRegisterFunc();
+		OutClass = Class;
+		if (Class->HasAnyClassFlags(CLASS_Constructed)) return;
+		// Supers are whole before their subclasses.
+		if (Params.SuperFunc) Params.SuperFunc();
+		Class->ClassFlags |= Params.ClassFlags | CLASS_Constructed;
+		if (UClass* SuperClass = Class->GetSuperClass()) Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
+		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
+
+		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
+		ConstructFProperties(Class, Params.Properties, Params.NumProperties);
+		for (int32 Index = 0; Index < Params.NumInterfaces; ++Index)
+		{
+			const FImplementedInterfaceParams& Interface = Params.Interfaces[Index];
+			Class->Interfaces.Add(FImplementedInterface{Interface.ClassFunc(), Interface.Offset, Interface.bImplementedByK2});
+		}
+		Class->Link();
+	}
+}
+
+void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
+	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo)
+{
+	FPendingRegistrations& Queue = Pending();
+	for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
+	for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
+	for (SIZE_T Index = 0; Index < NumEnumInfo; ++Index) Queue.Enums.Add(&EnumInfo[Index]);
+}
+
+void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
+{
+	Pending().Packages.Add(&PackageInfo);
+}
+
+void ProcessNewlyLoadedUObjects()
+{
+	// Registering may load nothing new, but it may queue more (a library's
+	// registration never does today); take the queue whole each round.
+	for (;;)
+	{
+		FPendingRegistrations Batch;
+		std::swap(Batch, Pending());
+		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return;
+
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
+		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
+		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
+		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();
+		TArray<UClass*> NewClasses;
+		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) NewClasses.Add(Info->OuterRegister());
+		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
+	}
+}

@@ -1,0 +1,283 @@
+#include "UObject/Package.h"
+#include "UObject/Script.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObjectRegistry.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
+
+namespace
+{
+	thread_local FObjectInitializer* CurrentInitializer = nullptr;
+}
+
+FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
+	: Obj(InObj), Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags), Previous(CurrentInitializer)
+{
+	CurrentInitializer = this;
+}
+
+FObjectInitializer::~FObjectInitializer()
+{
+	CurrentInitializer = Previous;
+}
+
+FObjectInitializer& FObjectInitializer::Get()
+{
+	checkf(CurrentInitializer, "No object initializer found: objects must be created with NewObject, not with new");
+	return *CurrentInitializer;
+}
+
+UObjectBase::UObjectBase() : UObjectBase(FObjectInitializer::Get())
+{
+}
+
+UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
+	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags)
+{
+	checkf(Initializer.Obj == this, "The object under construction is not the one its initializer was made for");
+	FUObjectRegistry::Get().Add(static_cast<UObject*>(this));
+}
+
+UObjectBase::~UObjectBase()
+{
+	FUObjectRegistry::Get().Remove(static_cast<UObject*>(this));
+}
+
+UObject::UObject() = default;
+
+UObject::UObject(const FObjectInitializer& Initializer) : UObjectBase(Initializer)
+{
+}
+
+UObject::UObject(FVTableHelper&) : UObjectBase(FObjectInitializer::Get())
+{
+}
+
+UObject::~UObject() = default;
+
+void UObject::__DefaultConstructor(const FObjectInitializer& Initializer)
+{
+	new (Initializer.GetObj()) UObject(Initializer);
+}
+
+UObject* UObject::__VTableCtorCaller(FVTableHelper& Helper)
+{
+	return nullptr;
+}
+
+FString UObject::GetPathName() const
+{
+	if (!GetOuter()) return GetName();
+	FString Path = GetOuter()->GetPathName();
+	// Members of a package's top-level objects are set apart with ':'.
+	const bool bSubobjectOfObject = GetOuter()->GetOuter() && GetOuter()->GetOuter()->GetOuter() == nullptr;
+	Path += bSubobjectOfObject ? ":" : ".";
+	Path += GetName();
+	return Path;
+}
+
+UPackage* UObject::GetPackage() const
+{
+	const UObject* Top = this;
+	while (Top->GetOuter()) Top = Top->GetOuter();
+	return static_cast<UPackage*>(const_cast<UObject*>(Top));
+}
+
+bool UObject::IsA(const UClass* Class) const
+{
+	return GetClass() && GetClass()->IsChildOf(Class);
+}
+
+UFunction* UObject::FindFunction(FName Name) const
+{
+	return GetClass()->FindFunctionByName(Name);
+}
+
+UFunction* UObject::FindFunctionChecked(FName Name) const
+{
+	UFunction* Function = FindFunction(Name);
+	checkf(Function, "Failed to find function %s in %s", Name.GetChars(), *GetPathName());
+	return Function;
+}
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+	checkf(Function, "ProcessEvent called without a function on %s", *GetPathName());
+	FFrame Frame(this, Function, Parms);
+	uint8* Result = Function->ReturnValueOffset != 0xffff ? static_cast<uint8*>(Parms) + Function->ReturnValueOffset : nullptr;
+	Function->Invoke(this, Frame, Result);
+}
+
+void UObject::ConditionalBeginDestroy()
+{
+	UObject* Self = this;
+	Self->~UObject();
+	FMemory::Free(Self);
+}
+
+bool IsValid(const UObject* Object)
+{
+	return Object && !Object->HasAnyFlags(RF_MirroredGarbage);
+}
+
+UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
+{
+	checkf(Class, "NewObject called without a class");
+	checkf(Class->ClassConstructor, "Class %s has no constructor: it was not registered", *Class->GetPathName());
+	const bool bIsDefaultObject = (Flags & RF_ClassDefaultObject) != 0;
+	if (!bIsDefaultObject && Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
+	{
+		UE_LOG(LogUObject, Error, "Class which was marked abstract was trying to be instanced: %s", *Class->GetPathName());
+		return nullptr;
+	}
+	if (!Outer) Outer = GetTransientPackage();
+	if (Name.IsNone()) Name = MakeUniqueObjectName(Outer, Class);
+
+	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
+	UObject* Object = static_cast<UObject*>(Memory);
+	{
+		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
+		Class->ClassConstructor(Initializer);
+	}
+	Object->PostInitProperties();
+	return Object;
+}
+
+UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
+{
+	UObject* Found = FUObjectRegistry::Get().Find(Outer, Name);
+	return Found && (!Class || Found->IsA(Class)) ? Found : nullptr;
+}
+
+UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath)
+{
+	std::string_view Rest = NameOrPath;
+	const UObject* Current = Outer;
+	if (!Outer)
+	{
+		// A full path begins with its package: "/Script/Module" up to the first '.'.
+		if (Rest.empty() || Rest[0] != '/') return nullptr;
+		const size_t Dot = Rest.find_first_of(".:");
+		const FName PackageName = FName::Find(Rest.substr(0, Dot));
+		if (PackageName.IsNone()) return nullptr;
+		Current = FUObjectRegistry::Get().Find(nullptr, PackageName);
+		if (!Current || Dot == std::string_view::npos) return Current && (!Class || Current->IsA(Class)) ? const_cast<UObject*>(Current) : nullptr;
+		Rest = Rest.substr(Dot + 1);
+	}
+	while (Current)
+	{
+		const size_t Separator = Rest.find_first_of(".:");
+		const FName Name = FName::Find(Rest.substr(0, Separator));
+		if (Name.IsNone()) return nullptr;
+		UObject* Next = FUObjectRegistry::Get().Find(Current, Name);
+		if (Separator == std::string_view::npos) return Next && (!Class || Next->IsA(Class)) ? Next : nullptr;
+		Current = Next;
+		Rest = Rest.substr(Separator + 1);
+	}
+	return nullptr;
+}
+
+UPackage* FindPackage(std::string_view PackagePath)
+{
+	const FName Name = FName::Find(PackagePath);
+	return Name.IsNone() ? nullptr : static_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, Name));
+}
+
+UPackage* CreatePackage(std::string_view PackagePath)
+{
+	if (UPackage* Existing = FindPackage(PackagePath)) return Existing;
+	// Built without asking for the package class first: that class lives in a
+	// package too, which may be this one.
+	void* Memory = FMemory::MallocZeroed(sizeof(UPackage), alignof(UPackage));
+	UPackage* Package = static_cast<UPackage*>(Memory);
+	{
+		FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone);
+		new (Memory) UPackage(Initializer);
+	}
+	FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
+	return Package;
+}
+
+UPackage* GetTransientPackage()
+{
+	static UPackage* const Transient = [] {
+		UPackage* Package = CreatePackage("/Engine/Transient");
+		Package->SetFlags(RF_Transient);
+		return Package;
+	}();
+	return Transient;
+}
+
+void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit)
+{
+	if (const TArray<UObject*>* Children = FUObjectRegistry::Get().FindChildren(Outer))
+	{
+		// Visiting may create objects; walk a copy.
+		const TArray<UObject*> Snapshot = *Children;
+		for (UObject* Child : Snapshot) Visit(Child);
+	}
+}
+
+void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit)
+{
+	FUObjectRegistry& Registry = FUObjectRegistry::Get();
+	for (int32 Index = 0; Index < Registry.Num(); ++Index)
+	{
+		UObject* Object = Registry.GetObjectAt(Index);
+		if (Object && Object->IsA(Class)) Visit(Object);
+	}
+}
+
+FName MakeUniqueObjectName(UObject* Outer, const UClass* Class)
+{
+	static int32 Counter = 0;
+	for (;;)
+	{
+		const FName Candidate(FString::Printf("%s_%d", Class->GetFName().GetChars(), Counter++));
+		if (!FUObjectRegistry::Get().Find(Outer, Candidate)) return Candidate;
+	}
+}
+
+FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
+{
+	if (Object && Object->GetUniqueID() >= 0)
+	{
+		ObjectIndex = Object->GetUniqueID();
+		ObjectSerialNumber = FUObjectRegistry::Get().GetSerialNumber(ObjectIndex);
+	}
+	else
+	{
+		Reset();
+	}
+	return *this;
+}
+
+UObject* FWeakObjectPtr::Get() const
+{
+	return FUObjectRegistry::Get().GetObject(ObjectIndex, ObjectSerialNumber);
+}
+
+FSoftObjectPath::FSoftObjectPath(const UObject* Object)
+{
+	if (Object) AssetPath = Object->GetPathName();
+}
+
+UObject* FSoftObjectPath::ResolveObject() const
+{
+	return IsNull() ? nullptr : StaticFindObject(nullptr, nullptr, AssetPath.View());
+}
+
+FSoftObjectPtr& FSoftObjectPtr::operator=(const UObject* Object)
+{
+	WeakPtr = Object;
+	ObjectPath = FSoftObjectPath(Object);
+	return *this;
+}
+
+UObject* FSoftObjectPtr::Get() const
+{
+	if (UObject* Cached = WeakPtr.Get()) return Cached;
+	UObject* Resolved = ObjectPath.ResolveObject();
+	WeakPtr = Resolved;
+	return Resolved;
+}

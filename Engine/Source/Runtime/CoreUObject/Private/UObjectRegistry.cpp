@@ -1,0 +1,56 @@
+#include "UObjectRegistry.h"
+
+FUObjectRegistry& FUObjectRegistry::Get()
+{
+	static FUObjectRegistry Registry;
+	return Registry;
+}
+
+void FUObjectRegistry::Add(UObject* Object)
+{
+	int32 Index;
+	if (FreeSlots.Num() > 0)
+	{
+		Index = FreeSlots.Last();
+		FreeSlots.RemoveAt(FreeSlots.Num() - 1);
+	}
+	else
+	{
+		Index = Items.AddDefaulted();
+	}
+	Items[Index].Object = Object;
+	// Serial numbers start at 1 so that a zero weak reference never matches.
+	++Items[Index].SerialNumber;
+	Object->InternalIndex = Index;
+
+	const FKey Key{Object->GetOuter(), Object->GetFName()};
+	checkf(!ByOuterAndName.Contains(Key), "An object named '%s' already exists in '%s'", Object->GetFName().GetChars(),
+		Object->GetOuter() ? *Object->GetOuter()->GetPathName() : "(no outer)");
+	ByOuterAndName.Add(Key, Object);
+	Children.FindOrAdd(Object->GetOuter()).Add(Object);
+}
+
+void FUObjectRegistry::Remove(UObject* Object)
+{
+	const int32 Index = Object->InternalIndex;
+	if (Index < 0 || Items[Index].Object != Object) return;
+	Items[Index].Object = nullptr;
+	FreeSlots.Add(Index);
+	ByOuterAndName.Remove(FKey{Object->GetOuter(), Object->GetFName()});
+	if (TArray<UObject*>* Siblings = Children.Find(Object->GetOuter())) Siblings->Remove(Object);
+	Children.Remove(Object);
+	Object->InternalIndex = -1;
+}
+
+UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
+{
+	UObject* const* Found = ByOuterAndName.Find(FKey{Outer, Name});
+	return Found ? *Found : nullptr;
+}
+
+UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
+{
+	if (Index < 0 || Index >= Items.Num() || SerialNumber == 0) return nullptr;
+	const FItem& Item = Items[Index];
+	return Item.SerialNumber == SerialNumber ? Item.Object : nullptr;
+}

@@ -1,0 +1,318 @@
+#pragma once
+
+#include "UObject/Object.h"
+
+class FField;
+class FProperty;
+struct FFrame;
+
+namespace UECodeGen_Private
+{
+	struct FMetaDataPairParam;
+}
+
+// Read-only view of metadata pairs kept in a type's constant registration tables.
+class COREUOBJECT_API FMetaDataView
+{
+public:
+	FMetaDataView() = default;
+	FMetaDataView(const UECodeGen_Private::FMetaDataPairParam* InPairs, int32 InNum) : Pairs(InPairs), Num(InNum) {}
+
+	bool Has(std::string_view Key) const { return Find(Key) != nullptr; }
+	// The value, or null when the key is absent.
+	const char* Find(std::string_view Key) const;
+	FString Get(std::string_view Key) const { const char* Value = Find(Key); return Value ? FString(Value) : FString(); }
+	int32 GetNum() const { return Num; }
+	std::string_view KeyAt(int32 Index) const;
+	std::string_view ValueAt(int32 Index) const;
+
+private:
+	const UECodeGen_Private::FMetaDataPairParam* Pairs = nullptr;
+	int32 Num = 0;
+};
+
+// A reflected type or function.
+class COREUOBJECT_API UField : public UObject
+{
+public:
+	using Super = UObject;
+	static UClass* StaticClass();
+	using UObject::UObject;
+
+	UField* Next = nullptr;
+	FMetaDataView MetaData;
+
+	bool HasMetaData(std::string_view Key) const { return MetaData.Has(Key); }
+	FString GetMetaData(std::string_view Key) const { return MetaData.Get(Key); }
+};
+
+// A type with properties: classes, structures and functions.
+class COREUOBJECT_API UStruct : public UField
+{
+public:
+	using Super = UField;
+	static UClass* StaticClass();
+	using UField::UField;
+
+	UStruct* GetSuperStruct() const { return SuperStruct; }
+	void SetSuperStruct(UStruct* Super) { SuperStruct = Super; }
+	bool IsChildOf(const UStruct* Other) const;
+	int32 GetPropertiesSize() const { return PropertiesSize; }
+	int32 GetMinAlignment() const { return MinAlignment; }
+
+	// The struct's own properties in declaration order.
+	FProperty* ChildProperties = nullptr;
+	// Every property of the struct, its own first, then those of its supers.
+	FProperty* PropertyLink = nullptr;
+	// Functions of a class, in registration order.
+	UField* Children = nullptr;
+
+	FProperty* FindPropertyByName(FName Name) const;
+	// Links the properties into PropertyLink and lays out the values that need it.
+	virtual void Link();
+	// Constructs, destroys and copies values of the struct's properties (not of a native C++ type).
+	void InitializeProperties(void* Dest) const;
+	void DestroyProperties(void* Dest) const;
+
+	int32 PropertiesSize = 0;
+	int32 MinAlignment = 1;
+
+protected:
+	UStruct* SuperStruct = nullptr;
+};
+
+// The native operations of a reflected structure's C++ type.
+class COREUOBJECT_API ICppStructOps
+{
+public:
+	ICppStructOps(int32 InSize, int32 InAlignment) : Size(InSize), Alignment(InAlignment) {}
+	virtual ~ICppStructOps() = default;
+
+	int32 GetSize() const { return Size; }
+	int32 GetAlignment() const { return Alignment; }
+	virtual bool HasZeroConstructor() const = 0;
+	virtual bool HasDestructor() const = 0;
+	virtual bool HasGetTypeHash() const = 0;
+	virtual bool HasIdentical() const = 0;
+	virtual void Construct(void* Dest) const = 0;
+	virtual void ConstructForTests(void* Dest) const = 0;
+	virtual void Destruct(void* Dest) const = 0;
+	// Assigns ArrayDim values element by element.
+	virtual bool Copy(void* Dest, const void* Src, int32 ArrayDim) const = 0;
+	virtual uint32 GetStructTypeHash(const void* Src) const = 0;
+	virtual bool Identical(const void* A, const void* B, bool& bOutResult) const = 0;
+
+private:
+	int32 Size;
+	int32 Alignment;
+};
+
+template <typename T>
+class TCppStructOps final : public ICppStructOps
+{
+public:
+	TCppStructOps() : ICppStructOps(int32(sizeof(T)), int32(alignof(T))) {}
+
+	bool HasZeroConstructor() const override { return false; }
+	bool HasDestructor() const override { return !std::is_trivially_destructible_v<T>; }
+	bool HasGetTypeHash() const override { return requires(const T& Value) { GetTypeHash(Value); }; }
+	bool HasIdentical() const override { return requires(const T& A) { A == A; }; }
+	void Construct(void* Dest) const override { new (Dest) T(); }
+	void ConstructForTests(void* Dest) const override { new (Dest) T(); }
+	void Destruct(void* Dest) const override
+	{
+		if constexpr (!std::is_trivially_destructible_v<T>) static_cast<T*>(Dest)->~T();
+	}
+	bool Copy(void* Dest, const void* Src, int32 ArrayDim) const override
+	{
+		for (int32 Index = 0; Index < ArrayDim; ++Index) static_cast<T*>(Dest)[Index] = static_cast<const T*>(Src)[Index];
+		return true;
+	}
+	uint32 GetStructTypeHash(const void* Src) const override
+	{
+		if constexpr (requires(const T& Value) { GetTypeHash(Value); }) return GetTypeHash(*static_cast<const T*>(Src));
+		else return 0;
+	}
+	bool Identical(const void* A, const void* B, bool& bOutResult) const override
+	{
+		if constexpr (requires(const T& Value) { Value == Value; })
+		{
+			bOutResult = *static_cast<const T*>(A) == *static_cast<const T*>(B);
+			return true;
+		}
+		else return false;
+	}
+};
+
+// A reflected structure: a value type with properties and native operations.
+class COREUOBJECT_API UScriptStruct : public UStruct
+{
+public:
+	using Super = UStruct;
+	static UClass* StaticClass();
+	using UStruct::UStruct;
+	~UScriptStruct() override;
+
+	EStructFlags StructFlags = STRUCT_NoFlags;
+	ICppStructOps* CppStructOps = nullptr;
+
+	ICppStructOps* GetCppStructOps() const { return CppStructOps; }
+	UScriptStruct* GetSuperStruct() const { return static_cast<UScriptStruct*>(SuperStruct); }
+	bool HasAnyStructFlags(EStructFlags Flags) const { return (StructFlags & Flags) != 0; }
+
+	// Constructs ArrayDim default values at Dest.
+	void InitializeStruct(void* Dest, int32 ArrayDim = 1) const;
+	void DestroyStruct(void* Dest, int32 ArrayDim = 1) const;
+	void CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim = 1) const;
+	bool CompareScriptStruct(const void* A, const void* B) const;
+	uint32 GetStructTypeHash(const void* Src) const;
+
+	void Link() override;
+};
+
+struct FImplementedInterface
+{
+	UClass* Class = nullptr;
+	// Offset of the interface's part inside an object of the implementing class.
+	int32 PointerOffset = 0;
+	bool bImplementedByK2 = false;
+};
+
+using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* const Result);
+
+struct FNativeFunctionLookup
+{
+	FName Name;
+	FNativeFuncPtr Pointer;
+};
+
+using FClassConstructor = void (*)(const FObjectInitializer&);
+using FClassVTableHelperCtorCaller = UObject* (*)(FVTableHelper&);
+
+// A reflected class.
+class COREUOBJECT_API UClass : public UStruct
+{
+public:
+	using Super = UStruct;
+	static UClass* StaticClass();
+	using UStruct::UStruct;
+
+	EClassFlags ClassFlags = CLASS_None;
+	FName ClassConfigName;
+	UClass* ClassWithin = nullptr;
+	FClassConstructor ClassConstructor = nullptr;
+	FClassVTableHelperCtorCaller ClassVTableHelperCtorCaller = nullptr;
+	TArray<FImplementedInterface> Interfaces;
+	TArray<FNativeFunctionLookup> NativeFunctionLookupTable;
+
+	UClass* GetSuperClass() const { return static_cast<UClass*>(SuperStruct); }
+	bool HasAnyClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) != 0; }
+	bool HasAllClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) == Flags; }
+	bool ImplementsInterface(const UClass* Interface) const;
+
+	// The class default object, built from the class's constructor on first use.
+	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
+	template <typename T>
+	T* GetDefaultObject() { return static_cast<T*>(GetDefaultObject(true)); }
+	bool HasDefaultObject() const { return ClassDefaultObject != nullptr; }
+
+	void AddNativeFunction(const char* Name, FNativeFuncPtr Pointer);
+	FNativeFuncPtr FindNativeFunction(FName Name) const;
+	void AddFunctionToFunctionMap(UFunction* Function, FName Name);
+	// The class's function or the nearest inherited one.
+	UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
+
+private:
+	UObject* ClassDefaultObject = nullptr;
+	TMap<FName, UFunction*> FuncMap;
+};
+
+// A reflected function; its properties are its parameters, result last.
+class COREUOBJECT_API UFunction : public UStruct
+{
+public:
+	using Super = UStruct;
+	static UClass* StaticClass();
+	using UStruct::UStruct;
+
+	EFunctionFlags FunctionFlags = FUNC_None;
+	uint8 NumParms = 0;
+	uint16 ParmsSize = 0;
+	uint16 ReturnValueOffset = 0xffff;
+	uint16 RPCId = 0;
+	uint16 RPCResponseId = 0;
+	FNativeFuncPtr Func = nullptr;
+
+	bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) != 0; }
+	FProperty* GetReturnProperty() const;
+	UClass* GetOwnerClass() const;
+	// Runs the native body through its thunk with the parameter record Parms.
+	void Invoke(UObject* Object, FFrame& Stack, void* Result);
+	void Link() override;
+};
+
+// The signature of a dynamic delegate.
+class COREUOBJECT_API UDelegateFunction : public UFunction
+{
+public:
+	using Super = UFunction;
+	static UClass* StaticClass();
+	using UFunction::UFunction;
+};
+
+// A reflected enumeration.
+class COREUOBJECT_API UEnum : public UField
+{
+public:
+	using Super = UField;
+	static UClass* StaticClass();
+	using UField::UField;
+
+	enum class ECppForm : uint8
+	{
+		Regular,
+		Namespaced,
+		EnumClass,
+	};
+
+	ECppForm CppForm = ECppForm::Regular;
+	FString CppType;
+
+	// Entries as registered, "EName::Entry" for namespaced and class forms,
+	// the generated last entry ("..._MAX") included.
+	const TArray<TPair<FName, int64>>& GetNames() const { return Names; }
+	void SetEnums(TArray<TPair<FName, int64>> InNames, ECppForm InForm);
+	int32 NumEnums() const { return Names.Num(); }
+	FName GetNameByIndex(int32 Index) const;
+	int64 GetValueByIndex(int32 Index) const;
+	// The entry's name without the "EName::" qualifier.
+	FString GetNameStringByIndex(int32 Index) const;
+	FString GetNameStringByValue(int64 Value) const;
+	int64 GetValueByName(FName Name) const;
+	int32 GetIndexByValue(int64 Value) const;
+	int64 GetMaxEnumValue() const;
+	bool IsValidEnumValue(int64 Value) const { return GetIndexByValue(Value) >= 0; }
+	// Metadata of one entry ("DisplayName" and the like), empty when absent.
+	FString GetMetaData(std::string_view Key, int32 Index) const;
+
+	TArray<FMetaDataView> EntryMetaData;
+
+private:
+	TArray<TPair<FName, int64>> Names;
+};
+
+template <typename T>
+UEnum* StaticEnum();
+
+template <typename T>
+UScriptStruct* StaticStruct()
+{
+	return T::StaticStruct();
+}
+
+// Finds a class by its interface part: the I-prefixed side of an interface's pair.
+template <typename T>
+UClass* StaticInterfaceClass()
+{
+	return T::UClassType::StaticClass();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "UObject/Class.h"
+#include <functional>
+
+// Everything a constructor needs to know of the object being built. Constructors
+// find the one being used through Get(): objects are built by the engine, one
+// initialiser per object, nested when constructors create subobjects.
+class COREUOBJECT_API FObjectInitializer
+{
+public:
+	FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags);
+	~FObjectInitializer();
+	FObjectInitializer(const FObjectInitializer&) = delete;
+	FObjectInitializer& operator=(const FObjectInitializer&) = delete;
+
+	// The initialiser of the object under construction; fails a check when none is.
+	static FObjectInitializer& Get();
+
+	UObject* GetObj() const { return Obj; }
+	UClass* GetClass() const { return Class; }
+	UObject* GetOuter() const { return Outer; }
+	FName GetName() const { return Name; }
+	EObjectFlags GetFlags() const { return Flags; }
+
+private:
+	friend class UObjectBase;
+	UObject* Obj;
+	UClass* Class;
+	UObject* Outer;
+	FName Name;
+	EObjectFlags Flags;
+	FObjectInitializer* Previous;
+};
+
+// Builds an object of Class inside Outer on zero-filled memory with the class's constructor.
+COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags);
+
+// The object at Path ("/Script/Package.Outer.Name"), or named Name inside Outer;
+// when Class is given, only an object of that class (or a subclass) is found.
+COREUOBJECT_API UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath);
+COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name);
+
+// The package with the given path, created when missing.
+COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
+COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
+COREUOBJECT_API UPackage* GetTransientPackage();
+
+// Calls Visit for every live object whose outer is Outer.
+COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit);
+// Calls Visit for every live object of Class or a subclass.
+COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit);
+
+// A name for a new object of Class that no other object in Outer has.
+COREUOBJECT_API FName MakeUniqueObjectName(UObject* Outer, const UClass* Class);
+
+template <typename T>
+T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
+{
+	return static_cast<T*>(StaticConstructObject_Internal(Class ? Class : T::StaticClass(), Outer, Name, Flags));
+}
+
+template <typename T>
+T* FindObject(UObject* Outer, std::string_view NameOrPath)
+{
+	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, NameOrPath));
+}
+
+template <typename T>
+T* Cast(UObject* Object)
+{
+	return Object && Object->IsA(T::StaticClass()) ? static_cast<T*>(Object) : nullptr;
+}
+template <typename T>
+const T* Cast(const UObject* Object)
+{
+	return Cast<T>(const_cast<UObject*>(Object));
+}
+template <typename T>
+T* CastChecked(UObject* Object)
+{
+	T* Result = Cast<T>(Object);
+	checkf(Result, "Cast of %s to %s failed", Object ? *Object->GetPathName() : "nullptr", T::StaticClass()->GetName().View().data());
+	return Result;
+}
+
+template <typename T>
+T* GetMutableDefault()
+{
+	return T::StaticClass()->template GetDefaultObject<T>();
+}
+template <typename T>
+const T* GetDefault()
+{
+	return GetMutableDefault<T>();
+}

@@ -1,0 +1,103 @@
+# velmora_module(<Name> [DEPENDS <Module>...])
+#
+# Declares the module whose folder is the current source directory: Public/ holds
+# its headers (one per reflected type), Private/ its sources, Tests/ its test
+# program. The module builds as the shared library libUnrealEditor-<Name>.so with
+# hidden visibility; <NAME>_API marks what it exports. When any public header
+# declares reflected types, HeaderTool generates their registration code first.
+function(velmora_module Name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(Dir ${CMAKE_CURRENT_SOURCE_DIR})
+  string(TOUPPER ${Name} Upper)
+
+  file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${Dir}/Public/*.h)
+  file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
+  list(SORT Headers)
+
+  # Reflected headers are the ones that carry a reflection macro at the start of a line.
+  set(ReflectedHeaders "")
+  foreach(Header IN LISTS Headers)
+    file(STRINGS ${Header} Marks LIMIT_COUNT 1
+         REGEX "^[ \t]*(UCLASS|USTRUCT|UENUM|UINTERFACE|UDELEGATE|DECLARE_DYNAMIC_)")
+    if(Marks)
+      list(APPEND ReflectedHeaders ${Header})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ReflectedHeaders}")
+
+  # Every module a dependency depends on is visible to the header tool as well.
+  set(AllDeps "")
+  foreach(Dep IN LISTS ARG_DEPENDS)
+    get_property(DepDeps GLOBAL PROPERTY VELMORA_ALLDEPS_${Dep})
+    list(APPEND AllDeps ${DepDeps} ${Dep})
+  endforeach()
+  list(REMOVE_DUPLICATES AllDeps)
+  set_property(GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} "${AllDeps}")
+
+  add_library(${Name} SHARED ${Sources})
+  set_target_properties(${Name} PROPERTIES
+    OUTPUT_NAME UnrealEditor-${Name}
+    CXX_VISIBILITY_PRESET hidden)
+  target_include_directories(${Name} PUBLIC ${Dir}/Public PRIVATE ${Dir}/Private)
+  target_compile_definitions(${Name}
+    PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))"
+    PRIVATE "UE_MODULE_NAME=\"${Name}\"")
+  target_link_libraries(${Name} PUBLIC ${ARG_DEPENDS} ${CMAKE_DL_LIBS})
+
+  if(ReflectedHeaders)
+    set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
+    set(Manifest ${GenDir}/HeaderTool.manifest)
+    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")
+    set(Generated ${GenDir}/${Name}.init.gen.cpp)
+    foreach(Header IN LISTS ReflectedHeaders)
+      string(APPEND ManifestText "header ${Header}\n")
+      get_filename_component(Stem ${Header} NAME_WE)
+      list(APPEND Generated ${GenDir}/${Stem}.gen.cpp ${GenDir}/${Stem}.generated.h)
+    endforeach()
+    set(DepHeaders "")
+    foreach(Dep IN LISTS AllDeps)
+      get_property(Those GLOBAL PROPERTY VELMORA_HEADERS_${Dep})
+      foreach(Header IN LISTS Those)
+        string(APPEND ManifestText "dependency ${Dep} ${Header}\n")
+      endforeach()
+      list(APPEND DepHeaders ${Those})
+    endforeach()
+    file(GENERATE OUTPUT ${Manifest} CONTENT "${ManifestText}")
+
+    # The stamp is always touched; the generated files only when their text
+    # changed, so an unchanged header never triggers a rebuild.
+    add_custom_command(
+      OUTPUT ${GenDir}/HeaderTool.stamp
+      BYPRODUCTS ${Generated}
+      COMMAND HeaderTool ${Manifest}
+      COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
+      DEPENDS HeaderTool ${Manifest} ${ReflectedHeaders} ${DepHeaders}
+      COMMENT "HeaderTool ${Name}"
+      VERBATIM)
+    list(FILTER Generated INCLUDE REGEX "\\.cpp$")
+    target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
+    target_include_directories(${Name} PUBLIC ${GenDir})
+  endif()
+
+  if(VELMORA_TESTS AND EXISTS ${Dir}/Tests)
+    file(GLOB_RECURSE TestSources CONFIGURE_DEPENDS ${Dir}/Tests/*.cpp)
+    if(TestSources)
+      velmora_test(${Name}Tests SOURCES ${TestSources} DEPENDS ${Name})
+    endif()
+  endif()
+endfunction()
+
+# velmora_test(<Name> SOURCES <file>... [DEPENDS <target>...] [LINK <target>...])
+#
+# A GoogleTest program registered with CTest. DEPENDS targets are built first but
+# not linked: tests load module libraries through the module manager, as the
+# editor does. LINK targets are linked.
+function(velmora_test Name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
+  add_executable(${Name} ${ARG_SOURCES})
+  target_link_libraries(${Name} PRIVATE GTest::gtest GTest::gtest_main Core CoreUObject ${ARG_LINK})
+  if(ARG_DEPENDS)
+    add_dependencies(${Name} ${ARG_DEPENDS})
+  endif()
+  add_test(NAME ${Name} COMMAND ${Name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/Binaries)
+endfunction()
