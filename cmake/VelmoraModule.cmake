@@ -44,7 +44,7 @@ function(velmora_module Name)
     PRIVATE "UE_MODULE_NAME=\"${Name}\"")
   target_link_libraries(${Name} PUBLIC ${ARG_DEPENDS} ${CMAKE_DL_LIBS})
 
-  if(ReflectedHeaders)
+  if(ReflectedHeaders AND TARGET HeaderTool)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set(Manifest ${GenDir}/HeaderTool.manifest)
     set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")

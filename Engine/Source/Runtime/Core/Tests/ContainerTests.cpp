@@ -1,0 +1,92 @@
+#include "CoreMinimal.h"
+#include <gtest/gtest.h>
+
+TEST(TArray, GrowsCopiesAndRemovesStrings)
+{
+	TArray<FString> Items;
+	for (int32 Index = 0; Index < 100; ++Index) Items.Add(FString::Printf("item %d", Index));
+	TArray<FString> Copy = Items;
+	Copy.RemoveAt(10, 80);
+	ASSERT_EQ(Copy.Num(), 20);
+	EXPECT_EQ(Copy[9], "item 9");
+	EXPECT_EQ(Copy[10], "item 90");
+	EXPECT_EQ(Items.Num(), 100);
+	Copy.Insert("first", 0);
+	EXPECT_EQ(Copy[0], "first");
+	EXPECT_EQ(Copy.Find("item 95"), 16);
+	TArray<FString> Moved = std::move(Copy);
+	EXPECT_EQ(Moved.Num(), 21);
+	EXPECT_EQ(Copy.Num(), 0);
+}
+
+namespace
+{
+	// Every value hashes alike, as every reflected structure does.
+	struct FCollider
+	{
+		int32 Value;
+		bool operator==(const FCollider& Other) const { return Value == Other.Value; }
+		friend uint32 GetTypeHash(const FCollider&) { return 0; }
+	};
+}
+
+TEST(TSet, KeepsDistinctElementsWhoseHashesCollide)
+{
+	TSet<FCollider> Set;
+	for (int32 Index = 0; Index < 50; ++Index) Set.Add(FCollider{Index % 25});
+	EXPECT_EQ(Set.Num(), 25);
+	EXPECT_TRUE(Set.Contains(FCollider{24}));
+	EXPECT_EQ(Set.Remove(FCollider{3}), 1);
+	EXPECT_FALSE(Set.Contains(FCollider{3}));
+	EXPECT_TRUE(Set.Contains(FCollider{4}));
+	EXPECT_EQ(Set.Num(), 24);
+}
+
+TEST(TMap, AddReplacesAndKeepsInsertionOrder)
+{
+	TMap<FName, int32> Map;
+	Map.Add("b", 1);
+	Map.Add("a", 2);
+	Map.Add("B", 3);
+	ASSERT_EQ(Map.Num(), 2);
+	EXPECT_EQ(*Map.Find("b"), 3);
+	EXPECT_EQ(Map.begin()->Key, FName("b"));
+	EXPECT_EQ(Map.FindOrAdd("c"), 0);
+	EXPECT_EQ(Map.Remove("a"), 1);
+	EXPECT_EQ(Map.Find("a"), nullptr);
+	EXPECT_EQ(*Map.Find("c"), 0);
+}
+
+TEST(TOptional, SetResetAndCopy)
+{
+	TOptional<FString> Value;
+	EXPECT_FALSE(Value.IsSet());
+	Value = FString("x");
+	TOptional<FString> Copy = Value;
+	Value.Reset();
+	EXPECT_FALSE(Value.IsSet());
+	ASSERT_TRUE(Copy.IsSet());
+	EXPECT_EQ(Copy.GetValue(), "x");
+}
+
+TEST(FString, EqualityIgnoresCaseUnlessAsked)
+{
+	EXPECT_EQ(FString("Hello"), FString("hELLO"));
+	EXPECT_FALSE(FString("Hello").Equals("hello"));
+	EXPECT_EQ(GetTypeHash(FString("Hello")), GetTypeHash(FString("HELLO")));
+	EXPECT_EQ(FString::Printf("%s-%d", "a", 5), "a-5");
+	EXPECT_TRUE(FString().IsEmpty());
+	EXPECT_EQ(FString("abc").Len(), 3);
+}
+
+TEST(FText, DefaultTextsShareTheEmptyText)
+{
+	const FText Default;
+	EXPECT_TRUE(Default.IdenticalTo(FText::GetEmpty()));
+	EXPECT_TRUE(FText::FromString("").IdenticalTo(FText::GetEmpty()));
+	const FText Hello = FText::FromString("hello");
+	const FText Copy = Hello;
+	EXPECT_TRUE(Copy.IdenticalTo(Hello));
+	EXPECT_FALSE(Hello.IdenticalTo(FText::GetEmpty()));
+	EXPECT_EQ(Copy.ToString(), "hello");
+}

@@ -1,0 +1,5 @@
+#include "Engine/DataAsset.h"
+
+UDataAsset::UDataAsset(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

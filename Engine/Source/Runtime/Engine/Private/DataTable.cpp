@@ -1,0 +1,5 @@
+#include "Engine/DataTable.h"
+
+UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,25 @@
+#include "VELTunableOverrides.h"
+#include "VELTunableRowHandle.h"
+#include "VELTunableRowHandleOverride.h"
+#include "VELTunablesDataTable.h"
+#include "VELTunablesDeveloperSettings.h"
+
+FVELTunableRowHandle::FVELTunableRowHandle() : _defaultValue(0.0f), _isOptional(false)
+{
+}
+
+FVELTunableRowHandleOverride::FVELTunableRowHandleOverride() : _overrideValue(0.0f), _isExportedToBackend(false)
+{
+}
+
+UVELTunablesDeveloperSettings::UVELTunablesDeveloperSettings() : Super(FObjectInitializer::Get())
+{
+}
+
+UVELTunableOverrides::UVELTunableOverrides() : Super(FObjectInitializer::Get())
+{
+}
+
+UVELTunablesDataTable::UVELTunablesDataTable() : Super(FObjectInitializer::Get())
+{
+}
