@@ -200,8 +200,11 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterComp
 	Pending().Packages.Add(&PackageInfo);
 }
 
+void RegisterIntrinsicClasses();
+
 void ProcessNewlyLoadedUObjects()
 {
+	RegisterIntrinsicClasses();
 	// Registering may load nothing new, but it may queue more (a library's
 	// registration never does today); take the queue whole each round.
 	for (;;)

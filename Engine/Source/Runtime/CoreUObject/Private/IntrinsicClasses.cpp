@@ -57,3 +57,12 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UObject_NoRegister()
 {
 	return UObject::StaticClass();
 }
+
+void RegisterIntrinsicClasses()
+{
+	for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
+			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+	{
+		StaticClass();
+	}
+}

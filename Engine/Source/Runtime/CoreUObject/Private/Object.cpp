@@ -35,12 +35,12 @@ UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
 	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags)
 {
 	checkf(Initializer.Obj == this, "The object under construction is not the one its initializer was made for");
-	FUObjectRegistry::Get().Add(static_cast<UObject*>(this));
+	FUObjectRegistry::Get().Add(this);
 }
 
 UObjectBase::~UObjectBase()
 {
-	FUObjectRegistry::Get().Remove(static_cast<UObject*>(this));
+	FUObjectRegistry::Get().Remove(this);
 }
 
 UObject::UObject() = default;

@@ -2,11 +2,12 @@
 
 FUObjectRegistry& FUObjectRegistry::Get()
 {
-	static FUObjectRegistry Registry;
+	// Never destroyed: objects live until the process ends.
+	static FUObjectRegistry& Registry = *new FUObjectRegistry();
 	return Registry;
 }
 
-void FUObjectRegistry::Add(UObject* Object)
+void FUObjectRegistry::Add(UObjectBase* Object)
 {
 	int32 Index;
 	if (FreeSlots.Num() > 0)
@@ -27,30 +28,31 @@ void FUObjectRegistry::Add(UObject* Object)
 	checkf(!ByOuterAndName.Contains(Key), "An object named '%s' already exists in '%s'", Object->GetFName().GetChars(),
 		Object->GetOuter() ? *Object->GetOuter()->GetPathName() : "(no outer)");
 	ByOuterAndName.Add(Key, Object);
-	Children.FindOrAdd(Object->GetOuter()).Add(Object);
+	// The pointer is only stored here; it is read once the object is whole.
+	Children.FindOrAdd(Object->GetOuter()).Add(reinterpret_cast<UObject*>(Object));
 }
 
-void FUObjectRegistry::Remove(UObject* Object)
+void FUObjectRegistry::Remove(UObjectBase* Object)
 {
 	const int32 Index = Object->InternalIndex;
 	if (Index < 0 || Items[Index].Object != Object) return;
 	Items[Index].Object = nullptr;
 	FreeSlots.Add(Index);
 	ByOuterAndName.Remove(FKey{Object->GetOuter(), Object->GetFName()});
-	if (TArray<UObject*>* Siblings = Children.Find(Object->GetOuter())) Siblings->Remove(Object);
-	Children.Remove(Object);
+	if (TArray<UObject*>* Siblings = Children.Find(Object->GetOuter())) Siblings->Remove(reinterpret_cast<UObject*>(Object));
+	Children.Remove(reinterpret_cast<UObject*>(Object));
 	Object->InternalIndex = -1;
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
 {
-	UObject* const* Found = ByOuterAndName.Find(FKey{Outer, Name});
-	return Found ? *Found : nullptr;
+	UObjectBase* const* Found = ByOuterAndName.Find(FKey{Outer, Name});
+	return Found ? static_cast<UObject*>(*Found) : nullptr;
 }
 
 UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
 {
 	if (Index < 0 || Index >= Items.Num() || SerialNumber == 0) return nullptr;
 	const FItem& Item = Items[Index];
-	return Item.SerialNumber == SerialNumber ? Item.Object : nullptr;
+	return Item.SerialNumber == SerialNumber ? static_cast<UObject*>(Item.Object) : nullptr;
 }

@@ -9,15 +9,16 @@ struct FUObjectRegistry
 {
 	static FUObjectRegistry& Get();
 
-	// Gives Object a slot and makes it findable under its outer and name.
-	void Add(UObject* Object);
-	void Remove(UObject* Object);
+	// Gives Object a slot and makes it findable under its outer and name. Called
+	// while the object is still being constructed, hence the base type.
+	void Add(UObjectBase* Object);
+	void Remove(UObjectBase* Object);
 
 	UObject* Find(const UObject* Outer, FName Name) const;
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
 	int32 GetSerialNumber(int32 Index) const { return Items[Index].SerialNumber; }
 	int32 Num() const { return Items.Num(); }
-	UObject* GetObjectAt(int32 Index) const { return Items[Index].Object; }
+	UObject* GetObjectAt(int32 Index) const { return static_cast<UObject*>(Items[Index].Object); }
 	const TArray<UObject*>* FindChildren(const UObject* Outer) const { return Children.Find(Outer); }
 
 	static void SetClass(UObjectBase* Object, UClass* Class) { Object->ClassPrivate = Class; }
@@ -25,7 +26,7 @@ struct FUObjectRegistry
 private:
 	struct FItem
 	{
-		UObject* Object = nullptr;
+		UObjectBase* Object = nullptr;
 		int32 SerialNumber = 0;
 	};
 	struct FKey
@@ -38,6 +39,6 @@ private:
 
 	TArray<FItem> Items;
 	TArray<int32> FreeSlots;
-	TMap<FKey, UObject*> ByOuterAndName;
+	TMap<FKey, UObjectBase*> ByOuterAndName;
 	TMap<const UObject*, TArray<UObject*>> Children;
 };

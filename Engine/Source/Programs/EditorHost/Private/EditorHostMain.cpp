@@ -1,0 +1,157 @@
+#include "Modules/ModuleManager.h"
+#include "PackageSummary.h"
+#include "TypeDump.h"
+#include "UObject/Package.h"
+#include <chrono>
+#include <cstdio>
+
+namespace
+{
+	constexpr int ExitSuccess = 0;
+	// A module failed to load, or the type to dump does not exist.
+	constexpr int ExitFailure = 1;
+	constexpr int ExitUsage = 2;
+
+	constexpr const char* Usage =
+		"usage: EditorHost [--modules A,B,...] [dump <path>]\n"
+		"  Loads the named modules (default: every module library found) and prints,\n"
+		"  per package, the counts of what they registered; with dump, prints the\n"
+		"  type at <path> as JSON instead.\n";
+
+	struct FCommandLine
+	{
+		TArray<FString> Modules;
+		bool bAllModules = true;
+		bool bDump = false;
+		FString DumpPath;
+		bool bHelp = false;
+	};
+
+	void SplitModuleList(std::string_view List, TArray<FString>& OutModules)
+	{
+		while (!List.empty())
+		{
+			const size_t Comma = List.find(',');
+			std::string_view Name = List.substr(0, Comma);
+			while (!Name.empty() && Name.front() == ' ') Name.remove_prefix(1);
+			while (!Name.empty() && Name.back() == ' ') Name.remove_suffix(1);
+			if (!Name.empty()) OutModules.Add(FString(Name));
+			List = Comma == std::string_view::npos ? std::string_view() : List.substr(Comma + 1);
+		}
+	}
+
+	bool ParseCommandLine(int ArgC, char** ArgV, FCommandLine& Out, FString& OutError)
+	{
+		for (int Index = 1; Index < ArgC; ++Index)
+		{
+			const std::string_view Arg(ArgV[Index]);
+			if (Arg == "-h" || Arg == "--help")
+			{
+				Out.bHelp = true;
+			}
+			else if (Arg == "--modules" || Arg.starts_with("--modules="))
+			{
+				if (Arg == "--modules" && ++Index >= ArgC)
+				{
+					OutError = "--modules needs a comma-separated list of module names";
+					return false;
+				}
+				Out.bAllModules = false;
+				SplitModuleList(Arg == "--modules" ? std::string_view(ArgV[Index]) : Arg.substr(10), Out.Modules);
+			}
+			else if (Arg == "dump" && !Out.bDump)
+			{
+				if (++Index >= ArgC)
+				{
+					OutError = "dump needs the path of a type";
+					return false;
+				}
+				Out.bDump = true;
+				Out.DumpPath = ArgV[Index];
+			}
+			else
+			{
+				OutError = FString::Printf("unexpected argument '%s'", ArgV[Index]);
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// The object system makes its own classes on first use; make them all now
+	// so that its package reads the same whatever the loaded modules touched.
+	void RegisterIntrinsicClasses()
+	{
+		for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
+				 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+		{
+			StaticClass();
+		}
+	}
+
+	// Loads each module, reporting failures on the standard error; returns how many loaded.
+	int32 LoadModules(const TArray<FString>& Names, bool& bOutAllLoaded)
+	{
+		int32 Loaded = 0;
+		bOutAllLoaded = true;
+		for (const FString& Name : Names)
+		{
+			FString Reason;
+			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason))
+			{
+				++Loaded;
+			}
+			else
+			{
+				std::fprintf(stderr, "error: %s\n", *Reason);
+				bOutAllLoaded = false;
+			}
+		}
+		return Loaded;
+	}
+}
+
+int main(int ArgC, char** ArgV)
+{
+	FCommandLine CommandLine;
+	FString Error;
+	if (!ParseCommandLine(ArgC, ArgV, CommandLine, Error))
+	{
+		std::fprintf(stderr, "error: %s\n%s", *Error, Usage);
+		return ExitUsage;
+	}
+	if (CommandLine.bHelp)
+	{
+		std::fputs(Usage, stdout);
+		return ExitSuccess;
+	}
+
+	RegisterIntrinsicClasses();
+	const TArray<FString> Modules = CommandLine.bAllModules ? FModuleManager::Get().FindModuleNames() : CommandLine.Modules;
+	const auto Start = std::chrono::steady_clock::now();
+	bool bAllLoaded = false;
+	const int32 Loaded = LoadModules(Modules, bAllLoaded);
+	const std::chrono::duration<double, std::milli> Elapsed = std::chrono::steady_clock::now() - Start;
+
+	int Status = bAllLoaded ? ExitSuccess : ExitFailure;
+	if (CommandLine.bDump)
+	{
+		if (UField* Type = FindTypeByPath(CommandLine.DumpPath.View()))
+		{
+			std::printf("%s\n", *DumpType(Type));
+		}
+		else
+		{
+			std::fprintf(stderr, "error: no type at '%s'\n", *CommandLine.DumpPath);
+			Status = ExitFailure;
+		}
+	}
+	else
+	{
+		for (const FPackageSummary& Summary : SummarizeScriptPackages()) std::printf("%s\n", *FormatSummaryLine(Summary));
+		std::printf("Loaded %d modules in %.1f ms\n", Loaded, Elapsed.count());
+	}
+	// Shut the modules down as the editor does on exit.
+	FModuleManager::Get().UnloadModules();
+	return Status;
+}

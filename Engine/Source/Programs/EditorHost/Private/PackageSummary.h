@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class UPackage;
+
+// How many types of each kind a script package registered. An interface's
+// class counts as an interface only; delegate signatures count whether the
+// package or one of its classes owns them.
+struct FPackageSummary
+{
+	FString Path;
+	int32 Classes = 0;
+	int32 Structures = 0;
+	int32 Enumerations = 0;
+	int32 DelegateSignatures = 0;
+	int32 Interfaces = 0;
+};
+
+FPackageSummary SummarizePackage(const UPackage* Package);
+// Every "/Script/" package in the registry, sorted by path.
+TArray<FPackageSummary> SummarizeScriptPackages();
+// "/Script/Pkg: 4 classes, 8 structures, 0 enumerations, 0 delegate signatures, 0 interfaces"
+FString FormatSummaryLine(const FPackageSummary& Summary);

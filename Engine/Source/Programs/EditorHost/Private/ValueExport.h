@@ -1,0 +1,16 @@
+#pragma once
+
+#include "UObject/UnrealType.h"
+
+class FJsonWriter;
+
+// Property values as the dump shows defaults: numbers, bools and strings as
+// themselves, enumerations by entry name, object references by path,
+// containers as arrays (maps as [key, value] pairs), structures as objects.
+
+// The value of Property inside Container; an array for a fixed array.
+void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const void* Container);
+// One element of Property's value, at Address.
+void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const void* Address);
+// Every property of Struct, its supers' first, as members of the open object.
+void ExportStructMembers(FJsonWriter& Writer, const UStruct* Struct, const void* Data);

@@ -1,0 +1,39 @@
+# EditorHost over the fixture module of the object system, read when the whole
+# tree has been configured: only a build that has that module runs these.
+if(NOT TARGET CoreUObjectFixtures)
+  return()
+endif()
+
+set(EditorHostCheckScript ${CMAKE_CURRENT_LIST_DIR}/CheckEditorHost.cmake)
+
+# editor_host_dump_test(<Name> <Type> <JSON checks>)
+function(editor_host_dump_test Name Type Checks)
+  add_test(NAME EditorHost.Dump${Name} COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+    "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.${Type}" "-DJSON=${Checks}" -P ${EditorHostCheckScript})
+endfunction()
+
+add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost> "-DARGS=--modules CoreUObjectFixtures"
+  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 2 classes, 2 structures, 1 enumerations, 0 delegate signatures, 0 interfaces$"
+  "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
+
+editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|properties#8|functions#0|enumerators#0\
+|properties/0/name=Id|properties/0/type=FName|properties/0/offset=0|properties/0/array_dim=1|properties/0/metadata/Category=FixtureRow\
+|properties/0/default=None|properties/1/type=TArray<FString>|properties/1/default#0|properties/2/type=TMap<FName, int32>\
+|properties/3/type=TSet<FName>|properties/4/type=TOptional<float>|properties/4/default:NULL|properties/5/type=EFixtureColor\
+|properties/5/default=Green|properties/6/name=bFlagA|properties/6/default=OFF|properties/7/name=bFlagB|properties/7/default=ON")
+
+# Inherited members stay with the super; a member structure shows all of its own.
+editor_host_dump_test(FixtureDerivedRow FixtureDerivedRow "kind=struct|super=/Script/CoreUObjectFixtures.FixtureRow|properties#1\
+|properties/0/name=Location|properties/0/type=FVector|properties/0/default/X=1.0|properties/0/default/Z=3.0")
+
+editor_host_dump_test(FixtureBase FixtureBase "kind=class|super=/Script/CoreUObject.Object|flags/0=Abstract|properties#1\
+|properties/0/name=BaseValue|properties/0/type=float|properties/0/default=0.5")
+
+editor_host_dump_test(FixtureObject FixtureObject "kind=class|super=/Script/CoreUObjectFixtures.FixtureBase|interfaces#0|properties#3\
+|properties/0/name=Count|properties/0/default=7|properties/1/type=TArray<FFixtureRow>|properties/1/default#2\
+|properties/1/default/0/Color=Green|properties/1/default/1/bFlagB=ON|properties/2/name=Other|properties/2/type=UFixtureBase*\
+|properties/2/default:NULL|functions#2|replicated#0|field_notify#0|subobjects#0")
+
+editor_host_dump_test(FixtureColor EFixtureColor "kind=enum|super:NULL|flags#0|properties#0|enumerators#4|enumerators/0/name=Red\
+|enumerators/0/value=0|enumerators/1/name=Green|enumerators/1/value=4|enumerators/1/metadata/DisplayName=Verdant\
+|enumerators/3/name=EFixtureColor_MAX")

@@ -1,0 +1,33 @@
+#include "FixtureObject.h"
+#include "FixtureRow.h"
+#include "Modules/ModuleManager.h"
+
+FFixtureRow::FFixtureRow() : Id(NAME_None), Color(EFixtureColor::Green), bFlagA(0), bFlagB(1)
+{
+}
+
+FFixtureDerivedRow::FFixtureDerivedRow() : Location(1.0, 2.0, 3.0)
+{
+}
+
+UFixtureBase::UFixtureBase() : BaseValue(0.5f)
+{
+}
+
+UFixtureObject::UFixtureObject() : Count(7)
+{
+	Rows.AddDefaulted(2);
+}
+
+TArray<FString> UFixtureObject::GetNames()
+{
+	return TArray<FString>{"a", "b"};
+}
+
+int32 UFixtureObject::Add(int32 A, const FString& B, int32& Out)
+{
+	Out = A * 2;
+	return A + B.Len();
+}
+
+IMPLEMENT_MODULE(FDefaultGameModuleImpl, CoreUObjectFixtures)

@@ -1,0 +1,145 @@
+#include "FixtureModule.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+
+class RegistryTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadFixtureModule(); }
+};
+
+TEST_F(RegistryTest, FindsEveryTypeByPathUnderItsPackage)
+{
+	UPackage* Package = FindChecked<UPackage>("/Script/CoreUObjectFixtures");
+	EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
+	EXPECT_NE(Package->BodyHash, 0u);
+	for (const char* Path : {"/Script/CoreUObjectFixtures.FixtureObject", "/Script/CoreUObjectFixtures.FixtureBase"})
+	{
+		UClass* Class = FindChecked<UClass>(Path);
+		ASSERT_TRUE(Class);
+		EXPECT_EQ(Class->GetOuter(), Package);
+		EXPECT_EQ(Class->GetPathName(), Path);
+	}
+	EXPECT_TRUE(FindChecked<UScriptStruct>("/Script/CoreUObjectFixtures.FixtureRow"));
+	EXPECT_TRUE(FindChecked<UEnum>("/Script/CoreUObjectFixtures.EFixtureColor"));
+	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureRow"), nullptr) << "a structure is not a class";
+	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.Missing"), nullptr);
+	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/NoSuchPackage.FixtureObject"), nullptr);
+}
+
+TEST_F(RegistryTest, SupersAreLinkedAndPropertiesFollowTheirOwnersFirst)
+{
+	UClass* Object = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UClass* Base = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBase");
+	EXPECT_EQ(Object->GetSuperClass(), Base);
+	EXPECT_EQ(Base->GetSuperClass(), UObject::StaticClass());
+	EXPECT_TRUE(Base->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_FALSE(Object->HasAnyClassFlags(CLASS_Abstract)) << "abstract is not inherited";
+	EXPECT_EQ(Object->ClassConfigName, FName("Engine"));
+
+	TArray<FString> Names;
+	for (TFieldIterator<FProperty> It(Object); It; ++It) Names.Add(It->GetName());
+	EXPECT_EQ(Names, (TArray<FString>{"Count", "Rows", "Other", "BaseValue"}));
+
+	UScriptStruct* Derived = FindChecked<UScriptStruct>("/Script/CoreUObjectFixtures.FixtureDerivedRow");
+	EXPECT_EQ(Derived->GetSuperStruct(), FindChecked<UScriptStruct>("/Script/CoreUObjectFixtures.FixtureRow"));
+	EXPECT_TRUE(Derived->FindPropertyByName("Tags")) << "inherited properties are found through the super";
+	EXPECT_EQ(Derived->ChildProperties->GetFName(), FName("Location"));
+}
+
+TEST_F(RegistryTest, ClassDefaultObjectsHoldConstructorDefaults)
+{
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UFixtureObject* Default = static_cast<UFixtureObject*>(Class->GetDefaultObject(false));
+	ASSERT_TRUE(Default) << "registration builds the class default object";
+	EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_EQ(Default->GetClass(), Class);
+	EXPECT_EQ(Default->GetPathName(), "/Script/CoreUObjectFixtures.Default__FixtureObject");
+	EXPECT_EQ(CastField<FIntProperty>(Class->FindPropertyByName("Count"))->GetPropertyValue_InContainer(Default), 7);
+	EXPECT_EQ(Default->BaseValue, 0.5f);
+	EXPECT_EQ(Default->Other, nullptr) << "members the constructor leaves alone stay zero";
+	ASSERT_EQ(Default->Rows.Num(), 2);
+	EXPECT_EQ(Default->Rows[1].Color, EFixtureColor::Green);
+
+	UClass* Base = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBase");
+	EXPECT_TRUE(Base->GetDefaultObject(false)) << "abstract classes have defaults too";
+}
+
+TEST_F(RegistryTest, NewObjectBuildsInstancesButNotOfAbstractClasses)
+{
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UFixtureObject* Object = static_cast<UFixtureObject*>(StaticConstructObject_Internal(Class, nullptr, "FixtureInstance"));
+	ASSERT_TRUE(Object);
+	EXPECT_EQ(Object->Count, 7);
+	EXPECT_FALSE(Object->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_EQ(StaticFindObjectFast(Class, GetTransientPackage(), "FixtureInstance"), Object);
+
+	FWeakObjectPtr Weak(Object);
+	EXPECT_EQ(Weak.Get(), Object);
+	Object->ConditionalBeginDestroy();
+	EXPECT_EQ(Weak.Get(), nullptr) << "a weak reference reads null once its object is gone";
+	EXPECT_EQ(StaticFindObjectFast(Class, GetTransientPackage(), "FixtureInstance"), nullptr);
+
+	UClass* Base = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBase");
+	EXPECT_EQ(StaticConstructObject_Internal(Base, nullptr, NAME_None), nullptr);
+}
+
+TEST_F(RegistryTest, EnumerationsKeepValuesAndEntryMetadata)
+{
+	UEnum* Enum = FindChecked<UEnum>("/Script/CoreUObjectFixtures.EFixtureColor");
+	EXPECT_EQ(Enum->CppForm, UEnum::ECppForm::EnumClass);
+	ASSERT_EQ(Enum->NumEnums(), 4) << "three entries and the generated maximum";
+	EXPECT_EQ(Enum->GetNameByIndex(1), FName("EFixtureColor::Green"));
+	EXPECT_EQ(Enum->GetNameStringByValue(5), "Blue");
+	EXPECT_EQ(Enum->GetValueByName("Green"), 4);
+	EXPECT_EQ(Enum->GetNameStringByIndex(3), "EFixtureColor_MAX");
+	EXPECT_EQ(Enum->GetValueByIndex(3), 6);
+	EXPECT_EQ(Enum->GetMetaData("DisplayName", 1), "Verdant");
+	EXPECT_TRUE(Enum->GetMetaData("DisplayName", 0).IsEmpty());
+}
+
+TEST_F(RegistryTest, FunctionsRunThroughTheirThunks)
+{
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UObject* Default = Class->GetDefaultObject();
+	UFunction* Add = Class->FindFunctionByName("Add");
+	ASSERT_TRUE(Add);
+	EXPECT_TRUE(Add->HasAnyFunctionFlags(FUNC_Native | FUNC_BlueprintCallable));
+	struct
+	{
+		int32 A;
+		FString B;
+		int32 Out;
+		int32 ReturnValue;
+	} Parms{3, "abcd", -1, 0};
+	Default->ProcessEvent(Add, &Parms);
+	EXPECT_EQ(Parms.ReturnValue, 7);
+	EXPECT_EQ(Parms.Out, 6) << "an out parameter is written where the caller gave it";
+
+	UFunction* GetNames = Class->FindFunctionByName("GetNames");
+	ASSERT_TRUE(GetNames);
+	EXPECT_TRUE(GetNames->HasAnyFunctionFlags(FUNC_Static));
+	struct
+	{
+		TArray<FString> ReturnValue;
+	} Result;
+	Default->ProcessEvent(GetNames, &Result);
+	EXPECT_EQ(Result.ReturnValue, (TArray<FString>{"a", "b"}));
+}
+
+TEST(ModuleLoading, MissingModuleFailsWithItsLibraryNamed)
+{
+	FString Reason;
+	EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason("NoSuchModule", Reason), nullptr);
+	EXPECT_TRUE(Reason.Contains("libUnrealEditor-NoSuchModule.so")) << *Reason;
+}
+
+TEST(ModuleLoading, ModuleObjectIsTheDefaultGameModule)
+{
+	LoadFixtureModule();
+	IModuleInterface* Module = FModuleManager::Get().GetModule("CoreUObjectFixtures");
+	ASSERT_TRUE(Module);
+	EXPECT_TRUE(Module->IsGameModule());
+	EXPECT_TRUE(Module->SupportsDynamicReloading());
+	EXPECT_TRUE(Module->SupportsAutomaticShutdown());
+}
