@@ -10,7 +10,7 @@ namespace
 		uint16 ArrayDim = 1, const FMetaDataPairParam* MetaData = nullptr, int32 NumMetaData = 0)
 	{
 		return FPropertyParams{.Name = Name, .RepNotifyFunc = nullptr, .PropertyFlags = Flags, .Kind = Kind, .ElementSize = 0, .ArrayDim = ArrayDim,
-			.Offset = Offset, .Type = Type, .PropertyClass = nullptr, .MetaData = MetaData, .NumMetaData = NumMetaData};
+			.Offset = Offset, .Type = Type, .MetaData = MetaData, .NumMetaData = NumMetaData};
 	}
 
 	// Inner properties of containers and enumerations sit at the start of their element.
@@ -251,10 +251,6 @@ UHostTestInterface::UHostTestInterface(FVTableHelper& Helper) : UObject(Helper)
 {
 }
 
-UObject* UHostTestInterface::__VTableCtorCaller(FVTableHelper& Helper)
-{
-	return nullptr;
-}
 
 UClass* UHostTestObject::GetPrivateStaticClass()
 {
@@ -266,10 +262,6 @@ UHostTestObject::UHostTestObject(FVTableHelper& Helper) : UObject(Helper)
 {
 }
 
-UObject* UHostTestObject::__VTableCtorCaller(FVTableHelper& Helper)
-{
-	return nullptr;
-}
 
 void RegisterHostTestTypes()
 {

@@ -208,6 +208,11 @@ UPackage* GetTransientPackage()
 	return Transient;
 }
 
+UObject* GetTransientOuter()
+{
+	return GetTransientPackage();
+}
+
 void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit)
 {
 	if (const TArray<UObject*>* Children = FUObjectRegistry::Get().FindChildren(Outer))

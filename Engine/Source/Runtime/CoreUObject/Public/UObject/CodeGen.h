@@ -12,8 +12,8 @@ namespace UECodeGen_Private
 {
 	struct FMetaDataPairParam
 	{
-		const char* Name;
-		const char* Value;
+		const char* Name = nullptr;
+		const char* Value = nullptr;
 	};
 
 	enum class EPropertyGenFlags : uint8
@@ -70,112 +70,110 @@ namespace UECodeGen_Private
 	// with its own underlying type by the numeric property of that type.
 	struct FPropertyParams
 	{
-		const char* Name;
-		const char* RepNotifyFunc;
-		EPropertyFlags PropertyFlags;
-		EPropertyGenFlags Kind;
+		const char* Name = nullptr;
+		const char* RepNotifyFunc = nullptr;
+		EPropertyFlags PropertyFlags = CPF_None;
+		EPropertyGenFlags Kind = EPropertyGenFlags::Int;
 		// Bool: the size of the C++ bool or of the bit field's integer.
-		uint8 ElementSize;
-		uint16 ArrayDim;
-		int32 Offset;
-		FTypeRef Type;
-		// The class that an object property of a class kind (Class, SoftClass) holds: UClass.
-		FClassFunc PropertyClass;
-		const FMetaDataPairParam* MetaData;
-		int32 NumMetaData;
+		uint8 ElementSize = 0;
+		uint16 ArrayDim = 0;
+		int32 Offset = 0;
+		FTypeRef Type = {};
+		const FMetaDataPairParam* MetaData = nullptr;
+		int32 NumMetaData = 0;
 	};
 
 	struct FImplementedInterfaceParams
 	{
-		FClassFunc ClassFunc;
-		int32 Offset;
-		bool bImplementedByK2;
+		FClassFunc ClassFunc = nullptr;
+		int32 Offset = 0;
+		bool bImplementedByK2 = false;
 	};
 
 	struct FClassFunctionLinkInfo
 	{
-		FFunctionFunc CreateFuncPtr;
-		const char* FuncNameUTF8;
+		FFunctionFunc CreateFuncPtr = nullptr;
+		const char* FuncNameUTF8 = nullptr;
 	};
 
 	struct FEnumeratorParam
 	{
-		const char* NameUTF8;
-		int64 Value;
+		const char* NameUTF8 = nullptr;
+		int64 Value = 0;
 	};
 
 	struct FEnumParams
 	{
-		FPackageFunc OuterFunc;
-		const char* NameUTF8;
-		const char* CppTypeUTF8;
-		const FEnumeratorParam* Enumerators;
-		int32 NumEnumerators;
-		UEnum::ECppForm CppForm;
-		const FMetaDataPairParam* MetaData;
-		int32 NumMetaData;
+		FPackageFunc OuterFunc = nullptr;
+		const char* NameUTF8 = nullptr;
+		const char* CppTypeUTF8 = nullptr;
+		const FEnumeratorParam* Enumerators = nullptr;
+		int32 NumEnumerators = 0;
+		UEnum::ECppForm CppForm = UEnum::ECppForm::Regular;
+		const FMetaDataPairParam* MetaData = nullptr;
+		int32 NumMetaData = 0;
 		// Per enumerator, in order: its metadata pairs (may be empty).
-		const FMetaDataPairParam* const* EnumeratorMetaData;
-		const int32* NumEnumeratorMetaData;
+		const FMetaDataPairParam* const* EnumeratorMetaData = nullptr;
+		const int32* NumEnumeratorMetaData = nullptr;
 	};
 
 	struct FStructParams
 	{
-		FPackageFunc OuterFunc;
-		FStructFunc SuperFunc;
-		ICppStructOps* (*StructOpsFunc)();
-		const char* NameUTF8;
-		const FPropertyParams* Properties;
-		int32 NumProperties;
-		int32 SizeOf;
-		int32 AlignOf;
-		EStructFlags StructFlags;
-		const FMetaDataPairParam* MetaData;
-		int32 NumMetaData;
+		FPackageFunc OuterFunc = nullptr;
+		FStructFunc SuperFunc = nullptr;
+		ICppStructOps* (*StructOpsFunc)() = nullptr;
+		const char* NameUTF8 = nullptr;
+		const FPropertyParams* Properties = nullptr;
+		int32 NumProperties = 0;
+		int32 SizeOf = 0;
+		int32 AlignOf = 0;
+		EStructFlags StructFlags = STRUCT_NoFlags;
+		const FMetaDataPairParam* MetaData = nullptr;
+		int32 NumMetaData = 0;
 	};
 
 	struct FFunctionParams
 	{
 		// A function belongs to a class; a delegate signature to a class or a package.
-		FClassFunc OuterClassFunc;
-		FPackageFunc OuterPackageFunc;
-		const char* NameUTF8;
-		const FPropertyParams* Properties;
-		int32 NumProperties;
-		int32 ParmsSize;
-		EFunctionFlags FunctionFlags;
-		uint16 RPCId;
-		uint16 RPCResponseId;
-		bool bIsDelegateSignature;
-		const FMetaDataPairParam* MetaData;
-		int32 NumMetaData;
+		FClassFunc OuterClassFunc = nullptr;
+		FPackageFunc OuterPackageFunc = nullptr;
+		const char* NameUTF8 = nullptr;
+		const FPropertyParams* Properties = nullptr;
+		int32 NumProperties = 0;
+		int32 ParmsSize = 0;
+		EFunctionFlags FunctionFlags = FUNC_None;
+		uint16 RPCId = 0;
+		uint16 RPCResponseId = 0;
+		bool bIsDelegateSignature = false;
+		const FMetaDataPairParam* MetaData = nullptr;
+		int32 NumMetaData = 0;
 	};
 
 	struct FClassParams
 	{
-		FClassFunc ClassNoRegisterFunc;
-		const char* ClassConfigNameUTF8;
-		FClassFunc SuperFunc;
-		const FClassFunctionLinkInfo* Functions;
-		int32 NumFunctions;
-		const FPropertyParams* Properties;
-		int32 NumProperties;
-		const FImplementedInterfaceParams* Interfaces;
-		int32 NumInterfaces;
-		EClassFlags ClassFlags;
-		const FMetaDataPairParam* MetaData;
-		int32 NumMetaData;
+		FClassFunc ClassNoRegisterFunc = nullptr;
+		const char* ClassConfigNameUTF8 = nullptr;
+		FClassFunc SuperFunc = nullptr;
+		const FClassFunctionLinkInfo* Functions = nullptr;
+		int32 NumFunctions = 0;
+		const FPropertyParams* Properties = nullptr;
+		int32 NumProperties = 0;
+		const FImplementedInterfaceParams* Interfaces = nullptr;
+		int32 NumInterfaces = 0;
+		EClassFlags ClassFlags = CLASS_None;
+		const FMetaDataPairParam* MetaData = nullptr;
+		int32 NumMetaData = 0;
 	};
 
 	struct FPackageParams
 	{
-		const char* NameUTF8;
+		const char* NameUTF8 = nullptr;
 		// Package-level delegate signatures.
-		const FFunctionFunc* SingletonFuncs;
-		int32 NumSingletons;
-		EPackageFlags PackageFlags;
-		uint32 BodyCRC;
-		uint32 DeclarationsCRC;
+		const FFunctionFunc* SingletonFuncs = nullptr;
+		int32 NumSingletons = 0;
+		EPackageFlags PackageFlags = PKG_None;
+		uint32 BodyCRC = 0;
+		uint32 DeclarationsCRC = 0;
 	};
 
 	// Each builds its object once into OutObject and does nothing when it is already built.
@@ -189,17 +187,17 @@ namespace UECodeGen_Private
 // What StaticClass needs to make the class object before its tables are read.
 struct FClassShellParams
 {
-	const TCHAR* PackageName;
-	const TCHAR* Name;
-	void (*RegisterNativeFunc)();
-	uint32 Size;
-	uint32 Alignment;
-	EClassFlags ClassFlags;
-	const TCHAR* ConfigName;
-	FClassConstructor Constructor;
-	FClassVTableHelperCtorCaller VTableHelperCtorCaller;
-	UClass* (*SuperClassFn)();
-	UClass* (*WithinClassFn)();
+	const TCHAR* PackageName = nullptr;
+	const TCHAR* Name = nullptr;
+	void (*RegisterNativeFunc)() = nullptr;
+	uint32 Size = 0;
+	uint32 Alignment = 0;
+	EClassFlags ClassFlags = CLASS_None;
+	const TCHAR* ConfigName = nullptr;
+	FClassConstructor Constructor = nullptr;
+	FClassVTableHelperCtorCaller VTableHelperCtorCaller = nullptr;
+	UClass* (*SuperClassFn)() = nullptr;
+	UClass* (*WithinClassFn)() = nullptr;
 };
 
 // Makes the class object of a native class (once) and registers its native functions.
@@ -257,20 +255,3 @@ COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FPac
 // Registers everything queued since the last call: packages, then enumerations
 // and structures, then classes (supers first), then class default objects.
 COREUOBJECT_API void ProcessNewlyLoadedUObjects();
-
-// Declarations that the generated header of every class expands to.
-#define DECLARE_CLASS_BODY(TClass, TSuperClass, TStaticFlags, TPackage, TRequiredAPI) \
-public: \
-	using Super = TSuperClass; \
-	using ThisClass = TClass; \
-	static constexpr EClassFlags StaticClassFlags = EClassFlags(TStaticFlags); \
-	TRequiredAPI static UClass* GetPrivateStaticClass(); \
-	static UClass* StaticClass() { return GetPrivateStaticClass(); } \
-	static const TCHAR* StaticPackage() { return TEXT(TPackage); } \
-	TRequiredAPI explicit TClass(FVTableHelper& Helper); \
-	static UObject* __VTableCtorCaller(FVTableHelper& Helper);
-
-#define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
-	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(); }
-#define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
-	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(Initializer); }

@@ -231,3 +231,26 @@ namespace UE
 
 // Offsets of members that may be private: generated code is a friend.
 #define STRUCT_OFFSET(Struct, Member) __builtin_offsetof(Struct, Member)
+
+// Declarations that the generated header of every class expands to.
+#define DECLARE_CLASS_BODY(TClass, TSuperClass, TStaticFlags, TPackage, TRequiredAPI) \
+public: \
+	using Super = TSuperClass; \
+	using ThisClass = TClass; \
+	static constexpr EClassFlags StaticClassFlags = EClassFlags(TStaticFlags); \
+	TRequiredAPI static UClass* GetPrivateStaticClass(); \
+	static UClass* StaticClass() { return GetPrivateStaticClass(); } \
+	static const TCHAR* StaticPackage() { return TEXT(TPackage); } \
+	TRequiredAPI explicit TClass(FVTableHelper& Helper); \
+	static UObject* __VTableCtorCaller(FVTableHelper& Helper) { return ConstructWithVTableHelper<TClass>(Helper); }
+
+#define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
+	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(); }
+#define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
+	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(Initializer); }
+
+// Native entries of reflected functions.
+#define RESULT_PARAM Z_Param__Result
+#define RESULT_DECL void* const RESULT_PARAM
+#define DECLARE_FUNCTION(Func) static void Func(UObject* Context, FFrame& Stack, RESULT_DECL)
+#define DEFINE_FUNCTION(Func) void Func(UObject* Context, FFrame& Stack, RESULT_DECL)

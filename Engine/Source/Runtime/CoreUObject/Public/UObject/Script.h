@@ -32,10 +32,6 @@ struct COREUOBJECT_API FFrame
 	void Finish() { checkf(PropertyChainForCompiledIn == nullptr || !PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_Parm) || PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_ReturnParm), "A thunk read fewer parameters than its function declares"); }
 };
 
-#define RESULT_PARAM Z_Param__Result
-#define RESULT_DECL void* const RESULT_PARAM
-#define DECLARE_FUNCTION(Func) static void Func(UObject* Context, FFrame& Stack, RESULT_DECL)
-#define DEFINE_FUNCTION(Func) void Func(UObject* Context, FFrame& Stack, RESULT_DECL)
 #define P_THIS_OBJECT (Context)
 #define P_THIS_CAST(ClassType) static_cast<ClassType*>(P_THIS_OBJECT)
 #define P_THIS P_THIS_CAST(ThisClass)

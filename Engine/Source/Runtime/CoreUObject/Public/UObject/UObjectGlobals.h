@@ -45,6 +45,8 @@ COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();
+// The transient package, for code that does not see the package class.
+COREUOBJECT_API UObject* GetTransientOuter();
 
 // Calls Visit for every live object whose outer is Outer.
 COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit);
@@ -93,4 +95,14 @@ template <typename T>
 const T* GetDefault()
 {
 	return GetMutableDefault<T>();
+}
+
+// Builds an object with the constructor that only sets up its virtual table.
+template <typename T>
+UObject* ConstructWithVTableHelper(FVTableHelper& Helper)
+{
+	void* Memory = FMemory::MallocZeroed(sizeof(T), alignof(T));
+	UObject* Outer = GetTransientOuter();
+	FObjectInitializer Initializer(static_cast<UObject*>(Memory), T::StaticClass(), Outer, MakeUniqueObjectName(Outer, T::StaticClass()), RF_Transient);
+	return new (Memory) T(Helper);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Builds generated text line by line with the project's tab indentation.
+class FCodeWriter
+{
+public:
+	// Appends the pieces and a new line, indented to the current depth.
+	template <typename... PieceTypes>
+	FCodeWriter& Line(const PieceTypes&... Pieces)
+	{
+		Text.append(Depth, '\t');
+		(Text.append(std::string_view(Pieces)), ...);
+		Text += '\n';
+		return *this;
+	}
+	FCodeWriter& Blank()
+	{
+		Text += '\n';
+		return *this;
+	}
+	FCodeWriter& Indent()
+	{
+		++Depth;
+		return *this;
+	}
+	FCodeWriter& Outdent()
+	{
+		--Depth;
+		return *this;
+	}
+	// A braced block: "{", then the body indented, then the closing line.
+	FCodeWriter& Open() { return Line("{").Indent(); }
+	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
+	void Append(std::string_view More) { Text += More; }
+
+	const std::string& GetText() const { return Text; }
+
+private:
+	std::string Text;
+	size_t Depth = 0;
+};

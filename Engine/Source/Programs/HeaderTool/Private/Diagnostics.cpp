@@ -1,0 +1,57 @@
+#include "Diagnostics.h"
+
+#include <algorithm>
+#include <tuple>
+
+void FDiagnostics::Error(std::string_view Path, uint32_t FileOrder, FSourceLocation Location, std::string Message)
+{
+	Entries.push_back({std::string(Path), FileOrder, Location, std::move(Message)});
+}
+
+void FDiagnostics::FileError(std::string_view Path, std::string Message)
+{
+	Entries.push_back({std::string(Path), 0, {}, std::move(Message)});
+}
+
+void FDiagnostics::Append(const FDiagnostics& Other)
+{
+	Entries.insert(Entries.end(), Other.Entries.begin(), Other.Entries.end());
+}
+
+std::vector<std::string> FDiagnostics::FormattedLines() const
+{
+	std::vector<const FDiagnostic*> Sorted;
+	for (const FDiagnostic& Entry : Entries)
+	{
+		Sorted.push_back(&Entry);
+	}
+	std::stable_sort(Sorted.begin(), Sorted.end(), [](const FDiagnostic* A, const FDiagnostic* B) {
+		return std::tie(A->FileOrder, A->Location.Line, A->Location.Column) <
+			   std::tie(B->FileOrder, B->Location.Line, B->Location.Column);
+	});
+
+	std::vector<std::string> Lines;
+	for (const FDiagnostic* Entry : Sorted)
+	{
+		std::string Line = Entry->Path;
+		if (Entry->Location.Line != 0)
+		{
+			Line += ':' + std::to_string(Entry->Location.Line) + ':' + std::to_string(Entry->Location.Column);
+		}
+		Line += ": error: " + Entry->Message;
+		// Later stages may rediscover a fault an earlier one reported.
+		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end())
+		{
+			Lines.push_back(std::move(Line));
+		}
+	}
+	return Lines;
+}
+
+void FDiagnostics::Print(std::ostream& Out) const
+{
+	for (const std::string& Line : FormattedLines())
+	{
+		Out << Line << '\n';
+	}
+}

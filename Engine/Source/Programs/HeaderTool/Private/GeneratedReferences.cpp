@@ -1,0 +1,37 @@
+#include "GeneratedReferences.h"
+
+#include "CodeNames.h"
+
+std::string FGeneratedReferences::Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name)
+{
+	// Functions of other libraries are imported; those of this one are exported.
+	const std::string Linkage = Decl.Module == Module ? Api : "DLLIMPORT";
+	Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+	return Name;
+}
+
+std::string FGeneratedReferences::Class(const FClassDecl& Decl) { return Note(Decl, "UClass", CodeNames::ClassFunction(Decl)); }
+
+std::string FGeneratedReferences::ClassNoRegister(const FClassDecl& Decl)
+{
+	return Note(Decl, "UClass", CodeNames::ClassNoRegisterFunction(Decl));
+}
+
+std::string FGeneratedReferences::Struct(const FStructDecl& Decl)
+{
+	return Note(Decl, "UScriptStruct", CodeNames::StructFunction(Decl));
+}
+
+std::string FGeneratedReferences::Enum(const FEnumDecl& Decl) { return Note(Decl, "UEnum", CodeNames::EnumFunction(Decl)); }
+
+std::string FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
+{
+	return Note(Decl, "UFunction", CodeNames::DelegateFunction(Decl));
+}
+
+std::string FGeneratedReferences::Package()
+{
+	const std::string Name = CodeNames::PackageFunction(Module);
+	Lines.insert("UPackage* " + Name + "();");
+	return Name;
+}

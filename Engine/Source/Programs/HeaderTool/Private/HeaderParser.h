@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Parser.h"
+
+#include <map>
+
+class FHeaderParser
+{
+public:
+	FHeaderParser(FHeader& InHeader, const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics);
+	void Parse();
+
+private:
+	// Thrown after an error has been reported; a fatal one ends the file.
+	struct FParseAbort
+	{
+		bool bFatal = false;
+	};
+
+	// Where the members of a class, struct or interface body go.
+	struct FBodyContext
+	{
+		FClassDecl* Class = nullptr; // classes and both sides of an interface
+		FStructDecl* Struct = nullptr;
+		std::string_view OwnerName;
+		uint32_t* GeneratedBodyLine = nullptr;
+		EAccess Access = EAccess::Public;
+		bool bInterface = false;
+	};
+
+	// Restricts the cursor to the tokens before an index (a closing bracket):
+	// past it, Peek returns an End token at that bracket's position.
+	class FLimitScope
+	{
+	public:
+		FLimitScope(FHeaderParser& InParser, size_t NewLimit);
+		~FLimitScope();
+
+	private:
+		FHeaderParser& Parser;
+		size_t SavedLimit;
+	};
+
+	static constexpr size_t NotFound = ~size_t(0);
+
+	FHeader& Header;
+	const std::vector<FToken>& Tokens;
+	FDiagnostics& Diagnostics;
+	size_t Pos = 0;
+	size_t Limit = 0;
+	FToken LimitToken;
+	std::map<std::string, FInterfaceDecl*, std::less<>> PendingInterfaces;
+
+	// Cursor (HeaderParserCore.cpp)
+	void SetLimit(size_t NewLimit);
+	const FToken& Peek(size_t Ahead = 0) const;
+	const FToken& Next();
+	bool AtEnd() const { return Pos >= Limit; }
+	bool TryWord(std::string_view Word);
+	bool TryPunct(char Char);
+	void ExpectPunct(char Char, std::string_view Context);
+	const FToken& ExpectIdentifier(std::string_view What);
+	void Error(FSourceLocation Where, std::string Message);
+	[[noreturn]] void Fail(FSourceLocation Where, std::string Message, bool bFatal = false);
+	std::string Describe(const FToken& Token) const;
+	size_t FindClosing(size_t OpenIndex) const;
+	size_t FindStatementEnd() const;
+	size_t CountCommas(size_t First, size_t End) const;
+	void SkipGroup();
+	void SkipStatement();
+	void SkipToEndOfDeclaration();
+	std::string_view SourceText(size_t First, size_t End) const;
+
+	void ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata);
+	void ParseMetadataGroup(FMetadata& Metadata);
+	std::string ParseSpecifierValue();
+	FTypeExpr ParseType();
+	void ParseTemplateArguments(FTypeExpr& Type);
+
+	// Declarations (HeaderParserTypes.cpp)
+	void ParseTopLevelToken();
+	void ParseClass(const FToken& Macro);
+	void ParseStruct(const FToken& Macro);
+	void ParseInterface(const FToken& Macro);
+	void ParsePlainClass();
+	void ParseNativeInterface(FInterfaceDecl& Interface, const FToken& NameToken);
+	const FToken& ParseTypeHead(std::string& OutApi, bool& bOutFinal);
+	std::vector<FNameRef> ParseBaseList();
+	size_t OpenBody(const FToken& Macro, std::string_view TypeName);
+	void ParseBodyUntil(FBodyContext& Context, size_t Close);
+	void ParseBody(FBodyContext& Context);
+	// Notes what the hand-written part of a body declares that generated code must know.
+	void NoteHandWrittenMembers(FBodyContext& Context);
+	void ParseMember(FBodyContext& Context);
+	void FinishInterfaces();
+	template <typename TDecl>
+	std::unique_ptr<TDecl> NewDecl(const FToken& Macro)
+	{
+		auto Decl = std::make_unique<TDecl>();
+		Decl->Location = Macro.Location();
+		Decl->Header = &Header;
+		Decl->Module = Header.Module;
+		return Decl;
+	}
+
+	// Members (HeaderParserMembers.cpp)
+	void ParseProperty(FBodyContext& Context);
+	void ParseFunction(FBodyContext& Context);
+	void ParseParameters(FFunction& Function);
+	void ParseDelegate(FClassDecl* Owner);
+
+	// Enumerations (HeaderParserEnums.cpp)
+	void ParseEnum(const FToken& Macro);
+	void ParseEnumBody(FEnumDecl& Enum);
+};
+
+std::string UnquoteStringLiteral(std::string_view Literal);

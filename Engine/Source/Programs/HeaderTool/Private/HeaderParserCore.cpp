@@ -1,0 +1,522 @@
+#include "HeaderParser.h"
+
+FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit)
+	: Parser(InParser), SavedLimit(InParser.Limit)
+{
+	Parser.SetLimit(NewLimit);
+}
+
+FHeaderParser::FLimitScope::~FLimitScope() { Parser.SetLimit(SavedLimit); }
+
+FHeaderParser::FHeaderParser(FHeader& InHeader, const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics)
+	: Header(InHeader), Tokens(InTokens), Diagnostics(InDiagnostics)
+{
+	SetLimit(Tokens.size() - 1);
+}
+
+void FHeaderParser::SetLimit(size_t NewLimit)
+{
+	Limit = NewLimit;
+	LimitToken = Tokens[NewLimit];
+	LimitToken.Kind = ETokenKind::End;
+}
+
+const FToken& FHeaderParser::Peek(size_t Ahead) const
+{
+	const size_t Index = Pos + Ahead;
+	return Index < Limit ? Tokens[Index] : LimitToken;
+}
+
+const FToken& FHeaderParser::Next()
+{
+	const FToken& Token = Peek();
+	if (Pos < Limit)
+	{
+		++Pos;
+	}
+	return Token;
+}
+
+bool FHeaderParser::TryWord(std::string_view Word)
+{
+	if (Peek().IsWord(Word))
+	{
+		++Pos;
+		return true;
+	}
+	return false;
+}
+
+bool FHeaderParser::TryPunct(char Char)
+{
+	if (Peek().IsPunct(Char))
+	{
+		++Pos;
+		return true;
+	}
+	return false;
+}
+
+void FHeaderParser::ExpectPunct(char Char, std::string_view Context)
+{
+	if (!TryPunct(Char))
+	{
+		Fail(Peek().Location(),
+			 "expected '" + std::string(1, Char) + "' " + std::string(Context) + ", found " + Describe(Peek()));
+	}
+}
+
+const FToken& FHeaderParser::ExpectIdentifier(std::string_view What)
+{
+	if (!Peek().IsIdentifier())
+	{
+		Fail(Peek().Location(), "expected " + std::string(What) + ", found " + Describe(Peek()));
+	}
+	return Next();
+}
+
+void FHeaderParser::Error(FSourceLocation Where, std::string Message)
+{
+	Diagnostics.Error(Header.Path, Header.Order, Where, std::move(Message));
+}
+
+void FHeaderParser::Fail(FSourceLocation Where, std::string Message, bool bFatal)
+{
+	Error(Where, std::move(Message));
+	throw FParseAbort{bFatal};
+}
+
+std::string FHeaderParser::Describe(const FToken& Token) const
+{
+	if (Token.Kind != ETokenKind::End)
+	{
+		return "'" + std::string(Token.Text) + "'";
+	}
+	return Token.Text.empty() ? "end of file" : "'" + std::string(Token.Text) + "'";
+}
+
+// The matching closer of the bracket at OpenIndex, or NotFound when the group
+// does not close before the limit or closes with the wrong kind of bracket.
+size_t FHeaderParser::FindClosing(size_t OpenIndex) const
+{
+	std::string Expected;
+	for (size_t Index = OpenIndex; Index < Limit; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.Kind != ETokenKind::Punct || Token.Text.size() != 1)
+		{
+			continue;
+		}
+		switch (const char Char = Token.Text[0])
+		{
+		case '(': Expected += ')'; break;
+		case '[': Expected += ']'; break;
+		case '{': Expected += '}'; break;
+		case ')':
+		case ']':
+		case '}':
+			if (Expected.empty() || Expected.back() != Char)
+			{
+				return NotFound;
+			}
+			Expected.pop_back();
+			if (Expected.empty())
+			{
+				return Index;
+			}
+			break;
+		default: break;
+		}
+	}
+	return NotFound;
+}
+
+size_t FHeaderParser::FindStatementEnd() const
+{
+	for (size_t Index = Pos; Index < Limit; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.IsPunct(';'))
+		{
+			return Index;
+		}
+		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{'))
+		{
+			Index = FindClosing(Index);
+			if (Index == NotFound)
+			{
+				return NotFound;
+			}
+		}
+	}
+	return NotFound;
+}
+
+size_t FHeaderParser::CountCommas(size_t First, size_t End) const
+{
+	size_t Count = 0;
+	for (size_t Index = First; Index < End; ++Index)
+	{
+		Count += Tokens[Index].IsPunct(',');
+	}
+	return Count;
+}
+
+void FHeaderParser::SkipGroup()
+{
+	const size_t Close = FindClosing(Pos);
+	Pos = Close == NotFound ? Limit : Close + 1;
+}
+
+// Steps over one member that is not reflected: up to its ';', or over a body
+// in braces. Stops before anything that starts a reflected member, so that a
+// macro line without a semicolon does not swallow the next declaration.
+void FHeaderParser::SkipStatement()
+{
+	while (!AtEnd())
+	{
+		const FToken& Token = Peek();
+		if (Token.IsPunct(';'))
+		{
+			++Pos;
+			return;
+		}
+		if (Token.IsPunct('{'))
+		{
+			SkipGroup();
+			TryPunct(';');
+			return;
+		}
+		if (Token.IsPunct('(') || Token.IsPunct('['))
+		{
+			SkipGroup();
+			continue;
+		}
+		if (Token.IsIdentifier())
+		{
+			const std::string_view Word = Token.Text;
+			if (Word == "UPROPERTY" || Word == "UFUNCTION" || Word == "GENERATED_BODY" || Word == "UDELEGATE" ||
+				Word.starts_with("DECLARE_DYNAMIC_") ||
+				((Word == "public" || Word == "protected" || Word == "private") && Peek(1).IsPunct(':')))
+			{
+				return;
+			}
+		}
+		++Pos;
+	}
+}
+
+// Recovery after an error in a declaration head: skip the rest of it, body included.
+void FHeaderParser::SkipToEndOfDeclaration()
+{
+	while (!AtEnd())
+	{
+		if (TryPunct(';'))
+		{
+			return;
+		}
+		if (Peek().IsPunct('{'))
+		{
+			SkipGroup();
+			TryPunct(';');
+			return;
+		}
+		if (Peek().IsPunct('(') || Peek().IsPunct('['))
+		{
+			SkipGroup();
+			continue;
+		}
+		++Pos;
+	}
+}
+
+std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
+{
+	if (First >= End)
+	{
+		return {};
+	}
+	const char* Begin = Tokens[First].Text.data();
+	const std::string_view& Last = Tokens[End - 1].Text;
+	return std::string_view(Begin, static_cast<size_t>(Last.data() + Last.size() - Begin));
+}
+
+void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata)
+{
+	const std::string MacroName(Macro.Text);
+	if (!Peek().IsPunct('('))
+	{
+		Fail(Peek().Location(), "expected '(' after " + MacroName + ", found " + Describe(Peek()));
+	}
+	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound)
+	{
+		Fail(Macro.Location(), "unterminated " + MacroName + "(", true);
+	}
+	Out.reserve(Out.size() + CountCommas(Pos, Close) + 1);
+	{
+		FLimitScope Scope(*this, Close);
+		++Pos;
+		while (!AtEnd())
+		{
+			const FToken& NameToken = ExpectIdentifier("a specifier");
+			FSpecifier Specifier;
+			Specifier.Name = NameToken.Text;
+			Specifier.Location = NameToken.Location();
+			if (EqualsIgnoreCase(Specifier.Name, "meta"))
+			{
+				if (!TryPunct('=') || !Peek().IsPunct('('))
+				{
+					Fail(Specifier.Location, "meta expects a list: meta=(Key, Key=Value)");
+				}
+				ParseMetadataGroup(Metadata);
+			}
+			else
+			{
+				if (TryPunct('='))
+				{
+					Specifier.bHasValue = true;
+					if (Peek().IsPunct('('))
+					{
+						Specifier.bIsList = true;
+						const size_t ListClose = FindClosing(Pos);
+						FLimitScope ListScope(*this, ListClose);
+						++Pos;
+						while (!AtEnd())
+						{
+							Specifier.Values.push_back(ParseSpecifierValue());
+							if (!AtEnd())
+							{
+								ExpectPunct(',', "between values");
+							}
+						}
+						Pos = ListClose + 1;
+					}
+					else
+					{
+						Specifier.Values.push_back(ParseSpecifierValue());
+					}
+				}
+				Out.push_back(std::move(Specifier));
+			}
+			if (!AtEnd())
+			{
+				ExpectPunct(',', "between " + MacroName + " specifiers");
+			}
+		}
+	}
+	Pos = Close + 1;
+}
+
+// At "(": reads "Key, Key=Value, Key="Text"" up to the matching ")". Keys
+// without a value hold an empty string.
+void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
+{
+	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound)
+	{
+		Fail(Peek().Location(), "unterminated metadata list", true);
+	}
+	{
+		FLimitScope Scope(*this, Close);
+		++Pos;
+		while (!AtEnd())
+		{
+			const std::string Key(ExpectIdentifier("a metadata key").Text);
+			std::string Value;
+			if (TryPunct('='))
+			{
+				Value = ParseSpecifierValue();
+			}
+			Metadata[Key] = std::move(Value);
+			if (!AtEnd())
+			{
+				ExpectPunct(',', "between metadata entries");
+			}
+		}
+	}
+	Pos = Close + 1;
+}
+
+// A value runs to the next ',' outside brackets. A lone string literal gives
+// its contents; anything else gives its source text.
+std::string FHeaderParser::ParseSpecifierValue()
+{
+	const size_t Start = Pos;
+	while (!AtEnd() && !Peek().IsPunct(','))
+	{
+		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
+		{
+			SkipGroup();
+		}
+		else
+		{
+			++Pos;
+		}
+	}
+	if (Pos == Start)
+	{
+		Fail(Peek().Location(), "expected a value, found " + Describe(Peek()));
+	}
+	if (Pos - Start == 1 && Tokens[Start].Kind == ETokenKind::String)
+	{
+		return UnquoteStringLiteral(Tokens[Start].Text);
+	}
+	return std::string(SourceText(Start, Pos));
+}
+
+FTypeExpr FHeaderParser::ParseType()
+{
+	FTypeExpr Type;
+	Type.Location = Peek().Location();
+	for (;;)
+	{
+		if (TryWord("const"))
+		{
+			Type.bConst = true;
+		}
+		else if (!(TryWord("class") || TryWord("struct") || TryWord("enum") || TryWord("typename") ||
+				   TryWord("volatile")))
+		{
+			break;
+		}
+	}
+
+	Type.NameLocation = Peek().Location();
+	static constexpr std::string_view BuiltinWords[] = {"unsigned", "signed", "short", "long", "int", "char"};
+	const auto IsBuiltinWord = [](const FToken& Token) {
+		for (std::string_view Word : BuiltinWords)
+		{
+			if (Token.IsWord(Word))
+			{
+				return true;
+			}
+		}
+		return false;
+	};
+	if (IsBuiltinWord(Peek()))
+	{
+		// "unsigned int", "long long": a name of several words.
+		while (IsBuiltinWord(Peek()))
+		{
+			Type.Name += (Type.Name.empty() ? "" : " ") + std::string(Next().Text);
+		}
+	}
+	else
+	{
+		if (Peek().IsPunct("::"))
+		{
+			++Pos;
+		}
+		Type.Name = ExpectIdentifier("a type").Text;
+		while (Peek().IsPunct("::") && Peek(1).IsIdentifier())
+		{
+			Type.Name += "::";
+			Type.Name += Peek(1).Text;
+			Pos += 2;
+		}
+		if (Peek().IsPunct('<'))
+		{
+			++Pos;
+			ParseTemplateArguments(Type);
+		}
+	}
+
+	for (;;)
+	{
+		if (TryWord("const"))
+		{
+			(Type.PointerDepth == 0 ? Type.bConst : Type.bPointerConst) = true;
+		}
+		else if (TryPunct('*'))
+		{
+			++Type.PointerDepth;
+		}
+		else if (TryPunct('&'))
+		{
+			Type.bRValueReference = Type.bReference;
+			Type.bReference = true;
+		}
+		else
+		{
+			return Type;
+		}
+	}
+}
+
+void FHeaderParser::ParseTemplateArguments(FTypeExpr& Type)
+{
+	if (TryPunct('>'))
+	{
+		return;
+	}
+	for (;;)
+	{
+		const size_t Start = Pos;
+		FTypeExpr Argument;
+		if (Peek().Kind == ETokenKind::Number)
+		{
+			Argument.Location = Argument.NameLocation = Peek().Location();
+			Argument.Name = Next().Text;
+			Argument.bValueArgument = true;
+		}
+		else
+		{
+			Argument = ParseType();
+		}
+		if (!Peek().IsPunct(',') && !Peek().IsPunct('>'))
+		{
+			// A function type or an expression: kept as text, which no
+			// reflected type accepts, so resolution reports the whole type.
+			while (!AtEnd() && !Peek().IsPunct(',') && !Peek().IsPunct('>'))
+			{
+				if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
+				{
+					SkipGroup();
+				}
+				else
+				{
+					++Pos;
+				}
+			}
+			Argument.Name = SourceText(Start, Pos);
+			Argument.Arguments.clear();
+			Argument.bValueArgument = true;
+		}
+		Type.Arguments.push_back(std::move(Argument));
+		if (TryPunct('>'))
+		{
+			return;
+		}
+		ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'");
+	}
+}
+
+std::string UnquoteStringLiteral(std::string_view Literal)
+{
+	const size_t Open = Literal.find('"');
+	if (Open == std::string_view::npos || Literal.size() < Open + 2)
+	{
+		return std::string(Literal);
+	}
+	if (Open > 0 && Literal[Open - 1] == 'R')
+	{
+		const size_t Paren = Literal.find('(', Open);
+		const size_t CloseParen = Literal.rfind(')');
+		return std::string(Literal.substr(Paren + 1, CloseParen - Paren - 1));
+	}
+	const std::string_view Body = Literal.substr(Open + 1, Literal.size() - Open - 2);
+	std::string Text;
+	Text.reserve(Body.size());
+	for (size_t Index = 0; Index < Body.size(); ++Index)
+	{
+		char Char = Body[Index];
+		if (Char == '\\' && Index + 1 < Body.size())
+		{
+			Char = Body[++Index];
+			Char = Char == 'n' ? '\n' : Char == 't' ? '\t' : Char;
+		}
+		Text += Char;
+	}
+	return Text;
+}

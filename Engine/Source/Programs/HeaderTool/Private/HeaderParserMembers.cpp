@@ -1,0 +1,401 @@
+#include "HeaderParser.h"
+
+#include <optional>
+
+namespace
+{
+struct FDelegateMacro
+{
+	bool bMulticast = false;
+	bool bReturnsValue = false;
+	size_t ParamCount = 0;
+};
+
+// DECLARE_DYNAMIC_[MULTICAST_]DELEGATE[_RetVal][_OneParam|_TwoParams|...|_NineParams]
+std::optional<FDelegateMacro> ReadDelegateMacro(std::string_view Name)
+{
+	static constexpr std::string_view Counts[] = {"_OneParam",	 "_TwoParams",	 "_ThreeParams",
+												  "_FourParams", "_FiveParams",	 "_SixParams",
+												  "_SevenParams", "_EightParams", "_NineParams"};
+	FDelegateMacro Macro;
+	if (!Name.starts_with("DECLARE_DYNAMIC_"))
+	{
+		return std::nullopt;
+	}
+	Name.remove_prefix(16);
+	if (Name.starts_with("MULTICAST_"))
+	{
+		Macro.bMulticast = true;
+		Name.remove_prefix(10);
+	}
+	if (!Name.starts_with("DELEGATE"))
+	{
+		return std::nullopt;
+	}
+	Name.remove_prefix(8);
+	if (Name.starts_with("_RetVal"))
+	{
+		Macro.bReturnsValue = true;
+		Name.remove_prefix(7);
+	}
+	for (size_t Index = 0; Index < std::size(Counts) && !Name.empty(); ++Index)
+	{
+		if (Name == Counts[Index])
+		{
+			Macro.ParamCount = Index + 1;
+			Name = {};
+		}
+	}
+	return Name.empty() ? std::optional(Macro) : std::nullopt;
+}
+
+bool IsFunctionPrefixWord(const FToken& Token)
+{
+	return Token.IsWord("inline") || Token.IsWord("FORCEINLINE") || Token.IsWord("FORCENOINLINE") ||
+		   Token.IsWord("explicit") || Token.IsWord("constexpr");
+}
+} // namespace
+
+// UPROPERTY(...) Type Name [: 1] [[Dim]] [= Init | {Init}];
+void FHeaderParser::ParseProperty(FBodyContext& Context)
+{
+	const FToken& Macro = Next();
+	FProperty Property;
+	Property.Location = Macro.Location();
+	Property.Access = Context.Access;
+	ParseSpecifiers(Macro, Property.Specifiers, Property.Metadata);
+
+	const size_t End = FindStatementEnd();
+	if (End == NotFound)
+	{
+		Fail(Macro.Location(), "expected ';' after the UPROPERTY declaration");
+	}
+	{
+		FLimitScope Scope(*this, End);
+		while (TryWord("mutable"))
+		{
+		}
+		if (Peek().IsWord("static"))
+		{
+			Fail(Peek().Location(), "static properties are not supported");
+		}
+		Property.Type = ParseType();
+		Property.Name = ExpectIdentifier("a property name").Text;
+		if (TryPunct(':'))
+		{
+			if (Peek().Kind != ETokenKind::Number || Peek().Text != "1")
+			{
+				Fail(Peek().Location(), "only 1-bit bitfields are supported");
+			}
+			++Pos;
+			Property.bBitfield = true;
+		}
+		if (Peek().IsPunct('['))
+		{
+			const size_t Close = FindClosing(Pos);
+			Property.ArrayDimLocation = Peek(1).Location();
+			Property.ArrayDimText = SourceText(Pos + 1, Close);
+			Pos = Close + 1;
+			if (Property.ArrayDimText.empty())
+			{
+				Fail(Property.ArrayDimLocation, "a fixed array needs a dimension");
+			}
+			if (Peek().IsPunct('['))
+			{
+				Fail(Peek().Location(), "multi-dimensional arrays are not supported");
+			}
+		}
+		if (TryPunct('='))
+		{
+			Pos = Limit;
+		}
+		else if (Peek().IsPunct('{'))
+		{
+			SkipGroup();
+		}
+		if (Peek().IsPunct(','))
+		{
+			Fail(Peek().Location(), "declare one property per UPROPERTY");
+		}
+		if (!AtEnd())
+		{
+			Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the declaration of '" + Property.Name + "'");
+		}
+	}
+	Pos = End + 1;
+	(Context.Class ? Context.Class->Properties : Context.Struct->Properties).push_back(std::move(Property));
+}
+
+// UFUNCTION(...) [static|virtual|API] Return Name(Params) [const] [override|final] [= 0] (; | {body} | PURE_VIRTUAL(...))
+void FHeaderParser::ParseFunction(FBodyContext& Context)
+{
+	const FToken& Macro = Next();
+	FFunction Function;
+	Function.Location = Macro.Location();
+	Function.Access = Context.Access;
+	ParseSpecifiers(Macro, Function.Specifiers, Function.Metadata);
+
+	FProperty Return;
+	for (;;)
+	{
+		if (TryWord("static"))
+		{
+			Function.bStatic = true;
+		}
+		else if (TryWord("virtual"))
+		{
+			Function.bVirtual = true;
+		}
+		else if (Peek().IsIdentifier() && Peek().Text.ends_with("_API"))
+		{
+			Function.bExported = true;
+			++Pos;
+		}
+		else if (Peek().IsWord("UPARAM"))
+		{
+			const FToken& Param = Next();
+			Return.Location = Param.Location();
+			ParseSpecifiers(Param, Return.Specifiers, Return.Metadata);
+		}
+		else if (IsFunctionPrefixWord(Peek()))
+		{
+			++Pos;
+		}
+		else if (Peek().IsPunct('[') && Peek(1).IsPunct('['))
+		{
+			SkipGroup(); // [[nodiscard]] and other attributes
+		}
+		else
+		{
+			break;
+		}
+	}
+
+	Return.Type = ParseType();
+	const FToken& Name = ExpectIdentifier("a function name");
+	Function.Name = Name.Text;
+	if (!Peek().IsPunct('('))
+	{
+		Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek()));
+	}
+	const size_t ParamsClose = FindClosing(Pos);
+	if (ParamsClose == NotFound)
+	{
+		Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'");
+	}
+	Function.Params.reserve(CountCommas(Pos, ParamsClose) + 1);
+	{
+		FLimitScope Scope(*this, ParamsClose);
+		++Pos;
+		ParseParameters(Function);
+	}
+	Pos = ParamsClose + 1;
+
+	for (bool bDone = false; !bDone;)
+	{
+		if (TryWord("const"))
+		{
+			Function.bConst = true;
+		}
+		else if (TryWord("override"))
+		{
+			Function.bOverride = true;
+		}
+		else if (TryWord("final"))
+		{
+			Function.bFinal = true;
+		}
+		else if (TryWord("noexcept"))
+		{
+			if (Peek().IsPunct('('))
+			{
+				SkipGroup();
+			}
+		}
+		else if (TryPunct('='))
+		{
+			if (Peek().Kind != ETokenKind::Number || Peek().Text != "0")
+			{
+				Fail(Peek().Location(), "expected '= 0' after the parameters of '" + Function.Name + "'");
+			}
+			++Pos;
+			Function.bPureVirtual = true;
+		}
+		else if (TryWord("PURE_VIRTUAL"))
+		{
+			Function.bPureVirtual = true;
+			SkipGroup();
+			TryPunct(';');
+			bDone = true;
+		}
+		else if (TryPunct(';'))
+		{
+			bDone = true;
+		}
+		else if (Peek().IsPunct('{'))
+		{
+			SkipGroup();
+			TryPunct(';');
+			bDone = true;
+		}
+		else
+		{
+			Fail(Peek().Location(),
+				 "unexpected " + Describe(Peek()) + " after the parameters of '" + Function.Name + "'");
+		}
+	}
+
+	if (Return.Type.Name != "void" || Return.Type.IsPointer())
+	{
+		Return.Name = "ReturnValue";
+		Return.Pass = EParamPass::Return;
+		if (Return.Location.Line == 0)
+		{
+			Return.Location = Return.Type.Location;
+		}
+		Function.Return = std::move(Return);
+	}
+	Context.Class->Functions.push_back(std::move(Function));
+}
+
+void FHeaderParser::ParseParameters(FFunction& Function)
+{
+	if (AtEnd() || (Peek().IsWord("void") && Peek(1).Kind == ETokenKind::End))
+	{
+		Pos = Limit;
+		return;
+	}
+	for (;;)
+	{
+		FProperty Param;
+		Param.Location = Peek().Location();
+		if (Peek().IsWord("UPARAM"))
+		{
+			const FToken& Macro = Next();
+			ParseSpecifiers(Macro, Param.Specifiers, Param.Metadata);
+		}
+		Param.Type = ParseType();
+		if (!Peek().IsIdentifier())
+		{
+			Fail(Peek().Location(), "parameter " + std::to_string(Function.Params.size() + 1) + " of '" +
+										Function.Name + "' needs a name");
+		}
+		Param.Name = Next().Text;
+		Param.Pass = EParamPass::Value;
+		if (Peek().IsPunct('['))
+		{
+			Fail(Peek().Location(), "array parameters are not supported");
+		}
+		if (TryPunct('='))
+		{
+			const size_t Start = Pos;
+			while (!AtEnd() && !Peek().IsPunct(','))
+			{
+				if (Peek().IsPunct('(') || Peek().IsPunct('{') || Peek().IsPunct('['))
+				{
+					SkipGroup();
+				}
+				else
+				{
+					++Pos;
+				}
+			}
+			if (Start == Pos)
+			{
+				Fail(Peek().Location(), "expected a default value for '" + Param.Name + "'");
+			}
+			Param.DefaultValue = std::string(SourceText(Start, Pos));
+		}
+		Function.Params.push_back(std::move(Param));
+		if (!TryPunct(','))
+		{
+			break;
+		}
+	}
+	if (!AtEnd())
+	{
+		Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the parameters of '" + Function.Name + "'");
+	}
+}
+
+// [UDELEGATE(...)] DECLARE_DYNAMIC_...(Name, Type1, Name1, ...);
+void FHeaderParser::ParseDelegate(FClassDecl* Owner)
+{
+	auto Delegate = std::make_unique<FDelegateDecl>();
+	Delegate->Header = &Header;
+	Delegate->Module = Header.Module;
+	Delegate->Owner = Owner;
+	Delegate->Location = Peek().Location();
+	if (Peek().IsWord("UDELEGATE"))
+	{
+		const FToken& Macro = Next();
+		ParseSpecifiers(Macro, Delegate->Specifiers, Delegate->Metadata);
+	}
+	const FToken& Macro = Peek();
+	const std::optional<FDelegateMacro> Shape = ReadDelegateMacro(Macro.Text);
+	if (!Macro.Text.starts_with("DECLARE_DYNAMIC_"))
+	{
+		Fail(Macro.Location(), "expected a DECLARE_DYNAMIC_ delegate macro after UDELEGATE(...), found " + Describe(Macro));
+	}
+	if (!Shape)
+	{
+		Fail(Macro.Location(), "unsupported delegate macro '" + std::string(Macro.Text) + "'");
+	}
+	if (Shape->bMulticast && Shape->bReturnsValue)
+	{
+		Fail(Macro.Location(), "a multicast delegate cannot return a value");
+	}
+	++Pos;
+	Delegate->MacroName = Macro.Text;
+	Delegate->bMulticast = Shape->bMulticast;
+	if (!Peek().IsPunct('('))
+	{
+		Fail(Peek().Location(), "expected '(' after " + Delegate->MacroName);
+	}
+	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound)
+	{
+		Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true);
+	}
+	{
+		FLimitScope Scope(*this, Close);
+		++Pos;
+		if (Shape->bReturnsValue)
+		{
+			FProperty Return;
+			Return.Name = "ReturnValue";
+			Return.Pass = EParamPass::Return;
+			Return.Location = Peek().Location();
+			Return.Type = ParseType();
+			Delegate->Return = std::move(Return);
+			ExpectPunct(',', "after the return type");
+		}
+		Delegate->Name = ExpectIdentifier("a delegate name").Text;
+		for (size_t Index = 0; Index < Shape->ParamCount; ++Index)
+		{
+			ExpectPunct(',', "before parameter " + std::to_string(Index + 1) + " of '" + Delegate->Name + "'");
+			FProperty Param;
+			Param.Location = Peek().Location();
+			Param.Pass = EParamPass::Value;
+			Param.Type = ParseType();
+			ExpectPunct(',', "after the type of parameter " + std::to_string(Index + 1));
+			Param.Name = ExpectIdentifier("a parameter name").Text;
+			Delegate->Params.push_back(std::move(Param));
+		}
+		if (!AtEnd())
+		{
+			Fail(Peek().Location(), Delegate->MacroName + " takes " + std::to_string(Shape->ParamCount) +
+										" parameters; found " + Describe(Peek()));
+		}
+	}
+	Pos = Close + 1;
+	TryPunct(';');
+	if (Owner)
+	{
+		Owner->Delegates.push_back(std::move(Delegate));
+	}
+	else
+	{
+		Header.Types.push_back(std::move(Delegate));
+	}
+}

@@ -1,0 +1,545 @@
+#include "HeaderParser.h"
+
+namespace
+{
+bool IsApiMacro(const FToken& Token) { return Token.IsIdentifier() && Token.Text.ends_with("_API"); }
+
+bool IsTypeMacro(std::string_view Word)
+{
+	return Word == "UCLASS" || Word == "USTRUCT" || Word == "UENUM" || Word == "UINTERFACE";
+}
+} // namespace
+
+void ParseHeader(FHeader& Header, const std::vector<FToken>& Tokens, FDiagnostics& Diagnostics)
+{
+	FHeaderParser(Header, Tokens, Diagnostics).Parse();
+}
+
+void FHeaderParser::Parse()
+{
+	try
+	{
+		while (!AtEnd())
+		{
+			ParseTopLevelToken();
+		}
+	}
+	catch (const FParseAbort&)
+	{
+		// Fatal: the rest of the file cannot be read reliably. Pairing errors
+		// would only be noise after it.
+		return;
+	}
+	FinishInterfaces();
+}
+
+void FHeaderParser::ParseTopLevelToken()
+{
+	const FToken& Token = Peek();
+	if (!Token.IsIdentifier())
+	{
+		++Pos;
+		return;
+	}
+	const std::string_view Word = Token.Text;
+	const size_t Start = Pos;
+	try
+	{
+		if (Word == "UCLASS")
+		{
+			ParseClass(Next());
+		}
+		else if (Word == "USTRUCT")
+		{
+			ParseStruct(Next());
+		}
+		else if (Word == "UENUM")
+		{
+			ParseEnum(Next());
+		}
+		else if (Word == "UINTERFACE")
+		{
+			ParseInterface(Next());
+		}
+		else if (Word == "UDELEGATE" || Word.starts_with("DECLARE_DYNAMIC_"))
+		{
+			ParseDelegate(nullptr);
+		}
+		else if (Word == "UPROPERTY" || Word == "UFUNCTION" || Word == "GENERATED_BODY")
+		{
+			Fail(Token.Location(), std::string(Word) + " outside the body of a UCLASS, USTRUCT or UINTERFACE");
+		}
+		else if (Word == "class" || Word == "struct")
+		{
+			ParsePlainClass();
+		}
+		else
+		{
+			++Pos;
+		}
+	}
+	catch (const FParseAbort& Abort)
+	{
+		if (Abort.bFatal)
+		{
+			throw;
+		}
+		// The construct reported its error; resume after its macro.
+		Pos = Start + 1;
+		if (Peek().IsPunct('('))
+		{
+			SkipGroup();
+		}
+	}
+}
+
+// After "class" or "struct": [API_MACRO...] Name [final]
+const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
+{
+	const FToken* Name = &ExpectIdentifier("a type name");
+	while (IsApiMacro(*Name) && Peek().IsIdentifier())
+	{
+		OutApi = Name->Text;
+		Name = &Next();
+	}
+	bOutFinal = TryWord("final");
+	return *Name;
+}
+
+std::vector<FNameRef> FHeaderParser::ParseBaseList()
+{
+	std::vector<FNameRef> Bases;
+	do
+	{
+		while (TryWord("public") || TryWord("protected") || TryWord("private") || TryWord("virtual"))
+		{
+		}
+		const FTypeExpr Base = ParseType();
+		if (Base.IsPointer() || Base.bReference || Base.bConst)
+		{
+			Fail(Base.Location, "expected a base class name");
+		}
+		Bases.push_back({Base.ToString(), Base.NameLocation});
+	} while (TryPunct(','));
+	return Bases;
+}
+
+// At the body's "{": returns the index of its "}". An unterminated body is
+// still read to the end of the file first, so that an unclosed macro inside
+// it is reported where it is rather than as the whole class.
+size_t FHeaderParser::OpenBody(const FToken& Macro, std::string_view TypeName)
+{
+	if (!Peek().IsPunct('{'))
+	{
+		Fail(Peek().Location(), "expected '{' after the head of '" + std::string(TypeName) + "', found " + Describe(Peek()));
+	}
+	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound)
+	{
+		FBodyContext Scratch;
+		FClassDecl ScratchClass;
+		uint32_t ScratchLine = 0;
+		Scratch.Class = &ScratchClass;
+		Scratch.OwnerName = TypeName;
+		Scratch.GeneratedBodyLine = &ScratchLine;
+		++Pos;
+		ParseBody(Scratch);
+		Fail(Macro.Location(), "unterminated '" + std::string(TypeName) + "': missing '}'", true);
+	}
+	return Close;
+}
+
+void FHeaderParser::ParseClass(const FToken& Macro)
+{
+	auto Class = NewDecl<FClassDecl>(Macro);
+	size_t Close = 0;
+	try
+	{
+		ParseSpecifiers(Macro, Class->Specifiers, Class->Metadata);
+		if (!TryWord("class"))
+		{
+			Fail(Peek().Location(), "expected 'class' after UCLASS(...), found " + Describe(Peek()));
+		}
+		Class->Name = ParseTypeHead(Class->Api, Class->bFinal).Text;
+		if (TryPunct(':'))
+		{
+			std::vector<FNameRef> Bases = ParseBaseList();
+			Class->SuperName = Bases.front();
+			Class->InterfaceNames.assign(Bases.begin() + 1, Bases.end());
+		}
+		Close = OpenBody(Macro, Class->Name);
+	}
+	catch (const FParseAbort& Abort)
+	{
+		if (Abort.bFatal)
+		{
+			throw;
+		}
+		SkipToEndOfDeclaration();
+		return;
+	}
+
+	FBodyContext Context;
+	Context.Class = Class.get();
+	Context.OwnerName = Class->Name;
+	Context.GeneratedBodyLine = &Class->GeneratedBodyLine;
+	Context.Access = EAccess::Private;
+	ParseBodyUntil(Context, Close);
+	Header.Types.push_back(std::move(Class));
+}
+
+void FHeaderParser::ParseStruct(const FToken& Macro)
+{
+	auto Struct = NewDecl<FStructDecl>(Macro);
+	size_t Close = 0;
+	EAccess DefaultAccess = EAccess::Public;
+	try
+	{
+		ParseSpecifiers(Macro, Struct->Specifiers, Struct->Metadata);
+		if (TryWord("class"))
+		{
+			DefaultAccess = EAccess::Private;
+		}
+		else if (!TryWord("struct"))
+		{
+			Fail(Peek().Location(), "expected 'struct' after USTRUCT(...), found " + Describe(Peek()));
+		}
+		bool bFinal = false;
+		Struct->Name = ParseTypeHead(Struct->Api, bFinal).Text;
+		if (TryPunct(':'))
+		{
+			std::vector<FNameRef> Bases = ParseBaseList();
+			if (Bases.size() > 1)
+			{
+				Fail(Bases[1].Location, "a USTRUCT can have only one base");
+			}
+			Struct->SuperName = Bases.front();
+		}
+		Close = OpenBody(Macro, Struct->Name);
+	}
+	catch (const FParseAbort& Abort)
+	{
+		if (Abort.bFatal)
+		{
+			throw;
+		}
+		SkipToEndOfDeclaration();
+		return;
+	}
+
+	FBodyContext Context;
+	Context.Struct = Struct.get();
+	Context.OwnerName = Struct->Name;
+	Context.GeneratedBodyLine = &Struct->GeneratedBodyLine;
+	Context.Access = DefaultAccess;
+	ParseBodyUntil(Context, Close);
+	Header.Types.push_back(std::move(Struct));
+}
+
+void FHeaderParser::ParseInterface(const FToken& Macro)
+{
+	auto Interface = NewDecl<FInterfaceDecl>(Macro);
+	size_t Close = 0;
+	try
+	{
+		ParseSpecifiers(Macro, Interface->Specifiers, Interface->Metadata);
+		if (!TryWord("class"))
+		{
+			Fail(Peek().Location(), "expected 'class' after UINTERFACE(...), found " + Describe(Peek()));
+		}
+		Interface->Name = ParseTypeHead(Interface->Api, Interface->bFinal).Text;
+		if (TryPunct(':'))
+		{
+			std::vector<FNameRef> Bases = ParseBaseList();
+			if (Bases.size() > 1)
+			{
+				Fail(Bases[1].Location, "the UINTERFACE side of an interface has only its super as a base");
+			}
+			Interface->SuperName = Bases.front();
+		}
+		Close = OpenBody(Macro, Interface->Name);
+	}
+	catch (const FParseAbort& Abort)
+	{
+		if (Abort.bFatal)
+		{
+			throw;
+		}
+		SkipToEndOfDeclaration();
+		return;
+	}
+
+	Interface->NativeName = Interface->Name.size() > 1 ? "I" + Interface->Name.substr(1) : Interface->Name;
+	FBodyContext Context;
+	Context.Class = Interface.get();
+	Context.OwnerName = Interface->Name;
+	Context.GeneratedBodyLine = &Interface->GeneratedBodyLine;
+	Context.Access = EAccess::Private;
+	Context.bInterface = true;
+	ParseBodyUntil(Context, Close);
+	PendingInterfaces[Interface->NativeName] = Interface.get();
+	Header.Types.push_back(std::move(Interface));
+}
+
+// A class or struct without a reflection macro. Its body is stepped over,
+// unless it is the native side of an interface declared above it; a body that
+// uses reflection macros without one is an error.
+void FHeaderParser::ParsePlainClass()
+{
+	size_t Index = Pos + 1;
+	while (Index < Limit && IsApiMacro(Tokens[Index]) && Index + 1 < Limit && Tokens[Index + 1].IsIdentifier())
+	{
+		++Index;
+	}
+	if (Index >= Limit || !Tokens[Index].IsIdentifier())
+	{
+		++Pos;
+		return;
+	}
+	const FToken& NameToken = Tokens[Index];
+	size_t Open = Index + 1;
+	if (Open < Limit && Tokens[Open].IsWord("final"))
+	{
+		++Open;
+	}
+	if (Open >= Limit || !(Tokens[Open].IsPunct(':') || Tokens[Open].IsPunct('{')))
+	{
+		++Pos; // a forward declaration, an elaborated type or a template parameter
+		return;
+	}
+	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('('))
+	{
+		++Open;
+	}
+	if (Open >= Limit || !Tokens[Open].IsPunct('{'))
+	{
+		++Pos;
+		return;
+	}
+
+	if (const auto Pending = PendingInterfaces.find(NameToken.Text); Pending != PendingInterfaces.end())
+	{
+		FInterfaceDecl& Interface = *Pending->second;
+		++Pos;
+		ParseNativeInterface(Interface, NameToken);
+		return;
+	}
+
+	const size_t Close = FindClosing(Open);
+	if (Close == NotFound)
+	{
+		++Pos;
+		return;
+	}
+	for (size_t Inner = Open + 1; Inner < Close; ++Inner)
+	{
+		const FToken& Token = Tokens[Inner];
+		if (Token.IsWord("GENERATED_BODY") || Token.IsWord("UPROPERTY") || Token.IsWord("UFUNCTION"))
+		{
+			const std::string Name(NameToken.Text);
+			if (IsNativeInterfaceName(Name))
+			{
+				Error(NameToken.Location(),
+					  "interface class '" + Name + "' has no matching UINTERFACE 'U" + Name.substr(1) + "'");
+			}
+			else
+			{
+				Error(Token.Location(), std::string(Token.Text) + " in '" + Name +
+											"', which is not declared with UCLASS, USTRUCT or UINTERFACE");
+			}
+			break;
+		}
+	}
+	Pos = Close + 1;
+}
+
+// The I-side of an interface: its functions belong to the UINTERFACE declaration.
+void FHeaderParser::ParseNativeInterface(FInterfaceDecl& Interface, const FToken& NameToken)
+{
+	bool bFinal = false;
+	ParseTypeHead(Interface.NativeApi, bFinal);
+	Interface.NativeLocation = NameToken.Location();
+	Interface.bHasNativeSide = true;
+	if (TryPunct(':'))
+	{
+		ParseBaseList(); // other interfaces' native sides; the UINTERFACE super says the same
+	}
+	const size_t Close = OpenBody(NameToken, NameToken.Text);
+
+	FBodyContext Context;
+	Context.Class = &Interface;
+	Context.OwnerName = NameToken.Text;
+	Context.GeneratedBodyLine = &Interface.NativeGeneratedBodyLine;
+	Context.Access = EAccess::Private;
+	Context.bInterface = true;
+	ParseBodyUntil(Context, Close);
+}
+
+void FHeaderParser::FinishInterfaces()
+{
+	for (const auto& [NativeName, Interface] : PendingInterfaces)
+	{
+		if (!Interface->bHasNativeSide)
+		{
+			Error(Interface->Location,
+				  "UINTERFACE '" + Interface->Name + "' has no matching class '" + NativeName + "' after it");
+		}
+	}
+}
+
+// Parses the body that ends at Close and the ';' after it.
+void FHeaderParser::ParseBodyUntil(FBodyContext& Context, size_t Close)
+{
+	{
+		FLimitScope Scope(*this, Close);
+		++Pos;
+		ParseBody(Context);
+	}
+	Pos = Close + 1;
+	if (!TryPunct(';'))
+	{
+		Error(Peek().Location(), "expected ';' after '" + std::string(Context.OwnerName) + "'");
+	}
+}
+
+void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
+{
+	for (size_t Index = Pos; Index + 1 < Limit; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Context.Struct && Token.IsWord("GetTypeHash"))
+		{
+			Context.Struct->bDeclaresTypeHash = true;
+		}
+		// "Owner(" not preceded by '~' is a constructor; what it takes decides how the engine calls it.
+		const bool bConstructor = Context.Class && !Context.bInterface && Token.IsWord(Context.OwnerName) &&
+								  Tokens[Index + 1].IsPunct('(') && !(Index > 0 && Tokens[Index - 1].IsPunct('~'));
+		if (!bConstructor)
+		{
+			continue;
+		}
+		EDeclaredConstructor& Declared = Context.Class->DeclaredConstructor;
+		if (Index + 2 < Limit && Tokens[Index + 2].IsPunct(')'))
+		{
+			Declared = EDeclaredConstructor::Default;
+		}
+		else if (Declared == EDeclaredConstructor::None)
+		{
+			for (size_t Arg = Index + 2; Arg < Limit && !Tokens[Arg].IsPunct(')'); ++Arg)
+			{
+				if (Tokens[Arg].IsWord("FObjectInitializer"))
+				{
+					Declared = EDeclaredConstructor::ObjectInitializer;
+				}
+			}
+		}
+	}
+}
+
+void FHeaderParser::ParseBody(FBodyContext& Context)
+{
+	// Members are large; sizing their lists once avoids moving them as they grow.
+	size_t PropertyCount = 0;
+	size_t FunctionCount = 0;
+	for (size_t Index = Pos; Index < Limit; ++Index)
+	{
+		PropertyCount += Tokens[Index].IsWord("UPROPERTY");
+		FunctionCount += Tokens[Index].IsWord("UFUNCTION");
+	}
+	NoteHandWrittenMembers(Context);
+	if (Context.Class)
+	{
+		Context.Class->Properties.reserve(Context.Class->Properties.size() + PropertyCount);
+		Context.Class->Functions.reserve(Context.Class->Functions.size() + FunctionCount);
+	}
+	else if (Context.Struct)
+	{
+		Context.Struct->Properties.reserve(PropertyCount);
+	}
+
+	while (!AtEnd())
+	{
+		const size_t MemberStart = Pos;
+		try
+		{
+			ParseMember(Context);
+		}
+		catch (const FParseAbort& Abort)
+		{
+			if (Abort.bFatal)
+			{
+				throw;
+			}
+			Pos = MemberStart + 1;
+			if (Peek().IsPunct('('))
+			{
+				SkipGroup();
+			}
+			SkipStatement();
+		}
+		if (Pos == MemberStart)
+		{
+			++Pos;
+		}
+	}
+}
+
+void FHeaderParser::ParseMember(FBodyContext& Context)
+{
+	const FToken& Token = Peek();
+	if (!Token.IsIdentifier())
+	{
+		SkipStatement();
+		return;
+	}
+	const std::string_view Word = Token.Text;
+	if ((Word == "public" || Word == "protected" || Word == "private") && Peek(1).IsPunct(':'))
+	{
+		Context.Access = Word == "public" ? EAccess::Public : Word == "protected" ? EAccess::Protected : EAccess::Private;
+		Pos += 2;
+	}
+	else if (Word == "GENERATED_BODY")
+	{
+		++Pos;
+		ExpectPunct('(', "after GENERATED_BODY");
+		ExpectPunct(')', "after GENERATED_BODY(");
+		TryPunct(';');
+		*Context.GeneratedBodyLine = Token.Line;
+		// The generated body ends with an access specifier of its own.
+		Context.Access = Context.Struct ? EAccess::Public : EAccess::Private;
+	}
+	else if (Word == "UPROPERTY")
+	{
+		if (Context.bInterface)
+		{
+			Fail(Token.Location(), "UPROPERTY is not allowed in interface '" + std::string(Context.OwnerName) + "'");
+		}
+		ParseProperty(Context);
+	}
+	else if (Word == "UFUNCTION")
+	{
+		if (Context.Struct)
+		{
+			Fail(Token.Location(), "UFUNCTION is not allowed in USTRUCT '" + std::string(Context.OwnerName) + "'");
+		}
+		ParseFunction(Context);
+	}
+	else if (Word == "UDELEGATE" || Word.starts_with("DECLARE_DYNAMIC_"))
+	{
+		if (!Context.Class)
+		{
+			Fail(Token.Location(), "delegates are declared at file scope or in a class, not in USTRUCT '" +
+									   std::string(Context.OwnerName) + "'");
+		}
+		ParseDelegate(Context.Class);
+	}
+	else if (IsTypeMacro(Word))
+	{
+		Fail(Token.Location(), std::string(Word) + " inside the body of '" + std::string(Context.OwnerName) +
+								   "' (missing '}'?)");
+	}
+	else
+	{
+		SkipStatement();
+	}
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ModuleModel.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Output is held until every stage has run, then written only if no error was
+// reported, so a failed run leaves no file behind. Files are written with
+// WriteIfChanged; the path "-" means standard output.
+class FOutputSet
+{
+public:
+	void Add(std::string Path, std::string Text);
+	bool Commit(std::ostream& StandardOutput, FDiagnostics& Diagnostics) const;
+
+private:
+	std::vector<std::pair<std::string, std::string>> Files;
+};
+
+// A stage that turns the validated model into output: the model dump, and
+// the code generator once it exists.
+class IOutputStage
+{
+public:
+	virtual ~IOutputStage() = default;
+	virtual void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output,
+					 FDiagnostics& Diagnostics) = 0;
+};
+
+// HeaderTool <manifest>
+// HeaderTool --dump-model <out.json|-> <manifest>
+// Returns the process exit code: 0 on success, 1 on any error.
+int RunHeaderTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err);

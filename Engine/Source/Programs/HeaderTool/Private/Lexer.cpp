@@ -1,0 +1,351 @@
+#include "Lexer.h"
+
+namespace
+{
+bool IsIdentifierStart(char Char)
+{
+	const unsigned char Byte = static_cast<unsigned char>(Char);
+	return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_' || Byte >= 0x80;
+}
+
+bool IsDigit(char Char) { return Char >= '0' && Char <= '9'; }
+
+bool IsIdentifierChar(char Char) { return IsIdentifierStart(Char) || IsDigit(Char); }
+
+bool IsLiteralPrefix(std::string_view Word)
+{
+	return Word == "L" || Word == "u" || Word == "U" || Word == "u8" || Word == "R" || Word == "LR" || Word == "uR" ||
+		   Word == "UR" || Word == "u8R";
+}
+
+class FLexer
+{
+public:
+	FLexer(std::string_view InText, FLexResult& InResult) : Text(InText), Size(InText.size()), Result(InResult)
+	{
+		Result.Tokens.clear();
+		Result.Error.reset();
+	}
+
+	void Run()
+	{
+		// Headers average well under one token per four bytes; one reservation
+		// avoids regrowing a large buffer.
+		Result.Tokens.reserve(Size / 4 + 16);
+		// A byte order mark is not text: the line it starts may be a directive.
+		if (Text.starts_with("\xEF\xBB\xBF"))
+		{
+			Pos = LineStart = 3;
+		}
+		while (Pos < Size && !Result.Error)
+		{
+			LexNext();
+		}
+		Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
+	}
+
+private:
+	std::string_view Text;
+	size_t Size;
+	size_t Pos = 0;
+	size_t LineStart = 0;
+	uint32_t Line = 1;
+	bool bAtLineStart = true;
+	FLexResult& Result;
+
+	uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
+	char At(size_t Index) const { return Index < Size ? Text[Index] : '\0'; }
+
+	void NewLine(size_t NewlinePos)
+	{
+		++Line;
+		LineStart = NewlinePos + 1;
+		bAtLineStart = true;
+	}
+
+	void Fail(size_t Start, uint32_t StartLine, size_t StartLineStart, const char* Message)
+	{
+		Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Message};
+	}
+
+	// A backslash-newline splices lines; returns the characters it spans, or 0.
+	size_t LineSplice(size_t Index) const
+	{
+		if (At(Index) != '\\')
+		{
+			return 0;
+		}
+		if (At(Index + 1) == '\n')
+		{
+			return 2;
+		}
+		return At(Index + 1) == '\r' && At(Index + 2) == '\n' ? 3 : 0;
+	}
+
+	void LexNext()
+	{
+		const char Char = Text[Pos];
+		if (Char == '\n')
+		{
+			NewLine(Pos++);
+			return;
+		}
+		if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v')
+		{
+			++Pos;
+			return;
+		}
+		if (const size_t Splice = LineSplice(Pos))
+		{
+			Pos += Splice;
+			const bool bWasAtLineStart = bAtLineStart;
+			NewLine(Pos - 1);
+			bAtLineStart = bWasAtLineStart;
+			return;
+		}
+		if (Char == '/' && At(Pos + 1) == '/')
+		{
+			SkipLineComment();
+			return;
+		}
+		if (Char == '/' && At(Pos + 1) == '*')
+		{
+			SkipBlockComment();
+			return;
+		}
+		if (Char == '#' && bAtLineStart)
+		{
+			SkipDirective();
+			return;
+		}
+
+		const size_t Start = Pos;
+		const uint32_t StartLine = Line;
+		const size_t StartLineStart = LineStart;
+		bAtLineStart = false;
+		ETokenKind Kind = ETokenKind::Punct;
+		if (IsIdentifierStart(Char))
+		{
+			while (Pos < Size && IsIdentifierChar(Text[Pos]))
+			{
+				++Pos;
+			}
+			Kind = ETokenKind::Identifier;
+			const std::string_view Word = Text.substr(Start, Pos - Start);
+			const char Next = At(Pos);
+			if ((Next == '"' || Next == '\'') && IsLiteralPrefix(Word))
+			{
+				Kind = Next == '"' ? ETokenKind::String : ETokenKind::Char;
+				if (Word.back() == 'R' && Next == '"')
+				{
+					ScanRawString(Start, StartLine, StartLineStart);
+				}
+				else
+				{
+					ScanQuoted(Start, StartLine, StartLineStart);
+				}
+			}
+		}
+		else if (IsDigit(Char) || (Char == '.' && IsDigit(At(Pos + 1))))
+		{
+			ScanNumber();
+			Kind = ETokenKind::Number;
+		}
+		else if (Char == '"' || Char == '\'')
+		{
+			Kind = Char == '"' ? ETokenKind::String : ETokenKind::Char;
+			ScanQuoted(Start, StartLine, StartLineStart);
+		}
+		else if (Char == ':' && At(Pos + 1) == ':')
+		{
+			Pos += 2;
+		}
+		else
+		{
+			++Pos;
+		}
+		Result.Tokens.push_back(
+			{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind});
+	}
+
+	void SkipLineComment()
+	{
+		while (Pos < Size && Text[Pos] != '\n')
+		{
+			if (const size_t Splice = LineSplice(Pos))
+			{
+				Pos += Splice;
+				const bool bWasAtLineStart = bAtLineStart;
+				NewLine(Pos - 1);
+				bAtLineStart = bWasAtLineStart;
+				continue;
+			}
+			++Pos;
+		}
+	}
+
+	void SkipBlockComment()
+	{
+		const size_t Start = Pos;
+		const uint32_t StartLine = Line;
+		const size_t StartLineStart = LineStart;
+		Pos += 2;
+		while (Pos < Size)
+		{
+			if (Text[Pos] == '*' && At(Pos + 1) == '/')
+			{
+				Pos += 2;
+				return;
+			}
+			// A comment is whitespace: a directive may still follow it on its last line.
+			if (Text[Pos] == '\n')
+			{
+				NewLine(Pos);
+			}
+			++Pos;
+		}
+		Fail(Start, StartLine, StartLineStart, "unterminated comment");
+	}
+
+	// Preprocessor lines are not interpreted; only their extent matters.
+	void SkipDirective()
+	{
+		while (Pos < Size && !Result.Error)
+		{
+			const char Char = Text[Pos];
+			if (Char == '\n')
+			{
+				return;
+			}
+			if (const size_t Splice = LineSplice(Pos))
+			{
+				Pos += Splice;
+				NewLine(Pos - 1);
+				continue;
+			}
+			if (Char == '/' && At(Pos + 1) == '/')
+			{
+				SkipLineComment();
+				return;
+			}
+			if (Char == '/' && At(Pos + 1) == '*')
+			{
+				SkipBlockComment();
+				continue;
+			}
+			if (Char == '"')
+			{
+				// An include path may hold "//"; stay on this line either way.
+				++Pos;
+				while (Pos < Size && Text[Pos] != '"' && Text[Pos] != '\n')
+				{
+					Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1;
+				}
+				if (At(Pos) == '"')
+				{
+					++Pos;
+				}
+				continue;
+			}
+			++Pos;
+		}
+	}
+
+	void ScanQuoted(size_t Start, uint32_t StartLine, size_t StartLineStart)
+	{
+		const char Quote = Text[Pos++];
+		while (Pos < Size)
+		{
+			const char Char = Text[Pos];
+			if (Char == Quote)
+			{
+				++Pos;
+				return;
+			}
+			if (Char == '\n')
+			{
+				break;
+			}
+			if (Char == '\\')
+			{
+				if (const size_t Splice = LineSplice(Pos))
+				{
+					Pos += Splice;
+					NewLine(Pos - 1);
+					bAtLineStart = false;
+					continue;
+				}
+				++Pos;
+			}
+			++Pos;
+		}
+		Fail(Start, StartLine, StartLineStart,
+			 Quote == '"' ? "unterminated string literal" : "unterminated character literal");
+	}
+
+	void ScanRawString(size_t Start, uint32_t StartLine, size_t StartLineStart)
+	{
+		const size_t DelimiterStart = ++Pos;
+		while (Pos < Size && Text[Pos] != '(' && Text[Pos] != '\n' && Pos - DelimiterStart <= 16)
+		{
+			++Pos;
+		}
+		if (At(Pos) != '(')
+		{
+			Fail(Start, StartLine, StartLineStart, "malformed raw string literal");
+			return;
+		}
+		const std::string Closing = ")" + std::string(Text.substr(DelimiterStart, Pos - DelimiterStart)) + "\"";
+		const size_t End = Text.find(Closing, Pos);
+		if (End == std::string_view::npos)
+		{
+			Fail(Start, StartLine, StartLineStart, "unterminated raw string literal");
+			return;
+		}
+		for (; Pos < End; ++Pos)
+		{
+			if (Text[Pos] == '\n')
+			{
+				NewLine(Pos);
+			}
+		}
+		bAtLineStart = false;
+		Pos = End + Closing.size();
+	}
+
+	// A preprocessing number: digits, letters, '.', digit separators and exponent signs.
+	void ScanNumber()
+	{
+		while (Pos < Size)
+		{
+			const char Char = Text[Pos];
+			if (IsIdentifierChar(Char) || Char == '.')
+			{
+				++Pos;
+			}
+			else if (Char == '\'' && IsIdentifierChar(At(Pos + 1)))
+			{
+				Pos += 2;
+			}
+			else if ((Char == '+' || Char == '-') && Pos > 0 &&
+					 (Text[Pos - 1] == 'e' || Text[Pos - 1] == 'E' || Text[Pos - 1] == 'p' || Text[Pos - 1] == 'P'))
+			{
+				++Pos;
+			}
+			else
+			{
+				break;
+			}
+		}
+	}
+};
+} // namespace
+
+void LexHeader(std::string_view Text, FLexResult& Result) { FLexer(Text, Result).Run(); }
+
+FLexResult LexHeader(std::string_view Text)
+{
+	FLexResult Result;
+	LexHeader(Text, Result);
+	return Result;
+}

@@ -1,0 +1,109 @@
+#include "Manifest.h"
+
+#include "FileUtils.h"
+
+#include <filesystem>
+
+namespace
+{
+std::string_view Trim(std::string_view Text)
+{
+	const size_t First = Text.find_first_not_of(" \t\r");
+	if (First == std::string_view::npos)
+	{
+		return {};
+	}
+	return Text.substr(First, Text.find_last_not_of(" \t\r") - First + 1);
+}
+
+// Splits off the first word; Rest keeps the remainder, trimmed.
+std::string_view TakeWord(std::string_view& Rest)
+{
+	const size_t End = Rest.find_first_of(" \t");
+	const std::string_view Word = Rest.substr(0, End);
+	Rest = End == std::string_view::npos ? std::string_view() : Trim(Rest.substr(End));
+	return Word;
+}
+} // namespace
+
+std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics)
+{
+	const std::optional<std::string> Text = ReadFileText(Path);
+	if (!Text)
+	{
+		Diagnostics.FileError(Path, "cannot read manifest");
+		return std::nullopt;
+	}
+
+	const std::filesystem::path Folder = std::filesystem::path(Path).parent_path();
+	const auto Resolve = [&Folder](std::string_view Entry) {
+		const std::filesystem::path EntryPath(Entry);
+		return (EntryPath.is_absolute() ? EntryPath : (Folder / EntryPath).lexically_normal()).string();
+	};
+
+	FManifest Manifest;
+	Manifest.Path = Path;
+	bool bOk = true;
+	uint32_t LineNumber = 0;
+	std::string_view Remaining = *Text;
+	while (!Remaining.empty())
+	{
+		const size_t End = Remaining.find('\n');
+		std::string_view Line = Trim(Remaining.substr(0, End));
+		Remaining = End == std::string_view::npos ? std::string_view() : Remaining.substr(End + 1);
+		++LineNumber;
+		if (Line.empty() || Line.front() == '#')
+		{
+			continue;
+		}
+
+		const auto Fail = [&](std::string Message) {
+			Diagnostics.Error(Path, 0, {LineNumber, 1}, std::move(Message));
+			bOk = false;
+		};
+		std::string_view Value = Line;
+		const std::string_view Key = TakeWord(Value);
+		if (Value.empty())
+		{
+			Fail("manifest entry '" + std::string(Key) + "' needs a value");
+		}
+		else if (Key == "module")
+		{
+			Manifest.Module = Value;
+		}
+		else if (Key == "api")
+		{
+			Manifest.Api = Value;
+		}
+		else if (Key == "out")
+		{
+			Manifest.OutDir = Resolve(Value);
+		}
+		else if (Key == "header")
+		{
+			Manifest.Headers.push_back(Resolve(Value));
+		}
+		else if (Key == "dependency")
+		{
+			const std::string Module(TakeWord(Value));
+			if (Value.empty())
+			{
+				Fail("manifest entry 'dependency' needs a module and a header path");
+			}
+			else
+			{
+				Manifest.Dependencies.push_back({Module, Resolve(Value)});
+			}
+		}
+		else
+		{
+			Fail("unknown manifest entry '" + std::string(Key) + "'");
+		}
+	}
+	if (bOk && Manifest.Module.empty())
+	{
+		Diagnostics.FileError(Path, "manifest names no module");
+		bOk = false;
+	}
+	return bOk ? std::optional(std::move(Manifest)) : std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Diagnostics.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct FDependencyHeader
+{
+	std::string Module;
+	std::string Path;
+};
+
+// One entry a line, "key value...":
+//   module <Name>                  the module being processed
+//   api <NAME_API>                 its export macro
+//   out <folder>                   where generated files go
+//   header <path>                  a header of the module, in order
+//   dependency <Module> <path>     a header of a module it depends on
+// Blank lines and lines starting with '#' are ignored. Relative paths are taken
+// from the manifest's folder.
+struct FManifest
+{
+	std::string Path;
+	std::string Module;
+	std::string Api;
+	std::string OutDir;
+	std::vector<std::string> Headers;
+	std::vector<FDependencyHeader> Dependencies;
+};
+
+std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

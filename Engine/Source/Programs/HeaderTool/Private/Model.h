@@ -1,0 +1,242 @@
+#pragma once
+
+#include "Diagnostics.h"
+#include "Flags.h"
+#include "Metadata.h"
+#include "TypeExpr.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class EAccess : uint8_t { Public, Protected, Private };
+enum class ETypeKind : uint8_t { Class, Interface, Struct, Enum, Delegate };
+enum class EEnumForm : uint8_t { EnumClass, Regular, Namespaced };
+
+// How a function parameter is passed; members are not parameters.
+enum class EParamPass : uint8_t { Member, Value, ConstValue, ConstRef, Ref, Return };
+
+enum class EPropertyKind : uint8_t
+{
+	None,
+	Int8, Int16, Int, Int64, Byte, UInt16, UInt32, UInt64, Float, Double, Bool,
+	Name, Str, Text,
+	Enum, Struct,
+	Object, WeakObject, LazyObject, SoftObject, Class, SoftClass, Interface,
+	Array, Map, Set, Optional,
+	Delegate, MulticastDelegate,
+};
+
+struct FSpecifier
+{
+	std::string Name;
+	std::vector<std::string> Values; // one for Name=Value, any number for Name=(A, B)
+	FSourceLocation Location;
+	bool bHasValue = false;
+	bool bIsList = false;
+
+	const std::string& Value() const;
+	std::string ToString() const;
+};
+
+// A name written in a declaration head (a super class, an interface base).
+struct FNameRef
+{
+	std::string Name;
+	FSourceLocation Location;
+};
+
+struct FTypeDecl;
+struct FClassDecl;
+
+struct FProperty
+{
+	std::string Name;
+	FTypeExpr Type;
+	FSourceLocation Location; // the UPROPERTY or UPARAM annotation, else the type
+	std::vector<FSpecifier> Specifiers;
+	FMetadata Metadata;
+	EAccess Access = EAccess::Public;
+	EParamPass Pass = EParamPass::Member;
+	bool bBitfield = false;
+	std::string ArrayDimText; // empty when not a fixed array
+	FSourceLocation ArrayDimLocation;
+	std::optional<std::string> DefaultValue; // parameters only, as written
+
+	// Resolved
+	EPropertyKind Kind = EPropertyKind::None;
+	const FTypeDecl* TypeRef = nullptr;
+	const FClassDecl* MetaClass = nullptr; // Class and SoftClass kinds
+	std::string EnumUnderlying;			   // Enum kind
+	std::vector<FProperty> Inners;		   // element, or key then value for a map
+	std::optional<int64_t> ArrayDim = 1;   // unset when written with a constant the tool cannot evaluate
+
+	// Derived
+	FPropertyFlags Flags;
+	std::string RepNotify;
+	bool bFieldNotify = false;
+	bool bInstancedSpecifier = false;
+};
+
+struct FFunction
+{
+	std::string Name;
+	FSourceLocation Location;
+	std::vector<FSpecifier> Specifiers;
+	FMetadata Metadata;
+	std::vector<FProperty> Params;
+	std::optional<FProperty> Return;
+	EAccess Access = EAccess::Public;
+	bool bConst = false;
+	bool bStatic = false;
+	bool bVirtual = false;
+	bool bPureVirtual = false;
+	bool bOverride = false;
+	bool bFinal = false;
+	bool bExported = false; // declared with an API macro
+
+	// Derived
+	FFunctionFlags Flags;
+	bool bFieldNotify = false;
+	bool bNeedsWrapper = false;
+	std::string ImplementationName;
+	std::string ValidationName;
+};
+
+struct FHeader;
+
+struct FTypeDecl
+{
+	explicit FTypeDecl(ETypeKind InKind) : Kind(InKind) {}
+	virtual ~FTypeDecl() = default;
+
+	ETypeKind Kind;
+	std::string Name;
+	FSourceLocation Location; // the reflection macro
+	const FHeader* Header = nullptr;
+	std::string Module;
+	std::vector<FSpecifier> Specifiers;
+	FMetadata Metadata;
+	bool bIntrinsic = false;
+
+	bool HasSpecifier(std::string_view Name) const;
+};
+
+struct FDelegateDecl : FTypeDecl
+{
+	FDelegateDecl() : FTypeDecl(ETypeKind::Delegate) {}
+
+	std::string MacroName;
+	bool bMulticast = false;
+	const FClassDecl* Owner = nullptr;
+	std::vector<FProperty> Params;
+	std::optional<FProperty> Return;
+	FFunctionFlags Flags;
+};
+
+// Category lists as the class declares them and as they apply after the supers'.
+struct FCategoryLists
+{
+	std::vector<std::string> Own;
+	std::vector<std::string> Effective;
+};
+
+// The constructor a class declares, which the engine's default construction calls.
+enum class EDeclaredConstructor : uint8_t { None, Default, ObjectInitializer };
+
+struct FClassDecl : FTypeDecl
+{
+	explicit FClassDecl(ETypeKind InKind = ETypeKind::Class) : FTypeDecl(InKind) {}
+
+	std::string Api;
+	bool bFinal = false;
+	FNameRef SuperName;
+	std::vector<FNameRef> InterfaceNames;
+	uint32_t GeneratedBodyLine = 0;
+	std::vector<FProperty> Properties;
+	std::vector<FFunction> Functions;
+	std::vector<std::unique_ptr<FDelegateDecl>> Delegates;
+	EDeclaredConstructor DeclaredConstructor = EDeclaredConstructor::None;
+
+	// Resolved
+	FClassDecl* Super = nullptr;
+	std::vector<const FClassDecl*> Interfaces;
+
+	// Derived
+	FClassFlags Flags;
+	std::string ConfigName;
+	std::string Within;
+	FCategoryLists HideCategories;
+	FCategoryLists AutoExpandCategories;
+	bool bDerived = false;
+};
+
+// A UINTERFACE: the U-side class plus the I-side native class that holds its functions.
+struct FInterfaceDecl : FClassDecl
+{
+	FInterfaceDecl() : FClassDecl(ETypeKind::Interface) {}
+
+	std::string NativeName;
+	std::string NativeApi;
+	FSourceLocation NativeLocation;
+	uint32_t NativeGeneratedBodyLine = 0;
+	bool bHasNativeSide = false;
+};
+
+struct FStructDecl : FTypeDecl
+{
+	FStructDecl() : FTypeDecl(ETypeKind::Struct) {}
+
+	std::string Api;
+	FNameRef SuperName;
+	uint32_t GeneratedBodyLine = 0;
+	std::vector<FProperty> Properties;
+	bool bDeclaresTypeHash = false; // a GetTypeHash of its own, instead of the generated one
+
+	FStructDecl* Super = nullptr;
+	FStructFlags Flags;
+};
+
+struct FEnumerator
+{
+	std::string Name;
+	int64_t Value = 0;
+	FMetadata Metadata;
+	FSourceLocation Location;
+};
+
+struct FEnumDecl : FTypeDecl
+{
+	FEnumDecl() : FTypeDecl(ETypeKind::Enum) {}
+
+	EEnumForm Form = EEnumForm::EnumClass;
+	std::string Underlying; // empty when not declared
+	std::string InnerName;	// the enum inside a namespaced form ("Type")
+	std::vector<FEnumerator> Enumerators;
+	FEnumFlags Flags;
+};
+
+struct FHeader
+{
+	std::string Path; // as the manifest gives it
+	std::string Module;
+	std::string ModuleRelativePath; // "Public/VELTableRowBase.h"
+	std::string IncludePath;		// "VELTableRowBase.h"
+	uint32_t Order = 0;
+	bool bModuleHeader = false;
+	std::vector<std::unique_ptr<FTypeDecl>> Types; // declaration order; class-owned delegates live in their class
+};
+
+// The class's function names in native registration order: case-insensitive.
+std::vector<std::string> SortedFunctionNames(const FClassDecl& Class);
+
+// "IFoo" names the native side of the interface "UFoo".
+bool IsNativeInterfaceName(std::string_view Name);
+
+const FClassDecl* AsClass(const FTypeDecl* Decl); // classes and interfaces
+FClassDecl* AsClass(FTypeDecl* Decl);
+bool EqualsIgnoreCase(std::string_view A, std::string_view B);
+const char* AccessName(EAccess Access);
+const char* KindName(EPropertyKind Kind);
+const char* TypeKindName(ETypeKind Kind);

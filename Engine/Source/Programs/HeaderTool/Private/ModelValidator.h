@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Validator.h"
+
+class FModelValidator
+{
+public:
+	FModelValidator(const FModuleModel& InModel, FDiagnostics& InDiagnostics) : Model(InModel), Diagnostics(InDiagnostics) {}
+	void CheckHeader(const FHeader& Header);
+
+private:
+	const FModuleModel& Model;
+	FDiagnostics& Diagnostics;
+	const FTypeDecl* Owner = nullptr;
+
+	void Error(FSourceLocation Location, std::string Message);
+
+	// Validator.cpp
+	void CheckClass(const FClassDecl& Class);
+	void CheckStruct(const FStructDecl& Struct);
+	void CheckEnum(const FEnumDecl& Enum);
+	void CheckPrefix(const FTypeDecl& Decl, std::string_view Prefixes, std::string_view What);
+	void CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions);
+
+	// MemberValidator.cpp
+	void CheckProperty(const FProperty& Property, const FClassDecl* Class);
+	void CheckFunction(const FFunction& Function);
+};
+
+const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name);

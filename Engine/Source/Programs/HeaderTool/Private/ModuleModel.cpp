@@ -1,0 +1,164 @@
+#include "ModuleModel.h"
+
+#include "FileUtils.h"
+#include "ParallelFor.h"
+#include "Parser.h"
+
+#include <set>
+
+FTypeDecl* FSymbolTable::Add(const std::string& Name, FTypeDecl* Decl)
+{
+	const auto [Entry, bAdded] = Entries.emplace(Name, Decl);
+	return bAdded ? nullptr : Entry->second;
+}
+
+void FSymbolTable::Replace(const std::string& Name, FTypeDecl* Decl) { Entries[Name] = Decl; }
+
+FTypeDecl* FSymbolTable::Find(const std::string& Name) const
+{
+	const auto Entry = Entries.find(Name);
+	return Entry == Entries.end() ? nullptr : Entry->second;
+}
+
+void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit)
+{
+	for (const std::unique_ptr<FTypeDecl>& Decl : Header.Types)
+	{
+		Visit(*Decl);
+		if (FClassDecl* Class = AsClass(Decl.get()))
+		{
+			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
+			{
+				Visit(*Delegate);
+			}
+		}
+	}
+}
+
+void FModuleModel::ForEachType(const std::function<void(FTypeDecl&)>& Visit) const
+{
+	for (const std::unique_ptr<FTypeDecl>& Decl : Intrinsics)
+	{
+		Visit(*Decl);
+	}
+	for (const std::unique_ptr<FHeader>& Header : Headers)
+	{
+		ForEachTypeIn(*Header, Visit);
+	}
+}
+
+void FModuleModel::ForEachHeader(FDiagnostics& Diagnostics,
+								 const std::function<void(FHeader&, FDiagnostics&)>& Task) const
+{
+	const size_t WorkerCount = WorkerCountFor(Headers.size());
+	std::vector<FDiagnostics> Reports(WorkerCount);
+	ParallelFor(Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) { Task(*Headers[Index], Reports[Worker]); });
+	for (const FDiagnostics& Report : Reports)
+	{
+		Diagnostics.Append(Report);
+	}
+}
+
+void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message)
+{
+	if (Decl.Header)
+	{
+		Diagnostics.Error(Decl.Header->Path, Decl.Header->Order, Location, std::move(Message));
+	}
+}
+
+namespace
+{
+// "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h".
+void AssignModulePaths(FHeader& Header)
+{
+	static constexpr std::string_view Roots[] = {"/Public/", "/Classes/", "/Private/", "/Internal/"};
+	size_t Best = std::string::npos;
+	size_t RootLength = 0;
+	for (std::string_view Root : Roots)
+	{
+		const size_t Found = Header.Path.rfind(Root);
+		if (Found != std::string::npos && (Best == std::string::npos || Found > Best))
+		{
+			Best = Found;
+			RootLength = Root.size();
+		}
+	}
+	if (Best == std::string::npos)
+	{
+		const size_t Slash = Header.Path.rfind('/');
+		Header.ModuleRelativePath = Header.IncludePath = Header.Path.substr(Slash == std::string::npos ? 0 : Slash + 1);
+		return;
+	}
+	Header.ModuleRelativePath = Header.Path.substr(Best + 1);
+	Header.IncludePath = Header.Path.substr(Best + RootLength);
+}
+
+// Per-thread buffers that keep their storage from one header to the next.
+struct FLoadBuffers
+{
+	std::string Text;
+	FLexResult Lexed;
+	FDiagnostics Diagnostics;
+};
+
+void LoadHeader(FHeader& Header, FLoadBuffers& Buffers)
+{
+	if (!ReadFileText(Header.Path, Buffers.Text))
+	{
+		Buffers.Diagnostics.FileError(Header.Path, "cannot read header");
+		return;
+	}
+	LexHeader(Buffers.Text, Buffers.Lexed);
+	if (Buffers.Lexed.Error)
+	{
+		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
+		return;
+	}
+	ParseHeader(Header, Buffers.Lexed.Tokens, Buffers.Diagnostics);
+}
+
+void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)
+{
+	auto Header = std::make_unique<FHeader>();
+	Header->Path = Path;
+	Header->Module = Module;
+	Header->bModuleHeader = bModuleHeader;
+	Header->Order = static_cast<uint32_t>(Model.Headers.size() + 1);
+	AssignModulePaths(*Header);
+	Model.Headers.push_back(std::move(Header));
+}
+} // namespace
+
+void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	Model.Module = Manifest.Module;
+	Model.Api = Manifest.Api;
+	Model.Package = "/Script/" + Manifest.Module;
+
+	std::set<std::string> Seen;
+	for (const std::string& Path : Manifest.Headers)
+	{
+		if (Seen.insert(Path).second)
+		{
+			AddHeader(Model, Path, Manifest.Module, true);
+		}
+	}
+	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
+	{
+		if (Seen.insert(Dependency.Path).second)
+		{
+			AddHeader(Model, Dependency.Path, Dependency.Module, false);
+		}
+	}
+
+	// Headers are independent until resolution.
+	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
+	std::vector<FLoadBuffers> Buffers(WorkerCount);
+	ParallelFor(Model.Headers.size(), WorkerCount,
+				[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker]); });
+	for (const FLoadBuffers& Worker : Buffers)
+	{
+		Diagnostics.Append(Worker.Diagnostics);
+	}
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Manifest.h"
+#include "Model.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Type names as C++ code outside the declaring class spells them: "FFoo",
+// "UOwner::FOnChanged" for a class-owned delegate, both "UFoo" and "IFoo" for an interface.
+class FSymbolTable
+{
+public:
+	// Returns the declaration already registered under the name, if any.
+	FTypeDecl* Add(const std::string& Name, FTypeDecl* Decl);
+	void Replace(const std::string& Name, FTypeDecl* Decl);
+	FTypeDecl* Find(const std::string& Name) const;
+
+private:
+	std::unordered_map<std::string, FTypeDecl*> Entries;
+};
+
+// Everything one run knows: the module's headers (dumped and, later, generated),
+// its dependencies' headers (for name resolution) and the intrinsic classes.
+struct FModuleModel
+{
+	std::string Module;
+	std::string Api;
+	std::string Package;
+	std::vector<std::unique_ptr<FHeader>> Headers; // the module's first, in manifest order
+	std::vector<std::unique_ptr<FTypeDecl>> Intrinsics;
+	FSymbolTable Symbols;
+
+	// Visits every declaration, class-owned delegates included, intrinsics first.
+	void ForEachType(const std::function<void(FTypeDecl&)>& Visit) const;
+
+	// Runs Task on every header, on several threads when there are many. Each
+	// call reports into diagnostics of its own, merged into Diagnostics after.
+	void ForEachHeader(FDiagnostics& Diagnostics, const std::function<void(FHeader&, FDiagnostics&)>& Task) const;
+};
+
+// Visits the header's declarations, class-owned delegates included.
+void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit);
+
+// Reads, lexes and parses every header the manifest lists.
+void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics);
+
+void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message);

@@ -1,0 +1,267 @@
+#include "ModelDeriver.h"
+#include "PropertyRules.h"
+
+namespace
+{
+using enum EPropertyFlag;
+
+// Specifiers that conflict with others of the same group.
+enum class ESpecifierGroup : uint8_t { None, Edit, Blueprint };
+
+struct FPropertyRule
+{
+	constexpr FPropertyRule(std::string_view InName, EValueRule InValue, FPropertyFlags InFlags = {},
+							ESpecifierGroup InGroup = ESpecifierGroup::None)
+		: Name(InName), Value(InValue), Flags(InFlags), Group(InGroup)
+	{
+	}
+
+	std::string_view Name;
+	EValueRule Value;
+	FPropertyFlags Flags;
+	ESpecifierGroup Group;
+};
+
+constexpr FPropertyRule PropertyRules[] = {
+	{"EditAnywhere", EValueRule::None, {Edit}, ESpecifierGroup::Edit},
+	{"EditDefaultsOnly", EValueRule::None, {Edit, DisableEditOnInstance}, ESpecifierGroup::Edit},
+	{"EditInstanceOnly", EValueRule::None, {Edit, DisableEditOnTemplate}, ESpecifierGroup::Edit},
+	{"VisibleAnywhere", EValueRule::None, {Edit, EditConst}, ESpecifierGroup::Edit},
+	{"VisibleDefaultsOnly", EValueRule::None, {Edit, EditConst, DisableEditOnInstance}, ESpecifierGroup::Edit},
+	{"VisibleInstanceOnly", EValueRule::None, {Edit, EditConst, DisableEditOnTemplate}, ESpecifierGroup::Edit},
+	{"BlueprintReadWrite", EValueRule::None, {BlueprintVisible}, ESpecifierGroup::Blueprint},
+	{"BlueprintReadOnly", EValueRule::None, {BlueprintVisible, BlueprintReadOnly}, ESpecifierGroup::Blueprint},
+	{"BlueprintGetter", EValueRule::Required, {BlueprintVisible}},
+	{"BlueprintSetter", EValueRule::Required, {BlueprintVisible}},
+	{"Category", EValueRule::Required},
+	{"Transient", EValueRule::None, {Transient}},
+	{"DuplicateTransient", EValueRule::None, {DuplicateTransient}},
+	{"NonTransactional", EValueRule::None, {NonTransactional}},
+	{"SaveGame", EValueRule::None, {SaveGame}},
+	{"AdvancedDisplay", EValueRule::None, {AdvancedDisplay}},
+	{"SimpleDisplay", EValueRule::None, {SimpleDisplay}},
+	{"EditFixedSize", EValueRule::None, {EditFixedSize}},
+	{"NoClear", EValueRule::None, {NoClear}},
+	{"AssetRegistrySearchable", EValueRule::None, {AssetRegistrySearchable}},
+	{"Config", EValueRule::None, {Config}},
+	{"GlobalConfig", EValueRule::None, {Config, GlobalConfig}},
+	{"Replicated", EValueRule::None, {Net}},
+	{"ReplicatedUsing", EValueRule::Required, {Net, RepNotify}},
+	{"NotReplicated", EValueRule::None, {RepSkip}},
+	{"Instanced", EValueRule::None, {PersistentInstance, ExportObject, InstancedReference}},
+	{"Export", EValueRule::None, {ExportObject}},
+	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable}},
+	{"BlueprintCallable", EValueRule::None, {BlueprintCallable}},
+	{"BlueprintAuthorityOnly", EValueRule::None, {BlueprintAuthorityOnly}},
+	{"Interp", EValueRule::None, {Edit, BlueprintVisible, Interp}},
+	{"FieldNotify", EValueRule::None},
+};
+
+constexpr FPropertyRule ParamRules[] = {
+	{"ref", EValueRule::None, {ReferenceParm}},
+	{"DisplayName", EValueRule::Required},
+};
+
+constexpr FPropertyFlags InstancedFlags = {InstancedReference, ContainsInstancedReference};
+
+FPropertyFlags AccessFlags(EAccess Access)
+{
+	switch (Access)
+	{
+	case EAccess::Public: return {NativeAccessSpecifierPublic};
+	case EAccess::Protected: return {Protected, NativeAccessSpecifierProtected};
+	case EAccess::Private: return {NativeAccessSpecifierPrivate};
+	}
+	return {};
+}
+
+void MarkContainer(FProperty& Property)
+{
+	for (const FProperty& Element : Property.Inners)
+	{
+		if (Element.Flags.HasAny(InstancedFlags))
+		{
+			Property.Flags.Add(ContainsInstancedReference);
+		}
+	}
+}
+} // namespace
+
+void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
+{
+	// Metadata written in meta=(...) wins over what specifiers imply.
+	FMetadata& Derived = Property.Metadata;
+	const FSpecifier* Groups[3] = {};
+	bool bHasSetter = false;
+	for (const FSpecifier& Specifier : Property.Specifiers)
+	{
+		const FPropertyRule* Rule = FindRule(PropertyRules, Specifier.Name);
+		if (!Rule)
+		{
+			Error(Owner, Specifier.Location, "unknown UPROPERTY specifier '" + Specifier.Name + "'");
+			continue;
+		}
+		if (!CheckSpecifier(Owner, Specifier, Rule->Value))
+		{
+			continue;
+		}
+		if (Rule->Group != ESpecifierGroup::None)
+		{
+			const FSpecifier*& First = Groups[static_cast<size_t>(Rule->Group)];
+			if (First)
+			{
+				Error(Owner, Specifier.Location,
+					  "property '" + Property.Name + "' cannot be both " + First->Name + " and " + Specifier.Name);
+				continue;
+			}
+			First = &Specifier;
+		}
+		Property.Flags.Add(Rule->Flags);
+		const std::string_view Name = Rule->Name;
+		if (Name == "Category")
+		{
+			Derived.TryAdd("Category", JoinWords(Specifier.Values, "|"));
+		}
+		else if (Name == "ReplicatedUsing")
+		{
+			Property.RepNotify = Specifier.Value();
+		}
+		else if (Name == "Instanced")
+		{
+			Property.bInstancedSpecifier = true;
+		}
+		else if (Name == "BlueprintGetter" || Name == "BlueprintSetter")
+		{
+			Derived.TryAdd(std::string(Name), Specifier.Value());
+			bHasSetter = bHasSetter || Name == "BlueprintSetter";
+		}
+		else if (Name == "FieldNotify")
+		{
+			Property.bFieldNotify = true;
+		}
+	}
+	// A getter without a way to set the value makes the property read-only.
+	if (Derived.Contains("BlueprintGetter") && !bHasSetter && !Groups[static_cast<size_t>(ESpecifierGroup::Blueprint)])
+	{
+		Property.Flags.Add(BlueprintReadOnly);
+	}
+
+	Property.Flags.Add(AccessFlags(Property.Access));
+	bool bEditInline = ApplyTypeFlags(Property);
+	bEditInline = bEditInline || Property.bInstancedSpecifier;
+	for (FProperty& Element : Property.Inners)
+	{
+		Element.Flags.Add(FlagsForElement(Property.Flags, Element.Kind));
+	}
+	MarkContainer(Property);
+	if (bEditInline)
+	{
+		Derived.TryAdd("EditInline", "true");
+	}
+	if (Owner.Header)
+	{
+		Derived.TryAdd("ModuleRelativePath", Owner.Header->ModuleRelativePath);
+	}
+}
+
+void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
+{
+	if (Param.Pass != EParamPass::Return)
+	{
+		Param.Pass = PassOf(Param.Type);
+	}
+	Param.Flags.Add(PassFlags(Param.Pass));
+	for (const FSpecifier& Specifier : Param.Specifiers)
+	{
+		const FPropertyRule* Rule = FindRule(ParamRules, Specifier.Name);
+		if (!Rule)
+		{
+			Error(Owner, Specifier.Location, "unknown UPARAM specifier '" + Specifier.Name + "'");
+			continue;
+		}
+		if (!CheckSpecifier(Owner, Specifier, Rule->Value))
+		{
+			continue;
+		}
+		if (Rule->Name == "ref" && Param.Pass != EParamPass::Ref)
+		{
+			Error(Owner, Specifier.Location, "UPARAM(ref) needs a non-const reference parameter");
+			continue;
+		}
+		Param.Flags.Add(Rule->Flags);
+		if (Rule->Name == "DisplayName")
+		{
+			Param.Metadata["DisplayName"] = Specifier.Value();
+		}
+	}
+	if (Param.Type.bConst && Param.Type.IsPointer())
+	{
+		Param.Metadata["NativeConst"] = "";
+	}
+	if (ApplyTypeFlags(Param))
+	{
+		Param.Metadata["EditInline"] = "true";
+	}
+}
+
+// The flags a property's type implies, on it and on its elements. Returns
+// whether an instanced object is referenced in a way the editor edits inline.
+bool FModelDeriver::ApplyTypeFlags(FProperty& Property)
+{
+	Property.Flags.Add(ValueTypeTraits(Property.Kind));
+	if (Property.Type.Name == "TSubclassOf" || Property.Type.Name == "TSoftClassPtr")
+	{
+		Property.Flags.Add(UObjectWrapper);
+	}
+	bool bEditInline = false;
+	if (IsObjectReferenceKind(Property.Kind))
+	{
+		const FClassDecl* Class = AsClass(Property.TypeRef);
+		if (Class && Class->Flags.Has(EClassFlag::DefaultToInstanced))
+		{
+			Property.Flags.Add({InstancedReference, ExportObject});
+			bEditInline = Property.Kind != EPropertyKind::SoftObject;
+		}
+	}
+	else if (Property.Kind == EPropertyKind::Struct && Property.TypeRef)
+	{
+		if (static_cast<const FStructDecl*>(Property.TypeRef)->Flags.Has(EStructFlag::HasInstancedReference))
+		{
+			Property.Flags.Add(ContainsInstancedReference);
+		}
+	}
+	for (FProperty& Element : Property.Inners)
+	{
+		bEditInline = ApplyTypeFlags(Element) || bEditInline;
+	}
+	MarkContainer(Property);
+	return bEditInline;
+}
+
+bool FModelDeriver::TypeHasInstancedReference(const FProperty& Property)
+{
+	for (const FSpecifier& Specifier : Property.Specifiers)
+	{
+		if (EqualsIgnoreCase(Specifier.Name, "Instanced"))
+		{
+			return true;
+		}
+	}
+	if (IsObjectReferenceKind(Property.Kind))
+	{
+		const FClassDecl* Class = AsClass(Property.TypeRef);
+		return Class && Class->Flags.Has(EClassFlag::DefaultToInstanced);
+	}
+	if (Property.Kind == EPropertyKind::Struct && Property.TypeRef)
+	{
+		return StructHasInstancedReference(*const_cast<FStructDecl*>(static_cast<const FStructDecl*>(Property.TypeRef)));
+	}
+	for (const FProperty& Element : Property.Inners)
+	{
+		if (TypeHasInstancedReference(Element))
+		{
+			return true;
+		}
+	}
+	return false;
+}

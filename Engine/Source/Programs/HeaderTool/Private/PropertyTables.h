@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CodeWriter.h"
+#include "GeneratedReferences.h"
+#include "Model.h"
+
+// Writes, inside a statics struct, the table of Properties owned by the C++
+// type OwnerCpp ("UFoo", "FFoo", or a parameter record), with the metadata
+// arrays and bit setters it refers to. Writes nothing for no properties.
+void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
+						const std::vector<FProperty>& Properties);
+
+// "CPF_Edit | CPF_BlueprintVisible", or "CPF_None".
+std::string PropertyFlagsExpression(FPropertyFlags Flags);
+
+// "{"Key", "Value"}, ..." entries of a metadata array.
+void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata);
+
+// The type a parameter record holds for a parameter: what the caller passes,
+// without reference or top-level const.
+std::string ParameterValueType(const FProperty& Param);

@@ -1,0 +1,263 @@
+#include "Resolver.h"
+
+#include "TypeResolver.h"
+
+#include <unordered_set>
+
+namespace
+{
+// Classes that CoreUObject defines by hand: no header declares them, yet
+// headers derive from them and reference them.
+void AddIntrinsics(FModuleModel& Model)
+{
+	static constexpr std::pair<const char*, const char*> Classes[] = {
+		{"UObject", ""},		{"UInterface", "UObject"},	  {"UField", "UObject"},   {"UStruct", "UField"},
+		{"UClass", "UStruct"}, {"UScriptStruct", "UStruct"}, {"UFunction", "UStruct"}, {"UEnum", "UField"},
+		{"UPackage", "UObject"},
+	};
+	for (const auto& [Name, Super] : Classes)
+	{
+		auto Class = std::make_unique<FClassDecl>();
+		Class->Name = Name;
+		Class->SuperName.Name = Super;
+		Class->Module = "CoreUObject";
+		Class->bIntrinsic = true;
+		Model.Intrinsics.push_back(std::move(Class));
+	}
+}
+
+class FSymbolRegistrar
+{
+public:
+	FSymbolRegistrar(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics) : Symbols(InSymbols), Diagnostics(InDiagnostics) {}
+
+	void Register(const std::string& Name, FTypeDecl& Decl)
+	{
+		FTypeDecl* Existing = Symbols.Add(Name, &Decl);
+		if (!Existing || Existing == &Decl)
+		{
+			return;
+		}
+		if (Existing->bIntrinsic)
+		{
+			// A header that declares an intrinsic class takes its place.
+			Symbols.Replace(Name, &Decl);
+			return;
+		}
+		ReportError(Diagnostics, Decl, Decl.Location,
+					"duplicate type '" + Name + "' (first declared at " + Existing->Header->Path + ":" +
+						std::to_string(Existing->Location.Line) + ")");
+	}
+
+	void RegisterHeader(FHeader& Header)
+	{
+		for (const std::unique_ptr<FTypeDecl>& Decl : Header.Types)
+		{
+			Register(Decl->Name, *Decl);
+			if (Decl->Kind == ETypeKind::Interface)
+			{
+				Register(static_cast<FInterfaceDecl&>(*Decl).NativeName, *Decl);
+			}
+			if (FClassDecl* Class = AsClass(Decl.get()))
+			{
+				for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
+				{
+					Register(Class->Name + "::" + Delegate->Name, *Delegate);
+				}
+			}
+		}
+	}
+
+private:
+	FSymbolTable& Symbols;
+	FDiagnostics& Diagnostics;
+};
+
+void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+{
+	const bool bInterface = Class.Kind == ETypeKind::Interface;
+	if (Class.SuperName.Name.empty())
+	{
+		if (!Class.bIntrinsic && Class.Name != "UObject")
+		{
+			ReportError(Diagnostics, Class, Class.Location,
+						"class '" + Class.Name + "' has no base class; derive it from " +
+							(bInterface ? "UInterface" : "UObject or another UCLASS"));
+		}
+	}
+	else if (FClassDecl* Super = AsClass(Symbols.Find(Class.SuperName.Name)))
+	{
+		const bool bInterfaceBase = Super->Kind == ETypeKind::Interface || Super->Name == "UInterface";
+		if (bInterface != bInterfaceBase)
+		{
+			ReportError(Diagnostics, Class, Class.SuperName.Location,
+						bInterface ? "the super of interface '" + Class.Name + "' must be UInterface or another interface"
+								   : "base '" + Super->Name + "' of class '" + Class.Name + "' is not a UCLASS");
+		}
+		else
+		{
+			Class.Super = Super;
+		}
+	}
+	else if (Symbols.Find(Class.SuperName.Name))
+	{
+		ReportError(Diagnostics, Class, Class.SuperName.Location,
+					"base '" + Class.SuperName.Name + "' of class '" + Class.Name + "' is not a UCLASS");
+	}
+	else
+	{
+		ReportError(Diagnostics, Class, Class.SuperName.Location, "unknown type '" + Class.SuperName.Name + "'");
+	}
+
+	for (const FNameRef& Base : Class.InterfaceNames)
+	{
+		const FTypeDecl* Decl = Symbols.Find(Base.Name);
+		if (Decl && Decl->Kind == ETypeKind::Interface)
+		{
+			Class.Interfaces.push_back(static_cast<const FClassDecl*>(Decl));
+		}
+		else if (Decl)
+		{
+			ReportError(Diagnostics, Class, Base.Location,
+						"base '" + Base.Name + "' of class '" + Class.Name +
+							"' is not an interface; a UCLASS has a single UObject base");
+		}
+		else if (IsNativeInterfaceName(Base.Name))
+		{
+			ReportError(Diagnostics, Class, Base.Location, "unknown interface '" + Base.Name + "'");
+		}
+		// Any other base is a plain native class that reflection does not see.
+	}
+}
+
+void ResolveStructBase(FStructDecl& Struct, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+{
+	if (Struct.SuperName.Name.empty())
+	{
+		return;
+	}
+	FTypeDecl* Super = Symbols.Find(Struct.SuperName.Name);
+	if (!Super)
+	{
+		ReportError(Diagnostics, Struct, Struct.SuperName.Location, "unknown type '" + Struct.SuperName.Name + "'");
+	}
+	else if (Super->Kind != ETypeKind::Struct)
+	{
+		ReportError(Diagnostics, Struct, Struct.SuperName.Location,
+					"base '" + Super->Name + "' of struct '" + Struct.Name + "' is not a USTRUCT");
+	}
+	else
+	{
+		Struct.Super = static_cast<FStructDecl*>(Super);
+	}
+}
+
+// Cuts inheritance cycles so that later stages can walk super chains freely.
+template <typename TDecl>
+void BreakCycle(TDecl& Decl, FDiagnostics& Diagnostics)
+{
+	std::unordered_set<const TDecl*> Seen{&Decl};
+	for (const TDecl* Step = Decl.Super; Step; Step = Step->Super)
+	{
+		if (!Seen.insert(Step).second)
+		{
+			if (Step == &Decl)
+			{
+				ReportError(Diagnostics, Decl, Decl.Location, "'" + Decl.Name + "' derives from itself");
+				Decl.Super = nullptr;
+			}
+			return;
+		}
+	}
+}
+void ResolveMemberTypes(const FHeader& Header, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+{
+	FTypeResolver Resolver(Symbols, Diagnostics);
+	ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
+		if (FClassDecl* Class = AsClass(&Decl))
+		{
+			for (FProperty& Property : Class->Properties)
+			{
+				Resolver.ResolveProperty(Property, *Class, Class);
+			}
+			for (FFunction& Function : Class->Functions)
+			{
+				for (FProperty& Param : Function.Params)
+				{
+					Resolver.ResolveProperty(Param, *Class, Class);
+				}
+				if (Function.Return)
+				{
+					Resolver.ResolveProperty(*Function.Return, *Class, Class);
+				}
+			}
+		}
+		else if (Decl.Kind == ETypeKind::Struct)
+		{
+			for (FProperty& Property : static_cast<FStructDecl&>(Decl).Properties)
+			{
+				Resolver.ResolveProperty(Property, Decl, nullptr);
+			}
+		}
+		else if (Decl.Kind == ETypeKind::Delegate)
+		{
+			FDelegateDecl& Delegate = static_cast<FDelegateDecl&>(Decl);
+			for (FProperty& Param : Delegate.Params)
+			{
+				Resolver.ResolveProperty(Param, Delegate, Delegate.Owner);
+			}
+			if (Delegate.Return)
+			{
+				Resolver.ResolveProperty(*Delegate.Return, Delegate, Delegate.Owner);
+			}
+		}
+	});
+}
+} // namespace
+
+void ResolveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	AddIntrinsics(Model);
+	FSymbolRegistrar Registrar(Model.Symbols, Diagnostics);
+	for (const std::unique_ptr<FTypeDecl>& Decl : Model.Intrinsics)
+	{
+		Registrar.Register(Decl->Name, *Decl);
+	}
+	// Dependencies first, so that a clash is reported in the module's own header.
+	for (const bool bModule : {false, true})
+	{
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (Header->bModuleHeader == bModule)
+			{
+				Registrar.RegisterHeader(*Header);
+			}
+		}
+	}
+
+	Model.ForEachType([&](FTypeDecl& Decl) {
+		if (FClassDecl* Class = AsClass(&Decl))
+		{
+			ResolveClassBases(*Class, Model.Symbols, Diagnostics);
+		}
+		else if (Decl.Kind == ETypeKind::Struct)
+		{
+			ResolveStructBase(static_cast<FStructDecl&>(Decl), Model.Symbols, Diagnostics);
+		}
+	});
+	Model.ForEachType([&](FTypeDecl& Decl) {
+		if (FClassDecl* Class = AsClass(&Decl))
+		{
+			BreakCycle(*Class, Diagnostics);
+		}
+		else if (Decl.Kind == ETypeKind::Struct)
+		{
+			BreakCycle(static_cast<FStructDecl&>(Decl), Diagnostics);
+		}
+	});
+
+	// Member types only read the symbols and the supers linked above.
+	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
+		ResolveMemberTypes(Header, Model.Symbols, Report);
+	});
+}

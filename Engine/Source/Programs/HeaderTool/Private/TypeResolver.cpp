@@ -1,0 +1,418 @@
+#include "TypeResolver.h"
+
+#include "PropertyRules.h"
+
+#include <cctype>
+
+namespace
+{
+struct FBuiltinType
+{
+	std::string_view Name;
+	EPropertyKind Kind;
+};
+
+constexpr FBuiltinType BuiltinTypes[] = {
+	{"int8", EPropertyKind::Int8},		  {"int16", EPropertyKind::Int16},	 {"int32", EPropertyKind::Int},
+	{"int", EPropertyKind::Int},		  {"int64", EPropertyKind::Int64},	 {"uint8", EPropertyKind::Byte},
+	{"uint16", EPropertyKind::UInt16},	  {"uint32", EPropertyKind::UInt32}, {"unsigned int", EPropertyKind::UInt32},
+	{"uint64", EPropertyKind::UInt64},	  {"float", EPropertyKind::Float},	 {"double", EPropertyKind::Double},
+	{"bool", EPropertyKind::Bool},		  {"FName", EPropertyKind::Name},	 {"FString", EPropertyKind::Str},
+	{"FText", EPropertyKind::Text},
+};
+
+EPropertyKind BuiltinKind(std::string_view Name)
+{
+	for (const FBuiltinType& Builtin : BuiltinTypes)
+	{
+		if (Builtin.Name == Name)
+		{
+			return Builtin.Kind;
+		}
+	}
+	return EPropertyKind::None;
+}
+
+bool IsContainerName(std::string_view Name)
+{
+	return Name == "TArray" || Name == "TMap" || Name == "TSet" || Name == "TOptional";
+}
+
+bool IsTemplateName(std::string_view Name)
+{
+	return IsContainerName(Name) || Name == "TObjectPtr" || Name == "TWeakObjectPtr" || Name == "TLazyObjectPtr" ||
+		   Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" || Name == "TScriptInterface" ||
+		   Name == "TEnumAsByte";
+}
+
+std::optional<int64_t> IntegerLiteral(std::string_view Text)
+{
+	if (Text.empty() || Text.size() > 18 || Text.find_first_not_of("0123456789") != std::string_view::npos)
+	{
+		return std::nullopt;
+	}
+	return std::stoll(std::string(Text));
+}
+} // namespace
+
+FTypeResolver::FTypeResolver(const FSymbolTable& InSymbols, FDiagnostics& InDiagnostics)
+	: Symbols(InSymbols), Diagnostics(InDiagnostics)
+{
+}
+
+void FTypeResolver::Error(FSourceLocation Location, std::string Message)
+{
+	ReportError(Diagnostics, *CurrentOwner, Location, std::move(Message));
+}
+
+bool FTypeResolver::Unsupported(const FTypeExpr& Type, const std::string& Reason)
+{
+	Error(Type.NameLocation, "unsupported type '" + Type.ToString() + "'" + (Reason.empty() ? "" : ": " + Reason));
+	return false;
+}
+
+bool FTypeResolver::Unknown(const FTypeExpr& Type)
+{
+	Error(Type.NameLocation, "unknown type '" + Type.Name + "'");
+	return false;
+}
+
+const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl* Scope) const
+{
+	const size_t Separator = Name.rfind("::");
+	if (Separator != std::string::npos)
+	{
+		if (const FTypeDecl* Decl = Symbols.Find(Name))
+		{
+			return Decl;
+		}
+		const FTypeDecl* Outer = Symbols.Find(Name.substr(0, Separator));
+		if (Outer && Outer->Kind == ETypeKind::Enum)
+		{
+			const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Outer);
+			if (Enum->Form == EEnumForm::Namespaced && Enum->InnerName == Name.substr(Separator + 2))
+			{
+				return Enum;
+			}
+		}
+		return nullptr;
+	}
+	for (const FClassDecl* Class = Scope; Class; Class = Class->Super)
+	{
+		if (const FTypeDecl* Decl = Symbols.Find(Class->Name + "::" + Name))
+		{
+			return Decl;
+		}
+	}
+	return Symbols.Find(Name);
+}
+
+void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope)
+{
+	CurrentOwner = &Owner;
+	CurrentScope = Scope;
+	const FTypeExpr& Type = Property.Type;
+	if (Property.Pass == EParamPass::Member && Type.IsConstValue())
+	{
+		Error(Type.Location, "property '" + Property.Name + "' cannot be const");
+		return;
+	}
+	if (!Resolve(Property, Type, false))
+	{
+		Property.Kind = EPropertyKind::None;
+		return;
+	}
+	if (Property.bBitfield)
+	{
+		const EPropertyKind Kind = Property.Kind;
+		if (Kind != EPropertyKind::Bool && Kind != EPropertyKind::Byte && Kind != EPropertyKind::UInt16 &&
+			Kind != EPropertyKind::UInt32)
+		{
+			Error(Type.NameLocation, "bitfield '" + Property.Name + "' must be bool, uint8, uint16 or uint32");
+			return;
+		}
+		Property.Kind = EPropertyKind::Bool;
+	}
+	if (!Property.ArrayDimText.empty())
+	{
+		ResolveArrayDim(Property);
+	}
+}
+
+void FTypeResolver::ResolveArrayDim(FProperty& Property)
+{
+	const std::string& Text = Property.ArrayDimText;
+	Property.ArrayDim = IntegerLiteral(Text);
+	const size_t Separator = Text.rfind("::");
+	if (!Property.ArrayDim && Separator != std::string::npos)
+	{
+		// The qualified name around the last "::", also inside a cast: "EFoo::Count",
+		// or "EFoo::Type::Count" for a namespaced enum.
+		const auto IsNameChar = [](char Char) {
+			return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_' || Char == ':';
+		};
+		size_t Start = Separator;
+		size_t End = Separator + 2;
+		while (Start > 0 && IsNameChar(Text[Start - 1]))
+		{
+			--Start;
+		}
+		while (End < Text.size() && IsNameChar(Text[End]))
+		{
+			++End;
+		}
+		const std::string Qualified = Text.substr(Start, End - Start);
+		const std::string EnumName = Qualified.substr(0, Qualified.find("::"));
+		const std::string Enumerator = Qualified.substr(Qualified.rfind("::") + 2);
+		const FTypeDecl* Decl = Symbols.Find(EnumName);
+		if (Decl && Decl->Kind == ETypeKind::Enum)
+		{
+			for (const FEnumerator& Entry : static_cast<const FEnumDecl*>(Decl)->Enumerators)
+			{
+				if (Entry.Name == Enumerator)
+				{
+					Property.ArrayDim = Entry.Value;
+				}
+			}
+		}
+	}
+	if (Property.ArrayDim && *Property.ArrayDim <= 0)
+	{
+		Error(Property.ArrayDimLocation, "the dimension of '" + Property.Name + "' must be positive");
+	}
+}
+
+bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement)
+{
+	if (Type.bRValueReference || Type.bValueArgument || Type.PointerDepth > 1 || Type.bPointerConst)
+	{
+		return Unsupported(Type);
+	}
+	if (Type.bReference && (bElement || Target.Pass == EParamPass::Member))
+	{
+		return Unsupported(Type, "only parameters can be references");
+	}
+	if (bElement && Type.bConst)
+	{
+		return Unsupported(Type, "container elements cannot be const");
+	}
+	if (Type.IsPointer())
+	{
+		return ResolvePointer(Target, Type);
+	}
+	if (const EPropertyKind Kind = BuiltinKind(Type.Name); Kind != EPropertyKind::None)
+	{
+		if (!Type.Arguments.empty())
+		{
+			return Unsupported(Type);
+		}
+		Target.Kind = Kind;
+		return true;
+	}
+	if (IsTemplateName(Type.Name))
+	{
+		return ResolveTemplate(Target, Type);
+	}
+
+	const FTypeDecl* Decl = Lookup(Type.Name, CurrentScope);
+	if (!Decl)
+	{
+		return Unknown(Type);
+	}
+	if (!Type.Arguments.empty())
+	{
+		return Unsupported(Type);
+	}
+	switch (Decl->Kind)
+	{
+	case ETypeKind::Struct:
+		Target.Kind = EPropertyKind::Struct;
+		break;
+	case ETypeKind::Enum:
+	{
+		const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Decl);
+		if (Enum->Form != EEnumForm::EnumClass)
+		{
+			return Unsupported(Type, "wrap it in TEnumAsByte<> or declare it as an enum class");
+		}
+		Target.Kind = EPropertyKind::Enum;
+		Target.EnumUnderlying = Enum->Underlying.empty() ? "int32" : Enum->Underlying;
+		break;
+	}
+	case ETypeKind::Delegate:
+		Target.Kind = static_cast<const FDelegateDecl*>(Decl)->bMulticast ? EPropertyKind::MulticastDelegate
+																			: EPropertyKind::Delegate;
+		break;
+	case ETypeKind::Class:
+	case ETypeKind::Interface:
+		return Unsupported(Type, "objects are referenced through a pointer");
+	}
+	Target.TypeRef = Decl;
+	return true;
+}
+
+bool FTypeResolver::ResolvePointer(FProperty& Target, const FTypeExpr& Type)
+{
+	const FTypeDecl* Decl = Type.Arguments.empty() ? Lookup(Type.Name, CurrentScope) : nullptr;
+	if (!Decl && Type.Arguments.empty() && BuiltinKind(Type.Name) == EPropertyKind::None && !IsTemplateName(Type.Name))
+	{
+		return Unknown(Type);
+	}
+	if (!Decl || Decl->Kind != ETypeKind::Class)
+	{
+		return Unsupported(Type);
+	}
+	if (Decl->Name == "UClass")
+	{
+		Target.Kind = EPropertyKind::Class;
+		Target.MetaClass = AsClass(Lookup("UObject", nullptr));
+	}
+	else
+	{
+		Target.Kind = EPropertyKind::Object;
+	}
+	Target.TypeRef = Decl;
+	return true;
+}
+
+// The class argument of an object wrapper: a plain class or interface name.
+const FClassDecl* FTypeResolver::ClassArgument(const FTypeExpr& Type)
+{
+	if (Type.Arguments.size() != 1)
+	{
+		Unsupported(Type, Type.Name + " takes one class");
+		return nullptr;
+	}
+	const FTypeExpr& Argument = Type.Arguments.front();
+	if (Argument.IsPointer() || Argument.bReference || !Argument.Arguments.empty() || Argument.bValueArgument)
+	{
+		Unsupported(Type, Type.Name + " takes a class name");
+		return nullptr;
+	}
+	const FTypeDecl* Decl = Lookup(Argument.Name, CurrentScope);
+	if (!Decl)
+	{
+		Unknown(Argument);
+		return nullptr;
+	}
+	if (!AsClass(Decl))
+	{
+		Unsupported(Type, "'" + Argument.Name + "' is not a UCLASS");
+		return nullptr;
+	}
+	return AsClass(Decl);
+}
+
+bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
+{
+	const std::string& Name = Type.Name;
+	if (Name == "TArray" || Name == "TSet" || Name == "TOptional")
+	{
+		return ResolveContainer(Target, Type, 1);
+	}
+	if (Name == "TMap")
+	{
+		return ResolveContainer(Target, Type, 2);
+	}
+	if (Name == "TEnumAsByte")
+	{
+		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, CurrentScope) : nullptr;
+		if (Type.Arguments.size() == 1 && !Decl)
+		{
+			return Unknown(Type.Arguments[0]);
+		}
+		if (!Decl || Decl->Kind != ETypeKind::Enum)
+		{
+			return Unsupported(Type, "TEnumAsByte takes an enum");
+		}
+		Target.Kind = EPropertyKind::Byte;
+		Target.TypeRef = Decl;
+		return true;
+	}
+
+	const FClassDecl* Class = ClassArgument(Type);
+	if (!Class)
+	{
+		return false;
+	}
+	if (Name == "TScriptInterface")
+	{
+		if (Class->Kind != ETypeKind::Interface)
+		{
+			return Unsupported(Type, "TScriptInterface takes an interface");
+		}
+		Target.Kind = EPropertyKind::Interface;
+		Target.TypeRef = Class;
+		return true;
+	}
+	if (Name == "TSubclassOf" || Name == "TSoftClassPtr")
+	{
+		Target.Kind = Name == "TSubclassOf" ? EPropertyKind::Class : EPropertyKind::SoftClass;
+		Target.TypeRef = Lookup("UClass", nullptr);
+		Target.MetaClass = Class;
+		return true;
+	}
+	if (Class->Kind == ETypeKind::Interface)
+	{
+		return Unsupported(Type, "interfaces are referenced through TScriptInterface");
+	}
+	if (Name == "TObjectPtr")
+	{
+		if (Class->Name == "UClass")
+		{
+			Target.Kind = EPropertyKind::Class;
+			Target.MetaClass = AsClass(Lookup("UObject", nullptr));
+		}
+		else
+		{
+			Target.Kind = EPropertyKind::Object;
+		}
+	}
+	else
+	{
+		Target.Kind = Name == "TWeakObjectPtr"	 ? EPropertyKind::WeakObject
+					  : Name == "TLazyObjectPtr" ? EPropertyKind::LazyObject
+												 : EPropertyKind::SoftObject;
+	}
+	Target.TypeRef = Class;
+	return true;
+}
+
+bool FTypeResolver::ResolveContainer(FProperty& Target, const FTypeExpr& Type, size_t Arity)
+{
+	if (Type.Arguments.size() != Arity)
+	{
+		return Unsupported(Type, Type.Name + " takes " + (Arity == 1 ? "one type argument" : "two type arguments"));
+	}
+	Target.Kind = Type.Name == "TArray" ? EPropertyKind::Array
+				  : Type.Name == "TSet" ? EPropertyKind::Set
+				  : Type.Name == "TMap" ? EPropertyKind::Map
+										: EPropertyKind::Optional;
+	for (size_t Index = 0; Index < Arity; ++Index)
+	{
+		const FTypeExpr& Argument = Type.Arguments[Index];
+		if (IsContainerName(Argument.Name))
+		{
+			Error(Argument.NameLocation, "nested containers are not supported: '" + Type.ToString() + "'");
+			return false;
+		}
+		FProperty Element;
+		Element.Name = Target.Name;
+		Element.Type = Argument;
+		Element.Location = Argument.Location;
+		if (!Resolve(Element, Argument, true))
+		{
+			return false;
+		}
+		const bool bHashed = Target.Kind == EPropertyKind::Set || (Target.Kind == EPropertyKind::Map && Index == 0);
+		if (bHashed && !ValueTypeTraits(Element.Kind).Has(EPropertyFlag::HasGetValueTypeHash))
+		{
+			Error(Argument.NameLocation, "'" + Argument.ToString() + "' cannot be a " +
+											 (Target.Kind == EPropertyKind::Set ? "TSet element" : "TMap key") +
+											 ": it has no type hash");
+			return false;
+		}
+		Target.Inners.push_back(std::move(Element));
+	}
+	return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ModuleModel.h"
+
+// Turns a written type into a property kind and the declarations it refers to.
+class FTypeResolver
+{
+public:
+	FTypeResolver(const FSymbolTable& InSymbols, FDiagnostics& InDiagnostics);
+
+	// Scope is the class whose body declares the property, for class-owned delegate names.
+	void ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope);
+
+	// A name as code in Scope spells it; qualified names reach class-owned
+	// delegates and namespaced enums ("EFoo::Type").
+	const FTypeDecl* Lookup(const std::string& Name, const FClassDecl* Scope) const;
+
+private:
+	const FSymbolTable& Symbols;
+	FDiagnostics& Diagnostics;
+	const FTypeDecl* CurrentOwner = nullptr;
+	const FClassDecl* CurrentScope = nullptr;
+
+	bool Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement);
+	bool ResolvePointer(FProperty& Target, const FTypeExpr& Type);
+	bool ResolveTemplate(FProperty& Target, const FTypeExpr& Type);
+	bool ResolveContainer(FProperty& Target, const FTypeExpr& Type, size_t Arity);
+	const FClassDecl* ClassArgument(const FTypeExpr& Type);
+	void ResolveArrayDim(FProperty& Property);
+	bool Unsupported(const FTypeExpr& Type, const std::string& Reason = {});
+	bool Unknown(const FTypeExpr& Type);
+	void Error(FSourceLocation Location, std::string Message);
+};

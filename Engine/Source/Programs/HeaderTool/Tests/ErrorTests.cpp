@@ -1,0 +1,403 @@
+// Malformed headers against the exact error lines they produce. An '@' in a
+// header marks where an error is expected (it is removed before parsing); the
+// messages follow the markers' order. A failed run must write nothing.
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+struct FErrorCase
+{
+	const char* Name;
+	const char* Header;
+	std::vector<std::string> Messages;
+	bool bDependency = false; // the header belongs to a dependency, not to the module
+};
+
+// "{Shared}" in a message stands for the shared fixture folder.
+const FErrorCase ErrorCases[] = {
+	{"UnknownPropertyType", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TMap<FName, @FNope> Values;
+};)", {"unknown type 'FNope'"}},
+	{"UnknownSuper", R"(
+UCLASS()
+class UBad : public @UMissing
+{
+	GENERATED_BODY()
+};)", {"unknown type 'UMissing'"}},
+	{"UnknownInterfaceBase", R"(
+UCLASS()
+class UBad : public UObject, public @IMissing
+{
+	GENERATED_BODY()
+};)", {"unknown interface 'IMissing'"}},
+	{"UnknownSpecifiers", R"(
+UCLASS(@Blueprintible)
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY(@EditAnywehre)
+	int32 Value;
+	UFUNCTION(@Callable)
+	void Run();
+};)", {"unknown UCLASS specifier 'Blueprintible'", "unknown UPROPERTY specifier 'EditAnywehre'",
+	  "unknown UFUNCTION specifier 'Callable'"}},
+	{"SpecifierValueRules", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY(EditAnywhere, @Category)
+	int32 Value;
+	UPROPERTY(@Transient=true)
+	int32 Other;
+};)", {"specifier 'Category' needs a value", "specifier 'Transient' takes no value"}},
+	{"RawPointerToNumber", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@int32* Count;
+};)", {"unsupported type 'int32*'"}},
+	{"NestedContainer", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TArray<@TArray<int32>> Grid;
+};)", {"nested containers are not supported: 'TArray<TArray<int32>>'"}},
+	{"RawEnumProperty", R"(
+UENUM()
+enum EBadLegacy { Zero, One };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@EBadLegacy Mode;
+};)", {"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+	{"SetOfText", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TSet<@FText> Names;
+};)", {"'FText' cannot be a TSet element: it has no type hash"}},
+	{"MissingGeneratedBody", R"(
+@UCLASS()
+class UBad : public UObject
+{
+	UPROPERTY()
+	int32 Value;
+};)", {"'UBad' has no GENERATED_BODY()"}},
+	{"ClassNamePrefix", R"(
+@UCLASS()
+class Bad : public UObject
+{
+	GENERATED_BODY()
+};)", {"class name 'Bad' must start with 'U' or 'A' followed by an upper-case letter"}},
+	{"RepNotifyFunctionMissing", R"(
+UCLASS()
+class ABad : public AActor
+{
+	GENERATED_BODY()
+	@UPROPERTY(ReplicatedUsing=OnRep_Missing)
+	int32 Health;
+	UPROPERTY(ReplicatedUsing=OnRep_Owner)
+	int32 FoundInBase;
+	void OnRep_Missing();
+};)", {"ReplicatedUsing function 'OnRep_Missing' of 'Health' is not a UFUNCTION of 'ABad' or its bases"}},
+	{"RemoteCallRules", R"(
+UCLASS()
+class ABad : public AActor
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION(Reliable)
+	void Fire();
+	@UFUNCTION(WithValidation)
+	void Check();
+	@UFUNCTION(Server)
+	void ServerFire();
+	@UFUNCTION(Client, Reliable)
+	int32 ClientGet();
+	@UFUNCTION(NetMulticast, Unreliable)
+	void MulticastOut(int32& Out);
+	@UFUNCTION(Server, Client, Reliable)
+	void Both();
+};)", {"'Fire' is Reliable but not a remote call: add Server, Client or NetMulticast",
+	  "'Check' is WithValidation but not a remote call: add Server, Client or NetMulticast",
+	  "remote call 'ServerFire' must be Reliable or Unreliable", "remote call 'ClientGet' cannot return a value",
+	  "remote call 'MulticastOut' cannot have out parameters",
+	  "remote call 'Both' can be only one of Server, Client and NetMulticast"}},
+	{"BlueprintPureWithoutOutput", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION(BlueprintPure)
+	void Nothing();
+	UFUNCTION(BlueprintPure)
+	void WithOut(int32& Out);
+	UFUNCTION(BlueprintCallable)
+	void ConstButNoOutput() const;
+};)", {"BlueprintPure function 'Nothing' must return a value or have an out parameter"}},
+	{"TypesBlueprintCannotUse", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	@UPROPERTY(BlueprintReadWrite)
+	uint32 Count;
+	@UPROPERTY(BlueprintReadOnly)
+	TArray<uint16> Counts;
+	UPROPERTY(BlueprintReadOnly)
+	TMap<FName, int64> Fine;
+	@UPROPERTY(Interp)
+	int16 Track;
+	UPROPERTY(EditAnywhere)
+	uint64 NotBlueprint;
+};)", {"type 'uint32' of 'Count' is not supported by Blueprint, so it cannot be BlueprintReadWrite",
+	  "type 'uint16' of 'Counts' is not supported by Blueprint, so it cannot be BlueprintReadOnly",
+	  "type 'int16' of 'Track' is not supported by Blueprint, so it cannot be Interp"}},
+	{"FieldNotifyFunctions", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION(FieldNotify)
+	int32 NotConst();
+	@UFUNCTION(FieldNotify)
+	int32 TakesParam(int32 A) const;
+	@UFUNCTION(FieldNotify)
+	void NoValue() const;
+	UFUNCTION(FieldNotify)
+	int32 Fine() const;
+	UPROPERTY(FieldNotify)
+	int32 FineToo;
+};)", {"FieldNotify function 'NotConst' must be const, take no parameters and return a value",
+	  "FieldNotify function 'TakesParam' must be const, take no parameters and return a value",
+	  "FieldNotify function 'NoValue' must be const, take no parameters and return a value"}},
+	{"PrivateBlueprintMember", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	@UPROPERTY(BlueprintReadWrite)
+	int32 Health;
+	UPROPERTY(BlueprintReadOnly, meta=(AllowPrivateAccess="true"))
+	int32 Allowed;
+protected:
+	UPROPERTY(BlueprintReadWrite)
+	int32 Shield;
+};)", {"BlueprintReadWrite should not be used on private member 'Health': make it protected or public, or add "
+	  "meta=(AllowPrivateAccess)"}},
+	{"ConflictingSpecifiers", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY(EditAnywhere, @VisibleAnywhere)
+	int32 Value;
+	UPROPERTY(BlueprintReadWrite, @BlueprintReadOnly)
+	int32 Other;
+};)", {"property 'Value' cannot be both EditAnywhere and VisibleAnywhere",
+	  "property 'Other' cannot be both BlueprintReadWrite and BlueprintReadOnly"}},
+	{"MisplacedSpecifiers", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	@UPROPERTY(Replicated)
+	int32 Value;
+	@UPROPERTY(Instanced)
+	int32 Count;
+	UPROPERTY(@BlueprintAssignable)
+	int32 NotADelegate;
+};)", {"struct member 'Value' cannot be replicated; only class properties replicate",
+	  "Instanced needs an object reference, but 'Count' is 'int32'",
+	  "BlueprintAssignable is only valid on a multicast delegate, not on 'NotADelegate'"}},
+	{"UnterminatedClass", R"(
+@UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Value;
+)", {"unterminated 'UBad': missing '}'"}},
+	{"UnterminatedMacro", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	@UPROPERTY(EditAnywhere
+	int32 Value;
+};)", {"unterminated UPROPERTY("}},
+	{"UnterminatedComment", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+};
+@/* never closed
+)", {"unterminated comment"}},
+	{"DuplicateTypeAcrossModules", R"(
+@USTRUCT()
+struct FVector
+{
+	GENERATED_BODY()
+};)", {"duplicate type 'FVector' (first declared at {Shared}/CoreUObject/Public/UObject/NoExportTypes.h:8)"}},
+	{"EnumValueOutOfRange", R"(
+UENUM()
+enum class EBad : uint8
+{
+	A,
+	B = 255,
+	@C
+};
+UENUM()
+enum class ESigned : int8
+{
+	@Low = -129,
+	Fine = 127
+};)", {"value 256 of enumerator 'C' does not fit in 'uint8'", "value -129 of enumerator 'Low' does not fit in 'int8'"}},
+	{"EnumValueExpression", R"(
+UENUM()
+enum class EBad : uint8
+{
+	A,
+	B = @sizeof(int32)
+};)", {"cannot evaluate the value 'sizeof(int32)' of enumerator 'B'"}},
+	{"InterfaceWithoutUSide", R"(
+class @IBad
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	void Run();
+};)", {"interface class 'IBad' has no matching UINTERFACE 'UBad'"}},
+	{"UInterfaceWithoutISide", R"(
+@UINTERFACE()
+class UBad : public UInterface
+{
+	GENERATED_BODY()
+};)", {"UINTERFACE 'UBad' has no matching class 'IBad' after it"}},
+	{"PropertyInInterface", R"(
+UINTERFACE()
+class UBad : public UInterface
+{
+	GENERATED_BODY()
+};
+class IBad
+{
+	GENERATED_BODY()
+	@UPROPERTY()
+	int32 Value;
+};)", {"UPROPERTY is not allowed in interface 'IBad'"}},
+	{"ReflectionOutsideABody", R"(
+@UPROPERTY()
+int32 Global;
+struct FPlain
+{
+	@UFUNCTION()
+	void Run();
+};)", {"UPROPERTY outside the body of a UCLASS, USTRUCT or UINTERFACE",
+	  "UFUNCTION in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
+	{"DelegateParameterCount", R"(
+DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnBad, int32, A@);
+)", {"expected ',' before parameter 2 of 'FOnBad', found ')'"}},
+	{"ErrorInDependencyHeader", R"(
+USTRUCT()
+struct FDependencyBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FNope Value;
+};)", {"unknown type 'FNope'"}, true},
+};
+
+struct FMarkedHeader
+{
+	std::string Text;
+	std::vector<std::pair<int, int>> Markers; // line, column
+};
+
+FMarkedHeader RemoveMarkers(const std::string& Text)
+{
+	FMarkedHeader Header;
+	int Line = 1;
+	int Column = 1;
+	for (const char Char : Text)
+	{
+		if (Char == '@')
+		{
+			Header.Markers.emplace_back(Line, Column);
+			continue;
+		}
+		Header.Text += Char;
+		Line += Char == '\n' ? 1 : 0;
+		Column = Char == '\n' ? 1 : Column + 1;
+	}
+	return Header;
+}
+
+std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
+{
+	for (size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+	{
+		Text.replace(At, From.size(), To);
+	}
+	return Text;
+}
+
+class FErrorTest : public testing::TestWithParam<FErrorCase>
+{
+};
+
+TEST_P(FErrorTest, ReportsExactLinesAndWritesNothing)
+{
+	const FErrorCase& Case = GetParam();
+	const FMarkedHeader Header = RemoveMarkers(Case.Header);
+	ASSERT_EQ(Header.Markers.size(), Case.Messages.size()) << "one '@' per expected message";
+
+	FTempDir Temp;
+	const std::string HeaderPath = Temp.Write("Bad/Public/Bad.h", Header.Text);
+	const std::string HeaderLine = Case.bDependency ? "dependency Other " + HeaderPath : "header " + HeaderPath;
+	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module Bad\napi BAD_API\nout " + Temp.Path() +
+																		 "/Intermediate\n" + HeaderLine + "\n" +
+																		 SharedDependencyLines());
+	const std::string DumpPath = Temp.Path() + "/Model.json";
+	const FToolResult Result = RunTool({"--dump-model", DumpPath, Manifest});
+
+	std::string Expected;
+	for (size_t Index = 0; Index < Case.Messages.size(); ++Index)
+	{
+		const auto [Line, Column] = Header.Markers[Index];
+		Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": error: " +
+					ReplaceAll(Case.Messages[Index], "{Shared}", FixturePath("Shared")) + "\n";
+	}
+	EXPECT_EQ(Result.Err, Expected);
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Out, "");
+	EXPECT_FALSE(std::filesystem::exists(DumpPath));
+	EXPECT_FALSE(std::filesystem::exists(Temp.Path() + "/Intermediate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MalformedHeaders, FErrorTest, testing::ValuesIn(ErrorCases),
+						 [](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
+} // namespace

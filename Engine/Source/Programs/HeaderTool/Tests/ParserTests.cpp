@@ -1,0 +1,156 @@
+#include "Parser.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FParsed
+{
+	std::string Source; // the tokens view into it
+	FHeader Header;
+	FDiagnostics Diagnostics;
+};
+
+std::unique_ptr<FParsed> Parse(std::string Source)
+{
+	auto Parsed = std::make_unique<FParsed>();
+	Parsed->Source = std::move(Source);
+	Parsed->Header.Path = "Test.h";
+	const FLexResult Lexed = LexHeader(Parsed->Source);
+	EXPECT_FALSE(Lexed.Error);
+	ParseHeader(Parsed->Header, Lexed.Tokens, Parsed->Diagnostics);
+	return Parsed;
+}
+
+const FClassDecl& OnlyClass(const FParsed& Parsed)
+{
+	EXPECT_EQ(Parsed.Header.Types.size(), 1u);
+	return static_cast<const FClassDecl&>(*Parsed.Header.Types.at(0));
+}
+
+TEST(ParserTest, StepsOverEverythingThatIsNotReflected)
+{
+	const auto Parsed = Parse(R"(
+UCLASS()
+class UTricky : public UObject
+{
+	GENERATED_BODY()
+	template <typename T, typename = std::enable_if_t<(sizeof(T) > 1)>>
+	void Generic(T Value) { auto L = [this, Value]() { return Value > 1 ? Value : 2; }; }
+	bool operator<(const UTricky& Other) const { return false; }
+	TMap<FName, TArray<int32>> NotReflected{{"a", {1, 2}}};
+	UE_DEPRECATED(5.0, "Use Other") int32 Old;
+	SOME_MACRO_WITHOUT_SEMICOLON()
+	UPROPERTY()
+	int32 First;
+	struct FNested { int32 Hidden; } Instance;
+	enum class ELocal : uint8 { A, B };
+	friend class UOther;
+	static constexpr int32 Max = 3;
+	const char* Text = "UPROPERTY() int32 Fake;";
+	// UPROPERTY() int32 Commented;
+protected:
+	UFUNCTION()
+	void Second(TFunction<void(int32, float)> Callback, int32 Count = Max > 2 ? 1 : 0);
+	UPROPERTY()
+	TArray<TPair<int32, float>> Third = {};
+public:
+	UFUNCTION()
+	[[nodiscard]] int32 Fourth() const { return First; }
+	UPROPERTY()
+	uint8 bFifth : 1;
+};
+class FAfter { int32 Y; };
+)");
+	ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Parsed->Diagnostics.FormattedLines().front();
+	const FClassDecl& Class = OnlyClass(*Parsed);
+	EXPECT_EQ(Class.GeneratedBodyLine, 5u);
+
+	std::vector<std::pair<std::string, EAccess>> Properties;
+	for (const FProperty& Property : Class.Properties)
+	{
+		Properties.emplace_back(Property.Name, Property.Access);
+	}
+	const std::vector<std::pair<std::string, EAccess>> ExpectedProperties = {
+		{"First", EAccess::Private}, {"Third", EAccess::Protected}, {"bFifth", EAccess::Public}};
+	EXPECT_EQ(Properties, ExpectedProperties);
+
+	ASSERT_EQ(Class.Functions.size(), 2u);
+	EXPECT_EQ(Class.Functions[0].Name, "Second");
+	EXPECT_EQ(Class.Functions[0].Access, EAccess::Protected);
+	ASSERT_EQ(Class.Functions[0].Params.size(), 2u);
+	EXPECT_EQ(Class.Functions[0].Params[1].DefaultValue, "Max > 2 ? 1 : 0");
+	EXPECT_EQ(Class.Functions[1].Name, "Fourth");
+	EXPECT_TRUE(Class.Functions[1].bConst);
+	EXPECT_TRUE(Class.Properties[2].bBitfield);
+}
+
+TEST(ParserTest, NormalisesTypeText)
+{
+	const std::tuple<const char*, const char*, const char*> Cases[] = {
+		// written, declaration, stored value
+		{"const TMap<FName,TArray<int32>>&", "const TMap<FName, TArray<int32>>&", "TMap<FName, TArray<int32>>"},
+		{"class UObject*", "UObject*", "UObject*"},
+		{"const UObject*", "const UObject*", "const UObject*"},
+		{"UObject* const", "UObject* const", "UObject*"},
+		{"unsigned int", "unsigned int", "unsigned int"},
+		{"::FVector", "FVector", "FVector"},
+		{"const FString", "const FString", "FString"},
+		{"TArray<int32, TInlineAllocator<4>>", "TArray<int32, TInlineAllocator<4>>", "TArray<int32, TInlineAllocator<4>>"},
+		{"TEnumAsByte<EFoo::Type>&", "TEnumAsByte<EFoo::Type>&", "TEnumAsByte<EFoo::Type>"},
+	};
+	for (const auto& [Written, Declaration, Value] : Cases)
+	{
+		const auto Parsed = Parse(std::string("UCLASS() class UT : public UObject { GENERATED_BODY() UFUNCTION() void F(") +
+								  Written + " P); };");
+		const FClassDecl& Class = OnlyClass(*Parsed);
+		ASSERT_EQ(Class.Functions.size(), 1u) << Written;
+		const FTypeExpr& Type = Class.Functions[0].Params.at(0).Type;
+		EXPECT_EQ(Type.ToString(), Declaration);
+		EXPECT_EQ(Type.ValueTypeString(), Value);
+	}
+}
+
+TEST(ParserTest, ReadsSpecifierValuesAndMetadata)
+{
+	const auto Parsed = Parse(R"(
+USTRUCT()
+struct FT
+{
+	GENERATED_BODY()
+	UPROPERTY(EditAnywhere, Category="A|B", meta=(ClampMin=-1.5, EditCondition="bA && B > 1", Hidden, Quoted="say \"hi\""),
+			  HideCategories=(X, "Y Z"), ReplicatedUsing = OnRep_A)
+	int32 Value;
+};)");
+	ASSERT_FALSE(Parsed->Diagnostics.HasErrors());
+	const FProperty& Property = static_cast<const FStructDecl&>(*Parsed->Header.Types.at(0)).Properties.at(0);
+	std::vector<std::string> Specifiers;
+	for (const FSpecifier& Specifier : Property.Specifiers)
+	{
+		Specifiers.push_back(Specifier.ToString());
+	}
+	EXPECT_EQ(Specifiers, (std::vector<std::string>{"EditAnywhere", "Category=A|B", "HideCategories=(X, Y Z)",
+													"ReplicatedUsing=OnRep_A"}));
+	const FMetadata Expected = {
+		{"ClampMin", "-1.5"}, {"EditCondition", "bA && B > 1"}, {"Hidden", ""}, {"Quoted", "say \"hi\""}};
+	EXPECT_EQ(Property.Metadata, Expected);
+}
+
+TEST(ParserTest, EvaluatesEnumeratorValues)
+{
+	const std::pair<const char*, int64_t> Cases[] = {
+		{"1 << 3 | 1", 9},	{"-0x10", -16},		 {"(A | B) << 2", 12},	 {"~A & 0xFF", 254},
+		{"0b101", 5},		{"017", 15},		 {"1'000", 1000},		 {"10u", 10},
+		{"E::B + 1", 3},	{"0xFFFFFFFF", 4294967295}, {"B >> 1", 1},	 {"B - 3", -1},
+	};
+	for (const auto& [Expression, Value] : Cases)
+	{
+		const auto Parsed = Parse(std::string("UENUM() enum class E : int64 { A = 1, B = 2, X = ") + Expression + ", Next };");
+		ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Expression;
+		const FEnumDecl& Enum = static_cast<const FEnumDecl&>(*Parsed->Header.Types.at(0));
+		ASSERT_EQ(Enum.Enumerators.size(), 4u);
+		EXPECT_EQ(Enum.Enumerators[2].Value, Value) << Expression;
+		EXPECT_EQ(Enum.Enumerators[3].Value, Value + 1) << Expression;
+	}
+}
+} // namespace

@@ -1,0 +1,89 @@
+#include "TestSupport.h"
+
+#include "FileUtils.h"
+#include "HeaderTool.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+std::string TestsDir() { return HEADERTOOL_TESTS_DIR; }
+
+std::string FixturePath(const std::string& Relative) { return TestsDir() + "/Fixtures/" + Relative; }
+
+FToolResult RunTool(const std::vector<std::string>& Arguments)
+{
+	std::ostringstream Out;
+	std::ostringstream Err;
+	FToolResult Result;
+	Result.ExitCode = RunHeaderTool(Arguments, Out, Err);
+	Result.Out = Out.str();
+	Result.Err = Err.str();
+	return Result;
+}
+
+std::string SharedDependencyLines()
+{
+	static constexpr std::pair<const char*, const char*> Headers[] = {
+		{"CoreUObject", "CoreUObject/Public/UObject/NoExportTypes.h"},
+		{"Engine", "Engine/Public/GameFramework/Actor.h"},
+		{"Engine", "Engine/Public/Components/ActorComponent.h"},
+		{"Engine", "Engine/Public/Components/SceneComponent.h"},
+		{"Engine", "Engine/Public/Engine/StaticMesh.h"},
+	};
+	std::string Lines;
+	for (const auto& [Module, Header] : Headers)
+	{
+		Lines += std::string("dependency ") + Module + " " + FixturePath(std::string("Shared/") + Header) + "\n";
+	}
+	return Lines;
+}
+
+FTempDir::FTempDir()
+{
+	std::string Pattern = (std::filesystem::temp_directory_path() / "HeaderToolTests-XXXXXX").string();
+	if (!mkdtemp(Pattern.data()))
+	{
+		throw std::runtime_error("cannot create a temporary folder");
+	}
+	Root = Pattern;
+}
+
+FTempDir::~FTempDir()
+{
+	std::error_code Ignored;
+	std::filesystem::remove_all(Root, Ignored);
+}
+
+std::string FTempDir::Write(const std::string& Relative, const std::string& Text) const
+{
+	const std::string Path = Root + "/" + Relative;
+	if (!WriteIfChanged(Path, Text))
+	{
+		throw std::runtime_error("cannot write " + Path);
+	}
+	return Path;
+}
+
+std::string FirstDifference(const std::string& Expected, const std::string& Actual)
+{
+	std::istringstream ExpectedLines(Expected);
+	std::istringstream ActualLines(Actual);
+	std::string ExpectedLine;
+	std::string ActualLine;
+	for (int Line = 1;; ++Line)
+	{
+		const bool bExpected = static_cast<bool>(std::getline(ExpectedLines, ExpectedLine));
+		const bool bActual = static_cast<bool>(std::getline(ActualLines, ActualLine));
+		if (!bExpected && !bActual)
+		{
+			return Expected == Actual ? "" : "the texts differ in their line ends";
+		}
+		if (bExpected != bActual || ExpectedLine != ActualLine)
+		{
+			return "line " + std::to_string(Line) + ":\n  expected: " + (bExpected ? ExpectedLine : "<end>") +
+				   "\n  actual:   " + (bActual ? ActualLine : "<end>");
+		}
+	}
+}

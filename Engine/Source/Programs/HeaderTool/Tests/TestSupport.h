@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The Tests folder in the source tree, where fixtures and goldens live.
+std::string TestsDir();
+std::string FixturePath(const std::string& Relative);
+
+struct FToolResult
+{
+	int ExitCode = 0;
+	std::string Out;
+	std::string Err;
+};
+
+// Runs the tool in process, as its command line would.
+FToolResult RunTool(const std::vector<std::string>& Arguments);
+
+// Manifest lines that make the shared fixture modules (CoreUObject, Engine) dependencies.
+std::string SharedDependencyLines();
+
+// A fresh folder, removed with its contents when the object goes.
+class FTempDir
+{
+public:
+	FTempDir();
+	~FTempDir();
+	FTempDir(const FTempDir&) = delete;
+	FTempDir& operator=(const FTempDir&) = delete;
+
+	const std::string& Path() const { return Root; }
+	// Writes Text to Relative under the folder and returns the file's path.
+	std::string Write(const std::string& Relative, const std::string& Text) const;
+
+private:
+	std::string Root;
+};
+
+// "line N: expected / actual" for the first line where two texts differ, or empty.
+std::string FirstDifference(const std::string& Expected, const std::string& Actual);
