@@ -54,7 +54,7 @@ public: \
 	static constexpr uint64 StaticClassCastFlags = TSuper::StaticClassCastFlags | TCastFlag; \
 	static const FFieldClass* StaticClass() \
 	{ \
-		static const FFieldClass Class{#TClass + 1, StaticClassCastFlags}; \
+		static const FFieldClass Class{&(#TClass)[1], StaticClassCastFlags}; \
 		return &Class; \
 	}
 
