@@ -70,7 +70,8 @@ FModuleManager::FModuleManager()
 
 FModuleManager& FModuleManager::Get()
 {
-	static FModuleManager Manager;
+	// Never destroyed: modules stay loaded until the process ends.
+	static FModuleManager& Manager = *new FModuleManager();
 	return Manager;
 }
 

@@ -62,13 +62,9 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	ReturnClass->ClassConstructor = Params.Constructor;
 	ReturnClass->ClassVTableHelperCtorCaller = Params.VTableHelperCtorCaller;
 	if (Params.ConfigName) ReturnClass->ClassConfigName = FName(Params.ConfigName);
-	if (Params.SuperClassFn)
-	{
-		UClass* SuperClass = Params.SuperClassFn();
-		ReturnClass->SetSuperStruct(SuperClass);
-		ReturnClass->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
-		if (!Params.ConfigName) ReturnClass->ClassConfigName = SuperClass->ClassConfigName;
-	}
+	// Only the pointer: the super may itself be half made while the object
+	// system bootstraps. What a class inherits is taken when it is constructed.
+	if (Params.SuperClassFn) ReturnClass->SetSuperStruct(Params.SuperClassFn());
 	ReturnClass->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
 	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
 }
@@ -171,7 +167,11 @@ namespace UECodeGen_Private
 		// Supers are whole before their subclasses.
 		if (Params.SuperFunc) Params.SuperFunc();
 		Class->ClassFlags |= Params.ClassFlags | CLASS_Constructed;
-		if (UClass* SuperClass = Class->GetSuperClass()) Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+		if (UClass* SuperClass = Class->GetSuperClass())
+		{
+			Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+			Class->ClassConfigName = SuperClass->ClassConfigName;
+		}
 		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 

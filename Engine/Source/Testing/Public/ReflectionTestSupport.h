@@ -1,0 +1,100 @@
+#pragma once
+
+// What module tests share: load a module as the editor does, find its types by
+// path, count what its package holds and read values through properties.
+#include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include <gtest/gtest.h>
+
+namespace ReflectionTest
+{
+	// Loads the module (once per process); fails the test with the reason otherwise.
+	inline void LoadModule(const char* ModuleName)
+	{
+		FString Reason;
+		ASSERT_TRUE(FModuleManager::Get().LoadModuleWithFailureReason(ModuleName, Reason)) << *Reason;
+	}
+
+	template <typename T>
+	T* Find(std::string_view Path)
+	{
+		T* Found = FindObject<T>(nullptr, Path);
+		EXPECT_TRUE(Found) << "nothing of the expected kind registered at " << Path;
+		return Found;
+	}
+
+	struct FPackageCounts
+	{
+		int32 Classes = 0;
+		int32 Structures = 0;
+		int32 Enumerations = 0;
+		int32 DelegateSignatures = 0;
+		int32 Interfaces = 0;
+		bool operator==(const FPackageCounts&) const = default;
+	};
+
+	inline std::ostream& operator<<(std::ostream& Out, const FPackageCounts& Counts)
+	{
+		return Out << Counts.Classes << " classes, " << Counts.Structures << " structures, " << Counts.Enumerations << " enumerations, "
+				   << Counts.DelegateSignatures << " delegate signatures, " << Counts.Interfaces << " interfaces";
+	}
+
+	// What the package registered: its types, and the delegate signatures its classes own.
+	inline FPackageCounts CountPackage(std::string_view PackagePath)
+	{
+		FPackageCounts Counts;
+		UPackage* Package = FindPackage(PackagePath);
+		if (!Package) return Counts;
+		ForEachObjectWithOuter(Package, [&](UObject* Object) {
+			if (Object->IsA(UDelegateFunction::StaticClass())) ++Counts.DelegateSignatures;
+			else if (UClass* Class = Cast<UClass>(Object))
+			{
+				Class->HasAnyClassFlags(CLASS_Interface) ? ++Counts.Interfaces : ++Counts.Classes;
+				ForEachObjectWithOuter(Class, [&](UObject* Member) { Counts.DelegateSignatures += Member->IsA(UDelegateFunction::StaticClass()); });
+			}
+			else if (Object->IsA(UScriptStruct::StaticClass())) ++Counts.Structures;
+			else if (Object->IsA(UEnum::StaticClass())) ++Counts.Enumerations;
+		});
+		return Counts;
+	}
+
+	template <typename PropertyType = FProperty>
+	PropertyType* FindProperty(const UStruct* Owner, const char* Name)
+	{
+		PropertyType* Property = CastField<PropertyType>(Owner->FindPropertyByName(Name));
+		EXPECT_TRUE(Property) << "no property " << Name << " of the expected kind in " << *Owner->GetName();
+		return Property;
+	}
+
+	// A default value of a reflected structure, built and destroyed through the structure.
+	class FStructValue
+	{
+	public:
+		explicit FStructValue(const UScriptStruct* InStruct) : Struct(InStruct)
+		{
+			Memory = FMemory::Malloc(SIZE_T(Struct->GetPropertiesSize()), uint32(Struct->GetMinAlignment()));
+			Struct->InitializeStruct(Memory);
+		}
+		~FStructValue()
+		{
+			Struct->DestroyStruct(Memory);
+			FMemory::Free(Memory);
+		}
+		FStructValue(const FStructValue&) = delete;
+		FStructValue& operator=(const FStructValue&) = delete;
+
+		void* Get() const { return Memory; }
+		template <typename T>
+		T* As() const { return static_cast<T*>(Memory); }
+
+	private:
+		const UScriptStruct* Struct;
+		void* Memory;
+	};
+
+	// The names of the flags a property carries, as the editor shows them.
+	inline TArray<FString> FlagNames(const FProperty* Property) { return UE::PropertyFlagNames(Property->PropertyFlags); }
+	inline bool HasFlags(const FProperty* Property, EPropertyFlags Flags) { return Property->HasAllPropertyFlags(Flags); }
+}
