@@ -17,6 +17,8 @@ int32 FScriptArray::Add(int32 Count, int32 ElementSize, uint32 Alignment)
 void FScriptArray::Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Alignment)
 {
 	check(Index >= 0 && Index <= ArrayNum);
+	// An array without storage must not reach Memmove, even for zero bytes.
+	if (Count == 0) return;
 	const int32 OldNum = Add(Count, ElementSize, Alignment);
 	uint8* Bytes = static_cast<uint8*>(Data);
 	FMemory::Memmove(Bytes + SIZE_T(Index + Count) * ElementSize, Bytes + SIZE_T(Index) * ElementSize, SIZE_T(OldNum - Index) * ElementSize);
@@ -25,6 +27,8 @@ void FScriptArray::Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Al
 void FScriptArray::Remove(int32 Index, int32 Count, int32 ElementSize)
 {
 	check(Index >= 0 && Count >= 0 && Index + Count <= ArrayNum);
+	// As in Insert: nothing to move, and perhaps no storage.
+	if (Count == 0) return;
 	uint8* Bytes = static_cast<uint8*>(Data);
 	FMemory::Memmove(Bytes + SIZE_T(Index) * ElementSize, Bytes + SIZE_T(Index + Count) * ElementSize, SIZE_T(ArrayNum - Index - Count) * ElementSize);
 	ArrayNum -= Count;

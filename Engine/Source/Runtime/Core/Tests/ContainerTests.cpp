@@ -79,6 +79,16 @@ TEST(FString, EqualityIgnoresCaseUnlessAsked)
 	EXPECT_EQ(FString("abc").Len(), 3);
 }
 
+TEST(FScriptArray, InsertsAndRemovesNothingInAnArrayWithoutStorage)
+{
+	// What destroying an empty array value through its property does.
+	FScriptArray Array;
+	Array.Remove(0, 0, 4);
+	Array.Insert(0, 0, 4, 4);
+	EXPECT_EQ(Array.Num(), 0);
+	EXPECT_EQ(Array.GetData(), nullptr);
+}
+
 TEST(FText, DefaultTextsShareTheEmptyText)
 {
 	const FText Default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "Texture2D.generated.h"
+
+// A two-dimensional texture asset.
+UCLASS(MinimalAPI, BlueprintType)
+class UTexture2D : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	ENGINE_API UTexture2D(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Subsystems/Subsystem.h"
+#include "GameInstanceSubsystem.generated.h"
+
+// A subsystem that lives as long as the game instance.
+UCLASS(Abstract, MinimalAPI)
+class UGameInstanceSubsystem : public USubsystem
+{
+	GENERATED_BODY()
+
+public:
+	ENGINE_API UGameInstanceSubsystem();
+};

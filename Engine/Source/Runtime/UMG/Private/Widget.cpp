@@ -1,0 +1,5 @@
+#include "Components/Widget.h"
+
+UWidget::UWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), Visibility(ESlateVisibility::Visible)
+{
+}

@@ -1,0 +1,5 @@
+#include "FeatureFlagsManager.h"
+
+UFeatureFlagsManager::UFeatureFlagsManager()
+{
+}

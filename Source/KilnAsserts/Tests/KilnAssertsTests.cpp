@@ -1,0 +1,47 @@
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+class KilnAssertsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("KilnAsserts"); }
+
+	static UClass* Library() { return Find<UClass>("/Script/KilnAsserts.KilnAssertBlueprintLibrary"); }
+};
+
+TEST_F(KilnAssertsTest, RegistersALibraryWithEnsure)
+{
+	ExpectGameModule("KilnAsserts", {.Classes = 1});
+	ExpectExportedBlueprintClass(Library(), "/Script/Engine.BlueprintFunctionLibrary");
+	ExpectFunction(Library(), {"Ensure", FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable,
+		{{"WorldContextObject", "UObject*", InParam}, {"bCondition", "bool", ConstParam}, {"Message", "FString", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+	const UFunction* Ensure = Library()->FindFunctionByName("Ensure");
+	EXPECT_FALSE(Ensure->HasMetaData("WorldContext")) << "the world context is an ordinary, visible parameter";
+	EXPECT_FALSE(Ensure->HasMetaData("HidePin"));
+}
+
+TEST_F(KilnAssertsTest, EnsureAnswersFalseWhateverTheCondition)
+{
+	UObject* Defaults = Library()->GetDefaultObject();
+	for (bool bCondition : {true, false})
+	{
+		for (UObject* Context : {Defaults, static_cast<UObject*>(nullptr)})
+		{
+			ExpectPlaceholderResult(Defaults, "Ensure", [&](FParameterRecord& Call) {
+				Call.Param<UObject*>("WorldContextObject") = Context;
+				Call.Param<bool>("bCondition") = bCondition;
+				Call.Param<FString>("Message") = TEXT("the door has no owner");
+			});
+		}
+	}
+}
+
+TEST_F(KilnAssertsTest, ExportsTheClass)
+{
+	ExpectExports("KilnAsserts", {
+		{"_ZN27UKilnAssertBlueprintLibraryC1Ev", "UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()"},
+		{"_ZN27UKilnAssertBlueprintLibrary6EnsureEP7UObjectbRK7FString", "UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)"},
+	});
+}

@@ -1,0 +1,5 @@
+#include "KilnUHTSecureCallableSubsystem.h"
+
+UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()
+{
+}

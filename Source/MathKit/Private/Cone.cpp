@@ -1,0 +1,5 @@
+#include "Cone.h"
+
+FCone::FCone()
+{
+}

@@ -1,0 +1,44 @@
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+class ProviderFlagsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("ProviderFlags"); }
+};
+
+TEST_F(ProviderFlagsTest, FlagsKeepTheirBitsAndGaps)
+{
+	ExpectGameModule("ProviderFlags", {.Enumerations = 2});
+	ExpectEnumerators(Find<UEnum>("/Script/ProviderFlags.EPlatformFlag"), {
+		{"None", 0}, {"Android", 1}, {"IOS", 4}, {"Switch", 8}, {"PS4", 16}, {"Steam", 32}, {"WinGDK", 64}, {"Xbox", 128},
+		{"PS5", 1024}, {"XSX", 2048}, {"Epic", 4096},
+	});
+	ExpectEnumerators(Find<UEnum>("/Script/ProviderFlags.EProviderFlag"), {
+		{"None", 0}, {"Google", 1}, {"Facebook", 4}, {"Nintendo", 8}, {"PSN", 16}, {"Steam", 32}, {"WinGDK", 64}, {"Xbox", 128},
+		{"Apple", 256}, {"Halcyon", 512}, {"QPX3", 16384}, {"Epic", 32768},
+	});
+}
+
+TEST_F(ProviderFlagsTest, FlagsAreNotOfferedToBlueprints)
+{
+	for (const char* Path : {"/Script/ProviderFlags.EPlatformFlag", "/Script/ProviderFlags.EProviderFlag"})
+	{
+		UEnum* Enum = Find<UEnum>(Path);
+		ASSERT_TRUE(Enum);
+		EXPECT_EQ(Enum->CppForm, UEnum::ECppForm::EnumClass) << Path;
+		EXPECT_FALSE(Enum->HasMetaData("BlueprintType")) << Path;
+		EXPECT_FALSE(Enum->HasMetaData("Bitflags")) << Path;
+	}
+}
+
+TEST_F(ProviderFlagsTest, ExportsTheEnumerationAccessors)
+{
+	ExpectExports("ProviderFlags", {
+		{"_Z10StaticEnumI13EPlatformFlagEP5UEnumv", "UEnum* StaticEnum<EPlatformFlag>()"},
+		{"_Z10StaticEnumI13EProviderFlagEP5UEnumv", "UEnum* StaticEnum<EProviderFlag>()"},
+		{"_Z45Z_Construct_UEnum_ProviderFlags_EPlatformFlagv", "Z_Construct_UEnum_ProviderFlags_EPlatformFlag()"},
+		{"_Z45Z_Construct_UEnum_ProviderFlags_EProviderFlagv", "Z_Construct_UEnum_ProviderFlags_EProviderFlag()"},
+	});
+}

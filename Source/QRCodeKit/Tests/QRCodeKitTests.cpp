@@ -1,0 +1,106 @@
+#include "FunctionTestSupport.h"
+#include "QRCodeGenerationParams.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPublic;
+}
+
+class QRCodeKitTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("QRCodeKit"); }
+
+	static UClass* Subsystem() { return Find<UClass>("/Script/QRCodeKit.QRCodeKitSubsystem"); }
+	static UScriptStruct* Params() { return Find<UScriptStruct>("/Script/QRCodeKit.QRCodeGenerationParams"); }
+};
+
+TEST_F(QRCodeKitTest, RegistersTheSubsystemParametersAndEnumerations)
+{
+	ExpectGameModule("QRCodeKit", {.Classes = 1, .Structures = 1, .Enumerations = 2});
+	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
+	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);
+	ExpectBlueprintStruct(Params());
+	ExpectEnumerators(Find<UEnum>("/Script/QRCodeKit.EQRCodeErrorCorrectionLevel"), {{"Low", 0}, {"Medium", 1}, {"Quartile", 2}, {"High", 3}});
+	ExpectEnumerators(Find<UEnum>("/Script/QRCodeKit.EQRCodeMask"), {{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4},
+		{"Mask5", 5}, {"Mask6", 6}, {"Mask7", 7}, {"Auto", 255}});
+}
+
+TEST_F(QRCodeKitTest, ParametersAreTransientInstanceSettingsLaidOutWithoutGaps)
+{
+	UScriptStruct* Struct = Params();
+	ExpectOwnProperties(Struct, {
+		{"LightColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"DarkColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"BorderColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"BorderSize", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"PixelsPerCell", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", InstanceOnly, "QRCodeGenerationParams"},
+		{"Mask", "EQRCodeMask", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"BoostErrorCorrectionLevel", "bool", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+	});
+	TArray<int32> Offsets;
+	for (const FProperty* Property = Struct->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next))
+	{
+		Offsets.Add(Property->GetOffset_ForInternal());
+	}
+	EXPECT_EQ(Offsets, (TArray<int32>{0, 4, 8, 12, 16, 20, 21, 22}));
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Struct, "BoostErrorCorrectionLevel")->IsNativeBool());
+}
+
+TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
+{
+	UScriptStruct* Struct = Params();
+	const int32 MemberBytes = 23;
+	ASSERT_GE(Struct->GetPropertiesSize(), MemberBytes);
+	uint8* Memory = static_cast<uint8*>(FMemory::Malloc(SIZE_T(Struct->GetPropertiesSize())));
+	std::memset(Memory, 0xCD, SIZE_T(Struct->GetPropertiesSize()));
+	Struct->InitializeStruct(Memory);
+	for (int32 Byte = 0; Byte < MemberBytes; ++Byte)
+	{
+		EXPECT_EQ(Memory[Byte], 0) << "byte " << Byte;
+	}
+	EXPECT_EQ(*FindProperty<FEnumProperty>(Struct, "Mask")->ContainerPtrToValuePtr<uint8>(Memory), 0) << "Mask0, not Auto";
+	Struct->DestroyStruct(Memory);
+	FMemory::Free(Memory);
+}
+
+TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
+{
+	ExpectFunction(Subsystem(), {"GenerateQrCode", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+		{{"stringToEncode", "FString", ConstParam}, {"params", "FQRCodeGenerationParams", ConstParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
+	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem()->FindFunctionByName("GenerateQrCode"), "ReturnValue")->PropertyClass->GetPathName(),
+		"/Script/Engine.Texture2D");
+
+	UObject* Instance = NewObject<UObject>(nullptr, Subsystem());
+	ASSERT_TRUE(Instance);
+	for (const char* Text : {"", "https://example.invalid/redeem?code=ABCD", "\xE2\x9C\x93 unicode"})
+	{
+		ExpectPlaceholderResult(Instance, "GenerateQrCode", [&](FParameterRecord& Call) {
+			Call.Param<FString>("stringToEncode") = Text;
+			FQRCodeGenerationParams& Params = Call.Param<FQRCodeGenerationParams>("params");
+			Params.LightColor = FColor(255, 255, 255);
+			Params.PixelsPerCell = 4;
+			Params.Mask = EQRCodeMask::Auto;
+		});
+	}
+	Instance->ConditionalBeginDestroy();
+}
+
+TEST_F(QRCodeKitTest, ExportsTheClassTheParameterConstructionAndEnumerationAccessors)
+{
+	ExpectExports("QRCodeKit", {
+		{"_ZN19UQRCodeKitSubsystemC1Ev", "UQRCodeKitSubsystem::UQRCodeKitSubsystem()"},
+		{"_ZN19UQRCodeKitSubsystem14GenerateQrCodeERK7FStringRK23FQRCodeGenerationParams",
+			"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)"},
+		{"_ZN23FQRCodeGenerationParamsC1Ev", "FQRCodeGenerationParams::FQRCodeGenerationParams()"},
+		{"_ZN23FQRCodeGenerationParams12StaticStructEv", "FQRCodeGenerationParams::StaticStruct()"},
+		{"_Z10StaticEnumI27EQRCodeErrorCorrectionLevelEP5UEnumv", "UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()"},
+		{"_Z10StaticEnumI11EQRCodeMaskEP5UEnumv", "UEnum* StaticEnum<EQRCodeMask>()"},
+		{"_Z55Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevelv", "Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()"},
+		{"_Z39Z_Construct_UEnum_QRCodeKit_EQRCodeMaskv", "Z_Construct_UEnum_QRCodeKit_EQRCodeMask()"},
+	});
+}

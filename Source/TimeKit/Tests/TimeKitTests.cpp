@@ -1,0 +1,58 @@
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+	const FExpectedParam ReturnBool{"ReturnValue", "bool", ReturnParam};
+
+	// 2026-01-01 and 2027-01-01, in ticks of 100 nanoseconds since the year 1.
+	constexpr int64 NewYear2026 = 639028224000000000;
+	constexpr int64 NewYear2027 = 639343584000000000;
+}
+
+class TimeKitTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("TimeKit"); }
+
+	static UClass* TimeKit() { return Find<UClass>("/Script/TimeKit.VELTimeKit"); }
+};
+
+TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
+{
+	ExpectGameModule("TimeKit", {.Classes = 1});
+	ExpectExportedBlueprintClass(TimeKit(), "/Script/Engine.GameInstanceSubsystem");
+	EXPECT_EQ(TimeKit()->ChildProperties, nullptr);
+
+	ExpectFunction(TimeKit(), {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}});
+	ExpectFunction(TimeKit(), {"IsDateAfterCurrentDateWithEpsilon", StaticCallable, {{"date", "FDateTime", ConstParam}, ReturnBool}});
+	ExpectFunction(TimeKit(), {"IsDateTimeValid", StaticCallable, {{"dateTime", "FDateTime", ConstParam}, ReturnBool}});
+	EXPECT_EQ(FunctionNames(TimeKit()), (TArray<FString>{"IsCurrentDateInValidSpan", "IsDateAfterCurrentDateWithEpsilon", "IsDateTimeValid"}));
+}
+
+TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
+{
+	UObject* Defaults = TimeKit()->GetDefaultObject();
+	for (int64 Ticks : {int64(0), NewYear2026, NewYear2027, int64(-1)})
+	{
+		ExpectPlaceholderResult(Defaults, "IsDateTimeValid", [&](FParameterRecord& Call) { Call.Param<FDateTime>("dateTime") = FDateTime(Ticks); });
+		ExpectPlaceholderResult(Defaults, "IsDateAfterCurrentDateWithEpsilon", [&](FParameterRecord& Call) { Call.Param<FDateTime>("date") = FDateTime(Ticks); });
+	}
+	// A span from the year 1 to far in the future holds the current date.
+	ExpectPlaceholderResult(Defaults, "IsCurrentDateInValidSpan", [](FParameterRecord& Call) {
+		Call.Param<FDateTime>("startTime") = FDateTime(0);
+		Call.Param<FDateTime>("endTime") = FDateTime(NewYear2027 * 4);
+	});
+}
+
+TEST_F(TimeKitTest, ExportsTheClass)
+{
+	ExpectExports("TimeKit", {
+		{"_ZN11UVELTimeKitC1Ev", "UVELTimeKit::UVELTimeKit()"},
+		{"_ZN11UVELTimeKit15IsDateTimeValidERK9FDateTime", "UVELTimeKit::IsDateTimeValid(FDateTime const&)"},
+		{"_ZN11UVELTimeKit21GetPrivateStaticClassEv", "UVELTimeKit::GetPrivateStaticClass()"},
+	});
+}

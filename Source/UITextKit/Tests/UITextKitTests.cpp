@@ -1,0 +1,191 @@
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EFunctionFlags StaticPure = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure;
+	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+
+	const FExpectedParam ReturnText{"ReturnValue", "FText", ReturnParam};
+	const FExpectedParam ReturnString{"ReturnValue", "FString", ReturnParam};
+	const FExpectedParam ReturnTexts{"ReturnValue", "TArray<FText>", ReturnParam};
+}
+
+class UITextKitTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("UITextKit"); }
+
+	static UClass* TextKit() { return Find<UClass>("/Script/UITextKit.UITextKit"); }
+	static UObject* TextKitDefaults() { return TextKit()->GetDefaultObject(); }
+};
+
+TEST_F(UITextKitTest, RegistersTheLibraryAndTheTimeFormat)
+{
+	ExpectGameModule("UITextKit", {.Classes = 1, .Enumerations = 1});
+	ExpectExportedBlueprintClass(TextKit(), "/Script/Engine.BlueprintFunctionLibrary");
+	EXPECT_EQ(TextKit()->ChildProperties, nullptr);
+
+	UEnum* Format = Find<UEnum>("/Script/UITextKit.ERemainingTimeFormat");
+	ExpectEnumerators(Format, {{"Short", 0}, {"Long", 1}, {"EndsIn", 2}});
+	EXPECT_EQ(Format->CppForm, UEnum::ECppForm::EnumClass);
+	EXPECT_EQ(Format->MetaData.Get("BlueprintType"), "true");
+}
+
+TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
+{
+	const FExpectedFunction Expected[] = {
+		{"AddBoldTextTag", StaticPure, {{"text", "FText", ConstParam}, ReturnText}},
+		{"DivideWithRemainder", StaticPure | FUNC_HasOutParms,
+			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}},
+		{"GetBeautifiedNumericString", StaticPure, {{"value", "int32", ConstParam}, ReturnString}},
+		{"GetBeautifiedNumericText", StaticPure, {{"value", "int32", ConstParam}, ReturnText}},
+		{"GetDPIScale", StaticPure, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetEmblemQualityText", StaticPure, {{"emblemQuality", "EEmblemQuality", ConstParam}, ReturnText}},
+		{"GetHexNoAlphaFromColor", StaticCallable, {{"color", "FColor", ConstParam}, ReturnString}},
+		{"GetItemTypeName", StaticPure, {{"itemType", "EInventoryItemType", InParam}, ReturnText}},
+		{"GetNextUpdateRate", StaticCallable, {{"endTime", "FDateTime", ConstParam}, {"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTimeText", StaticPure,
+			{{"endDateTime", "FDateTime", ConstParam}, {"timeFormat", "ERemainingTimeFormat", InParam}, {"numberOfDigits", "int32", ConstParam}, ReturnText}},
+		{"GetTextArrayBasedOnSourceTags", StaticPure, {{"tags", "EItemSourceTag", ConstParam}, ReturnTexts}},
+		{"GetTextArrayBasedOnSpecialProperties", StaticPure, {{"propertyFlags", "ECustomizationSpecialProperty", ConstParam}, ReturnTexts}},
+		{"GetTextBasedOnRarity", StaticPure, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
+		{"GetTextBasedOnSourceTag", StaticPure, {{"tag", "EItemSourceTag", ConstParam}, ReturnText}},
+		{"GetTextBasedOnSpecialProperty", StaticPure, {{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
+		{"HasOuter", StaticPure, {{"object", "UObject*", InParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
+		{"SetConditionalWidgetVisibility", StaticCallable,
+			{{"widget", "UWidget*", InParam}, {"condition", "bool", ConstParam}, {"trueVisibility", "ESlateVisibility", ConstParam},
+				{"falseVisibility", "ESlateVisibility", ConstParam}}},
+		{"Truncate", StaticPure, {{"str", "FString", ConstParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
+		{"WrapTextWithStyleTag", StaticPure, {{"text", "FText", ConstParam}, {"style", "FText", ConstParam}, ReturnText}},
+	};
+	TArray<FString> Names;
+	for (const FExpectedFunction& Function : Expected)
+	{
+		ExpectFunction(TextKit(), Function);
+		Names.Add(Function.Name);
+	}
+	EXPECT_EQ(FunctionNames(TextKit()), Names) << "registered alphabetically";
+	EXPECT_EQ(FindProperty<FProperty>(TextKit()->FindFunctionByName("HasOuter"), "object")->GetMetaData("NativeConst"), "")
+		<< "a pointer to a const object";
+}
+
+TEST_F(UITextKitTest, EveryFunctionAnswersItsPlaceholder)
+{
+	UObject* Defaults = TextKitDefaults();
+	const FText Sample = FText::FromString(TEXT("<Keyword>Exposed</>"));
+	ExpectPlaceholderResult(Defaults, "AddBoldTextTag", [&](FParameterRecord& Call) { Call.Param<FText>("text") = Sample; });
+	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericString", [](FParameterRecord& Call) { Call.Param<int32>("value") = 1234567; });
+	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericText", [](FParameterRecord& Call) { Call.Param<int32>("value") = -42; });
+	ExpectPlaceholderResult(Defaults, "GetDPIScale");
+	ExpectPlaceholderResult(Defaults, "GetHexNoAlphaFromColor", [](FParameterRecord& Call) { Call.Param<FColor>("color") = FColor(255, 128, 0); });
+	ExpectPlaceholderResult(Defaults, "GetNextUpdateRate", [](FParameterRecord& Call) { Call.Param<FDateTime>("endTime") = FDateTime(638000000000000000); });
+	ExpectPlaceholderResult(Defaults, "GetRemainingTimeText", [](FParameterRecord& Call) {
+		Call.Param<FDateTime>("endDateTime") = FDateTime(638000000000000000);
+		Call.Param<uint8>("timeFormat") = 2;
+		Call.Param<int32>("numberOfDigits") = 3;
+	});
+	ExpectPlaceholderResult(Defaults, "HasOuter", [&](FParameterRecord& Call) {
+		Call.Param<UObject*>("object") = Defaults;
+		Call.Param<UObject*>("root") = Defaults->GetOuter();
+	});
+	ExpectPlaceholderResult(Defaults, "Truncate", [](FParameterRecord& Call) {
+		Call.Param<FString>("str") = TEXT("a long sentence to cut");
+		Call.Param<int32>("characterLimit") = 4;
+		Call.Param<bool>("truncateOnSpace") = true;
+	});
+	ExpectPlaceholderResult(Defaults, "WrapTextWithStyleTag", [&](FParameterRecord& Call) {
+		Call.Param<FText>("text") = Sample;
+		Call.Param<FText>("style") = FText::FromString(TEXT("Bold"));
+	});
+}
+
+TEST_F(UITextKitTest, EnumerationTextsAreEmptyForEveryValueEvenUnknownOnes)
+{
+	UObject* Defaults = TextKitDefaults();
+	struct FEnumerationInput
+	{
+		const char* Function;
+		const char* Param;
+	};
+	const FEnumerationInput ByteEnumerations[] = {
+		{"GetEmblemQualityText", "emblemQuality"},
+		{"GetItemTypeName", "itemType"},
+		{"GetTextBasedOnRarity", "rarity"},
+		{"GetTextBasedOnSourceTag", "tag"},
+		{"GetTextArrayBasedOnSourceTags", "tags"},
+	};
+	for (const FEnumerationInput& Input : ByteEnumerations)
+	{
+		for (uint8 Value : {0, 1, 200, 255})
+		{
+			ExpectPlaceholderResult(Defaults, Input.Function, [&](FParameterRecord& Call) { Call.Param<uint8>(Input.Param) = Value; });
+		}
+	}
+	const FEnumerationInput WideEnumerations[] = {
+		{"GetTextBasedOnSpecialProperty", "propertyFlag"},
+		{"GetTextArrayBasedOnSpecialProperties", "propertyFlags"},
+	};
+	for (const FEnumerationInput& Input : WideEnumerations)
+	{
+		for (int64 Value : {int64(0), int64(1), int64(0x100000000), int64(-1)})
+		{
+			ExpectPlaceholderResult(Defaults, Input.Function, [&](FParameterRecord& Call) { Call.Param<int64>(Input.Param) = Value; });
+		}
+	}
+}
+
+TEST_F(UITextKitTest, DivideWithRemainderAnswersZeroAndLeavesTheRemainderAlone)
+{
+	UFunction* Divide = TextKit()->FindFunctionByName("DivideWithRemainder");
+	ASSERT_TRUE(Divide);
+	for (int32 Divisor : {3, 0, -1})
+	{
+		FParameterRecord Call(Divide);
+		Call.Param<int32>("dividend") = 17;
+		Call.Param<int32>("divisor") = Divisor;
+		Call.Param<int32>("remainder") = 1234;
+		Call.Param<int32>("ReturnValue") = 99;
+		Call.CallOnDefaultObject();
+		EXPECT_EQ(Call.Param<int32>("ReturnValue"), 0) << "divisor " << Divisor;
+		EXPECT_EQ(Call.Param<int32>("remainder"), 1234) << "divisor " << Divisor;
+	}
+}
+
+TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
+{
+	UClass* WidgetClass = Find<UClass>("/Script/UMG.Widget");
+	UObject* Widget = WidgetClass->GetDefaultObject();
+	FEnumProperty* Visibility = FindProperty<FEnumProperty>(WidgetClass, "Visibility");
+	ASSERT_TRUE(Visibility);
+	const UEnum* SlateVisibility = Visibility->GetEnum();
+	const uint8 Visible = uint8(SlateVisibility->GetValueByName("Visible"));
+	ASSERT_EQ(*Visibility->ContainerPtrToValuePtr<uint8>(Widget), Visible);
+	UFunction* SetVisibility = TextKit()->FindFunctionByName("SetConditionalWidgetVisibility");
+	for (UObject* Target : {Widget, static_cast<UObject*>(nullptr)})
+	{
+		for (bool bCondition : {true, false})
+		{
+			FParameterRecord Call(SetVisibility);
+			Call.Param<UObject*>("widget") = Target;
+			Call.Param<bool>("condition") = bCondition;
+			Call.Param<uint8>("trueVisibility") = uint8(SlateVisibility->GetValueByName("Hidden"));
+			Call.Param<uint8>("falseVisibility") = uint8(SlateVisibility->GetValueByName("Collapsed"));
+			Call.CallOnDefaultObject();
+			EXPECT_EQ(*Visibility->ContainerPtrToValuePtr<uint8>(Widget), Visible);
+		}
+	}
+}
+
+TEST_F(UITextKitTest, ExportsTheWholeClassAndTheEnumerationAccessors)
+{
+	ExpectExports("UITextKit", {
+		{"_ZN10UUITextKitC1Ev", "UUITextKit::UUITextKit()"},
+		{"_ZN10UUITextKit21GetPrivateStaticClassEv", "UUITextKit::GetPrivateStaticClass()"},
+		{"_ZN10UUITextKit14AddBoldTextTagERK5FText", "UUITextKit::AddBoldTextTag(FText const&)"},
+		{"_Z48Z_Construct_UEnum_UITextKit_ERemainingTimeFormatv", "Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()"},
+		{"_Z10StaticEnumI20ERemainingTimeFormatEP5UEnumv", "UEnum* StaticEnum<ERemainingTimeFormat>()"},
+	});
+}

@@ -1,0 +1,10 @@
+#include "KeywordDescription.h"
+
+FKeywordDescription::FKeywordDescription()
+{
+	KeywordName = FText::GetEmpty();
+	KeywordReminderText = FText::GetEmpty();
+	ReminderIconTexture = nullptr;
+	KeywordCategory = EKeywordDescriptionCategory::None;
+	FormattingId = EKeywordDescriptionTextFormattingId::None;
+}

@@ -1,0 +1,91 @@
+#include "Engine/DataTable.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+}
+
+class VELDescriptionsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("VELDescriptions"); }
+
+	static UScriptStruct* KeywordDescription() { return Find<UScriptStruct>("/Script/VELDescriptions.KeywordDescription"); }
+};
+
+TEST_F(VELDescriptionsTest, RegistersTheRowAndItsEnumerations)
+{
+	ExpectGameModule("VELDescriptions", {.Structures = 1, .Enumerations = 3});
+	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.EKeywordDescriptionCategory"),
+		{{"None", 0}, {"Perk", 1}, {"BasicMechanic", 2}, {"StatusEffect", 3}});
+	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.EKeywordDescriptionTextFormattingId"), {{"None", 0}, {"PerkNegative", 1}, {"PerkPositive", 2}});
+	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.ETagType"), {{"Keyword", 0}, {"Tunable", 1}, {"Input", 2}, {"Unknown", 3}, {"Error", 4}});
+	for (const char* Name : {"EKeywordDescriptionCategory", "EKeywordDescriptionTextFormattingId", "ETagType"})
+	{
+		EXPECT_EQ(Find<UEnum>(FString("/Script/VELDescriptions.").Append(Name).View())->MetaData.Get("BlueprintType"), "true") << Name;
+	}
+}
+
+TEST_F(VELDescriptionsTest, KeywordDescriptionExtendsTheExcludableRowOfTableRowKit)
+{
+	UScriptStruct* Row = KeywordDescription();
+	ExpectBlueprintStruct(Row, Find<UScriptStruct>("/Script/TableRowKit.VELExcludableTableRowWithId"));
+	EXPECT_TRUE(Row->IsChildOf(Find<UScriptStruct>("/Script/Engine.TableRowBase")));
+
+	ExpectOwnProperties(Row, {
+		{"KeywordName", "FText", EditableInBlueprints, "KeywordDescription"},
+		{"KeywordReminderText", "FText", EditableInBlueprints, "KeywordDescription"},
+		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditableInBlueprints, "KeywordDescription"},
+		{"KeywordCategory", "EKeywordDescriptionCategory", EditableInBlueprints, "KeywordDescription"},
+		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditableInBlueprints, "KeywordDescription"},
+	});
+	EXPECT_EQ(FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->PropertyClass->GetPathName(), "/Script/Engine.Texture2D");
+
+	// The inherited members lie first, as a table of these rows shows them.
+	const int32 InclusionVersion = FindProperty<FProperty>(Row, "InclusionVersion")->GetOffset_ForInternal();
+	EXPECT_LT(FindProperty<FProperty>(Row, "Id")->GetOffset_ForInternal(), InclusionVersion);
+	EXPECT_LT(InclusionVersion, FindProperty<FProperty>(Row, "KeywordName")->GetOffset_ForInternal());
+	FProperty* Category = FindProperty<FEnumProperty>(Row, "KeywordCategory");
+	EXPECT_EQ(Category->ElementSize, 1);
+	EXPECT_EQ(FindProperty<FEnumProperty>(Row, "FormattingId")->GetOffset_ForInternal(), Category->GetOffset_ForInternal() + 1)
+		<< "the two enumeration bytes follow each other";
+}
+
+TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
+{
+	UScriptStruct* Row = KeywordDescription();
+	FStructValue Value(Row);
+	for (const char* Name : {"KeywordName", "KeywordReminderText"})
+	{
+		EXPECT_TRUE(FindProperty<FTextProperty>(Row, Name)->ContainerPtrToValuePtr<FText>(Value.Get())->IdenticalTo(FText::GetEmpty())) << Name;
+	}
+	const FSoftObjectPtr* Icon = FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->ContainerPtrToValuePtr<FSoftObjectPtr>(Value.Get());
+	EXPECT_TRUE(Icon->IsNull());
+	EXPECT_EQ(*FindProperty<FEnumProperty>(Row, "KeywordCategory")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
+	EXPECT_EQ(*FindProperty<FEnumProperty>(Row, "FormattingId")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
+	EXPECT_TRUE(FindProperty<FNameProperty>(Row, "Id")->ContainerPtrToValuePtr<FName>(Value.Get())->IsNone());
+	EXPECT_TRUE(FindProperty<FStrProperty>(Row, "InclusionVersion")->ContainerPtrToValuePtr<FString>(Value.Get())->IsEmpty());
+
+	// A table validates its rows through the engine's row base, which this row leaves as it is.
+	TArray<FText> Errors;
+	EXPECT_EQ(Value.As<FTableRowBase>()->IsDataValid(Errors), EDataValidationResult::NotValidated);
+	EXPECT_TRUE(Errors.IsEmpty());
+}
+
+TEST_F(VELDescriptionsTest, ExportsTheRowConstructionAndEnumerationAccessors)
+{
+	ExpectExports("VELDescriptions", {
+		{"_ZN19FKeywordDescriptionC1Ev", "FKeywordDescription::FKeywordDescription()"},
+		{"_ZN19FKeywordDescription12StaticStructEv", "FKeywordDescription::StaticStruct()"},
+		{"_Z10StaticEnumI27EKeywordDescriptionCategoryEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionCategory>()"},
+		{"_Z10StaticEnumI35EKeywordDescriptionTextFormattingIdEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()"},
+		{"_Z10StaticEnumI8ETagTypeEP5UEnumv", "UEnum* StaticEnum<ETagType>()"},
+		{"_Z61Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategoryv", "Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()"},
+		{"_Z69Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingIdv",
+			"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()"},
+		{"_Z42Z_Construct_UEnum_VELDescriptions_ETagTypev", "Z_Construct_UEnum_VELDescriptions_ETagType()"},
+	});
+}

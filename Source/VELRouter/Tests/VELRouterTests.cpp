@@ -1,0 +1,65 @@
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+}
+
+class VELRouterTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("VELRouter"); }
+
+	static UScriptStruct* Parameter() { return Find<UScriptStruct>("/Script/VELRouter.TestUStructParameter"); }
+};
+
+TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
+{
+	ExpectGameModule("VELRouter", {.Classes = 1, .Structures = 1, .Enumerations = 1});
+	UClass* Router = Find<UClass>("/Script/VELRouter.RouterSubsystem");
+	ExpectExportedBlueprintClass(Router, "/Script/Engine.GameInstanceSubsystem");
+	EXPECT_EQ(Router->ChildProperties, nullptr);
+	EXPECT_EQ(Router->Children, nullptr);
+	ExpectEnumerators(Find<UEnum>("/Script/VELRouter.ETestRoutingEnum"), {{"Some", 0}, {"Value", 1}});
+	ExpectBlueprintStruct(Parameter());
+}
+
+TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPin)
+{
+	ExpectOwnProperties(Parameter(), {
+		{"SomeInt", "int32", EditableInBlueprints, "TestUStructParameter"},
+		{"SomeEnum", "ETestRoutingEnum", CPF_Edit | CPF_NativeAccessSpecifierPublic, "TestUStructParameter"},
+		{"SomeString", "FString", EditableInBlueprints, "TestUStructParameter"},
+		{"SomeBool", "bool", EditableInBlueprints, "TestUStructParameter"},
+		{"SomeBoolDefaultTrue", "bool", EditableInBlueprints, "TestUStructParameter"},
+	});
+	for (const char* Name : {"SomeBool", "SomeBoolDefaultTrue"})
+	{
+		EXPECT_TRUE(FindProperty<FBoolProperty>(Parameter(), Name)->IsNativeBool()) << Name << " is a full byte";
+	}
+}
+
+TEST_F(VELRouterTest, DefaultParameterIsZeroEmptyAndFalseDespiteItsName)
+{
+	UScriptStruct* Struct = Parameter();
+	FStructValue Value(Struct);
+	EXPECT_EQ(FindProperty<FIntProperty>(Struct, "SomeInt")->GetPropertyValue_InContainer(Value.Get()), 0);
+	EXPECT_EQ(*FindProperty<FEnumProperty>(Struct, "SomeEnum")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
+	EXPECT_TRUE(FindProperty<FStrProperty>(Struct, "SomeString")->GetPropertyValue_InContainer(Value.Get()).IsEmpty());
+	EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "SomeBool")->GetPropertyValue_InContainer(Value.Get()));
+	EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "SomeBoolDefaultTrue")->GetPropertyValue_InContainer(Value.Get()));
+}
+
+TEST_F(VELRouterTest, ExportsTheClassTheParameterConstructionAndTheEnumerationAccessor)
+{
+	ExpectExports("VELRouter", {
+		{"_ZN16URouterSubsystemC1Ev", "URouterSubsystem::URouterSubsystem()"},
+		{"_ZN16URouterSubsystem21GetPrivateStaticClassEv", "URouterSubsystem::GetPrivateStaticClass()"},
+		{"_ZN21FTestUStructParameterC1Ev", "FTestUStructParameter::FTestUStructParameter()"},
+		{"_ZN21FTestUStructParameter12StaticStructEv", "FTestUStructParameter::StaticStruct()"},
+		{"_Z10StaticEnumI16ETestRoutingEnumEP5UEnumv", "UEnum* StaticEnum<ETestRoutingEnum>()"},
+		{"_Z44Z_Construct_UEnum_VELRouter_ETestRoutingEnumv", "Z_Construct_UEnum_VELRouter_ETestRoutingEnum()"},
+	});
+}
