@@ -1,4 +1,6 @@
 #include "TypeDump.h"
+#include "ClassDefaultsDump.h"
+#include "FieldNotifyDump.h"
 #include "JsonWriter.h"
 #include "ValueExport.h"
 #include "UObject/UObjectGlobals.h"
@@ -245,15 +247,14 @@ void WriteTypeDump(FJsonWriter& Writer, UField* Type)
 	Writer.Key("interfaces");
 	WriteInterfaces(Writer, Class);
 	WriteMembers(Writer, Type);
-	// Replication, field notifications and default subobjects are not reflected yet.
 	Writer.Key("replicated");
-	WriteEmptyArray(Writer);
+	WriteReplicated(Writer, Cast<UClass>(Type));
 	Writer.Key("field_notify");
-	WriteEmptyArray(Writer);
+	WriteFieldNotify(Writer, Cast<UClass>(Type));
 	Writer.Key("enumerators");
 	WriteEnumerators(Writer, Cast<UEnum>(Type));
 	Writer.Key("subobjects");
-	WriteEmptyArray(Writer);
+	WriteSubobjects(Writer, Cast<UClass>(Type));
 	Writer.EndObject();
 }
 

@@ -13,7 +13,7 @@ function(editor_host_dump_test Name Type Checks)
 endfunction()
 
 add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost> "-DARGS=--modules CoreUObjectFixtures"
-  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 2 classes, 2 structures, 1 enumerations, 0 delegate signatures, 0 interfaces$"
+  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 14 classes, 2 structures, 1 enumerations, 5 delegate signatures, 3 interfaces$"
   "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
 
 editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|properties#8|functions#0|enumerators#0\
@@ -37,3 +37,22 @@ editor_host_dump_test(FixtureObject FixtureObject "kind=class|super=/Script/Core
 editor_host_dump_test(FixtureColor EFixtureColor "kind=enum|super:NULL|flags#0|properties#0|enumerators#4|enumerators/0/name=Red\
 |enumerators/0/value=0|enumerators/1/name=Green|enumerators/1/value=4|enumerators/1/metadata/DisplayName=Verdant\
 |enumerators/3/name=EFixtureColor_MAX")
+
+# Interfaces: the U side registers the I side's functions; implementers list them in declaration order.
+editor_host_dump_test(FixtureNotifyHandler FixtureNotifyHandler "kind=interface|super=/Script/CoreUObject.Interface|interfaces#0\
+|functions#3|functions/0/name=AttemptToHandleEvent|functions/1/name=Priority|functions/2/name=GetHandlerName|properties#0")
+editor_host_dump_test(FixtureHandler FixtureHandler "kind=class|interfaces#2|interfaces/0=/Script/CoreUObjectFixtures.FixtureMarker\
+|interfaces/1=/Script/CoreUObjectFixtures.FixtureNotifyHandler|properties/0/type=TScriptInterface<IFixtureNotifyHandler>|field_notify#0")
+
+# Delegate signatures by their type names, class-owned ones under their owner.
+editor_host_dump_test(FixtureChangedDelegate FixtureChangedDelegate "kind=delegate\
+|path=/Script/CoreUObjectFixtures.FixtureChangedDelegate__DelegateSignature|properties#1|properties/0/name=NewValue")
+editor_host_dump_test(FixtureOwnedDelegate FixtureOtherBroadcaster.OnFixturePinged "kind=delegate\
+|path=/Script/CoreUObjectFixtures.FixtureOtherBroadcaster:OnFixturePinged__DelegateSignature|properties#2|properties/1/name=bLoud")
+
+# Functions in declaration order; fields in walk order, the class's own first.
+editor_host_dump_test(FixtureEventful FixtureEventful "functions#9|functions/0/name=OnPinged|functions/4/name=Reset_Implementation\
+|functions/8/name=CallScore")
+editor_host_dump_test(FixtureDetailViewModel FixtureDetailViewModel "field_notify#7|field_notify/0/name=_detail|field_notify/0/index=5\
+|field_notify/1/name=_progress|field_notify/2/name=_name|field_notify/2/index=0|field_notify/6/name=GetDouble|field_notify/6/index=4")
+

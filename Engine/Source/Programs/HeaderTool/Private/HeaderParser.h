@@ -108,6 +108,9 @@ private:
 	void ParseFunction(FBodyContext& Context);
 	void ParseParameters(FFunction& Function);
 	void ParseDelegate(FClassDecl* Owner);
+	// Notes, without moving the cursor, a member function declared without
+	// UFUNCTION whose name generated code uses; the statement is skipped after.
+	void NoteNativeDeclaration(FBodyContext& Context);
 
 	// Enumerations (HeaderParserEnums.cpp)
 	void ParseEnum(const FToken& Macro);

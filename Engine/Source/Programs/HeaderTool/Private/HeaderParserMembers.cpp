@@ -347,6 +347,7 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	}
 	++Pos;
 	Delegate->MacroName = Macro.Text;
+	Delegate->MacroLine = Macro.Line;
 	Delegate->bMulticast = Shape->bMulticast;
 	if (!Peek().IsPunct('('))
 	{
@@ -357,6 +358,7 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	{
 		Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true);
 	}
+	Delegate->MacroEndLine = Tokens[Close].Line;
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;
@@ -398,4 +400,95 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	{
 		Header.Types.push_back(std::move(Delegate));
 	}
+}
+
+namespace
+{
+bool IsGeneratedMemberName(std::string_view Name)
+{
+	return Name.ends_with("_Implementation") || Name.starts_with("Execute_");
+}
+
+// A parameter's type as written, without its name and default value.
+std::string ParameterTypeText(const std::vector<FToken>& Tokens, size_t First, size_t End)
+{
+	for (size_t Index = First; Index < End; ++Index)
+	{
+		if (Tokens[Index].IsPunct('='))
+		{
+			End = Index;
+		}
+	}
+	// A last identifier after something is the parameter's name.
+	if (End - First >= 2 && Tokens[End - 1].IsIdentifier())
+	{
+		--End;
+	}
+	std::string Text;
+	for (size_t Index = First; Index < End; ++Index)
+	{
+		Text += Tokens[Index].Text;
+	}
+	return Text;
+}
+} // namespace
+
+void FHeaderParser::NoteNativeDeclaration(FBodyContext& Context)
+{
+	size_t Open = Pos;
+	while (Open < Limit && !Tokens[Open].IsPunct('(') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('{') &&
+		   !Tokens[Open].IsPunct('='))
+	{
+		++Open;
+	}
+	if (!Context.Class || Open == Pos || Open >= Limit || !Tokens[Open].IsPunct('(') || !IsGeneratedMemberName(Tokens[Open - 1].Text))
+	{
+		return;
+	}
+	const size_t Close = FindClosing(Open);
+	if (Close == NotFound || Close >= Limit)
+	{
+		return;
+	}
+	FNativeDeclaration Declaration;
+	Declaration.Name = Tokens[Open - 1].Text;
+	Declaration.Location = Tokens[Open - 1].Location();
+	for (size_t Index = Pos; Index + 1 < Open; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (!Token.IsWord("virtual") && !Token.IsWord("static") && !IsFunctionPrefixWord(Token) && !Token.Text.ends_with("_API"))
+		{
+			Declaration.ReturnType += Token.Text;
+		}
+	}
+	// Parameters end at commas outside brackets and template arguments.
+	int Depth = 0;
+	size_t First = Open + 1;
+	for (size_t Index = Open + 1; Index <= Close; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Index == Close || (Depth == 0 && Token.IsPunct(',')))
+		{
+			const std::string Type = ParameterTypeText(Tokens, First, Index);
+			if (!Type.empty() && !(Type == "void" && Index == Close && Declaration.ParamTypes.empty()))
+			{
+				Declaration.ParamTypes.push_back(Type);
+			}
+			First = Index + 1;
+		}
+		else if (Token.IsPunct('(') || Token.IsPunct('<') || Token.IsPunct('[') || Token.IsPunct('{'))
+		{
+			++Depth;
+		}
+		else if (Token.IsPunct(')') || Token.IsPunct('>') || Token.IsPunct(']') || Token.IsPunct('}'))
+		{
+			--Depth;
+		}
+		else if (Token.IsPunct(">>"))
+		{
+			Depth -= 2;
+		}
+	}
+	Declaration.bConst = Close + 1 < Limit && Tokens[Close + 1].IsWord("const");
+	Context.Class->NativeDeclarations.push_back(std::move(Declaration));
 }

@@ -540,6 +540,7 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else
 	{
+		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}
 }

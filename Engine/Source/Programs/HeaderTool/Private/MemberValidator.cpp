@@ -1,3 +1,4 @@
+#include "FieldNotify.h"
 #include "ModelValidator.h"
 #include "PropertyRules.h"
 
@@ -51,7 +52,7 @@ bool ReferencesObjects(const FProperty& Property)
 	return false;
 }
 
-bool HasFunction(const FClassDecl* Class, const std::string& Name)
+const FFunction* FindFunction(const FClassDecl* Class, const std::string& Name)
 {
 	for (; Class; Class = Class->Super)
 	{
@@ -59,11 +60,11 @@ bool HasFunction(const FClassDecl* Class, const std::string& Name)
 		{
 			if (Function.Name == Name)
 			{
-				return true;
+				return &Function;
 			}
 		}
 	}
-	return false;
+	return nullptr;
 }
 } // namespace
 
@@ -88,14 +89,27 @@ void FModelValidator::CheckProperty(const FProperty& Property, const FClassDecl*
 										 " is not supported by Blueprint, so it cannot be " + Blueprint->Name);
 		}
 	}
+	if (!Class && Property.bFieldNotify)
+	{
+		Error(Property.Location, "FieldNotify is not supported on structure member " + Quoted +
+									 ": only members of a class that implements INotifyFieldValueChanged notify");
+	}
 	if (!Class && Property.Flags.Has(EPropertyFlag::Net))
 	{
 		Error(Property.Location, "struct member " + Quoted + " cannot be replicated; only class properties replicate");
 	}
-	if (Class && !Property.RepNotify.empty() && !HasFunction(Class, Property.RepNotify))
+	const FFunction* RepNotify = Class && !Property.RepNotify.empty() ? FindFunction(Class, Property.RepNotify) : nullptr;
+	if (Class && !Property.RepNotify.empty() && !RepNotify)
 	{
 		Error(Property.Location, "ReplicatedUsing function '" + Property.RepNotify + "' of " + Quoted +
 									 " is not a UFUNCTION of '" + Class->Name + "' or its bases");
+	}
+	// A notification receives nothing, or the property's value from before the update.
+	else if (RepNotify && (RepNotify->Params.size() > 1 ||
+							  (RepNotify->Params.size() == 1 && RepNotify->Params[0].Type.ValueTypeString() != Property.Type.ValueTypeString())))
+	{
+		Error(Property.Location, "ReplicatedUsing function '" + Property.RepNotify + "' of " + Quoted +
+									 " must take no parameter or one of type '" + Property.Type.ValueTypeString() + "'");
 	}
 	if (Property.bInstancedSpecifier && Property.Kind != EPropertyKind::None && !ReferencesObjects(Property))
 	{
@@ -136,6 +150,10 @@ void FModelValidator::CheckFunction(const FFunction& Function)
 	{
 		Error(Function.Location, "remote call " + Quoted + " cannot be both Reliable and Unreliable");
 	}
+	if (Targets > 0 && Function.bStatic)
+	{
+		Error(Function.Location, "remote call " + Quoted + " cannot be static");
+	}
 	if (Targets > 0 && Function.Return)
 	{
 		Error(Function.Location, "remote call " + Quoted + " cannot return a value");
@@ -156,5 +174,30 @@ void FModelValidator::CheckFunction(const FFunction& Function)
 	if (Function.bFieldNotify && (!Function.bConst || !Function.Params.empty() || !Function.Return))
 	{
 		Error(Function.Location, "FieldNotify function " + Quoted + " must be const, take no parameters and return a value");
+	}
+}
+
+void FModelValidator::CheckFieldNotify(const FClassDecl& Class)
+{
+	const bool bInterface = Class.Kind == ETypeKind::Interface;
+	if (!bInterface && ImplementsFieldNotify(Class))
+	{
+		return;
+	}
+	const std::string Reason = bInterface ? "interface functions do not notify"
+										  : "'" + Class.Name + "' does not implement INotifyFieldValueChanged";
+	for (const FProperty& Property : Class.Properties)
+	{
+		if (Property.bFieldNotify)
+		{
+			Error(Property.Location, "FieldNotify is not supported on '" + Property.Name + "': " + Reason);
+		}
+	}
+	for (const FFunction& Function : Class.Functions)
+	{
+		if (Function.bFieldNotify)
+		{
+			Error(Function.Location, "FieldNotify is not supported on '" + Function.Name + "': " + Reason);
+		}
 	}
 }

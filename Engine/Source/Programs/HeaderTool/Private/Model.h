@@ -128,6 +128,10 @@ struct FDelegateDecl : FTypeDecl
 	FDelegateDecl() : FTypeDecl(ETypeKind::Delegate) {}
 
 	std::string MacroName;
+	// The lines of the DECLARE_DYNAMIC_ macro's name and of its closing
+	// parenthesis: compilers differ on which one __LINE__ gives.
+	uint32_t MacroLine = 0;
+	uint32_t MacroEndLine = 0;
 	bool bMulticast = false;
 	const FClassDecl* Owner = nullptr;
 	std::vector<FProperty> Params;
@@ -140,6 +144,18 @@ struct FCategoryLists
 {
 	std::vector<std::string> Own;
 	std::vector<std::string> Effective;
+};
+
+// A member function declared without UFUNCTION under a name that generated code
+// gives meaning to: an event's "<Event>_Implementation" or "Execute_<Event>".
+// Types are kept as written, without spaces, for comparison with the event's.
+struct FNativeDeclaration
+{
+	std::string Name;
+	FSourceLocation Location;
+	std::string ReturnType;
+	std::vector<std::string> ParamTypes;
+	bool bConst = false;
 };
 
 // The constructor a class declares, which the engine's default construction calls.
@@ -158,6 +174,7 @@ struct FClassDecl : FTypeDecl
 	std::vector<FFunction> Functions;
 	std::vector<std::unique_ptr<FDelegateDecl>> Delegates;
 	EDeclaredConstructor DeclaredConstructor = EDeclaredConstructor::None;
+	std::vector<FNativeDeclaration> NativeDeclarations;
 
 	// Resolved
 	FClassDecl* Super = nullptr;

@@ -1,5 +1,6 @@
 #include "ModelDump.h"
 
+#include "FieldNotify.h"
 #include "Json.h"
 #include "SpecifierRules.h"
 
@@ -191,6 +192,17 @@ void AddClassFields(FJsonValue& Json, const FClassDecl& Class)
 		.Set("functions", std::move(Functions))
 		.Set("sorted_function_names", FJsonValue::StringArray(SortedFunctionNames(Class)))
 		.Set("delegates", std::move(Delegates));
+	if (HasFieldNotifyDescriptor(Class))
+	{
+		// The descriptor's own fields in AllFields order, with their indices.
+		FJsonValue Fields = FJsonValue::Array();
+		int64_t Index = FieldNotifyBaseIndex(Class);
+		for (const std::string& Field : FieldNotifyFields(Class))
+		{
+			Fields.Push(FJsonValue::Object().Set("name", Field).Set("index", Index++));
+		}
+		Json.Set("field_notify", std::move(Fields));
+	}
 	if (Class.Kind == ETypeKind::Interface)
 	{
 		const FInterfaceDecl& Interface = static_cast<const FInterfaceDecl&>(Class);

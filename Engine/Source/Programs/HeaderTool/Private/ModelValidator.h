@@ -25,6 +25,10 @@ private:
 	// MemberValidator.cpp
 	void CheckProperty(const FProperty& Property, const FClassDecl* Class);
 	void CheckFunction(const FFunction& Function);
+	void CheckFieldNotify(const FClassDecl& Class);
+
+	// EventValidator.cpp: hand-written declarations under the names of generated event functions.
+	void CheckNativeDeclarations(const FClassDecl& Class);
 };
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name);

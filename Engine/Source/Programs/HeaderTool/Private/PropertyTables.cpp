@@ -76,7 +76,7 @@ public:
 		if (!Property.Metadata.empty()) WriteMetaDataArray(Out, "NewProp_" + Property.Name + "_MetaData", Property.Metadata);
 		if (Property.bBitfield)
 		{
-			Out.Line("static void NewProp_", Property.Name, "_SetBit(void* Owner) { static_cast<", OwnerCpp, "*>(Owner)->",
+			Out.Line("UE_BIT_SETTER static void NewProp_", Property.Name, "_SetBit(void* Owner) { static_cast<", OwnerCpp, "*>(Owner)->",
 					 Property.Name, " = 1; }");
 		}
 	}
@@ -195,4 +195,18 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, cons
 std::string ParameterValueType(const FProperty& Param)
 {
 	return Param.Type.ValueTypeString();
+}
+
+std::string ParameterList(const std::vector<FProperty>& Params)
+{
+	std::string List;
+	for (const FProperty& Param : Params) List += (List.empty() ? "" : ", ") + Param.Type.ToString() + " " + Param.Name;
+	return List;
+}
+
+std::string ArgumentList(const std::vector<FProperty>& Params)
+{
+	std::string List;
+	for (const FProperty& Param : Params) List += (List.empty() ? "" : ", ") + Param.Name;
+	return List;
 }

@@ -137,6 +137,8 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 	{
 		CheckFunction(Function);
 	}
+	CheckFieldNotify(Class);
+	CheckNativeDeclarations(Class);
 }
 
 void FModelValidator::CheckStruct(const FStructDecl& Struct)

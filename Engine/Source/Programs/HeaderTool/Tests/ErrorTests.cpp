@@ -119,6 +119,29 @@ class ABad : public AActor
 	int32 FoundInBase;
 	void OnRep_Missing();
 };)", {"ReplicatedUsing function 'OnRep_Missing' of 'Health' is not a UFUNCTION of 'ABad' or its bases"}},
+	{"RepNotifyFunctionParameters", R"(
+UCLASS()
+class ABad : public AActor
+{
+	GENERATED_BODY()
+	@UPROPERTY(ReplicatedUsing=OnRep_Two)
+	int32 Health;
+	@UPROPERTY(ReplicatedUsing=OnRep_Other)
+	float Armor;
+	UPROPERTY(ReplicatedUsing=OnRep_Previous)
+	TArray<int32> Scores;
+	UPROPERTY(ReplicatedUsing=OnRep_Nothing)
+	int32 Lives;
+	UFUNCTION()
+	void OnRep_Two(int32 A, int32 B);
+	UFUNCTION()
+	void OnRep_Other(int32 OldArmor);
+	UFUNCTION()
+	void OnRep_Previous(const TArray<int32>& OldScores);
+	UFUNCTION()
+	void OnRep_Nothing();
+};)", {"ReplicatedUsing function 'OnRep_Two' of 'Health' must take no parameter or one of type 'int32'",
+	  "ReplicatedUsing function 'OnRep_Other' of 'Armor' must take no parameter or one of type 'float'"}},
 	{"RemoteCallRules", R"(
 UCLASS()
 class ABad : public AActor
@@ -137,11 +160,13 @@ public:
 	void MulticastOut(int32& Out);
 	@UFUNCTION(Server, Client, Reliable)
 	void Both();
+	@UFUNCTION(Server, Reliable)
+	static void StaticCall();
 };)", {"'Fire' is Reliable but not a remote call: add Server, Client or NetMulticast",
 	  "'Check' is WithValidation but not a remote call: add Server, Client or NetMulticast",
 	  "remote call 'ServerFire' must be Reliable or Unreliable", "remote call 'ClientGet' cannot return a value",
 	  "remote call 'MulticastOut' cannot have out parameters",
-	  "remote call 'Both' can be only one of Server, Client and NetMulticast"}},
+	  "remote call 'Both' can be only one of Server, Client and NetMulticast", "remote call 'StaticCall' cannot be static"}},
 	{"BlueprintPureWithoutOutput", R"(
 UCLASS()
 class UBad : public UObject
@@ -176,7 +201,7 @@ public:
 	  "type 'int16' of 'Track' is not supported by Blueprint, so it cannot be Interp"}},
 	{"FieldNotifyFunctions", R"(
 UCLASS()
-class UBad : public UObject
+class UBad : public UObject, public INotifyFieldValueChanged
 {
 	GENERATED_BODY()
 public:
@@ -193,6 +218,79 @@ public:
 };)", {"FieldNotify function 'NotConst' must be const, take no parameters and return a value",
 	  "FieldNotify function 'TakesParam' must be const, take no parameters and return a value",
 	  "FieldNotify function 'NoValue' must be const, take no parameters and return a value"}},
+	{"FieldNotifyOnUnsupportedMembers", R"(
+USTRUCT()
+struct FBadRow
+{
+	GENERATED_BODY()
+	@UPROPERTY(FieldNotify)
+	int32 Count;
+};
+
+UCLASS()
+class UNoNotify : public UObject
+{
+	GENERATED_BODY()
+	@UPROPERTY(FieldNotify)
+	int32 Value;
+	@UFUNCTION(BlueprintPure, FieldNotify)
+	int32 GetValue() const;
+};
+
+UINTERFACE()
+class UBadInterface : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class IBadInterface
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION(BlueprintPure, FieldNotify)
+	int32 GetLevel() const;
+};)", {"FieldNotify is not supported on structure member 'Count': only members of a class that implements INotifyFieldValueChanged notify",
+	  "FieldNotify is not supported on 'Value': 'UNoNotify' does not implement INotifyFieldValueChanged",
+	  "FieldNotify is not supported on 'GetValue': 'UNoNotify' does not implement INotifyFieldValueChanged",
+	  "FieldNotify is not supported on 'GetLevel': interface functions do not notify"}},
+	{"InterfaceEventSignatures", R"(
+UINTERFACE()
+class UHandler : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class IHandler
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	int32 Rank(const FName& Key) const;
+	UFUNCTION(BlueprintImplementableEvent)
+	void Notify(float Delay);
+	static bool @Execute_Rank(UObject* O, int32 Key);
+	static void Execute_Notify(UObject* O, float Delay);
+};
+
+UCLASS()
+class UImplementer : public UObject, public IHandler
+{
+	GENERATED_BODY()
+public:
+	virtual int32 @Rank_Implementation(const FName& Key);
+	void @Notify_Implementation(float Delay);
+	int32 Other_Implementation(int32 Value);
+};
+
+UCLASS()
+class UGoodImplementer : public UObject, public IHandler
+{
+	GENERATED_BODY()
+public:
+	virtual int32 Rank_Implementation(const FName & Key) const override;
+};)", {"'Execute_Rank' does not match the event 'Rank' of 'IHandler': its generated form is static int32 Execute_Rank(const UObject* O, const FName& Key)",
+	  "'Rank_Implementation' does not match the event 'Rank' of 'IHandler': expected int32 Rank_Implementation(const FName& Key) const",
+	  "'Notify_Implementation' implements nothing: the event 'Notify' of 'IHandler' is a BlueprintImplementableEvent, which has no native body"}},
 	{"PrivateBlueprintMember", R"(
 UCLASS()
 class UBad : public UObject

@@ -35,6 +35,6 @@ TEST_P(FGoldenModelTest, DumpMatchesGolden)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest,
 						 testing::Values("StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents",
-										 "InterfacePair", "Delegates", "FunctionParams", "Replication"),
+										 "InterfacePair", "Delegates", "FunctionParams", "Replication", "FieldNotify"),
 						 [](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 } // namespace

@@ -27,6 +27,7 @@ std::string SharedDependencyLines()
 {
 	static constexpr std::pair<const char*, const char*> Headers[] = {
 		{"CoreUObject", "CoreUObject/Public/UObject/NoExportTypes.h"},
+		{"CoreUObject", "CoreUObject/Public/FieldNotification/NotifyFieldValueChanged.h"},
 		{"Engine", "Engine/Public/GameFramework/Actor.h"},
 		{"Engine", "Engine/Public/Components/ActorComponent.h"},
 		{"Engine", "Engine/Public/Components/SceneComponent.h"},

@@ -159,6 +159,12 @@ uint32 UScriptStruct::GetStructTypeHash(const void* Src) const
 
 // UClass
 
+void UClass::Link()
+{
+	UStruct::Link();
+	SetUpRuntimeReplicationData();
+}
+
 bool UClass::ImplementsInterface(const UClass* Interface) const
 {
 	for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
@@ -179,6 +185,7 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 		if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
 		const FName Name(FString("Default__") + GetName());
 		ClassDefaultObject = StaticConstructObject_Internal(this, GetOuter(), Name, RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
+		ValidateRuntimeReplicationData();
 	}
 	return ClassDefaultObject;
 }
@@ -218,7 +225,11 @@ UFunction* UClass::FindFunctionByName(FName Name, bool bIncludeSuper) const
 		if (UFunction* const* Found = Class->FuncMap.Find(Name)) return *Found;
 		for (const FImplementedInterface& Implemented : Class->Interfaces)
 		{
-			if (UFunction* const* Found = Implemented.Class->FuncMap.Find(Name)) return *Found;
+			// An interface's functions include those of the interfaces it extends.
+			for (const UClass* Interface = Implemented.Class; Interface; Interface = Interface->GetSuperClass())
+			{
+				if (UFunction* const* Found = Interface->FuncMap.Find(Name)) return *Found;
+			}
 		}
 	}
 	return nullptr;

@@ -1,6 +1,7 @@
 // The classes of the object system itself, registered by hand: every other
 // class is described by generated tables and built from them.
 #include "UObject/CodeGen.h"
+#include "UObject/Interface.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace
@@ -47,6 +48,7 @@ IMPLEMENT_INTRINSIC_CLASS(UFunction, "Function", &UStruct::StaticClass, CLASS_No
 IMPLEMENT_INTRINSIC_CLASS(UDelegateFunction, "DelegateFunction", &UFunction::StaticClass, CLASS_None)
 IMPLEMENT_INTRINSIC_CLASS(UEnum, "Enum", &UField::StaticClass, CLASS_None)
 IMPLEMENT_INTRINSIC_CLASS(UPackage, "Package", &UObject::StaticClass, CLASS_None)
+IMPLEMENT_INTRINSIC_CLASS(UInterface, "Interface", &UObject::StaticClass, CLASS_Interface | CLASS_Abstract)
 
 COREUOBJECT_API UClass* Z_Construct_UClass_UObject()
 {
@@ -58,10 +60,20 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UObject_NoRegister()
 	return UObject::StaticClass();
 }
 
+COREUOBJECT_API UClass* Z_Construct_UClass_UInterface()
+{
+	return UInterface::StaticClass();
+}
+
+COREUOBJECT_API UClass* Z_Construct_UClass_UInterface_NoRegister()
+{
+	return UInterface::StaticClass();
+}
+
 void RegisterIntrinsicClasses()
 {
 	for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
-			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass, &UInterface::StaticClass})
 	{
 		StaticClass();
 	}

@@ -2,12 +2,23 @@
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObjectRegistry.h"
+#include "Subobjects.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 
 namespace
 {
 	thread_local FObjectInitializer* CurrentInitializer = nullptr;
+
+	// A plain scan: find_first_of(".:") calls memchr once per character.
+	size_t FindPathSeparator(std::string_view Path)
+	{
+		for (size_t Index = 0; Index < Path.size(); ++Index)
+		{
+			if (Path[Index] == '.' || Path[Index] == ':') return Index;
+		}
+		return std::string_view::npos;
+	}
 }
 
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
@@ -103,9 +114,39 @@ UFunction* UObject::FindFunctionChecked(FName Name) const
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	checkf(Function, "ProcessEvent called without a function on %s", *GetPathName());
-	FFrame Frame(this, Function, Parms);
-	uint8* Result = Function->ReturnValueOffset != 0xffff ? static_cast<uint8*>(Parms) + Function->ReturnValueOffset : nullptr;
-	Function->Invoke(this, Frame, Result);
+	// A remote call leaves for the machine it is meant for; cosmetic and
+	// authority-only calls may not run here at all.
+	const int32 Callspace = GetFunctionCallspace(Function, nullptr);
+	if (Callspace & FunctionCallspace::Remote) CallRemoteFunction(Function, Parms, nullptr);
+	if (!(Callspace & FunctionCallspace::Local)) return;
+	// The nearest script class that overrides the event gives the body.
+	UFunction* Body = Function;
+	if (!GetClass()->HasAnyClassFlags(CLASS_Native))
+	{
+		UFunction* Override = GetClass()->FindFunctionByName(Function->GetFName());
+		if (Override && Override->IsChildOf(Function)) Body = Override;
+	}
+	// An event that no class gives a body leaves the record as the caller made it.
+	if (!Body->ScriptBody && !Body->Func) return;
+
+	// A caller that passes no record gets one of default values.
+	void* const Record = Parms || Body->ParmsSize == 0 ? Parms : FMemory::MallocZeroed(Body->ParmsSize, uint32(Body->GetMinAlignment()));
+	if (Record != Parms) Body->InitializeProperties(Record);
+	if (Body->ScriptBody)
+	{
+		Body->ScriptBody(this, Record);
+	}
+	else
+	{
+		FFrame Frame(this, Body, Record);
+		uint8* Result = Body->ReturnValueOffset != 0xffff ? static_cast<uint8*>(Record) + Body->ReturnValueOffset : nullptr;
+		Body->Invoke(this, Frame, Result);
+	}
+	if (Record != Parms)
+	{
+		Body->DestroyProperties(Record);
+		FMemory::Free(Record);
+	}
 }
 
 void UObject::ConditionalBeginDestroy()
@@ -120,7 +161,7 @@ bool IsValid(const UObject* Object)
 	return Object && !Object->HasAnyFlags(RF_MirroredGarbage);
 }
 
-UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
+UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)
 {
 	checkf(Class, "NewObject called without a class");
 	checkf(Class->ClassConstructor, "Class %s has no constructor: it was not registered", *Class->GetPathName());
@@ -139,6 +180,8 @@ UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Nam
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
 		Class->ClassConstructor(Initializer);
 	}
+	if (Template) CopyPropertiesFromTemplate(Object, Template);
+	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
 	return Object;
 }
@@ -157,7 +200,7 @@ UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view 
 	{
 		// A full path begins with its package: "/Script/Module" up to the first '.'.
 		if (Rest.empty() || Rest[0] != '/') return nullptr;
-		const size_t Dot = Rest.find_first_of(".:");
+		const size_t Dot = FindPathSeparator(Rest);
 		const FName PackageName = FName::Find(Rest.substr(0, Dot));
 		if (PackageName.IsNone()) return nullptr;
 		Current = FUObjectRegistry::Get().Find(nullptr, PackageName);
@@ -166,7 +209,7 @@ UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view 
 	}
 	while (Current)
 	{
-		const size_t Separator = Rest.find_first_of(".:");
+		const size_t Separator = FindPathSeparator(Rest);
 		const FName Name = FName::Find(Rest.substr(0, Separator));
 		if (Name.IsNone()) return nullptr;
 		UObject* Next = FUObjectRegistry::Get().Find(Current, Name);

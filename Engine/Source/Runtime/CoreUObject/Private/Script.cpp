@@ -15,28 +15,3 @@ void FFrame::StepCompiledIn(void* Result)
 	MostRecentPropertyAddress = Locals ? Property->ContainerPtrToValuePtr<uint8>(Locals) : nullptr;
 	if (Result && MostRecentPropertyAddress) Property->CopyCompleteValue(Result, MostRecentPropertyAddress);
 }
-
-bool FScriptDelegate::ProcessDelegate(void* Parms) const
-{
-	UObject* Target = Object.Get();
-	if (!Target || FunctionName.IsNone()) return false;
-	UFunction* Function = Target->FindFunctionChecked(FunctionName);
-	Target->ProcessEvent(Function, Parms);
-	return true;
-}
-
-bool FMulticastScriptDelegate::IsBound() const
-{
-	for (const FScriptDelegate& Delegate : InvocationList)
-	{
-		if (Delegate.IsBound()) return true;
-	}
-	return false;
-}
-
-void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms) const
-{
-	// A call may change the bindings; call those bound when the broadcast began.
-	const TArray<FScriptDelegate> Bindings = InvocationList;
-	for (const FScriptDelegate& Delegate : Bindings) Delegate.ProcessDelegate(Parms);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UObject/Object.h"
+#include <functional>
 
 class FField;
 class FProperty;
@@ -179,6 +180,8 @@ struct FImplementedInterface
 };
 
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* const Result);
+// The body that a script class gives a function: it runs on Object with the parameter record Parms.
+using FScriptFunctionBody = std::function<void(UObject* Object, void* Parms)>;
 
 struct FNativeFunctionLookup
 {
@@ -188,6 +191,13 @@ struct FNativeFunctionLookup
 
 using FClassConstructor = void (*)(const FObjectInitializer&);
 using FClassVTableHelperCtorCaller = UObject* (*)(FVTableHelper&);
+
+// One replicated value of a class: a replicated property, or one element of a fixed array of them.
+struct FRepRecord
+{
+	FProperty* Property = nullptr;
+	int32 Index = 0;
+};
 
 // A reflected class.
 class COREUOBJECT_API UClass : public UStruct
@@ -222,6 +232,14 @@ public:
 	// The class's function or the nearest inherited one.
 	UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
 
+	// Replicated values in replication-index order, the super's first; built when the class links.
+	TArray<FRepRecord> ClassReps;
+	int32 FirstOwnedClassRep = 0;
+	void Link() override;
+	void SetUpRuntimeReplicationData();
+	// Runs the class's generated replication-index check on its default object.
+	void ValidateRuntimeReplicationData();
+
 private:
 	UObject* ClassDefaultObject = nullptr;
 	TMap<FName, UFunction*> FuncMap;
@@ -242,6 +260,8 @@ public:
 	uint16 RPCId = 0;
 	uint16 RPCResponseId = 0;
 	FNativeFuncPtr Func = nullptr;
+	// Set on the functions of script classes instead of Func.
+	FScriptFunctionBody ScriptBody;
 
 	bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) != 0; }
 	FProperty* GetReturnProperty() const;
@@ -294,6 +314,7 @@ public:
 	bool IsValidEnumValue(int64 Value) const { return GetIndexByValue(Value) >= 0; }
 	// Metadata of one entry ("DisplayName" and the like), empty when absent.
 	FString GetMetaData(std::string_view Key, int32 Index) const;
+	using UField::GetMetaData;
 
 	TArray<FMetaDataView> EntryMetaData;
 

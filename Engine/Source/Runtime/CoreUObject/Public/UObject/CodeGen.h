@@ -54,6 +54,9 @@ namespace UECodeGen_Private
 	using FFunctionFunc = UFunction* (*)();
 	using FPackageFunc = UPackage* (*)();
 	using FSetBitFunc = void (*)(void* Owner);
+	// A bit setter is handed zeroed memory, not an object of the class whose member
+	// it sets; the sanitizer's check of an object's dynamic type must not run on it.
+	#define UE_BIT_SETTER __attribute__((no_sanitize("vptr")))
 
 	// The type a property refers to; which member is meant follows from the kind.
 	union FTypeRef
@@ -89,6 +92,15 @@ namespace UECodeGen_Private
 		int32 Offset = 0;
 		bool bImplementedByK2 = false;
 	};
+
+	// Where the InterfaceType part lies in an object of ClassType: the compiler's
+	// own conversion of a pointer at a made-up address, which nothing reads.
+	template <typename ClassType, typename InterfaceType>
+	int32 InterfaceOffsetOf()
+	{
+		char* const Object = reinterpret_cast<char*>(0x1000);
+		return int32(reinterpret_cast<char*>(static_cast<InterfaceType*>(reinterpret_cast<ClassType*>(Object))) - Object);
+	}
 
 	struct FClassFunctionLinkInfo
 	{

@@ -9,6 +9,20 @@ class UPackage;
 class FObjectInitializer;
 struct FFrame;
 struct FVTableHelper;
+struct FLifetimeProperty;
+struct FRepRecord;
+
+// Where a call of a function runs, as a set of bits: here, on another machine, or
+// (neither bit) nowhere.
+namespace FunctionCallspace
+{
+	enum Type
+	{
+		Absorbed = 0x0,
+		Remote = 0x1,
+		Local = 0x2,
+	};
+}
 
 // The first members of every object. They are set from the object initialiser
 // before any constructor body of the object's class runs.
@@ -72,6 +86,10 @@ public:
 	// Whether the object has been destroyed or is about to be.
 	bool IsValidLowLevel() const { return GetClass() != nullptr; }
 
+	// The address of the object's part that implements the interface (the U
+	// side's class), or null when the class does not implement it natively.
+	void* GetInterfaceAddress(UClass* InterfaceClass);
+
 	UFunction* FindFunction(FName Name) const;
 	UFunction* FindFunctionChecked(FName Name) const;
 	// Calls Function on this object with the parameter record Parms.
@@ -79,6 +97,36 @@ public:
 
 	// Called once every constructor of the object has run.
 	virtual void PostInitProperties() {}
+
+	// Replication. The replication indices of a class with replicated properties
+	// continue those of its super; its generated body declares them here again.
+	enum class ENetFields_Private : int32 { NETFIELD_REP_END = -1 };
+	// The class's replication list: its super's entries, then its own.
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const {}
+	// Generated for classes with replicated properties: checks ClassReps against HeaderTool's indices.
+	virtual void ValidateGeneratedRepEnums(const TArray<FRepRecord>& ClassReps) const {}
+	// The push-model id, kept by the first class of a chain that replicates properties.
+	virtual uint64 GetNetPushIdDynamic() const { return ~uint64(0); }
+	virtual void SetNetPushIdDynamic(const uint64 NewNetPushId) {}
+	// Where a call of Function runs (FunctionCallspace bits). A plain object runs every call here.
+	virtual int32 GetFunctionCallspace(UFunction* Function, FFrame* Stack) { return FunctionCallspace::Local; }
+	// Sends a remote call with its parameter record; false when the object cannot send it.
+	virtual bool CallRemoteFunction(UFunction* Function, void* Parms, FFrame* Stack) { return false; }
+
+	// Runs the Exec function that the command line "Name Arg1 Arg2" names, the
+	// arguments read into its parameters. False when the object has no such
+	// function; true when it has, OutError then telling why it did not run.
+	bool CallFunctionByNameWithArguments(const TCHAR* Command, FString& OutError, bool bForceCallWithNonExec = false);
+
+	// In a constructor: creates the object's subobject Name of class T, held by
+	// the class default object and made again for every instance from it.
+	template <typename T>
+	T* CreateDefaultSubobject(FName SubobjectName, bool bTransient = false)
+	{
+		return static_cast<T*>(CreateDefaultSubobject(SubobjectName, T::StaticClass(), T::StaticClass(), true, bTransient));
+	}
+	UObject* CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
+
 	// Removes the object from the registry and destroys it.
 	void ConditionalBeginDestroy();
 

@@ -10,8 +10,10 @@ struct COREUOBJECT_API FScriptDelegate
 	bool IsBound() const { return !FunctionName.IsNone() && Object.Get() != nullptr; }
 	UObject* GetUObject() const { return Object.Get(); }
 	FName GetFunctionName() const { return FunctionName; }
-	// Calls the bound function with the parameter record Parms; false when unbound.
-	bool ProcessDelegate(void* Parms) const;
+	// Calls the bound function with the parameter record Parms; false when
+	// unbound. Given the delegate's Signature, a bound function whose parameters
+	// differ from it is reported and not called: its record would not fit.
+	bool ProcessDelegate(void* Parms, const UFunction* Signature = nullptr) const;
 	bool operator==(const FScriptDelegate& Other) const { return Object == Other.Object && FunctionName == Other.FunctionName; }
 
 private:
@@ -22,12 +24,15 @@ private:
 // A dynamic multicast delegate: the list of bound delegates, called in order.
 struct COREUOBJECT_API FMulticastScriptDelegate
 {
+	// Adds Delegate unless it is bound already.
 	void Add(const FScriptDelegate& Delegate) { InvocationList.AddUnique(Delegate); }
+	void AddUnique(const FScriptDelegate& Delegate) { Add(Delegate); }
 	void Remove(const FScriptDelegate& Delegate) { InvocationList.Remove(Delegate); }
 	void Clear() { InvocationList.Empty(); }
 	bool IsBound() const;
+	bool Contains(const FScriptDelegate& Delegate) const { return InvocationList.Contains(Delegate); }
 	// Calls every binding whose object is alive, skipping the others.
-	void ProcessMulticastDelegate(void* Parms) const;
+	void ProcessMulticastDelegate(void* Parms, const UFunction* Signature = nullptr) const;
 	int32 NumBindings() const { return InvocationList.Num(); }
 	bool operator==(const FMulticastScriptDelegate& Other) const { return InvocationList == Other.InvocationList; }
 

@@ -33,8 +33,10 @@ private:
 	FObjectInitializer* Previous;
 };
 
-// Builds an object of Class inside Outer on zero-filled memory with the class's constructor.
-COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags);
+// Builds an object of Class inside Outer on zero-filled memory with the class's
+// constructor; given a Template of the class, the object then takes its values.
+COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags,
+	const UObject* Template = nullptr);
 
 // The object at Path ("/Script/Package.Outer.Name"), or named Name inside Outer;
 // when Class is given, only an object of that class (or a subclass) is found.
@@ -68,10 +70,13 @@ T* FindObject(UObject* Outer, std::string_view NameOrPath)
 	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, NameOrPath));
 }
 
+// Casts to a class, or to the I side of an interface: the object's part that
+// implements it, found through the interface tables of the object's class.
 template <typename T>
 T* Cast(UObject* Object)
 {
-	return Object && Object->IsA(T::StaticClass()) ? static_cast<T*>(Object) : nullptr;
+	if constexpr (std::is_base_of_v<UObject, T>) return Object && Object->IsA(T::StaticClass()) ? static_cast<T*>(Object) : nullptr;
+	else return Object ? static_cast<T*>(Object->GetInterfaceAddress(StaticInterfaceClass<T>())) : nullptr;
 }
 template <typename T>
 const T* Cast(const UObject* Object)
@@ -82,7 +87,10 @@ template <typename T>
 T* CastChecked(UObject* Object)
 {
 	T* Result = Cast<T>(Object);
-	checkf(Result, "Cast of %s to %s failed", Object ? *Object->GetPathName() : "nullptr", T::StaticClass()->GetName().View().data());
+	UClass* Target = nullptr;
+	if constexpr (std::is_base_of_v<UObject, T>) Target = T::StaticClass();
+	else Target = StaticInterfaceClass<T>();
+	checkf(Result, "Cast of %s to %s failed", Object ? *Object->GetPathName() : "nullptr", *Target->GetName());
 	return Result;
 }
 

@@ -43,7 +43,7 @@ public:
 	UFUNCTION(Exec)
 	void Cheat(const FString& Command) { }
 
-	UFUNCTION(BlueprintCallable, FieldNotify, Category=State)
+	UFUNCTION(BlueprintCallable, Category=State)
 	int32 GetLevel() const { return Level; }
 
 	UFUNCTION(BlueprintCallable, Category=State, meta=(DeprecatedFunction, DeprecationMessage="Use GetLevel"))

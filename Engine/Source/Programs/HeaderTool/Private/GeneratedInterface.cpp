@@ -1,0 +1,119 @@
+#include "GeneratedInterface.h"
+
+#include "CodeNames.h"
+#include "PropertyTables.h"
+
+namespace
+{
+std::string ReturnTypeOf(const FFunction& Function) { return Function.Return ? Function.Return->Type.ToString() : "void"; }
+
+std::string ExecuteParameters(const FFunction& Function)
+{
+	const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
+	return Function.Params.empty() ? Object : Object + ", " + ParameterList(Function.Params);
+}
+
+bool ExtendsInterface(const FInterfaceDecl& Interface) { return Interface.Super && Interface.Super->Kind == ETypeKind::Interface; }
+} // namespace
+
+std::string NativeClassName(const FClassDecl& Class)
+{
+	return Class.Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl&>(Class).NativeName : Class.Name;
+}
+
+std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interface, const std::vector<const FFunction*>& Native)
+{
+	const std::string& Name = Interface.NativeName;
+	std::vector<std::string> Lines = {
+		"public:",
+		"using UClassType = " + Interface.Name + ";",
+		Name + "() = default;",
+		Name + "(const " + Name + "&) = default;",
+		Name + "& operator=(const " + Name + "&) = default;",
+		"virtual UObject* _getUObject() const" + std::string(ExtendsInterface(Interface) ? " override" : "") + " { return nullptr; }",
+	};
+	for (const FFunction& Function : Interface.Functions)
+	{
+		if (Function.bNeedsWrapper)
+		{
+			Lines.push_back("static " + ReturnTypeOf(Function) + " Execute_" + Function.Name + "(" + ExecuteParameters(Function) + ");");
+		}
+	}
+	for (const FFunction* Function : Native)
+	{
+		Lines.push_back("DECLARE_FUNCTION(exec" + Function->Name + ");");
+	}
+	for (const FFunction& Function : Interface.Functions)
+	{
+		if (!Function.ImplementationName.empty())
+		{
+			Lines.push_back("virtual " + ReturnTypeOf(Function) + " " + Function.ImplementationName + "(" + ParameterList(Function.Params) + ")" +
+							(Function.bConst ? " const;" : ";"));
+		}
+	}
+	Lines.push_back("protected:");
+	Lines.push_back("virtual ~" + Name + "() = default;");
+	Lines.push_back("private:");
+	return Lines;
+}
+
+void WriteInterfaceThunkSelf(FCodeWriter& Body, const FInterfaceDecl& Interface)
+{
+	Body.Line(Interface.NativeName, "* Interface = static_cast<", Interface.NativeName, "*>(Context->GetInterfaceAddress(", Interface.Name,
+			  "::StaticClass()));");
+	Body.Line("checkf(Interface, \"%s does not implement ", Interface.NativeName, " natively\", *Context->GetPathName());");
+}
+
+void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, const FFunction& Function, const std::string& Statics)
+{
+	const std::string NameValue = "NAME_" + Interface.Name + "_" + Function.Name;
+	const std::string Execute = "Execute_" + Function.Name;
+	const bool bHasParms = !Function.Params.empty() || Function.Return;
+
+	Body.Blank().Line("static const FName ", NameValue, "(TEXT(", CodeNames::CppStringLiteral(Function.Name), "));");
+	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Function.Name, "(", ParameterList(Function.Params), ")",
+					  Function.bConst ? " const" : "").Open();
+	Body.Line("checkf(false, \"Do not directly call Event functions in Interfaces. Call ", Execute, " instead.\");");
+	if (Function.Return) Body.Line("return {};");
+	Body.Close();
+
+	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Execute, "(", ExecuteParameters(Function), ")").Open();
+	Body.Line("checkf(O, \"", Execute, " called without an object\");");
+	Body.Line("checkf(O->GetClass()->ImplementsInterface(", Interface.Name, "::StaticClass()), \"", Execute, ": %s does not implement ",
+			  Interface.NativeName, "\", *O->GetPathName());");
+	if (bHasParms) Body.Line(Statics, "::Parms Parms{};");
+	// A class that gives the event no body leaves the record's defaults.
+	Body.Line("if (UFunction* const Function = O->FindFunction(", NameValue, "))").Open();
+	for (const FProperty& Param : Function.Params) Body.Line("Parms.", Param.Name, " = ", Param.Name, ";");
+	Body.Line("const_cast<UObject*>(O)->ProcessEvent(Function, ", bHasParms ? "&Parms" : "nullptr", ");");
+	for (const FProperty& Param : Function.Params)
+	{
+		if (Param.Pass == EParamPass::Ref) Body.Line(Param.Name, " = Parms.", Param.Name, ";");
+	}
+	Body.Close();
+	if (Function.Return) Body.Line("return Parms.ReturnValue;");
+	Body.Close();
+}
+
+void WriteImplementedInterfaces(FCodeWriter& Statics, FGeneratedReferences& References, const FClassDecl& Class)
+{
+	if (Class.Interfaces.empty()) return;
+	// Offsets come from the compiler's own conversion, so they are not constant expressions.
+	Statics.Line("static inline const FImplementedInterfaceParams Interfaces[] = {").Indent();
+	for (const FClassDecl* Interface : Class.Interfaces)
+	{
+		Statics.Line("{&", References.ClassNoRegister(*Interface), ", InterfaceOffsetOf<", Class.Name, ", ", NativeClassName(*Interface), ">(), false},");
+	}
+	Statics.Close("};");
+}
+
+std::string ImplementedInterfacesFields(const FClassDecl& Class)
+{
+	return Class.Interfaces.empty() ? std::string() : ".Interfaces = Interfaces, .NumInterfaces = int32(UE_ARRAY_COUNT(Interfaces)),";
+}
+
+std::vector<std::string> ImplementingClassBodyLines(const FClassDecl& Class)
+{
+	if (Class.Interfaces.empty()) return {};
+	return {"virtual UObject* _getUObject() const override { return const_cast<ThisClass*>(this); }"};
+}

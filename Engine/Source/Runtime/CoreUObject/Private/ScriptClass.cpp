@@ -1,0 +1,80 @@
+#include "UObject/ScriptClass.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogScriptClass, Log, All)
+
+UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::string_view Name)
+{
+	const FString Quoted = FString(Name);
+	if (!Parent || !Parent->ClassConstructor || Parent->HasAnyClassFlags(CLASS_Interface))
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: its parent %s is %s", *Quoted, Parent ? *Parent->GetPathName() : "(null)",
+			Parent && Parent->ClassConstructor ? "an interface" : "not a registered class");
+		return nullptr;
+	}
+	if (Name.empty() || PackagePath.size() < 2 || PackagePath[0] != '/' || PackagePath.find_first_of(".:") != std::string_view::npos)
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot make script class '%s' in '%s': it needs a name and a package path such as /Game/Folder/Asset",
+			*Quoted, *FString(PackagePath));
+		return nullptr;
+	}
+	UPackage* Package = CreatePackage(PackagePath);
+	if (UObject* Existing = StaticFindObjectFast(nullptr, Package, FName(Name)))
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: %s already exists", *Quoted, *Existing->GetPathName());
+		return nullptr;
+	}
+
+	UClass* Class = static_cast<UClass*>(StaticConstructObject_Internal(UClass::StaticClass(), Package, FName(Name), RF_Public | RF_Standalone));
+	Class->SetSuperStruct(Parent);
+	Class->ClassFlags = (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
+	Class->ClassConfigName = Parent->ClassConfigName;
+	Class->ClassWithin = Parent->ClassWithin;
+	// Objects of the class are objects of the parent's C++ type.
+	Class->ClassConstructor = Parent->ClassConstructor;
+	Class->ClassVTableHelperCtorCaller = Parent->ClassVTableHelperCtorCaller;
+	Class->PropertiesSize = Parent->PropertiesSize;
+	Class->MinAlignment = Parent->MinAlignment;
+	Class->Link();
+	return Class;
+}
+
+UFunction* AddScriptFunction(UClass* ScriptClass, FName Name, FScriptFunctionBody Body)
+{
+	if (!ScriptClass || ScriptClass->HasAnyClassFlags(CLASS_Native))
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot add script function %s to %s: only script classes take script functions", Name.GetChars(),
+			ScriptClass ? *ScriptClass->GetPathName() : "(null)");
+		return nullptr;
+	}
+	UFunction* Overridden = ScriptClass->GetSuperClass()->FindFunctionByName(Name);
+	if (!Overridden || !Overridden->HasAnyFunctionFlags(FUNC_BlueprintEvent))
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot add script function %s to %s: it inherits no event of that name", Name.GetChars(),
+			*ScriptClass->GetPathName());
+		return nullptr;
+	}
+	if (UFunction* Existing = ScriptClass->FindFunctionByName(Name, false))
+	{
+		Existing->ScriptBody = std::move(Body);
+		return Existing;
+	}
+
+	UFunction* Function = static_cast<UFunction*>(
+		StaticConstructObject_Internal(UFunction::StaticClass(), ScriptClass, Name, RF_Public | RF_Standalone | RF_Transient));
+	// The override shares the event's parameters and so its record layout.
+	Function->SetSuperStruct(Overridden);
+	Function->FunctionFlags = Overridden->FunctionFlags & ~(FUNC_Native | FUNC_Final);
+	Function->ParmsSize = Overridden->ParmsSize;
+	Function->PropertiesSize = Overridden->PropertiesSize;
+	Function->MetaData = Overridden->MetaData;
+	Function->ScriptBody = std::move(Body);
+	Function->Link();
+
+	UField** Tail = &ScriptClass->Children;
+	while (*Tail) Tail = &(*Tail)->Next;
+	*Tail = Function;
+	ScriptClass->AddFunctionToFunctionMap(Function, Name);
+	return Function;
+}

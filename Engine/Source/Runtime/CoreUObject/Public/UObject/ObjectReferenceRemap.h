@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UObject/UnrealType.h"
+#include <functional>
+
+// Gives the object referred to by a value of Property (the reference property
+// that holds it) and returns the object the value should refer to instead.
+using FObjectReferenceRemap = std::function<UObject*(const FProperty* Property, UObject* Referenced)>;
+
+// Replaces every object reference held in one value of Property (one element
+// of a fixed array) at Value by what Remap returns: object, weak, soft and
+// interface references, directly or inside arrays, sets, maps, optionals and
+// structures. Used where values move between objects that have their own copies
+// of what they refer to: an instance and its template, a server object and a client's.
+COREUOBJECT_API void RemapObjectReferences(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap);

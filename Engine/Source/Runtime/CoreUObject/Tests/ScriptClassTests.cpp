@@ -1,0 +1,164 @@
+#include "FixtureEventful.h"
+#include "FixtureModule.h"
+#include "ParmsRecord.h"
+#include "UObject/ScriptClass.h"
+
+namespace
+{
+	class ScriptClassTest : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			LoadFixtureModule();
+			Native = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureEventful");
+		}
+
+		// A script class of the fixture under a fresh name, as content would make one.
+		UClass* MakeScriptClass(UClass* Parent = nullptr)
+		{
+			static int32 Made = 0;
+			const FString Name = FString::Printf("BP_Eventful%d_C", ++Made);
+			return CreateScriptClass(Parent ? Parent : Native, "/Game/Fixtures/Eventful", Name.View());
+		}
+
+		// Calls Name on Object through its reflected function, with Fill setting the record first.
+		template <typename FillType>
+		static FParmsRecord* Call(UObject* Object, const char* Name, FillType&& Fill)
+		{
+			UFunction* Function = Object->FindFunctionChecked(Name);
+			FParmsRecord* Parms = new FParmsRecord(Function);
+			Fill(*Parms);
+			Object->ProcessEvent(Function, Parms->Data());
+			return Parms;
+		}
+		static bool CallShouldTick(UObject* Object)
+		{
+			std::unique_ptr<FParmsRecord> Parms(Call(Object, "CallShouldTick", [](FParmsRecord&) {}));
+			return Parms->Get<bool>("ReturnValue");
+		}
+		static int32 CallScore(UObject* Object, int32 Base)
+		{
+			std::unique_ptr<FParmsRecord> Parms(Call(Object, "CallScore", [Base](FParmsRecord& Record) { Record.Get<int32>("Base") = Base; }));
+			return Parms->Get<int32>("ReturnValue");
+		}
+
+		// A parameter of the record that Class's function Function receives, as a script body reads it.
+		template <typename T>
+		static T& Arg(const UClass* Class, const char* Function, void* Parms, const char* Name)
+		{
+			return FParmsRecord::Param<T>(Class->FindFunctionByName(Function), Parms, Name);
+		}
+
+		UClass* Native = nullptr;
+	};
+}
+
+TEST_F(ScriptClassTest, IsANonNativeSubclassThatBuildsLikeItsParent)
+{
+	UClass* Script = MakeScriptClass();
+	ASSERT_TRUE(Script);
+	EXPECT_FALSE(Script->HasAnyClassFlags(CLASS_Native));
+	EXPECT_TRUE(Script->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
+	EXPECT_EQ(Script->GetSuperClass(), Native);
+	EXPECT_EQ(Script->GetPropertiesSize(), Native->GetPropertiesSize());
+	EXPECT_EQ(FindObject<UClass>(nullptr, "/Game/Fixtures/Eventful.BP_Eventful1_C"), Script) << "found by its package path";
+	EXPECT_TRUE(Script->FindPropertyByName("Level")) << "properties are the parent's";
+
+	const UFixtureEventful* Default = static_cast<const UFixtureEventful*>(Script->GetDefaultObject());
+	EXPECT_EQ(Default->GetClass(), Script);
+	EXPECT_EQ(Default->Level, 3) << "the class default object holds the parent's defaults";
+	EXPECT_EQ(Default->Label, "native");
+
+	UObject* Instance = NewObject<UObject>(nullptr, Script);
+	ASSERT_TRUE(Instance);
+	EXPECT_TRUE(Instance->IsA(Native));
+	EXPECT_EQ(static_cast<UFixtureEventful*>(Instance)->Level, 3);
+}
+
+TEST_F(ScriptClassTest, EventsWithoutAScriptBodyAnswerTheirDefaults)
+{
+	UObject* Instance = NewObject<UObject>(nullptr, MakeScriptClass());
+	EXPECT_FALSE(CallShouldTick(Instance)) << "an implementable event without a body answers false";
+	EXPECT_EQ(CallScore(Instance, 5), 10) << "a native event runs its native default";
+
+	std::unique_ptr<FParmsRecord> Described(Call(Instance, "CallDescribe", [](FParmsRecord& Parms) {
+		Parms.Get<FString>("Prefix") = "p";
+		Parms.Get<int32>("OutCount") = 9;
+	}));
+	EXPECT_EQ(Described->Get<FString>("ReturnValue"), "");
+	EXPECT_EQ(Described->Get<int32>("OutCount"), 9) << "an out parameter keeps what the caller passed";
+	std::unique_ptr<FParmsRecord> Pinged(Call(Instance, "CallOnPinged", [](FParmsRecord& Parms) { Parms.Get<int32>("Times") = 2; }));
+}
+
+TEST_F(ScriptClassTest, ScriptBodiesOverrideEventsForTheClassAndItsScriptSubclasses)
+{
+	UClass* Script = MakeScriptClass();
+	int32 Pings = 0;
+	const auto Override = [Script](const char* Name, FScriptFunctionBody Body) { ASSERT_TRUE(AddScriptFunction(Script, Name, std::move(Body))); };
+	Override("ShouldTick", [Script](UObject*, void* Parms) { Arg<bool>(Script, "ShouldTick", Parms, "ReturnValue") = true; });
+	Override("Score", [Script](UObject*, void* Parms) {
+		Arg<int32>(Script, "Score", Parms, "ReturnValue") = Arg<int32>(Script, "Score", Parms, "Base") + 1;
+	});
+	Override("Describe", [Script](UObject* Object, void* Parms) {
+		Arg<int32>(Script, "Describe", Parms, "OutCount") = static_cast<UFixtureEventful*>(Object)->Level + 4;
+		Arg<FString>(Script, "Describe", Parms, "ReturnValue") = Arg<FString>(Script, "Describe", Parms, "Prefix") + "!";
+	});
+	Override("OnPinged", [Script, &Pings](UObject*, void* Parms) { Pings += Arg<int32>(Script, "OnPinged", Parms, "Times"); });
+
+	UClass* Child = MakeScriptClass(Script);
+	for (UClass* Class : {Script, Child})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		UObject* Instance = NewObject<UObject>(nullptr, Class);
+		EXPECT_TRUE(CallShouldTick(Instance));
+		EXPECT_EQ(CallScore(Instance, 5), 6) << "the script class overrides the native event";
+		std::unique_ptr<FParmsRecord> Described(Call(Instance, "CallDescribe", [](FParmsRecord& Parms) { Parms.Get<FString>("Prefix") = "p"; }));
+		EXPECT_EQ(Described->Get<FString>("ReturnValue"), "p!");
+		EXPECT_EQ(Described->Get<int32>("OutCount"), 7) << "out parameters come back to the native caller";
+		std::unique_ptr<FParmsRecord> Pinged(Call(Instance, "CallOnPinged", [](FParmsRecord& Parms) { Parms.Get<int32>("Times") = 2; }));
+	}
+	EXPECT_EQ(Pings, 4);
+
+	// ProcessEvent with the native declaration still finds the script body.
+	UObject* Instance = NewObject<UObject>(nullptr, Script);
+	FParmsRecord Parms(Native->FindFunctionByName("ShouldTick"));
+	Instance->ProcessEvent(Native->FindFunctionByName("ShouldTick"), Parms.Data());
+	EXPECT_TRUE(Parms.Get<bool>("ReturnValue"));
+
+	UObject* NativeInstance = NewObject<UObject>(nullptr, Native);
+	EXPECT_FALSE(CallShouldTick(NativeInstance)) << "the native class is unaffected";
+	EXPECT_EQ(CallScore(NativeInstance, 5), 10);
+}
+
+TEST_F(ScriptClassTest, AFunctionOnlyNamedLikeANativeEventIsOrdinary)
+{
+	UFunction* Reset = Native->FindFunctionByName("Reset_Implementation");
+	ASSERT_TRUE(Reset);
+	EXPECT_TRUE(Reset->HasAnyFunctionFlags(FUNC_Native | FUNC_Final));
+	EXPECT_FALSE(Reset->HasAnyFunctionFlags(FUNC_Event | FUNC_BlueprintEvent));
+	EXPECT_EQ(Native->FindFunctionByName("Reset"), nullptr);
+	UFixtureEventful* Instance = static_cast<UFixtureEventful*>(NewObject<UObject>(nullptr, Native));
+	Instance->ProcessEvent(Reset, nullptr);
+	EXPECT_EQ(Instance->Level, 0);
+
+	UFunction* Score = Native->FindFunctionByName("Score");
+	EXPECT_TRUE(Score->HasAnyFunctionFlags(FUNC_Native | FUNC_Event | FUNC_BlueprintEvent));
+	UFunction* ShouldTick = Native->FindFunctionByName("ShouldTick");
+	EXPECT_FALSE(ShouldTick->HasAnyFunctionFlags(FUNC_Native)) << "an implementable event has no native body";
+}
+
+TEST_F(ScriptClassTest, RefusesWhatItCannotMake)
+{
+	UClass* Interface = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureNotifyHandler");
+	EXPECT_EQ(CreateScriptClass(nullptr, "/Game/Fixtures/Bad", "BP_NoParent_C"), nullptr);
+	EXPECT_EQ(CreateScriptClass(Interface, "/Game/Fixtures/Bad", "BP_Interface_C"), nullptr);
+	EXPECT_EQ(CreateScriptClass(Native, "Game.Fixtures", "BP_BadPath_C"), nullptr);
+	ASSERT_TRUE(CreateScriptClass(Native, "/Game/Fixtures/Bad", "BP_Twice_C"));
+	EXPECT_EQ(CreateScriptClass(Native, "/Game/Fixtures/Bad", "BP_Twice_C"), nullptr) << "the name is taken";
+
+	UClass* Script = MakeScriptClass();
+	EXPECT_EQ(AddScriptFunction(Native, "ShouldTick", {}), nullptr) << "native classes take no script bodies";
+	EXPECT_EQ(AddScriptFunction(Script, "CallScore", {}), nullptr) << "only events can be overridden";
+	EXPECT_EQ(AddScriptFunction(Script, "NoSuchEvent", {}), nullptr);
+}

@@ -1,0 +1,79 @@
+// Replicated properties: a component whose notification receives the value from
+// before the update, and a plain object that replicates with nothing above it.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "FixtureReplication.generated.h"
+
+USTRUCT()
+struct FFixtureSlot
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	AActor* Actor = nullptr;
+
+	UPROPERTY()
+	int32 Rank = 0;
+};
+
+UCLASS(meta = (BlueprintSpawnableComponent))
+class ENGINEFIXTURES_API UFixtureReplicatedComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFixtureReplicatedComponent();
+
+	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+	UPROPERTY(ReplicatedUsing = OnRep_Score)
+	int32 Score;
+
+	UPROPERTY(Replicated)
+	float Samples[3];
+
+	UPROPERTY(ReplicatedUsing = OnRep_Target)
+	AActor* Target;
+
+	UPROPERTY(Replicated)
+	TArray<FFixtureSlot> Slots;
+
+	UPROPERTY()
+	int32 LocalOnly;
+
+	// What this copy's notifications saw: the scores it held before each update.
+	UPROPERTY()
+	TArray<int32> PreviousScores;
+
+	UPROPERTY()
+	int32 TargetNotifications;
+
+	UFUNCTION()
+	void OnRep_Score(int32 OldScore);
+
+	UFUNCTION()
+	void OnRep_Target();
+
+	UFUNCTION(Server, Reliable)
+	void Server_AddScore(int32 Amount);
+};
+
+UCLASS()
+class ENGINEFIXTURES_API UFixtureNetObject : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+	UPROPERTY(Replicated)
+	bool bFlag;
+
+	UPROPERTY()
+	int32 TouchCount;
+
+	UFUNCTION(Server, Reliable)
+	void Server_Touch();
+};

@@ -1,0 +1,219 @@
+// The network stand-in: what reaches clients, and where remote calls run.
+#include "EngineFixtureModule.h"
+#include "Engine/World.h"
+#include "FixtureRemoteCalls.h"
+#include "FixtureReplication.h"
+#include "GameFramework/PlayerController.h"
+#include "Net/NetDriverStandIn.h"
+
+namespace
+{
+	struct FIntParms
+	{
+		int32 Value;
+	};
+	struct FActorParms
+	{
+		AActor* Actor;
+	};
+
+	AFixtureRpcActor* SpawnRpcActor(UWorld* World, AActor* Owner = nullptr)
+	{
+		AFixtureRpcActor* Actor = static_cast<AFixtureRpcActor*>(World->SpawnActor<AActor>(FindClass("FixtureRpcActor")));
+		Actor->SetReplicates(true);
+		Actor->SetOwner(Owner);
+		return Actor;
+	}
+}
+
+class NetDriver : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadEngineFixtures(); }
+};
+
+TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
+	Stats->Score = 5;
+	Net.Tick();
+	AActor* ClientActor = Client.GetClientObject(Actor);
+	ASSERT_TRUE(ClientActor);
+	EXPECT_EQ(ClientActor->GetLocalRole(), ROLE_SimulatedProxy);
+	EXPECT_EQ(Client.GetClientObject(Stats), nullptr) << "a component replicates only once marked to";
+
+	Stats->SetIsReplicated(true);
+	Stats->Samples[1] = 2.5f;
+	Stats->Target = Actor;
+	Stats->Slots.Add(FFixtureSlot{Actor, 2});
+	Stats->LocalOnly = 9;
+	Net.Tick();
+	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);
+	ASSERT_TRUE(ClientStats);
+	EXPECT_EQ(ClientStats->GetOuter(), ClientActor);
+	EXPECT_EQ(ClientStats->Score, 5);
+	EXPECT_EQ(ClientStats->Samples[1], 2.5f);
+	EXPECT_EQ(ClientStats->Target, ClientActor) << "references arrive as the client's own objects";
+	ASSERT_EQ(ClientStats->Slots.Num(), 1);
+	EXPECT_EQ(ClientStats->Slots[0].Actor, ClientActor) << "inside arrays and structures too";
+	EXPECT_EQ(ClientStats->Slots[0].Rank, 2);
+	EXPECT_EQ(ClientStats->LocalOnly, 0) << "not replicated";
+	EXPECT_EQ(ClientStats->PreviousScores, TArray<int32>{0});
+	EXPECT_EQ(ClientStats->TargetNotifications, 1);
+	EXPECT_EQ(Stats->PreviousScores.Num(), 0) << "the server is not notified";
+
+	Stats->Score = 7;
+	Net.Tick();
+	Net.Tick();
+	EXPECT_EQ(ClientStats->PreviousScores, (TArray<int32>{0, 5})) << "one notification per change, with the value before it";
+	EXPECT_EQ(ClientStats->TargetNotifications, 1) << "nothing sent, nothing notified, even when notified always";
+
+	// A value the client already holds changes nothing there.
+	ClientStats->Score = 9;
+	Stats->Score = 9;
+	Net.Tick();
+	EXPECT_EQ(ClientStats->PreviousScores.Num(), 2);
+}
+
+TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Owner = Net.AddClient();
+	FNetConnectionStandIn& Other = Net.AddClient();
+	AFixtureRpcActor* Actor = SpawnRpcActor(Net.GetServerWorld(), Owner.GetPlayerController());
+	Net.Tick();
+	AFixtureRpcActor* OnOwner = Owner.GetClientObject(Actor);
+	AFixtureRpcActor* OnOther = Other.GetClientObject(Actor);
+	ASSERT_TRUE(OnOwner && OnOther);
+	EXPECT_TRUE(Owner.GetClientObject(Owner.GetPlayerController())) << "a client receives its own controller";
+	EXPECT_EQ(Other.GetClientObject(Owner.GetPlayerController()), nullptr) << "and no other";
+
+	// Server calls: from the owning client only, and only once the network carries them.
+	CallFunction(OnOwner, "Server_SetValue", FIntParms{4});
+	CallFunction(OnOther, "Server_SetValue", FIntParms{8});
+	EXPECT_EQ(Actor->Value, 0);
+	Net.Tick();
+	EXPECT_EQ(Actor->Value, 4);
+	EXPECT_EQ(OnOwner->Value, 0) << "a server call does not run on the client";
+
+	// Client calls: to the owning client only.
+	CallFunction(Actor, "Client_Report", FIntParms{6});
+	EXPECT_EQ(Actor->LastReport, 0);
+	Net.Tick();
+	EXPECT_EQ(OnOwner->LastReport, 6);
+	EXPECT_EQ(OnOther->LastReport, 0);
+
+	// Multicast: on the server now, on every client with the network, references as their own.
+	CallFunction(Actor, "Multicast_Ping", FActorParms{Actor});
+	EXPECT_EQ(Actor->Pings, 1);
+	Net.Tick();
+	EXPECT_EQ(OnOwner->Pings, 1);
+	EXPECT_EQ(OnOther->Pings, 1);
+	EXPECT_EQ(OnOther->LastPingFrom, OnOther);
+
+	// An actor that no client owns runs its client calls on the server.
+	AFixtureRpcActor* Unowned = SpawnRpcActor(Net.GetServerWorld());
+	CallFunction(Unowned, "Client_Report", FIntParms{5});
+	EXPECT_EQ(Unowned->LastReport, 5);
+}
+
+TEST_F(NetDriver, ACallRefusedByItsValidationNeverRunsAndIsReported)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AFixtureRpcActor* Actor = SpawnRpcActor(Net.GetServerWorld(), Client.GetPlayerController());
+	Actor->Value = 4;
+	Net.Tick();
+	AFixtureRpcActor* OnClient = Client.GetClientObject(Actor);
+	ASSERT_TRUE(OnClient);
+
+	CallFunction(OnClient, "Server_SetChecked", FIntParms{-1});
+	Net.Tick();
+	EXPECT_EQ(Actor->Value, 4);
+	EXPECT_EQ(Client.GetRejectedCalls(), TArray<FName>{FName("Server_SetChecked_Validate")});
+
+	CallFunction(OnClient, "Server_SetChecked", FIntParms{2});
+	Net.Tick();
+	EXPECT_EQ(Actor->Value, 2);
+	EXPECT_EQ(Client.GetRejectedCalls().Num(), 1);
+}
+
+TEST_F(NetDriver, OnlyReliableCallsCrossALossyLink)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AFixtureRpcActor* Actor = SpawnRpcActor(Net.GetServerWorld(), Client.GetPlayerController());
+	Net.Tick();
+	Client.SetLosesUnreliableCalls(true);
+	CallFunction(Actor, "Client_Hint", FIntParms{3});
+	CallFunction(Actor, "Client_Report", FIntParms{7});
+	Net.Tick();
+	AFixtureRpcActor* OnClient = Client.GetClientObject(Actor);
+	EXPECT_EQ(OnClient->LastHint, 0);
+	EXPECT_EQ(OnClient->LastReport, 7);
+
+	Client.SetLosesUnreliableCalls(false);
+	CallFunction(Actor, "Client_Hint", FIntParms{3});
+	Net.Tick();
+	EXPECT_EQ(OnClient->LastHint, 3);
+}
+
+TEST_F(NetDriver, ComponentCallsTravelAsTheirOwnersDo)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	Actor->SetOwner(Client.GetPlayerController());
+	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
+	Stats->SetIsReplicated(true);
+	Net.Tick();
+	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);
+	ASSERT_TRUE(ClientStats);
+	CallFunction(ClientStats, "Server_AddScore", FIntParms{3});
+	Net.Tick();
+	EXPECT_EQ(Stats->Score, 3);
+	Net.Tick();
+	EXPECT_EQ(ClientStats->Score, 3);
+}
+
+// Cosmetic functions do not run on a dedicated server; authority-only ones run
+// only where the actor has authority; outside a network everything runs.
+TEST_F(NetDriver, CosmeticAndAuthorityOnlyFunctionsRunWhereTheyMayRun)
+{
+	for (const ENetMode ServerMode : {NM_DedicatedServer, NM_ListenServer})
+	{
+		FNetDriverStandIn Net(ServerMode);
+		FNetConnectionStandIn& Client = Net.AddClient();
+		AFixtureRpcActor* Actor = SpawnRpcActor(Net.GetServerWorld());
+		Net.Tick();
+		AFixtureRpcActor* OnClient = Client.GetClientObject(Actor);
+		for (AFixtureRpcActor* Copy : {Actor, OnClient})
+		{
+			CallFunction(Copy, "ShowEffect");
+			CallFunction(Copy, "ResetValue");
+		}
+		EXPECT_EQ(Actor->Effects, ServerMode == NM_ListenServer ? 1 : 0) << "server mode " << int(ServerMode);
+		EXPECT_EQ(OnClient->Effects, 1);
+		EXPECT_EQ(Actor->Resets, 1);
+		EXPECT_EQ(OnClient->Resets, 0);
+	}
+
+	UWorld* Standalone = NewObject<UWorld>();
+	AFixtureRpcActor* Alone = SpawnRpcActor(Standalone);
+	CallFunction(Alone, "ShowEffect");
+	CallFunction(Alone, "Server_SetValue", FIntParms{2});
+	EXPECT_EQ(Alone->Effects, 1);
+	EXPECT_EQ(Alone->Value, 2);
+}
+
+TEST_F(NetDriver, APlainObjectRunsItsServerCallsItself)
+{
+	UFixtureNetObject* Object = NewFixture<UFixtureNetObject>("FixtureNetObject");
+	CallFunction(Object, "Server_Touch");
+	EXPECT_EQ(Object->TouchCount, 1);
+}

@@ -1,0 +1,62 @@
+// Default subobjects: made by constructors, held by class default objects and
+// made again, from those, for every instance.
+#include "EngineFixtureModule.h"
+#include "FixtureSubobjects.h"
+
+class Subobjects : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadEngineFixtures(); }
+};
+
+TEST_F(Subobjects, TheClassDefaultObjectHoldsTemplatesOfItsSubobjects)
+{
+	const AFixturePartActor* Default = static_cast<AFixturePartActor*>(FindClass("FixturePartActor")->GetDefaultObject());
+	ASSERT_TRUE(Default->Part && Default->Scratch);
+	EXPECT_EQ(Default->Part->GetFName(), FName("Part"));
+	EXPECT_EQ(Default->Part->GetOuter(), Default);
+	EXPECT_TRUE(Default->Part->HasAnyFlags(RF_DefaultSubObject));
+	EXPECT_TRUE(Default->Part->IsTemplate());
+	EXPECT_FALSE(Default->Part->HasAnyFlags(RF_Transient));
+	EXPECT_TRUE(Default->Scratch->HasAnyFlags(RF_Transient)) << "made transient by its constructor";
+	EXPECT_EQ(Default->Part->Setting, 3) << "the owner's constructor sets it after the part's";
+	ASSERT_TRUE(Default->Part->Inner);
+	EXPECT_EQ(Default->Part->Inner->GetOuter(), Default->Part) << "a subobject's own subobject";
+}
+
+TEST_F(Subobjects, EveryInstanceGetsItsOwnCopiesOfTheTemplates)
+{
+	AFixturePartActor* Default = static_cast<AFixturePartActor*>(FindClass("FixturePartActor")->GetDefaultObject());
+	UFixturePartComponent* Template = Default->Part;
+	// What an editor would change on the class's defaults.
+	Template->Setting = 9;
+	Template->Inner->Depth = 4;
+	Template->Extra = NewFixture<UFixtureInnerObject>("FixtureInnerObject", Template, "Extra");
+	Template->Extra->Depth = 6;
+
+	AFixturePartActor* First = NewFixture<AFixturePartActor>("FixturePartActor");
+	AFixturePartActor* Second = NewFixture<AFixturePartActor>("FixturePartActor");
+	Template->Setting = 3;
+	Template->Inner->Depth = 0;
+	Template->Extra = nullptr;
+
+	for (AFixturePartActor* Instance : {First, Second})
+	{
+		UFixturePartComponent* Part = Instance->Part;
+		ASSERT_TRUE(Part);
+		EXPECT_NE(Part, Template);
+		EXPECT_EQ(Part->GetOuter(), Instance);
+		EXPECT_EQ(Part->GetFName(), FName("Part"));
+		EXPECT_TRUE(Part->HasAnyFlags(RF_DefaultSubObject));
+		EXPECT_FALSE(Part->IsTemplate());
+		EXPECT_EQ(Part->Setting, 9) << "taken from the template";
+		ASSERT_TRUE(Part->Inner && Part->Extra);
+		EXPECT_EQ(Part->Inner->GetOuter(), Part) << "the part's reference follows it to its own inner object";
+		EXPECT_EQ(Part->Inner->Depth, 4);
+		EXPECT_EQ(Part->Extra->GetOuter(), Part) << "an instanced reference is never shared with the template";
+		EXPECT_EQ(Part->Extra->Depth, 6);
+		EXPECT_TRUE(Instance->Scratch->HasAnyFlags(RF_Transient));
+	}
+	EXPECT_NE(First->Part, Second->Part);
+	EXPECT_NE(First->Part->Extra, Second->Part->Extra);
+}
