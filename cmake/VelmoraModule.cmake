@@ -24,6 +24,7 @@ function(velmora_module Name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ReflectedHeaders}")
+  set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
 
   # Every module a dependency depends on is visible to the header tool as well.
   set(AllDeps "")

@@ -1,0 +1,117 @@
+// The standing check of every module: load them all as the editor does, then
+// walk everything they registered and hold it to the registry's invariants.
+#include "FieldNotification/NotifyFieldValueChanged.h"
+#include "ReflectionTestSupport.h"
+#include "UObject/CoreNet.h"
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+	// Every type object of every compiled-in package, class-owned functions included.
+	std::vector<UObject*> RegisteredTypes()
+	{
+		std::vector<UObject*> Types;
+		ForEachObjectOfClass(UPackage::StaticClass(), [&](UObject* Package) {
+			if (!static_cast<UPackage*>(Package)->HasAnyPackageFlags(PKG_CompiledIn)) return;
+			ForEachObjectWithOuter(Package, [&](UObject* Type) {
+				if (!Type->IsA(UField::StaticClass())) return;
+				Types.push_back(Type);
+				ForEachObjectWithOuter(Type, [&](UObject* Member) {
+					if (Member->IsA(UFunction::StaticClass())) Types.push_back(Member);
+				});
+			});
+		});
+		return Types;
+	}
+
+	std::string PathOf(const UObject* Object) { return std::string(Object->GetPathName().View()); }
+
+	// Own properties lie inside the type and do not overlap one another or the
+	// super's; bit fields may share a byte when their masks differ.
+	void CheckLayout(const UStruct* Struct)
+	{
+		struct FSpan
+		{
+			int32 Begin;
+			int32 End;
+			uint8 Mask;
+			const FProperty* Property;
+		};
+		std::vector<FSpan> Spans;
+		for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			const FBoolProperty* Bool = CastField<FBoolProperty>(Property);
+			const int32 Begin = Property->GetOffset_ForInternal();
+			Spans.push_back({Begin, Begin + Property->GetSize(), Bool ? Bool->GetFieldMask() : uint8(0xff), Property});
+			EXPECT_GE(Begin, 0) << PathOf(Struct) << "." << *Property->GetName();
+			EXPECT_LE(Begin + Property->GetSize(), Struct->GetPropertiesSize()) << PathOf(Struct) << "." << *Property->GetName() << " lies outside its owner";
+		}
+		std::sort(Spans.begin(), Spans.end(), [](const FSpan& A, const FSpan& B) { return A.Begin < B.Begin; });
+		for (size_t Index = 1; Index < Spans.size(); ++Index)
+		{
+			const FSpan& Before = Spans[Index - 1];
+			const FSpan& After = Spans[Index];
+			const bool bSharedBitFieldByte = Before.Begin == After.Begin && Before.End == After.End && (Before.Mask & After.Mask) == 0;
+			EXPECT_TRUE(After.Begin >= Before.End || bSharedBitFieldByte)
+				<< PathOf(Struct) << ": " << *Before.Property->GetName() << " and " << *After.Property->GetName() << " overlap";
+		}
+	}
+
+	void CheckClass(UClass* Class)
+	{
+		if (Class->HasAnyClassFlags(CLASS_Intrinsic)) return;
+		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Constructed)) << PathOf(Class);
+		EXPECT_TRUE(Class->GetSuperClass()) << PathOf(Class) << " has no super class";
+		UObject* Defaults = Class->GetDefaultObject(false);
+		ASSERT_TRUE(Defaults) << PathOf(Class) << " has no class default object";
+		EXPECT_EQ(Defaults->GetClass(), Class);
+
+		// Replication records were checked against HeaderTool's indices when the defaults were built; check again.
+		if (Class->HasAnyClassFlags(CLASS_ReplicationDataIsSetUp)) Defaults->ValidateGeneratedRepEnums(Class->ClassReps);
+
+		if (Class->ImplementsInterface(UNotifyFieldValueChanged::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Interface))
+		{
+			INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(Defaults);
+			ASSERT_TRUE(Notifier) << PathOf(Class);
+			std::set<std::string> Names;
+			std::set<int32> Indices;
+			Notifier->GetFieldNotificationDescriptor().ForEachField(Class, [&](UE::FieldNotification::FFieldId Field) {
+				EXPECT_TRUE(Names.insert(std::string(Field.GetName().View())).second) << PathOf(Class) << " walks " << Field.GetName().GetChars() << " twice";
+				EXPECT_TRUE(Indices.insert(Field.GetIndex()).second) << PathOf(Class) << " repeats index " << Field.GetIndex();
+				return true;
+			});
+		}
+	}
+}
+
+TEST(RegistrySweep, EveryRegisteredTypeHoldsTogether)
+{
+	for (const FString& Module : FModuleManager::Get().FindModuleNames())
+	{
+		ReflectionTest::LoadModule(*Module);
+	}
+	const std::vector<UObject*> Types = RegisteredTypes();
+	ASSERT_FALSE(Types.empty());
+	for (UObject* Type : Types)
+	{
+		SCOPED_TRACE(PathOf(Type));
+		ASSERT_TRUE(Type->GetOuter());
+		EXPECT_TRUE(Type->GetPackage()->IsA(UPackage::StaticClass()));
+		if (UStruct* Struct = Cast<UStruct>(Type)) CheckLayout(Struct);
+		if (UFunction* Function = Cast<UFunction>(Type))
+		{
+			if (Function->HasAnyFunctionFlags(FUNC_Native) && !Function->IsA(UDelegateFunction::StaticClass()))
+			{
+				EXPECT_TRUE(Function->Func) << "a native function without its thunk";
+			}
+		}
+		if (UClass* Class = Cast<UClass>(Type)) CheckClass(Class);
+		if (UEnum* Enum = Cast<UEnum>(Type))
+		{
+			EXPECT_GT(Enum->NumEnums(), 0);
+		}
+	}
+}
