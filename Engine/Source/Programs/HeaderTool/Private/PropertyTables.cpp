@@ -4,42 +4,16 @@
 
 namespace
 {
+// The registry's name for a property kind: the model's, but for the two kinds
+// the registry stores differently.
 const char* GenKind(const FProperty& Property)
 {
 	switch (Property.Kind)
 	{
-	case EPropertyKind::Int8: return "Int8";
-	case EPropertyKind::Int16: return "Int16";
-	case EPropertyKind::Int: return "Int";
-	case EPropertyKind::Int64: return "Int64";
-	case EPropertyKind::Byte: return "Byte";
-	case EPropertyKind::UInt16: return "UInt16";
-	case EPropertyKind::UInt32: return "UInt32";
-	case EPropertyKind::UInt64: return "UInt64";
-	case EPropertyKind::Float: return "Float";
-	case EPropertyKind::Double: return "Double";
-	case EPropertyKind::Bool: return "Bool";
-	case EPropertyKind::Name: return "Name";
-	case EPropertyKind::Str: return "Str";
-	case EPropertyKind::Text: return "Text";
-	case EPropertyKind::Enum: return "Enum";
-	case EPropertyKind::Struct: return "Struct";
-	case EPropertyKind::Object: return "Object";
-	case EPropertyKind::WeakObject: return "WeakObject";
 	case EPropertyKind::LazyObject: return "WeakObject";
-	case EPropertyKind::SoftObject: return "SoftObject";
-	case EPropertyKind::Class: return "Class";
-	case EPropertyKind::SoftClass: return "SoftClass";
-	case EPropertyKind::Interface: return "Interface";
-	case EPropertyKind::Array: return "Array";
-	case EPropertyKind::Map: return "Map";
-	case EPropertyKind::Set: return "Set";
-	case EPropertyKind::Optional: return "Optional";
-	case EPropertyKind::Delegate: return "Delegate";
 	case EPropertyKind::MulticastDelegate: return "InlineMulticastDelegate";
-	case EPropertyKind::None: break;
+	default: return KindName(Property.Kind);
 	}
-	return "Int";
 }
 
 // The numeric kind that holds an enumeration with the given underlying type.
