@@ -1,28 +1,56 @@
 #include "UObject/NameTypes.h"
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <mutex>
+#include <strings.h>
 #include <unordered_map>
 
 namespace
 {
+	// Eight bytes at a time. Setting bit 5 of every byte makes each letter hash
+	// as its other case does; the other characters it merges merely collide.
 	uint32 HashIgnoreCase(std::string_view Text)
 	{
-		uint32 Hash = 2166136261u;
-		for (const char Character : Text) Hash = (Hash ^ uint32(std::tolower((unsigned char)Character))) * 16777619u;
-		return Hash;
+		uint64 Hash = 0x9E3779B97F4A7C15ull ^ Text.size();
+		const auto Mix = [&Hash](uint64 Word) {
+			Hash = (Hash ^ (Word | 0x2020202020202020ull)) * 0xFF51AFD7ED558CCDull;
+			Hash ^= Hash >> 32;
+		};
+		size_t Offset = 0;
+		for (; Offset + 8 <= Text.size(); Offset += 8)
+		{
+			uint64 Word;
+			std::memcpy(&Word, Text.data() + Offset, 8);
+			Mix(Word);
+		}
+		// The last bytes by shifts: a short copy into a word stalls the load that follows.
+		uint64 Tail = 0;
+		for (size_t Index = Offset; Index < Text.size(); ++Index) Tail |= uint64(uint8(Text[Index])) << (8 * (Index - Offset));
+		Mix(Tail);
+		return uint32(Hash);
 	}
 
-	struct FIgnoreCaseHash
+	// A text with its hash, computed once per lookup and used by both indices:
+	// a spelling hashes as its name does.
+	struct FSpelling
 	{
-		size_t operator()(std::string_view Text) const { return HashIgnoreCase(Text); }
+		std::string_view Text;
+		uint32 Hash;
 	};
-	struct FIgnoreCaseEqual
+	// Non-throwing, so that the maps read the hash from the key rather than keep a copy in every node.
+	struct FSpellingHash
 	{
-		bool operator()(std::string_view A, std::string_view B) const
+		size_t operator()(const FSpelling& Spelling) const noexcept { return Spelling.Hash; }
+	};
+	struct FSameSpelling
+	{
+		bool operator()(const FSpelling& A, const FSpelling& B) const { return A.Text == B.Text; }
+	};
+	struct FSameName
+	{
+		bool operator()(const FSpelling& A, const FSpelling& B) const
 		{
-			return A.size() == B.size() && strncasecmp(A.data(), B.data(), A.size()) == 0;
+			return A.Text.size() == B.Text.size() && strncasecmp(A.Text.data(), B.Text.data(), A.Text.size()) == 0;
 		}
 	};
 
@@ -40,14 +68,15 @@ namespace
 		// Returns the comparison and display indices of Text, adding it when asked.
 		bool Lookup(std::string_view Text, bool bAdd, uint32& OutComparison, uint32& OutDisplay)
 		{
+			const FSpelling Spelling{Text, HashIgnoreCase(Text)};
 			std::lock_guard Lock(Mutex);
-			if (auto Exact = DisplayIndices.find(Text); Exact != DisplayIndices.end())
+			if (auto Exact = DisplayIndices.find(Spelling); Exact != DisplayIndices.end())
 			{
 				OutDisplay = Exact->second;
 				OutComparison = Entry(OutDisplay).ComparisonIndex;
 				return true;
 			}
-			auto Similar = ComparisonIndices.find(Text);
+			auto Similar = ComparisonIndices.find(Spelling);
 			if (!bAdd) 
 			{
 				if (Similar == ComparisonIndices.end()) return false;
@@ -62,9 +91,9 @@ namespace
 			else
 			{
 				OutComparison = OutDisplay = Add(Text, NumEntries);
-				ComparisonIndices.emplace(Entry(OutComparison).Text, OutComparison);
+				ComparisonIndices.emplace(FSpelling{Entry(OutComparison).Text, Spelling.Hash}, OutComparison);
 			}
-			DisplayIndices.emplace(Entry(OutDisplay).Text, OutDisplay);
+			DisplayIndices.emplace(FSpelling{Entry(OutDisplay).Text, Spelling.Hash}, OutDisplay);
 			return true;
 		}
 
@@ -120,8 +149,8 @@ namespace
 		std::atomic<uint32> NumEntries = 0;
 		char* BlockCursor = nullptr;
 		size_t BlockRemaining = 0;
-		std::unordered_map<std::string_view, uint32, FIgnoreCaseHash, FIgnoreCaseEqual> ComparisonIndices;
-		std::unordered_map<std::string_view, uint32> DisplayIndices;
+		std::unordered_map<FSpelling, uint32, FSpellingHash, FSameName> ComparisonIndices;
+		std::unordered_map<FSpelling, uint32, FSpellingHash, FSameSpelling> DisplayIndices;
 	};
 }
 

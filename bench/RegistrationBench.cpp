@@ -1,0 +1,248 @@
+// Registration against its floor.
+//
+// The real path loads every module library the build has, as the editor does:
+// the module manager opens each library, registers what its static initialisers
+// queued and builds every class default object. The floor, measured afterwards
+// in the same process, does the least any registry must do for the same counts:
+// a zero-filled record of the same size for every object and property that
+// registration made, each inserted into a hash map under its name.
+//
+// A library loads once per process, so the program runs itself once per sample
+// (RegistrationBench --once) and reports the medians.
+//
+//   RegistrationBench [--runs N]
+
+#include "BenchFigures.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+	using FClock = std::chrono::steady_clock;
+
+	double MillisecondsSince(FClock::time_point Start)
+	{
+		return std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
+	}
+
+	size_t HeapInUse()
+	{
+		const struct mallinfo2 Info = mallinfo2();
+		return Info.uordblks + Info.hblkhd;
+	}
+
+	// One record that registration made: what the floor allocates in its place.
+	struct FRecord
+	{
+		size_t Size;
+		std::string Name;
+	};
+
+	struct FCensus
+	{
+		size_t Types = 0; // classes, structures, enumerations
+		size_t Functions = 0; // delegate signatures included
+		size_t Properties = 0; // function parameters and the inner properties of containers included
+		size_t PropertyBytes = 0;
+		std::vector<FRecord> Records;
+	};
+
+	// One sample: the figures of one process.
+	struct FSample
+	{
+		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0;
+		size_t Modules = 0, Types = 0, Functions = 0, Properties = 0, RegistrationHeap = 0, PropertyBytes = 0;
+	};
+
+	void AddProperty(FProperty* Property, FCensus& Census)
+	{
+		// Allocated one by one with new: the allocator knows each record's size.
+		const size_t Size = malloc_usable_size(Property);
+		Census.Properties++;
+		Census.PropertyBytes += Size;
+		Census.Records.push_back(FRecord{Size, std::string(Property->GetFName().View())});
+
+		FProperty* Inner[2] = {};
+		if (FArrayProperty* Array = CastField<FArrayProperty>(Property)) Inner[0] = Array->Inner;
+		else if (FSetProperty* Set = CastField<FSetProperty>(Property)) Inner[0] = Set->ElementProp;
+		else if (FMapProperty* Map = CastField<FMapProperty>(Property)) Inner[0] = Map->KeyProp, Inner[1] = Map->ValueProp;
+		else if (FEnumProperty* Enum = CastField<FEnumProperty>(Property)) Inner[0] = Enum->GetUnderlyingProperty();
+		else if (FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) Inner[0] = Optional->GetValueProperty();
+		for (FProperty* Each : Inner)
+		{
+			if (Each) AddProperty(Each, Census);
+		}
+	}
+
+	// Everything that loading made: objects (packages, types, functions,
+	// default objects and their subobjects) and the properties of every type.
+	FCensus TakeCensus(const std::unordered_set<UObject*>& Before)
+	{
+		FCensus Census;
+		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) {
+			if (Before.contains(Object)) return;
+			Census.Records.push_back(FRecord{malloc_usable_size(Object), std::string(Object->GetFName().View())});
+			if (Object->IsA(UFunction::StaticClass())) Census.Functions++;
+			else if (Object->IsA(UStruct::StaticClass()) || Object->IsA(UEnum::StaticClass())) Census.Types++;
+			if (UStruct* Struct = Cast<UStruct>(Object))
+			{
+				for (FField* Field = Struct->ChildProperties; Field; Field = Field->Next) AddProperty(CastFieldChecked<FProperty>(Field), Census);
+			}
+		});
+		return Census;
+	}
+
+	double MeasureFloor(const std::vector<FRecord>& Records)
+	{
+		std::vector<void*> Allocations;
+		Allocations.reserve(Records.size());
+		std::unordered_multimap<std::string_view, void*> ByName;
+		const FClock::time_point Start = FClock::now();
+		for (const FRecord& Record : Records)
+		{
+			void* Allocation = std::calloc(1, Record.Size);
+			Allocations.push_back(Allocation);
+			ByName.emplace(Record.Name, Allocation);
+		}
+		const double Elapsed = MillisecondsSince(Start);
+		for (void* Allocation : Allocations) std::free(Allocation);
+		return Elapsed;
+	}
+
+	// As the editor host does: the object system's own classes exist before any module loads.
+	void RegisterIntrinsicClasses()
+	{
+		for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
+				 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+		{
+			StaticClass();
+		}
+	}
+
+	int RunOnce()
+	{
+		RegisterIntrinsicClasses();
+		std::unordered_set<UObject*> Before;
+		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) { Before.insert(Object); });
+		const TArray<FString> Modules = FModuleManager::Get().FindModuleNames();
+
+		// Registration proper runs in the callback after each library opens.
+		FSample Sample;
+		FModuleManager& Manager = FModuleManager::Get();
+		const std::function<void()> ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
+		Manager.ProcessLoadedObjectsCallback = [&] {
+			const size_t HeapBefore = HeapInUse();
+			const FClock::time_point Start = FClock::now();
+			ProcessLoadedObjects();
+			Sample.RegistrationMs += MillisecondsSince(Start);
+			Sample.RegistrationHeap += HeapInUse() - HeapBefore;
+		};
+
+		const FClock::time_point Start = FClock::now();
+		for (const FString& Module : Modules)
+		{
+			FString Reason;
+			if (!Manager.LoadModuleWithFailureReason(FName(Module), Reason))
+			{
+				std::fprintf(stderr, "error: %s\n", *Reason);
+				return 1;
+			}
+		}
+		Sample.LoadMs = MillisecondsSince(Start);
+
+		const FCensus Census = TakeCensus(Before);
+		Sample.FloorMs = MeasureFloor(Census.Records);
+		Sample.Modules = size_t(Modules.Num());
+		Sample.Types = Census.Types;
+		Sample.Functions = Census.Functions;
+		Sample.Properties = Census.Properties;
+		Sample.PropertyBytes = Census.PropertyBytes;
+		std::printf("sample %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.Modules,
+			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes);
+		return 0;
+	}
+
+	bool RunSample(const std::string& Program, FSample& Out)
+	{
+		std::string Command = "'";
+		for (const char Character : Program) Command += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
+		Command += "' --once";
+		FILE* Child = popen(Command.c_str(), "r");
+		if (!Child) return false;
+		char Line[512];
+		bool bFound = false;
+		while (std::fgets(Line, sizeof(Line), Child))
+		{
+			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs, &Out.FloorMs,
+								   &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap, &Out.PropertyBytes) == 9;
+		}
+		return pclose(Child) == 0 && bFound;
+	}
+
+	std::string ThisProgram()
+	{
+		char Path[4096];
+		const ssize_t Length = readlink("/proc/self/exe", Path, sizeof(Path) - 1);
+		return Length > 0 ? std::string(Path, size_t(Length)) : std::string();
+	}
+}
+
+int main(int ArgC, char** ArgV)
+{
+	if (ArgC == 2 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce();
+	int Runs = 15;
+	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
+	else if (ArgC != 1) Runs = 0;
+	if (Runs < 1)
+	{
+		std::fprintf(stderr, "usage: RegistrationBench [--runs N]\n");
+		return 2;
+	}
+
+	std::vector<FSample> Samples;
+	const std::string Program = ThisProgram();
+	for (int Run = 0; Run <= Runs; ++Run)
+	{
+		FSample Sample;
+		if (!RunSample(Program, Sample))
+		{
+			std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
+			return 1;
+		}
+		// The first run warms the file cache and is not counted.
+		if (Run > 0) Samples.push_back(Sample);
+	}
+
+	const auto MedianOf = [&](auto Figure) {
+		std::vector<double> Values;
+		for (const FSample& Sample : Samples) Values.push_back(Figure(Sample));
+		return Bench::Median(Values);
+	};
+	const FSample& Counts = Samples.front();
+	std::printf("Registration of %zu module libraries: %zu types, %zu functions, %zu properties; median of %d processes\n", Counts.Modules,
+		Counts.Types, Counts.Functions, Counts.Properties, Runs);
+	Bench::PrintFigure("load", MedianOf([](const FSample& S) { return S.LoadMs; }), "ms", 3);
+	Bench::PrintFigure("registration", MedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
+	Bench::PrintFigure("floor", MedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
+	Bench::PrintFigure("load/floor", MedianOf([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("registration/floor", MedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("load per type", MedianOf([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("load per property", MedianOf([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration per type", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration heap per property", MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
+	return 0;
+}
