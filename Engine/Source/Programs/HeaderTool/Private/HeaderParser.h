@@ -82,6 +82,8 @@ private:
 	void ParseClass(const FToken& Macro);
 	void ParseStruct(const FToken& Macro);
 	void ParseInterface(const FToken& Macro);
+	// ": Base" after a type's name, when present; a second base is an error.
+	void ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage);
 	void ParsePlainClass();
 	void ParseNativeInterface(FInterfaceDecl& Interface, const FToken& NameToken);
 	const FToken& ParseTypeHead(std::string& OutApi, bool& bOutFinal);

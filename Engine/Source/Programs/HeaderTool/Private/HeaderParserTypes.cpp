@@ -206,15 +206,7 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 		}
 		bool bFinal = false;
 		Struct->Name = ParseTypeHead(Struct->Api, bFinal).Text;
-		if (TryPunct(':'))
-		{
-			std::vector<FNameRef> Bases = ParseBaseList();
-			if (Bases.size() > 1)
-			{
-				Fail(Bases[1].Location, "a USTRUCT can have only one base");
-			}
-			Struct->SuperName = Bases.front();
-		}
+		ParseSingleBase(Struct->SuperName, "a USTRUCT can have only one base");
 		Close = OpenBody(Macro, Struct->Name);
 	}
 	catch (const FParseAbort& Abort)
@@ -236,6 +228,20 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 	Header.Types.push_back(std::move(Struct));
 }
 
+void FHeaderParser::ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage)
+{
+	if (!TryPunct(':'))
+	{
+		return;
+	}
+	std::vector<FNameRef> Bases = ParseBaseList();
+	if (Bases.size() > 1)
+	{
+		Fail(Bases[1].Location, TooManyMessage);
+	}
+	OutBase = Bases.front();
+}
+
 void FHeaderParser::ParseInterface(const FToken& Macro)
 {
 	auto Interface = NewDecl<FInterfaceDecl>(Macro);
@@ -248,15 +254,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 			Fail(Peek().Location(), "expected 'class' after UINTERFACE(...), found " + Describe(Peek()));
 		}
 		Interface->Name = ParseTypeHead(Interface->Api, Interface->bFinal).Text;
-		if (TryPunct(':'))
-		{
-			std::vector<FNameRef> Bases = ParseBaseList();
-			if (Bases.size() > 1)
-			{
-				Fail(Bases[1].Location, "the UINTERFACE side of an interface has only its super as a base");
-			}
-			Interface->SuperName = Bases.front();
-		}
+		ParseSingleBase(Interface->SuperName, "the UINTERFACE side of an interface has only its super as a base");
 		Close = OpenBody(Macro, Interface->Name);
 	}
 	catch (const FParseAbort& Abort)
