@@ -192,7 +192,7 @@ void FModelDeriver::DeriveClass(FClassDecl& Class)
 		}
 		else if (Name == "HideCategories")
 		{
-			AppendUnique(Class.HideCategories.Own, Specifier.Values);
+			Class.HideCategories.Own.insert(Class.HideCategories.Own.end(), Specifier.Values.begin(), Specifier.Values.end());
 		}
 		else if (Name == "ShowCategories")
 		{
@@ -232,11 +232,13 @@ void FModelDeriver::DeriveClass(FClassDecl& Class)
 		}
 	}
 
+	// A class's own hidden categories come first, then what its bases hide, repeats
+	// and all: the editor reads the joined list as it stands.
 	std::vector<std::string>& Hidden = Class.HideCategories.Effective;
-	AppendUnique(Hidden, Class.HideCategories.Own);
 	std::erase_if(Hidden, [&Shown](const std::string& Category) {
 		return std::find(Shown.begin(), Shown.end(), Category) != Shown.end();
 	});
+	Hidden.insert(Hidden.begin(), Class.HideCategories.Own.begin(), Class.HideCategories.Own.end());
 	AppendUnique(Class.AutoExpandCategories.Effective, Class.AutoExpandCategories.Own);
 	if (!Hidden.empty())
 	{
