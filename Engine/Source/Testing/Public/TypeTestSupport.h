@@ -78,7 +78,9 @@ namespace ReflectionTest
 		ASSERT_TRUE(Class->GetSuperClass());
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), SuperPath);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
-		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_MinimalAPI | CLASS_Config | CLASS_Transient));
+		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_MinimalAPI | CLASS_Transient));
+		// Below a base that declares its configuration (actors, components) every class is configured.
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config));
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");

@@ -14,21 +14,11 @@ std::string WrapperSignature(const FDelegateDecl& Delegate, const std::string& Q
 		   ParameterList(Delegate.Params) + ")";
 }
 
-// The statements of the wrapper's body. RecordType names the record's type; a
-// file-scope wrapper defines it first, a class-owned one has the signature's.
-std::vector<std::string> WrapperStatements(const FDelegateDecl& Delegate, const std::string& SignatureFunction, std::string RecordType)
+// The statements of the wrapper's body, which fills a record of the signature's RecordType.
+std::vector<std::string> WrapperStatements(const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
 {
 	std::vector<std::string> Lines;
 	const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
-	if (bHasParms && RecordType.empty())
-	{
-		RecordType = "FParms";
-		Lines.push_back("struct FParms");
-		Lines.push_back("{");
-		for (const FProperty& Param : Delegate.Params) Lines.push_back("\t" + ParameterValueType(Param) + " " + Param.Name + ";");
-		if (Delegate.Return) Lines.push_back("\t" + ParameterValueType(*Delegate.Return) + " ReturnValue;");
-		Lines.push_back("};");
-	}
 	if (bHasParms) Lines.push_back(RecordType + " Parms{};");
 	for (const FProperty& Param : Delegate.Params) Lines.push_back("Parms." + Param.Name + " = " + Param.Name + ";");
 	Lines.push_back(std::string("Delegate.") + (Delegate.bMulticast ? "ProcessMulticastDelegate(" : "ProcessDelegate(") +
@@ -42,22 +32,14 @@ std::vector<std::string> WrapperStatements(const FDelegateDecl& Delegate, const 
 }
 } // namespace
 
-std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate, const std::string& SignatureFunction)
+std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate)
 {
-	if (Delegate.Owner) return {Api + " static " + WrapperSignature(Delegate, "") + ";"};
-	std::vector<std::string> Lines = {"static inline " + WrapperSignature(Delegate, ""), "{"};
-	for (const std::string& Statement : WrapperStatements(Delegate, SignatureFunction, ""))
-	{
-		Lines.push_back("\t" + Statement);
-	}
-	Lines.push_back("}");
-	return Lines;
+	return {Api + (Delegate.Owner ? " static " : " ") + WrapperSignature(Delegate, "") + ";"};
 }
 
-void WriteClassOwnedDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction,
-									const std::string& RecordType)
+void WriteDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
 {
-	Body.Blank().Line(WrapperSignature(Delegate, Delegate.Owner->Name + "::")).Open();
+	Body.Blank().Line(WrapperSignature(Delegate, Delegate.Owner ? Delegate.Owner->Name + "::" : "")).Open();
 	for (const std::string& Statement : WrapperStatements(Delegate, SignatureFunction, RecordType)) Body.Line(Statement);
 	Body.Close();
 }

@@ -8,10 +8,9 @@
 // a parameter record laid out as the signature's, calls the bound functions
 // through it, copies out-parameters back and answers the record's result.
 
-// The macro body that the delegate's declaration line expands: the whole
-// wrapper, static inline, for a file-scope delegate; for a class-owned one the
-// declaration of the wrapper as a static member of the owner.
-std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate, const std::string& SignatureFunction);
-// The wrapper of a class-owned delegate, with the signature's record type (empty when it has no parameters).
-void WriteClassOwnedDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction,
-									const std::string& RecordType);
+// The macro body that the delegate's declaration line expands: the declaration
+// of the wrapper, exported so that other modules broadcast through the owning
+// module's; a class-owned one is a static member of the owner.
+std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate);
+// The wrapper's definition; RecordType is the signature's record type, empty when it has no parameters.
+void WriteDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType);

@@ -297,19 +297,16 @@ private:
 		Body.Line("ConstructUFunction(Function, ", CodeNames::StaticsOf(Function), "::Params);");
 		Body.Line("return Function;").Close();
 
-		// The declaration's line expands the wrapper; a file-scope one calls the signature from any module.
+		// The declaration's line declares the wrapper; a file-scope signature is reachable from any module.
 		if (!Delegate.Owner) Generated.Blank().Line(Model.Api, " UFunction* ", Function, "();");
-		WriteBodyMacro(Delegate.MacroLine, "DELEGATE", DelegateLineMacro(Model.Api, Delegate, Function));
+		WriteBodyMacro(Delegate.MacroLine, "DELEGATE", DelegateLineMacro(Model.Api, Delegate));
 		if (Delegate.MacroEndLine != Delegate.MacroLine)
 		{
 			Generated.Line("#define ", FileId, "_", std::to_string(Delegate.MacroEndLine), "_DELEGATE ", FileId, "_",
 						   std::to_string(Delegate.MacroLine), "_DELEGATE");
 		}
-		if (Delegate.Owner)
-		{
-			const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
-			WriteClassOwnedDelegateWrapper(Body, Delegate, Function, bHasParms ? CodeNames::StaticsOf(Function) + "::Parms" : "");
-		}
+		const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
+		WriteDelegateWrapper(Body, Delegate, Function, bHasParms ? CodeNames::StaticsOf(Function) + "::Parms" : "");
 	}
 
 	void WriteFunctionRegistration(const FClassDecl& Class, const FFunction& Function)

@@ -194,7 +194,8 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 			Param.Metadata["DisplayName"] = Specifier.Value();
 		}
 	}
-	if (Param.Type.bConst && Param.Type.IsPointer())
+	// Blueprints pass every parameter by value; the marker keeps the native constness visible to them.
+	if (Param.Type.bConst)
 	{
 		Param.Metadata["NativeConst"] = "";
 	}

@@ -168,6 +168,13 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, cons
 
 std::string ParameterValueType(const FProperty& Param)
 {
+	// A plain enumeration taken by value sits in the record as TEnumAsByte holds it.
+	const bool bPlainEnum = Param.Kind == EPropertyKind::Byte && Param.TypeRef && Param.Type.Name != "TEnumAsByte";
+	if (bPlainEnum) return "TEnumAsByte<" + Param.Type.ValueTypeString() + ">";
+	// Records live outside the class, so a delegate type that a class declares needs the class's name.
+	const bool bDelegate = Param.Kind == EPropertyKind::Delegate || Param.Kind == EPropertyKind::MulticastDelegate;
+	const FClassDecl* Owner = bDelegate && Param.TypeRef ? static_cast<const FDelegateDecl*>(Param.TypeRef)->Owner : nullptr;
+	if (Owner && Param.Type.Name.find("::") == std::string::npos) return Owner->Name + "::" + Param.Type.ValueTypeString();
 	return Param.Type.ValueTypeString();
 }
 

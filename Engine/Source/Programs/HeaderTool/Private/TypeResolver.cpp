@@ -233,7 +233,15 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 		const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Decl);
 		if (Enum->Form != EEnumForm::EnumClass)
 		{
-			return Unsupported(Type, "wrap it in TEnumAsByte<> or declare it as an enum class");
+			// A parameter may take a plain or namespaced enumeration by value: it travels
+			// as the byte that TEnumAsByte holds. Stored values need the wrapper.
+			const bool bByValueParameter = !bElement && !Type.bReference && Target.Pass != EParamPass::Member && Target.Pass != EParamPass::Return;
+			if (!bByValueParameter)
+			{
+				return Unsupported(Type, "wrap it in TEnumAsByte<> or declare it as an enum class");
+			}
+			Target.Kind = EPropertyKind::Byte;
+			break;
 		}
 		Target.Kind = EPropertyKind::Enum;
 		Target.EnumUnderlying = Enum->Underlying.empty() ? "int32" : Enum->Underlying;

@@ -87,6 +87,17 @@ struct FBad
 	UPROPERTY()
 	@EBadLegacy Mode;
 };)", {"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+	{"RawEnumOutParameterAndResult", R"(
+UENUM()
+enum EBadLegacy { Zero, One };
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	@EBadLegacy Swap(@EBadLegacy& Mode);
+};)", {"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class",
+		  "unsupported type 'EBadLegacy&': wrap it in TEnumAsByte<> or declare it as an enum class"}},
 	{"SetOfText", R"(
 USTRUCT()
 struct FBad

@@ -8,6 +8,7 @@
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"
 #include "Math/Color.h"
+#include "Math/Range.h"
 #include "Math/Rotator.h"
 #include "Math/Vector.h"
 #include "Misc/DateTime.h"

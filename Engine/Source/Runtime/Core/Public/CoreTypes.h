@@ -26,4 +26,7 @@ using ANSICHAR = char;
 #define FORCEINLINE inline __attribute__((always_inline))
 #define UE_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))
 
+// The index of nothing: no element, no entry, not yet assigned.
+constexpr int32 INDEX_NONE = -1;
+
 #include "Misc/AssertionMacros.h"

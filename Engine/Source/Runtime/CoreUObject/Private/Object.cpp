@@ -151,6 +151,11 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 
 void UObject::ConditionalBeginDestroy()
 {
+	// Its subobjects go with it: left behind, they would keep its path and collide
+	// with the subobjects of a later object made at the same address and name.
+	TArray<UObject*> Inners;
+	ForEachObjectWithOuter(this, [&Inners](UObject* Inner) { Inners.Add(Inner); });
+	for (UObject* Inner : Inners) Inner->ConditionalBeginDestroy();
 	UObject* Self = this;
 	Self->~UObject();
 	FMemory::Free(Self);

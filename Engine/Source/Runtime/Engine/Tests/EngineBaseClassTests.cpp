@@ -21,7 +21,7 @@ TEST(EngineBaseClasses, SubsystemAndLibraryBasesAreAbstractAndExportOnlyWhatSubc
 		{"/Script/Engine.WorldSubsystem", "/Script/Engine.Subsystem", CLASS_Abstract | CLASS_MinimalAPI},
 		{"/Script/Engine.EngineSubsystem", "/Script/Engine.Subsystem", CLASS_Abstract | CLASS_MinimalAPI},
 		{"/Script/Engine.BlueprintFunctionLibrary", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
-		{"/Script/Engine.Texture2D", "/Script/CoreUObject.Object", CLASS_MinimalAPI},
+		{"/Script/Engine.Texture2D", "/Script/Engine.Texture", CLASS_MinimalAPI},
 	};
 	for (const FBaseClassCase& Case : Cases)
 	{

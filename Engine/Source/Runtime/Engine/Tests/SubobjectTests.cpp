@@ -60,3 +60,19 @@ TEST_F(Subobjects, EveryInstanceGetsItsOwnCopiesOfTheTemplates)
 	EXPECT_NE(First->Part, Second->Part);
 	EXPECT_NE(First->Part->Extra, Second->Part->Extra);
 }
+
+TEST_F(Subobjects, DestroyingAnObjectDestroysItsSubobjects)
+{
+	AFixturePartActor* Actor = NewFixture<AFixturePartActor>("FixturePartActor", nullptr, "ShortLivedActor");
+	const FString PartPath = Actor->Part->GetPathName();
+	ASSERT_EQ(FindObject<UObject>(nullptr, PartPath.View()), Actor->Part);
+	Actor->ConditionalBeginDestroy();
+	EXPECT_EQ(FindObject<UObject>(nullptr, PartPath.View()), nullptr);
+
+	// A new object of the same name gets subobjects of its own.
+	AFixturePartActor* Again = NewFixture<AFixturePartActor>("FixturePartActor", nullptr, "ShortLivedActor");
+	ASSERT_TRUE(Again && Again->Part);
+	EXPECT_EQ(Again->Part->GetOuter(), Again);
+	EXPECT_EQ(FindObject<UObject>(nullptr, PartPath.View()), Again->Part);
+	Again->ConditionalBeginDestroy();
+}

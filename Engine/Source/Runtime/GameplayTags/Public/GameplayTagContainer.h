@@ -22,3 +22,24 @@ private:
 	UPROPERTY(VisibleAnywhere, Category = GameplayTags, SaveGame)
 	FName TagName;
 };
+
+// A set of tags, kept in the order they were added.
+USTRUCT(BlueprintType)
+struct GAMEPLAYTAGS_API FGameplayTagContainer
+{
+	GENERATED_BODY()
+
+	FGameplayTagContainer() = default;
+
+	int32 Num() const { return GameplayTags.Num(); }
+	bool IsEmpty() const { return GameplayTags.Num() == 0; }
+	bool HasTag(const FGameplayTag& Tag) const { return GameplayTags.Contains(Tag); }
+	void AddTag(const FGameplayTag& Tag)
+	{
+		if (!HasTag(Tag)) GameplayTags.Add(Tag);
+	}
+
+protected:
+	UPROPERTY(BlueprintReadWrite, Category = GameplayTags, SaveGame)
+	TArray<FGameplayTag> GameplayTags;
+};

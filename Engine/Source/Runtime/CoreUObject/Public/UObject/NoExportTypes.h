@@ -157,4 +157,35 @@ struct FTimespan
 	int64 Ticks;
 };
 
+UENUM(BlueprintType)
+namespace ERangeBoundTypes
+{
+	enum Type : int
+	{
+		Exclusive,
+		Inclusive,
+		Open,
+	};
+}
+
+USTRUCT(noexport, BlueprintType)
+struct FFloatRangeBound
+{
+	UPROPERTY(EditAnywhere, Category = Range)
+	TEnumAsByte<ERangeBoundTypes::Type> Type;
+
+	UPROPERTY(EditAnywhere, Category = Range)
+	float Value;
+};
+
+USTRUCT(noexport, BlueprintType)
+struct FFloatRange
+{
+	UPROPERTY(EditAnywhere, Category = Range)
+	FFloatRangeBound LowerBound;
+
+	UPROPERTY(EditAnywhere, Category = Range)
+	FFloatRangeBound UpperBound;
+};
+
 #endif

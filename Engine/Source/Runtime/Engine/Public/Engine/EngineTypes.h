@@ -25,6 +25,29 @@ enum ENetRole : int
 	ROLE_Authority,
 };
 
+// The channel a collision query or a collision object moves in.
+UENUM(BlueprintType)
+enum ECollisionChannel : int
+{
+	ECC_WorldStatic,
+	ECC_WorldDynamic,
+	ECC_Pawn,
+};
+
+// Why an actor leaves play.
+UENUM(BlueprintType)
+namespace EEndPlayReason
+{
+	enum Type : int
+	{
+		Destroyed,
+		LevelTransition,
+		EndPlayInEditor,
+		RemovedFromWorld,
+		Quit,
+	};
+}
+
 // Whether a scene component may move once the game runs.
 UENUM()
 namespace EComponentMobility
@@ -36,3 +59,22 @@ namespace EComponentMobility
 		Movable,
 	};
 }
+
+// The lighting channels a primitive is lit by; lights affect only primitives that share a channel.
+// A new primitive is in the first channel only.
+USTRUCT(BlueprintType)
+struct ENGINE_API FLightingChannels
+{
+	GENERATED_BODY()
+
+	FLightingChannels() : bChannel0(true), bChannel1(false), bChannel2(false) {}
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Channels)
+	uint8 bChannel0 : 1;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Channels)
+	uint8 bChannel1 : 1;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Channels)
+	uint8 bChannel2 : 1;
+};

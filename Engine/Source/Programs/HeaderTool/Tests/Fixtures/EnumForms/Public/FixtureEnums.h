@@ -91,3 +91,14 @@ struct FFixtureEnumHolder
 	UPROPERTY()
 	uint8 Buffer[FIXTURE_BUFFER_SIZE];
 };
+
+UCLASS()
+class UFixtureEnumUser : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	// Plain enumerations taken by value travel as bytes.
+	UFUNCTION(BlueprintCallable, Category=Enums)
+	void SetModes(const EFixtureMode::Type Mode, EFixtureLegacy Legacy);
+};

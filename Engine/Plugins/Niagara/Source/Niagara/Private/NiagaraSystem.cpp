@@ -1,0 +1,5 @@
+#include "NiagaraSystem.h"
+
+UNiagaraSystem::UNiagaraSystem(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

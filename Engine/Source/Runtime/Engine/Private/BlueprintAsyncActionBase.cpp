@@ -1,0 +1,5 @@
+#include "Kismet/BlueprintAsyncActionBase.h"
+
+UBlueprintAsyncActionBase::UBlueprintAsyncActionBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "Curves/CurveFloat.h"
+
+UCurveFloat::UCurveFloat(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "Components/SplineMetadata.h"
+
+USplineMetadata::USplineMetadata(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

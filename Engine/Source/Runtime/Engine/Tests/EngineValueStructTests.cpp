@@ -1,0 +1,40 @@
+// Value structures of the engine that module properties hold.
+#include "Engine/TimerHandle.h"
+#include "PerPlatformProperties.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+TEST(EngineValueStructs, PerPlatformFloatStartsAtZeroWithNoPlatformOverrides)
+{
+	LoadModule("Engine");
+	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.PerPlatformFloat");
+	ExpectBlueprintStruct(Struct);
+	ExpectOwnProperties(Struct, {
+		{"Default", "float", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PerPlatform"},
+		{"PerPlatform", "TMap<FName, float>", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PerPlatform"},
+	});
+
+	FStructValue Value(Struct);
+	const FPerPlatformFloat* Distance = Value.As<FPerPlatformFloat>();
+	EXPECT_EQ(Distance->Default, 0.0f);
+	EXPECT_TRUE(Distance->PerPlatform.IsEmpty());
+	EXPECT_EQ(Distance->GetValueForPlatform("Mobile"), 0.0f);
+
+	FPerPlatformFloat Overridden(250.0f);
+	Overridden.PerPlatform.Add("Mobile", 100.0f);
+	EXPECT_EQ(Overridden.GetValueForPlatform("Mobile"), 100.0f);
+	EXPECT_EQ(Overridden.GetValueForPlatform("Desktop"), 250.0f) << "a group without an override uses the default";
+}
+
+TEST(EngineValueStructs, TimerHandleStartsInvalidAndIsNeverSaved)
+{
+	LoadModule("Engine");
+	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.TimerHandle");
+	ExpectBlueprintStruct(Struct);
+	ExpectOwnProperties(Struct, {{"Handle", "uint64", CPF_Transient | CPF_NativeAccessSpecifierPrivate, ""}});
+
+	FStructValue Value(Struct);
+	EXPECT_FALSE(Value.As<FTimerHandle>()->IsValid());
+	EXPECT_EQ(FindProperty<FUInt64Property>(Struct, "Handle")->GetPropertyValue_InContainer(Value.Get()), 0u);
+}

@@ -1,0 +1,23 @@
+#include "Engine/HitResult.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+TEST(HitResult, ANewResultHitNothingAndReachedTheEndOfItsPath)
+{
+	LoadModule("Engine");
+	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.HitResult");
+	ExpectBlueprintStruct(Struct);
+	ExpectOwnProperties(Struct, {
+		{"bBlockingHit", "bool", CPF_NativeAccessSpecifierPublic, ""},
+		{"Time", "float", CPF_NativeAccessSpecifierPublic, ""},
+		{"Location", "FVector", CPF_NativeAccessSpecifierPublic, ""},
+		{"Normal", "FVector", CPF_NativeAccessSpecifierPublic, ""},
+	});
+	FStructValue Value(Struct);
+	const FHitResult& Hit = *Value.As<FHitResult>();
+	EXPECT_FALSE(Hit.bBlockingHit);
+	EXPECT_EQ(Hit.Time, 1.0f);
+	EXPECT_EQ(Hit.Location, FVector(0.0, 0.0, 0.0));
+	EXPECT_EQ(Hit.Normal, FVector(0.0, 0.0, 0.0));
+}

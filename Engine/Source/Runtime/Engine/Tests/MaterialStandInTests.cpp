@@ -1,0 +1,41 @@
+// Materials, textures and the async-action base as far as module types refer to them.
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+TEST(EngineMaterialClasses, MaterialAndTextureFamiliesKeepTheirChainAndOnlyConcreteOnesAreInstanced)
+{
+	LoadModule("Engine");
+	struct FAssetClassCase
+	{
+		const char* Path;
+		const char* Super;
+		EClassFlags Flags;
+	};
+	const FAssetClassCase Cases[] = {
+		{"/Script/Engine.MaterialInterface", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstance", "/Script/Engine.MaterialInterface", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstanceConstant", "/Script/Engine.MaterialInstance", CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstanceDynamic", "/Script/Engine.MaterialInstance", CLASS_MinimalAPI},
+		{"/Script/Engine.Texture", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.Texture2D", "/Script/Engine.Texture", CLASS_MinimalAPI},
+		{"/Script/Engine.TextureCube", "/Script/Engine.Texture", CLASS_MinimalAPI},
+		{"/Script/Engine.BlueprintAsyncActionBase", "/Script/CoreUObject.Object", CLASS_MinimalAPI},
+	};
+	for (const FAssetClassCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Path);
+		UClass* Class = Find<UClass>(Case.Path);
+		ASSERT_TRUE(Class);
+		ASSERT_TRUE(Class->GetSuperClass());
+		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), Case.Super);
+		EXPECT_EQ(Class->ClassFlags & (CLASS_Abstract | CLASS_MinimalAPI | CLASS_RequiredAPI), Case.Flags);
+		EXPECT_EQ(Class->ChildProperties, nullptr);
+		EXPECT_EQ(Class->Children, nullptr);
+		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, (Case.Flags & CLASS_Abstract) == 0);
+	}
+	for (const char* Path : {"/Script/Engine.MaterialInterface", "/Script/Engine.MaterialInstanceDynamic", "/Script/Engine.Texture", "/Script/Engine.TextureCube"})
+	{
+		EXPECT_EQ(Find<UClass>(Path)->GetMetaData("BlueprintType"), "true") << Path;
+	}
+}
