@@ -1,0 +1,14 @@
+#include "KilnFlowNode.h"
+#include "KilnTickableFlowNode.h"
+
+UKilnFlowNode::UKilnFlowNode() : bIsNodeAsync(true)
+{
+}
+
+UKilnTickableFlowNode::UKilnTickableFlowNode() : bIsTickingEnabled(true)
+{
+}
+
+void UKilnTickableFlowNode::SetTicking(bool bShouldTick)
+{
+}

@@ -1,0 +1,505 @@
+// The node classes, their outputs, inputs and events, the delegate signatures and the node library.
+#include "KilnFlowTestSupport.h"
+
+using namespace KilnFlowTest;
+
+namespace
+{
+	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible;
+	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
+	constexpr EPropertyFlags PrivateInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
+	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags PrivateInput = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags ImplementableEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
+
+	struct FNodeClass
+	{
+		const char* Name;
+		const char* Super;
+		bool bAbstract;
+	};
+
+	const FNodeClass NodeClasses[] = {
+		{"KilnFlowNode", "/Script/CoreUObject.Object", true},
+		{"KilnTickableFlowNode", "/Script/KilnFlow.KilnFlowNode", true},
+		{"KilnReplicatedFlowNode", "/Script/KilnFlow.KilnTickableFlowNode", true},
+		{"KilnFlowNode_GetCommandlineParamValue", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_GetEnvironmentVariable", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_IterationGate", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_OverlapsMonitor", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_PawnObserver", "/Script/KilnFlow.KilnTickableFlowNode", false},
+		{"KilnFlowNode_PlayerControllerLoginMonitor", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_PlayLevelSequence", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_WaitForInstance", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_WaitForPlayerState", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_ExampleA", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_ExampleB", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_ExampleC", "/Script/KilnFlow.KilnFlowNode", false},
+		{"KilnFlowNode_ExampleD", "/Script/KilnFlow.KilnFlowNode", false},
+	};
+
+	struct FOutput
+	{
+		const char* Node;
+		const char* Name;
+		const char* Signature;
+	};
+
+	// Every output of every node, in declaration order per node.
+	const FOutput Outputs[] = {
+		{"KilnFlowNode_GetCommandlineParamValue", "Then", "KilnGetCommandlineParamValueDelegate"},
+		{"KilnFlowNode_GetEnvironmentVariable", "Then", "KilnGetEnvironmentVariableDelegate"},
+		{"KilnFlowNode_IterationGate", "Always", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_IterationGate", "OnGatePassed", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_IterationGate", "OnGateFailed", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_OverlapsMonitor", "Then", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_OverlapsMonitor", "BeginOverlap", "KilnOverlapMonitorDelegate"},
+		{"KilnFlowNode_OverlapsMonitor", "EndOverlap", "KilnOverlapMonitorDelegate"},
+		{"KilnFlowNode_PawnObserver", "PawnChanged", "PawnObserverDelegate"},
+		{"KilnFlowNode_PlayerControllerLoginMonitor", "Then", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_PlayerControllerLoginMonitor", "HasLogin", "KilnFlowPlayerControllerDelegate"},
+		{"KilnFlowNode_PlayerControllerLoginMonitor", "HasLogout", "KilnFlowPlayerControllerDelegate"},
+		{"KilnFlowNode_PlayLevelSequence", "Then", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_PlayLevelSequence", "Completed", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_WaitForInstance", "Then", "KilnWaitForInstanceDelegate"},
+		{"KilnFlowNode_WaitForPlayerState", "Then", "KilnWaitForPlayerStateDelegate"},
+		{"KilnFlowNode_ExampleA", "OutputA", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_ExampleB", "OutputA", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_ExampleB", "OutputB", "KilnFlowOutputDelegate"},
+		{"KilnFlowNode_ExampleC", "OutputA", "KilnFlowNodeExampleC_OutputDelegate"},
+		{"KilnFlowNode_ExampleC", "OutputB", "KilnFlowNodeExampleC_OutputDelegate"},
+		{"KilnFlowNode_ExampleD", "OutputA", "KilnFlowNodeExampleD_OutputDelegate"},
+	};
+
+	UDelegateFunction* SignatureOf(const char* Name)
+	{
+		return Find<UDelegateFunction>((PathOf(Name) + "__DelegateSignature").View());
+	}
+
+	// The parameters of a function in order: name, C++ type and declared flags.
+	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Expected)
+	{
+		ASSERT_TRUE(Function);
+		SCOPED_TRACE(*Function->GetName());
+		EXPECT_EQ(int32(Function->NumParms), int32(Expected.size()));
+		const FProperty* Param = Function->ChildProperties;
+		for (const FExpectedParam& Each : Expected)
+		{
+			ASSERT_TRUE(Param) << "missing parameter " << Each.Name;
+			EXPECT_EQ(Param->GetFName().View(), Each.Name);
+			EXPECT_EQ(Param->GetCPPType().View(), Each.CppType) << Each.Name;
+			EXPECT_EQ(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags), UE::PropertyFlagNames(Each.Flags)) << Each.Name;
+			Param = static_cast<const FProperty*>(Param->Next);
+		}
+	}
+}
+
+class KilnFlowNodeTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("KilnFlow"); }
+};
+
+TEST_F(KilnFlowNodeTest, PackageHoldsTheFrameworkTypes)
+{
+	ExpectGameModule("KilnFlow", {.Classes = 18, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 11});
+	ExpectEnumerators(Find<UEnum>("/Script/KilnFlow.EFlowNodeGateOperator"),
+		{{"EqualTo", 0}, {"LessThan", 1}, {"LessThanEqualTo", 2}, {"MoreThan", 3}, {"MoreThanEqualTo", 4}, {"Not", 5}});
+	EXPECT_EQ(Find<UEnum>("/Script/KilnFlow.EFlowNodeGateOperator")->GetMetaData("BlueprintType"), "true");
+}
+
+TEST_F(KilnFlowNodeTest, NodesAreInstancedInlineAndOnlyTheBasesAreAbstract)
+{
+	for (const FNodeClass& Node : NodeClasses)
+	{
+		SCOPED_TRACE(Node.Name);
+		UClass* Class = ClassOf(Node.Name);
+		ASSERT_TRUE(Class);
+		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), Node.Super);
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Abstract), Node.bAbstract);
+		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		EXPECT_EQ(Class->GetMetaData("BlueprintType"), "true");
+		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase"), "true");
+		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Node.bAbstract);
+		// Content derives nodes of every class, the abstract bases included.
+		UObject* Derived = NewScriptNode(Node.Name);
+		ASSERT_TRUE(Derived);
+		EXPECT_TRUE(ValueOf<bool>(Derived, "bIsNodeAsync"));
+	}
+	ExpectExportedBlueprintClass(ClassOf("KilnFlowFunctionLibrary"), "/Script/Engine.BlueprintFunctionLibrary");
+	EXPECT_EQ(ClassOf("KilnFlowFunctionLibrary")->ChildProperties, nullptr);
+}
+
+TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUnbound)
+{
+	for (const FOutput& Output : Outputs)
+	{
+		SCOPED_TRACE(*(FString(Output.Node) + "." + Output.Name));
+		UClass* Class = ClassOf(Output.Node);
+		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output.Name);
+		ASSERT_TRUE(Property);
+		EXPECT_EQ(Property->SignatureFunction, SignatureOf(Output.Signature));
+		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & (CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags)),
+			UE::PropertyFlagNames(CPF_BlueprintAssignable | Public));
+		EXPECT_EQ(Property->GetMetaData("Category"), Output.Node);
+		EXPECT_EQ(Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Class->GetDefaultObject())->NumBindings(), 0);
+	}
+	// The outputs come first, in the order above; the nodes that only read or report hold nothing else.
+	const TArray<FString> OutputsOnly{"KilnFlowNode_GetCommandlineParamValue", "KilnFlowNode_GetEnvironmentVariable",
+		"KilnFlowNode_PlayerControllerLoginMonitor", "KilnFlowNode_ExampleA", "KilnFlowNode_ExampleB", "KilnFlowNode_ExampleC", "KilnFlowNode_ExampleD"};
+	for (const FNodeClass& Node : NodeClasses)
+	{
+		TArray<FString> Expected;
+		for (const FOutput& Output : Outputs)
+		{
+			if (FString(Output.Node) == Node.Name) Expected.Add(Output.Name);
+		}
+		TArray<FString> Declared;
+		for (const FProperty* Property = ClassOf(Node.Name)->ChildProperties; Property && CastField<FMulticastDelegateProperty>(Property);
+			 Property = static_cast<const FProperty*>(Property->Next))
+		{
+			Declared.Add(Property->GetName());
+		}
+		EXPECT_EQ(Declared, Expected) << Node.Name;
+		if (OutputsOnly.Contains(Node.Name))
+		{
+			int32 Count = 0;
+			for (const FProperty* Property = ClassOf(Node.Name)->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next)) ++Count;
+			EXPECT_EQ(Count, Expected.Num()) << Node.Name;
+		}
+	}
+}
+
+TEST_F(KilnFlowNodeTest, StateOfTheNodesFollowsTheirOutputs)
+{
+	ExpectOwnProperties(ClassOf("KilnFlowNode"), {{"bIsNodeAsync", "bool", EditableInBlueprints | Public, "KilnFlowNode"}});
+	ExpectOwnProperties(ClassOf("KilnTickableFlowNode"),
+		{{"bIsTickingEnabled", "bool", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnTickableFlowNode"}});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_IterationGate"), {
+		{"Always", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
+		{"OnGatePassed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
+		{"OnGateFailed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
+		{"DesiredCompletionCount", "uint32", CPF_Edit | Public, "KilnFlowNode_IterationGate"},
+		{"GateOperator", "EFlowNodeGateOperator", EditableInBlueprints | Public, "KilnFlowNode_IterationGate"},
+	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_OverlapsMonitor"), {
+		{"Then", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
+		{"BeginOverlap", "FKilnOverlapMonitorDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
+		{"EndOverlap", "FKilnOverlapMonitorDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
+		{"Owner", "AActor*", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
+		{"TriggerComponents", "TArray<UShapeComponent*>", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
+	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_PawnObserver"), {
+		{"PawnChanged", "FPawnObserverDelegate", Public, "KilnFlowNode_PawnObserver"},
+		{"CurrentPawn", "APawn*", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnFlowNode_PawnObserver"},
+		{"ActorCache", "AActor*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
+		{"OldPawn", "APawn*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
+		{"IsWaitingForPawnReady", "bool", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
+	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_PlayLevelSequence"), {
+		{"Then", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_PlayLevelSequence"},
+		{"Completed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_PlayLevelSequence"},
+		{"LevelSequenceActor", "ALevelSequenceActor*", PrivateInstanceOnly, "KilnFlowNode_PlayLevelSequence", true},
+	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForInstance"), {
+		{"Then", "FKilnWaitForInstanceDelegate", Public, "KilnFlowNode_WaitForInstance"},
+		{"Instance", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForInstance", true},
+	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForPlayerState"), {
+		{"Then", "FKilnWaitForPlayerStateDelegate", Public, "KilnFlowNode_WaitForPlayerState"},
+		{"Requester", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForPlayerState", true},
+	});
+	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode"), "bIsNodeAsync")->IsNativeBool());
+	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnTickableFlowNode"), "bIsTickingEnabled")->IsNativeBool());
+	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode_PawnObserver"), "IsWaitingForPawnReady")->IsNativeBool());
+	EXPECT_EQ(FindProperty<FObjectProperty>(ClassOf("KilnFlowNode_PlayLevelSequence"), "LevelSequenceActor")->PropertyClass->GetPathName(),
+		"/Script/LevelSequence.LevelSequenceActor");
+	const FArrayProperty* Triggers = FindProperty<FArrayProperty>(ClassOf("KilnFlowNode_OverlapsMonitor"), "TriggerComponents");
+	EXPECT_TRUE(Triggers->Inner->HasAllPropertyFlags(CPF_InstancedReference)) << "elements are instanced";
+	EXPECT_EQ(CastField<FObjectProperty>(Triggers->Inner)->PropertyClass->GetPathName(), "/Script/Engine.ShapeComponent");
+}
+
+TEST_F(KilnFlowNodeTest, NewNodesHoldTheirDeclaredDefaults)
+{
+	for (const char* Tickable : {"KilnTickableFlowNode", "KilnFlowNode_PawnObserver", "KilnReplicatedFlowNode"})
+	{
+		EXPECT_TRUE(ValueOf<bool>(NewScriptNode(Tickable), "bIsTickingEnabled")) << Tickable;
+	}
+	UObject* Gate = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_IterationGate"));
+	EXPECT_EQ(ValueOf<uint32>(Gate, "DesiredCompletionCount"), 0u);
+	EXPECT_EQ(ValueOf<uint8>(Gate, "GateOperator"), 0) << "EqualTo";
+
+	UObject* Observer = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PawnObserver"));
+	EXPECT_FALSE(ValueOf<bool>(Observer, "IsWaitingForPawnReady"));
+	for (const char* Pointer : {"CurrentPawn", "ActorCache", "OldPawn"}) EXPECT_EQ(ValueOf<UObject*>(Observer, Pointer), nullptr) << Pointer;
+
+	UObject* Monitor = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_OverlapsMonitor"));
+	EXPECT_EQ(ValueOf<UObject*>(Monitor, "Owner"), nullptr);
+	EXPECT_EQ(ValueOf<FScriptArray>(Monitor, "TriggerComponents").Num(), 0);
+	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PlayLevelSequence")), "LevelSequenceActor"), nullptr);
+	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_WaitForInstance")), "Instance"), nullptr);
+	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_WaitForPlayerState")), "Requester"), nullptr);
+}
+
+TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
+{
+	const struct
+	{
+		const char* Name;
+		std::vector<FExpectedParam> Params;
+	} Signatures[] = {
+		{"KilnFlowOutputDelegate", {}},
+		{"KilnFlowSuccessOutputDelegate", {{"Success", "bool", InParam}}},
+		{"KilnGetCommandlineParamValueDelegate", {{"OutSucceeded", "bool", InParam}, {"OutValue", "FString", ConstParam}}},
+		{"KilnGetEnvironmentVariableDelegate", {{"OutValue", "FString", ConstParam}}},
+		{"KilnOverlapMonitorDelegate", {{"Actor", "AActor*", InParam}, {"SceneComponent", "USceneComponent*", InParam}}},
+		{"PawnObserverDelegate", {{"OldPawn", "APawn*", InParam}, {"NewPawn", "APawn*", InParam}}},
+		{"KilnFlowPlayerControllerDelegate", {{"PlayerController", "APlayerController*", InParam}}},
+		{"KilnWaitForInstanceDelegate", {{"OutInstance", "UObject*", InParam}}},
+		{"KilnWaitForPlayerStateDelegate", {{"OutRequester", "UObject*", InParam}, {"OutPlayerState", "APlayerState*", InParam}}},
+		{"KilnFlowNodeExampleC_OutputDelegate", {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}},
+		{"KilnFlowNodeExampleD_OutputDelegate", {{"Configure", "int32", InParam}, {"InputA", "int32", InParam}}},
+	};
+	for (const auto& Signature : Signatures)
+	{
+		UDelegateFunction* Function = SignatureOf(Signature.Name);
+		ASSERT_TRUE(Function) << Signature.Name;
+		EXPECT_EQ(Function->GetOuter(), FindPackage("/Script/KilnFlow"));
+		EXPECT_EQ(UE::FunctionFlagNames(Function->FunctionFlags),
+			UE::FunctionFlagNames(FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate)) << Signature.Name;
+		EXPECT_EQ(Function->GetReturnProperty(), nullptr);
+		ExpectParams(Function, Signature.Params);
+	}
+}
+
+// A broadcast hands its record to every live binding whose parameters match the
+// signature; the nodes' own events serve as Blueprint listeners here.
+TEST_F(KilnFlowNodeTest, BroadcastsReachEveryBindingOfAMatchingListener)
+{
+	UClass* ListenerClass = MakeScriptClass("KilnReplicatedFlowNode");
+	int32 Constructs = 0;
+	TArray<UObject*> Started;
+	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Constructs; }));
+	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
+	UObject* First = NewObject<UObject>(nullptr, ListenerClass);
+	UObject* Second = NewObject<UObject>(nullptr, ListenerClass);
+
+	UObject* Gate = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_IterationGate"));
+	FMulticastScriptDelegate& Always = OutputOf(Gate, "Always");
+	const UFunction* Plain = SignatureOf("KilnFlowOutputDelegate");
+	Always.ProcessMulticastDelegate(nullptr, Plain);
+	EXPECT_EQ(Constructs, 0) << "nothing bound, nothing runs";
+	Bind(Always, First, "OnConstruct_Internal");
+	Bind(Always, Second, "OnConstruct_Internal");
+	Always.ProcessMulticastDelegate(nullptr, Plain);
+	EXPECT_EQ(Constructs, 2);
+
+	UObject* Monitor = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PlayerControllerLoginMonitor"));
+	UObject* Controller = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+	FMulticastScriptDelegate& HasLogin = OutputOf(Monitor, "HasLogin");
+	Bind(HasLogin, First, "OnReplicationStarted");
+	Bind(HasLogin, Second, "OnConstruct_Internal"); // parameters differ: not called
+	FParameterRecord Login(SignatureOf("KilnFlowPlayerControllerDelegate"));
+	Login.Param<UObject*>("PlayerController") = Controller;
+	HasLogin.ProcessMulticastDelegate(Login.Get(), Login.GetFunction());
+	EXPECT_EQ(Started, TArray<UObject*>{Controller});
+	EXPECT_EQ(Constructs, 2);
+}
+
+TEST_F(KilnFlowNodeTest, InputsTakeTheirParametersInDeclaredOrder)
+{
+	const FExpectedParam Actor{"Actor", "AActor*", InParam};
+	const struct
+	{
+		const char* Node;
+		FExpectedFunction Function;
+	} Inputs[] = {
+		{"KilnFlowNode_GetCommandlineParamValue", {"Get", Input, {{"ParamName", "FString", ConstParam}}}},
+		{"KilnFlowNode_GetEnvironmentVariable", {"Get", Input, {{"EnvironmentVariableName", "FString", ConstParam}}}},
+		{"KilnFlowNode_IterationGate", {"Increment", Input, {}}},
+		{"KilnFlowNode_OverlapsMonitor", {"StartMonitoring", Input,
+			{{"InOwner", "AActor*", InParam}, {"TriggerComponentTag", "FName", InParam}, {"bMonitorOnlyOnAuthority", "bool", InParam}}}},
+		{"KilnFlowNode_OverlapsMonitor", {"StopMonitoring", Input, {{"bTriggerEndOverlap", "bool", InParam}}}},
+		{"KilnFlowNode_OverlapsMonitor", {"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private,
+			{{"OverlappedComp", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam}, {"OtherComp", "UPrimitiveComponent*", InParam},
+				{"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam}, {"SweepResult", "FHitResult", ConstParam}}}},
+		{"KilnFlowNode_OverlapsMonitor", {"OnEndOverlap", PrivateInput,
+			{{"OverlappedComponent", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
+				{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}}}},
+		{"KilnFlowNode_PawnObserver", {"Start", Input, {Actor}}},
+		{"KilnFlowNode_PawnObserver", {"Stop", Input, {}}},
+		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerController", PrivateInput,
+			{{"InOldPawn", "APawn*", InParam}, {"InNewPawn", "APawn*", InParam}}}},
+		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerState", PrivateInput,
+			{{"InPlayerState", "APlayerState*", InParam}, {"InNewPawn", "APawn*", InParam}, {"InOldPawn", "APawn*", InParam}}}},
+		{"KilnFlowNode_PawnObserver", {"BP_ValidatePawn", ImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+			{{"ReturnValue", "bool", ReturnParam}}}},
+		{"KilnFlowNode_PlayerControllerLoginMonitor", {"Enable", Input, {}}},
+		{"KilnFlowNode_PlayLevelSequence", {"PlaySequence", Input,
+			{{"InLevelSequenceActor", "ALevelSequenceActor*", InParam}, {"InPlayRate", "float", InParam}}}},
+		{"KilnFlowNode_PlayLevelSequence", {"OnFinished", PrivateInput, {}}},
+		{"KilnFlowNode_WaitForInstance", {"Execute", Input, {{"InInstance", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_WaitForPlayerState", {"Execute", Input, {{"InRequester", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_ExampleA", {"InputA", Input, {}}},
+		{"KilnFlowNode_ExampleB", {"InputA", Input, {}}},
+		{"KilnFlowNode_ExampleB", {"InputB", Input, {}}},
+		{"KilnFlowNode_ExampleC", {"InputA", Input, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleC", {"InputB", Input, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleD", {"Configure", Input, {{"Integer", "int32", InParam}}}},
+		{"KilnFlowNode_ExampleD", {"InputA", Input, {{"Integer", "int32", InParam}}}},
+		{"KilnFlowNode", {"OnConstruct_Internal", ImplementableEvent | FUNC_Public, {}}},
+		{"KilnTickableFlowNode", {"SetTicking", Input | FUNC_BlueprintAuthorityOnly, {{"bShouldTick", "bool", InParam}}}},
+		{"KilnTickableFlowNode", {"ShouldNodeTick_Internal", ImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+			{{"ReturnValue", "bool", ReturnParam}}}},
+	};
+	for (const auto& Each : Inputs)
+	{
+		SCOPED_TRACE(Each.Node);
+		ExpectFunction(ClassOf(Each.Node), Each.Function);
+	}
+	EXPECT_EQ(CastField<FStructProperty>(ClassOf("KilnFlowNode_OverlapsMonitor")->FindFunctionByName("OnBeginOverlap")->FindPropertyByName("SweepResult"))
+				  ->Struct->GetPathName(),
+		"/Script/Engine.HitResult");
+}
+
+// Inputs are placeholders: whatever they are given, no output fires and no state changes.
+TEST_F(KilnFlowNodeTest, InputsBroadcastNothingAndLeaveTheNodeAsItWas)
+{
+	UClass* ListenerClass = MakeScriptClass("KilnFlowNode");
+	int32 Heard = 0;
+	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Heard; }));
+	UObject* Listener = NewObject<UObject>(nullptr, ListenerClass);
+	UObject* AnyActor = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+
+	TArray<const char*> Nodes;
+	for (const FOutput& Output : Outputs)
+	{
+		if (Nodes.IsEmpty() || FString(Nodes.Last()) != Output.Node) Nodes.Add(Output.Node);
+	}
+	for (const char* Name : Nodes)
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = ClassOf(Name);
+		UObject* Node = NewObject<UObject>(nullptr, Class);
+		// Bound to a listener without parameters: a broadcast of a plain output runs it,
+		// one of any other output reports the listener's differing parameters.
+		for (const FOutput& Output : Outputs)
+		{
+			if (FString(Output.Node) == Name) Bind(OutputOf(Node, Output.Name), Listener, "OnConstruct_Internal");
+		}
+		UObject* Before = NewObject<UObject>(nullptr, Class);
+		testing::internal::CaptureStderr();
+		for (const UField* Field = Class->Children; Field; Field = Field->Next)
+		{
+			UFunction* Function = const_cast<UFunction*>(static_cast<const UFunction*>(Field));
+			if (!Function->HasAnyFunctionFlags(FUNC_Native)) continue;
+			for (const bool bFilled : {false, true})
+			{
+				FParameterRecord Record(Function);
+				for (TFieldIterator<FProperty> Param(Function); bFilled && Param; ++Param)
+				{
+					SetNonDefault(*Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), AnyActor);
+				}
+				Record.Call(Node);
+			}
+		}
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+		for (TFieldIterator<FProperty> Property(Class); Property; ++Property)
+		{
+			if (CastField<FMulticastDelegateProperty>(*Property)) continue;
+			EXPECT_TRUE(Property->Identical(Property->ContainerPtrToValuePtr<void>(Node), Property->ContainerPtrToValuePtr<void>(Before)))
+				<< *Property->GetName() << " changed";
+		}
+	}
+	EXPECT_EQ(Heard, 0);
+}
+
+TEST_F(KilnFlowNodeTest, ImplementableEventsAnswerFalseUnlessTheirClassGivesABody)
+{
+	const struct
+	{
+		const char* Node;
+		const char* Event;
+	} Cases[] = {{"KilnFlowNode_PawnObserver", "BP_ValidatePawn"}, {"KilnTickableFlowNode", "ShouldNodeTick_Internal"}};
+	for (const auto& Case : Cases)
+	{
+		const char* NodeName = Case.Node;
+		const char* Event = Case.Event;
+		SCOPED_TRACE(Event);
+		UClass* Native = ClassOf(NodeName);
+		UClass* Silent = MakeScriptClass(NodeName);
+		UClass* Answering = MakeScriptClass(NodeName);
+		ASSERT_TRUE(AddScriptFunction(Answering, Event, [Native, Event](UObject*, void* Parms) {
+			*FindProperty<FBoolProperty>(Native->FindFunctionByName(Event), "ReturnValue")->ContainerPtrToValuePtr<bool>(Parms) = true;
+		}));
+		const auto Ask = [Event](UObject* Node) {
+			FParameterRecord Record(Node->FindFunctionChecked(Event));
+			Record.Call(Node);
+			return Record.Param<bool>("ReturnValue");
+		};
+		if (!Native->HasAnyClassFlags(CLASS_Abstract))
+		{
+			EXPECT_FALSE(Ask(NewObject<UObject>(nullptr, Native)));
+		}
+		EXPECT_FALSE(Ask(NewObject<UObject>(nullptr, Silent)));
+		EXPECT_TRUE(Ask(NewObject<UObject>(nullptr, Answering)));
+	}
+
+	UClass* Constructing = MakeScriptClass("KilnFlowNode_ExampleA");
+	int32 Constructs = 0;
+	ASSERT_TRUE(AddScriptFunction(Constructing, "OnConstruct_Internal", [&](UObject*, void*) { ++Constructs; }));
+	CallWithDefaults(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_ExampleA")), "OnConstruct_Internal");
+	CallWithDefaults(NewObject<UObject>(nullptr, Constructing), "OnConstruct_Internal");
+	EXPECT_EQ(Constructs, 1);
+}
+
+TEST_F(KilnFlowNodeTest, SetTickingLeavesTheSwitchAlone)
+{
+	UObject* Observer = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PawnObserver"));
+	for (const bool bShouldTick : {false, true, false})
+	{
+		FParameterRecord Record(Observer->FindFunctionChecked("SetTicking"));
+		Record.Param<bool>("bShouldTick") = bShouldTick;
+		Record.Call(Observer);
+		EXPECT_TRUE(ValueOf<bool>(Observer, "bIsTickingEnabled"));
+	}
+}
+
+TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
+{
+	UClass* Library = ClassOf("KilnFlowFunctionLibrary");
+	constexpr EFunctionFlags Static = FUNC_Static | FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", InParam};
+	ExpectFunction(Library, {"GetNodeOwningActor", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
+	ExpectFunction(Library, {"HasAuthority", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", Static,
+		{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
+			{"ReturnValue", "UObject*", ReturnParam}}});
+	for (const auto& [Function, Param] : {std::pair{"GetNodeOwningActor", "NodePtr"}, std::pair{"HasAuthority", "NodePtr"}, std::pair{"IsFlowNodeCDO", "FlowNode"}})
+	{
+		EXPECT_TRUE(Library->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << Function << " takes a const node";
+	}
+
+	UClass* Gate = ClassOf("KilnFlowNode_IterationGate");
+	UObject* Default = Gate->GetDefaultObject();
+	UObject* Instance = NewObject<UObject>(nullptr, Gate);
+	UObject* LibraryDefault = Library->GetDefaultObject();
+	for (UObject* NodeArgument : {static_cast<UObject*>(nullptr), Default, Instance})
+	{
+		SCOPED_TRACE(NodeArgument ? *NodeArgument->GetName() : "null");
+		ExpectPlaceholderResult(LibraryDefault, "GetNodeOwningActor", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
+		ExpectPlaceholderResult(LibraryDefault, "HasAuthority", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
+		ExpectPlaceholderResult(LibraryDefault, "IsFlowNodeCDO", [&](FParameterRecord& Call) { Call.Param<UObject*>("FlowNode") = NodeArgument; });
+		ExpectPlaceholderResult(LibraryDefault, "SpawnFlowNodeFromDefault", [&](FParameterRecord& Call) {
+			Call.Param<UObject*>("Outer") = Instance;
+			Call.Param<UClass*>("ClassType") = NodeArgument ? Gate : nullptr;
+			Call.Param<UObject*>("DefaultTemplate") = NodeArgument;
+		});
+	}
+	int32 Spawned = 0;
+	ForEachObjectWithOuter(Instance, [&](UObject*) { ++Spawned; });
+	EXPECT_EQ(Spawned, 0) << "spawning from a template creates nothing";
+}

@@ -1,0 +1,124 @@
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+#include "UObject/ScriptClass.h"
+#include "UObject/ScriptDelegates.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+}
+
+class VELWorldGeneratorTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("VELWorldGenerator"); }
+
+	static UClass* Node() { return Find<UClass>("/Script/VELWorldGenerator.VELWorldGeneratorFlowNode"); }
+
+	// A node of a script class, as content derives one from the abstract class.
+	static UObject* NewNode()
+	{
+		static int32 Made = 0;
+		const FString Name = FString::Printf("BP_WorldGenerator%d_C", ++Made);
+		return NewObject<UObject>(nullptr, CreateScriptClass(Node(), "/Game/VELWorldGeneratorTests/Nodes", Name.View()));
+	}
+
+	static FMulticastScriptDelegate& OutputOf(UObject* Object, const char* Name)
+	{
+		return *FindProperty<FMulticastDelegateProperty>(Node(), Name)->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Object);
+	}
+};
+
+TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnTypes)
+{
+	ExpectGameModule("VELWorldGenerator", {.Classes = 1});
+	UClass* Class = Node();
+	ASSERT_TRUE(Class);
+	EXPECT_EQ(Class->GetSuperClass(), Find<UClass>("/Script/KilnFlow.KilnFlowNode")) << "the flow module's very class object";
+	EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
+	EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+	EXPECT_EQ(Class->GetMetaData("BlueprintType"), "true");
+	EXPECT_EQ(Class->GetMetaData("IsBlueprintBase"), "true");
+	EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr) << "abstract";
+
+	ExpectOwnProperties(Class, {
+		{"Then", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+		{"Done", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+	});
+	const UFunction* Signature = Find<UFunction>("/Script/KilnFlow.KilnFlowOutputDelegate__DelegateSignature");
+	for (const char* Output : {"Then", "Done"})
+	{
+		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output);
+		EXPECT_EQ(Property->SignatureFunction, Signature) << Output;
+		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_BlueprintAssignable)) << Output;
+	}
+}
+
+TEST_F(VELWorldGeneratorTest, FunctionsAreCallableInputsWithTheirLowerCaseParameter)
+{
+	const FExpectedParam Controller{"inPlayerController", "APlayerController*", InParam};
+	ExpectFunction(Node(), {"GenerateWorld", Input, {}});
+	ExpectFunction(Node(), {"IsGenerationCompleted", Input, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Node(), {"RegisterPlayerController", Input, {Controller}});
+	ExpectFunction(Node(), {"UnregisterPlayerController", Input, {Controller}});
+	EXPECT_EQ(FunctionNames(Node()).Num(), 4);
+}
+
+TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
+{
+	UObject* Generator = NewNode();
+	EXPECT_TRUE(*FindProperty<FBoolProperty>(Node(), "bIsNodeAsync")->ContainerPtrToValuePtr<bool>(Generator));
+	EXPECT_EQ(OutputOf(Generator, "Then").NumBindings(), 0);
+	EXPECT_EQ(OutputOf(Generator, "Done").NumBindings(), 0);
+
+	// The node's inherited event stands in for a Blueprint listening to both outputs.
+	UClass* ListenerClass = CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/VELWorldGeneratorTests/Listeners", "BP_Listener_C");
+	int32 Heard = 0;
+	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Heard; }));
+	UObject* Listener = NewObject<UObject>(nullptr, ListenerClass);
+	for (const char* Output : {"Then", "Done"})
+	{
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Listener, "OnConstruct_Internal");
+		OutputOf(Generator, Output).AddUnique(Binding);
+	}
+
+	ExpectPlaceholderResult(Generator, "IsGenerationCompleted");
+	FParameterRecord(Generator->FindFunctionChecked("GenerateWorld")).Call(Generator);
+	ExpectPlaceholderResult(Generator, "IsGenerationCompleted");
+	UObject* Controller = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+	for (UObject* Argument : {static_cast<UObject*>(nullptr), Controller})
+	{
+		for (const char* Name : {"RegisterPlayerController", "UnregisterPlayerController"})
+		{
+			FParameterRecord Record(Generator->FindFunctionChecked(Name));
+			Record.Param<UObject*>("inPlayerController") = Argument;
+			Record.Call(Generator);
+		}
+	}
+	ExpectPlaceholderResult(Generator, "IsGenerationCompleted");
+	EXPECT_EQ(Heard, 0) << "neither output fired";
+
+	// The outputs do reach the listener once broadcast.
+	OutputOf(Generator, "Done").ProcessMulticastDelegate(nullptr, FindProperty<FMulticastDelegateProperty>(Node(), "Done")->SignatureFunction);
+	EXPECT_EQ(Heard, 1);
+}
+
+TEST_F(VELWorldGeneratorTest, ExportsTheNodeAndImportsTheFlowNodeBase)
+{
+	ExpectExports("VELWorldGenerator", {
+		{"_ZN26UVELWorldGeneratorFlowNodeC1Ev", "UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()"},
+		{"_ZN26UVELWorldGeneratorFlowNode21GetPrivateStaticClassEv", "UVELWorldGeneratorFlowNode::GetPrivateStaticClass()"},
+		{"_ZN26UVELWorldGeneratorFlowNode21IsGenerationCompletedEv", "UVELWorldGeneratorFlowNode::IsGenerationCompleted()"},
+	});
+	// The base's construction comes from the flow library, not a copy of its own.
+	void* Handle = dlopen(*FModuleManager::GetLibraryFileName("VELWorldGenerator"), RTLD_LAZY | RTLD_NOLOAD);
+	ASSERT_TRUE(Handle);
+	Dl_info Info{};
+	void* BaseConstructor = dlsym(Handle, "_ZN13UKilnFlowNodeC2Ev");
+	ASSERT_TRUE(BaseConstructor && dladdr(BaseConstructor, &Info));
+	EXPECT_TRUE(std::string_view(Info.dli_fname).ends_with(FModuleManager::GetLibraryFileName("KilnFlow").View()));
+	dlclose(Handle);
+}
