@@ -1,0 +1,417 @@
+#include "Components/ActorComponent.h"
+#include "ETimerState.h"
+#include "Engine/World.h"
+#include "FunctionTestSupport.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
+#include "Net/NetDriverStandIn.h"
+#include "TypeTestSupport.h"
+#include "UObject/CoreNet.h"
+#include "UObject/Interface.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
+	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+
+	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
+	constexpr EFunctionFlags StaticCallable = Callable | FUNC_Static;
+
+	UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/NetToolkit.").Append(Name).View()); }
+	UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(FString("/Script/NetToolkit.").Append(Name).View()); }
+
+	template <typename T>
+	T& ValueOf(const UStruct* Owner, const char* Name, const void* Container)
+	{
+		return *FindProperty(Owner, Name)->ContainerPtrToValuePtr<T>(const_cast<void*>(Container));
+	}
+
+	// A component of Class on Actor, replicated when asked.
+	UActorComponent* AddComponent(AActor* Actor, const char* Class, bool bReplicated = true)
+	{
+		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(ClassNamed(Class), Actor, FName(Class)));
+		Component->SetIsReplicated(bReplicated);
+		return Component;
+	}
+
+	// Where the reflected function Name of Object runs when called there.
+	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
+
+	// The three replication counters of an item, read through the item's reflected base.
+	struct FCounters
+	{
+		int32 Id, Key, ArrayKey;
+		bool operator==(const FCounters&) const = default;
+	};
+	std::ostream& operator<<(std::ostream& Out, const FCounters& C) { return Out << "{" << C.Id << ", " << C.Key << ", " << C.ArrayKey << "}"; }
+	constexpr FCounters NoCounters{-1, -1, -1};
+
+	FCounters CountersOf(const UScriptStruct* Entry, const void* Value)
+	{
+		return {ValueOf<int32>(Entry, "ReplicationID", Value), ValueOf<int32>(Entry, "ReplicationKey", Value),
+			ValueOf<int32>(Entry, "MostRecentArrayReplicationKey", Value)};
+	}
+	void SetCounters(const UScriptStruct* Entry, void* Value, const FCounters& Counters)
+	{
+		ValueOf<int32>(Entry, "ReplicationID", Value) = Counters.Id;
+		ValueOf<int32>(Entry, "ReplicationKey", Value) = Counters.Key;
+		ValueOf<int32>(Entry, "MostRecentArrayReplicationKey", Value) = Counters.ArrayKey;
+	}
+}
+
+class NetToolkitTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("NetToolkit"); }
+};
+
+TEST_F(NetToolkitTest, RegistersItsTypesAsAGameModule)
+{
+	ExpectGameModule("NetToolkit", {.Classes = 6, .Structures = 8, .Enumerations = 1, .Interfaces = 1});
+	const struct
+	{
+		const char* Name;
+		const char* Super;
+		bool bSpawnable;
+	} Classes[] = {
+		{"TimerObject", "/Script/Engine.ActorComponent", true},
+		{"NetSynchedClock", "/Script/Engine.ActorComponent", true},
+		{"ServerTimeProviderComponent", "/Script/Engine.ActorComponent", true},
+		{"ServerCorrectionDisablerComponent", "/Script/Engine.ActorComponent", true},
+		{"NetworkFenceActor", "/Script/Engine.Actor", false},
+		{"NetUtils", "/Script/Engine.BlueprintFunctionLibrary", false},
+	};
+	for (const auto& Case : Classes)
+	{
+		UClass* Class = ClassNamed(Case.Name);
+		ExpectExportedBlueprintClass(Class, Case.Super);
+		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), Case.bSpawnable) << Case.Name;
+		EXPECT_TRUE(Class->Interfaces.IsEmpty()) << Case.Name;
+	}
+	for (const char* Name : {"NetworkFenceActor", "NetUtils", "ServerTimeProviderComponent", "ServerCorrectionDisablerComponent"})
+	{
+		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr) << Name;
+	}
+	for (const char* Name : {"NetworkFenceActor", "ServerTimeProviderComponent"})
+	{
+		EXPECT_EQ(ClassNamed(Name)->Children, nullptr) << Name;
+	}
+
+	UClass* Proxy = ClassNamed("NetworkFenceActorRPCProxy");
+	ASSERT_TRUE(Proxy);
+	EXPECT_EQ(Proxy->GetSuperClass(), UInterface::StaticClass());
+	EXPECT_TRUE(Proxy->HasAllClassFlags(CLASS_Interface | CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
+	EXPECT_EQ(Proxy->Children, nullptr);
+
+	ExpectEnumerators(Find<UEnum>("/Script/NetToolkit.ETimerState"), {{"Done", 0}, {"Cleared", 1}, {"Started", 2}, {"Paused", 3}});
+}
+
+// Every value structure starts at zero (the timer state at Done) and hashes to 0 whatever it holds.
+TEST_F(NetToolkitTest, ValueStructuresStartAtZeroAndAllHashAlike)
+{
+	const auto Float = [](const char* Name, const char* Category) {
+		return FExpectedProperty{Name, "float", EditPrivate, Category, true};
+	};
+	const struct
+	{
+		const char* Name;
+		std::vector<FExpectedProperty> Properties;
+	} Structures[] = {
+		{"Float_NetQuantize8", {Float("_value", "Float_NetQuantize8")}},
+		{"FloatRotation_NetQuantize8", {{"_value", "FFloat_NetQuantize8", EditPrivate, "FloatRotation_NetQuantize8", true}}},
+		{"YawAndPitchRotator_NetQuantize16", {{"_value", "FRotator", EditPrivate, "YawAndPitchRotator_NetQuantize16", true}}},
+		{"YawAndPitchRotator_NetQuantize32", {{"_value", "FRotator", EditPrivate, "YawAndPitchRotator_NetQuantize32", true}}},
+		{"SpeedBasedNetSyncedValue",
+			{Float("_replicatedValue", "SpeedBasedNetSyncedValue"), Float("_replicatedSpeed", "SpeedBasedNetSyncedValue"),
+				Float("_replicatedLastUpdateTimestamp", "SpeedBasedNetSyncedValue")}},
+		{"ReplicationTimerData",
+			{{"Timestamp", "float", EditPublic, "ReplicationTimerData"}, {"Duration", "float", EditPublic, "ReplicationTimerData"},
+				{"RemainingTimePercent", "FFloat_NetQuantize8", EditPublic, "ReplicationTimerData"},
+				{"State", "ETimerState", EditPublic, "ReplicationTimerData"}}},
+	};
+	for (const auto& Case : Structures)
+	{
+		UScriptStruct* Struct = StructNamed(Case.Name);
+		ExpectBlueprintStruct(Struct);
+		ExpectOwnProperties(Struct, Case.Properties);
+		SCOPED_TRACE(Case.Name);
+
+		FStructValue Default(Struct);
+		void* Zero = FMemory::MallocZeroed(SIZE_T(Struct->GetPropertiesSize()));
+		EXPECT_TRUE(Struct->CompareScriptStruct(Default.Get(), Zero)) << "every member 0";
+		FMemory::Free(Zero);
+
+		FStructValue Other(Struct);
+		FProperty* First = Struct->ChildProperties;
+		if (FStructProperty* Inner = CastField<FStructProperty>(First))
+		{
+			// A wrapped float or rotator: change the first number inside it.
+			*Inner->ContainerPtrToValuePtr<uint8>(Other.Get()) = 0x40;
+		}
+		else
+		{
+			ASSERT_TRUE(SetNonDefault(First, First->ContainerPtrToValuePtr<void>(Other.Get()), Struct));
+		}
+		EXPECT_FALSE(Struct->CompareScriptStruct(Default.Get(), Other.Get()));
+		EXPECT_EQ(Struct->GetStructTypeHash(Other.Get()), 0u);
+	}
+	EXPECT_EQ(CastField<FEnumProperty>(StructNamed("ReplicationTimerData")->FindPropertyByName("State"))->GetUnderlyingProperty()->ElementSize, 1);
+}
+
+TEST_F(NetToolkitTest, TimerObjectReplicatesItsDataAfterTheComponentBase)
+{
+	UClass* Timer = ClassNamed("TimerObject");
+	ExpectOwnProperties(Timer, {
+		{"_replicationData", "FReplicationTimerData", CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_Net
+				| CPF_NativeAccessSpecifierPrivate, "TimerObject", true},
+	});
+	FProperty* Data = FindProperty(Timer, "_replicationData");
+	EXPECT_TRUE(HasFlags(Data, CPF_RepNotify));
+	EXPECT_EQ(Data->RepNotifyFunc, FName("OnRep_TimerDataUpdated"));
+	EXPECT_EQ(Data->RepIndex, 2);
+	EXPECT_EQ(Timer->FirstOwnedClassRep, 2);
+
+	const TArray<FLifetimeProperty> Lifetime = GetLifetimeReplicatedPropsOf(Timer->GetDefaultObject());
+	ASSERT_EQ(Lifetime.Num(), 3) << "UActorComponent's two, then the timer data";
+	EXPECT_EQ(Lifetime[2].RepIndex, 2);
+	EXPECT_EQ(Lifetime[2].Condition, COND_None);
+	EXPECT_EQ(Lifetime[2].RepNotifyCondition, REPNOTIFY_OnChanged);
+	EXPECT_FALSE(Lifetime[2].bIsPushBased);
+
+	UActorComponent* Default = static_cast<UActorComponent*>(Timer->GetDefaultObject());
+	EXPECT_FALSE(Default->GetIsReplicated()) << "whoever makes a timer turns its replication on";
+	EXPECT_EQ(ValueOf<ETimerState>(StructNamed("ReplicationTimerData"), "State", Data->ContainerPtrToValuePtr<void>(Default)), ETimerState::Done);
+}
+
+TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
+{
+	UClass* Timer = ClassNamed("TimerObject");
+	const std::vector<FExpectedFunction> Functions = {
+		{"Authority_Clear", Callable, {}},
+		{"Authority_Pause", Callable, {}},
+		{"Authority_SetPaused", Callable, {{"paused", "bool", InParam}}},
+		{"Authority_Start", Callable, {{"duration", "float", InParam}}},
+		{"Authority_Unpause", Callable, {}},
+		{"CreateTimer", StaticCallable, {{"owner", "AActor*", InParam}, {"ReturnValue", "UTimerObject*", ReturnParam}}},
+		{"GetDuration", Pure, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetElapsedTime", Pure, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetElapsedTimePercent", Pure, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTime", Pure, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTimePercent", Pure, {{"ReturnValue", "float", ReturnParam}}},
+		{"IsDone", Pure, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsPaused", Pure, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsTimerActive", Pure, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_TimerDataUpdated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable,
+			{{"oldData", "FReplicationTimerData", InParam}}},
+	};
+	EXPECT_EQ(FunctionNames(Timer).Num(), int32(Functions.size()));
+	for (const FExpectedFunction& Function : Functions) ExpectFunction(Timer, Function);
+
+	const FProperty* Created = Timer->FindFunctionByName("CreateTimer")->GetReturnProperty();
+	EXPECT_TRUE(HasFlags(Created, CPF_InstancedReference));
+	EXPECT_EQ(Created->GetMetaData("EditInline").View(), "true");
+
+	// A started timer still answers the placeholders and keeps its data.
+	UObject* Instance = NewObject<UObject>(nullptr, Timer);
+	FParameterRecord Start(Timer->FindFunctionByName("Authority_Start"));
+	Start.Param<float>("duration") = 5.0f;
+	Start.Call(Instance);
+	for (const char* Getter : {"GetDuration", "GetElapsedTime", "GetElapsedTimePercent", "GetRemainingTime", "GetRemainingTimePercent",
+			 "IsDone", "IsPaused", "IsTimerActive"})
+	{
+		ExpectPlaceholderResult(Instance, Getter);
+	}
+	for (UObject* Owner : {static_cast<UObject*>(nullptr), NewObject<UObject>(nullptr, AActor::StaticClass())})
+	{
+		ExpectPlaceholderResult(Instance, "CreateTimer", [&](FParameterRecord& Record) { Record.Param<UObject*>("owner") = Owner; });
+	}
+	FProperty* Data = FindProperty(Timer, "_replicationData");
+	EXPECT_TRUE(Data->Identical(Data->ContainerPtrToValuePtr<void>(Instance), Data->ContainerPtrToValuePtr<void>(Timer->GetDefaultObject())));
+}
+
+TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UActorComponent* Timer = AddComponent(Actor, "TimerObject");
+	UScriptStruct* DataStruct = StructNamed("ReplicationTimerData");
+	void* Data = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(Timer);
+	ValueOf<float>(DataStruct, "Duration", Data) = 4.0f;
+	ValueOf<ETimerState>(DataStruct, "State", Data) = ETimerState::Started;
+	Net.Tick();
+
+	UActorComponent* OnClient = Client.GetClientObject(Timer);
+	ASSERT_TRUE(OnClient);
+	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
+	EXPECT_EQ(ValueOf<float>(DataStruct, "Duration", ClientData), 4.0f);
+	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, "State", ClientData), ETimerState::Started);
+}
+
+TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
+{
+	UClass* Clock = ClassNamed("NetSynchedClock");
+	ExpectOwnProperties(Clock, {{"_serverTimeUpdateDelay", "float", EditPrivate, "NetSynchedClock", true}});
+	EXPECT_EQ(ValueOf<float>(Clock, "_serverTimeUpdateDelay", Clock->GetDefaultObject()), 10.0f);
+	EXPECT_FALSE(static_cast<UActorComponent*>(Clock->GetDefaultObject())->GetIsReplicated());
+	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Clock->GetDefaultObject()).Num(), 2) << "only UActorComponent's";
+
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
+	ExpectFunction(Clock, {"Client_ReportServerTime", Remote | FUNC_NetClient, {{"serverTime", "float", InParam}}});
+	ExpectFunction(Clock, {"Server_RequestServerTime", Remote | FUNC_NetServer, {}});
+	EXPECT_EQ(FunctionNames(Clock), (TArray<FString>{"Client_ReportServerTime", "Server_RequestServerTime"}));
+
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Owner = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	Actor->SetOwner(Owner.GetPlayerController());
+	UActorComponent* OnServer = AddComponent(Actor, "NetSynchedClock");
+	Net.Tick();
+	UActorComponent* OnClient = Owner.GetClientObject(OnServer);
+	ASSERT_TRUE(OnClient);
+
+	EXPECT_EQ(CallspaceOf(OnServer, "Client_ReportServerTime"), FunctionCallspace::Remote);
+	EXPECT_EQ(CallspaceOf(OnClient, "Server_RequestServerTime"), FunctionCallspace::Remote);
+	EXPECT_EQ(CallspaceOf(OnServer, "Server_RequestServerTime"), FunctionCallspace::Local);
+
+	FParameterRecord Report(OnServer->FindFunctionChecked("Client_ReportServerTime"));
+	Report.Param<float>("serverTime") = 123.5f;
+	Report.Call(OnServer);
+	FParameterRecord(OnClient->FindFunctionChecked("Server_RequestServerTime")).Call(OnClient);
+	Net.Tick();
+	Net.Tick();
+	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)})
+	{
+		EXPECT_EQ(ValueOf<float>(Clock, "_serverTimeUpdateDelay", Side), 10.0f);
+	}
+}
+
+TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOff)
+{
+	UClass* Disabler = ClassNamed("ServerCorrectionDisablerComponent");
+	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", Pure, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Public,
+		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
+	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", Callable, {{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
+	EXPECT_EQ(FunctionNames(Disabler).Num(), 3);
+	EXPECT_FALSE(static_cast<UActorComponent*>(Disabler->GetDefaultObject())->GetIsReplicated());
+
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UActorComponent* OnServer = AddComponent(Actor, "ServerCorrectionDisablerComponent");
+	Net.Tick();
+	UActorComponent* OnClient = Client.GetClientObject(OnServer);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(CallspaceOf(OnServer, "Multicast_SetServerCorrectionEnabled"), FunctionCallspace::Local | FunctionCallspace::Remote);
+	EXPECT_EQ(CallspaceOf(OnClient, "Multicast_SetServerCorrectionEnabled"), FunctionCallspace::Local);
+
+	for (const char* Setter : {"SetServerCorrectionEnabled", "Multicast_SetServerCorrectionEnabled"})
+	{
+		FParameterRecord Enable(Disabler->FindFunctionByName(Setter));
+		Enable.Param<bool>("enabled") = true;
+		Enable.Call(OnServer);
+	}
+	Net.Tick();
+	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)}) ExpectPlaceholderResult(Side, "GetServerCorrectionEnabled");
+}
+
+TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
+{
+	UClass* Utils = ClassNamed("NetUtils");
+	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", StaticCallable | FUNC_BlueprintPure,
+		{{"player", "APawn*", InParam}, {"ReturnValue", "FString", ReturnParam}}});
+	ExpectFunction(Utils, {"IsDedicatedServerInstance", StaticCallable,
+		{{"worldContextObject", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
+	{
+		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << "a pointer to a const object";
+	}
+	EXPECT_FALSE(Utils->FindFunctionByName("IsDedicatedServerInstance")->HasMetaData("WorldContext"));
+
+	FNetDriverStandIn Net(NM_DedicatedServer);
+	Net.AddClient();
+	UObject* Utility = Utils->GetDefaultObject();
+	APawn* Pawn = Net.GetServerWorld()->SpawnActor<APawn>();
+	for (UObject* Player : {static_cast<UObject*>(nullptr), static_cast<UObject*>(Pawn)})
+	{
+		ExpectPlaceholderResult(Utility, "GetPlayerUniqueNetIdString", [&](FParameterRecord& Record) { Record.Param<UObject*>("player") = Player; });
+	}
+	ExpectPlaceholderResult(Utility, "IsDedicatedServerInstance",
+		[&](FParameterRecord& Record) { Record.Param<UObject*>("worldContextObject") = Net.GetServerWorld(); });
+}
+
+TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounters)
+{
+	UScriptStruct* EntryStruct = StructNamed("ObjectFastArrayEntry");
+	UScriptStruct* ArrayStruct = StructNamed("ObjectFastArray");
+	ExpectBlueprintStruct(EntryStruct, Find<UScriptStruct>("/Script/NetCore.FastArraySerializerItem"));
+	ExpectBlueprintStruct(ArrayStruct, Find<UScriptStruct>("/Script/NetCore.FastArraySerializer"));
+	ExpectOwnProperties(EntryStruct, {{"Object", "UObject*", EditPublic, "ObjectFastArrayEntry"}});
+	ExpectOwnProperties(ArrayStruct, {{"Objects", "TArray<FObjectFastArrayEntry>", EditPrivate, "ObjectFastArray", true}});
+
+	FStructValue Source(EntryStruct);
+	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), NoCounters);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Source.Get()), nullptr);
+
+	UObject* Held = EntryStruct;
+	ValueOf<UObject*>(EntryStruct, "Object", Source.Get()) = Held;
+	SetCounters(EntryStruct, Source.Get(), {3, 5, 8});
+	FStructValue Target(EntryStruct);
+	SetCounters(EntryStruct, Target.Get(), {1, 1, 1});
+	EntryStruct->CopyScriptStruct(Target.Get(), Source.Get());
+	EXPECT_EQ(CountersOf(EntryStruct, Target.Get()), NoCounters);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Target.Get()), Held);
+	EntryStruct->CopyScriptStruct(Source.Get(), Source.Get());
+	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), (FCounters{3, 5, 8})) << "assigned to itself";
+
+	// A copied array holds fresh entries with the same objects.
+	FStructValue List(ArrayStruct);
+	FArrayProperty* Objects = FindProperty<FArrayProperty>(ArrayStruct, "Objects");
+	FScriptArrayHelper Entries(Objects, Objects->ContainerPtrToValuePtr<void>(List.Get()));
+	EXPECT_EQ(Entries.Num(), 0);
+	EntryStruct->CopyScriptStruct(Entries.GetRawPtr(Entries.AddValue()), Source.Get());
+	SetCounters(EntryStruct, Entries.GetRawPtr(0), {3, 5, 8});
+	FStructValue ListCopy(ArrayStruct);
+	ArrayStruct->CopyScriptStruct(ListCopy.Get(), List.Get());
+	FScriptArrayHelper Copied(Objects, Objects->ContainerPtrToValuePtr<void>(ListCopy.Get()));
+	ASSERT_EQ(Copied.Num(), 1);
+	EXPECT_EQ(CountersOf(EntryStruct, Copied.GetRawPtr(0)), NoCounters);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Copied.GetRawPtr(0)), Held);
+}
+
+TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
+{
+	ExpectExports("NetToolkit", {
+		{"_ZN12UTimerObjectC1Ev", "UTimerObject::UTimerObject()"},
+		{"_ZN16UNetSynchedClockC1Ev", "UNetSynchedClock::UNetSynchedClock()"},
+		{"_ZN28UServerTimeProviderComponentC1Ev", "UServerTimeProviderComponent::UServerTimeProviderComponent()"},
+		{"_ZN18ANetworkFenceActorC1Ev", "ANetworkFenceActor::ANetworkFenceActor()"},
+		{"_ZN34UServerCorrectionDisablerComponentC1Ev", "UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()"},
+		{"_ZN9UNetUtilsC1Ev", "UNetUtils::UNetUtils()"},
+		{"_ZN26UNetworkFenceActorRPCProxy21GetPrivateStaticClassEv", "UNetworkFenceActorRPCProxy::GetPrivateStaticClass()"},
+		{"_ZN19FFloat_NetQuantize8C1Ev", "FFloat_NetQuantize8::FFloat_NetQuantize8()"},
+		{"_ZN19FFloat_NetQuantize812StaticStructEv", "FFloat_NetQuantize8::StaticStruct()"},
+		{"_ZN33FYawAndPitchRotator_NetQuantize16C1Ev", "FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()"},
+		{"_ZN21FReplicationTimerDataC1Ev", "FReplicationTimerData::FReplicationTimerData()"},
+		{"_ZN21FObjectFastArrayEntryC1Ev", "FObjectFastArrayEntry::FObjectFastArrayEntry()"},
+		{"_ZN16FObjectFastArrayC1Ev", "FObjectFastArray::FObjectFastArray()"},
+		{"_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"},
+	});
+
+	// The array replicates member by member: the hook makes no fragment.
+	void* Library = dlopen(*FModuleManager::GetLibraryFileName("NetToolkit"), RTLD_LAZY | RTLD_NOLOAD);
+	ASSERT_TRUE(Library);
+	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
+	const FHook Hook = reinterpret_cast<FHook>(dlsym(Library, "_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	ASSERT_TRUE(Hook);
+	EXPECT_EQ(Hook(), nullptr);
+	dlclose(Library);
+}

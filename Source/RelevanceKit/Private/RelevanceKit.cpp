@@ -1,0 +1,36 @@
+#include "DistanceBasedTickDisabler.h"
+#include "LinearSignificanceStrategy.h"
+#include "SignificanceManagerComponent.h"
+#include "SignificanceStrategy.h"
+#include "UObject/CoreNet.h"
+
+USignificanceStrategy::USignificanceStrategy() : Super(FObjectInitializer::Get())
+{
+}
+
+ULinearSignificanceStrategy::ULinearSignificanceStrategy() : _updateEvenIfNotRendered(false)
+{
+}
+
+USignificanceManagerComponent::USignificanceManagerComponent() : Super(FObjectInitializer::Get()), _significanceStrategy(nullptr)
+{
+}
+
+void USignificanceManagerComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+	DOREPLIFETIME(USignificanceManagerComponent, _dependentActorsToCheckSignficance);
+}
+
+UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()
+	: Super(FObjectInitializer::Get()), _autoRegisterOwner(false), _autoRegisterTimelines(true), _insignificantWhenBehindTheCamera(true)
+{
+}
+
+void UDistanceBasedTickDisabler::RegisterComponent(UActorComponent* component)
+{
+}
+
+void UDistanceBasedTickDisabler::UnregisterComponent(UActorComponent* component)
+{
+}

@@ -1,0 +1,51 @@
+#include "AnimBudgeterSignificanceStrategy.h"
+#include "RootPrerequisiteRegisteredHandle.h"
+#include "SimpleAnimBudgeterSignificanceStrategy.h"
+#include "SkeletalMeshActorBudgeted.h"
+#include "SkeletalMeshComponentData.h"
+#include "VELAnimBudgetAllocatorComponentData.h"
+#include "VELAnimationBudgetAllocator.h"
+#include "VELSkeletalMeshComponentBudgeted.h"
+
+UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy() : Super(FObjectInitializer::Get())
+{
+}
+
+USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy() : _tickEvenIfNotRendered(false)
+{
+}
+
+UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()
+{
+}
+
+UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()
+	: Super(FObjectInitializer::Get()), _autoRegisterToAnimBudgeter(true), _autoComputeSignificance(true), _significanceStrategy(nullptr),
+	  _animBudgeterSignificanceStrategy(nullptr)
+{
+}
+
+void UVELSkeletalMeshComponentBudgeted::ForceTickPoseAndRefreshBones(float deltaTime)
+{
+}
+
+void UVELSkeletalMeshComponentBudgeted::SetAnimationDependency(USkeletalMeshComponent* meshDependency)
+{
+}
+
+// The engine base builds its plain skeletal-mesh component: no budgeted one is swapped in.
+ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted() : Super(FObjectInitializer::Get())
+{
+}
+
+FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()
+{
+}
+
+FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle() : RootPrerequisite(nullptr)
+{
+}
+
+FSkeletalMeshComponentData::FSkeletalMeshComponentData() : SkeletalMeshComponent(nullptr)
+{
+}
