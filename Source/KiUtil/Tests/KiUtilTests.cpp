@@ -1,0 +1,109 @@
+#include "FunctionTestSupport.h"
+#include "KiMaterialScalar.h"
+#include "KiMaterialTexture.h"
+#include "KiMaterialVector.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+}
+
+class KiUtilTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("KiUtil"); }
+
+	static UClass* Helper() { return Find<UClass>("/Script/KiUtil.KiMaterialEditorHelper"); }
+	static UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(FString("/Script/KiUtil.").Append(Name).View()); }
+};
+
+TEST_F(KiUtilTest, RegistersTheHelperAndThreeNamedParameterValues)
+{
+	ExpectGameModule("KiUtil", {.Classes = 1, .Structures = 3});
+	ExpectExportedBlueprintClass(Helper(), "/Script/Engine.BlueprintFunctionLibrary");
+	EXPECT_EQ(Helper()->ChildProperties, nullptr);
+
+	struct FValueCase
+	{
+		const char* Struct;
+		const char* Member;
+		const char* CppType;
+	};
+	for (const FValueCase& Case : {FValueCase{"KiMaterialScalar", "Scalar", "float"}, FValueCase{"KiMaterialVector", "Vector", "FLinearColor"},
+			 FValueCase{"KiMaterialTexture", "Texture", "UTexture*"}})
+	{
+		ExpectBlueprintStruct(StructNamed(Case.Struct));
+		ExpectOwnProperties(StructNamed(Case.Struct), {{"Name", "FName", EditableInBlueprints, Case.Struct}, {Case.Member, Case.CppType, EditableInBlueprints, Case.Struct}});
+	}
+}
+
+TEST_F(KiUtilTest, NewValuesAreZeroedEvenTheColoursAlpha)
+{
+	FStructValue Scalar(StructNamed("KiMaterialScalar"));
+	EXPECT_TRUE(Scalar.As<FKiMaterialScalar>()->Name.IsNone());
+	EXPECT_EQ(Scalar.As<FKiMaterialScalar>()->Scalar, 0.0f);
+	FStructValue Vector(StructNamed("KiMaterialVector"));
+	EXPECT_TRUE(Vector.As<FKiMaterialVector>()->Name.IsNone());
+	EXPECT_EQ(Vector.As<FKiMaterialVector>()->Vector, FLinearColor(0.0f, 0.0f, 0.0f, 0.0f)) << "transparent, not opaque black";
+	FStructValue Texture(StructNamed("KiMaterialTexture"));
+	EXPECT_TRUE(Texture.As<FKiMaterialTexture>()->Name.IsNone());
+	EXPECT_EQ(Texture.As<FKiMaterialTexture>()->Texture, nullptr);
+}
+
+TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
+{
+	ExpectFunction(Helper(), {"EditMaterialConstant", StaticCallable,
+		{{"InMaterialInstance", "UMaterialInstanceConstant*", InParam}, {"InScalars", "TArray<FKiMaterialScalar>", InParam},
+			{"InVectors", "TArray<FKiMaterialVector>", InParam}, {"InTextures", "TArray<FKiMaterialTexture>", InParam}}});
+	ExpectFunction(Helper(), {"ReloadTexture", StaticCallable,
+		{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", ConstParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
+	EXPECT_TRUE(Helper()->FindFunctionByName("ReloadTexture")->FindPropertyByName("InSourceName")->HasMetaData("NativeConst"));
+	EXPECT_EQ(FunctionNames(Helper()), (TArray<FString>{"EditMaterialConstant", "ReloadTexture"}));
+}
+
+TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
+{
+	UObject* Defaults = Helper()->GetDefaultObject();
+	UObject* Texture = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.Texture2D"));
+	for (UObject* Input : {static_cast<UObject*>(nullptr), Texture})
+	{
+		for (const TCHAR* Source : {TEXT(""), TEXT("/Game/Textures/T_Rust.png")})
+		{
+			ExpectPlaceholderResult(Defaults, "ReloadTexture", [&](FParameterRecord& Call) {
+				Call.Param<UObject*>("InTexture") = Input;
+				Call.Param<FString>("InSourceName") = Source;
+			});
+		}
+	}
+
+	UObject* Material = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.MaterialInstanceConstant"));
+	for (UObject* Instance : {static_cast<UObject*>(nullptr), Material})
+	{
+		FParameterRecord Edit(Helper()->FindFunctionByName("EditMaterialConstant"));
+		Edit.Param<UObject*>("InMaterialInstance") = Instance;
+		FArrayProperty* Scalars = CastField<FArrayProperty>(Edit.GetFunction()->FindPropertyByName("InScalars"));
+		FScriptArrayHelper Added(Scalars, &Edit.Param<TArray<FKiMaterialScalar>>("InScalars"));
+		reinterpret_cast<FKiMaterialScalar*>(Added.GetRawPtr(Added.AddValue()))->Name = FName("NoSuchParameter");
+		Edit.CallOnDefaultObject();
+		EXPECT_EQ(Edit.Param<UObject*>("InMaterialInstance"), Instance);
+		EXPECT_EQ(Added.Num(), 1);
+	}
+	Texture->ConditionalBeginDestroy();
+	Material->ConditionalBeginDestroy();
+}
+
+TEST_F(KiUtilTest, ExportsTheHelperAndTheValues)
+{
+	ExpectExports("KiUtil", {
+		{"_ZN23UKiMaterialEditorHelperC1Ev", "UKiMaterialEditorHelper::UKiMaterialEditorHelper()"},
+		{"_ZN23UKiMaterialEditorHelper13ReloadTextureEP8UTextureRK7FString", "UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)"},
+		{"_ZN17FKiMaterialScalarC1Ev", "FKiMaterialScalar::FKiMaterialScalar()"},
+		{"_ZN17FKiMaterialVectorC1Ev", "FKiMaterialVector::FKiMaterialVector()"},
+		{"_ZN18FKiMaterialTextureC1Ev", "FKiMaterialTexture::FKiMaterialTexture()"},
+		{"_ZN18FKiMaterialTexture12StaticStructEv", "FKiMaterialTexture::StaticStruct()"},
+	});
+}

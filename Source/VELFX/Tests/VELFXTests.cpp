@@ -1,0 +1,312 @@
+#include "Components/SceneComponent.h"
+#include "FunctionTestSupport.h"
+#include "GameplayTagContainer.h"
+#include "TypeTestSupport.h"
+#include "VELFXAttachParams.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
+
+	const FExpectedParam System{"system", "UVELFXInstance*", InParam};
+	const FExpectedParam Component{"component", "UNiagaraComponent*", InParam};
+	const FExpectedParam Tag{"tag", "FGameplayTag", ConstParam};
+	const FExpectedParam Tags{"tags", "FGameplayTagContainer", ConstParam};
+	const FExpectedParam ReturnBool{"ReturnValue", "bool", ReturnParam};
+	const FExpectedParam ReturnInt{"ReturnValue", "int32", ReturnParam};
+	const FExpectedParam ReturnComponent{"ReturnValue", "UNiagaraComponent*", ReturnParam};
+	const FExpectedParam ReturnComponents{"ReturnValue", "TArray<UNiagaraComponent*>", ReturnParam};
+
+	// The registry's functions in declaration order.
+	const FExpectedFunction RegistryFunctions[] = {
+		{"AddFXTag", Callable, {Tag}},
+		{"AppendFXTags", Callable, {Tags}},
+		{"ContainsFXComponent", Pure, {System, Component, ReturnBool}},
+		{"ContainsFXComponentSlow", Pure | FUNC_HasOutParms, {Component, {"outSystem", "UVELFXInstance*", OutParam}, ReturnBool}},
+		{"ContainsFXSystem", Pure, {System, ReturnBool}},
+		{"DestroyAllFXComponents", Callable, {}},
+		{"DestroyFXComponent", Callable, {System}},
+		{"FindFXSystemForComponent", Pure, {Component, {"ReturnValue", "UVELFXInstance*", ReturnParam}}},
+		{"GetAllFXComponents", Pure, {ReturnComponents}},
+		{"GetAllFXSystems", Pure, {{"ReturnValue", "TArray<UVELFXInstance*>", ReturnParam}}},
+		{"GetFXComponentNum", Pure, {System, ReturnInt}},
+		{"GetFXComponents", Pure, {System, ReturnComponents}},
+		{"GetFXSystemNum", Pure, {ReturnInt}},
+		{"GetFXTags", Pure, {{"ReturnValue", "FGameplayTagContainer", ReturnParam}}},
+		{"GetFXVisibility", Pure, {ReturnBool}},
+		{"GetTotalFXComponentNum", Pure, {ReturnInt}},
+		{"HasFXSystems", Pure, {ReturnBool}},
+		{"IsSystemVisibilityLocked", Pure, {System, ReturnBool}},
+		{"IsSystemVisible", Pure, {System, ReturnBool}},
+		{"LockAndSetSystemVisibility", Callable, {System, {"visibility", "bool", InParam}}},
+		{"LockSystemVisibility", Callable, {System}},
+		{"RemoveFXTag", Callable, {Tag}},
+		{"RemoveFXTags", Callable, {Tags}},
+		{"SetFXTags", Callable, {Tags}},
+		{"SetFXVisibility", Callable, {{"visible", "bool", ConstParam}}},
+		{"SpawnFXComponent", Callable, {System, {"worldContext", "UObject*", InParam}, ReturnComponent}},
+		{"SpawnFXComponentAttached", Callable, {System, {"params", "FVELFXAttachParams", ConstParam}, ReturnComponent}},
+		{"UnlockSystemVisibility", Callable, {System}},
+	};
+
+	const char* const InstanceFlags[] = {"CastShadow", "ReceivesDecals", "OverrideCastShadow", "OverrideReceivesDecals", "OverrideTranslucencySortPriority",
+		"OverrideTranslucencySortDistanceOffset"};
+}
+
+class VELFXTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("VELFX"); }
+
+	static UClass* Instance() { return Find<UClass>("/Script/VELFX.VELFXInstance"); }
+	static UClass* Registry() { return Find<UClass>("/Script/VELFX.VELFXRegistryComponent"); }
+	static UScriptStruct* AttachParams() { return Find<UScriptStruct>("/Script/VELFX.VELFXAttachParams"); }
+};
+
+TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
+{
+	ExpectGameModule("VELFX", {.Classes = 2, .Structures = 3, .Enumerations = 1});
+	ExpectEnumerators(Find<UEnum>("/Script/VELFX.EVELFXAttachMethod"), {{"Relative", 0}, {"Absolute", 1}, {"Snap", 2}});
+
+	struct FClassCase
+	{
+		UClass* Class;
+		const char* Super;
+		EClassFlags Flags;
+	};
+	for (const FClassCase& Case : {FClassCase{Instance(), "/Script/CoreUObject.Object", CLASS_Native | CLASS_MinimalAPI},
+			 FClassCase{Registry(), "/Script/Engine.ActorComponent", CLASS_Native | CLASS_MinimalAPI | CLASS_DefaultToInstanced | CLASS_Config}})
+	{
+		ASSERT_TRUE(Case.Class);
+		SCOPED_TRACE(*Case.Class->GetName());
+		EXPECT_EQ(Case.Class->GetSuperClass()->GetPathName(), Case.Super);
+		EXPECT_EQ(UE::ClassFlagNames(Case.Class->ClassFlags & (CLASS_Native | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Abstract | CLASS_DefaultToInstanced
+						 | CLASS_EditInlineNew | CLASS_Config | CLASS_Transient)),
+			UE::ClassFlagNames(Case.Flags));
+		EXPECT_EQ(Case.Class->ClassConfigName, FName("Engine"));
+		EXPECT_EQ(Case.Class->GetMetaData("BlueprintType"), "true");
+		EXPECT_EQ(Case.Class->GetMetaData("IsBlueprintBase"), "true");
+	}
+	EXPECT_TRUE(Registry()->HasMetaData("BlueprintSpawnableComponent"));
+	EXPECT_FALSE(Instance()->HasMetaData("BlueprintSpawnableComponent"));
+	EXPECT_EQ(Instance()->Children, nullptr) << "the instance declares no function";
+
+	UScriptStruct* Store = Find<UScriptStruct>("/Script/VELFX.VELFXParameterStore");
+	ExpectBlueprintStruct(Store, Find<UScriptStruct>("/Script/Niagara.NiagaraParameterStore"));
+	EXPECT_EQ(Store->ChildProperties, nullptr);
+	ExpectBlueprintStruct(AttachParams());
+	ExpectBlueprintStruct(Find<UScriptStruct>("/Script/VELFX.VELFXRegistryEditorSystemInfo"));
+}
+
+TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
+{
+	ExpectOwnProperties(AttachParams(), {
+		{"Target", "USceneComponent*", EditableInBlueprints, "VELFXAttachParams"},
+		{"PointName", "FName", EditableInBlueprints, "VELFXAttachParams"},
+		{"LocationMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
+		{"RotationMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
+		{"ScaleMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
+	});
+	FProperty* Target = FindProperty(AttachParams(), "Target");
+	EXPECT_TRUE(HasFlags(Target, CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance));
+	EXPECT_EQ(Target->GetMetaData("EditInline"), "true");
+	EXPECT_TRUE(AttachParams()->StructFlags & STRUCT_HasInstancedReference);
+	for (const char* Method : {"LocationMethod", "RotationMethod", "ScaleMethod"}) EXPECT_EQ(FindProperty(AttachParams(), Method)->ElementSize, 1) << Method;
+
+	FStructValue Value(AttachParams());
+	const FVELFXAttachParams& Params = *Value.As<FVELFXAttachParams>();
+	EXPECT_EQ(Params.Target, nullptr);
+	EXPECT_TRUE(Params.PointName.IsNone());
+	EXPECT_EQ(Params.LocationMethod, EVELFXAttachMethod::Relative);
+	EXPECT_EQ(Params.RotationMethod, EVELFXAttachMethod::Relative);
+	EXPECT_EQ(Params.ScaleMethod, EVELFXAttachMethod::Relative);
+
+	UScriptStruct* Info = Find<UScriptStruct>("/Script/VELFX.VELFXRegistryEditorSystemInfo");
+	ExpectOwnProperties(Info, {
+		{"NumberOfInstances", "int32", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
+		{"IsVisible", "bool", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
+	});
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Info, "IsVisible")->IsNativeBool());
+	FStructValue InfoValue(Info);
+	EXPECT_EQ(FindProperty<FIntProperty>(Info, "NumberOfInstances")->GetPropertyValue_InContainer(InfoValue.Get()), 0);
+	EXPECT_FALSE(FindProperty<FBoolProperty>(Info, "IsVisible")->GetPropertyValue_InContainer(InfoValue.Get()));
+}
+
+TEST_F(VELFXTest, InstanceFlagsShareOneByteInDeclarationOrder)
+{
+	UClass* Class = Instance();
+	std::vector<FExpectedProperty> Expected = {
+		{"System", "UNiagaraSystem*", EditableInBlueprints, "VELFXInstance"},
+		{"Location", "FVector", EditableInBlueprints, "VELFXInstance"},
+		{"Rotation", "FRotator", EditableInBlueprints, "VELFXInstance"},
+		{"Scale", "FVector", EditableInBlueprints, "VELFXInstance"},
+		{"InclusionTags", "FGameplayTagContainer", EditableInBlueprints, "VELFXInstance"},
+		{"ExclusionTags", "FGameplayTagContainer", EditableInBlueprints, "VELFXInstance"},
+		{"UserParameters", "FVELFXParameterStore", EditableInBlueprints, "VELFXInstance"},
+		{"TranslucentSortPriority", "int32", EditableInBlueprints, "VELFXInstance"},
+		{"TranslucencySortDistanceOffset", "float", EditableInBlueprints, "VELFXInstance"},
+	};
+	for (const char* Flag : InstanceFlags) Expected.push_back({Flag, "uint8", EditableInBlueprints, "VELFXInstance"});
+	ExpectOwnProperties(Class, Expected);
+
+	const int32 SharedByte = FindProperty(Class, InstanceFlags[0])->GetOffset_ForInternal();
+	uint8 Mask = 1;
+	for (const char* Flag : InstanceFlags)
+	{
+		FBoolProperty* Bit = FindProperty<FBoolProperty>(Class, Flag);
+		EXPECT_EQ(Bit->GetOffset_ForInternal(), SharedByte) << Flag;
+		EXPECT_EQ(Bit->GetFieldMask(), Mask) << Flag;
+		Mask <<= 1;
+	}
+}
+
+TEST_F(VELFXTest, NewInstancesHaveZeroScaleAndEveryFlagClear)
+{
+	UObject* Fresh = NewObject<UObject>(nullptr, Instance());
+	for (UObject* Object : {Instance()->GetDefaultObject(), Fresh})
+	{
+		SCOPED_TRACE(*Object->GetName());
+		EXPECT_EQ(FindProperty<FObjectPropertyBase>(Instance(), "System")->GetObjectPropertyValue(FindProperty(Instance(), "System")->ContainerPtrToValuePtr<void>(Object)), nullptr);
+		for (const char* Vector : {"Location", "Scale"})
+		{
+			EXPECT_TRUE(*FindProperty(Instance(), Vector)->ContainerPtrToValuePtr<FVector>(Object) == FVector::ZeroVector()) << Vector;
+		}
+		const FRotator& Rotation = *FindProperty(Instance(), "Rotation")->ContainerPtrToValuePtr<FRotator>(Object);
+		EXPECT_TRUE(Rotation.Pitch == 0.0 && Rotation.Yaw == 0.0 && Rotation.Roll == 0.0);
+		for (const char* Tags : {"InclusionTags", "ExclusionTags"})
+		{
+			EXPECT_TRUE(FindProperty(Instance(), Tags)->ContainerPtrToValuePtr<FGameplayTagContainer>(Object)->IsEmpty()) << Tags;
+		}
+		EXPECT_EQ(FindProperty<FIntProperty>(Instance(), "TranslucentSortPriority")->GetPropertyValue_InContainer(Object), 0);
+		EXPECT_EQ(FindProperty<FFloatProperty>(Instance(), "TranslucencySortDistanceOffset")->GetPropertyValue_InContainer(Object), 0.0f);
+		for (const char* Flag : InstanceFlags) EXPECT_FALSE(FindProperty<FBoolProperty>(Instance(), Flag)->GetPropertyValue_InContainer(Object)) << Flag;
+	}
+	Fresh->ConditionalBeginDestroy();
+}
+
+TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
+{
+	ExpectOwnProperties(Registry(), {
+		{"_defaultTags", "FGameplayTagContainer", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "VELFXRegistryComponent", true},
+	});
+	EXPECT_TRUE(FindProperty(Registry(), "_defaultTags")->ContainerPtrToValuePtr<FGameplayTagContainer>(Registry()->GetDefaultObject())->IsEmpty());
+
+	TArray<FString> Names;
+	for (const FExpectedFunction& Function : RegistryFunctions)
+	{
+		ExpectFunction(Registry(), Function);
+		Names.Add(Function.Name);
+	}
+	EXPECT_EQ(FunctionNames(Registry()), Names);
+
+	// Niagara components are instanced by default: parameters, results and array elements say so.
+	const std::pair<const char*, const char*> ComponentReferences[] = {
+		{"ContainsFXComponent", "component"}, {"SpawnFXComponent", "ReturnValue"}, {"GetAllFXComponents", "ReturnValue"}};
+	for (const auto& [FunctionName, ParamName] : ComponentReferences)
+	{
+		SCOPED_TRACE(FunctionName);
+		const FProperty* Param = Registry()->FindFunctionByName(FunctionName)->FindPropertyByName(ParamName);
+		ASSERT_TRUE(Param);
+		EXPECT_EQ(Param->GetMetaData("EditInline"), "true");
+		const FArrayProperty* Array = CastField<FArrayProperty>(Param);
+		EXPECT_TRUE(HasFlags(Array ? Array->Inner : Param, CPF_InstancedReference | CPF_ExportObject));
+	}
+}
+
+TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
+{
+	UObject* Component = NewObject<UObject>(nullptr, Registry());
+	UObject* Effect = NewObject<UObject>(nullptr, Instance());
+	UObject* Niagara = NewObject<UObject>(nullptr, Find<UClass>("/Script/Niagara.NiagaraComponent"));
+	USceneComponent* Target = NewObject<USceneComponent>();
+	const auto Run = [&](const char* Name, auto&& Fill) {
+		FParameterRecord Call(Registry()->FindFunctionByName(Name));
+		Fill(Call);
+		Call.Call(Component);
+	};
+	FGameplayTagContainer Some;
+	Some.AddTag(FGameplayTag(FName("FX.Burning")));
+	Run("AddFXTag", [](FParameterRecord& Call) { Call.Param<FGameplayTag>("tag") = FGameplayTag(FName("FX.Aura")); });
+	for (const char* Name : {"AppendFXTags", "SetFXTags"}) Run(Name, [&](FParameterRecord& Call) { Call.Param<FGameplayTagContainer>("tags") = Some; });
+	FProperty* DefaultTags = FindProperty(Registry(), "_defaultTags");
+	DefaultTags->ContainerPtrToValuePtr<FGameplayTagContainer>(Component)->AddTag(FGameplayTag(FName("FX.Default")));
+	Run("SpawnFXComponent", [&](FParameterRecord& Call) {
+		Call.Param<UObject*>("system") = Effect;
+		Call.Param<UObject*>("worldContext") = Component;
+		EXPECT_EQ(Call.Param<UObject*>("ReturnValue"), nullptr);
+	});
+	Run("LockAndSetSystemVisibility", [&](FParameterRecord& Call) {
+		Call.Param<UObject*>("system") = Effect;
+		Call.Param<bool>("visibility") = true;
+	});
+	Run("SetFXVisibility", [](FParameterRecord& Call) { Call.Param<bool>("visible") = true; });
+
+	for (const char* Name : {"HasFXSystems", "GetFXSystemNum", "GetTotalFXComponentNum", "GetFXVisibility", "GetAllFXSystems",
+			 "GetAllFXComponents"})
+	{
+		ExpectPlaceholderResult(Component, Name);
+	}
+	for (const char* Name : {"ContainsFXSystem", "GetFXComponentNum", "GetFXComponents", "IsSystemVisible", "IsSystemVisibilityLocked"})
+	{
+		ExpectPlaceholderResult(Component, Name, [&](FParameterRecord& Call) { Call.Param<UObject*>("system") = Effect; });
+	}
+	ExpectPlaceholderResult(Component, "ContainsFXComponent", [&](FParameterRecord& Call) {
+		Call.Param<UObject*>("system") = Effect;
+		Call.Param<UObject*>("component") = Niagara;
+	});
+	ExpectPlaceholderResult(Component, "FindFXSystemForComponent", [&](FParameterRecord& Call) { Call.Param<UObject*>("component") = Niagara; });
+	ExpectPlaceholderResult(Component, "SpawnFXComponentAttached", [&](FParameterRecord& Call) {
+		Call.Param<UObject*>("system") = Effect;
+		FVELFXAttachParams& Params = Call.Param<FVELFXAttachParams>("params");
+		Params.Target = Target;
+		Params.PointName = FName("Socket_Hand");
+		Params.LocationMethod = EVELFXAttachMethod::Snap;
+	});
+
+	FParameterRecord GetTags(Registry()->FindFunctionByName("GetFXTags"));
+	GetTags.Param<FGameplayTagContainer>("ReturnValue") = Some;
+	GetTags.Call(Component);
+	EXPECT_TRUE(GetTags.Param<FGameplayTagContainer>("ReturnValue").IsEmpty()) << "neither the added nor the default tags show";
+
+	// The slow lookup leaves the caller's variable as it was.
+	FParameterRecord Slow(Registry()->FindFunctionByName("ContainsFXComponentSlow"));
+	Slow.Param<UObject*>("component") = Niagara;
+	Slow.Param<UObject*>("outSystem") = Effect;
+	Slow.Param<bool>("ReturnValue") = true;
+	Slow.Call(Component);
+	EXPECT_FALSE(Slow.Param<bool>("ReturnValue"));
+	EXPECT_EQ(Slow.Param<UObject*>("outSystem"), Effect);
+
+	for (UObject* Object : {Component, Effect, Niagara, static_cast<UObject*>(Target)}) Object->ConditionalBeginDestroy();
+}
+
+TEST_F(VELFXTest, ExportsOnlyConstructionOfTheMinimalClassesAndValues)
+{
+	ExpectExports("VELFX", {
+		{"_ZN14UVELFXInstanceC1Ev", "UVELFXInstance::UVELFXInstance()"},
+		{"_ZN14UVELFXInstanceC1ER13FVTableHelper", "UVELFXInstance::UVELFXInstance(FVTableHelper&)"},
+		{"_ZN14UVELFXInstanceD1Ev", "UVELFXInstance::~UVELFXInstance()"},
+		{"_ZN14UVELFXInstance21GetPrivateStaticClassEv", "UVELFXInstance::GetPrivateStaticClass()"},
+		{"_ZN23UVELFXRegistryComponentC1Ev", "UVELFXRegistryComponent::UVELFXRegistryComponent()"},
+		{"_ZN23UVELFXRegistryComponentC1ER13FVTableHelper", "UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)"},
+		{"_ZN23UVELFXRegistryComponentD1Ev", "UVELFXRegistryComponent::~UVELFXRegistryComponent()"},
+		{"_ZN18FVELFXAttachParamsC1Ev", "FVELFXAttachParams::FVELFXAttachParams()"},
+		{"_ZN18FVELFXAttachParams12StaticStructEv", "FVELFXAttachParams::StaticStruct()"},
+		{"_ZN30FVELFXRegistryEditorSystemInfoC1Ev", "FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()"},
+		{"_ZN20FVELFXParameterStoreC1Ev", "FVELFXParameterStore::FVELFXParameterStore()"},
+		{"_ZN20FVELFXParameterStore12StaticStructEv", "FVELFXParameterStore::StaticStruct()"},
+		{"_Z10StaticEnumI18EVELFXAttachMethodEP5UEnumv", "UEnum* StaticEnum<EVELFXAttachMethod>()"},
+		{"_Z42Z_Construct_UEnum_VELFX_EVELFXAttachMethodv", "Z_Construct_UEnum_VELFX_EVELFXAttachMethod()"},
+	});
+	void* Library = dlopen(*FModuleManager::GetLibraryFileName("VELFX"), RTLD_LAZY | RTLD_NOLOAD);
+	ASSERT_TRUE(Library);
+	for (const char* Member : {"_ZN23UVELFXRegistryComponent8AddFXTagERK12FGameplayTag", "_ZNK23UVELFXRegistryComponent12HasFXSystemsEv"})
+	{
+		EXPECT_EQ(dlsym(Library, Member), nullptr) << Member << " is not exported";
+	}
+	dlclose(Library);
+}

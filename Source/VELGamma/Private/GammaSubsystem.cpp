@@ -1,0 +1,5 @@
+#include "GammaSubsystem.h"
+
+UGammaSubsystem::UGammaSubsystem() : _gammaInterpSpeed(1.0f)
+{
+}

@@ -1,0 +1,5 @@
+#include "SplineHdaMeshComponent.h"
+
+USplineHdaMeshComponent::USplineHdaMeshComponent() : Super(FObjectInitializer::Get())
+{
+}

@@ -1,0 +1,5 @@
+#include "BaseVFX.h"
+
+ABaseVFX::ABaseVFX() : _shouldLoadOnServer(false)
+{
+}

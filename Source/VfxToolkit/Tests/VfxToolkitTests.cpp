@@ -1,0 +1,101 @@
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
+}
+
+class VfxToolkitTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("VfxToolkit"); }
+
+	static UClass* BaseVFX() { return Find<UClass>("/Script/VfxToolkit.BaseVFX"); }
+	static UClass* Toolkit() { return Find<UClass>("/Script/VfxToolkit.VfxToolkit"); }
+};
+
+TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
+{
+	ExpectGameModule("VfxToolkit", {.Classes = 2});
+	ExpectExportedBlueprintClass(BaseVFX(), "/Script/Engine.Actor");
+	ExpectExportedBlueprintClass(Toolkit(), "/Script/Engine.BlueprintFunctionLibrary");
+	EXPECT_EQ(BaseVFX()->Children, nullptr);
+	EXPECT_EQ(Toolkit()->ChildProperties, nullptr);
+
+	ExpectOwnProperties(BaseVFX(), {{"_shouldLoadOnServer", "bool", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "BaseVFX"}});
+	FBoolProperty* LoadOnServer = FindProperty<FBoolProperty>(BaseVFX(), "_shouldLoadOnServer");
+	EXPECT_TRUE(LoadOnServer->IsNativeBool());
+	EXPECT_FALSE(LoadOnServer->GetPropertyValue_InContainer(BaseVFX()->GetDefaultObject()));
+	UObject* Actor = NewObject<UObject>(nullptr, BaseVFX());
+	EXPECT_FALSE(LoadOnServer->GetPropertyValue_InContainer(Actor));
+	Actor->ConditionalBeginDestroy();
+}
+
+TEST_F(VfxToolkitTest, SwitchesTakeComponentsEditedInline)
+{
+	ExpectFunction(Toolkit(), {"SetParticleSystemActive", StaticCallable,
+		{{"particleSystem", "UFXSystemComponent*", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
+	ExpectFunction(Toolkit(), {"SetParticleSystemsActive", StaticCallable,
+		{{"particleSystems", "TSet<UFXSystemComponent*>", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
+	EXPECT_EQ(FunctionNames(Toolkit()), (TArray<FString>{"SetParticleSystemActive", "SetParticleSystemsActive"}));
+	for (const char* Name : {"SetParticleSystemActive", "SetParticleSystemsActive"})
+	{
+		const UFunction* Function = Toolkit()->FindFunctionByName(Name);
+		EXPECT_EQ(Function->ChildProperties->GetMetaData("EditInline"), "true") << Name;
+	}
+}
+
+TEST_F(VfxToolkitTest, SwitchesLeaveEveryComponentAsItWas)
+{
+	// Any concrete effect component will do; Niagara's is the one the engine has.
+	LoadModule("Niagara");
+	UClass* EffectClass = Find<UClass>("/Script/Niagara.NiagaraComponent");
+	FBoolProperty* IsActive = FindProperty<FBoolProperty>(Find<UClass>("/Script/Engine.ActorComponent"), "bIsActive");
+	UObject* Active = NewObject<UObject>(nullptr, EffectClass);
+	UObject* Inactive = NewObject<UObject>(nullptr, EffectClass);
+	IsActive->SetPropertyValue_InContainer(Active, true);
+
+	UFunction* One = Toolkit()->FindFunctionByName("SetParticleSystemActive");
+	UFunction* Many = Toolkit()->FindFunctionByName("SetParticleSystemsActive");
+	for (bool bActive : {false, true})
+	{
+		for (bool bReset : {false, true})
+		{
+			for (UObject* Component : {static_cast<UObject*>(nullptr), Active, Inactive})
+			{
+				FParameterRecord Single(One);
+				Single.Param<UObject*>("particleSystem") = Component;
+				Single.Param<bool>("active") = bActive;
+				Single.Param<bool>("reset") = bReset;
+				Single.CallOnDefaultObject();
+
+				FParameterRecord Set(Many);
+				Set.Param<TSet<UObject*>>("particleSystems").Add(Component);
+				Set.Param<bool>("active") = bActive;
+				Set.Param<bool>("reset") = bReset;
+				Set.CallOnDefaultObject();
+			}
+			FParameterRecord Empty(Many);
+			Empty.Param<bool>("active") = bActive;
+			Empty.CallOnDefaultObject();
+
+			EXPECT_TRUE(IsActive->GetPropertyValue_InContainer(Active));
+			EXPECT_FALSE(IsActive->GetPropertyValue_InContainer(Inactive));
+		}
+	}
+	Active->ConditionalBeginDestroy();
+	Inactive->ConditionalBeginDestroy();
+}
+
+TEST_F(VfxToolkitTest, ExportsBothClasses)
+{
+	ExpectExports("VfxToolkit", {
+		{"_ZN8ABaseVFXC1Ev", "ABaseVFX::ABaseVFX()"},
+		{"_ZN8ABaseVFX21GetPrivateStaticClassEv", "ABaseVFX::GetPrivateStaticClass()"},
+		{"_ZN11UVfxToolkitC1Ev", "UVfxToolkit::UVfxToolkit()"},
+		{"_ZN11UVfxToolkit23SetParticleSystemActiveEP18UFXSystemComponentbb", "UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)"},
+	});
+}
