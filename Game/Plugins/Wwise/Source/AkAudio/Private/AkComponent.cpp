@@ -1,0 +1,5 @@
+#include "AkComponent.h"
+
+UAkComponent::UAkComponent()
+{
+}

@@ -1,0 +1,25 @@
+#include "CustomizedSkeletalMesh.h"
+#include "Killer.h"
+#include "Survivor.h"
+#include "VELPlayer.h"
+#include "VELPlayerController.h"
+
+AVELPlayer::AVELPlayer()
+{
+}
+
+ASurvivor::ASurvivor()
+{
+}
+
+AKiller::AKiller()
+{
+}
+
+AVELPlayerController::AVELPlayerController()
+{
+}
+
+UCustomizedSkeletalMesh::UCustomizedSkeletalMesh()
+{
+}

@@ -1,0 +1,54 @@
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+class VelmoraTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("Velmora"); }
+};
+
+TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
+{
+	struct FClassCase
+	{
+		const char* Path;
+		const char* Super;
+		EClassFlags Flags; // among DefaultToInstanced and EditInlineNew
+		const char* Config;
+	};
+	const FClassCase Cases[] = {
+		{"/Script/Velmora.VELPlayer", "/Script/Engine.Pawn", CLASS_None, "Game"},
+		{"/Script/Velmora.Survivor", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
+		{"/Script/Velmora.Killer", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
+		{"/Script/Velmora.VELPlayerController", "/Script/Engine.PlayerController", CLASS_None, "Game"},
+		{"/Script/Velmora.CustomizedSkeletalMesh", "/Script/Engine.SkeletalMeshComponent", CLASS_DefaultToInstanced | CLASS_EditInlineNew, "Engine"},
+	};
+	for (const FClassCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Path);
+		UClass* Class = Find<UClass>(Case.Path);
+		ASSERT_TRUE(Class);
+		ASSERT_TRUE(Class->GetSuperClass());
+		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
+		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
+		EXPECT_EQ(Class->ClassFlags & (CLASS_DefaultToInstanced | CLASS_EditInlineNew), Case.Flags);
+		EXPECT_EQ(Class->ClassConfigName, FName(Case.Config));
+		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
+		EXPECT_TRUE(Class->GetDefaultObject(false));
+	}
+	EXPECT_EQ(CountPackage("/Script/Velmora"), (FPackageCounts{.Classes = 5}));
+}
+
+TEST_F(VelmoraTest, ExportsTheRegistrationAccessorsThatOtherModulesImport)
+{
+	ExpectExports("Velmora", {
+		{"_Z40Z_Construct_UClass_AVELPlayer_NoRegisterv", "Z_Construct_UClass_AVELPlayer_NoRegister()"},
+		{"_Z39Z_Construct_UClass_ASurvivor_NoRegisterv", "Z_Construct_UClass_ASurvivor_NoRegister()"},
+		{"_Z37Z_Construct_UClass_AKiller_NoRegisterv", "Z_Construct_UClass_AKiller_NoRegister()"},
+		{"_Z53Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegisterv", "Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegister()"},
+		{"_Z50Z_Construct_UClass_AVELPlayerController_NoRegisterv", "Z_Construct_UClass_AVELPlayerController_NoRegister()"},
+		{"_ZN10AVELPlayerC1Ev", "AVELPlayer::AVELPlayer()"},
+	});
+}

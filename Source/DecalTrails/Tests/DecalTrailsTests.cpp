@@ -1,0 +1,290 @@
+#include "Components/SplineComponent.h"
+#include "FunctionTestSupport.h"
+#include "TypeTestSupport.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags InstanceOnlyPrivate = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
+
+	UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/DecalTrails.").Append(Name).View()); }
+
+	template <typename T>
+	T ValueOf(const UObject* Object, const char* Name)
+	{
+		const FProperty* Property = FindProperty(Object->GetClass(), Name);
+		EXPECT_TRUE(Property && Property->ElementSize == int32(sizeof(T))) << Name;
+		return Property ? *Property->ContainerPtrToValuePtr<T>(Object) : T();
+	}
+
+	template <typename T>
+	T* SubobjectIn(const UObject* Object, const char* Name) { return ValueOf<T*>(Object, Name); }
+
+	int32 NumPoints(const UObject* Curves, const char* Name)
+	{
+		const FStructProperty* Curve = FindProperty<FStructProperty>(Curves->GetClass(), Name);
+		const FArrayProperty* Points = FindProperty<FArrayProperty>(Curve->Struct, "Points");
+		return FScriptArrayHelper(Points, Points->ContainerPtrToValuePtr<void>(Curve->ContainerPtrToValuePtr<void>(Curves))).Num();
+	}
+}
+
+class DecalTrailsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { LoadModule("DecalTrails"); }
+};
+
+TEST_F(DecalTrailsTest, RegistersFourExportedClassesAndTwoStructures)
+{
+	ExpectGameModule("DecalTrails", {.Classes = 4, .Structures = 2});
+	ExpectExportedBlueprintClass(ClassNamed("DecalSplineComponent"), "/Script/Engine.SplineComponent");
+	ExpectExportedBlueprintClass(ClassNamed("DecalSplineMetadata"), "/Script/Engine.SplineMetadata");
+	ExpectExportedBlueprintClass(ClassNamed("DecalSplinePresetDataAsset"), "/Script/Engine.DataAsset");
+	ExpectExportedBlueprintClass(ClassNamed("DecalDistanceFadeComponent"), "/Script/Engine.ActorComponent");
+
+	UClass* Spline = ClassNamed("DecalSplineComponent");
+	EXPECT_EQ(Spline->GetMetaData("HideCategories").View(), "Physics Collision Lighting Rendering Mobile Trigger VirtualTexture");
+	struct FClassFlagsCase
+	{
+		const char* Name;
+		bool bSpawnable;
+		EClassFlags Flags; // among EditInlineNew and DefaultToInstanced
+	};
+	for (const FClassFlagsCase& Case : {FClassFlagsCase{"DecalSplineComponent", true, CLASS_DefaultToInstanced},
+			 FClassFlagsCase{"DecalDistanceFadeComponent", true, CLASS_DefaultToInstanced}, FClassFlagsCase{"DecalSplineMetadata", false, CLASS_None},
+			 FClassFlagsCase{"DecalSplinePresetDataAsset", false, CLASS_EditInlineNew}})
+	{
+		UClass* Class = ClassNamed(Case.Name);
+		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), Case.bSpawnable) << Case.Name;
+		EXPECT_EQ(Class->ClassFlags & (CLASS_EditInlineNew | CLASS_DefaultToInstanced), Case.Flags) << Case.Name;
+	}
+
+	for (const char* Name : {"DecalSplineCurveDefaults", "DecalSplineSegmentParameters"})
+	{
+		ExpectBlueprintStruct(Find<UScriptStruct>(FString("/Script/DecalTrails.").Append(Name).View()));
+	}
+	EXPECT_EQ(Find<UScriptStruct>("/Script/DecalTrails.DecalSplineSegmentParameters")->ChildProperties, nullptr);
+}
+
+TEST_F(DecalTrailsTest, DeclaresEveryPropertyInOrderWithItsFlags)
+{
+	const char* Category = "DecalSplineComponent";
+	ExpectOwnProperties(ClassNamed("DecalSplineComponent"), {
+		{"DecalSplineCurveDefaults", "FDecalSplineCurveDefaults", Editable, Category},
+		{"DecalMaterial", "UMaterialInterface*", Editable, Category},
+		{"DecalPreset", "UDecalSplinePresetDataAsset*", Editable, Category},
+		{"DecalDistanceFade", "UDecalDistanceFadeComponent*", Editable, Category},
+		{"bParameterOverrideEnabled", "bool", Editable, Category},
+		{"TrailStretchOverride", "float", Editable, Category},
+		{"TrailWidthOverride", "float", Editable, Category},
+		{"TrailTextureOffsetOverride", "float", Editable, Category},
+		{"FadeInSpeedOverride", "float", Editable, Category},
+		{"FadeOutSpeedOverride", "float", Editable, Category},
+		{"NoiseMaskStrengthOverride", "float", Editable, Category},
+		{"RoughnessOverride", "float", Editable, Category},
+		{"bColourTintEnabledOverride", "bool", Editable, Category},
+		{"ColourTintOverride", "FLinearColor", Editable, Category},
+		{"ColourBrightnessOverride", "float", Editable, Category},
+		{"SortOrderOverride", "int32", Editable, Category},
+		{"bProjectDecalAlongZAxisOverride", "bool", Editable, Category},
+		{"DecalMargin", "float", Editable, Category},
+		{"Decals", "TArray<UDecalComponent*>", InstanceOnlyPrivate, Category, true},
+		{"DecalSplineMetadata", "UDecalSplineMetadata*", (Editable & ~CPF_NativeAccessSpecifierPublic) | CPF_NativeAccessSpecifierPrivate, Category, true},
+	});
+	ExpectOwnProperties(ClassNamed("DecalSplineMetadata"), {
+		{"NormalVector", "FInterpCurveVector", Editable, "DecalSplineMetadata"},
+		{"TrailWidth", "FInterpCurveFloat", Editable, "DecalSplineMetadata"},
+	});
+	ExpectOwnProperties(ClassNamed("DecalDistanceFadeComponent"), {
+		{"DecalFadeDistance", "float", Editable, "DecalDistanceFadeComponent"},
+		{"_cachedDecalCollection", "TArray<UDecalComponent*>", InstanceOnlyPrivate, "DecalDistanceFadeComponent", true},
+		{"_cachedPlayerController", "TWeakObjectPtr<AVELPlayerController>", InstanceOnlyPrivate, "DecalDistanceFadeComponent", true},
+	});
+	EXPECT_EQ(CastField<FWeakObjectProperty>(FindProperty(ClassNamed("DecalDistanceFadeComponent"), "_cachedPlayerController"))->PropertyClass->GetPathName(),
+		"/Script/Velmora.VELPlayerController");
+	const char* Preset = "DecalSplinePresetDataAsset";
+	ExpectOwnProperties(ClassNamed(Preset), {
+		{"BaseTexture", "UTexture2D*", Editable, Preset},
+		{"NormalTexture", "UTexture2D*", Editable, Preset},
+		{"NoiseTexture", "UTexture2D*", Editable, Preset},
+		{"bColourTintEnabled", "bool", Editable, Preset},
+		{"ColourTint", "FLinearColor", Editable, Preset},
+		{"Roughness", "float", Editable, Preset},
+		{"ColourBrightness", "float", Editable, Preset},
+		{"TrailStretch", "float", Editable, Preset},
+		{"TrailWidth", "float", Editable, Preset},
+		{"TrailTextureOffset", "float", Editable, Preset},
+		{"FadeInSpeed", "float", Editable, Preset},
+		{"FadeOutSpeed", "float", Editable, Preset},
+		{"NoiseMaskStrength", "float", Editable, Preset},
+		{"SortOrder", "int32", Editable, Preset},
+		{"bProjectDecalAlongZAxis", "bool", Editable, Preset},
+	});
+	ExpectOwnProperties(Find<UScriptStruct>("/Script/DecalTrails.DecalSplineCurveDefaults"), {
+		{"DefaultDecalNormal", "FVector", Editable, "DecalSplineCurveDefaults"},
+		{"DefaultDecalTrailWidth", "float", Editable, "DecalSplineCurveDefaults"},
+	});
+}
+
+TEST_F(DecalTrailsTest, InstancedReferencesEditInlineAndBoolsAreNative)
+{
+	struct FInstancedCase
+	{
+		const char* Class;
+		const char* Property;
+		bool bInstanced;
+	};
+	for (const FInstancedCase& Case : {FInstancedCase{"DecalSplineComponent", "DecalDistanceFade", true}, FInstancedCase{"DecalSplineComponent", "Decals", true},
+			 FInstancedCase{"DecalDistanceFadeComponent", "_cachedDecalCollection", true}, FInstancedCase{"DecalSplineComponent", "DecalSplineMetadata", false},
+			 FInstancedCase{"DecalSplineComponent", "DecalPreset", false}})
+	{
+		SCOPED_TRACE(Case.Property);
+		const FProperty* Property = FindProperty(ClassNamed(Case.Class), Case.Property);
+		EXPECT_EQ(Property->GetMetaData("EditInline").View(), Case.bInstanced ? "true" : "");
+		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference), Case.bInstanced);
+	}
+	for (const char* Name : {"bParameterOverrideEnabled", "bColourTintEnabledOverride", "bProjectDecalAlongZAxisOverride"})
+	{
+		EXPECT_TRUE(FindProperty<FBoolProperty>(ClassNamed("DecalSplineComponent"), Name)->IsNativeBool()) << Name;
+	}
+}
+
+TEST_F(DecalTrailsTest, PresetAndOverridesShareTheirDefaultsButRoughness)
+{
+	const UObject* Spline = ClassNamed("DecalSplineComponent")->GetDefaultObject();
+	const UObject* Preset = ClassNamed("DecalSplinePresetDataAsset")->GetDefaultObject();
+	struct FPairCase
+	{
+		const char* Preset;
+		float PresetDefault;
+		float SplineDefault;
+	};
+	const FPairCase Pairs[] = {
+		{"TrailStretch", 8.0f, 8.0f}, {"TrailWidth", 100.0f, 100.0f}, {"TrailTextureOffset", 0.0f, 0.0f}, {"FadeInSpeed", 0.2f, 0.2f},
+		{"FadeOutSpeed", 0.2f, 0.2f}, {"NoiseMaskStrength", 0.5f, 0.5f}, {"Roughness", 0.2f, 0.5f}, {"ColourBrightness", 1.0f, 1.0f},
+	};
+	for (const FPairCase& Pair : Pairs)
+	{
+		EXPECT_FLOAT_EQ(ValueOf<float>(Preset, Pair.Preset), Pair.PresetDefault) << Pair.Preset;
+		EXPECT_FLOAT_EQ(ValueOf<float>(Spline, *FString(Pair.Preset).Append("Override")), Pair.SplineDefault) << Pair.Preset;
+	}
+	EXPECT_FLOAT_EQ(ValueOf<float>(Spline, "DecalMargin"), 20.0f);
+	EXPECT_FLOAT_EQ(ValueOf<float>(ClassNamed("DecalDistanceFadeComponent")->GetDefaultObject(), "DecalFadeDistance"), 5000.0f);
+	for (const UObject* Object : {Spline, Preset})
+	{
+		const bool bOnSpline = Object == Spline;
+		const char* Suffix = bOnSpline ? "Override" : "";
+		EXPECT_EQ(ValueOf<int32>(Object, *FString("SortOrder").Append(Suffix)), 0);
+		EXPECT_FALSE(ValueOf<bool>(Object, *FString("bColourTintEnabled").Append(Suffix)));
+		EXPECT_FALSE(ValueOf<bool>(Object, *FString("bProjectDecalAlongZAxis").Append(Suffix)));
+		EXPECT_EQ(ValueOf<FLinearColor>(Object, *FString("ColourTint").Append(Suffix)), FLinearColor(0, 0, 0, 0));
+	}
+	for (const char* Texture : {"BaseTexture", "NormalTexture", "NoiseTexture"}) EXPECT_EQ(ValueOf<UObject*>(Preset, Texture), nullptr);
+	for (const char* Reference : {"DecalMaterial", "DecalPreset"}) EXPECT_EQ(ValueOf<UObject*>(Spline, Reference), nullptr);
+	EXPECT_FALSE(ValueOf<bool>(Spline, "bParameterOverrideEnabled"));
+
+	const UScriptStruct* CurveDefaultsStruct = Find<UScriptStruct>("/Script/DecalTrails.DecalSplineCurveDefaults");
+	FStructValue CurveDefaults(CurveDefaultsStruct);
+	EXPECT_EQ(*FindProperty(CurveDefaultsStruct, "DefaultDecalNormal")->ContainerPtrToValuePtr<FVector>(CurveDefaults.Get()), FVector(0, 0, 0));
+	EXPECT_EQ(*FindProperty(CurveDefaultsStruct, "DefaultDecalTrailWidth")->ContainerPtrToValuePtr<float>(CurveDefaults.Get()), 0.0f);
+}
+
+TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
+{
+	UClass* SplineClass = ClassNamed("DecalSplineComponent");
+	UObject* Default = SplineClass->GetDefaultObject();
+	UObject* First = NewObject<UObject>(nullptr, SplineClass);
+	UObject* Second = NewObject<UObject>(nullptr, SplineClass);
+	struct FSubobjectCase
+	{
+		const char* Property;
+		const char* Class;
+	};
+	for (const FSubobjectCase& Case : {FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"}, FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
+	{
+		SCOPED_TRACE(Case.Property);
+		UObject* Template = SubobjectIn<UObject>(Default, Case.Property);
+		ASSERT_TRUE(Template);
+		EXPECT_TRUE(Template->IsTemplate());
+		for (UObject* Spline : {Default, First, Second})
+		{
+			UObject* Subobject = SubobjectIn<UObject>(Spline, Case.Property);
+			ASSERT_TRUE(Subobject);
+			EXPECT_EQ(Subobject->GetClass(), ClassNamed(Case.Class));
+			EXPECT_EQ(Subobject->GetFName(), FName(Case.Property));
+			EXPECT_EQ(Subobject->GetOuter(), Spline);
+			EXPECT_TRUE(Subobject->HasAnyFlags(RF_DefaultSubObject));
+			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
+		}
+		EXPECT_NE(SubobjectIn<UObject>(First, Case.Property), SubobjectIn<UObject>(Second, Case.Property));
+	}
+	for (UObject* Spline : {Default, First})
+	{
+		EXPECT_FLOAT_EQ(ValueOf<float>(SubobjectIn<UObject>(Spline, "DecalDistanceFade"), "DecalFadeDistance"), 5000.0f);
+		UObject* Metadata = SubobjectIn<UObject>(Spline, "DecalSplineMetadata");
+		EXPECT_EQ(NumPoints(Metadata, "NormalVector"), 0);
+		EXPECT_EQ(NumPoints(Metadata, "TrailWidth"), 0);
+	}
+	// The spline keeps its plain metadata accessor, so spline edits never reach the curves.
+	EXPECT_EQ(static_cast<USplineComponent*>(First)->GetSplinePointsMetadata(), nullptr);
+	First->ConditionalBeginDestroy();
+	Second->ConditionalBeginDestroy();
+}
+
+TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
+{
+	UClass* SplineClass = ClassNamed("DecalSplineComponent");
+	EXPECT_EQ(FunctionNames(SplineClass), (TArray<FString>{"AddDecalSplinePoint", "CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail", "SetDecalPreset"}));
+	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	ExpectFunction(SplineClass, {"AddDecalSplinePoint", Callable,
+		{{"Position", "FVector", ConstParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam}, {"bUpdateSpline", "bool", ConstParam},
+			{"InNormalVector", "FVector", ConstParam}, {"InTrailWidth", "float", ConstParam}}});
+	for (TFieldIterator<FProperty> It(SplineClass->FindFunctionByName("AddDecalSplinePoint")); It; ++It)
+	{
+		EXPECT_TRUE(It->HasMetaData("NativeConst")) << *It->GetName();
+	}
+	EXPECT_EQ(CastField<FByteProperty>(FindProperty(SplineClass->FindFunctionByName("AddDecalSplinePoint"), "CoordinateSpace"))->Enum,
+		Find<UEnum>("/Script/Engine.ESplineCoordinateSpace"));
+	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"}) ExpectFunction(SplineClass, {Name, Callable, {}});
+	ExpectFunction(SplineClass, {"SetDecalPreset", Callable, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
+
+	UObject* Spline = NewObject<UObject>(nullptr, SplineClass);
+	UObject* Preset = NewObject<UObject>(nullptr, ClassNamed("DecalSplinePresetDataAsset"));
+	for (UObject* NewPreset : {Preset, static_cast<UObject*>(nullptr)})
+	{
+		FParameterRecord Call(SplineClass->FindFunctionByName("SetDecalPreset"));
+		Call.Param<UObject*>("NewDecalPreset") = NewPreset;
+		Call.Call(Spline);
+		EXPECT_EQ(ValueOf<UObject*>(Spline, "DecalPreset"), nullptr);
+	}
+	for (bool bUpdateSpline : {false, true})
+	{
+		FParameterRecord Call(SplineClass->FindFunctionByName("AddDecalSplinePoint"));
+		Call.Param<FVector>("Position") = FVector(1, 2, 3);
+		Call.Param<uint8>("CoordinateSpace") = 1;
+		Call.Param<bool>("bUpdateSpline") = bUpdateSpline;
+		Call.Param<FVector>("InNormalVector") = FVector(0, 0, 1);
+		Call.Param<float>("InTrailWidth") = 50.0f;
+		Call.Call(Spline);
+	}
+	for (const char* Name : {"CreateDecalTrail", "RebuildDecalTrail", "DeleteDecalTrail"}) FParameterRecord(SplineClass->FindFunctionByName(Name)).Call(Spline);
+	const FArrayProperty* Decals = FindProperty<FArrayProperty>(SplineClass, "Decals");
+	EXPECT_EQ(FScriptArrayHelper(Decals, Decals->ContainerPtrToValuePtr<void>(Spline)).Num(), 0);
+	UObject* Metadata = SubobjectIn<UObject>(Spline, "DecalSplineMetadata");
+	EXPECT_EQ(NumPoints(Metadata, "NormalVector"), 0);
+	EXPECT_EQ(NumPoints(Metadata, "TrailWidth"), 0);
+	Spline->ConditionalBeginDestroy();
+	Preset->ConditionalBeginDestroy();
+}
+
+TEST_F(DecalTrailsTest, ExportsTheClassesAndStructures)
+{
+	ExpectExports("DecalTrails", {
+		{"_ZN21UDecalSplineComponentC1Ev", "UDecalSplineComponent::UDecalSplineComponent()"},
+		{"_ZN27UDecalDistanceFadeComponentC1Ev", "UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()"},
+		{"_ZN25FDecalSplineCurveDefaultsC1Ev", "FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()"},
+		{"_ZN29FDecalSplineSegmentParameters12StaticStructEv", "FDecalSplineSegmentParameters::StaticStruct()"},
+	});
+}
