@@ -12,7 +12,7 @@ namespace
 	};
 }
 
-TEST(EngineBaseClasses, SubsystemAndLibraryBasesAreAbstractAndExportOnlyWhatSubclassesNeed)
+TEST(EngineBaseClasses, SubsystemLibraryAndAssetBasesExportOnlyWhatSubclassesNeed)
 {
 	LoadModule("Engine");
 	const FBaseClassCase Cases[] = {
@@ -21,7 +21,14 @@ TEST(EngineBaseClasses, SubsystemAndLibraryBasesAreAbstractAndExportOnlyWhatSubc
 		{"/Script/Engine.WorldSubsystem", "/Script/Engine.Subsystem", CLASS_Abstract | CLASS_MinimalAPI},
 		{"/Script/Engine.EngineSubsystem", "/Script/Engine.Subsystem", CLASS_Abstract | CLASS_MinimalAPI},
 		{"/Script/Engine.BlueprintFunctionLibrary", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInterface", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstance", "/Script/Engine.MaterialInterface", CLASS_Abstract | CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstanceConstant", "/Script/Engine.MaterialInstance", CLASS_MinimalAPI},
+		{"/Script/Engine.MaterialInstanceDynamic", "/Script/Engine.MaterialInstance", CLASS_MinimalAPI},
+		{"/Script/Engine.Texture", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_MinimalAPI},
 		{"/Script/Engine.Texture2D", "/Script/Engine.Texture", CLASS_MinimalAPI},
+		{"/Script/Engine.TextureCube", "/Script/Engine.Texture", CLASS_MinimalAPI},
+		{"/Script/Engine.BlueprintAsyncActionBase", "/Script/CoreUObject.Object", CLASS_MinimalAPI},
 	};
 	for (const FBaseClassCase& Case : Cases)
 	{
@@ -36,7 +43,11 @@ TEST(EngineBaseClasses, SubsystemAndLibraryBasesAreAbstractAndExportOnlyWhatSubc
 		EXPECT_EQ(Class->Children, nullptr);
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, (Case.Flags & CLASS_Abstract) == 0) << "only concrete classes are instanced";
 	}
-	EXPECT_EQ(Find<UClass>("/Script/Engine.Texture2D")->GetMetaData("BlueprintType"), "true");
+	for (const char* Path : {"/Script/Engine.Texture2D", "/Script/Engine.MaterialInterface", "/Script/Engine.MaterialInstanceDynamic",
+							 "/Script/Engine.Texture", "/Script/Engine.TextureCube"})
+	{
+		EXPECT_EQ(Find<UClass>(Path)->GetMetaData("BlueprintType"), "true") << Path;
+	}
 }
 
 TEST(EngineBaseClasses, ComponentChainHidesCategoriesOwnFirstAndKeepsItsFlags)
