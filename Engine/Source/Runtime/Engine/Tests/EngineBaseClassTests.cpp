@@ -49,33 +49,3 @@ TEST(EngineBaseClasses, SubsystemLibraryAndAssetBasesExportOnlyWhatSubclassesNee
 		EXPECT_EQ(Find<UClass>(Path)->GetMetaData("BlueprintType"), "true") << Path;
 	}
 }
-
-TEST(EngineBaseClasses, ComponentChainHidesCategoriesOwnFirstAndKeepsItsFlags)
-{
-	LoadModule("Engine");
-	struct FComponentCase
-	{
-		const char* Path;
-		const char* HideCategories;
-		EClassFlags Flags;
-	};
-	const FComponentCase Cases[] = {
-		{"/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
-		{"/Script/Engine.PrimitiveComponent", "VirtualTexture", CLASS_Abstract | CLASS_DefaultToInstanced},
-		{"/Script/Engine.MeshComponent", "Trigger", CLASS_Abstract | CLASS_DefaultToInstanced},
-		{"/Script/Engine.StaticMeshComponent", "Object Activation Components|Activation Trigger", CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.SplineMeshComponent", "Physics Object Activation Components|Activation Trigger", CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.SkeletalMeshComponent", "Object Mesh|SkeletalAsset Object Mobility Trigger", CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.SplineComponent", "Physics Collision Lighting Rendering Mobile Trigger VirtualTexture", CLASS_DefaultToInstanced},
-		{"/Script/Engine.DecalComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
-	};
-	for (const FComponentCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Path);
-		UClass* Class = Find<UClass>(Case.Path);
-		ASSERT_TRUE(Class);
-		EXPECT_EQ(Class->GetMetaData("HideCategories"), Case.HideCategories);
-		EXPECT_EQ(Class->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_DefaultToInstanced), Case.Flags);
-		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
-	}
-}

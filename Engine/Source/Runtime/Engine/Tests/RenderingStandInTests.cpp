@@ -1,5 +1,5 @@
-// The engine's lights, reflection captures, collision shapes and material
-// expressions as far as module types build on them.
+// The engine's component chain, lights, reflection captures, collision shapes and
+// material expressions as far as module types build on them.
 #include "Engine/EngineTypes.h"
 #include "Materials/MaterialExpressionCustomOutput.h"
 #include "Materials/MaterialExpressionIO.h"
@@ -18,6 +18,18 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 		EClassFlags Flags;
 	};
 	const FComponentCase Cases[] = {
+		{"/Script/Engine.SceneComponent", "/Script/Engine.ActorComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
+		{"/Script/Engine.PrimitiveComponent", "/Script/Engine.SceneComponent", "VirtualTexture", CLASS_Abstract | CLASS_DefaultToInstanced},
+		{"/Script/Engine.MeshComponent", "/Script/Engine.PrimitiveComponent", "Trigger", CLASS_Abstract | CLASS_DefaultToInstanced},
+		{"/Script/Engine.StaticMeshComponent", "/Script/Engine.MeshComponent", "Object Activation Components|Activation Trigger",
+			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
+		{"/Script/Engine.SplineMeshComponent", "/Script/Engine.StaticMeshComponent", "Physics Object Activation Components|Activation Trigger",
+			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
+		{"/Script/Engine.SkeletalMeshComponent", "/Script/Engine.SkinnedMeshComponent", "Object Mesh|SkeletalAsset Object Mobility Trigger",
+			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
+		{"/Script/Engine.SplineComponent", "/Script/Engine.PrimitiveComponent", "Physics Collision Lighting Rendering Mobile Trigger VirtualTexture",
+			CLASS_DefaultToInstanced},
+		{"/Script/Engine.DecalComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
 		{"/Script/Engine.ShapeComponent", "/Script/Engine.PrimitiveComponent",
 			"Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture", CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.BoxComponent", "/Script/Engine.ShapeComponent",
