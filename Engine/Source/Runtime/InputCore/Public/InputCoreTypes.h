@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "InputCoreTypes.generated.h"
+
+// A key, button or axis of an input device, known by its name. The default is no key.
+USTRUCT(BlueprintType)
+struct INPUTCORE_API FKey
+{
+	GENERATED_BODY()
+
+	FKey();
+	explicit FKey(FName InKeyName);
+
+	bool IsValid() const { return !KeyName.IsNone(); }
+	FName GetFName() const { return KeyName; }
+	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
+
+private:
+	UPROPERTY(EditAnywhere, Category = "Input")
+	FName KeyName;
+};
