@@ -9,12 +9,11 @@ struct INPUTCORE_API FKey
 {
 	GENERATED_BODY()
 
-	FKey();
-	explicit FKey(FName InKeyName);
+	FKey() : KeyName(NAME_None) {}
+	explicit FKey(FName InKeyName) : KeyName(InKeyName) {}
 
 	bool IsValid() const { return !KeyName.IsNone(); }
 	FName GetFName() const { return KeyName; }
-	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
 
 private:
 	UPROPERTY(EditAnywhere, Category = "Input")
