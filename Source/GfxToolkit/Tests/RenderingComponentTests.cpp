@@ -1,10 +1,9 @@
 // Capture spawners, the cull-distance volume, the light timeline, outlines,
 // clipping and frustum components, the library and the custom-colour expressions.
 #include "Components/ActorComponent.h"
-#include "FunctionTestSupport.h"
 #include "Materials/MaterialExpressionCustomOutput.h"
+#include "ModuleTest.h"
 #include "PerPlatformProperties.h"
-#include "TypeTestSupport.h"
 #include <limits>
 
 using namespace ReflectionTest;
@@ -17,8 +16,8 @@ namespace
 	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 	constexpr EPropertyFlags InstanceOnlyTransient = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
 	const float AnyFloats[] = {-1.0f, 0.0f, 1.0e9f, std::numeric_limits<float>::quiet_NaN()};
+	const char* const Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
 
-	UClass* GfxClass(const char* Name) { return Find<UClass>(FString("/Script/GfxToolkit.").Append(Name).View()); }
 
 	// A component class of the module: exported whole, Blueprintable, spawnable from
 	// Blueprints, instanced per actor and configured like its engine base.
@@ -49,31 +48,15 @@ namespace
 		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_InstancedReference)) << Name;
 		EXPECT_EQ(FindProperty(Owner, Name)->GetMetaData("EditInline").View(), "true") << Name;
 	}
-
-	template <typename T>
-	T Read(const void* Container, const UStruct* Owner, const char* Name)
-	{
-		return *FindProperty(Owner, Name)->ContainerPtrToValuePtr<T>(Container);
-	}
-
-	template <typename T>
-	T Read(const UObject* Object, const char* Name)
-	{
-		return Read<T>(Object, Object->GetClass(), Name);
-	}
 }
 
-class GfxRenderingTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("GfxToolkit"); }
-};
+using GfxRenderingTest = TModuleTest<"GfxToolkit">;
 
 TEST_F(GfxRenderingTest, ReflectionCaptureSpawnersHoldCaptureSettingsAndTransientSpawnedLists)
 {
-	UClass* Spawner = GfxClass("VELReflectionCaptureSpawnerComponent");
-	UClass* Box = GfxClass("VELBoxReflectionCaptureSpawnerComponent");
-	UClass* Sphere = GfxClass("VELSphereReflectionCaptureSpawnerComponent");
+	UClass* Spawner = Types().Class("VELReflectionCaptureSpawnerComponent");
+	UClass* Box = Types().Class("VELBoxReflectionCaptureSpawnerComponent");
+	UClass* Sphere = Types().Class("VELSphereReflectionCaptureSpawnerComponent");
 	ExpectComponentClass(Spawner, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume");
 	ExpectComponentClass(Box, "/Script/GfxToolkit.VELReflectionCaptureSpawnerComponent", "Trigger PhysicsVolume");
 	ExpectComponentClass(Sphere, "/Script/GfxToolkit.VELReflectionCaptureSpawnerComponent", "Trigger PhysicsVolume");
@@ -113,30 +96,26 @@ TEST_F(GfxRenderingTest, ReflectionCaptureSpawnersHoldCaptureSettingsAndTransien
 	// Each variant's defaults on top of the base's, with nothing spawned and no preview shapes.
 	for (UClass* Class : {Spawner, Box, Sphere})
 	{
-		SCOPED_TRACE(*Class->GetName());
-		const UObject* Defaults = Class->GetDefaultObject();
-		EXPECT_EQ(Read<uint8>(Defaults, "ReflectionSourceType"), 0);
-		EXPECT_EQ(Read<UObject*>(Defaults, "Cubemap"), nullptr);
-		EXPECT_EQ(Read<float>(Defaults, "SourceCubemapAngle"), 0.0f);
-		EXPECT_EQ(Read<float>(Defaults, "Brightness"), 1.0f);
-		EXPECT_EQ(Read<float>(Defaults, "ContributionFactor"), 0.0f);
-		EXPECT_EQ(Read<float>(Defaults, "IBLMultiplicator"), 1.0f);
-		EXPECT_TRUE(Read<bool>(Defaults, "bCanBeTinted"));
-		EXPECT_EQ(Read<FVector>(Defaults, "CaptureOffset"), FVector(0.0, 0.0, 0.0));
-		EXPECT_EQ(Read<TArray<UObject*>>(Defaults, "SpawnedReflectionCaptures").Num(), 0);
-		EXPECT_EQ(Read<TArray<UObject*>>(Defaults, "SpawnedReflectionCaptureComponents").Num(), 0);
+		ExpectDefaults(Class, {
+			{"ReflectionSourceType", R"("EReflectionSourceType::CapturedScene")"},
+			{"Cubemap", "null"},
+			{"SourceCubemapAngle", "0.0"},
+			{"Brightness", "1.0"},
+			{"ContributionFactor", "0.0"},
+			{"IBLMultiplicator", "1.0"},
+			{"bCanBeTinted", "true"},
+			{"CaptureOffset", Zero},
+			{"SpawnedReflectionCaptures", "[]"},
+			{"SpawnedReflectionCaptureComponents", "[]"},
+		});
 	}
-	EXPECT_EQ(Read<FVector>(Box->GetDefaultObject(), "InfluenceBox"), FVector(0.0, 0.0, 0.0));
-	EXPECT_EQ(Read<float>(Box->GetDefaultObject(), "BoxTransitionDistance"), 100.0f);
-	EXPECT_EQ(Read<UObject*>(Box->GetDefaultObject(), "PreviewInfluenceBox"), nullptr);
-	EXPECT_EQ(Read<UObject*>(Box->GetDefaultObject(), "PreviewCaptureBox"), nullptr);
-	EXPECT_EQ(Read<float>(Sphere->GetDefaultObject(), "InfluenceRadius"), 3000.0f);
-	EXPECT_EQ(Read<UObject*>(Sphere->GetDefaultObject(), "PreviewInfluenceRadius"), nullptr);
+	ExpectDefaults(Box, {{"InfluenceBox", Zero}, {"BoxTransitionDistance", "100.0"}, {"PreviewInfluenceBox", "null"}, {"PreviewCaptureBox", "null"}});
+	ExpectDefaults(Sphere, {{"InfluenceRadius", "3000.0"}, {"PreviewInfluenceRadius", "null"}});
 }
 
 TEST_F(GfxRenderingTest, CaptureSettersLeaveEveryStoredValueAlone)
 {
-	UClass* Spawner = GfxClass("VELReflectionCaptureSpawnerComponent");
+	UClass* Spawner = Types().Class("VELReflectionCaptureSpawnerComponent");
 	const struct
 	{
 		const char* Function;
@@ -149,11 +128,11 @@ TEST_F(GfxRenderingTest, CaptureSettersLeaveEveryStoredValueAlone)
 	};
 	for (const auto& Setter : Setters) ExpectFunction(Spawner, {Setter.Function, MemberCallable, {{Setter.Param, "float", InParam}}});
 	EXPECT_EQ(FunctionNames(Spawner), (TArray<FString>{"SetBrightness", "SetContributionFactor", "SetIBLMultiplicator"}));
-	EXPECT_EQ(GfxClass("VELBoxReflectionCaptureSpawnerComponent")->Children, nullptr);
-	EXPECT_EQ(GfxClass("VELSphereReflectionCaptureSpawnerComponent")->Children, nullptr);
+	EXPECT_EQ(Types().Class("VELBoxReflectionCaptureSpawnerComponent")->Children, nullptr);
+	EXPECT_EQ(Types().Class("VELSphereReflectionCaptureSpawnerComponent")->Children, nullptr);
 
 	// Called on a placed box spawner, which inherits the setters.
-	UObject* Placed = NewObject<UObject>(nullptr, GfxClass("VELBoxReflectionCaptureSpawnerComponent"));
+	UObject* Placed = NewObject<UObject>(nullptr, Types().Class("VELBoxReflectionCaptureSpawnerComponent"));
 	for (const auto& Setter : Setters)
 	{
 		for (float Value : AnyFloats)
@@ -163,15 +142,13 @@ TEST_F(GfxRenderingTest, CaptureSettersLeaveEveryStoredValueAlone)
 			Call.Call(Placed);
 		}
 	}
-	EXPECT_EQ(Read<float>(Placed, "Brightness"), 1.0f);
-	EXPECT_EQ(Read<float>(Placed, "ContributionFactor"), 0.0f);
-	EXPECT_EQ(Read<float>(Placed, "IBLMultiplicator"), 1.0f);
+	ExpectValues(Placed, {{"Brightness", "1.0"}, {"ContributionFactor", "0.0"}, {"IBLMultiplicator", "1.0"}});
 	Placed->ConditionalBeginDestroy();
 }
 
 TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 {
-	UClass* Volume = GfxClass("VELCullDistanceVolumeComponent");
+	UClass* Volume = Types().Class("VELCullDistanceVolumeComponent");
 	ExpectComponentClass(Volume, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", true);
 	EXPECT_EQ(Volume->Children, nullptr) << "declares no function";
 	ExpectOwnProperties(Volume, {
@@ -185,15 +162,10 @@ TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Volume, "Enabled")->IsNativeBool());
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Volume, "Unbound")->IsNativeBool());
 
-	const UObject* Defaults = Volume->GetDefaultObject();
-	EXPECT_EQ(Read<TArray<uint8>>(Defaults, "CullDistances").Num(), 0);
-	EXPECT_EQ(Read<FVector>(Defaults, "InfluenceBox"), FVector(0.0, 0.0, 0.0));
-	EXPECT_TRUE(Read<bool>(Defaults, "Enabled"));
-	EXPECT_FALSE(Read<bool>(Defaults, "Unbound"));
-	EXPECT_EQ(Read<UObject*>(Defaults, "_previewInfluenceBox"), nullptr);
+	ExpectDefaults(Volume, {{"CullDistances", "[]"}, {"InfluenceBox", Zero}, {"Enabled", "true"}, {"Unbound", "false"}, {"_previewInfluenceBox", "null"}});
 
 	// A pair added in the editor: zero size and distance, no platform overrides, edited only in the details panel.
-	UScriptStruct* Pair = Find<UScriptStruct>("/Script/GfxToolkit.VELCullDistanceSizePair");
+	UScriptStruct* Pair = Types().Struct("VELCullDistanceSizePair");
 	ExpectBlueprintStruct(Pair);
 	ExpectOwnProperties(Pair, {
 		{"Size", "FPerPlatformFloat", CPF_Edit | CPF_NativeAccessSpecifierPublic, "VELCullDistanceSizePair"},
@@ -213,7 +185,7 @@ TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 
 TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialParameters)
 {
-	UClass* Timeline = GfxClass("LightIntensityTimelineComponent");
+	UClass* Timeline = Types().Class("LightIntensityTimelineComponent");
 	ExpectComponentClass(Timeline, "/Script/Engine.ActorComponent", "");
 	const char* Category = "LightIntensityTimelineComponent";
 	constexpr EPropertyFlags Listed = InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic;
@@ -237,23 +209,24 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Timeline, Name)->IsNativeBool()) << Name;
 	}
 
-	const UObject* Defaults = Timeline->GetDefaultObject();
-	EXPECT_EQ(Read<TArray<uint8>>(Defaults, "lights").Num(), 0);
-	EXPECT_EQ(Read<TArray<uint8>>(Defaults, "materialHelpers").Num(), 0);
-	EXPECT_EQ(Read<UObject*>(Defaults, "intensityCurve"), nullptr);
-	EXPECT_TRUE(Read<bool>(Defaults, "randomizeStart"));
-	EXPECT_FALSE(Read<bool>(Defaults, "randomizeLength"));
-	EXPECT_EQ(Read<float>(Defaults, "minLength"), 0.5f);
-	EXPECT_EQ(Read<float>(Defaults, "maxLength"), 2.0f);
-	EXPECT_FALSE(Read<bool>(Defaults, "normalizeCurve"));
-	EXPECT_TRUE(Read<bool>(Defaults, "startTicking"));
-	EXPECT_EQ(Read<uint8>(Defaults, "inputLightUnit"), 0);
-	EXPECT_FALSE(Read<FMulticastScriptDelegate>(Defaults, "OnTimelineFinished").IsBound());
+	ExpectDefaults(Timeline, {
+		{"lights", "[]"},
+		{"materialHelpers", "[]"},
+		{"intensityCurve", "null"},
+		{"randomizeStart", "true"},
+		{"randomizeLength", "false"},
+		{"minLength", "0.5"},
+		{"maxLength", "2.0"},
+		{"normalizeCurve", "false"},
+		{"startTicking", "true"},
+		{"inputLightUnit", R"("ELightUnits::Unitless")"},
+	});
+	EXPECT_FALSE(ValueOf<FMulticastScriptDelegate>(Timeline->GetDefaultObject(), "OnTimelineFinished").IsBound());
 	EXPECT_EQ(FindProperty<FMulticastDelegateProperty>(Timeline, "OnTimelineFinished")->SignatureFunction,
-		Find<UFunction>("/Script/GfxToolkit.OnLightTimelineFinished__DelegateSignature"));
+		Types().Delegate("OnLightTimelineFinished"));
 
-	UScriptStruct* Light = Find<UScriptStruct>("/Script/GfxToolkit.LightUpdate");
-	UScriptStruct* Material = Find<UScriptStruct>("/Script/GfxToolkit.LightMaterialUpdate");
+	UScriptStruct* Light = Types().Struct("LightUpdate");
+	UScriptStruct* Material = Types().Struct("LightMaterialUpdate");
 	ExpectBlueprintStruct(Light);
 	ExpectBlueprintStruct(Material);
 	ExpectOwnProperties(Light, {
@@ -267,23 +240,17 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 	});
 	ExpectInstancedReference(Light, "light");
 	ExpectInstancedReference(Material, "material");
-	FStructValue NewLight(Light);
-	EXPECT_EQ(Read<UObject*>(NewLight.Get(), Light, "light"), nullptr);
-	EXPECT_EQ(Read<float>(NewLight.Get(), Light, "multiplier"), 0.0f);
-	FStructValue NewMaterial(Material);
-	EXPECT_EQ(Read<UObject*>(NewMaterial.Get(), Material, "material"), nullptr);
-	EXPECT_TRUE(Read<FName>(NewMaterial.Get(), Material, "propertyName").IsNone());
-	EXPECT_EQ(Read<float>(NewMaterial.Get(), Material, "multiplier"), 0.0f);
+	ExpectDefaults(Light, {{"light", "null"}, {"multiplier", "0.0"}});
+	ExpectDefaults(Material, {{"material", "null"}, {"propertyName", R"("None")"}, {"multiplier", "0.0"}});
 
-	UFunction* Finished = Find<UFunction>("/Script/GfxToolkit.OnLightTimelineFinished__DelegateSignature");
-	ASSERT_TRUE(Finished);
+	UFunction* Finished = Types().Delegate("OnLightTimelineFinished");
 	EXPECT_EQ(UE::FunctionFlagNames(Finished->FunctionFlags), UE::FunctionFlagNames(FUNC_MulticastDelegate | FUNC_Public | FUNC_Delegate));
 	EXPECT_EQ(Finished->NumParms, 0);
 }
 
 TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 {
-	UClass* Timeline = GfxClass("LightIntensityTimelineComponent");
+	UClass* Timeline = Types().Class("LightIntensityTimelineComponent");
 	const std::vector<FExpectedFunction> Expected = {
 		{"AddLight", CosmeticCallable, {{"light", "ULightComponent*", InParam}, {"multiplier", "float", InParam}}},
 		{"AddMaterialHelper", CosmeticCallable, {{"matHelper", "UMaterialHelper*", InParam}, {"propName", "FName", InParam}, {"multiplier", "float", InParam}}},
@@ -312,8 +279,8 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 
 	// Every call with null, None, inverted or negative arguments: lists, lengths, curve and tick stay as they were.
 	UObject* Placed = NewObject<UObject>(nullptr, Timeline);
-	UObject* Curve = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.CurveFloat"));
-	UObject* Helper = NewObject<UObject>(nullptr, GfxClass("MaterialHelper"));
+	UObject* Curve = NewObject<UObject>(nullptr, Types("Engine").Class("CurveFloat"));
+	UObject* Helper = NewObject<UObject>(nullptr, Types().Class("MaterialHelper"));
 	const bool bWasActive = static_cast<UActorComponent*>(Placed)->IsActive();
 	for (float Value : {-1.0f, 0.0f, 5.0f})
 	{
@@ -349,19 +316,14 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 		FParameterRecord Call(Timeline->FindFunctionByName(Name));
 		Call.Call(Placed);
 	}
-	EXPECT_EQ(Read<TArray<uint8>>(Placed, "lights").Num(), 0);
-	EXPECT_EQ(Read<TArray<uint8>>(Placed, "materialHelpers").Num(), 0);
-	EXPECT_EQ(Read<UObject*>(Placed, "intensityCurve"), nullptr);
-	EXPECT_FALSE(Read<bool>(Placed, "randomizeLength"));
-	EXPECT_EQ(Read<float>(Placed, "minLength"), 0.5f);
-	EXPECT_EQ(Read<float>(Placed, "maxLength"), 2.0f);
+	ExpectValues(Placed, {{"lights", "[]"}, {"materialHelpers", "[]"}, {"intensityCurve", "null"}, {"randomizeLength", "false"}, {"minLength", "0.5"}, {"maxLength", "2.0"}});
 	EXPECT_EQ(static_cast<UActorComponent*>(Placed)->IsActive(), bWasActive);
 	for (UObject* Object : {Placed, Curve, Helper}) Object->ConditionalBeginDestroy();
 }
 
 TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 {
-	UClass* Outline = GfxClass("OuterlineComponent");
+	UClass* Outline = Types().Class("OuterlineComponent");
 	ExpectComponentClass(Outline, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume");
 	constexpr EPropertyFlags PrivateTransient = InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate;
 	ExpectOwnProperties(Outline, {
@@ -383,15 +345,18 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 		Call.Param<float>("intensity") = Value;
 		Call.Call(Placed);
 	}
-	for (const char* Name : {"CloneCustomDepthMaterial", "CloneTranslucentMaterial", "_cloneCustomDepthMaterialDynamic",
-			 "_cloneTranslucentMaterialDynamic", "_customDepthSkeletalMesh", "_overlaySkeletalMesh"})
-	{
-		EXPECT_EQ(Read<UObject*>(Placed, Name), nullptr) << Name;
-	}
+	ExpectValues(Placed, {
+		{"CloneCustomDepthMaterial", "null"},
+		{"CloneTranslucentMaterial", "null"},
+		{"_cloneCustomDepthMaterialDynamic", "null"},
+		{"_cloneTranslucentMaterialDynamic", "null"},
+		{"_customDepthSkeletalMesh", "null"},
+		{"_overlaySkeletalMesh", "null"},
+	});
 	Placed->ConditionalBeginDestroy();
 
-	UClass* Base = GfxClass("BaseOutlineRenderStrategy");
-	UClass* Stencil = GfxClass("StencilOutlineRenderStrategy");
+	UClass* Base = Types().Class("BaseOutlineRenderStrategy");
+	UClass* Stencil = Types().Class("StencilOutlineRenderStrategy");
 	ExpectExportedBlueprintClass(Base, "/Script/CoreUObject.Object");
 	ExpectExportedBlueprintClass(Stencil, "/Script/GfxToolkit.BaseOutlineRenderStrategy");
 	EXPECT_FALSE(Base->HasAnyClassFlags(CLASS_EditInlineNew));
@@ -415,29 +380,26 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 		Call.Param<bool>("enabled") = bEnabled;
 		Call.CallOnDefaultObject();
 	}
-	for (const char* Name : {"_batchCommands", "_replacementMaterials", "_translucentCopies"})
-	{
-		EXPECT_EQ(Read<TArray<UObject*>>(Strategy, Name).Num(), 0) << Name;
-	}
+	ExpectValues(Strategy, {{"_batchCommands", "[]"}, {"_replacementMaterials", "[]"}, {"_translucentCopies", "[]"}});
 	Strategy->ConditionalBeginDestroy();
 }
 
 TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 {
-	ExpectComponentClass(GfxClass("ClippableProviderComponent"), "/Script/Engine.ActorComponent", "");
-	ExpectComponentClass(GfxClass("InFrustumComponent"), "/Script/Engine.ActorComponent", "");
-	ExpectExportedBlueprintClass(GfxClass("GfxToolkit"), "/Script/Engine.BlueprintFunctionLibrary");
-	for (const char* Name : {"InFrustumComponent", "GfxToolkit"}) EXPECT_EQ(GfxClass(Name)->ChildProperties, nullptr) << Name;
-	EXPECT_EQ(GfxClass("InFrustumComponent")->Children, nullptr);
+	ExpectComponentClass(Types().Class("ClippableProviderComponent"), "/Script/Engine.ActorComponent", "");
+	ExpectComponentClass(Types().Class("InFrustumComponent"), "/Script/Engine.ActorComponent", "");
+	ExpectExportedBlueprintClass(Types().Class("GfxToolkit"), "/Script/Engine.BlueprintFunctionLibrary");
+	for (const char* Name : {"InFrustumComponent", "GfxToolkit"}) EXPECT_EQ(Types().Class(Name)->ChildProperties, nullptr) << Name;
+	EXPECT_EQ(Types().Class("InFrustumComponent")->Children, nullptr);
 
-	UClass* Clippable = GfxClass("ClippableProviderComponent");
+	UClass* Clippable = Types().Class("ClippableProviderComponent");
 	ExpectOwnProperties(Clippable, {
 		{"_ignoredPrimitives", "TSet<UPrimitiveComponent*>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "ClippableProviderComponent", true},
 	});
 	ExpectInstancedReference(Clippable, "_ignoredPrimitives");
 
 	// Not exported whole: the class flags say so, and nothing but its construction leaves the library.
-	UClass* Alternating = GfxClass("AlternatingColor");
+	UClass* Alternating = Types().Class("AlternatingColor");
 	ASSERT_TRUE(Alternating);
 	EXPECT_EQ(Alternating->GetSuperClass(), UObject::StaticClass());
 	EXPECT_FALSE(Alternating->HasAnyClassFlags(CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_Abstract));
@@ -449,20 +411,19 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 		{"ColorChangePeriod", "float", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "AlternatingColor", true},
 	});
 	UObject* Colors = NewObject<UObject>(nullptr, Alternating);
-	EXPECT_EQ(Read<FLinearColor>(Colors, "FirstColor"), FLinearColor(0.0f, 0.0f, 0.0f, 0.0f)) << "transparent black";
-	EXPECT_EQ(Read<FLinearColor>(Colors, "SecondColor"), FLinearColor(0.0f, 0.0f, 0.0f, 0.0f));
-	EXPECT_EQ(Read<float>(Colors, "ColorChangePeriod"), 1.0f);
+	const char* const TransparentBlack = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
+	ExpectValues(Colors, {{"FirstColor", TransparentBlack}, {"SecondColor", TransparentBlack}, {"ColorChangePeriod", "1.0"}});
 	Colors->ConditionalBeginDestroy();
 }
 
 TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 {
-	UClass* Clippable = GfxClass("ClippableProviderComponent");
+	UClass* Clippable = Types().Class("ClippableProviderComponent");
 	const std::vector<FExpectedParam> Primitives = {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}};
 	ExpectFunction(Clippable, {"AddIgnoredPrimitives", MemberCallable, Primitives});
 	ExpectFunction(Clippable, {"SetIgnoredPrimitives", MemberCallable, Primitives});
 	EXPECT_EQ(FunctionNames(Clippable), (TArray<FString>{"AddIgnoredPrimitives", "SetIgnoredPrimitives"}));
-	ExpectFunction(GfxClass("GfxToolkit"), {"ActivateVFX", StaticCallable,
+	ExpectFunction(Types().Class("GfxToolkit"), {"ActivateVFX", StaticCallable,
 		{{"skeletalMeshComponent", "USkeletalMeshComponent*", InParam}, {"active", "bool", InParam}}});
 
 	for (const char* Name : {"AddIgnoredPrimitives", "SetIgnoredPrimitives"})
@@ -472,10 +433,10 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 		EXPECT_TRUE(Param->HasMetaData("NativeConst")) << "the native parameter is const";
 		EXPECT_EQ(Param->GetMetaData("EditInline").View(), "true");
 	}
-	EXPECT_EQ(GfxClass("GfxToolkit")->FindFunctionByName("ActivateVFX")->ChildProperties->GetMetaData("EditInline").View(), "true");
+	EXPECT_EQ(Types().Class("GfxToolkit")->FindFunctionByName("ActivateVFX")->ChildProperties->GetMetaData("EditInline").View(), "true");
 
 	UObject* Component = NewObject<UObject>(nullptr, Clippable);
-	UObject* Primitive = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.StaticMeshComponent"));
+	UObject* Primitive = NewObject<UObject>(nullptr, Types("Engine").Class("StaticMeshComponent"));
 	const TArray<TArray<UObject*>> Arguments = {{}, {nullptr, nullptr}, {Primitive, Primitive}};
 	for (const char* Name : {"AddIgnoredPrimitives", "SetIgnoredPrimitives"})
 	{
@@ -484,7 +445,7 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 			FParameterRecord Call(Clippable->FindFunctionByName(Name));
 			Call.Param<TArray<UObject*>>("ignoredPrimitives") = Argument;
 			Call.Call(Component);
-			EXPECT_EQ(Read<TSet<UObject*>>(Component, "_ignoredPrimitives").Num(), 0) << Name << " with " << Argument.Num() << " entries";
+			EXPECT_EQ(ValueText(Component, "_ignoredPrimitives"), "[]") << Name << " with " << Argument.Num() << " entries";
 			EXPECT_EQ(Call.Param<TArray<UObject*>>("ignoredPrimitives").Num(), Argument.Num()) << "the caller's array is left alone";
 		}
 	}
@@ -492,7 +453,7 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 	{
 		for (bool bActive : {false, true})
 		{
-			FParameterRecord Call(GfxClass("GfxToolkit")->FindFunctionByName("ActivateVFX"));
+			FParameterRecord Call(Types().Class("GfxToolkit")->FindFunctionByName("ActivateVFX"));
 			Call.Param<UObject*>("skeletalMeshComponent") = Mesh;
 			Call.Param<bool>("active") = bActive;
 			Call.CallOnDefaultObject();
@@ -504,8 +465,8 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 
 TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 {
-	UClass* Output = GfxClass("MaterialExpressionKILNCustomColorOutput");
-	UClass* Sampler = GfxClass("MaterialExpressionKILNCustomColorSampler");
+	UClass* Output = Types().Class("MaterialExpressionKILNCustomColorOutput");
+	UClass* Sampler = Types().Class("MaterialExpressionKILNCustomColorSampler");
 	for (UClass* Class : {Output, Sampler})
 	{
 		ASSERT_TRUE(Class);

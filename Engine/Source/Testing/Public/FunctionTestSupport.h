@@ -47,6 +47,18 @@ namespace ReflectionTest
 		uint8* Memory;
 	};
 
+	// Hands Add a default value of Property, built and destroyed around the call.
+	template <typename AddType>
+	bool AddDefaultEntry(const FProperty* Property, AddType&& Add)
+	{
+		void* Value = FMemory::MallocZeroed(SIZE_T(Property->ElementSize));
+		Property->InitializeValue(Value);
+		Add(Value);
+		Property->DestroyValue(Value);
+		FMemory::Free(Value);
+		return true;
+	}
+
 	// Sets Address, a value of Property, to something that no default value equals, so that a
 	// call that leaves it alone shows. Returns false for kinds it has no such value for.
 	inline bool SetNonDefault(const FProperty* Property, void* Address, UObject* AnyObject)
@@ -61,36 +73,35 @@ namespace ReflectionTest
 		else if (CastField<FNameProperty>(Property)) *static_cast<FName*>(Address) = FName("NotWritten");
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) FScriptArrayHelper(Array, Address).AddValue();
 		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) Object->SetObjectPropertyValue(Address, AnyObject);
+		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+		{
+			// The first member that can hold such a value.
+			for (TFieldIterator<FProperty> It(Struct->Struct); It; ++It)
+			{
+				if (SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Address), AnyObject)) return true;
+			}
+			return false;
+		}
+		else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return AddDefaultEntry(Set->ElementProp, [&](const void* Element) { FScriptSetHelper(Set, Address).AddElement(Element); });
+		else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return AddDefaultEntry(Map->KeyProp, [&](const void* Key) { FScriptMapHelper(Map, Address).FindOrAdd(Key); });
 		else return false;
 		return true;
 	}
 
+	// Calls Record's function on Object and checks that the result is the default of
+	// its type (zero, false, null, empty, or for texts a copy of the shared empty
+	// text), also when the record held another value before the call.
+	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record);
+
 	// Calls the static or member function Name of Object's class with the inputs Fill
-	// sets, and checks that the result is the default of its type: zero, false, null,
-	// empty, or for texts a copy of the shared empty text.
+	// sets, and checks that the result is the default of its type.
 	template <typename FillType>
 	void ExpectPlaceholderResult(UObject* Object, const char* Name, FillType&& Fill)
 	{
 		SCOPED_TRACE(Name);
-		UFunction* Function = Object->GetClass()->FindFunctionByName(Name);
-		ASSERT_TRUE(Function) << "no function " << Name;
-		FParameterRecord Record(Function);
+		FParameterRecord Record(FunctionOf(Object->GetClass(), Name));
 		Fill(Record);
-		FProperty* Result = Function->GetReturnProperty();
-		ASSERT_TRUE(Result) << "no result";
-		void* ResultAddress = Result->ContainerPtrToValuePtr<void>(Record.Get());
-		ASSERT_TRUE(SetNonDefault(Result, ResultAddress, Function)) << "no test value for " << *Result->GetCPPType();
-		Record.Call(Object);
-
-		void* Default = FMemory::MallocZeroed(SIZE_T(Result->ElementSize));
-		Result->InitializeValue(Default);
-		EXPECT_TRUE(Result->Identical(ResultAddress, Default)) << "the result of " << Name << " is not the default " << *Result->GetCPPType();
-		Result->DestroyValue(Default);
-		FMemory::Free(Default);
-		if (CastField<FTextProperty>(Result))
-		{
-			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty())) << "not the shared empty text";
-		}
+		ExpectDefaultResult(Object, Record);
 	}
 
 	inline void ExpectPlaceholderResult(UObject* Object, const char* Name)

@@ -7,6 +7,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ReflectionTest
 {
@@ -17,13 +18,21 @@ namespace ReflectionTest
 		ASSERT_TRUE(FModuleManager::Get().LoadModuleWithFailureReason(ModuleName, Reason)) << *Reason;
 	}
 
+	// Fails the running test with What, from inside any helper: lookups that find
+	// nothing throw, and GoogleTest reports the text as the test's failure.
+	[[noreturn]] void LookupFailed(const std::string& What);
+
 	template <typename T>
 	T* Find(std::string_view Path)
 	{
 		T* Found = FindObject<T>(nullptr, Path);
-		EXPECT_TRUE(Found) << "nothing of the expected kind registered at " << Path;
+		if (!Found) LookupFailed("nothing of the expected kind registered at " + std::string(Path));
 		return Found;
 	}
+
+	// Members that must exist, found in the type or its supers.
+	FProperty* PropertyOf(const UStruct* Owner, std::string_view Name);
+	UFunction* FunctionOf(const UClass* Class, std::string_view Name);
 
 	struct FPackageCounts
 	{
@@ -61,10 +70,10 @@ namespace ReflectionTest
 	}
 
 	template <typename PropertyType = FProperty>
-	PropertyType* FindProperty(const UStruct* Owner, const char* Name)
+	PropertyType* FindProperty(const UStruct* Owner, std::string_view Name)
 	{
-		PropertyType* Property = CastField<PropertyType>(Owner->FindPropertyByName(Name));
-		EXPECT_TRUE(Property) << "no property " << Name << " of the expected kind in " << *Owner->GetName();
+		PropertyType* Property = CastField<PropertyType>(PropertyOf(Owner, Name));
+		if (!Property) LookupFailed(std::string(Owner->GetPathName().View()) + "." + std::string(Name) + " is not of the expected kind");
 		return Property;
 	}
 
