@@ -1,5 +1,6 @@
 #include "ModuleTest.h"
 #include "JsonWriter.h"
+#include "UObject/ScriptClass.h"
 #include "ValueExport.h"
 #include <map>
 #include <stdexcept>
@@ -89,6 +90,13 @@ namespace ReflectionTest
 		return Function;
 	}
 
+	UClass* MakeScriptClass(UClass* Parent)
+	{
+		static int32 Made = 0;
+		const FString Name = FString::Printf("BP_%s_%d_C", *Parent->GetName(), ++Made);
+		return CreateScriptClass(Parent, "/Game/Tests", Name.View());
+	}
+
 	std::string ValueText(const UStruct* Owner, const void* Container, std::string_view Name)
 	{
 		FJsonWriter Writer(false);
@@ -101,6 +109,10 @@ namespace ReflectionTest
 	void* ValueAddress(const UStruct* Owner, const void* Container, std::string_view Name, int32 Size)
 	{
 		const FProperty* Property = PropertyOf(Owner, Name);
+		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property); Bool && !Bool->IsNativeBool())
+		{
+			LookupFailed(MemberPath(Owner, Name) + " is a bit field: read it as text");
+		}
 		if (Property->ElementSize != Size)
 		{
 			LookupFailed(MemberPath(Owner, Name) + " holds " + std::to_string(Property->ElementSize) + " bytes, not " + std::to_string(Size));
@@ -129,6 +141,19 @@ namespace ReflectionTest
 	{
 		FStructValue Defaults(Struct);
 		ExpectValues(Struct, Defaults.Get(), Rows);
+	}
+
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container)
+	{
+		for (TFieldIterator<FProperty> It(Owner, false); It; ++It)
+		{
+			void* Empty = FMemory::MallocZeroed(SIZE_T(It->ElementSize));
+			It->InitializeValue(Empty);
+			EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(const_cast<void*>(Container)), Empty))
+				<< MemberPath(Owner, It->GetName().View()) << " holds " << ValueText(Owner, Container, It->GetName().View());
+			It->DestroyValue(Empty);
+			FMemory::Free(Empty);
+		}
 	}
 
 	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows)

@@ -14,7 +14,7 @@
 //     }
 //
 // Values are compared as text: the one-line form of what EditorHost's dump prints
-// as a property's `default` (1.5, true, null, "None", "EState::Idle", [], {"X":0.0}).
+// as a property's `default` (1.5, true, null, "None" for a name, "Idle" for an enumeration entry, [], {"X":0.0}).
 // A lookup that finds nothing throws, which fails the test with the path it tried.
 #include "FunctionTestSupport.h"
 #include "TypeTestSupport.h"
@@ -70,6 +70,9 @@ namespace ReflectionTest
 		static FTypes Types(std::string_view Package) { return FTypes(Package); }
 	};
 
+	// A Blueprint class of Parent under a fresh name, as content derives one.
+	UClass* MakeScriptClass(UClass* Parent);
+
 	// The value of Owner's property Name inside Container, as text.
 	std::string ValueText(const UStruct* Owner, const void* Container, std::string_view Name);
 	std::string ValueText(const UObject* Object, std::string_view Name);
@@ -99,8 +102,12 @@ namespace ReflectionTest
 	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows);
 	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows);
 
+	// Each of Owner's own properties inside Container holds the default of its type:
+	// zero, false, null, None or empty.
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container);
+
 	// Flags that follow from the C++ type alone, left out of property flag tables.
-	constexpr EPropertyFlags LayoutPropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash;
+	constexpr EPropertyFlags LayoutPropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash | CPF_UObjectWrapper;
 
 	struct FExpectedPropertyFlags
 	{

@@ -136,4 +136,24 @@ namespace ReflectionTest
 		}
 		dlclose(Handle);
 	}
+
+	// The address of an exported symbol of the module's loaded library, or null.
+	inline void* ExportedSymbol(const char* ModuleName, const char* Symbol)
+	{
+		void* Handle = dlopen(*FModuleManager::GetLibraryFileName(ModuleName), RTLD_LAZY | RTLD_NOLOAD);
+		if (!Handle) return nullptr;
+		void* Address = dlsym(Handle, Symbol);
+		dlclose(Handle);
+		return Address;
+	}
+
+	// Checks that the module's library, once loaded, keeps each symbol to itself.
+	inline void ExpectNotExported(const char* ModuleName, const std::vector<const char*>& Symbols)
+	{
+		const FString Library = FModuleManager::GetLibraryFileName(ModuleName);
+		void* Handle = dlopen(*Library, RTLD_LAZY | RTLD_NOLOAD);
+		ASSERT_TRUE(Handle) << *Library << " is not loaded";
+		for (const char* Symbol : Symbols) EXPECT_EQ(dlsym(Handle, Symbol), nullptr) << Symbol << " is exported by " << *Library;
+		dlclose(Handle);
+	}
 }
