@@ -41,7 +41,6 @@ namespace
 		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_PersistentInstance), bDeclaredInstanced) << "only a declared Instanced persists its instance";
 		EXPECT_EQ(Property->GetMetaData("EditInline"), "true");
 	}
-}
 
 	UClass* FixtureClass(const char* Name) { return Types("AnimToolkitFixtures").Class(Name); }
 

@@ -1,6 +1,7 @@
 #include "ModuleTest.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
+#include <dlfcn.h>
 
 using namespace ReflectionTest;
 

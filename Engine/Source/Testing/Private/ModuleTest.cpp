@@ -203,24 +203,4 @@ namespace ReflectionTest
 			EXPECT_EQ(Entry.bIsPushBased, Expected.bPushBased) << Member << ": push based";
 		}
 	}
-
-	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record)
-	{
-		UFunction* Function = Record.GetFunction();
-		const FProperty* Result = Function->GetReturnProperty();
-		ASSERT_TRUE(Result) << Function->GetPathName().View() << " has no result";
-		void* ResultAddress = Result->ContainerPtrToValuePtr<void>(Record.Get());
-		// A result left alone shows only when it held something else before the call.
-		const bool bPreset = SetNonDefault(Result, ResultAddress, Function);
-		Record.Call(Object);
-
-		FParameterRecord Defaults(Function);
-		const void* Default = Result->ContainerPtrToValuePtr<void>(Defaults.Get());
-		EXPECT_TRUE(Result->Identical(ResultAddress, Default)) << "the result of " << Function->GetPathName().View() << " is not the default "
-															<< Result->GetCPPType().View() << (bPreset ? "" : " (and could not be preset)");
-		if (CastField<FTextProperty>(Result))
-		{
-			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty())) << Function->GetPathName().View() << ": not the shared empty text";
-		}
-	}
 }

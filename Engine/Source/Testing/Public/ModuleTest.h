@@ -14,8 +14,9 @@
 //     }
 //
 // Values are compared as text: the one-line form of what EditorHost's dump prints
-// as a property's `default` (1.5, true, null, "None" for a name, "Idle" for an enumeration entry, [], {"X":0.0}).
-// A lookup that finds nothing throws, which fails the test with the path it tried.
+// as a property's `default` (1.5, true, null, [], {"X":0.0}; a name as "None", an
+// enumeration entry as "Idle"). A lookup that finds nothing throws, which fails
+// the test with the path it tried; a failed check names the type and member.
 #include "FunctionTestSupport.h"
 #include "TypeTestSupport.h"
 #include "UObject/CoreNet.h"
