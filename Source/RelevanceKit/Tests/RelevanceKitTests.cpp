@@ -71,11 +71,12 @@ TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 		{"_components", "TArray<UActorComponent*>", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
 	});
 
-	FProperty* Strategy = FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy");
-	EXPECT_TRUE(Strategy->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject));
-	EXPECT_EQ(Strategy->GetMetaData("EditInline"), "true");
+	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
+	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"), {{"_significanceStrategy", EditAndBlueprint | Private | Instanced}});
+	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"), {{"_components", EditAndBlueprint | Private | Instanced | CPF_ContainsInstancedReference}});
+	EXPECT_EQ(FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy")->GetMetaData("EditInline"), "true");
 	FArrayProperty* Components = FindProperty<FArrayProperty>(ClassNamed("DistanceBasedTickDisabler"), "_components");
-	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject));
+	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(Instanced));
 	for (const char* Name : {"_autoRegisterOwner", "_autoRegisterTimelines", "_insignificantWhenBehindTheCamera"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(ClassNamed("DistanceBasedTickDisabler"), Name)->IsNativeBool()) << Name << ": a full byte";

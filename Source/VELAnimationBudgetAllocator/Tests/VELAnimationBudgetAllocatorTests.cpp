@@ -91,17 +91,21 @@ TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadat
 		{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", InstancedMember, "SkeletalMeshComponentData"},
 	});
 
-	const FProperty* Instanced[] = {
+	// Declared Instanced: each is edited inline and owns its instance.
+	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
+	ExpectPropertyFlags(Budgeted(), {
+		{"_significanceStrategy", EditAndBlueprint | Private | Instanced},
+		{"_animBudgeterSignificanceStrategy", EditAndBlueprint | Private | Instanced},
+	});
+	ExpectPropertyFlags(Types().Struct("RootPrerequisiteRegisteredHandle"), {{"RootPrerequisite", InstancedMember | Instanced}});
+	ExpectPropertyFlags(Types().Struct("SkeletalMeshComponentData"), {{"SkeletalMeshComponent", InstancedMember | Instanced}});
+	const FProperty* Instances[] = {
 		FindProperty(Budgeted(), "_significanceStrategy"),
 		FindProperty(Budgeted(), "_animBudgeterSignificanceStrategy"),
 		FindProperty(Types().Struct("RootPrerequisiteRegisteredHandle"), "RootPrerequisite"),
 		FindProperty(Types().Struct("SkeletalMeshComponentData"), "SkeletalMeshComponent"),
 	};
-	for (const FProperty* Property : Instanced)
-	{
-		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject)) << *Property->GetName();
-		EXPECT_EQ(Property->GetMetaData("EditInline"), "true") << *Property->GetName();
-	}
+	for (const FProperty* Property : Instances) EXPECT_EQ(Property->GetMetaData("EditInline"), "true") << *Property->GetName();
 	for (const char* Name : {"_autoRegisterToAnimBudgeter", "_autoComputeSignificance"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Budgeted(), Name)->IsNativeBool()) << Name << ": a full byte";

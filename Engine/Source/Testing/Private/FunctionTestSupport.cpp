@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "ModuleTest.h"
 
 namespace ReflectionTest
 {
@@ -78,8 +79,9 @@ namespace ReflectionTest
 
 		FParameterRecord Defaults(Function);
 		const void* Default = Result->ContainerPtrToValuePtr<void>(Defaults.Get());
-		EXPECT_TRUE(Result->Identical(ResultAddress, Default)) << "the result of " << Function->GetPathName().View() << " is not the default "
-															<< Result->GetCPPType().View() << (bPreset ? "" : " (and could not be preset)");
+		EXPECT_TRUE(Result->Identical(ResultAddress, Default))
+			<< Function->GetPathName().View() << " answers " << ValueText(Function, Record.Get(), "ReturnValue") << ", not the default "
+			<< ValueText(Function, Defaults.Get(), "ReturnValue") << (bPreset ? "" : " (and the result could not be preset)");
 		if (CastField<FTextProperty>(Result))
 		{
 			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty())) << Function->GetPathName().View() << ": not the shared empty text";
@@ -91,7 +93,7 @@ namespace ReflectionTest
 		SCOPED_TRACE(Expected.Name);
 		const UFunction* Function = Class->FindFunctionByName(Expected.Name, false);
 		ASSERT_TRUE(Function) << "no function " << Expected.Name << " in " << *Class->GetName();
-		EXPECT_EQ(UE::FunctionFlagNames(Function->FunctionFlags), UE::FunctionFlagNames(Expected.Flags));
+		EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(Function->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Expected.Flags)));
 		EXPECT_FALSE(Function->HasMetaData("Category"));
 		if (Function->HasAnyFunctionFlags(FUNC_Native))
 		{
@@ -104,7 +106,8 @@ namespace ReflectionTest
 			ASSERT_TRUE(Param) << "missing parameter " << ExpectedParam.Name;
 			EXPECT_EQ(Param->GetFName().View(), ExpectedParam.Name);
 			EXPECT_EQ(Param->GetCPPType().View(), ExpectedParam.CppType) << ExpectedParam.Name;
-			EXPECT_EQ(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags), UE::PropertyFlagNames(ExpectedParam.Flags)) << ExpectedParam.Name;
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags)), JoinedNames(UE::PropertyFlagNames(ExpectedParam.Flags)))
+				<< ExpectedParam.Name;
 			Param = static_cast<const FProperty*>(Param->Next);
 		}
 	}

@@ -14,13 +14,6 @@ namespace ReflectionTest
 			return std::string(Owner->GetPathName().View()).append(".").append(Member);
 		}
 
-		std::string Joined(const TArray<FString>& Names)
-		{
-			std::string Text;
-			for (const FString& Name : Names) Text.append(Text.empty() ? "" : " | ").append(Name.View());
-			return Text.empty() ? "none" : Text;
-		}
-
 		template <typename T>
 		T* FindIn(const std::string& Package, std::string_view Name, const char* Kind)
 		{
@@ -161,7 +154,7 @@ namespace ReflectionTest
 		for (const FExpectedPropertyFlags& Row : Rows)
 		{
 			const EPropertyFlags Flags = PropertyOf(Owner, Row.Property)->PropertyFlags & ~LayoutPropertyFlags;
-			EXPECT_EQ(Joined(UE::PropertyFlagNames(Flags)), Joined(UE::PropertyFlagNames(Row.Flags & ~LayoutPropertyFlags)))
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Flags)), JoinedNames(UE::PropertyFlagNames(Row.Flags & ~LayoutPropertyFlags)))
 				<< MemberPath(Owner, Row.Property);
 		}
 	}
@@ -170,7 +163,7 @@ namespace ReflectionTest
 	{
 		for (const FExpectedFunctionFlags& Row : Rows)
 		{
-			EXPECT_EQ(Joined(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)), Joined(UE::FunctionFlagNames(Row.Flags)))
+			EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Row.Flags)))
 				<< MemberPath(Class, Row.Function);
 		}
 	}

@@ -12,6 +12,13 @@ namespace ReflectionTest
 		ASSERT_TRUE(FModuleManager::Get().LoadModuleWithFailureReason(ModuleName, Reason)) << *Reason;
 	}
 
+	std::string JoinedNames(const TArray<FString>& Names)
+	{
+		std::string Text;
+		for (const FString& Name : Names) Text.append(Text.empty() ? "" : " | ").append(Name.View());
+		return Text.empty() ? "none" : Text;
+	}
+
 	std::ostream& operator<<(std::ostream& Out, const FPackageCounts& Counts)
 	{
 		return Out << Counts.Classes << " classes, " << Counts.Structures << " structures, " << Counts.Enumerations << " enumerations, "
@@ -74,7 +81,8 @@ namespace ReflectionTest
 			ASSERT_TRUE(Property) << "missing property " << Each.Name;
 			EXPECT_EQ(Property->GetFName().View(), Each.Name);
 			EXPECT_EQ(Property->GetCPPType().View(), Each.CppType) << Each.Name;
-			EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags), UE::PropertyFlagNames(Each.Flags)) << Each.Name;
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags)), JoinedNames(UE::PropertyFlagNames(Each.Flags)))
+				<< Each.Name;
 			EXPECT_EQ(Property->GetMetaData("Category").View(), Each.Category) << Each.Name;
 			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), Each.bAllowPrivateAccess ? "TRUE" : "") << Each.Name;
 			EXPECT_EQ(Property->ArrayDim, 1) << Each.Name;

@@ -72,6 +72,9 @@ namespace ReflectionTest
 		void* Memory;
 	};
 
+	// Flag names as one readable line: "Edit | BlueprintVisible", or "none".
+	std::string JoinedNames(const TArray<FString>& Names);
+
 	// The names of the flags a property carries, as the editor shows them.
 	inline TArray<FString> FlagNames(const FProperty* Property) { return UE::PropertyFlagNames(Property->PropertyFlags); }
 	inline bool HasFlags(const FProperty* Property, EPropertyFlags Flags) { return Property->HasAllPropertyFlags(Flags); }
