@@ -123,11 +123,11 @@ TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 
 namespace
 {
-	// Native functions whose bodies do real work. Every other native function
-	// with a result is a placeholder: whatever it is given, it answers the
-	// default of its result's type.
-	const std::set<std::string> FunctionsWithBodies = {
-	};
+	// Native functions whose bodies do real work, by path
+	// ("/Script/Module.Class:Function"); none of the modules has one yet. Every
+	// other native function with a result is a placeholder: whatever it is
+	// given, it answers the default of its result's type.
+	const std::set<std::string> FunctionsWithBodies = {};
 
 	// Test-only modules whose functions exist to be called.
 	bool IsTestFixture(const UObject* Object) { return Object->GetPackage()->GetName().EndsWith("Fixtures"); }
