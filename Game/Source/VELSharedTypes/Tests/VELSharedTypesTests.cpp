@@ -4,10 +4,10 @@ using namespace ReflectionTest;
 
 using VELSharedTypes = TModuleTest<"VELSharedTypes">;
 
-TEST_F(VELSharedTypes, RegistersTheEnumerationsThatUITextKitTakes)
+TEST_F(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
-	ExpectGameModule("VELSharedTypes", {.Enumerations = 5});
-	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag"})
+	ExpectGameModule("VELSharedTypes", {.Enumerations = 8});
+	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;
 	}
