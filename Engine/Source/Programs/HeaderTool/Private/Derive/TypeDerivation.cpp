@@ -278,6 +278,11 @@ bool FModelDeriver::StructHasInstancedReference(FStructDecl& Struct)
 	{
 		return Known->second;
 	}
+	if (Struct.Header && Struct.Header->bFromSummary)
+	{
+		// Its own run derived the flag from the members a summary leaves out.
+		return Struct.Flags.Has(EStructFlag::HasInstancedReference);
+	}
 	StructInstancing[&Struct] = false; // a struct reached again through itself adds nothing
 	bool bInstanced = Struct.Super && StructHasInstancedReference(*Struct.Super);
 	for (const FProperty& Property : Struct.Properties)

@@ -57,7 +57,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.GetText(), Body.GetText(), References.Declarations(), bUsesNetCode};
+		return {Generated.TakeText(), Body.TakeText(), References.Declarations(), bUsesNetCode};
 	}
 
 private:

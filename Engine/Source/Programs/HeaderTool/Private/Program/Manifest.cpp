@@ -52,6 +52,10 @@ std::string ApplyEntry(FManifest& Manifest, std::string_view Key, std::string_vi
 	{
 		Manifest.Headers.push_back(Resolve(Value));
 	}
+	else if (Key == "summary")
+	{
+		Manifest.Summaries.push_back(Resolve(Value));
+	}
 	else if (Key == "dependency")
 	{
 		const std::string Module(TakeWord(Value));
