@@ -49,7 +49,8 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"NotReplicated", EValueRule::None, {RepSkip}},
 	{"Instanced", EValueRule::None, {PersistentInstance, ExportObject, InstancedReference}},
 	{"Export", EValueRule::None, {ExportObject}},
-	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable}},
+	// Blueprints bind to the delegate: they see it, and it is instanced with its owner.
+	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable, BlueprintVisible, InstancedReference}},
 	{"BlueprintCallable", EValueRule::None, {BlueprintCallable}},
 	{"BlueprintAuthorityOnly", EValueRule::None, {BlueprintAuthorityOnly}},
 	{"Interp", EValueRule::None, {Edit, BlueprintVisible, Interp}},
