@@ -2,10 +2,10 @@
 
 using namespace ReflectionTest;
 
-TEST(VELSharedTypes, RegistersTheEnumerationsThatUITextKitTakes)
+TEST(VELSharedTypes, RegistersTheEnumerationsThatOtherModulesTake)
 {
 	LoadModule("VELSharedTypes");
-	ExpectGameModule("VELSharedTypes", {.Enumerations = 5});
+	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Enumerations = 9});
 	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag"})
 	{
 		UEnum* Enum = Find<UEnum>(FString("/Script/VELSharedTypes.").Append(Name).View());
@@ -15,4 +15,18 @@ TEST(VELSharedTypes, RegistersTheEnumerationsThatUITextKitTakes)
 	UEnum* Special = Find<UEnum>("/Script/VELSharedTypes.ECustomizationSpecialProperty");
 	ASSERT_TRUE(Special);
 	EXPECT_EQ(Special->GetValueByName("Collaboration"), int64(1) << 32) << "values beyond 32 bits survive registration";
+}
+
+// The character modules rely only on each enumeration's entry of value 0, their default.
+TEST(VELSharedTypes, CharacterEnumerationsStartAtNone)
+{
+	LoadModule("VELSharedTypes");
+	for (const char* Name : {"EAttackSubstate", "EAttackType", "EDirectionalInputKey", "EInteractionAnimation"})
+	{
+		UEnum* Enum = Find<UEnum>(FString("/Script/VELSharedTypes.").Append(Name).View());
+		ASSERT_TRUE(Enum) << Name;
+		EXPECT_EQ(Enum->GetNameStringByIndex(0), "None") << Name;
+		EXPECT_EQ(Enum->GetValueByIndex(0), 0) << Name;
+		EXPECT_EQ(Enum->MetaData.Get("BlueprintType"), "true") << Name;
+	}
 }
