@@ -2,11 +2,11 @@
 
 using namespace ReflectionTest;
 
-TEST(VELSharedTypes, RegistersTheEnumerationsThatOtherModulesTake)
+TEST(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
 	LoadModule("VELSharedTypes");
-	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Enumerations = 9});
-	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag"})
+	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Enumerations = 12});
+	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		UEnum* Enum = Find<UEnum>(FString("/Script/VELSharedTypes.").Append(Name).View());
 		ASSERT_TRUE(Enum) << Name;
