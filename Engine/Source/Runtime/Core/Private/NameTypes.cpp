@@ -86,11 +86,11 @@ namespace
 			if (Similar != ComparisonIndices.end())
 			{
 				OutComparison = Similar->second;
-				OutDisplay = Add(Text, OutComparison);
+				OutDisplay = Add(Text, OutComparison, Spelling.Hash);
 			}
 			else
 			{
-				OutComparison = OutDisplay = Add(Text, NumEntries);
+				OutComparison = OutDisplay = Add(Text, NumEntries, Spelling.Hash);
 				ComparisonIndices.emplace(FSpelling{Entry(OutComparison).Text, Spelling.Hash}, OutComparison);
 			}
 			DisplayIndices.emplace(FSpelling{Entry(OutDisplay).Text, Spelling.Hash}, OutDisplay);
@@ -98,12 +98,14 @@ namespace
 		}
 
 		std::string_view Text(uint32 Index) const { return Entry(Index).Text; }
+		uint32 Hash(uint32 Index) const { return Entry(Index).Hash; }
 
 	private:
 		struct FEntry
 		{
 			std::string_view Text;
 			uint32 ComparisonIndex;
+			uint32 Hash;
 		};
 		static constexpr uint32 ChunkBits = 14;
 		static constexpr uint32 ChunkSize = 1u << ChunkBits;
@@ -117,13 +119,13 @@ namespace
 
 		const FEntry& Entry(uint32 Index) const { return Chunks[Index >> ChunkBits][Index & (ChunkSize - 1)]; }
 
-		uint32 Add(std::string_view Text, uint32 ComparisonIndex)
+		uint32 Add(std::string_view Text, uint32 ComparisonIndex, uint32 Hash)
 		{
 			const uint32 Index = NumEntries;
 			checkf(Index < ChunkSize * MaxChunks, "The name table is full");
 			FEntry*& Chunk = Chunks[Index >> ChunkBits];
 			if (!Chunk) Chunk = new FEntry[ChunkSize];
-			Chunk[Index & (ChunkSize - 1)] = FEntry{Store(Text), ComparisonIndex};
+			Chunk[Index & (ChunkSize - 1)] = FEntry{Store(Text), ComparisonIndex, Hash};
 			NumEntries = Index + 1;
 			return Index;
 		}
@@ -167,6 +169,16 @@ FName FName::Find(std::string_view Text)
 		Result = FName();
 	}
 	return Result;
+}
+
+uint32 FName::GetTextHash() const
+{
+	return FNameTable::Get().Hash(ComparisonIndex);
+}
+
+uint32 FName::HashText(std::string_view Text)
+{
+	return HashIgnoreCase(Text);
 }
 
 std::string_view FName::View() const
