@@ -199,16 +199,12 @@ UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName N
 
 UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath)
 {
-	// Each part of the path is looked up from its text: no name is made or
-	// looked up, so that lookups take no lock.
+	// A full path begins with its package: "/Script/Module" up to the first '.'.
+	if (!Outer && (NameOrPath.empty() || NameOrPath[0] != '/')) return nullptr;
+	// Each part is found from its text, hashed once, without making a name.
 	FUObjectRegistry& Registry = FUObjectRegistry::Get();
 	std::string_view Rest = NameOrPath;
 	const UObject* Current = Outer;
-	if (!Outer)
-	{
-		// A full path begins with its package: "/Script/Module" up to the first '.'.
-		if (Rest.empty() || Rest[0] != '/') return nullptr;
-	}
 	for (;;)
 	{
 		const size_t Separator = FindPathSeparator(Rest);
