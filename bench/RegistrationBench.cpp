@@ -153,15 +153,19 @@ namespace
 		// Registration proper runs in the callback after each library opens.
 		FSample Sample;
 		FModuleManager& Manager = FModuleManager::Get();
-		const std::function<void()> ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
-		Manager.ProcessLoadedObjectsCallback = [&] {
+		// The callback is a plain function: it finds the sample and the registration it wraps here.
+		static FSample* Measured;
+		static void (*ProcessLoadedObjects)();
+		Measured = &Sample;
+		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
+		Manager.ProcessLoadedObjectsCallback = [] {
 			const size_t HeapBefore = HeapInUse();
 			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
 			ProcessLoadedObjects();
-			Sample.RegistrationMs += MillisecondsSince(Start);
-			Sample.RegistrationHeap += HeapInUse() - HeapBefore;
-			Sample.RegistrationResident += ResidentBytes() - ResidentBefore;
+			Measured->RegistrationMs += MillisecondsSince(Start);
+			Measured->RegistrationHeap += HeapInUse() - HeapBefore;
+			Measured->RegistrationResident += ResidentBytes() - ResidentBefore;
 		};
 
 		const size_t ResidentBefore = ResidentBytes();
