@@ -108,6 +108,12 @@ function(velmora_test Name)
     target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
   endif()
   target_precompile_headers(${Name} REUSE_FROM GoogleTestHeader)
+  # Like a module's sources, a program's test sources compile as one. GCC takes
+  # the fixtures that a test source keeps to itself for a header's, and warns.
+  set_target_properties(${Name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${Name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_include_directories(${Name} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public)
   target_link_libraries(${Name} PRIVATE TestSupport)
   if(ARG_DEPENDS)
