@@ -1,34 +1,15 @@
 // The standing check of every module: load them all as the editor does, then
 // walk everything they registered and hold it to the registry's invariants.
 #include "FieldNotification/NotifyFieldValueChanged.h"
-#include "ReflectionTestSupport.h"
+#include "RegisteredTypes.h"
 #include "UObject/CoreNet.h"
 #include <algorithm>
 #include <set>
-#include <string>
-#include <vector>
+
+using namespace RegistrySweep;
 
 namespace
 {
-	// Every type object of every compiled-in package, class-owned functions included.
-	std::vector<UObject*> RegisteredTypes()
-	{
-		std::vector<UObject*> Types;
-		ForEachObjectOfClass(UPackage::StaticClass(), [&](UObject* Package) {
-			if (!static_cast<UPackage*>(Package)->HasAnyPackageFlags(PKG_CompiledIn)) return;
-			ForEachObjectWithOuter(Package, [&](UObject* Type) {
-				if (!Type->IsA(UField::StaticClass())) return;
-				Types.push_back(Type);
-				ForEachObjectWithOuter(Type, [&](UObject* Member) {
-					if (Member->IsA(UFunction::StaticClass())) Types.push_back(Member);
-				});
-			});
-		});
-		return Types;
-	}
-
-	std::string PathOf(const UObject* Object) { return std::string(Object->GetPathName().View()); }
-
 	// Own properties lie inside the type and do not overlap one another or the
 	// super's; bit fields may share a byte when their masks differ.
 	void CheckLayout(const UStruct* Struct)
@@ -89,10 +70,7 @@ namespace
 
 TEST(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 {
-	for (const FString& Module : FModuleManager::Get().FindModuleNames())
-	{
-		ReflectionTest::LoadModule(*Module);
-	}
+	LoadEveryModule();
 	const std::vector<UObject*> Types = RegisteredTypes();
 	ASSERT_FALSE(Types.empty());
 	for (UObject* Type : Types)

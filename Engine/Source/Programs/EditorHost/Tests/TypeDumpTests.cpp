@@ -80,7 +80,7 @@ TEST_F(TypeDump, DumpsAClassWithItsOwnPropertiesAndFunctions)
 		R"("interfaces":["/Script/EditorHostTests.HostTestInterface"],)"
 		R"("properties":[{"name":"Count","type":"int32","flags":["Edit"],"offset":%d,"array_dim":1,"metadata":{},"default":3,"default_text":"3"},)"
 		R"({"name":"Inner","type":"FHostInner","flags":[],"offset":%d,"array_dim":1,"metadata":{},"default":{"A":1,"Label":"x"},)"
-		R"("default_text":"(A=1,Label=\"x\")"}],)"
+		R"text("default_text":"(A=1,Label=\"x\")"}],)text"
 		R"("functions":[{"name":"Compute","flags":["Public","BlueprintCallable","Const"],"params":[{"name":"A","type":"int32","flags":["Parm"]}],)"
 		R"("return":{"type":"int32","flags":["Parm","OutParm","ReturnParm"]}}],)"
 		R"("replicated":[],"field_notify":[],"enumerators":[],"subobjects":[]})",
@@ -109,5 +109,5 @@ TEST_F(TypeDump, DumpsAStructureWithDefaultsFromAFreshValue)
 	const FString Values = Dump("/Script/EditorHostTests.HostValues");
 	EXPECT_NE(Values.Find(R"("metadata":{"ClampMin":"0","Tooltip":"A \"quoted\" ratio"},"default":0.1,"default_text":"0.1"})"), -1) << *Values;
 	EXPECT_NE(Values.Find(R"("name":"Fixed","type":"int32","flags":[],"offset":)"), -1) << *Values;
-	EXPECT_NE(Values.Find(R"("array_dim":3,"metadata":{},"default":[7,8,9],"default_text":"(7,8,9)"})"), -1) << *Values;
+	EXPECT_NE(Values.Find(R"text("array_dim":3,"metadata":{},"default":[7,8,9],"default_text":"(7,8,9)"})text"), -1) << *Values;
 }
