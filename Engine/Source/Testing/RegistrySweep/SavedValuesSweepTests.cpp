@@ -117,20 +117,28 @@ namespace
 	void ForEachDefault(ClassVisitor&& VisitClass, StructVisitor&& VisitStruct)
 	{
 		LoadEveryModule();
+		int32 Classes = 0, Structures = 0;
 		for (UObject* Type : RegisteredTypes())
 		{
 			SCOPED_TRACE(PathOf(Type));
 			if (UClass* Class = Cast<UClass>(Type))
 			{
 				if (Class->HasAnyClassFlags(CLASS_Intrinsic | CLASS_Interface) || !Class->PropertyLink) continue;
-				if (UObject* Defaults = Class->GetDefaultObject(false)) VisitClass(Class, Defaults);
+				UObject* Defaults = Class->GetDefaultObject(false);
+				ASSERT_TRUE(Defaults);
+				VisitClass(Class, Defaults);
+				++Classes;
 			}
 			else if (UScriptStruct* Struct = Cast<UScriptStruct>(Type))
 			{
 				const ReflectionTest::FStructValue Defaults(Struct);
 				VisitStruct(Struct, Defaults.Get());
+				++Structures;
 			}
 		}
+		// A walk that found a handful of types would have missed most modules.
+		EXPECT_GT(Classes, 100);
+		EXPECT_GT(Structures, 50);
 	}
 
 	// A full saved form holds every property but the transient and skipped ones.

@@ -7,6 +7,13 @@
 // enumeration entries. Each parser takes the whole word or fails.
 namespace UE::PropertyText
 {
+	// The characters that end a bare (unquoted) word.
+	inline bool IsDelimiter(char Character)
+	{
+		return Character == ',' || Character == '(' || Character == ')' || Character == '=' || Character == '"';
+	}
+	inline bool IsSpace(char Character) { return Character == ' ' || (Character >= '\t' && Character <= '\r'); }
+
 	// Decimal, or hexadecimal with 0x; fails outside the range of Size bytes.
 	bool ParseInteger(std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
 	// True, False and their synonyms (yes, on, 1...), in any case.

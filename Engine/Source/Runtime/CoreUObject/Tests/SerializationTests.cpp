@@ -203,6 +203,26 @@ TEST_F(SavedValues, DataCutShortOrDamagedIsNeverReadPastItsEnd)
 	}
 }
 
+TEST_F(SavedValues, SubobjectsNestedBeyondReasonAreAnErrorAndNoDeeperIsRead)
+{
+	UFixtureValues* Values = NewValues();
+	UObject* Outer = Values;
+	UFixturePart** Slot = &Values->Part;
+	for (int32 Level = 0; Level < 200; ++Level)
+	{
+		*Slot = NewPart(Outer, "Part", Level);
+		Outer = *Slot;
+		Slot = &(*Slot)->Child;
+	}
+	UFixtureValues* Loaded = NewValues();
+	FObjectReader Reader(Loaded, SaveObject(Values));
+	EXPECT_TRUE(AnyContains(Reader.GetErrors(), "its saved value is malformed")) << *Joined(Reader.GetErrors());
+	int32 Depth = 0;
+	for (const UFixturePart* Part = Loaded->Part; Part; Part = Part->Child) ++Depth;
+	EXPECT_GT(Depth, 32);
+	EXPECT_LT(Depth, 200);
+}
+
 TEST_F(SavedValues, ReferencesToObjectsOfTransientClassesAreSavedAsNull)
 {
 	UFixtureValues* Values = NewValues();

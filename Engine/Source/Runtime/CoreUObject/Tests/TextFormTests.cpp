@@ -88,6 +88,8 @@ TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
 		{"Count", "12x", "FixtureValues.Count: column 1: '12x' is not a valid int32"},
 		{"Tiny", "200", "FixtureValues.Tiny: column 1: '200' is not a valid int8"},
 		{"Ratio", "half", "FixtureValues.Ratio: column 1: 'half' is not a number"},
+		{"Ratio", R"("")", "FixtureValues.Ratio: column 1: '' is not a number"},
+		{"Count", "", "FixtureValues.Count: column 1: expected a value"},
 		{"bNative", "maybe", "FixtureValues.bNative: column 1: 'maybe' is not True or False"},
 		{"Numbers", "(1,2", "FixtureValues.Numbers: column 5: expected ')' before the end"},
 		{"Numbers", "(1) x", "FixtureValues.Numbers: column 5: unexpected text after the value"},
