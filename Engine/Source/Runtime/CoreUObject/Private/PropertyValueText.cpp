@@ -10,18 +10,21 @@ namespace UE::PropertyText
 	{
 		const FString Word(Text);
 		if (Word.IsEmpty() || IsSpace(Word[0])) return false;
+		// A leading zero does not make a number octal.
+		const std::string_view Digits = Text.substr(Text[0] == '-' || Text[0] == '+' ? 1 : 0);
+		const int Base = Digits.size() > 2 && Digits[0] == '0' && (Digits[1] == 'x' || Digits[1] == 'X') ? 16 : 10;
 		char* End = nullptr;
 		errno = 0;
 		if (bUnsigned)
 		{
 			if (Word[0] == '-') return false;
-			const unsigned long long Value = std::strtoull(*Word, &End, 0);
+			const unsigned long long Value = std::strtoull(*Word, &End, Base);
 			const unsigned long long Max = Size >= 8 ? std::numeric_limits<unsigned long long>::max() : (1ull << (Size * 8)) - 1;
 			if (errno || *End || Value > Max) return false;
 			OutValue = int64(Value);
 			return true;
 		}
-		const long long Value = std::strtoll(*Word, &End, 0);
+		const long long Value = std::strtoll(*Word, &End, Base);
 		const long long Max = Size >= 8 ? std::numeric_limits<long long>::max() : (1ll << (Size * 8 - 1)) - 1;
 		if (errno || *End || Value > Max || Value < -Max - 1) return false;
 		OutValue = Value;

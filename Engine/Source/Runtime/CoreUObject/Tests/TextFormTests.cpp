@@ -127,4 +127,10 @@ TEST_F(TextForm, StructureTextMayLeaveMembersOutAndSpellItsWordsFreely)
 	EXPECT_FALSE(Values->Row.Weight.IsSet());
 	EXPECT_EQ(Values->Row.Color, EFixtureColor::Green) << "an entry by its value";
 	EXPECT_EQ(Values->Row.Location.X, 1.0) << "a member left out keeps its value";
+
+	for (const auto& [Text, Count] : {std::pair{"010", 10}, std::pair{"0x10", 16}, std::pair{"-0X1f", -31}, std::pair{"+5", 5}})
+	{
+		ASSERT_TRUE(Property("Count")->ImportText_Direct(Text, &Values->Count, Error)) << *Error;
+		EXPECT_EQ(Values->Count, Count) << Text << ": decimal, or hexadecimal after 0x";
+	}
 }
