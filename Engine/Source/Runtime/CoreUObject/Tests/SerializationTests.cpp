@@ -2,6 +2,7 @@
 // loaded back by name from data that may have been saved by another version.
 #include "SerializationTestSupport.h"
 #include "ValuesFixture.h"
+#include <functional>
 
 using namespace ReflectionTest;
 
