@@ -36,9 +36,12 @@ function(velmora_module Name)
   set_property(GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} "${AllDeps}")
 
   add_library(${Name} SHARED ${Sources})
+  # The module's hand-written sources compile as one: the headers they share are read once.
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME UnrealEditor-${Name}
-    CXX_VISIBILITY_PRESET hidden)
+    CXX_VISIBILITY_PRESET hidden
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE 0)
   target_include_directories(${Name} PUBLIC ${Dir}/Public PRIVATE ${Dir}/Private)
   target_compile_definitions(${Name}
     PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))"
@@ -81,6 +84,7 @@ function(velmora_module Name)
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
+    set_source_files_properties(${Generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
 
@@ -105,7 +109,20 @@ function(velmora_test Name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
   add_executable(${Name} ${ARG_SOURCES})
   target_link_libraries(${Name} PRIVATE GTest::gtest GTest::gtest_main Core CoreUObject ${ARG_LINK})
+  # GoogleTest's header costs more to compile than most test sources: every
+  # test program reuses one precompiled copy of it.
+  if(NOT TARGET GoogleTestHeader)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp CONTENT "// Holds the precompiled header of the test programs.\n")
+    add_library(GoogleTestHeader OBJECT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp)
+    target_link_libraries(GoogleTestHeader PRIVATE GTest::gtest)
+    target_precompile_headers(GoogleTestHeader PRIVATE <gtest/gtest.h>)
+    # Compiled as the test programs are, or the compiler rejects the header.
+    set_target_properties(GoogleTestHeader PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  endif()
+  target_precompile_headers(${Name} REUSE_FROM GoogleTestHeader)
   target_include_directories(${Name} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public)
+  target_link_libraries(${Name} PRIVATE TestSupport)
   if(ARG_DEPENDS)
     add_dependencies(${Name} ${ARG_DEPENDS})
   endif()

@@ -2,10 +2,11 @@
 // back: the saved form and the text form. Each class default object and each
 // structure's default value is saved in full (or written as text) and read into a
 // fresh instance whose properties are all zero, which must then hold the same values.
-#include "RegisteredTypes.h"
+#include "RegistrySweep.h"
+#include "Serialization/PropertyTag.h"
 #include "SerializationTestSupport.h"
 
-using namespace RegistrySweep;
+using namespace RegistryWalk;
 
 namespace
 {
@@ -116,7 +117,6 @@ namespace
 	template <typename ClassVisitor, typename StructVisitor>
 	void ForEachDefault(ClassVisitor&& VisitClass, StructVisitor&& VisitStruct)
 	{
-		LoadEveryModule();
 		int32 Classes = 0, Structures = 0;
 		for (UObject* Type : RegisteredTypes())
 		{
@@ -176,7 +176,7 @@ namespace
 	}
 }
 
-TEST(RegistrySweep, EveryDefaultLoadsAsSavedInFull)
+TEST_F(RegistrySweep, EveryDefaultLoadsAsSavedInFull)
 {
 	ForEachDefault(
 		[](UClass* Class, UObject* Defaults) {
@@ -198,7 +198,7 @@ TEST(RegistrySweep, EveryDefaultLoadsAsSavedInFull)
 		});
 }
 
-TEST(RegistrySweep, EveryDefaultReadsBackFromItsText)
+TEST_F(RegistrySweep, EveryDefaultReadsBackFromItsText)
 {
 	ForEachDefault(
 		[](UClass* Class, UObject* Defaults) {

@@ -1,5 +1,8 @@
 // Saved values: objects and structures saved by property name and type, and
 // loaded back by name from data that may have been saved by another version.
+#include "Serialization/MemoryWriter.h"
+#include "Serialization/ObjectReader.h"
+#include "Serialization/PropertyTag.h"
 #include "SerializationTestSupport.h"
 #include "ValuesFixture.h"
 #include <functional>

@@ -1,12 +1,13 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
+using AkAudio = TModuleTest<"AkAudio">;
+
+TEST_F(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 {
-	LoadModule("AkAudio");
 	EXPECT_EQ(CountPackage("/Script/AkAudio"), (FPackageCounts{.Classes = 1}));
-	UClass* Component = Find<UClass>("/Script/AkAudio.AkComponent");
+	UClass* Component = Types().Class("AkComponent");
 	ExpectExportedBlueprintClass(Component, "/Script/Engine.SceneComponent");
 	EXPECT_TRUE(Component->HasAnyClassFlags(CLASS_DefaultToInstanced)) << "references to it are instanced";
 	EXPECT_TRUE(Component->HasMetaData("BlueprintSpawnableComponent"));

@@ -1,18 +1,22 @@
 #pragma once
 
-// What the sweeps walk: every module loaded as the editor loads it, and every
-// type that the modules registered.
+// What the sweeps share: every module loaded as the editor loads it, once per
+// program, and a walk over every type that the modules registered.
 #include "ReflectionTestSupport.h"
 #include <string>
 #include <vector>
 
-namespace RegistrySweep
+class RegistrySweep : public ::testing::Test
 {
-	inline void LoadEveryModule()
+protected:
+	static void SetUpTestSuite()
 	{
 		for (const FString& Module : FModuleManager::Get().FindModuleNames()) ReflectionTest::LoadModule(*Module);
 	}
+};
 
+namespace RegistryWalk
+{
 	// Every type object of every compiled-in package, class-owned functions included.
 	inline std::vector<UObject*> RegisteredTypes()
 	{
