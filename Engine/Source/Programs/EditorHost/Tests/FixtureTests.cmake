@@ -67,7 +67,7 @@ add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST
   -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures /Script/CoreUObjectFixtures.FixtureRow"
-  "-DJSON=#26|0/path=/Script/CoreUObjectFixtures.EFixtureColor|25/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
+  "-DJSON=#30|0/path=/Script/CoreUObjectFixtures.EFixtureColor|29/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
   -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})
