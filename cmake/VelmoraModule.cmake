@@ -30,7 +30,7 @@ function(velmora_module Name)
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
 
   add_library(${Name} SHARED ${Sources})
-  # The module's hand-written sources compile as one: the headers they share are read once.
+  # The module's sources, hand-written and generated, compile as one: the headers they share are read once.
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME UnrealEditor-${Name}
     CXX_VISIBILITY_PRESET hidden
@@ -70,7 +70,6 @@ function(velmora_module Name)
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
-    set_source_files_properties(${Generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
 
