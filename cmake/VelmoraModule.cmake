@@ -5,6 +5,7 @@
 # program. The module builds as the shared library libUnrealEditor-<Name>.so with
 # hidden visibility; <NAME>_API marks what it exports. When any public header
 # declares reflected types, HeaderTool generates their registration code first.
+# The module's sources, the generated one included, compile as one unit.
 # Modules may be declared in any order: what a module needs of its dependencies
 # is written once every module is known (velmora_write_manifests).
 function(velmora_module Name)
