@@ -35,6 +35,7 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"Category", EValueRule::Required, {}, ESpecifierGroup::None, {"Category", {}, CategoryPath}},
 	{"Transient", EValueRule::None, {Transient}},
 	{"DuplicateTransient", EValueRule::None, {DuplicateTransient}},
+	{"SkipSerialization", EValueRule::None, {SkipSerialization}},
 	{"NonTransactional", EValueRule::None, {NonTransactional}},
 	{"SaveGame", EValueRule::None, {SaveGame}},
 	{"AdvancedDisplay", EValueRule::None, {AdvancedDisplay}},
