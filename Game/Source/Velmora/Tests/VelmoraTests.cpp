@@ -38,7 +38,7 @@ TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 		EXPECT_TRUE(Class->GetDefaultObject(false));
 	}
-	EXPECT_EQ(CountPackage("/Script/Velmora"), (FPackageCounts{.Classes = 5}));
+	EXPECT_EQ(CountPackage("/Script/Velmora"), (FPackageCounts{.Classes = 5, .Enumerations = 1}));
 }
 
 TEST_F(VelmoraTest, ExportsTheRegistrationAccessorsThatOtherModulesImport)

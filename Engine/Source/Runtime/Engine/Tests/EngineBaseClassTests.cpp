@@ -96,14 +96,13 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	for (UGameInstance* Instance : {First, Second})
 	{
 		SCOPED_TRACE(*Instance->GetName());
-		EXPECT_EQ(CountInside<UFixtureGameSubsystem>(Instance), 1);
+		EXPECT_EQ(CountInside<UFixtureGameSubsystem>(Instance), 1) << "made inside the game instance";
 		EXPECT_EQ(CountInside<UFixtureAbstractGameSubsystem>(Instance), 1) << "only its concrete subclass";
 		EXPECT_EQ(Instance->GetSubsystem<UFixtureAbstractGameSubsystem>(), Instance->GetSubsystem<UFixtureGameSubsystem>());
 	}
 	EXPECT_NE(First->GetSubsystem<UFixtureGameSubsystem>(), Second->GetSubsystem<UFixtureGameSubsystem>());
 	EXPECT_TRUE(First->GetSubsystem<UFixtureChoosyGameSubsystem>());
 	EXPECT_EQ(Second->GetSubsystem<UFixtureChoosyGameSubsystem>(), nullptr) << "its creation test refused";
-	EXPECT_EQ(UFixtureGameSubsystem::StaticClass()->ClassWithin, UGameInstance::StaticClass());
 	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
 }

@@ -14,6 +14,8 @@ class ENGINEFIXTURES_API UFixtureEngineSubsystem : public UEngineSubsystem
 	GENERATED_BODY()
 
 public:
+	UFixtureEngineSubsystem() {}
+
 	void Initialize(FSubsystemCollectionBase& Collection) override { ++Initialized; }
 	void Deinitialize() override { ++Deinitialized; }
 
@@ -25,12 +27,18 @@ UCLASS(Abstract)
 class ENGINEFIXTURES_API UFixtureAbstractGameSubsystem : public UGameInstanceSubsystem
 {
 	GENERATED_BODY()
+
+public:
+	UFixtureAbstractGameSubsystem() {}
 };
 
 UCLASS()
 class ENGINEFIXTURES_API UFixtureGameSubsystem : public UFixtureAbstractGameSubsystem
 {
 	GENERATED_BODY()
+
+public:
+	UFixtureGameSubsystem() {}
 };
 
 // Made only for game instances named "Accepted".
@@ -40,6 +48,8 @@ class ENGINEFIXTURES_API UFixtureChoosyGameSubsystem : public UGameInstanceSubsy
 	GENERATED_BODY()
 
 public:
+	UFixtureChoosyGameSubsystem() {}
+
 	bool ShouldCreateSubsystem(UObject* Outer) const override { return Outer->GetFName() == FName("Accepted"); }
 };
 

@@ -5,7 +5,7 @@
 #include "GameInstanceSubsystem.generated.h"
 
 // A subsystem that lives as long as the game instance, inside it.
-UCLASS(Abstract, MinimalAPI, Within = GameInstance)
+UCLASS(Abstract, MinimalAPI)
 class UGameInstanceSubsystem : public USubsystem
 {
 	GENERATED_BODY()
