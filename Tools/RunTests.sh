@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then builds the stand-in layer (the
 # engine's network stand-in included) and HeaderTool with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs their tests.
+# UndefinedBehaviorSanitizer and runs their tests. The sanitizer build starts
+# as soon as the main build is done and runs while the main tests do. Fails
+# when either build or either test run fails, after both have finished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Tools/Setup.sh
 jobs=$(nproc)
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-
+options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_BENCH=OFF)
 sanitized_tests="CoreTests CoreUObjectTests HeaderToolTests EngineTests"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_SANITIZE=ON
-cmake --build build-sanitize -j "$jobs" --target $sanitized_tests
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -R "^($(echo $sanitized_tests | tr ' ' '|'))$"
+
+cmake -S . -B build "${options[@]}"
+cmake --build build -j "$jobs"
+
+cmake -S . -B build-sanitize "${options[@]}" -DVELMORA_SANITIZE=ON >/dev/null
+sanitize_log=build-sanitize/build.log
+echo "Sanitizer build started in the background (log: $sanitize_log)"
+cmake --build build-sanitize -j "$jobs" --target $sanitized_tests >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+
+failed=()
+ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
+
+if wait "$sanitize_build"; then
+  echo "Sanitizer build done"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -R "^($(echo $sanitized_tests | tr ' ' '|'))$" ||
+    failed+=("sanitizer tests")
+else
+  cat "$sanitize_log"
+  echo "error: the sanitizer build failed (output above, also in $sanitize_log)" >&2
+  failed+=("sanitizer build")
+fi
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: $(IFS=,; echo "${failed[*]}" | sed 's/,/, /g')" >&2
+  exit 1
+fi
+echo "All builds and tests passed"

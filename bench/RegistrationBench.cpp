@@ -141,13 +141,17 @@ namespace
 		// Registration proper runs in the callback after each library opens.
 		FSample Sample;
 		FModuleManager& Manager = FModuleManager::Get();
-		const std::function<void()> ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
-		Manager.ProcessLoadedObjectsCallback = [&] {
+		// The callback is a plain function: it finds the sample and the registration it wraps here.
+		static FSample* Measured;
+		static void (*ProcessLoadedObjects)();
+		Measured = &Sample;
+		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
+		Manager.ProcessLoadedObjectsCallback = [] {
 			const size_t HeapBefore = HeapInUse();
 			const FClock::time_point Start = FClock::now();
 			ProcessLoadedObjects();
-			Sample.RegistrationMs += MillisecondsSince(Start);
-			Sample.RegistrationHeap += HeapInUse() - HeapBefore;
+			Measured->RegistrationMs += MillisecondsSince(Start);
+			Measured->RegistrationHeap += HeapInUse() - HeapBefore;
 		};
 
 		const FClock::time_point Start = FClock::now();

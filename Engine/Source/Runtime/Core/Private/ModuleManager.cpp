@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
+
+struct FModuleManager::FModuleInfo
+{
+	void* Handle = nullptr;
+	std::unique_ptr<IModuleInterface> Module;
+};
 
 namespace
 {

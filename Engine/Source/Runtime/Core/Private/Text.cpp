@@ -1,4 +1,5 @@
 #include "Internationalization/Text.h"
+#include <atomic>
 
 struct FText::FTextData
 {

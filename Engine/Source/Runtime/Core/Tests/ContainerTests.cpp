@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 #include <gtest/gtest.h>
 
 TEST(TArray, GrowsCopiesAndRemovesStrings)
@@ -99,4 +100,26 @@ TEST(FText, DefaultTextsShareTheEmptyText)
 	EXPECT_TRUE(Copy.IdenticalTo(Hello));
 	EXPECT_FALSE(Hello.IdenticalTo(FText::GetEmpty()));
 	EXPECT_EQ(Copy.ToString(), "hello");
+}
+
+TEST(TFunction, CopiesOwnTheirCallableAndNullsStayEmpty)
+{
+	int32 Calls = 0;
+	TFunction<int32(int32)> Counter = [&Calls, Step = 0](int32 Base) mutable {
+		++Calls;
+		return Base + ++Step;
+	};
+	const TFunction<int32(int32)> Copy = Counter;
+	EXPECT_EQ(Counter(10), 11);
+	EXPECT_EQ(Counter(10), 12);
+	EXPECT_EQ(Copy(10), 11) << "a copy keeps state of its own";
+	const TFunction<int32(int32)> Moved = std::move(Counter);
+	EXPECT_FALSE(Counter);
+	EXPECT_EQ(Moved(0), 3);
+	EXPECT_EQ(Calls, 4);
+
+	int32 (*NoFunction)(int32) = nullptr;
+	EXPECT_FALSE(TFunction<int32(int32)>(NoFunction));
+	EXPECT_FALSE(TFunction<int32(int32)>(nullptr));
+	EXPECT_FALSE(TFunction<int32(int32)>());
 }

@@ -261,7 +261,7 @@ UObject* GetTransientOuter()
 	return GetTransientPackage();
 }
 
-void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit)
+void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
 	if (const TArray<UObject*>* Children = FUObjectRegistry::Get().FindChildren(Outer))
 	{
@@ -271,7 +271,7 @@ void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObje
 	}
 }
 
-void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit)
+void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit)
 {
 	FUObjectRegistry& Registry = FUObjectRegistry::Get();
 	for (int32 Index = 0; Index < Registry.Num(); ++Index)

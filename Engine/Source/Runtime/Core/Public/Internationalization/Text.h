@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Containers/UnrealString.h"
-#include <atomic>
 
 // Localisable display text. Texts share their immutable data; every empty text
 // made by default shares the one empty text of the engine.

@@ -3,8 +3,6 @@
 #include "Containers/Map.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"
-#include <functional>
-#include <memory>
 
 using FInitializeModuleFunctionPtr = IModuleInterface* (*)();
 
@@ -47,15 +45,11 @@ public:
 	TArray<FString> FindModuleNames() const;
 
 	// Called after each library load so that newly compiled-in types get registered.
-	std::function<void()> ProcessLoadedObjectsCallback;
+	void (*ProcessLoadedObjectsCallback)() = nullptr;
 
 private:
 	FModuleManager();
-	struct FModuleInfo
-	{
-		void* Handle = nullptr;
-		std::unique_ptr<IModuleInterface> Module;
-	};
+	struct FModuleInfo;
 	TMap<FName, FModuleInfo*> Modules;
 	TArray<FString> SearchPaths;
 };

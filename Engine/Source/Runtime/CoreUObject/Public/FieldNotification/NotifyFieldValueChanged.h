@@ -3,7 +3,6 @@
 #include "Delegates/DelegateHandle.h"
 #include "FieldNotification/ClassDescriptor.h"
 #include "UObject/Interface.h"
-#include <functional>
 #include "NotifyFieldValueChanged.generated.h"
 
 UINTERFACE(MinimalAPI, NotBlueprintable)
@@ -23,7 +22,7 @@ public:
 	struct FFieldValueChangedDelegate
 	{
 		const void* UserObject = nullptr;
-		std::function<void(UObject*, UE::FieldNotification::FFieldId)> Callback;
+		TFunction<void(UObject*, UE::FieldNotification::FFieldId)> Callback;
 	};
 
 	// Registers Delegate for changes of FieldId; the handle removes it again.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Templates/Function.h"
 #include "UObject/Object.h"
-#include <functional>
 
 class FField;
 class FProperty;
@@ -181,7 +181,7 @@ struct FImplementedInterface
 
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* const Result);
 // The body that a script class gives a function: it runs on Object with the parameter record Parms.
-using FScriptFunctionBody = std::function<void(UObject* Object, void* Parms)>;
+using FScriptFunctionBody = TFunction<void(UObject* Object, void* Parms)>;
 
 struct FNativeFunctionLookup
 {

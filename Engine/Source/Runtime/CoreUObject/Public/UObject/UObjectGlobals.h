@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UObject/Class.h"
-#include <functional>
 
 // Everything a constructor needs to know of the object being built. Constructors
 // find the one being used through Get(): objects are built by the engine, one
@@ -57,9 +56,9 @@ COREUOBJECT_API UPackage* GetTransientPackage();
 COREUOBJECT_API UObject* GetTransientOuter();
 
 // Calls Visit for every live object whose outer is Outer.
-COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, const std::function<void(UObject*)>& Visit);
+COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
 // Calls Visit for every live object of Class or a subclass.
-COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit);
+COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
 
 // A name for a new object of Class that no other object in Outer has.
 COREUOBJECT_API FName MakeUniqueObjectName(UObject* Outer, const UClass* Class);
