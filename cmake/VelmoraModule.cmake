@@ -105,6 +105,18 @@ function(velmora_test Name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
   add_executable(${Name} ${ARG_SOURCES})
   target_link_libraries(${Name} PRIVATE GTest::gtest GTest::gtest_main Core CoreUObject ${ARG_LINK})
+  # GoogleTest's header costs more to compile than most test sources: every
+  # test program reuses one precompiled copy of it.
+  if(NOT TARGET GoogleTestHeader)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp CONTENT "// Holds the precompiled header of the test programs.\n")
+    add_library(GoogleTestHeader OBJECT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp)
+    target_link_libraries(GoogleTestHeader PRIVATE GTest::gtest)
+    target_precompile_headers(GoogleTestHeader PRIVATE <gtest/gtest.h>)
+    # Compiled as the test programs are, or the compiler rejects the header.
+    set_target_properties(GoogleTestHeader PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  endif()
+  target_precompile_headers(${Name} REUSE_FROM GoogleTestHeader)
   target_include_directories(${Name} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public)
   if(ARG_DEPENDS)
     add_dependencies(${Name} ${ARG_DEPENDS})

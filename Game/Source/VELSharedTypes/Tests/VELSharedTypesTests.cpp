@@ -2,11 +2,11 @@
 
 using namespace ReflectionTest;
 
-TEST(VELSharedTypes, RegistersTheEnumerationsThatUITextKitTakes)
+TEST(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
 	LoadModule("VELSharedTypes");
-	ExpectGameModule("VELSharedTypes", {.Enumerations = 5});
-	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag"})
+	ExpectGameModule("VELSharedTypes", {.Enumerations = 8});
+	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		UEnum* Enum = Find<UEnum>(FString("/Script/VELSharedTypes.").Append(Name).View());
 		ASSERT_TRUE(Enum) << Name;

@@ -1,4 +1,5 @@
 #include "ModelDeriver.h"
+#include "CodeNames.h"
 #include "PropertyRules.h"
 
 namespace
@@ -144,6 +145,12 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 	if (Derived.Contains("BlueprintGetter") && !bHasSetter && !Groups[static_cast<size_t>(ESpecifierGroup::Blueprint)])
 	{
 		Property.Flags.Add(BlueprintReadOnly);
+	}
+
+	// The editor and Blueprints list a property that names no category under its owner.
+	if (Property.Flags.HasAny({Edit, BlueprintVisible, BlueprintAssignable, BlueprintCallable}))
+	{
+		Derived.TryAdd("Category", CodeNames::RegisteredName(Owner));
 	}
 
 	Property.Flags.Add(AccessFlags(Property.Access));

@@ -1,0 +1,5 @@
+#include "Blueprint/UserWidget.h"
+
+UUserWidget::UUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/Widget.h"
+#include "UserWidget.generated.h"
+
+// A widget that content builds from other widgets in a widget Blueprint.
+UCLASS(Abstract, BlueprintType, Blueprintable)
+class UMG_API UUserWidget : public UWidget
+{
+	GENERATED_BODY()
+
+public:
+	UUserWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

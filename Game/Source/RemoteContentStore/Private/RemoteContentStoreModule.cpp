@@ -1,0 +1,8 @@
+#include "Modules/ModuleManager.h"
+#include "SoftRemoteContentStoreObjectPtr.h"
+
+FSoftRemoteContentStoreObjectPtr::FSoftRemoteContentStoreObjectPtr()
+{
+}
+
+IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, RemoteContentStore)

@@ -1,0 +1,10 @@
+#include "KeywordDescriptionVM.h"
+#include "SpecialEventVM.h"
+
+UKeywordDescriptionVM::UKeywordDescriptionVM()
+{
+}
+
+USpecialEventVM::USpecialEventVM()
+{
+}

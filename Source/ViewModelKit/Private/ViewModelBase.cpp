@@ -1,0 +1,9 @@
+#include "ViewModelBase.h"
+
+UViewModelBase::UViewModelBase()
+{
+}
+
+void UViewModelBase::CreateDebugData_Implementation()
+{
+}
