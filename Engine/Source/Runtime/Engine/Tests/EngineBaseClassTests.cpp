@@ -78,8 +78,11 @@ TEST(EngineBaseClasses, TheEngineMakesEachConcreteEngineSubsystemOnce)
 	EXPECT_EQ(Subsystem->Initialized, 1);
 	EXPECT_EQ(CountInside<UFixtureEngineSubsystem>(Engine), 1);
 
+	const int32 EndedBefore = UFixtureEngineSubsystem::Deinitialized;
+	FWeakObjectPtr Weak(Subsystem);
 	Engine->PreExit();
-	EXPECT_EQ(Subsystem->Deinitialized, 1);
+	EXPECT_EQ(UFixtureEngineSubsystem::Deinitialized - EndedBefore, 1);
+	EXPECT_EQ(Weak.Get(), nullptr);
 	EXPECT_EQ(Engine->GetEngineSubsystem<UFixtureEngineSubsystem>(), nullptr);
 	EXPECT_EQ(CountInside<UEngineSubsystem>(Engine), 0) << "ending the engine destroys its subsystems";
 }

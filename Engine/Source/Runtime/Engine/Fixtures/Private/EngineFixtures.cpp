@@ -138,6 +138,8 @@ void UFixtureCheatExtension::FIXTURE_NotACommand()
 
 // Subsystems and commandlets
 
+int32 UFixtureEngineSubsystem::Deinitialized = 0;
+
 FString UFixtureCommandlet::LastParams;
 
 int32 UFixtureCommandlet::Main(const FString& Params)

@@ -20,7 +20,8 @@ public:
 	void Deinitialize() override { ++Deinitialized; }
 
 	int32 Initialized = 0;
-	int32 Deinitialized = 0;
+	// Counted across instances: an instance is gone once it has ended.
+	static int32 Deinitialized;
 };
 
 UCLASS(Abstract)
