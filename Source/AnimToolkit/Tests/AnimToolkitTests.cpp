@@ -1,6 +1,9 @@
-#include "AnimationMontageDescriptor.h"
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+// The module's types, defaults and functions; its interfaces and events as their
+// users reach them: native callers in a second library built on the module,
+// Blueprint bodies given by script classes.
+#include "ModuleTest.h"
+#include "UObject/Interface.h"
+#include "UObject/ScriptClass.h"
 
 using namespace ReflectionTest;
 
@@ -12,14 +15,6 @@ namespace
 	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
 	constexpr EPropertyFlags InstancedReference = CPF_InstancedReference | CPF_ExportObject;
 	constexpr EFunctionFlags NativeCallable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-
-	template <typename T>
-	T& ValueOf(UObject* Object, const char* Name)
-	{
-		FProperty* Property = Object->GetClass()->FindPropertyByName(Name);
-		checkf(Property && Property->ElementSize == int32(sizeof(T)), "no property %s of %d bytes", Name, int(sizeof(T)));
-		return *Property->ContainerPtrToValuePtr<T>(Object);
-	}
 
 	// A component class exported whole and spawnable from Blueprints, keeping its
 	// engine base's configuration and default instancing.
@@ -37,36 +32,59 @@ namespace
 		EXPECT_TRUE(Class->GetDefaultObject(false));
 	}
 
-	// Calls the function Name of Object, which answers a vector, and checks that the answer is zero.
-	template <typename FillType>
-	void ExpectZeroVector(UObject* Object, const char* Name, FillType&& Fill)
-	{
-		FParameterRecord Call(Object->GetClass()->FindFunctionByName(Name));
-		Fill(Call);
-		Call.Param<FVector>("ReturnValue") = FVector(1.0, 2.0, 3.0);
-		Call.Call(Object);
-		EXPECT_EQ(Call.Param<FVector>("ReturnValue"), FVector()) << Name;
-	}
-
 	// A component reference: instanced as the engine derives it, edited inline.
 	void ExpectInstancedComponentReference(const UStruct* Owner, const char* Name, bool bDeclaredInstanced)
 	{
 		SCOPED_TRACE(Name);
 		const FProperty* Property = FindProperty(Owner, Name);
-		ASSERT_TRUE(Property);
 		EXPECT_TRUE(Property->HasAllPropertyFlags(InstancedReference));
 		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_PersistentInstance), bDeclaredInstanced) << "only a declared Instanced persists its instance";
 		EXPECT_EQ(Property->GetMetaData("EditInline"), "true");
 	}
+
+	UClass* FixtureClass(const char* Name) { return Types("AnimToolkitFixtures").Class(Name); }
+
+	// Calls a static function of UFixtureAnimCalls and answers its result.
+	bool CallFixture(const char* Name, UObject* Target = nullptr, FName EventName = NAME_None)
+	{
+		UClass* Calls = FixtureClass("FixtureAnimCalls");
+		FParameterRecord Call(Calls->FindFunctionByName(Name));
+		if (Call.GetFunction()->FindPropertyByName("Target")) Call.Param<UObject*>("Target") = Target;
+		if (Call.GetFunction()->FindPropertyByName("EventName")) Call.Param<FName>("EventName") = EventName;
+		Call.CallOnDefaultObject();
+		return Call.Param<bool>("ReturnValue");
+	}
+
+	// A script class of Parent whose body of the bool event Name records the name it
+	// was handed in NameParam and answers Answer.
+	UClass* ScriptClassAnswering(UClass* Parent, const char* Name, const char* NameParam, bool Answer, FName& Received)
+	{
+		UClass* Script = MakeScriptClass(Parent);
+		EXPECT_TRUE(AddScriptFunction(Script, Name, [Script, Name, NameParam, Answer, &Received](UObject*, void* Parms) {
+			UFunction* Event = Script->FindFunctionByName(Name);
+			Received = *Event->FindPropertyByName(NameParam)->ContainerPtrToValuePtr<FName>(Parms);
+			*Event->GetReturnProperty()->ContainerPtrToValuePtr<bool>(Parms) = Answer;
+		}));
+		return Script;
+	}
 }
 
-class AnimToolkitTest : public ::testing::Test
+class AnimToolkitTest : public TModuleTest<"AnimToolkit">
 {
 protected:
-	void SetUp() override { LoadModule("AnimToolkit"); }
+	static UClass* ClassNamed(const char* Name) { return Types().Class(Name); }
+	static UScriptStruct* StructNamed(const char* Name) { return Types().Struct(Name); }
+};
 
-	static UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/AnimToolkit.").Append(Name).View()); }
-	static UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(FString("/Script/AnimToolkit.").Append(Name).View()); }
+// Native callers of the interfaces live in a second library.
+class AnimInterfaceTest : public AnimToolkitTest
+{
+protected:
+	void SetUp() override
+	{
+		AnimToolkitTest::SetUp();
+		RequireModule("AnimToolkitFixtures");
+	}
 };
 
 TEST_F(AnimToolkitTest, RegistersEveryTypeOfTheModuleOnItsEngineBase)
@@ -115,7 +133,6 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 	{
 		SCOPED_TRACE(Name);
 		UClass* Class = ClassNamed(Name);
-		ASSERT_TRUE(Class);
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), "/Script/Engine.AnimInstance");
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Transient | CLASS_Native | CLASS_RequiredAPI)) << "transient like every animation instance";
 		EXPECT_EQ(Class->GetMetaData("HideCategories"), "AnimInstance");
@@ -138,13 +155,12 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 	ExpectFunction(Slave, {"GetMasterMesh", NativeCallable | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}});
 	ExpectFunction(Slave, {"SetMasterMesh", NativeCallable, {{"masterMesh", "USkeletalMeshComponent*", InParam}}});
 
-	UObject* Mesh = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.SkeletalMeshComponent"));
+	UObject* Mesh = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
 	UObject* Instance = NewObject<UObject>(nullptr, Slave);
-	ASSERT_TRUE(Instance && Mesh);
 	FParameterRecord Set(Slave->FindFunctionByName("SetMasterMesh"));
 	Set.Param<UObject*>("masterMesh") = Mesh;
 	Set.Call(Instance);
-	EXPECT_EQ(ValueOf<FWeakObjectPtr>(Instance, "_masterMesh").Get(), nullptr) << "the setter stores nothing";
+	ExpectValues(Instance, {{"_masterMesh", "null"}});
 	ExpectPlaceholderResult(Instance, "GetMasterMesh");
 
 	UObject* Sleeper = NewObject<UObject>(nullptr, Sleeping);
@@ -206,20 +222,10 @@ TEST_F(AnimToolkitTest, MontageStructuresStartEmptyWithZeroRatesAndEditOnlyWhatT
 	for (const char* Name : {"MontagePlaybackDefinition", "MontageStopDefinition", "TaggedAnimSequence", "AnimSequenceSelector",
 			 "TaggedAnimCollection", "EditorAnimCollectionDisplay", "SocketOrBoneCache", "AnimationMontageDescriptor"})
 	{
-		SCOPED_TRACE(Name);
-		UScriptStruct* Struct = StructNamed(Name);
-		FStructValue Value(Struct);
-		for (TFieldIterator<FProperty> It(Struct); It; ++It)
-		{
-			void* Zero = FMemory::MallocZeroed(SIZE_T(It->ElementSize));
-			It->InitializeValue(Zero);
-			EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(Value.Get()), Zero)) << *It->GetName() << " is not empty";
-			It->DestroyValue(Zero);
-			FMemory::Free(Zero);
-		}
+		FStructValue Value(StructNamed(Name));
+		ExpectEmptyOwnValues(StructNamed(Name), Value.Get());
 	}
-	FStructValue Playback(StructNamed("MontagePlaybackDefinition"));
-	EXPECT_EQ(*FindProperty(StructNamed("MontagePlaybackDefinition"), "PlayRate")->ContainerPtrToValuePtr<float>(Playback.Get()), 0.0f) << "not 1.0";
+	ExpectDefaults(StructNamed("MontagePlaybackDefinition"), {{"PlayRate", "0.0"}});
 }
 
 TEST_F(AnimToolkitTest, CollectionsMapTagsToAnimationsAndLinkToOtherCollections)
@@ -235,21 +241,19 @@ TEST_F(AnimToolkitTest, CollectionsMapTagsToAnimationsAndLinkToOtherCollections)
 	EXPECT_EQ(FindProperty<FObjectProperty>(Collection, "_parent")->PropertyClass, Collection);
 	EXPECT_EQ(CastField<FObjectProperty>(FindProperty<FArrayProperty>(Collection, "_children")->Inner)->PropertyClass, Collection);
 	FMapProperty* Selectors = FindProperty<FMapProperty>(Collection, "_taggedAnimSelectors");
-	EXPECT_EQ(CastField<FStructProperty>(Selectors->KeyProp)->Struct, Find<UScriptStruct>("/Script/GameplayTags.GameplayTag"));
+	EXPECT_EQ(CastField<FStructProperty>(Selectors->KeyProp)->Struct, Types("GameplayTags").Struct("GameplayTag"));
 	EXPECT_EQ(CastField<FStructProperty>(Selectors->ValueProp)->Struct, StructNamed("AnimSequenceSelector"));
 
-	UObject* Defaults = Collection->GetDefaultObject();
-	EXPECT_EQ(ValueOf<UObject*>(Defaults, "_parent"), nullptr);
-	EXPECT_EQ(ValueOf<FScriptArray>(Defaults, "_children").Num(), 0);
-	for (const char* Name : {"_taggedAnimSequences", "_taggedAnimBlendspaces", "_taggedAnimSelectors"})
-	{
-		FMapProperty* Map = FindProperty<FMapProperty>(Collection, Name);
-		EXPECT_EQ(FScriptMapHelper(Map, Map->ContainerPtrToValuePtr<void>(Defaults)).Num(), 0) << Name;
-	}
+	ExpectDefaults(Collection, {
+		{"_taggedAnimSequences", "[]"},
+		{"_taggedAnimBlendspaces", "[]"},
+		{"_taggedAnimSelectors", "[]"},
+		{"_parent", "null"},
+		{"_children", "[]"},
+	});
 
 	// Three kinds of entries, declared as a plain enumeration whose entries carry no scope.
-	UEnum* Kinds = Find<UEnum>("/Script/AnimToolkit.EEditorCollectionType");
-	ASSERT_TRUE(Kinds);
+	UEnum* Kinds = Types().Enum("EEditorCollectionType");
 	EXPECT_EQ(Kinds->CppForm, UEnum::ECppForm::Regular);
 	EXPECT_EQ(Kinds->GetMetaData("BlueprintType"), "true");
 	ASSERT_EQ(Kinds->NumEnums(), 4);
@@ -317,7 +321,7 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 		{{"_startOffset", "FVector", EditPrivate, "FromBoneGroundDetectorComponent", true}});
 	ExpectInstancedComponentReference(Base, "_skinnedMeshComponent", true);
 	ExpectInstancedComponentReference(Foot, "_movementComp", true);
-	EXPECT_EQ(FindProperty<FByteProperty>(Base, "_walkableCollisionChannel")->Enum, Find<UEnum>("/Script/Engine.ECollisionChannel"));
+	EXPECT_EQ(FindProperty<FByteProperty>(Base, "_walkableCollisionChannel")->Enum, Types("Engine").Enum("ECollisionChannel"));
 
 	ExpectFunction(Base, {"GetGroundPosition", NativeCallable,
 		{{"targetPos", "FVector", ConstParam}, {"extraOffset", "FVector", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
@@ -328,35 +332,38 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 	{
 		SCOPED_TRACE(Name);
 		UObject* Detector = NewObject<UObject>(nullptr, ClassNamed(Name));
-		ASSERT_TRUE(Detector);
-		EXPECT_EQ(ValueOf<FName>(Detector, "_startTransformName"), NAME_None);
-		EXPECT_EQ(ValueOf<uint8>(Detector, "_walkableCollisionChannel"), 0) << "the world-static channel";
-		EXPECT_FALSE(ValueOf<bool>(Detector, "_traceComplex"));
-		EXPECT_EQ(ValueOf<float>(Detector, "_extraTraceDistance"), 30.0f);
-		EXPECT_EQ(ValueOf<FName>(Detector, "_startSlopeTransformName"), NAME_None);
+		ExpectValues(Detector, {
+			{"_startTransformName", R"("None")"},
+			{"_walkableCollisionChannel", R"("ECC_WorldStatic")"},
+			{"_traceComplex", "false"},
+			{"_extraTraceDistance", "30.0"},
+			{"_startSlopeTransformName", R"("None")"},
+		});
 
-		UObject* Mesh = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.SkeletalMeshComponent"));
+		UObject* Mesh = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
 		FParameterRecord Init(Base->FindFunctionByName("InitSkinnedMeshComponent"));
 		Init.Param<UObject*>("mesh") = Mesh;
 		Init.Call(Detector);
-		EXPECT_EQ(ValueOf<UObject*>(Detector, "_skinnedMeshComponent"), nullptr) << "initialisation stores nothing";
+		ExpectValues(Detector, {{"_skinnedMeshComponent", "null"}});
 		for (const FVector& Target : {FVector(), FVector(100.0, -20.0, 35.5)})
 		{
-			ExpectZeroVector(Detector, "GetGroundPosition", [&](FParameterRecord& Call) {
+			ExpectPlaceholderResult(Detector, "GetGroundPosition", [&](FParameterRecord& Call) {
 				Call.Param<FVector>("targetPos") = Target;
 				Call.Param<FVector>("extraOffset") = FVector(0.0, 0.0, -10.0);
 			});
 		}
 	}
 
-	UObject* FootDetector = NewObject<UObject>(nullptr, Foot);
-	EXPECT_EQ(ValueOf<FName>(FootDetector, "_hipTransformName"), NAME_None);
-	EXPECT_EQ(ValueOf<FVector>(FootDetector, "_slopeStartOffset"), FVector());
-	EXPECT_EQ(ValueOf<float>(FootDetector, "_footLength"), 25.0f);
-	EXPECT_EQ(ValueOf<float>(FootDetector, "_traceRadius"), 8.0f);
-	EXPECT_EQ(ValueOf<float>(FootDetector, "_maxWalkableSlopeAngle"), 45.0f);
-	EXPECT_EQ(ValueOf<UObject*>(FootDetector, "_movementComp"), nullptr);
-	EXPECT_EQ(ValueOf<FVector>(NewObject<UObject>(nullptr, ClassNamed("FromBoneGroundDetectorComponent")), "_startOffset"), FVector());
+	const char* const Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
+	ExpectValues(NewObject<UObject>(nullptr, Foot), {
+		{"_hipTransformName", R"("None")"},
+		{"_slopeStartOffset", Zero},
+		{"_footLength", "25.0"},
+		{"_traceRadius", "8.0"},
+		{"_maxWalkableSlopeAngle", "45.0"},
+		{"_movementComp", "null"},
+	});
+	ExpectValues(NewObject<UObject>(nullptr, ClassNamed("FromBoneGroundDetectorComponent")), {{"_startOffset", Zero}});
 }
 
 TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel)
@@ -371,7 +378,7 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 		{"_meshComponent", "USkeletalMeshComponent*", EditProtected, "DetectionFanComponent"},
 	});
 	ExpectInstancedComponentReference(Fan, "_meshComponent", true);
-	EXPECT_EQ(FindProperty<FStructProperty>(Fan, "_angleRange")->Struct, Find<UScriptStruct>("/Script/CoreUObject.FloatRange"));
+	EXPECT_EQ(FindProperty<FStructProperty>(Fan, "_angleRange")->Struct, Types("CoreUObject").Struct("FloatRange"));
 	UClass* Arm = ClassNamed("ArmDetectionFanComponent");
 	const std::pair<const char*, const char*> Bones[] = {
 		{"_shoulderBone", "joint_ShoulderRT_01"},
@@ -387,22 +394,17 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 	for (UClass* Class : {Fan, Arm})
 	{
 		SCOPED_TRACE(*Class->GetName());
-		UObject* Component = NewObject<UObject>(nullptr, Class);
-		ASSERT_TRUE(Component);
-		const FFloatRange& Range = ValueOf<FFloatRange>(Component, "_angleRange");
-		for (const FFloatRangeBound& Bound : {Range.LowerBound, Range.UpperBound})
-		{
-			EXPECT_EQ(Bound.Type.GetValue(), ERangeBoundTypes::Open);
-			EXPECT_EQ(Bound.Value, 0.0f);
-		}
-		EXPECT_EQ(ValueOf<FVector>(Component, "_originWorldOffset"), FVector());
-		EXPECT_EQ(ValueOf<int32>(Component, "_numberOfSpots"), 5);
-		EXPECT_EQ(ValueOf<float>(Component, "_defaultRingRadius"), 50.0f);
-		EXPECT_EQ(ValueOf<uint8>(Component, "_collisionChannel"), 2) << "the pawn channel";
-		EXPECT_EQ(ValueOf<UObject*>(Component, "_meshComponent"), nullptr);
+		ExpectValues(NewObject<UObject>(nullptr, Class), {
+			{"_angleRange", R"({"LowerBound":{"Type":"Open","Value":0.0},"UpperBound":{"Type":"Open","Value":0.0}})"},
+			{"_originWorldOffset", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
+			{"_numberOfSpots", "5"},
+			{"_defaultRingRadius", "50.0"},
+			{"_collisionChannel", R"("ECC_Pawn")"},
+			{"_meshComponent", "null"},
+		});
 	}
 	UObject* ArmFan = NewObject<UObject>(nullptr, Arm);
-	for (const auto& [Name, Bone] : Bones) EXPECT_EQ(ValueOf<FName>(ArmFan, Name), FName(Bone)) << Name;
+	for (const auto& [Name, Bone] : Bones) EXPECT_EQ(ValueText(ArmFan, Name), "\"" + std::string(Bone) + "\"") << Name;
 }
 
 TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
@@ -428,11 +430,10 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 	ExpectFunction(Evaluator, {"GetLocalVelocity", NativeCallable | FUNC_BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const,
 		{{"boneSocketName", "FName", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	UObject* Velocity = NewObject<UObject>(nullptr, Evaluator);
-	EXPECT_EQ(ValueOf<UObject*>(Velocity, "_meshComponent"), nullptr);
-	EXPECT_EQ(ValueOf<FScriptArray>(Velocity, "_trackedBoneSocketNames").Num(), 0);
+	ExpectValues(Velocity, {{"_meshComponent", "null"}, {"_trackedBoneSocketNames", "[]"}});
 	for (const char* Name : {"None", "joint_HandRT_01", "socket_not_tracked"})
 	{
-		ExpectZeroVector(Velocity, "GetLocalVelocity", [&](FParameterRecord& Call) { Call.Param<FName>("boneSocketName") = FName(Name); });
+		ExpectPlaceholderResult(Velocity, "GetLocalVelocity", [&](FParameterRecord& Call) { Call.Param<FName>("boneSocketName") = FName(Name); });
 	}
 }
 
@@ -451,4 +452,169 @@ TEST_F(AnimToolkitTest, ExportsWhatTheCharacterModulesLinkAgainst)
 		{"_ZN26FMontagePlaybackDefinitionC1Ev", "FMontagePlaybackDefinition::FMontagePlaybackDefinition()"},
 		{"_ZN18FSocketOrBoneCacheC1Ev", "FSocketOrBoneCache::FSocketOrBoneCache()"},
 	});
+}
+
+TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprints)
+{
+	for (const char* Name : {"AnimNotifyHandler", "AnimLayerUpdateInterface", "AnimationDependency", "SleepableSkeletalMesh",
+			 "AnimInstanceLeader", "GroundDetectorActorInterface"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Interface = Types().Interface(Name);
+		EXPECT_EQ(Interface->GetSuperClass(), UInterface::StaticClass());
+		EXPECT_TRUE(Interface->HasAllClassFlags(CLASS_Interface | CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
+		EXPECT_EQ(Interface->ChildProperties, nullptr);
+		const bool bHandler = std::string_view(Name) == "AnimNotifyHandler";
+		EXPECT_EQ(Interface->GetMetaData("IsBlueprintBase"), bHandler ? "true" : "");
+		EXPECT_EQ(Interface->GetMetaData("BlueprintType"), bHandler ? "true" : "");
+	}
+	for (const char* Name : {"AnimLayerUpdateInterface", "AnimationDependency", "SleepableSkeletalMesh", "AnimInstanceLeader"})
+	{
+		EXPECT_EQ(Types().Interface(Name)->Children, nullptr) << Name << " only marks a capability";
+	}
+
+	UClass* Handler = Types().Interface("AnimNotifyHandler");
+	EXPECT_EQ(FunctionNames(Handler), TArray<FString>{"AttemptToHandleEvent"});
+	ExpectFunction(Handler, {"AttemptToHandleEvent", FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent,
+		{{"animNotifyEventName", "FName", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+
+	UClass* Detectors = Types().Interface("GroundDetectorActorInterface");
+	const char* Getters[] = {"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
+	EXPECT_EQ(FunctionNames(Detectors), (TArray<FString>{Getters[0], Getters[1], Getters[2], Getters[3]}));
+	for (const char* Getter : Getters)
+	{
+		ExpectFunction(Detectors, {Getter, FUNC_Native | FUNC_Public | FUNC_Const, {{"ReturnValue", "UBaseGroundDetectorComponent*", ReturnParam}}});
+	}
+
+	EXPECT_TRUE(CallFixture("BareInterfacesReachNothing")) << "the interfaces' own _getUObject answers null";
+}
+
+TEST_F(AnimInterfaceTest, ExecuteAttemptToHandleEventAnswersTheBlueprintOrFalse)
+{
+	UClass* Feet = FixtureClass("FixtureFeet");
+	UObject* Native = NewObject<UObject>(nullptr, Feet);
+	EXPECT_TRUE(Feet->ImplementsInterface(Types().Interface("AnimNotifyHandler")));
+	EXPECT_TRUE(CallFixture("ReachesObjectThroughInterface", Native));
+	for (const char* Event : {"Footstep", "None", ""})
+	{
+		EXPECT_FALSE(CallFixture("HandleEvent", Native, Event)) << "no class gives the event a body";
+	}
+
+	FName Received;
+	UClass* Script = ScriptClassAnswering(Feet, "AttemptToHandleEvent", "animNotifyEventName", true, Received);
+	UObject* Scripted = NewObject<UObject>(nullptr, Script);
+	EXPECT_TRUE(CallFixture("HandleEvent", Scripted, "Footstep"));
+	EXPECT_EQ(Received, FName("Footstep"));
+	EXPECT_TRUE(CallFixture("ReachesObjectThroughInterface", Scripted));
+
+	FName Declined;
+	UObject* Declining = NewObject<UObject>(nullptr, ScriptClassAnswering(Feet, "AttemptToHandleEvent", "animNotifyEventName", false, Declined));
+	EXPECT_FALSE(CallFixture("HandleEvent", Declining, "Landing")) << "the script's own answer";
+	EXPECT_EQ(Declined, FName("Landing"));
+}
+
+TEST_F(AnimInterfaceTest, DirectCallsOfTheNotifyEventFailTheirCheck)
+{
+	UObject* Native = NewObject<UObject>(nullptr, FixtureClass("FixtureFeet"));
+	EXPECT_DEATH(CallFixture("HandleEventDirectly", Native, "Footstep"),
+		"Do not directly call Event functions in Interfaces. Call Execute_AttemptToHandleEvent instead.");
+}
+
+TEST_F(AnimInterfaceTest, GroundDetectorGettersReachTheImplementersOverridesThroughReflection)
+{
+	UClass* Feet = FixtureClass("FixtureFeet");
+	ASSERT_EQ(Feet->Interfaces.Num(), 2);
+	EXPECT_EQ(Feet->Interfaces[1].Class, Types().Interface("GroundDetectorActorInterface"));
+	EXPECT_GT(Feet->Interfaces[1].PointerOffset, Feet->Interfaces[0].PointerOffset) << "the detector interface is the object's second";
+
+	UObject* Object = NewObject<UObject>(nullptr, Feet);
+	FArrayProperty* Detectors = FindProperty<FArrayProperty>(Feet, "Detectors");
+	FScriptArrayHelper Made(Detectors, Detectors->ContainerPtrToValuePtr<void>(Object));
+	ASSERT_EQ(Made.Num(), 4);
+	const char* Getters[] = {"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		UFunction* Getter = Object->FindFunction(Getters[Index]);
+		ASSERT_TRUE(Getter) << Getters[Index] << " is found through the object's interfaces";
+		FParameterRecord Call(Getter);
+		Call.Call(Object);
+		UObject* Detector = Call.Param<UObject*>("ReturnValue");
+		EXPECT_EQ(Detector, *reinterpret_cast<UObject**>(Made.GetRawPtr(Index))) << Getters[Index];
+		EXPECT_TRUE(Detector && Detector->IsA(ClassNamed("FootGroundDetectorComponent")));
+	}
+}
+
+TEST_F(AnimInterfaceTest, EffectHandlerDeclinesUnlessABlueprintHandlesTheNotify)
+{
+	UClass* Handler = ClassNamed("AnimEffectHandler");
+	ExpectFunction(Handler, {"HandleAnimNotify",
+		FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure | FUNC_Const,
+		{{"player", "AActor*", InParam}, {"notifyName", "FName", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+
+	UClass* Fixture = FixtureClass("FixtureEffectHandler");
+	UObject* Player = NewObject<UObject>(nullptr, Types("Engine").Class("Actor"));
+	const auto Handle = [&](UObject* Object, bool bThroughNativeCaller, UObject* ThePlayer, FName Notify) {
+		FParameterRecord Call(bThroughNativeCaller ? Fixture->FindFunctionByName("CallHandleAnimNotify") : Handler->FindFunctionByName("HandleAnimNotify"));
+		Call.Param<UObject*>(bThroughNativeCaller ? "Player" : "player") = ThePlayer;
+		Call.Param<FName>(bThroughNativeCaller ? "NotifyName" : "notifyName") = Notify;
+		Call.Param<bool>("ReturnValue") = !bThroughNativeCaller;
+		Call.Call(Object);
+		return Call.Param<bool>("ReturnValue");
+	};
+
+	UObject* Native = NewObject<UObject>(nullptr, Fixture);
+	for (UObject* ThePlayer : {Player, static_cast<UObject*>(nullptr)})
+	{
+		for (bool bThroughNativeCaller : {false, true})
+		{
+			EXPECT_FALSE(Handle(Native, bThroughNativeCaller, ThePlayer, "FootstepLeft")) << "the native default declines";
+		}
+	}
+	EXPECT_FALSE(Handle(NewObject<UObject>(nullptr, Handler), false, Player, "FootstepLeft"));
+
+	FName Received;
+	UObject* Scripted = NewObject<UObject>(nullptr, ScriptClassAnswering(Fixture, "HandleAnimNotify", "notifyName", true, Received));
+	for (bool bThroughNativeCaller : {false, true})
+	{
+		Received = NAME_None;
+		EXPECT_TRUE(Handle(Scripted, bThroughNativeCaller, Player, "FootstepRight"));
+		EXPECT_EQ(Received, FName("FootstepRight"));
+	}
+}
+
+TEST_F(AnimInterfaceTest, ASecondLibraryDerivesTheSleepingInstanceAndHoldsMontageDescriptors)
+{
+	UClass* Sleeping = ClassNamed("SleepingAnimInstance");
+	UClass* Derived = FixtureClass("FixtureSleepingAnimInstance");
+	EXPECT_EQ(Derived->GetSuperClass(), Sleeping);
+	EXPECT_TRUE(Derived->HasAnyClassFlags(CLASS_Transient));
+	EXPECT_EQ(Derived->GetMetaData("HideCategories"), "AnimInstance");
+	FStructProperty* Montage = FindProperty<FStructProperty>(Derived, "Montage");
+	EXPECT_EQ(Montage->Struct, Types().Struct("AnimationMontageDescriptor"));
+	EXPECT_GE(Montage->GetOffset_ForInternal(), Sleeping->GetPropertiesSize()) << "its members follow the base's";
+
+	// The derived constructor runs after the module's: its own defaults and the descriptor's.
+	ExpectDefaults(Derived, {{"Montage", R"({"MontageID":"Fixture","Tags":["Entry"]})"}, {"Level", "4"}});
+	UScriptStruct* Descriptor = Montage->Struct;
+	FArrayProperty* Tags = FindProperty<FArrayProperty>(Descriptor, "Tags");
+
+	// A descriptor handed by value reaches the native body whole.
+	UObject* Instance = NewObject<UObject>(nullptr, Derived);
+	FParameterRecord Call(Derived->FindFunctionByName("CountTags"));
+	void* Handed = Call.GetFunction()->FindPropertyByName("descriptor")->ContainerPtrToValuePtr<void>(Call.Get());
+	ValueOf<FName>(Descriptor, Handed, "MontageID") = "Struggle";
+	FScriptArrayHelper HandedTags(Tags, Tags->ContainerPtrToValuePtr<void>(Handed));
+	for (const char* Tag : {"Enter", "Loop", "Exit"}) *reinterpret_cast<FName*>(HandedTags.GetRawPtr(HandedTags.AddValue())) = Tag;
+	Call.Call(Instance);
+	EXPECT_EQ(Call.Param<int32>("ReturnValue"), 3);
+	EXPECT_EQ(Call.Param<FName>("OutMontageID"), FName("Struggle"));
+
+	for (const char* Name : {"Wakeup", "SetNeverIdle", "OnMontageStart"})
+	{
+		UFunction* Inherited = Instance->FindFunction(Name);
+		ASSERT_TRUE(Inherited) << Name;
+		EXPECT_EQ(Inherited->GetOwnerClass(), Sleeping);
+		FParameterRecord(Inherited).Call(Instance);
+	}
+	Instance->ConditionalBeginDestroy();
 }

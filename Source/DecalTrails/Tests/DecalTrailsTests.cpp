@@ -1,6 +1,5 @@
 #include "Components/SplineComponent.h"
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -9,18 +8,7 @@ namespace
 	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 	constexpr EPropertyFlags InstanceOnlyPrivate = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
 
-	UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/DecalTrails.").Append(Name).View()); }
-
-	template <typename T>
-	T ValueOf(const UObject* Object, const char* Name)
-	{
-		const FProperty* Property = FindProperty(Object->GetClass(), Name);
-		EXPECT_TRUE(Property && Property->ElementSize == int32(sizeof(T))) << Name;
-		return Property ? *Property->ContainerPtrToValuePtr<T>(Object) : T();
-	}
-
-	template <typename T>
-	T* SubobjectIn(const UObject* Object, const char* Name) { return ValueOf<T*>(Object, Name); }
+	UClass* ClassNamed(const char* Name) { return Types("DecalTrails").Class(Name); }
 
 	int32 NumPoints(const UObject* Curves, const char* Name)
 	{
@@ -30,11 +18,7 @@ namespace
 	}
 }
 
-class DecalTrailsTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("DecalTrails"); }
-};
+using DecalTrailsTest = TModuleTest<"DecalTrails">;
 
 TEST_F(DecalTrailsTest, RegistersFourExportedClassesAndTwoStructures)
 {
@@ -63,9 +47,9 @@ TEST_F(DecalTrailsTest, RegistersFourExportedClassesAndTwoStructures)
 
 	for (const char* Name : {"DecalSplineCurveDefaults", "DecalSplineSegmentParameters"})
 	{
-		ExpectBlueprintStruct(Find<UScriptStruct>(FString("/Script/DecalTrails.").Append(Name).View()));
+		ExpectBlueprintStruct(Types().Struct(Name));
 	}
-	EXPECT_EQ(Find<UScriptStruct>("/Script/DecalTrails.DecalSplineSegmentParameters")->ChildProperties, nullptr);
+	EXPECT_EQ(Types().Struct("DecalSplineSegmentParameters")->ChildProperties, nullptr);
 }
 
 TEST_F(DecalTrailsTest, DeclaresEveryPropertyInOrderWithItsFlags)
@@ -122,7 +106,7 @@ TEST_F(DecalTrailsTest, DeclaresEveryPropertyInOrderWithItsFlags)
 		{"SortOrder", "int32", Editable, Preset},
 		{"bProjectDecalAlongZAxis", "bool", Editable, Preset},
 	});
-	ExpectOwnProperties(Find<UScriptStruct>("/Script/DecalTrails.DecalSplineCurveDefaults"), {
+	ExpectOwnProperties(Types().Struct("DecalSplineCurveDefaults"), {
 		{"DefaultDecalNormal", "FVector", Editable, "DecalSplineCurveDefaults"},
 		{"DefaultDecalTrailWidth", "float", Editable, "DecalSplineCurveDefaults"},
 	});
@@ -153,42 +137,44 @@ TEST_F(DecalTrailsTest, InstancedReferencesEditInlineAndBoolsAreNative)
 
 TEST_F(DecalTrailsTest, PresetAndOverridesShareTheirDefaultsButRoughness)
 {
-	const UObject* Spline = ClassNamed("DecalSplineComponent")->GetDefaultObject();
-	const UObject* Preset = ClassNamed("DecalSplinePresetDataAsset")->GetDefaultObject();
-	struct FPairCase
-	{
-		const char* Preset;
-		float PresetDefault;
-		float SplineDefault;
-	};
-	const FPairCase Pairs[] = {
-		{"TrailStretch", 8.0f, 8.0f}, {"TrailWidth", 100.0f, 100.0f}, {"TrailTextureOffset", 0.0f, 0.0f}, {"FadeInSpeed", 0.2f, 0.2f},
-		{"FadeOutSpeed", 0.2f, 0.2f}, {"NoiseMaskStrength", 0.5f, 0.5f}, {"Roughness", 0.2f, 0.5f}, {"ColourBrightness", 1.0f, 1.0f},
-	};
-	for (const FPairCase& Pair : Pairs)
-	{
-		EXPECT_FLOAT_EQ(ValueOf<float>(Preset, Pair.Preset), Pair.PresetDefault) << Pair.Preset;
-		EXPECT_FLOAT_EQ(ValueOf<float>(Spline, *FString(Pair.Preset).Append("Override")), Pair.SplineDefault) << Pair.Preset;
-	}
-	EXPECT_FLOAT_EQ(ValueOf<float>(Spline, "DecalMargin"), 20.0f);
-	EXPECT_FLOAT_EQ(ValueOf<float>(ClassNamed("DecalDistanceFadeComponent")->GetDefaultObject(), "DecalFadeDistance"), 5000.0f);
-	for (const UObject* Object : {Spline, Preset})
-	{
-		const bool bOnSpline = Object == Spline;
-		const char* Suffix = bOnSpline ? "Override" : "";
-		EXPECT_EQ(ValueOf<int32>(Object, *FString("SortOrder").Append(Suffix)), 0);
-		EXPECT_FALSE(ValueOf<bool>(Object, *FString("bColourTintEnabled").Append(Suffix)));
-		EXPECT_FALSE(ValueOf<bool>(Object, *FString("bProjectDecalAlongZAxis").Append(Suffix)));
-		EXPECT_EQ(ValueOf<FLinearColor>(Object, *FString("ColourTint").Append(Suffix)), FLinearColor(0, 0, 0, 0));
-	}
-	for (const char* Texture : {"BaseTexture", "NormalTexture", "NoiseTexture"}) EXPECT_EQ(ValueOf<UObject*>(Preset, Texture), nullptr);
-	for (const char* Reference : {"DecalMaterial", "DecalPreset"}) EXPECT_EQ(ValueOf<UObject*>(Spline, Reference), nullptr);
-	EXPECT_FALSE(ValueOf<bool>(Spline, "bParameterOverrideEnabled"));
-
-	const UScriptStruct* CurveDefaultsStruct = Find<UScriptStruct>("/Script/DecalTrails.DecalSplineCurveDefaults");
-	FStructValue CurveDefaults(CurveDefaultsStruct);
-	EXPECT_EQ(*FindProperty(CurveDefaultsStruct, "DefaultDecalNormal")->ContainerPtrToValuePtr<FVector>(CurveDefaults.Get()), FVector(0, 0, 0));
-	EXPECT_EQ(*FindProperty(CurveDefaultsStruct, "DefaultDecalTrailWidth")->ContainerPtrToValuePtr<float>(CurveDefaults.Get()), 0.0f);
+	const char* const TransparentBlack = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
+	ExpectDefaults(ClassNamed("DecalSplinePresetDataAsset"), {
+		{"TrailStretch", "8.0"},
+		{"TrailWidth", "100.0"},
+		{"TrailTextureOffset", "0.0"},
+		{"FadeInSpeed", "0.2"},
+		{"FadeOutSpeed", "0.2"},
+		{"NoiseMaskStrength", "0.5"},
+		{"Roughness", "0.2"},
+		{"ColourBrightness", "1.0"},
+		{"SortOrder", "0"},
+		{"bColourTintEnabled", "false"},
+		{"bProjectDecalAlongZAxis", "false"},
+		{"ColourTint", TransparentBlack},
+		{"BaseTexture", "null"},
+		{"NormalTexture", "null"},
+		{"NoiseTexture", "null"},
+	});
+	ExpectDefaults(ClassNamed("DecalSplineComponent"), {
+		{"TrailStretchOverride", "8.0"},
+		{"TrailWidthOverride", "100.0"},
+		{"TrailTextureOffsetOverride", "0.0"},
+		{"FadeInSpeedOverride", "0.2"},
+		{"FadeOutSpeedOverride", "0.2"},
+		{"NoiseMaskStrengthOverride", "0.5"},
+		{"RoughnessOverride", "0.5"},
+		{"ColourBrightnessOverride", "1.0"},
+		{"SortOrderOverride", "0"},
+		{"bColourTintEnabledOverride", "false"},
+		{"bProjectDecalAlongZAxisOverride", "false"},
+		{"ColourTintOverride", TransparentBlack},
+		{"DecalMargin", "20.0"},
+		{"DecalMaterial", "null"},
+		{"DecalPreset", "null"},
+		{"bParameterOverrideEnabled", "false"},
+	});
+	ExpectDefaults(ClassNamed("DecalDistanceFadeComponent"), {{"DecalFadeDistance", "5000.0"}});
+	ExpectDefaults(Types().Struct("DecalSplineCurveDefaults"), {{"DefaultDecalNormal", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"DefaultDecalTrailWidth", "0.0"}});
 }
 
 TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
@@ -205,12 +191,12 @@ TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
 	for (const FSubobjectCase& Case : {FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"}, FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
 	{
 		SCOPED_TRACE(Case.Property);
-		UObject* Template = SubobjectIn<UObject>(Default, Case.Property);
+		UObject* Template = ValueOf<UObject*>(Default, Case.Property);
 		ASSERT_TRUE(Template);
 		EXPECT_TRUE(Template->IsTemplate());
 		for (UObject* Spline : {Default, First, Second})
 		{
-			UObject* Subobject = SubobjectIn<UObject>(Spline, Case.Property);
+			UObject* Subobject = ValueOf<UObject*>(Spline, Case.Property);
 			ASSERT_TRUE(Subobject);
 			EXPECT_EQ(Subobject->GetClass(), ClassNamed(Case.Class));
 			EXPECT_EQ(Subobject->GetFName(), FName(Case.Property));
@@ -218,12 +204,12 @@ TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
 			EXPECT_TRUE(Subobject->HasAnyFlags(RF_DefaultSubObject));
 			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
 		}
-		EXPECT_NE(SubobjectIn<UObject>(First, Case.Property), SubobjectIn<UObject>(Second, Case.Property));
+		EXPECT_NE(ValueOf<UObject*>(First, Case.Property), ValueOf<UObject*>(Second, Case.Property));
 	}
 	for (UObject* Spline : {Default, First})
 	{
-		EXPECT_FLOAT_EQ(ValueOf<float>(SubobjectIn<UObject>(Spline, "DecalDistanceFade"), "DecalFadeDistance"), 5000.0f);
-		UObject* Metadata = SubobjectIn<UObject>(Spline, "DecalSplineMetadata");
+		ExpectValues(ValueOf<UObject*>(Spline, "DecalDistanceFade"), {{"DecalFadeDistance", "5000.0"}});
+		UObject* Metadata = ValueOf<UObject*>(Spline, "DecalSplineMetadata");
 		EXPECT_EQ(NumPoints(Metadata, "NormalVector"), 0);
 		EXPECT_EQ(NumPoints(Metadata, "TrailWidth"), 0);
 	}
@@ -246,7 +232,7 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 		EXPECT_TRUE(It->HasMetaData("NativeConst")) << *It->GetName();
 	}
 	EXPECT_EQ(CastField<FByteProperty>(FindProperty(SplineClass->FindFunctionByName("AddDecalSplinePoint"), "CoordinateSpace"))->Enum,
-		Find<UEnum>("/Script/Engine.ESplineCoordinateSpace"));
+		Types("Engine").Enum("ESplineCoordinateSpace"));
 	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"}) ExpectFunction(SplineClass, {Name, Callable, {}});
 	ExpectFunction(SplineClass, {"SetDecalPreset", Callable, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
 
@@ -257,7 +243,7 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 		FParameterRecord Call(SplineClass->FindFunctionByName("SetDecalPreset"));
 		Call.Param<UObject*>("NewDecalPreset") = NewPreset;
 		Call.Call(Spline);
-		EXPECT_EQ(ValueOf<UObject*>(Spline, "DecalPreset"), nullptr);
+		ExpectValues(Spline, {{"DecalPreset", "null"}});
 	}
 	for (bool bUpdateSpline : {false, true})
 	{
@@ -270,9 +256,8 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 		Call.Call(Spline);
 	}
 	for (const char* Name : {"CreateDecalTrail", "RebuildDecalTrail", "DeleteDecalTrail"}) FParameterRecord(SplineClass->FindFunctionByName(Name)).Call(Spline);
-	const FArrayProperty* Decals = FindProperty<FArrayProperty>(SplineClass, "Decals");
-	EXPECT_EQ(FScriptArrayHelper(Decals, Decals->ContainerPtrToValuePtr<void>(Spline)).Num(), 0);
-	UObject* Metadata = SubobjectIn<UObject>(Spline, "DecalSplineMetadata");
+	ExpectValues(Spline, {{"Decals", "[]"}, {"DecalPreset", "null"}});
+	UObject* Metadata = ValueOf<UObject*>(Spline, "DecalSplineMetadata");
 	EXPECT_EQ(NumPoints(Metadata, "NormalVector"), 0);
 	EXPECT_EQ(NumPoints(Metadata, "TrailWidth"), 0);
 	Spline->ConditionalBeginDestroy();

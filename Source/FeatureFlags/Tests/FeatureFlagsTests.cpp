@@ -1,14 +1,12 @@
+#include "ModuleTest.h"
 #include "Subsystems/Subsystem.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
-class FeatureFlagsTest : public ::testing::Test
+class FeatureFlagsTest : public TModuleTest<"FeatureFlags">
 {
 protected:
-	void SetUp() override { LoadModule("FeatureFlags"); }
-
-	static UClass* Manager() { return Find<UClass>("/Script/FeatureFlags.FeatureFlagsManager"); }
+	static UClass* Manager() { return Types().Class("FeatureFlagsManager"); }
 };
 
 TEST_F(FeatureFlagsTest, RegistersAnEmptyGameInstanceSubsystem)

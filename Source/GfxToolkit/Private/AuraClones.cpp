@@ -2,7 +2,7 @@
 #include "SplineMeshAuraCloneComponent.h"
 #include "StaticMeshAuraCloneComponent.h"
 
-USkeletalMeshAuraCloneComponent::USkeletalMeshAuraCloneComponent() : Super(FObjectInitializer::Get())
+USkeletalMeshAuraCloneComponent::USkeletalMeshAuraCloneComponent()
 {
 }
 
@@ -15,7 +15,7 @@ void USkeletalMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAur
 {
 }
 
-UStaticMeshAuraCloneComponent::UStaticMeshAuraCloneComponent() : Super(FObjectInitializer::Get())
+UStaticMeshAuraCloneComponent::UStaticMeshAuraCloneComponent()
 {
 }
 
@@ -28,7 +28,7 @@ void UStaticMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraM
 {
 }
 
-USplineMeshAuraCloneComponent::USplineMeshAuraCloneComponent() : Super(FObjectInitializer::Get())
+USplineMeshAuraCloneComponent::USplineMeshAuraCloneComponent()
 {
 }
 

@@ -24,13 +24,13 @@ FMaterialHelperOriginalMeshState::FMaterialHelperOriginalMeshState()
 	_auraCloneOfSourceMesh = nullptr;
 }
 
-UMaterialOverlayData::UMaterialOverlayData() : Super(FObjectInitializer::Get())
+UMaterialOverlayData::UMaterialOverlayData()
 {
 	overlayName = FGameplayTag();
 	OverlayMaterialMaxDrawDistance = 0.0f;
 }
 
-UBatchMeshCommands::UBatchMeshCommands() : Super(FObjectInitializer::Get())
+UBatchMeshCommands::UBatchMeshCommands()
 {
 	_materialGroupName = TEXT("");
 }
@@ -156,10 +156,10 @@ void UMaterialHelper::SetSceneComponentVisibility(USceneComponent* inSceneCompon
 {
 }
 
-UMaterialHelperUnaffectedNiagaraComponent::UMaterialHelperUnaffectedNiagaraComponent() : Super(FObjectInitializer::Get())
+UMaterialHelperUnaffectedNiagaraComponent::UMaterialHelperUnaffectedNiagaraComponent()
 {
 }
 
-UMaterialHelperUnaffectedStaticMeshComponent::UMaterialHelperUnaffectedStaticMeshComponent() : Super(FObjectInitializer::Get())
+UMaterialHelperUnaffectedStaticMeshComponent::UMaterialHelperUnaffectedStaticMeshComponent()
 {
 }

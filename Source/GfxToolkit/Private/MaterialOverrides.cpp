@@ -47,11 +47,11 @@ bool UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent* me
 	return false;
 }
 
-UMaterialOverrideSettings::UMaterialOverrideSettings() : Super(FObjectInitializer::Get())
+UMaterialOverrideSettings::UMaterialOverrideSettings()
 {
 }
 
-UAsyncAction_OverrideMaterial::UAsyncAction_OverrideMaterial() : Super(FObjectInitializer::Get())
+UAsyncAction_OverrideMaterial::UAsyncAction_OverrideMaterial()
 {
 	Completed.Clear();
 }

@@ -1,6 +1,6 @@
 #include "KiMaterialEditorHelper.h"
 
-UKiMaterialEditorHelper::UKiMaterialEditorHelper() : Super(FObjectInitializer::Get())
+UKiMaterialEditorHelper::UKiMaterialEditorHelper()
 {
 }
 

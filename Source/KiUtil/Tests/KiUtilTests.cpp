@@ -1,8 +1,7 @@
-#include "FunctionTestSupport.h"
 #include "KiMaterialScalar.h"
 #include "KiMaterialTexture.h"
 #include "KiMaterialVector.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -12,13 +11,10 @@ namespace
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 }
 
-class KiUtilTest : public ::testing::Test
+class KiUtilTest : public TModuleTest<"KiUtil">
 {
 protected:
-	void SetUp() override { LoadModule("KiUtil"); }
-
-	static UClass* Helper() { return Find<UClass>("/Script/KiUtil.KiMaterialEditorHelper"); }
-	static UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(FString("/Script/KiUtil.").Append(Name).View()); }
+	static UClass* Helper() { return Types().Class("KiMaterialEditorHelper"); }
 };
 
 TEST_F(KiUtilTest, RegistersTheHelperAndThreeNamedParameterValues)
@@ -36,22 +32,17 @@ TEST_F(KiUtilTest, RegistersTheHelperAndThreeNamedParameterValues)
 	for (const FValueCase& Case : {FValueCase{"KiMaterialScalar", "Scalar", "float"}, FValueCase{"KiMaterialVector", "Vector", "FLinearColor"},
 			 FValueCase{"KiMaterialTexture", "Texture", "UTexture*"}})
 	{
-		ExpectBlueprintStruct(StructNamed(Case.Struct));
-		ExpectOwnProperties(StructNamed(Case.Struct), {{"Name", "FName", EditableInBlueprints, Case.Struct}, {Case.Member, Case.CppType, EditableInBlueprints, Case.Struct}});
+		ExpectBlueprintStruct(Types().Struct(Case.Struct));
+		ExpectOwnProperties(Types().Struct(Case.Struct), {{"Name", "FName", EditableInBlueprints, Case.Struct}, {Case.Member, Case.CppType, EditableInBlueprints, Case.Struct}});
 	}
 }
 
 TEST_F(KiUtilTest, NewValuesAreZeroedEvenTheColoursAlpha)
 {
-	FStructValue Scalar(StructNamed("KiMaterialScalar"));
-	EXPECT_TRUE(Scalar.As<FKiMaterialScalar>()->Name.IsNone());
-	EXPECT_EQ(Scalar.As<FKiMaterialScalar>()->Scalar, 0.0f);
-	FStructValue Vector(StructNamed("KiMaterialVector"));
-	EXPECT_TRUE(Vector.As<FKiMaterialVector>()->Name.IsNone());
-	EXPECT_EQ(Vector.As<FKiMaterialVector>()->Vector, FLinearColor(0.0f, 0.0f, 0.0f, 0.0f)) << "transparent, not opaque black";
-	FStructValue Texture(StructNamed("KiMaterialTexture"));
-	EXPECT_TRUE(Texture.As<FKiMaterialTexture>()->Name.IsNone());
-	EXPECT_EQ(Texture.As<FKiMaterialTexture>()->Texture, nullptr);
+	ExpectDefaults(Types().Struct("KiMaterialScalar"), {{"Name", R"("None")"}, {"Scalar", "0.0"}});
+	// Transparent, not opaque black.
+	ExpectDefaults(Types().Struct("KiMaterialVector"), {{"Name", R"("None")"}, {"Vector", R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})"}});
+	ExpectDefaults(Types().Struct("KiMaterialTexture"), {{"Name", R"("None")"}, {"Texture", "null"}});
 }
 
 TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
@@ -68,7 +59,7 @@ TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
 TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 {
 	UObject* Defaults = Helper()->GetDefaultObject();
-	UObject* Texture = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.Texture2D"));
+	UObject* Texture = NewObject<UObject>(nullptr, Types("Engine").Class("Texture2D"));
 	for (UObject* Input : {static_cast<UObject*>(nullptr), Texture})
 	{
 		for (const TCHAR* Source : {TEXT(""), TEXT("/Game/Textures/T_Rust.png")})
@@ -80,7 +71,7 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 		}
 	}
 
-	UObject* Material = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.MaterialInstanceConstant"));
+	UObject* Material = NewObject<UObject>(nullptr, Types("Engine").Class("MaterialInstanceConstant"));
 	for (UObject* Instance : {static_cast<UObject*>(nullptr), Material})
 	{
 		FParameterRecord Edit(Helper()->FindFunctionByName("EditMaterialConstant"));

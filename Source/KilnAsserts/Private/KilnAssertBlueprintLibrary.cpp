@@ -1,6 +1,6 @@
 #include "KilnAssertBlueprintLibrary.h"
 
-UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary() : Super(FObjectInitializer::Get())
+UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()
 {
 }
 

@@ -1,14 +1,11 @@
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-class KilnAssertsTest : public ::testing::Test
+class KilnAssertsTest : public TModuleTest<"KilnAsserts">
 {
 protected:
-	void SetUp() override { LoadModule("KilnAsserts"); }
-
-	static UClass* Library() { return Find<UClass>("/Script/KilnAsserts.KilnAssertBlueprintLibrary"); }
+	static UClass* Library() { return Types().Class("KilnAssertBlueprintLibrary"); }
 };
 
 TEST_F(KilnAssertsTest, RegistersALibraryWithEnsure)

@@ -1,14 +1,12 @@
+#include "ModuleTest.h"
 #include "Subsystems/Subsystem.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
-class KilnUHTSecureCallableTest : public ::testing::Test
+class KilnUHTSecureCallableTest : public TModuleTest<"KilnUHTSecureCallable">
 {
 protected:
-	void SetUp() override { LoadModule("KilnUHTSecureCallable"); }
-
-	static UClass* Subsystem() { return Find<UClass>("/Script/KilnUHTSecureCallable.KilnUHTSecureCallableSubsystem"); }
+	static UClass* Subsystem() { return Types().Class("KilnUHTSecureCallableSubsystem"); }
 };
 
 TEST_F(KilnUHTSecureCallableTest, RegistersAnEmptyEngineSubsystem)

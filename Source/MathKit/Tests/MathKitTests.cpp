@@ -1,21 +1,17 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-class MathKitTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("MathKit"); }
-};
+using MathKitTest = TModuleTest<"MathKit">;
 
 TEST_F(MathKitTest, RegistersTheConeAndTheMappingChoice)
 {
 	ExpectGameModule("MathKit", {.Structures = 1, .Enumerations = 1});
-	UScriptStruct* Cone = Find<UScriptStruct>("/Script/MathKit.Cone");
+	UScriptStruct* Cone = Types().Struct("Cone");
 	ExpectBlueprintStruct(Cone);
 	EXPECT_EQ(Cone->ChildProperties, nullptr) << "a cone holds no data";
 
-	UEnum* Method = Find<UEnum>("/Script/MathKit.ECircleToSquareMethod");
+	UEnum* Method = Types().Enum("ECircleToSquareMethod");
 	ExpectEnumerators(Method, {{"SimpleStretching", 0}, {"EllipticalGrid", 1}, {"FGSquircular", 2}});
 	EXPECT_EQ(Method->MetaData.Get("BlueprintType"), "true");
 }

@@ -26,7 +26,7 @@ void UServerCorrectionDisablerComponent::SetServerCorrectionEnabled(const bool e
 {
 }
 
-UNetUtils::UNetUtils() : Super(FObjectInitializer::Get())
+UNetUtils::UNetUtils()
 {
 }
 

@@ -1,11 +1,10 @@
 #include "Components/ActorComponent.h"
-#include "ETimerState.h"
 #include "Engine/World.h"
-#include "FunctionTestSupport.h"
+#include "ETimerState.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "ModuleTest.h"
 #include "Net/NetDriverStandIn.h"
-#include "TypeTestSupport.h"
 #include "UObject/CoreNet.h"
 #include "UObject/Interface.h"
 
@@ -20,14 +19,8 @@ namespace
 	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags StaticCallable = Callable | FUNC_Static;
 
-	UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/NetToolkit.").Append(Name).View()); }
-	UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(FString("/Script/NetToolkit.").Append(Name).View()); }
-
-	template <typename T>
-	T& ValueOf(const UStruct* Owner, const char* Name, const void* Container)
-	{
-		return *FindProperty(Owner, Name)->ContainerPtrToValuePtr<T>(const_cast<void*>(Container));
-	}
+	UClass* ClassNamed(const char* Name) { return Types("NetToolkit").Class(Name); }
+	UScriptStruct* StructNamed(const char* Name) { return Types("NetToolkit").Struct(Name); }
 
 	// A component of Class on Actor, replicated when asked.
 	UActorComponent* AddComponent(AActor* Actor, const char* Class, bool bReplicated = true)
@@ -51,22 +44,18 @@ namespace
 
 	FCounters CountersOf(const UScriptStruct* Entry, const void* Value)
 	{
-		return {ValueOf<int32>(Entry, "ReplicationID", Value), ValueOf<int32>(Entry, "ReplicationKey", Value),
-			ValueOf<int32>(Entry, "MostRecentArrayReplicationKey", Value)};
+		return {ValueOf<int32>(Entry, Value, "ReplicationID"), ValueOf<int32>(Entry, Value, "ReplicationKey"),
+			ValueOf<int32>(Entry, Value, "MostRecentArrayReplicationKey")};
 	}
 	void SetCounters(const UScriptStruct* Entry, void* Value, const FCounters& Counters)
 	{
-		ValueOf<int32>(Entry, "ReplicationID", Value) = Counters.Id;
-		ValueOf<int32>(Entry, "ReplicationKey", Value) = Counters.Key;
-		ValueOf<int32>(Entry, "MostRecentArrayReplicationKey", Value) = Counters.ArrayKey;
+		ValueOf<int32>(Entry, Value, "ReplicationID") = Counters.Id;
+		ValueOf<int32>(Entry, Value, "ReplicationKey") = Counters.Key;
+		ValueOf<int32>(Entry, Value, "MostRecentArrayReplicationKey") = Counters.ArrayKey;
 	}
 }
 
-class NetToolkitTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("NetToolkit"); }
-};
+using NetToolkitTest = TModuleTest<"NetToolkit">;
 
 TEST_F(NetToolkitTest, RegistersItsTypesAsAGameModule)
 {
@@ -100,13 +89,12 @@ TEST_F(NetToolkitTest, RegistersItsTypesAsAGameModule)
 		EXPECT_EQ(ClassNamed(Name)->Children, nullptr) << Name;
 	}
 
-	UClass* Proxy = ClassNamed("NetworkFenceActorRPCProxy");
-	ASSERT_TRUE(Proxy);
+	UClass* Proxy = Types().Interface("NetworkFenceActorRPCProxy");
 	EXPECT_EQ(Proxy->GetSuperClass(), UInterface::StaticClass());
 	EXPECT_TRUE(Proxy->HasAllClassFlags(CLASS_Interface | CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
 	EXPECT_EQ(Proxy->Children, nullptr);
 
-	ExpectEnumerators(Find<UEnum>("/Script/NetToolkit.ETimerState"), {{"Done", 0}, {"Cleared", 1}, {"Started", 2}, {"Paused", 3}});
+	ExpectEnumerators(Types().Enum("ETimerState"), {{"Done", 0}, {"Cleared", 1}, {"Started", 2}, {"Paused", 3}});
 }
 
 // Every value structure starts at zero (the timer state at Done) and hashes to 0 whatever it holds.
@@ -168,22 +156,14 @@ TEST_F(NetToolkitTest, TimerObjectReplicatesItsDataAfterTheComponentBase)
 		{"_replicationData", "FReplicationTimerData", CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_Net
 				| CPF_NativeAccessSpecifierPrivate, "TimerObject", true},
 	});
-	FProperty* Data = FindProperty(Timer, "_replicationData");
-	EXPECT_TRUE(HasFlags(Data, CPF_RepNotify));
-	EXPECT_EQ(Data->RepNotifyFunc, FName("OnRep_TimerDataUpdated"));
-	EXPECT_EQ(Data->RepIndex, 2);
+	EXPECT_EQ(FindProperty(Timer, "_replicationData")->RepIndex, 2);
 	EXPECT_EQ(Timer->FirstOwnedClassRep, 2);
+	// UActorComponent's two, then the timer data.
+	ExpectReplicated(Timer, {{"_replicationData", "OnRep_TimerDataUpdated"}});
+	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Timer->GetDefaultObject()).Num(), 3);
 
-	const TArray<FLifetimeProperty> Lifetime = GetLifetimeReplicatedPropsOf(Timer->GetDefaultObject());
-	ASSERT_EQ(Lifetime.Num(), 3) << "UActorComponent's two, then the timer data";
-	EXPECT_EQ(Lifetime[2].RepIndex, 2);
-	EXPECT_EQ(Lifetime[2].Condition, COND_None);
-	EXPECT_EQ(Lifetime[2].RepNotifyCondition, REPNOTIFY_OnChanged);
-	EXPECT_FALSE(Lifetime[2].bIsPushBased);
-
-	UActorComponent* Default = static_cast<UActorComponent*>(Timer->GetDefaultObject());
-	EXPECT_FALSE(Default->GetIsReplicated()) << "whoever makes a timer turns its replication on";
-	EXPECT_EQ(ValueOf<ETimerState>(StructNamed("ReplicationTimerData"), "State", Data->ContainerPtrToValuePtr<void>(Default)), ETimerState::Done);
+	EXPECT_FALSE(static_cast<UActorComponent*>(Timer->GetDefaultObject())->GetIsReplicated()) << "whoever makes a timer turns its replication on";
+	ExpectDefaults(Timer, {{"_replicationData", R"({"Timestamp":0.0,"Duration":0.0,"RemainingTimePercent":{"_value":0.0},"State":"Done"})"}});
 }
 
 TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
@@ -241,23 +221,24 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 	UActorComponent* Timer = AddComponent(Actor, "TimerObject");
 	UScriptStruct* DataStruct = StructNamed("ReplicationTimerData");
 	void* Data = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(Timer);
-	ValueOf<float>(DataStruct, "Duration", Data) = 4.0f;
-	ValueOf<ETimerState>(DataStruct, "State", Data) = ETimerState::Started;
+	ValueOf<float>(DataStruct, Data, "Duration") = 4.0f;
+	ValueOf<ETimerState>(DataStruct, Data, "State") = ETimerState::Started;
 	Net.Tick();
 
 	UActorComponent* OnClient = Client.GetClientObject(Timer);
 	ASSERT_TRUE(OnClient);
 	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
-	EXPECT_EQ(ValueOf<float>(DataStruct, "Duration", ClientData), 4.0f);
-	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, "State", ClientData), ETimerState::Started);
+	EXPECT_EQ(ValueOf<float>(DataStruct, ClientData, "Duration"), 4.0f);
+	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, ClientData, "State"), ETimerState::Started);
 }
 
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
 {
 	UClass* Clock = ClassNamed("NetSynchedClock");
 	ExpectOwnProperties(Clock, {{"_serverTimeUpdateDelay", "float", EditPrivate, "NetSynchedClock", true}});
-	EXPECT_EQ(ValueOf<float>(Clock, "_serverTimeUpdateDelay", Clock->GetDefaultObject()), 10.0f);
+	ExpectDefaults(Clock, {{"_serverTimeUpdateDelay", "10.0"}});
 	EXPECT_FALSE(static_cast<UActorComponent*>(Clock->GetDefaultObject())->GetIsReplicated());
+	ExpectReplicated(Clock, {});
 	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Clock->GetDefaultObject()).Num(), 2) << "only UActorComponent's";
 
 	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
@@ -288,7 +269,7 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
 	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)})
 	{
-		EXPECT_EQ(ValueOf<float>(Clock, "_serverTimeUpdateDelay", Side), 10.0f);
+		ExpectValues(Side, {{"_serverTimeUpdateDelay", "10.0"}});
 	}
 }
 
@@ -352,23 +333,23 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 {
 	UScriptStruct* EntryStruct = StructNamed("ObjectFastArrayEntry");
 	UScriptStruct* ArrayStruct = StructNamed("ObjectFastArray");
-	ExpectBlueprintStruct(EntryStruct, Find<UScriptStruct>("/Script/NetCore.FastArraySerializerItem"));
-	ExpectBlueprintStruct(ArrayStruct, Find<UScriptStruct>("/Script/NetCore.FastArraySerializer"));
+	ExpectBlueprintStruct(EntryStruct, Types("NetCore").Struct("FastArraySerializerItem"));
+	ExpectBlueprintStruct(ArrayStruct, Types("NetCore").Struct("FastArraySerializer"));
 	ExpectOwnProperties(EntryStruct, {{"Object", "UObject*", EditPublic, "ObjectFastArrayEntry"}});
 	ExpectOwnProperties(ArrayStruct, {{"Objects", "TArray<FObjectFastArrayEntry>", EditPrivate, "ObjectFastArray", true}});
 
 	FStructValue Source(EntryStruct);
 	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), NoCounters);
-	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Source.Get()), nullptr);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, Source.Get(), "Object"), nullptr);
 
 	UObject* Held = EntryStruct;
-	ValueOf<UObject*>(EntryStruct, "Object", Source.Get()) = Held;
+	ValueOf<UObject*>(EntryStruct, Source.Get(), "Object") = Held;
 	SetCounters(EntryStruct, Source.Get(), {3, 5, 8});
 	FStructValue Target(EntryStruct);
 	SetCounters(EntryStruct, Target.Get(), {1, 1, 1});
 	EntryStruct->CopyScriptStruct(Target.Get(), Source.Get());
 	EXPECT_EQ(CountersOf(EntryStruct, Target.Get()), NoCounters);
-	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Target.Get()), Held);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, Target.Get(), "Object"), Held);
 	EntryStruct->CopyScriptStruct(Source.Get(), Source.Get());
 	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), (FCounters{3, 5, 8})) << "assigned to itself";
 
@@ -384,7 +365,7 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 	FScriptArrayHelper Copied(Objects, Objects->ContainerPtrToValuePtr<void>(ListCopy.Get()));
 	ASSERT_EQ(Copied.Num(), 1);
 	EXPECT_EQ(CountersOf(EntryStruct, Copied.GetRawPtr(0)), NoCounters);
-	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, "Object", Copied.GetRawPtr(0)), Held);
+	EXPECT_EQ(ValueOf<UObject*>(EntryStruct, Copied.GetRawPtr(0), "Object"), Held);
 }
 
 TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
@@ -407,11 +388,8 @@ TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
 	});
 
 	// The array replicates member by member: the hook makes no fragment.
-	void* Library = dlopen(*FModuleManager::GetLibraryFileName("NetToolkit"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Library);
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(dlsym(Library, "_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
-	dlclose(Library);
 }

@@ -1,21 +1,17 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-class ProviderFlagsTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("ProviderFlags"); }
-};
+using ProviderFlagsTest = TModuleTest<"ProviderFlags">;
 
 TEST_F(ProviderFlagsTest, FlagsKeepTheirBitsAndGaps)
 {
 	ExpectGameModule("ProviderFlags", {.Enumerations = 2});
-	ExpectEnumerators(Find<UEnum>("/Script/ProviderFlags.EPlatformFlag"), {
+	ExpectEnumerators(Types().Enum("EPlatformFlag"), {
 		{"None", 0}, {"Android", 1}, {"IOS", 4}, {"Switch", 8}, {"PS4", 16}, {"Steam", 32}, {"WinGDK", 64}, {"Xbox", 128},
 		{"PS5", 1024}, {"XSX", 2048}, {"Epic", 4096},
 	});
-	ExpectEnumerators(Find<UEnum>("/Script/ProviderFlags.EProviderFlag"), {
+	ExpectEnumerators(Types().Enum("EProviderFlag"), {
 		{"None", 0}, {"Google", 1}, {"Facebook", 4}, {"Nintendo", 8}, {"PSN", 16}, {"Steam", 32}, {"WinGDK", 64}, {"Xbox", 128},
 		{"Apple", 256}, {"Halcyon", 512}, {"QPX3", 16384}, {"Epic", 32768},
 	});
@@ -23,13 +19,12 @@ TEST_F(ProviderFlagsTest, FlagsKeepTheirBitsAndGaps)
 
 TEST_F(ProviderFlagsTest, FlagsAreNotOfferedToBlueprints)
 {
-	for (const char* Path : {"/Script/ProviderFlags.EPlatformFlag", "/Script/ProviderFlags.EProviderFlag"})
+	for (const char* Name : {"EPlatformFlag", "EProviderFlag"})
 	{
-		UEnum* Enum = Find<UEnum>(Path);
-		ASSERT_TRUE(Enum);
-		EXPECT_EQ(Enum->CppForm, UEnum::ECppForm::EnumClass) << Path;
-		EXPECT_FALSE(Enum->HasMetaData("BlueprintType")) << Path;
-		EXPECT_FALSE(Enum->HasMetaData("Bitflags")) << Path;
+		UEnum* Enum = Types().Enum(Name);
+		EXPECT_EQ(Enum->CppForm, UEnum::ECppForm::EnumClass) << Name;
+		EXPECT_FALSE(Enum->HasMetaData("BlueprintType")) << Name;
+		EXPECT_FALSE(Enum->HasMetaData("Bitflags")) << Name;
 	}
 }
 

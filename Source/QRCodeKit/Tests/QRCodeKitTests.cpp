@@ -1,6 +1,5 @@
-#include "FunctionTestSupport.h"
+#include "ModuleTest.h"
 #include "QRCodeGenerationParams.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -9,13 +8,11 @@ namespace
 	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPublic;
 }
 
-class QRCodeKitTest : public ::testing::Test
+class QRCodeKitTest : public TModuleTest<"QRCodeKit">
 {
 protected:
-	void SetUp() override { LoadModule("QRCodeKit"); }
-
-	static UClass* Subsystem() { return Find<UClass>("/Script/QRCodeKit.QRCodeKitSubsystem"); }
-	static UScriptStruct* Params() { return Find<UScriptStruct>("/Script/QRCodeKit.QRCodeGenerationParams"); }
+	static UClass* Subsystem() { return Types().Class("QRCodeKitSubsystem"); }
+	static UScriptStruct* Params() { return Types().Struct("QRCodeGenerationParams"); }
 };
 
 TEST_F(QRCodeKitTest, RegistersTheSubsystemParametersAndEnumerations)
@@ -24,8 +21,8 @@ TEST_F(QRCodeKitTest, RegistersTheSubsystemParametersAndEnumerations)
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);
 	ExpectBlueprintStruct(Params());
-	ExpectEnumerators(Find<UEnum>("/Script/QRCodeKit.EQRCodeErrorCorrectionLevel"), {{"Low", 0}, {"Medium", 1}, {"Quartile", 2}, {"High", 3}});
-	ExpectEnumerators(Find<UEnum>("/Script/QRCodeKit.EQRCodeMask"), {{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4},
+	ExpectEnumerators(Types().Enum("EQRCodeErrorCorrectionLevel"), {{"Low", 0}, {"Medium", 1}, {"Quartile", 2}, {"High", 3}});
+	ExpectEnumerators(Types().Enum("EQRCodeMask"), {{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4},
 		{"Mask5", 5}, {"Mask6", 6}, {"Mask7", 7}, {"Auto", 255}});
 }
 
@@ -63,7 +60,7 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 	{
 		EXPECT_EQ(Memory[Byte], 0) << "byte " << Byte;
 	}
-	EXPECT_EQ(*FindProperty<FEnumProperty>(Struct, "Mask")->ContainerPtrToValuePtr<uint8>(Memory), 0) << "Mask0, not Auto";
+	ExpectValues(Struct, Memory, {{"Mask", R"("Mask0")"}, {"ErrorCorrectionLevel", R"("Low")"}});
 	Struct->DestroyStruct(Memory);
 	FMemory::Free(Memory);
 }
@@ -76,7 +73,6 @@ TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 		"/Script/Engine.Texture2D");
 
 	UObject* Instance = NewObject<UObject>(nullptr, Subsystem());
-	ASSERT_TRUE(Instance);
 	for (const char* Text : {"", "https://example.invalid/redeem?code=ABCD", "\xE2\x9C\x93 unicode"})
 	{
 		ExpectPlaceholderResult(Instance, "GenerateQrCode", [&](FParameterRecord& Call) {

@@ -4,7 +4,7 @@
 #include "SignificanceStrategy.h"
 #include "UObject/CoreNet.h"
 
-USignificanceStrategy::USignificanceStrategy() : Super(FObjectInitializer::Get())
+USignificanceStrategy::USignificanceStrategy()
 {
 }
 
@@ -12,7 +12,7 @@ ULinearSignificanceStrategy::ULinearSignificanceStrategy() : _updateEvenIfNotRen
 {
 }
 
-USignificanceManagerComponent::USignificanceManagerComponent() : Super(FObjectInitializer::Get()), _significanceStrategy(nullptr)
+USignificanceManagerComponent::USignificanceManagerComponent() : _significanceStrategy(nullptr)
 {
 }
 
@@ -23,7 +23,7 @@ void USignificanceManagerComponent::GetLifetimeReplicatedProps(TArray<FLifetimeP
 }
 
 UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()
-	: Super(FObjectInitializer::Get()), _autoRegisterOwner(false), _autoRegisterTimelines(true), _insignificantWhenBehindTheCamera(true)
+	: _autoRegisterOwner(false), _autoRegisterTimelines(true), _insignificantWhenBehindTheCamera(true)
 {
 }
 

@@ -1,10 +1,9 @@
 #include "Components/ActorComponent.h"
 #include "Engine/World.h"
-#include "FunctionTestSupport.h"
 #include "GameFramework/Actor.h"
+#include "ModuleTest.h"
 #include "Net/NetDriverStandIn.h"
 #include "PerPlatformProperties.h"
-#include "TypeTestSupport.h"
 #include "UObject/CoreNet.h"
 
 using namespace ReflectionTest;
@@ -15,18 +14,10 @@ namespace
 	constexpr EPropertyFlags EditAndBlueprint = CPF_Edit | CPF_BlueprintVisible;
 }
 
-class RelevanceKitTest : public ::testing::Test
+class RelevanceKitTest : public TModuleTest<"RelevanceKit">
 {
 protected:
-	void SetUp() override { LoadModule("RelevanceKit"); }
-
-	static UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/RelevanceKit.").Append(Name).View()); }
-
-	template <typename T>
-	static T& ValueOf(UObject* Object, const char* Name)
-	{
-		return *FindProperty(Object->GetClass(), Name)->ContainerPtrToValuePtr<T>(Object);
-	}
+	static UClass* ClassNamed(const char* Name) { return Types().Class(Name); }
 };
 
 TEST_F(RelevanceKitTest, RegistersAnAbstractStrategyItsLinearFormAndTwoComponents)
@@ -34,7 +25,6 @@ TEST_F(RelevanceKitTest, RegistersAnAbstractStrategyItsLinearFormAndTwoComponent
 	ExpectGameModule("RelevanceKit", {.Classes = 4});
 
 	UClass* Strategy = ClassNamed("SignificanceStrategy");
-	ASSERT_TRUE(Strategy);
 	EXPECT_EQ(Strategy->GetSuperClass(), UObject::StaticClass());
 	EXPECT_EQ(Strategy->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_RequiredAPI | CLASS_MinimalAPI),
 		CLASS_Abstract | CLASS_EditInlineNew | CLASS_RequiredAPI);
@@ -43,7 +33,6 @@ TEST_F(RelevanceKitTest, RegistersAnAbstractStrategyItsLinearFormAndTwoComponent
 	EXPECT_EQ(Strategy->ChildProperties, nullptr);
 
 	UClass* Linear = ClassNamed("LinearSignificanceStrategy");
-	ASSERT_TRUE(Linear);
 	EXPECT_EQ(Linear->GetSuperClass(), Strategy);
 	EXPECT_EQ(Linear->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_RequiredAPI | CLASS_MinimalAPI), CLASS_EditInlineNew)
 		<< "concrete, and not exported whole";
@@ -82,11 +71,12 @@ TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 		{"_components", "TArray<UActorComponent*>", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
 	});
 
-	FProperty* Strategy = FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy");
-	EXPECT_TRUE(Strategy->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject));
-	EXPECT_EQ(Strategy->GetMetaData("EditInline"), "true");
+	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
+	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"), {{"_significanceStrategy", EditAndBlueprint | Private | Instanced}});
+	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"), {{"_components", EditAndBlueprint | Private | Instanced | CPF_ContainsInstancedReference}});
+	EXPECT_EQ(FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy")->GetMetaData("EditInline"), "true");
 	FArrayProperty* Components = FindProperty<FArrayProperty>(ClassNamed("DistanceBasedTickDisabler"), "_components");
-	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject));
+	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(Instanced));
 	for (const char* Name : {"_autoRegisterOwner", "_autoRegisterTimelines", "_insignificantWhenBehindTheCamera"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(ClassNamed("DistanceBasedTickDisabler"), Name)->IsNativeBool()) << Name << ": a full byte";
@@ -97,25 +87,23 @@ TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 
 TEST_F(RelevanceKitTest, DefaultsOfEveryClass)
 {
-	UObject* Linear = ClassNamed("LinearSignificanceStrategy")->GetDefaultObject();
-	EXPECT_EQ(ValueOf<FPerPlatformFloat>(Linear, "_maxDistance").Default, 0.0f);
-	EXPECT_TRUE(ValueOf<FPerPlatformFloat>(Linear, "_maxDistance").PerPlatform.IsEmpty());
-	EXPECT_FALSE(ValueOf<bool>(Linear, "_updateEvenIfNotRendered"));
+	const char* const NoDistance = R"({"Default":0.0,"PerPlatform":[]})";
+	ExpectDefaults(ClassNamed("LinearSignificanceStrategy"), {{"_maxDistance", NoDistance}, {"_updateEvenIfNotRendered", "false"}});
 
 	UObject* Manager = NewObject<UObject>(nullptr, ClassNamed("SignificanceManagerComponent"));
-	EXPECT_EQ(ValueOf<UObject*>(Manager, "_significanceStrategy"), nullptr);
-	EXPECT_TRUE(ValueOf<TArray<AActor*>>(Manager, "_dependentActorsToCheckSignficance").IsEmpty());
+	ExpectValues(Manager, {{"_significanceStrategy", "null"}, {"_dependentActorsToCheckSignficance", "[]"}});
 	EXPECT_FALSE(static_cast<UActorComponent*>(Manager)->GetIsReplicated()) << "its creator turns replication on";
 
 	UObject* Disabler = NewObject<UObject>(nullptr, ClassNamed("DistanceBasedTickDisabler"));
-	EXPECT_FALSE(ValueOf<bool>(Disabler, "_autoRegisterOwner"));
-	EXPECT_TRUE(ValueOf<bool>(Disabler, "_autoRegisterTimelines"));
-	EXPECT_TRUE(ValueOf<bool>(Disabler, "_insignificantWhenBehindTheCamera"));
+	ExpectValues(Disabler, {
+		{"_autoRegisterOwner", "false"},
+		{"_autoRegisterTimelines", "true"},
+		{"_insignificantWhenBehindTheCamera", "true"},
+		{"_tickDisableDistance", NoDistance},
+		{"_components", "[]"},
+	});
 	const FPerPlatformFloat& Distance = ValueOf<FPerPlatformFloat>(Disabler, "_tickDisableDistance");
-	EXPECT_EQ(Distance.Default, 0.0f);
-	EXPECT_TRUE(Distance.PerPlatform.IsEmpty());
 	for (const char* Platform : {"Desktop", "Mobile", "Console"}) EXPECT_EQ(Distance.GetValueForPlatform(Platform), 0.0f) << Platform;
-	EXPECT_TRUE(ValueOf<TArray<UActorComponent*>>(Disabler, "_components").IsEmpty());
 }
 
 TEST_F(RelevanceKitTest, OnlyConcreteStrategiesFillTheInstancedSlot)
@@ -126,7 +114,6 @@ TEST_F(RelevanceKitTest, OnlyConcreteStrategiesFillTheInstancedSlot)
 	EXPECT_EQ(StaticConstructObject_Internal(Strategy, nullptr, NAME_None), nullptr) << "abstract: never offered";
 	UObject* Manager = NewObject<UObject>(nullptr, ClassNamed("SignificanceManagerComponent"));
 	UObject* Linear = NewObject<UObject>(Manager, ClassNamed("LinearSignificanceStrategy"));
-	ASSERT_TRUE(Linear);
 	EXPECT_TRUE(Linear->IsA(Slot->PropertyClass));
 	Slot->SetObjectPropertyValue(Slot->ContainerPtrToValuePtr<void>(Manager), Linear);
 	EXPECT_EQ(ValueOf<UObject*>(Manager, "_significanceStrategy"), Linear);
@@ -135,19 +122,12 @@ TEST_F(RelevanceKitTest, OnlyConcreteStrategiesFillTheInstancedSlot)
 TEST_F(RelevanceKitTest, DependentActorsReplicateAfterTheComponentsBaseOnlyOnceTheComponentReplicates)
 {
 	UClass* ManagerClass = ClassNamed("SignificanceManagerComponent");
-	const TArray<FLifetimeProperty> List = GetLifetimeReplicatedPropsOf(ManagerClass->GetDefaultObject());
-	ASSERT_EQ(List.Num(), 3);
-	ASSERT_EQ(ManagerClass->ClassReps.Num(), 3);
+	ExpectReplicated(ManagerClass, {{"_dependentActorsToCheckSignficance"}});
+	EXPECT_EQ(ManagerClass->ClassReps.Num(), 3) << "the component base's two, then its own";
 	EXPECT_TRUE(IsRepRecordOf(ManagerClass->ClassReps, 2, "_dependentActorsToCheckSignficance"));
-	EXPECT_EQ(List[2].RepIndex, 2);
-	EXPECT_EQ(List[2].Condition, COND_None);
-	EXPECT_EQ(List[2].RepNotifyCondition, REPNOTIFY_OnChanged);
-	EXPECT_FALSE(List[2].bIsPushBased);
-	EXPECT_EQ(FindProperty(ManagerClass, "_dependentActorsToCheckSignficance")->RepNotifyFunc, NAME_None);
-	for (const char* Name : {"LinearSignificanceStrategy", "DistanceBasedTickDisabler"})
-	{
-		EXPECT_EQ(GetLifetimeReplicatedPropsOf(ClassNamed(Name)->GetDefaultObject()).Num(), Name[0] == 'D' ? 2 : 0) << Name;
-	}
+	ExpectReplicated(ClassNamed("LinearSignificanceStrategy"), {});
+	ExpectReplicated(ClassNamed("DistanceBasedTickDisabler"), {});
+	EXPECT_EQ(GetLifetimeReplicatedPropsOf(ClassNamed("DistanceBasedTickDisabler")->GetDefaultObject()).Num(), 2) << "the component base's";
 
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();

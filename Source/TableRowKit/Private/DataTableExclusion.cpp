@@ -5,7 +5,7 @@ FDataTableProxy::FDataTableProxy()
 {
 }
 
-UDataTableExclusionUtilities::UDataTableExclusionUtilities() : Super(FObjectInitializer::Get())
+UDataTableExclusionUtilities::UDataTableExclusionUtilities()
 {
 }
 

@@ -12,14 +12,14 @@ FVELTunableRowHandleOverride::FVELTunableRowHandleOverride() : _overrideValue(0.
 {
 }
 
-UVELTunablesDeveloperSettings::UVELTunablesDeveloperSettings() : Super(FObjectInitializer::Get())
+UVELTunablesDeveloperSettings::UVELTunablesDeveloperSettings()
 {
 }
 
-UVELTunableOverrides::UVELTunableOverrides() : Super(FObjectInitializer::Get())
+UVELTunableOverrides::UVELTunableOverrides()
 {
 }
 
-UVELTunablesDataTable::UVELTunablesDataTable() : Super(FObjectInitializer::Get())
+UVELTunablesDataTable::UVELTunablesDataTable()
 {
 }

@@ -1,55 +1,19 @@
-#include "ReflectionTestSupport.h"
 #include "Engine/DataTable.h"
-#include "VELExcludableTableRowWithId.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditAndBlueprint = CPF_Edit | CPF_BlueprintVisible;
-
-	struct FExpectedProperty
-	{
-		const char* Owner;
-		const char* Name;
-		const char* CppType;
-		EPropertyFlags Flags;
-		const char* Category;
-		bool bAllowPrivateAccess;
-	};
-
-	// Every property of the module: owner, type, flags and metadata.
-	const FExpectedProperty ExpectedProperties[] = {
-		{"VELTableRowBaseWithId", "Id", "FName", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "VELTableRowBaseWithId", false},
-		{"VELExcludableTableRow", "InclusionVersion", "FString", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "VELExcludableTableRow", false},
-		{"VELExcludableTableRowWithId", "InclusionVersion", "FString", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "VELExcludableTableRowWithId", false},
-		{"DataTableProxy", "AssetPtr", "TSoftObjectPtr<UDataTable>", EditAndBlueprint | CPF_NativeAccessSpecifierProtected, "DataTableProxy", false},
-		{"VELTunableRowHandle", "_dataTableRowHandle", "FDataTableRowHandle", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandle", true},
-		{"VELTunableRowHandle", "_defaultValue", "float", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandle", true},
-		{"VELTunableRowHandle", "_isOptional", "bool", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandle", true},
-		{"VELTunableRowHandleOverride", "_dataTableRowHandle", "FDataTableRowHandle", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandleOverride", true},
-		{"VELTunableRowHandleOverride", "_overrideValue", "float", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandleOverride", true},
-		{"VELTunableRowHandleOverride", "_isExportedToBackend", "bool", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableRowHandleOverride", true},
-		{"VELTunablesDeveloperSettings", "Priorities", "TArray<FGameplayTag>", CPF_Edit | CPF_NativeAccessSpecifierProtected, "VELTunablesDeveloperSettings", false},
-		{"VELTunableOverrides", "_overrides", "TArray<FVELTunableRowHandleOverride>", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "VELTunableOverrides", true},
-	};
+	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
 }
 
-class TableRowKitTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("TableRowKit"); }
-
-	static FString PathOf(const char* Name) { return FString("/Script/TableRowKit.") + Name; }
-	static UStruct* Owner(const char* Name) { return FindObject<UStruct>(nullptr, PathOf(Name).View()); }
-};
+using TableRowKitTest = TModuleTest<"TableRowKit">;
 
 TEST_F(TableRowKitTest, PackageHoldsTheModuleTypes)
 {
-	EXPECT_EQ(CountPackage("/Script/TableRowKit"), (FPackageCounts{.Classes = 4, .Structures = 8}));
-	IModuleInterface* Module = FModuleManager::Get().GetModule("TableRowKit");
-	ASSERT_TRUE(Module);
-	EXPECT_TRUE(Module->IsGameModule());
+	ExpectGameModule("TableRowKit", {.Classes = 4, .Structures = 8});
 }
 
 TEST_F(TableRowKitTest, RowStructuresDeriveFromTheirBases)
@@ -68,88 +32,62 @@ TEST_F(TableRowKitTest, RowStructuresDeriveFromTheirBases)
 	};
 	for (const FCase& Case : Cases)
 	{
-		UScriptStruct* Struct = Find<UScriptStruct>(PathOf(Case.Struct).View());
-		ASSERT_TRUE(Struct) << Case.Struct;
+		UScriptStruct* Struct = Types().Struct(Case.Struct);
 		ASSERT_TRUE(Struct->GetSuperStruct()) << Case.Struct;
 		EXPECT_EQ(Struct->GetSuperStruct()->GetPathName(), Case.Super) << Case.Struct;
 		EXPECT_EQ(Struct->GetMetaData("BlueprintType"), "true") << Case.Struct;
 	}
-	UScriptStruct* ExcludableWithId = Find<UScriptStruct>("/Script/TableRowKit.VELExcludableTableRowWithId");
-	EXPECT_FALSE(ExcludableWithId->IsChildOf(Find<UScriptStruct>("/Script/TableRowKit.VELExcludableTableRow")));
+	EXPECT_FALSE(Types().Struct("VELExcludableTableRowWithId")->IsChildOf(Types().Struct("VELExcludableTableRow")));
 	for (const char* Name : {"VELTunableRowHandle", "VELTunableRowHandleOverride", "DataTableProxy"})
 	{
-		EXPECT_EQ(Find<UScriptStruct>(PathOf(Name).View())->GetSuperStruct(), nullptr) << Name;
+		EXPECT_EQ(Types().Struct(Name)->GetSuperStruct(), nullptr) << Name;
 	}
 }
 
 TEST_F(TableRowKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 {
-	for (const FExpectedProperty& Expected : ExpectedProperties)
+	const struct
 	{
-		SCOPED_TRACE(std::string(Expected.Owner) + "." + Expected.Name);
-		UStruct* Struct = Owner(Expected.Owner);
-		ASSERT_TRUE(Struct);
-		FProperty* Property = nullptr;
-		for (FField* Field = Struct->ChildProperties; Field; Field = Field->Next)
-		{
-			if (Field->GetFName() == FName(Expected.Name)) Property = static_cast<FProperty*>(Field);
-		}
-		ASSERT_TRUE(Property) << "declared by the type itself";
-		EXPECT_EQ(Property->GetCPPType(), Expected.CppType);
-		EXPECT_TRUE(Property->HasAllPropertyFlags(Expected.Flags)) << *FString::Printf("flags %llx", (unsigned long long)Property->PropertyFlags);
-		EXPECT_FALSE(Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly | CPF_Transient | CPF_Net | CPF_Config));
-		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_BlueprintVisible), (Expected.Flags & CPF_BlueprintVisible) != 0);
-		EXPECT_EQ(Property->GetMetaData("Category"), Expected.Category);
-		EXPECT_EQ(Property->HasMetaData("AllowPrivateAccess"), Expected.bAllowPrivateAccess);
-		if (Expected.bAllowPrivateAccess)
-		{
-			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess"), "TRUE");
-		}
-		EXPECT_EQ(Property->ArrayDim, 1);
-	}
-	FBoolProperty* IsOptional = FindProperty<FBoolProperty>(Owner("VELTunableRowHandle"), "_isOptional");
-	ASSERT_TRUE(IsOptional);
-	EXPECT_TRUE(IsOptional->IsNativeBool()) << "a full byte, not a bit field";
+		UStruct* Owner;
+		std::vector<FExpectedProperty> Properties;
+	} Owners[] = {
+		{Types().Struct("VELTableRowBaseWithId"), {{"Id", "FName", EditPublic, "VELTableRowBaseWithId"}}},
+		{Types().Struct("VELExcludableTableRow"), {{"InclusionVersion", "FString", EditPublic, "VELExcludableTableRow"}}},
+		{Types().Struct("VELExcludableTableRowWithId"), {{"InclusionVersion", "FString", EditPublic, "VELExcludableTableRowWithId"}}},
+		{Types().Struct("DataTableProxy"),
+			{{"AssetPtr", "TSoftObjectPtr<UDataTable>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "DataTableProxy"}}},
+		{Types().Struct("VELTunableRowHandle"),
+			{{"_dataTableRowHandle", "FDataTableRowHandle", EditPrivate, "VELTunableRowHandle", true},
+				{"_defaultValue", "float", EditPrivate, "VELTunableRowHandle", true}, {"_isOptional", "bool", EditPrivate, "VELTunableRowHandle", true}}},
+		{Types().Struct("VELTunableRowHandleOverride"),
+			{{"_dataTableRowHandle", "FDataTableRowHandle", EditPrivate, "VELTunableRowHandleOverride", true},
+				{"_overrideValue", "float", EditPrivate, "VELTunableRowHandleOverride", true},
+				{"_isExportedToBackend", "bool", EditPrivate, "VELTunableRowHandleOverride", true}}},
+		{Types().Class("VELTunablesDeveloperSettings"),
+			{{"Priorities", "TArray<FGameplayTag>", CPF_Edit | CPF_NativeAccessSpecifierProtected, "VELTunablesDeveloperSettings"}}},
+		{Types().Class("VELTunableOverrides"), {{"_overrides", "TArray<FVELTunableRowHandleOverride>", EditPrivate, "VELTunableOverrides", true}}},
+	};
+	for (const auto& Owner : Owners) ExpectOwnProperties(Owner.Owner, Owner.Properties);
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Struct("VELTunableRowHandle"), "_isOptional")->IsNativeBool()) << "a full byte, not a bit field";
 }
 
 TEST_F(TableRowKitTest, StructureDefaults)
 {
-	{
-		FStructValue Row(Find<UScriptStruct>("/Script/TableRowKit.VELExcludableTableRowWithId"));
-		FVELExcludableTableRowWithId* Value = Row.As<FVELExcludableTableRowWithId>();
-		EXPECT_TRUE(Value->Id.IsNone());
-		EXPECT_TRUE(Value->InclusionVersion.IsEmpty());
-	}
-	{
-		UScriptStruct* Struct = Find<UScriptStruct>("/Script/TableRowKit.VELTunableRowHandle");
-		FStructValue Handle(Struct);
-		FStructProperty* RowHandle = FindProperty<FStructProperty>(Struct, "_dataTableRowHandle");
-		const FDataTableRowHandle* Row = RowHandle->ContainerPtrToValuePtr<FDataTableRowHandle>(Handle.Get());
-		EXPECT_EQ(Row->DataTable, nullptr);
-		EXPECT_TRUE(Row->RowName.IsNone());
-		EXPECT_EQ(FindProperty<FFloatProperty>(Struct, "_defaultValue")->GetPropertyValue_InContainer(Handle.Get()), 0.0f);
-		EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "_isOptional")->GetPropertyValue_InContainer(Handle.Get()));
-	}
-	{
-		UScriptStruct* Struct = Find<UScriptStruct>("/Script/TableRowKit.VELTunableRowHandleOverride");
-		FStructValue Override(Struct);
-		EXPECT_EQ(FindProperty<FFloatProperty>(Struct, "_overrideValue")->GetPropertyValue_InContainer(Override.Get()), 0.0f);
-		EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "_isExportedToBackend")->GetPropertyValue_InContainer(Override.Get()));
-	}
-	{
-		UScriptStruct* Struct = Find<UScriptStruct>("/Script/TableRowKit.DataTableProxy");
-		FStructValue Proxy(Struct);
-		const FSoftObjectPtr* Asset = FindProperty<FSoftObjectProperty>(Struct, "AssetPtr")->ContainerPtrToValuePtr<FSoftObjectPtr>(Proxy.Get());
-		EXPECT_TRUE(Asset->IsNull());
-		EXPECT_EQ(Asset->Get(), nullptr);
-	}
+	ExpectDefaults(Types().Struct("VELExcludableTableRowWithId"), {{"Id", R"("None")"}, {"InclusionVersion", R"("")"}});
+	ExpectDefaults(Types().Struct("VELTunableRowHandle"), {
+		{"_dataTableRowHandle", R"({"DataTable":null,"RowName":"None"})"},
+		{"_defaultValue", "0.0"},
+		{"_isOptional", "false"},
+	});
+	ExpectDefaults(Types().Struct("VELTunableRowHandleOverride"), {{"_overrideValue", "0.0"}, {"_isExportedToBackend", "false"}});
+	ExpectDefaults(Types().Struct("DataTableProxy"), {{"AssetPtr", "null"}});
 }
 
 TEST_F(TableRowKitTest, RowsValidateAsTheirEngineBaseThroughItsPointer)
 {
 	for (const char* Name : {"VELTableRowBase", "VELTableRowBaseWithId", "VELExcludableTableRow", "VELExcludableTableRowWithId", "VELTunableRowBase"})
 	{
-		FStructValue Row(Find<UScriptStruct>(PathOf(Name).View()));
+		FStructValue Row(Types().Struct(Name));
 		FTableRowBase* Base = Row.As<FTableRowBase>();
 		TArray<FText> Errors;
 		EXPECT_EQ(Base->IsDataValid(Errors), EDataValidationResult::NotValidated) << Name;
@@ -164,8 +102,7 @@ TEST_F(TableRowKitTest, RowsValidateAsTheirEngineBaseThroughItsPointer)
 
 TEST_F(TableRowKitTest, ClassesFlagsDefaultsAndInheritedMetadata)
 {
-	UClass* Utilities = Find<UClass>("/Script/TableRowKit.DataTableExclusionUtilities");
-	ASSERT_TRUE(Utilities);
+	UClass* Utilities = Types().Class("DataTableExclusionUtilities");
 	EXPECT_TRUE(Utilities->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
 	EXPECT_EQ(Utilities->GetSuperClass(), UObject::StaticClass());
 	EXPECT_EQ(Utilities->ClassConfigName, FName("Engine"));
@@ -173,45 +110,27 @@ TEST_F(TableRowKitTest, ClassesFlagsDefaultsAndInheritedMetadata)
 	EXPECT_EQ(Utilities->GetMetaData("BlueprintType"), "true");
 	EXPECT_EQ(StaticConstructObject_Internal(Utilities, nullptr, NAME_None), nullptr) << "abstract: cannot be instanced";
 
-	UClass* Settings = Find<UClass>("/Script/TableRowKit.VELTunablesDeveloperSettings");
+	UClass* Settings = Types().Class("VELTunablesDeveloperSettings");
 	EXPECT_EQ(Settings->GetSuperClass()->GetPathName(), "/Script/DeveloperSettings.DeveloperSettings");
 	EXPECT_FALSE(Settings->HasAnyClassFlags(CLASS_Abstract | CLASS_Config | CLASS_DefaultConfig));
 	EXPECT_EQ(Settings->ClassConfigName, FName("Engine"));
-	UObject* SettingsDefaults = Settings->GetDefaultObject();
-	FArrayProperty* Priorities = FindProperty<FArrayProperty>(Settings, "Priorities");
-	EXPECT_EQ(FScriptArrayHelper(Priorities, Priorities->ContainerPtrToValuePtr(SettingsDefaults)).Num(), 0);
+	ExpectDefaults(Settings, {{"Priorities", "[]"}});
 
-	UClass* Overrides = Find<UClass>("/Script/TableRowKit.VELTunableOverrides");
+	UClass* Overrides = Types().Class("VELTunableOverrides");
 	EXPECT_EQ(Overrides->GetSuperClass()->GetPathName(), "/Script/Engine.DataAsset");
 	EXPECT_FALSE(Overrides->HasAnyClassFlags(CLASS_Abstract)) << "its base is abstract, it is not";
-	FArrayProperty* OverrideList = FindProperty<FArrayProperty>(Overrides, "_overrides");
-	EXPECT_EQ(FScriptArrayHelper(OverrideList, OverrideList->ContainerPtrToValuePtr(Overrides->GetDefaultObject())).Num(), 0);
+	ExpectDefaults(Overrides, {{"_overrides", "[]"}});
 
-	UClass* Tunables = Find<UClass>("/Script/TableRowKit.VELTunablesDataTable");
+	UClass* Tunables = Types().Class("VELTunablesDataTable");
 	EXPECT_EQ(Tunables->GetSuperClass()->GetPathName(), "/Script/Engine.DataTable");
 	EXPECT_EQ(Tunables->GetMetaData("AutoExpandCategories"), "DataTable,ImportOptions");
 	EXPECT_EQ(Tunables->ChildProperties, nullptr);
 	EXPECT_EQ(Tunables->Children, nullptr) << "no functions of its own";
 }
 
-TEST_F(TableRowKitTest, GetInclusionVersionsAnswersAnEmptyArray)
+// Its result, like every placeholder's, is checked by the registry sweep.
+TEST_F(TableRowKitTest, GetInclusionVersionsTakesNothingAndAnswersStrings)
 {
-	UClass* Utilities = Find<UClass>("/Script/TableRowKit.DataTableExclusionUtilities");
-	UFunction* Function = Utilities->FindFunctionByName("GetInclusionVersions");
-	ASSERT_TRUE(Function);
-	EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_Static | FUNC_BlueprintCallable | FUNC_Native | FUNC_Public));
-	EXPECT_EQ(Function->GetMetaData("Category"), "");
-	EXPECT_EQ(Function->NumParms, 1) << "only the result";
-	FProperty* Result = Function->GetReturnProperty();
-	ASSERT_TRUE(Result);
-	EXPECT_EQ(Result->GetCPPType(), "TArray<FString>");
-	for (int32 Call = 0; Call < 2; ++Call)
-	{
-		struct
-		{
-			TArray<FString> ReturnValue{"stale"};
-		} Parms;
-		Utilities->GetDefaultObject()->ProcessEvent(Function, &Parms);
-		EXPECT_TRUE(Parms.ReturnValue.IsEmpty());
-	}
+	ExpectFunction(Types().Class("DataTableExclusionUtilities"), {"GetInclusionVersions", FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable,
+		{{"ReturnValue", "TArray<FString>", ReturnParam}}});
 }

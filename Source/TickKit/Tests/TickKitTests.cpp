@@ -1,5 +1,5 @@
+#include "ModuleTest.h"
 #include "Subsystems/Subsystem.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -19,59 +19,52 @@ namespace
 	};
 }
 
-class TickKitTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("TickKit"); }
-
-	static UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/TickKit.").Append(Name).View()); }
-};
+using TickKitTest = TModuleTest<"TickKit">;
 
 TEST_F(TickKitTest, RegistersFourSubsystemsWithoutFunctions)
 {
 	ExpectGameModule("TickKit", {.Classes = 4, .Structures = 1});
 	for (const FSubsystemCase& Case : Subsystems)
 	{
-		UClass* Class = ClassNamed(Case.Name);
+		UClass* Class = Types().Class(Case.Name);
 		ExpectExportedBlueprintClass(Class, Case.Base);
 		EXPECT_EQ(Class->Children, nullptr) << Case.Name << " declares no function";
 	}
 	for (const char* Name : {"ExecutionTimeBudgetManagerSystem", "FrameHikeMonitor", "TimeBudgeter"})
 	{
-		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr) << Name;
+		EXPECT_EQ(Types().Class(Name)->ChildProperties, nullptr) << Name;
 	}
 
-	UScriptStruct* Wrapper = Find<UScriptStruct>("/Script/TickKit.RoundRobinTickerFunctionWrapper");
+	UScriptStruct* Wrapper = Types().Struct("RoundRobinTickerFunctionWrapper");
 	ExpectBlueprintStruct(Wrapper);
 	EXPECT_EQ(Wrapper->ChildProperties, nullptr);
 }
 
 TEST_F(TickKitTest, RoundRobinTickerKeepsAnEditableMapOfWrappersPerClass)
 {
-	UClass* Ticker = ClassNamed("RoundRobinTicker");
+	UClass* Ticker = Types().Class("RoundRobinTicker");
 	ExpectOwnProperties(Ticker, {
 		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate,
 			"RoundRobinTicker", true},
 	});
 	FMapProperty* Robins = FindProperty<FMapProperty>(Ticker, "_robins");
-	ASSERT_TRUE(Robins);
 	EXPECT_TRUE(CastField<FClassProperty>(Robins->KeyProp)) << "keyed by a raw class pointer";
-	EXPECT_EQ(CastField<FStructProperty>(Robins->ValueProp)->Struct, Find<UScriptStruct>("/Script/TickKit.RoundRobinTickerFunctionWrapper"));
-	EXPECT_EQ(FScriptMapHelper(Robins, Robins->ContainerPtrToValuePtr<void>(Ticker->GetDefaultObject())).Num(), 0);
+	EXPECT_EQ(CastField<FStructProperty>(Robins->ValueProp)->Struct, Types().Struct("RoundRobinTickerFunctionWrapper"));
+	ExpectDefaults(Ticker, {{"_robins", "[]"}});
 }
 
 TEST_F(TickKitTest, SubsystemsAreMadeForEveryOwnerAndFreeWhatTheyHold)
 {
 	for (const FSubsystemCase& Case : Subsystems)
 	{
-		UObject* Instance = NewObject<UObject>(nullptr, ClassNamed(Case.Name));
+		UObject* Instance = NewObject<UObject>(nullptr, Types().Class(Case.Name));
 		ASSERT_TRUE(Instance) << Case.Name << " can be instanced";
 		EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr)) << Case.Name << " keeps its base's answer";
 		Instance->ConditionalBeginDestroy();
 	}
 
 	// A ticker destroyed with entries frees them.
-	UClass* TickerClass = ClassNamed("RoundRobinTicker");
+	UClass* TickerClass = Types().Class("RoundRobinTicker");
 	UObject* Ticker = NewObject<UObject>(nullptr, TickerClass);
 	FMapProperty* Robins = FindProperty<FMapProperty>(TickerClass, "_robins");
 	FScriptMapHelper Map(Robins, Robins->ContainerPtrToValuePtr<void>(Ticker));

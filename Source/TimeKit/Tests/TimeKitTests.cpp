@@ -1,5 +1,4 @@
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -13,12 +12,10 @@ namespace
 	constexpr int64 NewYear2027 = 639343584000000000;
 }
 
-class TimeKitTest : public ::testing::Test
+class TimeKitTest : public TModuleTest<"TimeKit">
 {
 protected:
-	void SetUp() override { LoadModule("TimeKit"); }
-
-	static UClass* TimeKit() { return Find<UClass>("/Script/TimeKit.VELTimeKit"); }
+	static UClass* TimeKit() { return Types().Class("VELTimeKit"); }
 };
 
 TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
@@ -27,9 +24,14 @@ TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
 	ExpectExportedBlueprintClass(TimeKit(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(TimeKit()->ChildProperties, nullptr);
 
-	ExpectFunction(TimeKit(), {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}});
-	ExpectFunction(TimeKit(), {"IsDateAfterCurrentDateWithEpsilon", StaticCallable, {{"date", "FDateTime", ConstParam}, ReturnBool}});
-	ExpectFunction(TimeKit(), {"IsDateTimeValid", StaticCallable, {{"dateTime", "FDateTime", ConstParam}, ReturnBool}});
+	for (const FExpectedFunction& Function : std::vector<FExpectedFunction>{
+			 {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateAfterCurrentDateWithEpsilon", StaticCallable, {{"date", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateTimeValid", StaticCallable, {{"dateTime", "FDateTime", ConstParam}, ReturnBool}},
+		 })
+	{
+		ExpectFunction(TimeKit(), Function);
+	}
 	EXPECT_EQ(FunctionNames(TimeKit()), (TArray<FString>{"IsCurrentDateInValidSpan", "IsDateAfterCurrentDateWithEpsilon", "IsDateTimeValid"}));
 }
 

@@ -1,6 +1,6 @@
 #include "UITextKit.h"
 
-UUITextKit::UUITextKit() : Super(FObjectInitializer::Get())
+UUITextKit::UUITextKit()
 {
 }
 

@@ -1,5 +1,4 @@
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -13,12 +12,10 @@ namespace
 	const FExpectedParam ReturnTexts{"ReturnValue", "TArray<FText>", ReturnParam};
 }
 
-class UITextKitTest : public ::testing::Test
+class UITextKitTest : public TModuleTest<"UITextKit">
 {
 protected:
-	void SetUp() override { LoadModule("UITextKit"); }
-
-	static UClass* TextKit() { return Find<UClass>("/Script/UITextKit.UITextKit"); }
+	static UClass* TextKit() { return Types().Class("UITextKit"); }
 	static UObject* TextKitDefaults() { return TextKit()->GetDefaultObject(); }
 };
 
@@ -28,7 +25,7 @@ TEST_F(UITextKitTest, RegistersTheLibraryAndTheTimeFormat)
 	ExpectExportedBlueprintClass(TextKit(), "/Script/Engine.BlueprintFunctionLibrary");
 	EXPECT_EQ(TextKit()->ChildProperties, nullptr);
 
-	UEnum* Format = Find<UEnum>("/Script/UITextKit.ERemainingTimeFormat");
+	UEnum* Format = Types().Enum("ERemainingTimeFormat");
 	ExpectEnumerators(Format, {{"Short", 0}, {"Long", 1}, {"EndsIn", 2}});
 	EXPECT_EQ(Format->CppForm, UEnum::ECppForm::EnumClass);
 	EXPECT_EQ(Format->MetaData.Get("BlueprintType"), "true");
@@ -72,14 +69,13 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 		<< "a pointer to a const object";
 }
 
-TEST_F(UITextKitTest, EveryFunctionAnswersItsPlaceholder)
+TEST_F(UITextKitTest, EveryFunctionAnswersItsPlaceholderWhateverItIsGiven)
 {
 	UObject* Defaults = TextKitDefaults();
 	const FText Sample = FText::FromString(TEXT("<Keyword>Exposed</>"));
 	ExpectPlaceholderResult(Defaults, "AddBoldTextTag", [&](FParameterRecord& Call) { Call.Param<FText>("text") = Sample; });
 	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericString", [](FParameterRecord& Call) { Call.Param<int32>("value") = 1234567; });
 	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericText", [](FParameterRecord& Call) { Call.Param<int32>("value") = -42; });
-	ExpectPlaceholderResult(Defaults, "GetDPIScale");
 	ExpectPlaceholderResult(Defaults, "GetHexNoAlphaFromColor", [](FParameterRecord& Call) { Call.Param<FColor>("color") = FColor(255, 128, 0); });
 	ExpectPlaceholderResult(Defaults, "GetNextUpdateRate", [](FParameterRecord& Call) { Call.Param<FDateTime>("endTime") = FDateTime(638000000000000000); });
 	ExpectPlaceholderResult(Defaults, "GetRemainingTimeText", [](FParameterRecord& Call) {
@@ -139,8 +135,7 @@ TEST_F(UITextKitTest, EnumerationTextsAreEmptyForEveryValueEvenUnknownOnes)
 
 TEST_F(UITextKitTest, DivideWithRemainderAnswersZeroAndLeavesTheRemainderAlone)
 {
-	UFunction* Divide = TextKit()->FindFunctionByName("DivideWithRemainder");
-	ASSERT_TRUE(Divide);
+	UFunction* Divide = FunctionOf(TextKit(), "DivideWithRemainder");
 	for (int32 Divisor : {3, 0, -1})
 	{
 		FParameterRecord Call(Divide);
@@ -156,13 +151,10 @@ TEST_F(UITextKitTest, DivideWithRemainderAnswersZeroAndLeavesTheRemainderAlone)
 
 TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
 {
-	UClass* WidgetClass = Find<UClass>("/Script/UMG.Widget");
+	UClass* WidgetClass = Types("UMG").Class("Widget");
 	UObject* Widget = WidgetClass->GetDefaultObject();
-	FEnumProperty* Visibility = FindProperty<FEnumProperty>(WidgetClass, "Visibility");
-	ASSERT_TRUE(Visibility);
-	const UEnum* SlateVisibility = Visibility->GetEnum();
-	const uint8 Visible = uint8(SlateVisibility->GetValueByName("Visible"));
-	ASSERT_EQ(*Visibility->ContainerPtrToValuePtr<uint8>(Widget), Visible);
+	const UEnum* SlateVisibility = FindProperty<FEnumProperty>(WidgetClass, "Visibility")->GetEnum();
+	ExpectValues(Widget, {{"Visibility", R"("Visible")"}});
 	UFunction* SetVisibility = TextKit()->FindFunctionByName("SetConditionalWidgetVisibility");
 	for (UObject* Target : {Widget, static_cast<UObject*>(nullptr)})
 	{
@@ -174,7 +166,7 @@ TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
 			Call.Param<uint8>("trueVisibility") = uint8(SlateVisibility->GetValueByName("Hidden"));
 			Call.Param<uint8>("falseVisibility") = uint8(SlateVisibility->GetValueByName("Collapsed"));
 			Call.CallOnDefaultObject();
-			EXPECT_EQ(*Visibility->ContainerPtrToValuePtr<uint8>(Widget), Visible);
+			ExpectValues(Widget, {{"Visibility", R"("Visible")"}});
 		}
 	}
 }

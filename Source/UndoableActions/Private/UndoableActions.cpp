@@ -26,10 +26,10 @@ FPendingInstantActionList::FPendingInstantActionList()
 {
 }
 
-UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler() : Super(FObjectInitializer::Get())
+UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()
 {
 }
 
-UUndoableActionsComponent::UUndoableActionsComponent() : Super(FObjectInitializer::Get())
+UUndoableActionsComponent::UUndoableActionsComponent()
 {
 }

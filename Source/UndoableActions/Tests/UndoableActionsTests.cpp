@@ -1,5 +1,5 @@
 #include "Engine/TimerHandle.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 #include "UObject/ScriptClass.h"
 
 using namespace ReflectionTest;
@@ -10,34 +10,24 @@ namespace
 	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate;
 }
 
-class UndoableActionsTest : public ::testing::Test
+class UndoableActionsTest : public TModuleTest<"UndoableActions">
 {
 protected:
-	void SetUp() override { LoadModule("UndoableActions"); }
-
-	static FString PathOf(const char* Name) { return FString("/Script/UndoableActions.") + Name; }
-	static UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(PathOf(Name).View()); }
-	static UClass* ClassNamed(const char* Name) { return Find<UClass>(PathOf(Name).View()); }
-
 	// Sets the key's only member through reflection, as the editor does.
-	static void SetKey(void* Key, int32 Value)
-	{
-		FindProperty<FIntProperty>(StructNamed("ActionPredictionKey"), "_keyValue")->SetPropertyValue_InContainer(Key, Value);
-	}
+	static void SetKey(void* Key, int32 Value) { ValueOf<int32>(Types().Struct("ActionPredictionKey"), Key, "_keyValue") = Value; }
 };
 
 TEST_F(UndoableActionsTest, RegistersTwoClassesAndFiveStructures)
 {
 	ExpectGameModule("UndoableActions", {.Classes = 2, .Structures = 5});
 
-	UClass* Component = ClassNamed("UndoableActionsComponent");
+	UClass* Component = Types().Class("UndoableActionsComponent");
 	ExpectExportedBlueprintClass(Component, "/Script/Engine.ActorComponent");
 	EXPECT_TRUE(Component->HasAnyClassFlags(CLASS_DefaultToInstanced)) << "from the engine base";
 	EXPECT_TRUE(Component->HasMetaData("BlueprintSpawnableComponent"));
 	EXPECT_EQ(Component->Children, nullptr) << "no functions";
 
-	UClass* Handler = ClassNamed("BaseReversibleInstantActionHandler");
-	ASSERT_TRUE(Handler);
+	UClass* Handler = Types().Class("BaseReversibleInstantActionHandler");
 	EXPECT_EQ(Handler->GetSuperClass(), UObject::StaticClass());
 	EXPECT_TRUE(Handler->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
 	EXPECT_EQ(Handler->ClassConfigName, FName("Engine"));
@@ -48,77 +38,65 @@ TEST_F(UndoableActionsTest, RegistersTwoClassesAndFiveStructures)
 
 	for (const char* Name : {"ActionPredictionKey", "ExecuteInstantActionParams", "InstantActionList", "PendingInstantAction", "PendingInstantActionList"})
 	{
-		ExpectBlueprintStruct(StructNamed(Name));
+		ExpectBlueprintStruct(Types().Struct(Name));
 	}
 }
 
 TEST_F(UndoableActionsTest, MembersCarryTheirTypesFlagsAndCategories)
 {
-	ExpectOwnProperties(StructNamed("ActionPredictionKey"), {
+	ExpectOwnProperties(Types().Struct("ActionPredictionKey"), {
 		{"_keyValue", "int32", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "ActionPredictionKey", true},
 	});
-	ExpectOwnProperties(StructNamed("ExecuteInstantActionParams"), {
+	ExpectOwnProperties(Types().Struct("ExecuteInstantActionParams"), {
 		{"PredictionKey", "FActionPredictionKey", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "ExecuteInstantActionParams"},
 		{"PredictionDelay", "float", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "ExecuteInstantActionParams"},
 	});
-	ExpectOwnProperties(StructNamed("InstantActionList"), {
+	ExpectOwnProperties(Types().Struct("InstantActionList"), {
 		{"Actions", "TArray<UBaseReversibleInstantActionHandler*>", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "InstantActionList"},
 	});
-	ExpectOwnProperties(StructNamed("PendingInstantAction"), {
+	ExpectOwnProperties(Types().Struct("PendingInstantAction"), {
 		{"Handler", "UBaseReversibleInstantActionHandler*", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "PendingInstantAction"},
 		{"TimerHandle", "FTimerHandle", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PendingInstantAction"},
 	});
-	ExpectOwnProperties(StructNamed("PendingInstantActionList"), {
+	ExpectOwnProperties(Types().Struct("PendingInstantActionList"), {
 		{"Actions", "TArray<FPendingInstantAction>", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "PendingInstantActionList"},
 	});
-	ExpectOwnProperties(ClassNamed("UndoableActionsComponent"), {
+	ExpectOwnProperties(Types().Class("UndoableActionsComponent"), {
 		{"_pendingInstantActionHandlers", "TMap<FActionPredictionKey, FPendingInstantActionList>",
 			InstanceOnly | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate, "UndoableActionsComponent", true},
 		{"_predictedInstantActionHandlers", "TMap<FActionPredictionKey, FInstantActionList>",
 			InstanceOnly | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate, "UndoableActionsComponent", true},
 	});
-	EXPECT_EQ(FindProperty<FStructProperty>(StructNamed("PendingInstantAction"), "TimerHandle")->Struct->GetPathName(), "/Script/Engine.TimerHandle");
+	EXPECT_EQ(FindProperty<FStructProperty>(Types().Struct("PendingInstantAction"), "TimerHandle")->Struct->GetPathName(), "/Script/Engine.TimerHandle");
 }
 
 TEST_F(UndoableActionsTest, StructuresStartWithZeroKeysNullHandlersAndEmptyLists)
 {
-	UScriptStruct* ParamsStruct = StructNamed("ExecuteInstantActionParams");
-	FStructValue Params(ParamsStruct);
-	const void* Key = FindProperty<FStructProperty>(ParamsStruct, "PredictionKey")->ContainerPtrToValuePtr<void>(Params.Get());
-	EXPECT_EQ(FindProperty<FIntProperty>(StructNamed("ActionPredictionKey"), "_keyValue")->GetPropertyValue_InContainer(Key), 0);
-	EXPECT_EQ(FindProperty<FFloatProperty>(ParamsStruct, "PredictionDelay")->GetPropertyValue_InContainer(Params.Get()), 0.0f);
+	ExpectDefaults(Types().Struct("ExecuteInstantActionParams"), {{"PredictionKey", R"({"_keyValue":0})"}, {"PredictionDelay", "0.0"}});
+	ExpectDefaults(Types().Struct("PendingInstantAction"), {{"Handler", "null"}});
+	ExpectDefaults(Types().Struct("InstantActionList"), {{"Actions", "[]"}});
+	ExpectDefaults(Types().Struct("PendingInstantActionList"), {{"Actions", "[]"}});
 
-	UScriptStruct* PendingStruct = StructNamed("PendingInstantAction");
+	UScriptStruct* PendingStruct = Types().Struct("PendingInstantAction");
 	FStructValue Pending(PendingStruct);
-	EXPECT_EQ(FindProperty<FObjectProperty>(PendingStruct, "Handler")->GetPropertyValue_InContainer(Pending.Get()), nullptr);
-	const FTimerHandle* Timer = FindProperty<FStructProperty>(PendingStruct, "TimerHandle")->ContainerPtrToValuePtr<FTimerHandle>(Pending.Get());
-	EXPECT_FALSE(Timer->IsValid());
-
-	for (const char* Name : {"InstantActionList", "PendingInstantActionList"})
-	{
-		UScriptStruct* ListStruct = StructNamed(Name);
-		FStructValue List(ListStruct);
-		FArrayProperty* Actions = FindProperty<FArrayProperty>(ListStruct, "Actions");
-		EXPECT_EQ(FScriptArrayHelper(Actions, Actions->ContainerPtrToValuePtr<void>(List.Get())).Num(), 0) << Name;
-	}
+	EXPECT_FALSE(ValueOf<FTimerHandle>(PendingStruct, Pending.Get(), "TimerHandle").IsValid());
 }
 
 TEST_F(UndoableActionsTest, MapsKeepKeysThatHashAlikeApartByTheirValue)
 {
-	UClass* ComponentClass = ClassNamed("UndoableActionsComponent");
+	UClass* ComponentClass = Types().Class("UndoableActionsComponent");
 	for (const char* MapName : {"_pendingInstantActionHandlers", "_predictedInstantActionHandlers"})
 	{
 		SCOPED_TRACE(MapName);
 		FMapProperty* Map = FindProperty<FMapProperty>(ComponentClass, MapName);
-		ASSERT_TRUE(Map);
-		EXPECT_EQ(CastField<FStructProperty>(Map->KeyProp)->Struct, StructNamed("ActionPredictionKey"));
-		EXPECT_EQ(FScriptMapHelper(Map, Map->ContainerPtrToValuePtr<void>(ComponentClass->GetDefaultObject())).Num(), 0);
+		EXPECT_EQ(CastField<FStructProperty>(Map->KeyProp)->Struct, Types().Struct("ActionPredictionKey"));
+		ExpectDefaults(ComponentClass, {{MapName, "[]"}});
 
 		UObject* Component = NewObject<UObject>(nullptr, ComponentClass);
 		FScriptMapHelper Handlers(Map, Map->ContainerPtrToValuePtr<void>(Component));
 		EXPECT_EQ(Handlers.Num(), 0) << "a new component starts empty";
 
-		UScriptStruct* KeyStruct = StructNamed("ActionPredictionKey");
+		UScriptStruct* KeyStruct = Types().Struct("ActionPredictionKey");
 		FStructValue First(KeyStruct), Second(KeyStruct), SecondAgain(KeyStruct);
 		SetKey(First.Get(), 1);
 		SetKey(Second.Get(), 2);
@@ -143,7 +121,7 @@ TEST_F(UndoableActionsTest, MapsKeepKeysThatHashAlikeApartByTheirValue)
 
 TEST_F(UndoableActionsTest, OnlyDerivedHandlersCanBeMade)
 {
-	UClass* Handler = ClassNamed("BaseReversibleInstantActionHandler");
+	UClass* Handler = Types().Class("BaseReversibleInstantActionHandler");
 	EXPECT_EQ(StaticConstructObject_Internal(Handler, nullptr, NAME_None), nullptr) << "abstract: cannot be instanced";
 	UClass* Derived = CreateScriptClass(Handler, "/Game/UndoableActions", "OpenDoorHandler");
 	ASSERT_TRUE(Derived);
@@ -152,7 +130,7 @@ TEST_F(UndoableActionsTest, OnlyDerivedHandlersCanBeMade)
 	EXPECT_TRUE(Instance->IsA(Handler));
 
 	// A list holds the derived handler through its base-typed element.
-	UScriptStruct* ListStruct = StructNamed("InstantActionList");
+	UScriptStruct* ListStruct = Types().Struct("InstantActionList");
 	FStructValue List(ListStruct);
 	FArrayProperty* Actions = FindProperty<FArrayProperty>(ListStruct, "Actions");
 	FScriptArrayHelper Array(Actions, Actions->ContainerPtrToValuePtr<void>(List.Get()));

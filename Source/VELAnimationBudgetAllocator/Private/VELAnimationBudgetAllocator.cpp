@@ -7,7 +7,7 @@
 #include "VELAnimationBudgetAllocator.h"
 #include "VELSkeletalMeshComponentBudgeted.h"
 
-UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy() : Super(FObjectInitializer::Get())
+UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()
 {
 }
 
@@ -20,7 +20,7 @@ UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()
 }
 
 UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()
-	: Super(FObjectInitializer::Get()), _autoRegisterToAnimBudgeter(true), _autoComputeSignificance(true), _significanceStrategy(nullptr),
+	: _autoRegisterToAnimBudgeter(true), _autoComputeSignificance(true), _significanceStrategy(nullptr),
 	  _animBudgeterSignificanceStrategy(nullptr)
 {
 }
@@ -34,7 +34,7 @@ void UVELSkeletalMeshComponentBudgeted::SetAnimationDependency(USkeletalMeshComp
 }
 
 // The engine base builds its plain skeletal-mesh component: no budgeted one is swapped in.
-ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted() : Super(FObjectInitializer::Get())
+ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()
 {
 }
 

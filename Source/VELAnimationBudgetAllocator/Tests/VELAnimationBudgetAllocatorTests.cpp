@@ -1,8 +1,7 @@
 #include "AnimationDependency.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "FunctionTestSupport.h"
+#include "ModuleTest.h"
 #include "SleepableSkeletalMesh.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -14,21 +13,11 @@ namespace
 	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 }
 
-class VELAnimationBudgetAllocatorTest : public ::testing::Test
+class VELAnimationBudgetAllocatorTest : public TModuleTest<"VELAnimationBudgetAllocator">
 {
 protected:
-	void SetUp() override { LoadModule("VELAnimationBudgetAllocator"); }
-
-	static FString PathOf(const char* Name) { return FString("/Script/VELAnimationBudgetAllocator.") + Name; }
-	static UClass* ClassNamed(const char* Name) { return Find<UClass>(PathOf(Name).View()); }
-	static UScriptStruct* StructNamed(const char* Name) { return Find<UScriptStruct>(PathOf(Name).View()); }
+	static UClass* ClassNamed(const char* Name) { return Types().Class(Name); }
 	static UClass* Budgeted() { return ClassNamed("VELSkeletalMeshComponentBudgeted"); }
-
-	template <typename T>
-	static T& ValueOf(UObject* Object, const char* Name)
-	{
-		return *FindProperty(Object->GetClass(), Name)->ContainerPtrToValuePtr<T>(Object);
-	}
 };
 
 TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
@@ -62,7 +51,6 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 	{
 		SCOPED_TRACE(Case.Name);
 		UClass* Strategy = ClassNamed(Case.Name);
-		ASSERT_TRUE(Strategy);
 		EXPECT_EQ(Strategy->GetSuperClass()->GetPathName(), Case.Super);
 		EXPECT_EQ(Strategy->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_RequiredAPI | CLASS_MinimalAPI), Case.Flags)
 			<< "not exported whole";
@@ -80,9 +68,9 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 	}
 	for (const char* Name : {"VELAnimBudgetAllocatorComponentData", "RootPrerequisiteRegisteredHandle", "SkeletalMeshComponentData"})
 	{
-		ExpectBlueprintStruct(StructNamed(Name));
+		ExpectBlueprintStruct(Types().Struct(Name));
 	}
-	EXPECT_EQ(StructNamed("VELAnimBudgetAllocatorComponentData")->ChildProperties, nullptr);
+	EXPECT_EQ(Types().Struct("VELAnimBudgetAllocatorComponentData")->ChildProperties, nullptr);
 }
 
 TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadata)
@@ -96,24 +84,28 @@ TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadat
 	ExpectOwnProperties(ClassNamed("SimpleAnimBudgeterSignificanceStrategy"), {
 		{"_tickEvenIfNotRendered", "bool", EditAndBlueprint | Private, "SimpleAnimBudgeterSignificanceStrategy", true},
 	});
-	ExpectOwnProperties(StructNamed("RootPrerequisiteRegisteredHandle"), {
+	ExpectOwnProperties(Types().Struct("RootPrerequisiteRegisteredHandle"), {
 		{"RootPrerequisite", "USkeletalMeshComponentBudgeted*", InstancedMember, "RootPrerequisiteRegisteredHandle"},
 	});
-	ExpectOwnProperties(StructNamed("SkeletalMeshComponentData"), {
+	ExpectOwnProperties(Types().Struct("SkeletalMeshComponentData"), {
 		{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", InstancedMember, "SkeletalMeshComponentData"},
 	});
 
-	const FProperty* Instanced[] = {
+	// Declared Instanced: each is edited inline and owns its instance.
+	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
+	ExpectPropertyFlags(Budgeted(), {
+		{"_significanceStrategy", EditAndBlueprint | Private | Instanced},
+		{"_animBudgeterSignificanceStrategy", EditAndBlueprint | Private | Instanced},
+	});
+	ExpectPropertyFlags(Types().Struct("RootPrerequisiteRegisteredHandle"), {{"RootPrerequisite", InstancedMember | Instanced}});
+	ExpectPropertyFlags(Types().Struct("SkeletalMeshComponentData"), {{"SkeletalMeshComponent", InstancedMember | Instanced}});
+	const FProperty* Instances[] = {
 		FindProperty(Budgeted(), "_significanceStrategy"),
 		FindProperty(Budgeted(), "_animBudgeterSignificanceStrategy"),
-		FindProperty(StructNamed("RootPrerequisiteRegisteredHandle"), "RootPrerequisite"),
-		FindProperty(StructNamed("SkeletalMeshComponentData"), "SkeletalMeshComponent"),
+		FindProperty(Types().Struct("RootPrerequisiteRegisteredHandle"), "RootPrerequisite"),
+		FindProperty(Types().Struct("SkeletalMeshComponentData"), "SkeletalMeshComponent"),
 	};
-	for (const FProperty* Property : Instanced)
-	{
-		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject)) << *Property->GetName();
-		EXPECT_EQ(Property->GetMetaData("EditInline"), "true") << *Property->GetName();
-	}
+	for (const FProperty* Property : Instances) EXPECT_EQ(Property->GetMetaData("EditInline"), "true") << *Property->GetName();
 	for (const char* Name : {"_autoRegisterToAnimBudgeter", "_autoComputeSignificance"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Budgeted(), Name)->IsNativeBool()) << Name << ": a full byte";
@@ -122,7 +114,7 @@ TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadat
 
 TEST_F(VELAnimationBudgetAllocatorTest, StrategySlotsTakeOnlyTheirOwnFamily)
 {
-	UClass* SignificanceStrategy = Find<UClass>("/Script/RelevanceKit.SignificanceStrategy");
+	UClass* SignificanceStrategy = Types("RelevanceKit").Class("SignificanceStrategy");
 	UClass* BudgeterStrategy = ClassNamed("AnimBudgeterSignificanceStrategy");
 	FObjectProperty* Significance = FindProperty<FObjectProperty>(Budgeted(), "_significanceStrategy");
 	FObjectProperty* Budgeter = FindProperty<FObjectProperty>(Budgeted(), "_animBudgeterSignificanceStrategy");
@@ -130,31 +122,29 @@ TEST_F(VELAnimationBudgetAllocatorTest, StrategySlotsTakeOnlyTheirOwnFamily)
 	EXPECT_EQ(Budgeter->PropertyClass, BudgeterStrategy);
 
 	UClass* Simple = ClassNamed("SimpleAnimBudgeterSignificanceStrategy");
-	UClass* Linear = Find<UClass>("/Script/RelevanceKit.LinearSignificanceStrategy");
+	UClass* Linear = Types("RelevanceKit").Class("LinearSignificanceStrategy");
 	EXPECT_TRUE(Simple->IsChildOf(BudgeterStrategy));
 	EXPECT_FALSE(Simple->IsChildOf(SignificanceStrategy));
 	EXPECT_TRUE(Linear->IsChildOf(SignificanceStrategy));
 	EXPECT_FALSE(Linear->IsChildOf(BudgeterStrategy));
 	EXPECT_EQ(StaticConstructObject_Internal(BudgeterStrategy, nullptr, NAME_None), nullptr) << "abstract: never offered";
-	EXPECT_FALSE(ValueOf<bool>(Simple->GetDefaultObject(), "_tickEvenIfNotRendered"));
+	ExpectDefaults(Simple, {{"_tickEvenIfNotRendered", "false"}});
 }
 
 TEST_F(VELAnimationBudgetAllocatorTest, ANewComponentRegistersAndRatesItselfWithNoStrategy)
 {
 	for (UObject* Component : {Budgeted()->GetDefaultObject(), NewObject<UObject>(nullptr, Budgeted())})
 	{
-		EXPECT_TRUE(ValueOf<bool>(Component, "_autoRegisterToAnimBudgeter"));
-		EXPECT_TRUE(ValueOf<bool>(Component, "_autoComputeSignificance"));
-		EXPECT_EQ(ValueOf<UObject*>(Component, "_significanceStrategy"), nullptr);
-		EXPECT_EQ(ValueOf<UObject*>(Component, "_animBudgeterSignificanceStrategy"), nullptr);
+		ExpectValues(Component, {
+			{"_autoRegisterToAnimBudgeter", "true"},
+			{"_autoComputeSignificance", "true"},
+			{"_significanceStrategy", "null"},
+			{"_animBudgeterSignificanceStrategy", "null"},
+		});
 		EXPECT_FALSE(static_cast<UActorComponent*>(Component)->GetIsReplicated());
 	}
-	for (const char* Name : {"RootPrerequisiteRegisteredHandle", "SkeletalMeshComponentData"})
-	{
-		UScriptStruct* Struct = StructNamed(Name);
-		FStructValue Value(Struct);
-		EXPECT_EQ(CastField<FObjectProperty>(Struct->ChildProperties)->GetPropertyValue_InContainer(Value.Get()), nullptr) << Name;
-	}
+	ExpectDefaults(Types().Struct("RootPrerequisiteRegisteredHandle"), {{"RootPrerequisite", "null"}});
+	ExpectDefaults(Types().Struct("SkeletalMeshComponentData"), {{"SkeletalMeshComponent", "null"}});
 }
 
 TEST_F(VELAnimationBudgetAllocatorTest, BothInterfacesLeadBackToTheComponent)
@@ -205,9 +195,7 @@ TEST_F(VELAnimationBudgetAllocatorTest, FunctionsChangeNothingWhateverTheyAreGiv
 		Call.Param<UObject*>("meshDependency") = Dependency;
 		Call.Call(Component);
 	}
-	EXPECT_TRUE(ValueOf<bool>(Component, "_autoRegisterToAnimBudgeter"));
-	EXPECT_FALSE(ValueOf<bool>(Component, "_autoComputeSignificance"));
-	EXPECT_EQ(ValueOf<UObject*>(Component, "_significanceStrategy"), nullptr);
+	ExpectValues(Component, {{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "false"}, {"_significanceStrategy", "null"}});
 	EXPECT_EQ(ValueOf<UObject*>(Component, "_animBudgeterSignificanceStrategy"), Strategy);
 }
 

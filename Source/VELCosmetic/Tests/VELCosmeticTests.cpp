@@ -1,7 +1,6 @@
 #include "AnimNotifyHandler.h"
-#include "FunctionTestSupport.h"
+#include "ModuleTest.h"
 #include "SurvivorCosmeticHelperActorSpawnInfo.h"
-#include "TypeTestSupport.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
 
@@ -9,7 +8,7 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Find<UClass>(FString("/Script/VELCosmetic.").Append(Name).View()); }
+	UClass* ClassNamed(const char* Name) { return Types("VELCosmetic").Class(Name); }
 
 	constexpr EFunctionFlags ProtectedPure = FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintCosmetic;
@@ -43,10 +42,9 @@ namespace
 	}
 
 	// A content class on top of Parent whose cosmetic events count their calls.
-	UClass* ScriptClassCounting(const char* Parent, const char* Name, std::initializer_list<const char*> Events, int32& Calls)
+	UClass* ScriptClassCounting(const char* Parent, std::initializer_list<const char*> Events, int32& Calls)
 	{
-		UClass* Script = CreateScriptClass(ClassNamed(Parent), "/Game/Tests/Cosmetics", Name);
-		EXPECT_TRUE(Script);
+		UClass* Script = MakeScriptClass(ClassNamed(Parent));
 		for (const char* Event : Events)
 		{
 			EXPECT_TRUE(AddScriptFunction(Script, Event, [&Calls](UObject*, void*) { ++Calls; })) << Event;
@@ -55,11 +53,7 @@ namespace
 	}
 }
 
-class VELCosmeticTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("VELCosmetic"); }
-};
+using VELCosmeticTest = TModuleTest<"VELCosmetic">;
 
 TEST_F(VELCosmeticTest, RegistersNineExportedClassesOneRowAndThreeSignatures)
 {
@@ -68,7 +62,6 @@ TEST_F(VELCosmeticTest, RegistersNineExportedClassesOneRowAndThreeSignatures)
 	{
 		SCOPED_TRACE(Case.Name);
 		UClass* Class = ClassNamed(Case.Name);
-		ASSERT_TRUE(Class);
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Abstract), Case.bAbstract);
@@ -79,14 +72,12 @@ TEST_F(VELCosmeticTest, RegistersNineExportedClassesOneRowAndThreeSignatures)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract) << "only concrete classes can be spawned";
 	}
-	UScriptStruct* Row = Find<UScriptStruct>("/Script/VELCosmetic.SurvivorCosmeticHelperActorSpawnInfo");
-	ExpectBlueprintStruct(Row, Find<UScriptStruct>("/Script/TableRowKit.VELTableRowBase"));
+	ExpectBlueprintStruct(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), Types("TableRowKit").Struct("VELTableRowBase"));
 }
 
 TEST_F(VELCosmeticTest, PlayerActorsImplementTheNotifyHandlerNatively)
 {
-	UClass* Handler = Find<UClass>("/Script/AnimToolkit.AnimNotifyHandler");
-	ASSERT_TRUE(Handler);
+	UClass* Handler = Types("AnimToolkit").Interface("AnimNotifyHandler");
 	UClass* PlayerActor = ClassNamed("VELPlayerCosmeticHelperActor");
 	ASSERT_EQ(PlayerActor->Interfaces.Num(), 1);
 	EXPECT_EQ(PlayerActor->Interfaces[0].Class, Handler);
@@ -106,14 +97,12 @@ TEST_F(VELCosmeticTest, PlayerActorsImplementTheNotifyHandlerNatively)
 
 TEST_F(VELCosmeticTest, TheInterfacePartLeadsBackToTheActorAlsoFromAnotherLibrary)
 {
-	LoadModule("VELCosmeticFixtures");
+	RequireModule("VELCosmeticFixtures");
 	UClass* Handler = UAnimNotifyHandler::StaticClass();
-	UClass* Script = CreateScriptClass(ClassNamed("SurvivorCosmeticHelperActor"), "/Game/Tests/Cosmetics", "BP_SurvivorCosmetic_C");
-	ASSERT_TRUE(Script);
-	for (UClass* Class : {ClassNamed("BaseKillerCosmeticHelperActor"), Script, Find<UClass>("/Script/VELCosmeticFixtures.FixtureKillerCosmeticActor"),
-			 Find<UClass>("/Script/VELCosmeticFixtures.FixtureSurvivorCosmeticActor")})
+	UClass* Script = MakeScriptClass(ClassNamed("SurvivorCosmeticHelperActor"));
+	for (UClass* Class : {ClassNamed("BaseKillerCosmeticHelperActor"), Script, Types("VELCosmeticFixtures").Class("FixtureKillerCosmeticActor"),
+			 Types("VELCosmeticFixtures").Class("FixtureSurvivorCosmeticActor")})
 	{
-		ASSERT_TRUE(Class);
 		SCOPED_TRACE(*Class->GetName());
 		for (UObject* Actor : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)})
 		{
@@ -124,9 +113,8 @@ TEST_F(VELCosmeticTest, TheInterfacePartLeadsBackToTheActorAlsoFromAnotherLibrar
 			EXPECT_EQ(TScriptInterface<IAnimNotifyHandler>(Part).GetObject(), Actor);
 		}
 	}
-	UObject* Fixture = Find<UClass>("/Script/VELCosmeticFixtures.FixtureSurvivorCosmeticActor")->GetDefaultObject();
-	EXPECT_EQ(*FindProperty<FStrProperty>(Fixture->GetClass(), "Outfit")->ContainerPtrToValuePtr<FString>(Fixture), "Default")
-		<< "the subclass's own members follow the base's";
+	// The subclass's own members follow the base's.
+	ExpectDefaults(Types("VELCosmeticFixtures").Class("FixtureSurvivorCosmeticActor"), {{"Outfit", R"("Default")"}});
 }
 
 TEST_F(VELCosmeticTest, PropertiesAndTheirReferencedClasses)
@@ -155,7 +143,7 @@ TEST_F(VELCosmeticTest, PropertiesAndTheirReferencedClasses)
 	ExpectOwnProperties(ClassNamed("VELActorIndicator"), {
 		{"_isActivated", "bool", EditableProtected, "VELActorIndicator"},
 	});
-	ExpectOwnProperties(Find<UScriptStruct>("/Script/VELCosmetic.SurvivorCosmeticHelperActorSpawnInfo"), {
+	ExpectOwnProperties(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), {
 		{"KillerPresenceTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierPublic, "SurvivorCosmeticHelperActorSpawnInfo"},
 		{"SurvivorCosmeticActorClass", "TSoftClassPtr<ASurvivorCosmeticHelperActor>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
 			"SurvivorCosmeticHelperActorSpawnInfo"},
@@ -202,9 +190,7 @@ TEST_F(VELCosmeticTest, DefaultsAreEmptyAndNothingIsCreated)
 		}
 	}
 
-	FStructValue Row(Find<UScriptStruct>("/Script/VELCosmetic.SurvivorCosmeticHelperActorSpawnInfo"));
-	EXPECT_FALSE(Row.As<FSurvivorCosmeticHelperActorSpawnInfo>()->KillerPresenceTag.IsValid());
-	EXPECT_TRUE(Row.As<FSurvivorCosmeticHelperActorSpawnInfo>()->SurvivorCosmeticActorClass.IsNull());
+	ExpectDefaults(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), {{"KillerPresenceTag", R"({"TagName":"None"})"}, {"SurvivorCosmeticActorClass", "null"}});
 }
 
 TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
@@ -311,8 +297,6 @@ TEST_F(VELCosmeticTest, GettersAnswerTheirDefaultWhateverWasSet)
 	{
 		ExpectPlaceholderResult(Survivor, Getter);
 	}
-	UObject* Killer = ObjectOf("BaseKillerCosmeticHelperActor");
-	for (const char* Getter : {"GetPlayer", "GetCustomizedSkeletalMesh", "GetMaterialHelper", "IsLocallyObserved"}) ExpectPlaceholderResult(Killer, Getter);
 
 	// Spawners and the library answer empty lists, also for a null class.
 	UClass* CosmeticClass = ClassNamed("CosmeticHelperActor");
@@ -367,31 +351,29 @@ TEST_F(VELCosmeticTest, CosmeticEventsRunOnlyTheBodiesThatContentGives)
 	{
 		SCOPED_TRACE(Case.Event);
 		UClass* Native = ClassNamed(Case.Class);
-		UFunction* Event = Native->FindFunctionByName(Case.Event);
-		ASSERT_TRUE(Event);
+		UFunction* Event = FunctionOf(Native, Case.Event);
 		EXPECT_EQ(Event->Func, nullptr) << "no native body";
 		if (!Native->HasAnyClassFlags(CLASS_Abstract))
 		{
 			FParameterRecord(Event).Call(NewObject<UObject>(nullptr, Native));
 		}
-		UClass* Script = ScriptClassCounting(Case.Class, *FString("BP_").Append(Case.Event).Append("_C"), {Case.Event}, Calls);
+		UClass* Script = ScriptClassCounting(Case.Class, {Case.Event}, Calls);
 		UObject* Object = NewObject<UObject>(nullptr, Script);
 		const int32 Before = Calls;
 		FParameterRecord(Event).Call(Object);
 		EXPECT_EQ(Calls, Before + 1) << "the content body runs";
 		if (Native == ClassNamed("VELActorIndicator"))
 		{
-			EXPECT_FALSE(*FindProperty<FBoolProperty>(Native, "_isActivated")->ContainerPtrToValuePtr<bool>(Object));
+			ExpectValues(Object, {{"_isActivated", "false"}});
 		}
 	}
 }
 
 TEST_F(VELCosmeticTest, SpawnedSignaturesAreTwoDistinctClassOwnedDelegates)
 {
-	UDelegateFunction* Spawner = Find<UDelegateFunction>("/Script/VELCosmetic.CosmeticHelperActorSpawnerComponent:CosmeticHelperActorSpawnedEvent__DelegateSignature");
-	UDelegateFunction* Indicator = Find<UDelegateFunction>("/Script/VELCosmetic.VELActorIndicator:CosmeticHelperActorSpawnedEvent__DelegateSignature");
-	UDelegateFunction* Spawned = Find<UDelegateFunction>("/Script/VELCosmetic.CosmeticHelperActorSpawnerComponent:OnCosmeticHelperActorsSpawnedDelegate__DelegateSignature");
-	ASSERT_TRUE(Spawner && Indicator && Spawned);
+	UDelegateFunction* Spawner = Types().Delegate("CosmeticHelperActorSpawnerComponent.CosmeticHelperActorSpawnedEvent");
+	UDelegateFunction* Indicator = Types().Delegate("VELActorIndicator.CosmeticHelperActorSpawnedEvent");
+	UDelegateFunction* Spawned = Types().Delegate("CosmeticHelperActorSpawnerComponent.OnCosmeticHelperActorsSpawnedDelegate");
 	EXPECT_NE(Spawner, Indicator);
 	EXPECT_EQ(Spawner->GetOuter(), ClassNamed("CosmeticHelperActorSpawnerComponent"));
 	EXPECT_EQ(Indicator->GetOuter(), ClassNamed("VELActorIndicator"));
@@ -410,7 +392,7 @@ TEST_F(VELCosmeticTest, SpawnedSignaturesAreTwoDistinctClassOwnedDelegates)
 
 	// A registered callback is neither kept nor called.
 	int32 Calls = 0;
-	UObject* Listener = NewObject<UObject>(nullptr, ScriptClassCounting("CosmeticHelperActor", "BP_SpawnListener_C", {"Cosmetic_OnActorLinked"}, Calls));
+	UObject* Listener = NewObject<UObject>(nullptr, ScriptClassCounting("CosmeticHelperActor", {"Cosmetic_OnActorLinked"}, Calls));
 	UObject* Component = ObjectOf("CosmeticHelperActorSpawnerComponent");
 	FParameterRecord Call(Register);
 	Call.Param<FScriptDelegate>("callback").BindUFunction(Listener, "Cosmetic_OnActorLinked");
@@ -421,7 +403,7 @@ TEST_F(VELCosmeticTest, SpawnedSignaturesAreTwoDistinctClassOwnedDelegates)
 
 TEST_F(VELCosmeticTest, SpawnInfoRowsCopyBothMembers)
 {
-	UScriptStruct* Row = Find<UScriptStruct>("/Script/VELCosmetic.SurvivorCosmeticHelperActorSpawnInfo");
+	UScriptStruct* Row = Types().Struct("SurvivorCosmeticHelperActorSpawnInfo");
 	FStructValue Source(Row);
 	FStructValue Copy(Row);
 	Source.As<FSurvivorCosmeticHelperActorSpawnInfo>()->KillerPresenceTag = FGameplayTag(FName("Killer.Presence.Near"));

@@ -1,5 +1,5 @@
 #include "Engine/DataTable.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -8,32 +8,30 @@ namespace
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 }
 
-class VELDescriptionsTest : public ::testing::Test
+class VELDescriptionsTest : public TModuleTest<"VELDescriptions">
 {
 protected:
-	void SetUp() override { LoadModule("VELDescriptions"); }
-
-	static UScriptStruct* KeywordDescription() { return Find<UScriptStruct>("/Script/VELDescriptions.KeywordDescription"); }
+	static UScriptStruct* KeywordDescription() { return Types().Struct("KeywordDescription"); }
 };
 
 TEST_F(VELDescriptionsTest, RegistersTheRowAndItsEnumerations)
 {
 	ExpectGameModule("VELDescriptions", {.Structures = 1, .Enumerations = 3});
-	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.EKeywordDescriptionCategory"),
+	ExpectEnumerators(Types().Enum("EKeywordDescriptionCategory"),
 		{{"None", 0}, {"Perk", 1}, {"BasicMechanic", 2}, {"StatusEffect", 3}});
-	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.EKeywordDescriptionTextFormattingId"), {{"None", 0}, {"PerkNegative", 1}, {"PerkPositive", 2}});
-	ExpectEnumerators(Find<UEnum>("/Script/VELDescriptions.ETagType"), {{"Keyword", 0}, {"Tunable", 1}, {"Input", 2}, {"Unknown", 3}, {"Error", 4}});
+	ExpectEnumerators(Types().Enum("EKeywordDescriptionTextFormattingId"), {{"None", 0}, {"PerkNegative", 1}, {"PerkPositive", 2}});
+	ExpectEnumerators(Types().Enum("ETagType"), {{"Keyword", 0}, {"Tunable", 1}, {"Input", 2}, {"Unknown", 3}, {"Error", 4}});
 	for (const char* Name : {"EKeywordDescriptionCategory", "EKeywordDescriptionTextFormattingId", "ETagType"})
 	{
-		EXPECT_EQ(Find<UEnum>(FString("/Script/VELDescriptions.").Append(Name).View())->MetaData.Get("BlueprintType"), "true") << Name;
+		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;
 	}
 }
 
 TEST_F(VELDescriptionsTest, KeywordDescriptionExtendsTheExcludableRowOfTableRowKit)
 {
 	UScriptStruct* Row = KeywordDescription();
-	ExpectBlueprintStruct(Row, Find<UScriptStruct>("/Script/TableRowKit.VELExcludableTableRowWithId"));
-	EXPECT_TRUE(Row->IsChildOf(Find<UScriptStruct>("/Script/Engine.TableRowBase")));
+	ExpectBlueprintStruct(Row, Types("TableRowKit").Struct("VELExcludableTableRowWithId"));
+	EXPECT_TRUE(Row->IsChildOf(Types("Engine").Struct("TableRowBase")));
 
 	ExpectOwnProperties(Row, {
 		{"KeywordName", "FText", EditableInBlueprints, "KeywordDescription"},
@@ -62,12 +60,15 @@ TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
 	{
 		EXPECT_TRUE(FindProperty<FTextProperty>(Row, Name)->ContainerPtrToValuePtr<FText>(Value.Get())->IdenticalTo(FText::GetEmpty())) << Name;
 	}
-	const FSoftObjectPtr* Icon = FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->ContainerPtrToValuePtr<FSoftObjectPtr>(Value.Get());
-	EXPECT_TRUE(Icon->IsNull());
-	EXPECT_EQ(*FindProperty<FEnumProperty>(Row, "KeywordCategory")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
-	EXPECT_EQ(*FindProperty<FEnumProperty>(Row, "FormattingId")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
-	EXPECT_TRUE(FindProperty<FNameProperty>(Row, "Id")->ContainerPtrToValuePtr<FName>(Value.Get())->IsNone());
-	EXPECT_TRUE(FindProperty<FStrProperty>(Row, "InclusionVersion")->ContainerPtrToValuePtr<FString>(Value.Get())->IsEmpty());
+	ExpectValues(Row, Value.Get(), {
+		{"KeywordName", R"("")"},
+		{"KeywordReminderText", R"("")"},
+		{"ReminderIconTexture", "null"},
+		{"KeywordCategory", R"("None")"},
+		{"FormattingId", R"("None")"},
+		{"Id", R"("None")"},
+		{"InclusionVersion", R"("")"},
+	});
 
 	// A table validates its rows through the engine's row base, which this row leaves as it is.
 	TArray<FText> Errors;

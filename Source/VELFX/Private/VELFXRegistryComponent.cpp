@@ -1,6 +1,6 @@
 #include "VELFXRegistryComponent.h"
 
-UVELFXRegistryComponent::UVELFXRegistryComponent() : Super(FObjectInitializer::Get())
+UVELFXRegistryComponent::UVELFXRegistryComponent()
 {
 }
 

@@ -1,7 +1,6 @@
 #include "Components/SceneComponent.h"
-#include "FunctionTestSupport.h"
 #include "GameplayTagContainer.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 #include "VELFXAttachParams.h"
 
 using namespace ReflectionTest;
@@ -57,20 +56,18 @@ namespace
 		"OverrideTranslucencySortDistanceOffset"};
 }
 
-class VELFXTest : public ::testing::Test
+class VELFXTest : public TModuleTest<"VELFX">
 {
 protected:
-	void SetUp() override { LoadModule("VELFX"); }
-
-	static UClass* Instance() { return Find<UClass>("/Script/VELFX.VELFXInstance"); }
-	static UClass* Registry() { return Find<UClass>("/Script/VELFX.VELFXRegistryComponent"); }
-	static UScriptStruct* AttachParams() { return Find<UScriptStruct>("/Script/VELFX.VELFXAttachParams"); }
+	static UClass* Instance() { return Types().Class("VELFXInstance"); }
+	static UClass* Registry() { return Types().Class("VELFXRegistryComponent"); }
+	static UScriptStruct* AttachParams() { return Types().Struct("VELFXAttachParams"); }
 };
 
 TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
 {
 	ExpectGameModule("VELFX", {.Classes = 2, .Structures = 3, .Enumerations = 1});
-	ExpectEnumerators(Find<UEnum>("/Script/VELFX.EVELFXAttachMethod"), {{"Relative", 0}, {"Absolute", 1}, {"Snap", 2}});
+	ExpectEnumerators(Types().Enum("EVELFXAttachMethod"), {{"Relative", 0}, {"Absolute", 1}, {"Snap", 2}});
 
 	struct FClassCase
 	{
@@ -95,11 +92,11 @@ TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
 	EXPECT_FALSE(Instance()->HasMetaData("BlueprintSpawnableComponent"));
 	EXPECT_EQ(Instance()->Children, nullptr) << "the instance declares no function";
 
-	UScriptStruct* Store = Find<UScriptStruct>("/Script/VELFX.VELFXParameterStore");
-	ExpectBlueprintStruct(Store, Find<UScriptStruct>("/Script/Niagara.NiagaraParameterStore"));
+	UScriptStruct* Store = Types().Struct("VELFXParameterStore");
+	ExpectBlueprintStruct(Store, Types("Niagara").Struct("NiagaraParameterStore"));
 	EXPECT_EQ(Store->ChildProperties, nullptr);
 	ExpectBlueprintStruct(AttachParams());
-	ExpectBlueprintStruct(Find<UScriptStruct>("/Script/VELFX.VELFXRegistryEditorSystemInfo"));
+	ExpectBlueprintStruct(Types().Struct("VELFXRegistryEditorSystemInfo"));
 }
 
 TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
@@ -117,23 +114,21 @@ TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
 	EXPECT_TRUE(AttachParams()->StructFlags & STRUCT_HasInstancedReference);
 	for (const char* Method : {"LocationMethod", "RotationMethod", "ScaleMethod"}) EXPECT_EQ(FindProperty(AttachParams(), Method)->ElementSize, 1) << Method;
 
-	FStructValue Value(AttachParams());
-	const FVELFXAttachParams& Params = *Value.As<FVELFXAttachParams>();
-	EXPECT_EQ(Params.Target, nullptr);
-	EXPECT_TRUE(Params.PointName.IsNone());
-	EXPECT_EQ(Params.LocationMethod, EVELFXAttachMethod::Relative);
-	EXPECT_EQ(Params.RotationMethod, EVELFXAttachMethod::Relative);
-	EXPECT_EQ(Params.ScaleMethod, EVELFXAttachMethod::Relative);
+	ExpectDefaults(AttachParams(), {
+		{"Target", "null"},
+		{"PointName", R"("None")"},
+		{"LocationMethod", R"("Relative")"},
+		{"RotationMethod", R"("Relative")"},
+		{"ScaleMethod", R"("Relative")"},
+	});
 
-	UScriptStruct* Info = Find<UScriptStruct>("/Script/VELFX.VELFXRegistryEditorSystemInfo");
+	UScriptStruct* Info = Types().Struct("VELFXRegistryEditorSystemInfo");
 	ExpectOwnProperties(Info, {
 		{"NumberOfInstances", "int32", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
 		{"IsVisible", "bool", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Info, "IsVisible")->IsNativeBool());
-	FStructValue InfoValue(Info);
-	EXPECT_EQ(FindProperty<FIntProperty>(Info, "NumberOfInstances")->GetPropertyValue_InContainer(InfoValue.Get()), 0);
-	EXPECT_FALSE(FindProperty<FBoolProperty>(Info, "IsVisible")->GetPropertyValue_InContainer(InfoValue.Get()));
+	ExpectDefaults(Info, {{"NumberOfInstances", "0"}, {"IsVisible", "false"}});
 }
 
 TEST_F(VELFXTest, InstanceFlagsShareOneByteInDeclarationOrder)
@@ -169,21 +164,18 @@ TEST_F(VELFXTest, NewInstancesHaveZeroScaleAndEveryFlagClear)
 	UObject* Fresh = NewObject<UObject>(nullptr, Instance());
 	for (UObject* Object : {Instance()->GetDefaultObject(), Fresh})
 	{
-		SCOPED_TRACE(*Object->GetName());
-		EXPECT_EQ(FindProperty<FObjectPropertyBase>(Instance(), "System")->GetObjectPropertyValue(FindProperty(Instance(), "System")->ContainerPtrToValuePtr<void>(Object)), nullptr);
-		for (const char* Vector : {"Location", "Scale"})
-		{
-			EXPECT_TRUE(*FindProperty(Instance(), Vector)->ContainerPtrToValuePtr<FVector>(Object) == FVector::ZeroVector()) << Vector;
-		}
-		const FRotator& Rotation = *FindProperty(Instance(), "Rotation")->ContainerPtrToValuePtr<FRotator>(Object);
-		EXPECT_TRUE(Rotation.Pitch == 0.0 && Rotation.Yaw == 0.0 && Rotation.Roll == 0.0);
-		for (const char* Tags : {"InclusionTags", "ExclusionTags"})
-		{
-			EXPECT_TRUE(FindProperty(Instance(), Tags)->ContainerPtrToValuePtr<FGameplayTagContainer>(Object)->IsEmpty()) << Tags;
-		}
-		EXPECT_EQ(FindProperty<FIntProperty>(Instance(), "TranslucentSortPriority")->GetPropertyValue_InContainer(Object), 0);
-		EXPECT_EQ(FindProperty<FFloatProperty>(Instance(), "TranslucencySortDistanceOffset")->GetPropertyValue_InContainer(Object), 0.0f);
-		for (const char* Flag : InstanceFlags) EXPECT_FALSE(FindProperty<FBoolProperty>(Instance(), Flag)->GetPropertyValue_InContainer(Object)) << Flag;
+		std::vector<FExpectedValue> Expected = {
+			{"System", "null"},
+			{"Location", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
+			{"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"},
+			{"Scale", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
+			{"InclusionTags", R"({"GameplayTags":[]})"},
+			{"ExclusionTags", R"({"GameplayTags":[]})"},
+			{"TranslucentSortPriority", "0"},
+			{"TranslucencySortDistanceOffset", "0.0"},
+		};
+		for (const char* Flag : InstanceFlags) Expected.push_back({Flag, "false"});
+		ExpectValues(Object, Expected);
 	}
 	Fresh->ConditionalBeginDestroy();
 }
@@ -193,7 +185,7 @@ TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 	ExpectOwnProperties(Registry(), {
 		{"_defaultTags", "FGameplayTagContainer", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "VELFXRegistryComponent", true},
 	});
-	EXPECT_TRUE(FindProperty(Registry(), "_defaultTags")->ContainerPtrToValuePtr<FGameplayTagContainer>(Registry()->GetDefaultObject())->IsEmpty());
+	ExpectDefaults(Registry(), {{"_defaultTags", R"({"GameplayTags":[]})"}});
 
 	TArray<FString> Names;
 	for (const FExpectedFunction& Function : RegistryFunctions)
@@ -209,8 +201,7 @@ TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 	for (const auto& [FunctionName, ParamName] : ComponentReferences)
 	{
 		SCOPED_TRACE(FunctionName);
-		const FProperty* Param = Registry()->FindFunctionByName(FunctionName)->FindPropertyByName(ParamName);
-		ASSERT_TRUE(Param);
+		const FProperty* Param = FindProperty(FunctionOf(Registry(), FunctionName), ParamName);
 		EXPECT_EQ(Param->GetMetaData("EditInline"), "true");
 		const FArrayProperty* Array = CastField<FArrayProperty>(Param);
 		EXPECT_TRUE(HasFlags(Array ? Array->Inner : Param, CPF_InstancedReference | CPF_ExportObject));
@@ -221,7 +212,7 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 {
 	UObject* Component = NewObject<UObject>(nullptr, Registry());
 	UObject* Effect = NewObject<UObject>(nullptr, Instance());
-	UObject* Niagara = NewObject<UObject>(nullptr, Find<UClass>("/Script/Niagara.NiagaraComponent"));
+	UObject* Niagara = NewObject<UObject>(nullptr, Types("Niagara").Class("NiagaraComponent"));
 	USceneComponent* Target = NewObject<USceneComponent>();
 	const auto Run = [&](const char* Name, auto&& Fill) {
 		FParameterRecord Call(Registry()->FindFunctionByName(Name));
@@ -232,8 +223,7 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 	Some.AddTag(FGameplayTag(FName("FX.Burning")));
 	Run("AddFXTag", [](FParameterRecord& Call) { Call.Param<FGameplayTag>("tag") = FGameplayTag(FName("FX.Aura")); });
 	for (const char* Name : {"AppendFXTags", "SetFXTags"}) Run(Name, [&](FParameterRecord& Call) { Call.Param<FGameplayTagContainer>("tags") = Some; });
-	FProperty* DefaultTags = FindProperty(Registry(), "_defaultTags");
-	DefaultTags->ContainerPtrToValuePtr<FGameplayTagContainer>(Component)->AddTag(FGameplayTag(FName("FX.Default")));
+	ValueOf<FGameplayTagContainer>(Component, "_defaultTags").AddTag(FGameplayTag(FName("FX.Default")));
 	Run("SpawnFXComponent", [&](FParameterRecord& Call) {
 		Call.Param<UObject*>("system") = Effect;
 		Call.Param<UObject*>("worldContext") = Component;
@@ -302,11 +292,5 @@ TEST_F(VELFXTest, ExportsOnlyConstructionOfTheMinimalClassesAndValues)
 		{"_Z10StaticEnumI18EVELFXAttachMethodEP5UEnumv", "UEnum* StaticEnum<EVELFXAttachMethod>()"},
 		{"_Z42Z_Construct_UEnum_VELFX_EVELFXAttachMethodv", "Z_Construct_UEnum_VELFX_EVELFXAttachMethod()"},
 	});
-	void* Library = dlopen(*FModuleManager::GetLibraryFileName("VELFX"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Library);
-	for (const char* Member : {"_ZN23UVELFXRegistryComponent8AddFXTagERK12FGameplayTag", "_ZNK23UVELFXRegistryComponent12HasFXSystemsEv"})
-	{
-		EXPECT_EQ(dlsym(Library, Member), nullptr) << Member << " is not exported";
-	}
-	dlclose(Library);
+	ExpectNotExported("VELFX", {"_ZN23UVELFXRegistryComponent8AddFXTagERK12FGameplayTag", "_ZNK23UVELFXRegistryComponent12HasFXSystemsEv"});
 }

@@ -1,15 +1,12 @@
+#include "ModuleTest.h"
 #include "Subsystems/Subsystem.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
-class VELGammaTest : public ::testing::Test
+class VELGammaTest : public TModuleTest<"VELGamma">
 {
 protected:
-	void SetUp() override { LoadModule("VELGamma"); }
-
-	static UClass* Gamma() { return Find<UClass>("/Script/VELGamma.GammaSubsystem"); }
-	static float InterpSpeed(const UObject* Object) { return FindProperty<FFloatProperty>(Gamma(), "_gammaInterpSpeed")->GetPropertyValue_InContainer(Object); }
+	static UClass* Gamma() { return Types().Class("GammaSubsystem"); }
 };
 
 TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
@@ -20,7 +17,7 @@ TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
 	ExpectOwnProperties(Gamma(), {
 		{"_gammaInterpSpeed", "float", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "GammaSubsystem", true},
 	});
-	EXPECT_EQ(InterpSpeed(Gamma()->GetDefaultObject()), 1.0f);
+	ExpectDefaults(Gamma(), {{"_gammaInterpSpeed", "1.0"}});
 }
 
 TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
@@ -28,7 +25,7 @@ TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
 	UObject* Instance = NewObject<UObject>(nullptr, Gamma());
 	ASSERT_TRUE(Instance);
 	EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr));
-	EXPECT_EQ(InterpSpeed(Instance), 1.0f);
+	ExpectValues(Instance, {{"_gammaInterpSpeed", "1.0"}});
 	Instance->ConditionalBeginDestroy();
 }
 

@@ -1,4 +1,4 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -7,22 +7,20 @@ namespace
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 }
 
-class VELRouterTest : public ::testing::Test
+class VELRouterTest : public TModuleTest<"VELRouter">
 {
 protected:
-	void SetUp() override { LoadModule("VELRouter"); }
-
-	static UScriptStruct* Parameter() { return Find<UScriptStruct>("/Script/VELRouter.TestUStructParameter"); }
+	static UScriptStruct* Parameter() { return Types().Struct("TestUStructParameter"); }
 };
 
 TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
 {
 	ExpectGameModule("VELRouter", {.Classes = 1, .Structures = 1, .Enumerations = 1});
-	UClass* Router = Find<UClass>("/Script/VELRouter.RouterSubsystem");
+	UClass* Router = Types().Class("RouterSubsystem");
 	ExpectExportedBlueprintClass(Router, "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Router->ChildProperties, nullptr);
 	EXPECT_EQ(Router->Children, nullptr);
-	ExpectEnumerators(Find<UEnum>("/Script/VELRouter.ETestRoutingEnum"), {{"Some", 0}, {"Value", 1}});
+	ExpectEnumerators(Types().Enum("ETestRoutingEnum"), {{"Some", 0}, {"Value", 1}});
 	ExpectBlueprintStruct(Parameter());
 }
 
@@ -43,13 +41,7 @@ TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPi
 
 TEST_F(VELRouterTest, DefaultParameterIsZeroEmptyAndFalseDespiteItsName)
 {
-	UScriptStruct* Struct = Parameter();
-	FStructValue Value(Struct);
-	EXPECT_EQ(FindProperty<FIntProperty>(Struct, "SomeInt")->GetPropertyValue_InContainer(Value.Get()), 0);
-	EXPECT_EQ(*FindProperty<FEnumProperty>(Struct, "SomeEnum")->ContainerPtrToValuePtr<uint8>(Value.Get()), 0);
-	EXPECT_TRUE(FindProperty<FStrProperty>(Struct, "SomeString")->GetPropertyValue_InContainer(Value.Get()).IsEmpty());
-	EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "SomeBool")->GetPropertyValue_InContainer(Value.Get()));
-	EXPECT_FALSE(FindProperty<FBoolProperty>(Struct, "SomeBoolDefaultTrue")->GetPropertyValue_InContainer(Value.Get()));
+	ExpectDefaults(Parameter(), {{"SomeInt", "0"}, {"SomeEnum", R"("Some")"}, {"SomeString", R"("")"}, {"SomeBool", "false"}, {"SomeBoolDefaultTrue", "false"}});
 }
 
 TEST_F(VELRouterTest, ExportsTheClassTheParameterConstructionAndTheEnumerationAccessor)

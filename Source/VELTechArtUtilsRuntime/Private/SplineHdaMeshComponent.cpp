@@ -1,5 +1,5 @@
 #include "SplineHdaMeshComponent.h"
 
-USplineHdaMeshComponent::USplineHdaMeshComponent() : Super(FObjectInitializer::Get())
+USplineHdaMeshComponent::USplineHdaMeshComponent()
 {
 }

@@ -1,6 +1,5 @@
-#include "HdaParamValue.h"
+#include "ModuleTest.h"
 #include "SplineData.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -9,14 +8,12 @@ namespace
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 }
 
-class VELTechArtUtilsRuntimeTest : public ::testing::Test
+class VELTechArtUtilsRuntimeTest : public TModuleTest<"VELTechArtUtilsRuntime">
 {
 protected:
-	void SetUp() override { LoadModule("VELTechArtUtilsRuntime"); }
-
-	static UClass* MeshComponent() { return Find<UClass>("/Script/VELTechArtUtilsRuntime.SplineHdaMeshComponent"); }
-	static UScriptStruct* ParamValue() { return Find<UScriptStruct>("/Script/VELTechArtUtilsRuntime.HdaParamValue"); }
-	static UScriptStruct* SplineData() { return Find<UScriptStruct>("/Script/VELTechArtUtilsRuntime.SplineData"); }
+	static UClass* MeshComponent() { return Types().Class("SplineHdaMeshComponent"); }
+	static UScriptStruct* ParamValue() { return Types().Struct("HdaParamValue"); }
+	static UScriptStruct* SplineData() { return Types().Struct("SplineData"); }
 };
 
 TEST_F(VELTechArtUtilsRuntimeTest, RegistersAPlainStaticMeshComponentUnderItsOwnName)
@@ -31,14 +28,13 @@ TEST_F(VELTechArtUtilsRuntimeTest, RegistersAPlainStaticMeshComponentUnderItsOwn
 	EXPECT_EQ(Component->GetMetaData("HideCategories"), "Object Activation Components|Activation Trigger");
 
 	UObject* Instance = NewObject<UObject>(nullptr, Component);
-	ASSERT_TRUE(Instance);
-	EXPECT_TRUE(Instance->IsA(Find<UClass>("/Script/Engine.StaticMeshComponent")));
+	EXPECT_TRUE(Instance->IsA(Types("Engine").Class("StaticMeshComponent")));
 	Instance->ConditionalBeginDestroy();
 }
 
 TEST_F(VELTechArtUtilsRuntimeTest, ParameterTypesAreTheFourValueKinds)
 {
-	ExpectEnumerators(Find<UEnum>("/Script/VELTechArtUtilsRuntime.EHdaParamType"), {{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"String", 3}});
+	ExpectEnumerators(Types().Enum("EHdaParamType"), {{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"String", 3}});
 	ExpectBlueprintStruct(ParamValue());
 	ExpectOwnProperties(ParamValue(), {
 		{"Name", "FName", EditableInBlueprints, "HdaParamValue"},
@@ -57,17 +53,17 @@ TEST_F(VELTechArtUtilsRuntimeTest, ParameterTypesAreTheFourValueKinds)
 
 TEST_F(VELTechArtUtilsRuntimeTest, NewInputsAreAFloatParameterAndAnEmptyIdentitySpline)
 {
-	FStructValue Param(ParamValue());
-	const FHdaParamValue& Value = *Param.As<FHdaParamValue>();
-	EXPECT_TRUE(Value.Name.IsNone());
-	EXPECT_EQ(Value.Type, EHdaParamType::Float);
-	EXPECT_EQ(Value.FloatValue, 0.0f);
-	EXPECT_EQ(Value.IntValue, 0);
-	EXPECT_FALSE(Value.BoolValue);
-	EXPECT_TRUE(Value.StringValue.IsEmpty());
+	ExpectDefaults(ParamValue(), {
+		{"Name", R"("None")"},
+		{"Type", R"("Float")"},
+		{"FloatValue", "0.0"},
+		{"IntValue", "0"},
+		{"BoolValue", "false"},
+		{"StringValue", R"("")"},
+	});
 
+	ExpectDefaults(SplineData(), {{"Points", "[]"}});
 	FStructValue Spline(SplineData());
-	EXPECT_EQ(Spline.As<FSplineData>()->Points.Num(), 0);
 	EXPECT_TRUE(Spline.As<FSplineData>()->RelativeTransform.Equals(FTransform::Identity()));
 }
 

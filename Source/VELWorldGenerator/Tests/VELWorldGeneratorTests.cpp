@@ -1,7 +1,7 @@
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
+#include <dlfcn.h>
 
 using namespace ReflectionTest;
 
@@ -10,33 +10,22 @@ namespace
 	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 }
 
-class VELWorldGeneratorTest : public ::testing::Test
+class VELWorldGeneratorTest : public TModuleTest<"VELWorldGenerator">
 {
 protected:
-	void SetUp() override { LoadModule("VELWorldGenerator"); }
-
-	static UClass* Node() { return Find<UClass>("/Script/VELWorldGenerator.VELWorldGeneratorFlowNode"); }
+	static UClass* Node() { return Types().Class("VELWorldGeneratorFlowNode"); }
 
 	// A node of a script class, as content derives one from the abstract class.
-	static UObject* NewNode()
-	{
-		static int32 Made = 0;
-		const FString Name = FString::Printf("BP_WorldGenerator%d_C", ++Made);
-		return NewObject<UObject>(nullptr, CreateScriptClass(Node(), "/Game/VELWorldGeneratorTests/Nodes", Name.View()));
-	}
+	static UObject* NewNode() { return NewObject<UObject>(nullptr, MakeScriptClass(Node())); }
 
-	static FMulticastScriptDelegate& OutputOf(UObject* Object, const char* Name)
-	{
-		return *FindProperty<FMulticastDelegateProperty>(Node(), Name)->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Object);
-	}
+	static FMulticastScriptDelegate& OutputOf(UObject* Object, const char* Name) { return ValueOf<FMulticastScriptDelegate>(Object, Name); }
 };
 
 TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnTypes)
 {
 	ExpectGameModule("VELWorldGenerator", {.Classes = 1});
 	UClass* Class = Node();
-	ASSERT_TRUE(Class);
-	EXPECT_EQ(Class->GetSuperClass(), Find<UClass>("/Script/KilnFlow.KilnFlowNode")) << "the flow module's very class object";
+	EXPECT_EQ(Class->GetSuperClass(), Types("KilnFlow").Class("KilnFlowNode")) << "the flow module's very class object";
 	EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
 	EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 	EXPECT_EQ(Class->GetMetaData("BlueprintType"), "true");
@@ -47,7 +36,7 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 		{"Then", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
 		{"Done", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
 	});
-	const UFunction* Signature = Find<UFunction>("/Script/KilnFlow.KilnFlowOutputDelegate__DelegateSignature");
+	const UFunction* Signature = Types("KilnFlow").Delegate("KilnFlowOutputDelegate");
 	for (const char* Output : {"Then", "Done"})
 	{
 		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output);
@@ -69,12 +58,12 @@ TEST_F(VELWorldGeneratorTest, FunctionsAreCallableInputsWithTheirLowerCaseParame
 TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
 {
 	UObject* Generator = NewNode();
-	EXPECT_TRUE(*FindProperty<FBoolProperty>(Node(), "bIsNodeAsync")->ContainerPtrToValuePtr<bool>(Generator));
+	ExpectValues(Generator, {{"bIsNodeAsync", "true"}, {"Then", "[]"}, {"Done", "[]"}});
 	EXPECT_EQ(OutputOf(Generator, "Then").NumBindings(), 0);
 	EXPECT_EQ(OutputOf(Generator, "Done").NumBindings(), 0);
 
 	// The node's inherited event stands in for a Blueprint listening to both outputs.
-	UClass* ListenerClass = CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/VELWorldGeneratorTests/Listeners", "BP_Listener_C");
+	UClass* ListenerClass = MakeScriptClass(Types("KilnFlow").Class("KilnFlowNode_ExampleA"));
 	int32 Heard = 0;
 	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Heard; }));
 	UObject* Listener = NewObject<UObject>(nullptr, ListenerClass);
@@ -85,10 +74,9 @@ TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
 		OutputOf(Generator, Output).AddUnique(Binding);
 	}
 
-	ExpectPlaceholderResult(Generator, "IsGenerationCompleted");
 	FParameterRecord(Generator->FindFunctionChecked("GenerateWorld")).Call(Generator);
 	ExpectPlaceholderResult(Generator, "IsGenerationCompleted");
-	UObject* Controller = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
 	for (UObject* Argument : {static_cast<UObject*>(nullptr), Controller})
 	{
 		for (const char* Name : {"RegisterPlayerController", "UnregisterPlayerController"})

@@ -1,6 +1,6 @@
 #include "VfxToolkit.h"
 
-UVfxToolkit::UVfxToolkit() : Super(FObjectInitializer::Get())
+UVfxToolkit::UVfxToolkit()
 {
 }
 

@@ -1,5 +1,4 @@
-#include "FunctionTestSupport.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
@@ -8,13 +7,11 @@ namespace
 	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
 }
 
-class VfxToolkitTest : public ::testing::Test
+class VfxToolkitTest : public TModuleTest<"VfxToolkit">
 {
 protected:
-	void SetUp() override { LoadModule("VfxToolkit"); }
-
-	static UClass* BaseVFX() { return Find<UClass>("/Script/VfxToolkit.BaseVFX"); }
-	static UClass* Toolkit() { return Find<UClass>("/Script/VfxToolkit.VfxToolkit"); }
+	static UClass* BaseVFX() { return Types().Class("BaseVFX"); }
+	static UClass* Toolkit() { return Types().Class("VfxToolkit"); }
 };
 
 TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
@@ -26,11 +23,10 @@ TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
 	EXPECT_EQ(Toolkit()->ChildProperties, nullptr);
 
 	ExpectOwnProperties(BaseVFX(), {{"_shouldLoadOnServer", "bool", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "BaseVFX"}});
-	FBoolProperty* LoadOnServer = FindProperty<FBoolProperty>(BaseVFX(), "_shouldLoadOnServer");
-	EXPECT_TRUE(LoadOnServer->IsNativeBool());
-	EXPECT_FALSE(LoadOnServer->GetPropertyValue_InContainer(BaseVFX()->GetDefaultObject()));
+	EXPECT_TRUE(FindProperty<FBoolProperty>(BaseVFX(), "_shouldLoadOnServer")->IsNativeBool());
+	ExpectDefaults(BaseVFX(), {{"_shouldLoadOnServer", "false"}});
 	UObject* Actor = NewObject<UObject>(nullptr, BaseVFX());
-	EXPECT_FALSE(LoadOnServer->GetPropertyValue_InContainer(Actor));
+	ExpectValues(Actor, {{"_shouldLoadOnServer", "false"}});
 	Actor->ConditionalBeginDestroy();
 }
 
@@ -51,9 +47,9 @@ TEST_F(VfxToolkitTest, SwitchesTakeComponentsEditedInline)
 TEST_F(VfxToolkitTest, SwitchesLeaveEveryComponentAsItWas)
 {
 	// Any concrete effect component will do; Niagara's is the one the engine has.
-	LoadModule("Niagara");
-	UClass* EffectClass = Find<UClass>("/Script/Niagara.NiagaraComponent");
-	FBoolProperty* IsActive = FindProperty<FBoolProperty>(Find<UClass>("/Script/Engine.ActorComponent"), "bIsActive");
+	RequireModule("Niagara");
+	UClass* EffectClass = Types("Niagara").Class("NiagaraComponent");
+	FBoolProperty* IsActive = FindProperty<FBoolProperty>(Types("Engine").Class("ActorComponent"), "bIsActive");
 	UObject* Active = NewObject<UObject>(nullptr, EffectClass);
 	UObject* Inactive = NewObject<UObject>(nullptr, EffectClass);
 	IsActive->SetPropertyValue_InContainer(Active, true);

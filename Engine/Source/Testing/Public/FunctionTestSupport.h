@@ -13,26 +13,17 @@ namespace ReflectionTest
 	class FParameterRecord
 	{
 	public:
-		explicit FParameterRecord(UFunction* InFunction) : Function(InFunction)
-		{
-			Memory = static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(Function->ParmsSize) + 1));
-			for (TFieldIterator<FProperty> It(Function); It; ++It) It->InitializeValue(It->ContainerPtrToValuePtr<void>(Memory));
-		}
-		~FParameterRecord()
-		{
-			for (TFieldIterator<FProperty> It(Function); It; ++It) It->DestroyValue(It->ContainerPtrToValuePtr<void>(Memory));
-			FMemory::Free(Memory);
-		}
+		explicit FParameterRecord(UFunction* InFunction);
+		~FParameterRecord();
 		FParameterRecord(const FParameterRecord&) = delete;
 		FParameterRecord& operator=(const FParameterRecord&) = delete;
 
-		// The parameter Name, or the result as "ReturnValue", as its C++ type.
+		// The parameter Name, or the result as "ReturnValue", as its C++ type;
+		// throws unless the function has such a parameter of T's size.
 		template <typename T>
 		T& Param(const char* Name) const
 		{
-			FProperty* Property = Function->FindPropertyByName(Name);
-			checkf(Property && Property->ElementSize == int32(sizeof(T)), "%s has no parameter %s of %d bytes", *Function->GetName(), Name, int(sizeof(T)));
-			return *Property->ContainerPtrToValuePtr<T>(Memory);
+			return *static_cast<T*>(ParamAddress(Name, int32(sizeof(T))));
 		}
 
 		// Calls the function on Object the way a Blueprint does; static functions run on the class default object.
@@ -43,54 +34,30 @@ namespace ReflectionTest
 		void* Get() const { return Memory; }
 
 	private:
+		void* ParamAddress(const char* Name, int32 Size) const;
+
 		UFunction* Function;
 		uint8* Memory;
 	};
 
 	// Sets Address, a value of Property, to something that no default value equals, so that a
 	// call that leaves it alone shows. Returns false for kinds it has no such value for.
-	inline bool SetNonDefault(const FProperty* Property, void* Address, UObject* AnyObject)
-	{
-		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property)) Property = Enum->GetUnderlyingProperty();
-		if (CastField<FFloatProperty>(Property)) *static_cast<float*>(Address) = 7.5f;
-		else if (CastField<FDoubleProperty>(Property)) *static_cast<double*>(Address) = 7.5;
-		else if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property)) Numeric->SetIntPropertyValue(Address, 7);
-		else if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) Bool->SetPropertyValue(Address, true);
-		else if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Address) = TEXT("not written");
-		else if (CastField<FTextProperty>(Property)) *static_cast<FText*>(Address) = FText::FromString(TEXT("not written"));
-		else if (CastField<FNameProperty>(Property)) *static_cast<FName*>(Address) = FName("NotWritten");
-		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) FScriptArrayHelper(Array, Address).AddValue();
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) Object->SetObjectPropertyValue(Address, AnyObject);
-		else return false;
-		return true;
-	}
+	bool SetNonDefault(const FProperty* Property, void* Address, UObject* AnyObject);
+
+	// Calls Record's function on Object and checks that the result is the default of
+	// its type (zero, false, null, empty, or for texts a copy of the shared empty
+	// text), also when the record held another value before the call.
+	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record);
 
 	// Calls the static or member function Name of Object's class with the inputs Fill
-	// sets, and checks that the result is the default of its type: zero, false, null,
-	// empty, or for texts a copy of the shared empty text.
+	// sets, and checks that the result is the default of its type.
 	template <typename FillType>
 	void ExpectPlaceholderResult(UObject* Object, const char* Name, FillType&& Fill)
 	{
 		SCOPED_TRACE(Name);
-		UFunction* Function = Object->GetClass()->FindFunctionByName(Name);
-		ASSERT_TRUE(Function) << "no function " << Name;
-		FParameterRecord Record(Function);
+		FParameterRecord Record(FunctionOf(Object->GetClass(), Name));
 		Fill(Record);
-		FProperty* Result = Function->GetReturnProperty();
-		ASSERT_TRUE(Result) << "no result";
-		void* ResultAddress = Result->ContainerPtrToValuePtr<void>(Record.Get());
-		ASSERT_TRUE(SetNonDefault(Result, ResultAddress, Function)) << "no test value for " << *Result->GetCPPType();
-		Record.Call(Object);
-
-		void* Default = FMemory::MallocZeroed(SIZE_T(Result->ElementSize));
-		Result->InitializeValue(Default);
-		EXPECT_TRUE(Result->Identical(ResultAddress, Default)) << "the result of " << Name << " is not the default " << *Result->GetCPPType();
-		Result->DestroyValue(Default);
-		FMemory::Free(Default);
-		if (CastField<FTextProperty>(Result))
-		{
-			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty())) << "not the shared empty text";
-		}
+		ExpectDefaultResult(Object, Record);
 	}
 
 	inline void ExpectPlaceholderResult(UObject* Object, const char* Name)
@@ -123,34 +90,8 @@ namespace ReflectionTest
 
 	// Checks the function's flags exactly and its parameters in order, that it
 	// carries no category, and that a native one has its entry in the class's table.
-	inline void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected)
-	{
-		SCOPED_TRACE(Expected.Name);
-		const UFunction* Function = Class->FindFunctionByName(Expected.Name, false);
-		ASSERT_TRUE(Function) << "no function " << Expected.Name << " in " << *Class->GetName();
-		EXPECT_EQ(UE::FunctionFlagNames(Function->FunctionFlags), UE::FunctionFlagNames(Expected.Flags));
-		EXPECT_FALSE(Function->HasMetaData("Category"));
-		if (Function->HasAnyFunctionFlags(FUNC_Native))
-		{
-			EXPECT_TRUE(Function->Func && Function->Func == Class->FindNativeFunction(Function->GetFName())) << "not in the class's native function table";
-		}
-		EXPECT_EQ(int32(Function->NumParms), int32(Expected.Params.size()));
-		const FProperty* Param = Function->ChildProperties;
-		for (const FExpectedParam& ExpectedParam : Expected.Params)
-		{
-			ASSERT_TRUE(Param) << "missing parameter " << ExpectedParam.Name;
-			EXPECT_EQ(Param->GetFName().View(), ExpectedParam.Name);
-			EXPECT_EQ(Param->GetCPPType().View(), ExpectedParam.CppType) << ExpectedParam.Name;
-			EXPECT_EQ(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags), UE::PropertyFlagNames(ExpectedParam.Flags)) << ExpectedParam.Name;
-			Param = static_cast<const FProperty*>(Param->Next);
-		}
-	}
+	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected);
 
 	// The class's own functions in registration order.
-	inline TArray<FString> FunctionNames(const UClass* Class)
-	{
-		TArray<FString> Names;
-		for (const UField* Field = Class->Children; Field; Field = Field->Next) Names.Add(Field->GetName());
-		return Names;
-	}
+	TArray<FString> FunctionNames(const UClass* Class);
 }

@@ -1,28 +1,42 @@
 #pragma once
 
-// What module tests share: load a module as the editor does, find its types by
-// path, count what its package holds and read values through properties.
+// What every test of registered types shares: load a module as the editor does,
+// find its types by path, count what its package holds and read values through
+// properties.
 #include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ReflectionTest
 {
 	// Loads the module (once per process); fails the test with the reason otherwise.
-	inline void LoadModule(const char* ModuleName)
-	{
-		FString Reason;
-		ASSERT_TRUE(FModuleManager::Get().LoadModuleWithFailureReason(ModuleName, Reason)) << *Reason;
-	}
+	void LoadModule(const char* ModuleName);
+
+	// Fails the running test with What, from inside any helper: lookups that find
+	// nothing throw, and GoogleTest reports the text as the test's failure.
+	[[noreturn]] void LookupFailed(const std::string& What);
 
 	template <typename T>
 	T* Find(std::string_view Path)
 	{
 		T* Found = FindObject<T>(nullptr, Path);
-		EXPECT_TRUE(Found) << "nothing of the expected kind registered at " << Path;
+		if (!Found) LookupFailed("nothing of the expected kind registered at " + std::string(Path));
 		return Found;
+	}
+
+	// Members that must exist, found in the type or its supers.
+	FProperty* PropertyOf(const UStruct* Owner, std::string_view Name);
+	UFunction* FunctionOf(const UClass* Class, std::string_view Name);
+
+	template <typename PropertyType = FProperty>
+	PropertyType* FindProperty(const UStruct* Owner, std::string_view Name)
+	{
+		PropertyType* Property = CastField<PropertyType>(PropertyOf(Owner, Name));
+		if (!Property) LookupFailed(std::string(Owner->GetPathName().View()) + "." + std::string(Name) + " is not of the expected kind");
+		return Property;
 	}
 
 	struct FPackageCounts
@@ -35,53 +49,17 @@ namespace ReflectionTest
 		bool operator==(const FPackageCounts&) const = default;
 	};
 
-	inline std::ostream& operator<<(std::ostream& Out, const FPackageCounts& Counts)
-	{
-		return Out << Counts.Classes << " classes, " << Counts.Structures << " structures, " << Counts.Enumerations << " enumerations, "
-				   << Counts.DelegateSignatures << " delegate signatures, " << Counts.Interfaces << " interfaces";
-	}
+	std::ostream& operator<<(std::ostream& Out, const FPackageCounts& Counts);
 
 	// What the package registered: its types, and the delegate signatures its classes own.
-	inline FPackageCounts CountPackage(std::string_view PackagePath)
-	{
-		FPackageCounts Counts;
-		UPackage* Package = FindPackage(PackagePath);
-		if (!Package) return Counts;
-		ForEachObjectWithOuter(Package, [&](UObject* Object) {
-			if (Object->IsA(UDelegateFunction::StaticClass())) ++Counts.DelegateSignatures;
-			else if (UClass* Class = Cast<UClass>(Object))
-			{
-				Class->HasAnyClassFlags(CLASS_Interface) ? ++Counts.Interfaces : ++Counts.Classes;
-				ForEachObjectWithOuter(Class, [&](UObject* Member) { Counts.DelegateSignatures += Member->IsA(UDelegateFunction::StaticClass()); });
-			}
-			else if (Object->IsA(UScriptStruct::StaticClass())) ++Counts.Structures;
-			else if (Object->IsA(UEnum::StaticClass())) ++Counts.Enumerations;
-		});
-		return Counts;
-	}
-
-	template <typename PropertyType = FProperty>
-	PropertyType* FindProperty(const UStruct* Owner, const char* Name)
-	{
-		PropertyType* Property = CastField<PropertyType>(Owner->FindPropertyByName(Name));
-		EXPECT_TRUE(Property) << "no property " << Name << " of the expected kind in " << *Owner->GetName();
-		return Property;
-	}
+	FPackageCounts CountPackage(std::string_view PackagePath);
 
 	// A default value of a reflected structure, built and destroyed through the structure.
 	class FStructValue
 	{
 	public:
-		explicit FStructValue(const UScriptStruct* InStruct) : Struct(InStruct)
-		{
-			Memory = FMemory::Malloc(SIZE_T(Struct->GetPropertiesSize()), uint32(Struct->GetMinAlignment()));
-			Struct->InitializeStruct(Memory);
-		}
-		~FStructValue()
-		{
-			Struct->DestroyStruct(Memory);
-			FMemory::Free(Memory);
-		}
+		explicit FStructValue(const UScriptStruct* InStruct);
+		~FStructValue();
 		FStructValue(const FStructValue&) = delete;
 		FStructValue& operator=(const FStructValue&) = delete;
 
@@ -93,6 +71,9 @@ namespace ReflectionTest
 		const UScriptStruct* Struct;
 		void* Memory;
 	};
+
+	// Flag names as one readable line: "Edit | BlueprintVisible", or "none".
+	std::string JoinedNames(const TArray<FString>& Names);
 
 	// The names of the flags a property carries, as the editor shows them.
 	inline TArray<FString> FlagNames(const FProperty* Property) { return UE::PropertyFlagNames(Property->PropertyFlags); }

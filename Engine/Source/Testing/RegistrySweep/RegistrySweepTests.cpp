@@ -1,7 +1,7 @@
 // The standing check of every module: load them all as the editor does, then
 // walk everything they registered and hold it to the registry's invariants.
 #include "FieldNotification/NotifyFieldValueChanged.h"
-#include "ReflectionTestSupport.h"
+#include "FunctionTestSupport.h"
 #include "UObject/CoreNet.h"
 #include <algorithm>
 #include <set>
@@ -87,12 +87,17 @@ namespace
 	}
 }
 
-TEST(RegistrySweep, EveryRegisteredTypeHoldsTogether)
+class RegistrySweep : public ::testing::Test
 {
-	for (const FString& Module : FModuleManager::Get().FindModuleNames())
+protected:
+	static void SetUpTestSuite()
 	{
-		ReflectionTest::LoadModule(*Module);
+		for (const FString& Module : FModuleManager::Get().FindModuleNames()) ReflectionTest::LoadModule(*Module);
 	}
+};
+
+TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
+{
 	const std::vector<UObject*> Types = RegisteredTypes();
 	ASSERT_FALSE(Types.empty());
 	for (UObject* Type : Types)
@@ -114,4 +119,38 @@ TEST(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 			EXPECT_GT(Enum->NumEnums(), 0);
 		}
 	}
+}
+
+namespace
+{
+	// Native functions whose bodies do real work, by path
+	// ("/Script/Module.Class:Function"); none of the modules has one yet. Every
+	// other native function with a result is a placeholder: whatever it is
+	// given, it answers the default of its result's type.
+	const std::set<std::string> FunctionsWithBodies = {};
+
+	// Test-only modules whose functions exist to be called.
+	bool IsTestFixture(const UObject* Object) { return Object->GetPackage()->GetName().EndsWith("Fixtures"); }
+
+	bool IsPlaceholder(const UFunction* Function)
+	{
+		return Function->HasAnyFunctionFlags(FUNC_Native) && !Function->IsA(UDelegateFunction::StaticClass()) && Function->GetReturnProperty()
+			&& !Function->GetOwnerClass()->HasAnyClassFlags(CLASS_Interface) && !IsTestFixture(Function)
+			&& !FunctionsWithBodies.contains(PathOf(Function));
+	}
+}
+
+TEST_F(RegistrySweep, EveryPlaceholderAnswersTheDefaultOfItsResult)
+{
+	int32 Called = 0;
+	for (UObject* Type : RegisteredTypes())
+	{
+		UFunction* Function = Cast<UFunction>(Type);
+		if (!Function || !IsPlaceholder(Function)) continue;
+		// Called on the class default object with default inputs, as Blueprints call a static function.
+		ReflectionTest::FParameterRecord Record(Function);
+		ReflectionTest::ExpectDefaultResult(Function->GetOwnerClass()->GetDefaultObject(), Record);
+		++Called;
+	}
+	EXPECT_GT(Called, 0);
 }

@@ -1,10 +1,11 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(RemoteContentStore, RegistersItsSoftPointerStructure)
+using RemoteContentStore = TModuleTest<"RemoteContentStore">;
+
+TEST_F(RemoteContentStore, RegistersItsSoftPointerStructure)
 {
-	LoadModule("RemoteContentStore");
 	ExpectGameModule("RemoteContentStore", {.Structures = 1});
-	ExpectBlueprintStruct(Find<UScriptStruct>("/Script/RemoteContentStore.SoftRemoteContentStoreObjectPtr"));
+	ExpectBlueprintStruct(Types().Struct("SoftRemoteContentStoreObjectPtr"));
 }

@@ -1,18 +1,15 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
+using VELSharedTypes = TModuleTest<"VELSharedTypes">;
+
+TEST_F(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
-	LoadModule("VELSharedTypes");
 	ExpectGameModule("VELSharedTypes", {.Enumerations = 8});
 	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
-		UEnum* Enum = Find<UEnum>(FString("/Script/VELSharedTypes.").Append(Name).View());
-		ASSERT_TRUE(Enum) << Name;
-		EXPECT_EQ(Enum->MetaData.Get("BlueprintType"), "true") << Name;
+		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;
 	}
-	UEnum* Special = Find<UEnum>("/Script/VELSharedTypes.ECustomizationSpecialProperty");
-	ASSERT_TRUE(Special);
-	EXPECT_EQ(Special->GetValueByName("Collaboration"), int64(1) << 32) << "values beyond 32 bits survive registration";
+	EXPECT_EQ(Types().Enum("ECustomizationSpecialProperty")->GetValueByName("Collaboration"), int64(1) << 32) << "values beyond 32 bits survive registration";
 }

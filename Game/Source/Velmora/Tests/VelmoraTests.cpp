@@ -1,34 +1,29 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-class VelmoraTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("Velmora"); }
-};
+using VelmoraTest = TModuleTest<"Velmora">;
 
 TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
 {
 	struct FClassCase
 	{
-		const char* Path;
+		const char* Name;
 		const char* Super;
 		EClassFlags Flags; // among DefaultToInstanced and EditInlineNew
 		const char* Config;
 	};
 	const FClassCase Cases[] = {
-		{"/Script/Velmora.VELPlayer", "/Script/Engine.Pawn", CLASS_None, "Game"},
-		{"/Script/Velmora.Survivor", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
-		{"/Script/Velmora.Killer", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
-		{"/Script/Velmora.VELPlayerController", "/Script/Engine.PlayerController", CLASS_None, "Game"},
-		{"/Script/Velmora.CustomizedSkeletalMesh", "/Script/Engine.SkeletalMeshComponent", CLASS_DefaultToInstanced | CLASS_EditInlineNew, "Engine"},
+		{"VELPlayer", "/Script/Engine.Pawn", CLASS_None, "Game"},
+		{"Survivor", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
+		{"Killer", "/Script/Velmora.VELPlayer", CLASS_None, "Game"},
+		{"VELPlayerController", "/Script/Engine.PlayerController", CLASS_None, "Game"},
+		{"CustomizedSkeletalMesh", "/Script/Engine.SkeletalMeshComponent", CLASS_DefaultToInstanced | CLASS_EditInlineNew, "Engine"},
 	};
 	for (const FClassCase& Case : Cases)
 	{
-		SCOPED_TRACE(Case.Path);
-		UClass* Class = Find<UClass>(Case.Path);
-		ASSERT_TRUE(Class);
+		SCOPED_TRACE(Case.Name);
+		UClass* Class = Types().Class(Case.Name);
 		ASSERT_TRUE(Class->GetSuperClass());
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));

@@ -1,15 +1,17 @@
 #include "InputCoreTypes.h"
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(InputCore, KeysAreNamedAndStartAsNoKey)
+using InputCore = TModuleTest<"InputCore">;
+
+TEST_F(InputCore, KeysAreNamedAndStartAsNoKey)
 {
-	LoadModule("InputCore");
 	EXPECT_EQ(CountPackage("/Script/InputCore"), (FPackageCounts{.Structures = 1}));
-	UScriptStruct* Key = Find<UScriptStruct>("/Script/InputCore.Key");
+	UScriptStruct* Key = Types().Struct("Key");
 	ExpectBlueprintStruct(Key);
 	ExpectOwnProperties(Key, {{"KeyName", "FName", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "Input"}});
+	ExpectDefaults(Key, {{"KeyName", R"("None")"}});
 
 	FStructValue Source(Key);
 	FStructValue Copy(Key);

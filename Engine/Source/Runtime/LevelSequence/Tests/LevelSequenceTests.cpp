@@ -1,16 +1,18 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(LevelSequence, RegistersTheSequenceActorAsAPlainActor)
+using LevelSequence = TModuleTest<"LevelSequence">;
+
+TEST_F(LevelSequence, RegistersTheSequenceActorAsAPlainActor)
 {
-	LoadModule("LevelSequence");
 	EXPECT_EQ(CountPackage("/Script/LevelSequence"), (FPackageCounts{.Classes = 1}));
-	UClass* Actor = Find<UClass>("/Script/LevelSequence.LevelSequenceActor");
+	UClass* Actor = Types().Class("LevelSequenceActor");
 	ExpectExportedBlueprintClass(Actor, "/Script/Engine.Actor");
 	EXPECT_EQ(Actor->ChildProperties, nullptr);
 	EXPECT_EQ(Actor->Children, nullptr);
 	EXPECT_EQ(Actor->ClassReps.Num(), Actor->GetSuperClass()->ClassReps.Num()) << "replicates what every actor does";
+	ExpectReplicated(Actor, {});
 	ASSERT_TRUE(NewObject<UObject>(nullptr, Actor));
 	IModuleInterface* Module = FModuleManager::Get().GetModule("LevelSequence");
 	ASSERT_TRUE(Module);

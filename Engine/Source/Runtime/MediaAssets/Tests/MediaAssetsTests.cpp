@@ -1,13 +1,13 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(MediaAssets, MediaSourcesAreAbstractBlueprintTypes)
+using MediaAssets = TModuleTest<"MediaAssets">;
+
+TEST_F(MediaAssets, MediaSourcesAreAbstractBlueprintTypes)
 {
-	LoadModule("MediaAssets");
 	EXPECT_EQ(CountPackage("/Script/MediaAssets"), (FPackageCounts{.Classes = 1}));
-	UClass* Source = Find<UClass>("/Script/MediaAssets.MediaSource");
-	ASSERT_TRUE(Source);
+	UClass* Source = Types().Class("MediaSource");
 	EXPECT_EQ(Source->GetSuperClass(), UObject::StaticClass());
 	EXPECT_TRUE(Source->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI));
 	EXPECT_EQ(Source->GetMetaData("BlueprintType").View(), "true");

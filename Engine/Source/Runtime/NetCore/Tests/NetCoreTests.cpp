@@ -1,5 +1,5 @@
+#include "ModuleTest.h"
 #include "Net/Serialization/FastArraySerializer.h"
-#include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -21,29 +21,28 @@ namespace
 	// Read through the registered properties, as the editor reads them.
 	FCounters CountersOf(const UScriptStruct* Item, const void* Value)
 	{
-		auto Read = [&](const char* Name) { return *FindProperty<FIntProperty>(Item, Name)->ContainerPtrToValuePtr<int32>(Value); };
+		auto Read = [&](const char* Name) { return ValueOf<int32>(Item, Value, Name); };
 		return {Read("ReplicationID"), Read("ReplicationKey"), Read("MostRecentArrayReplicationKey")};
 	}
 
 	void SetCounters(const UScriptStruct* Item, void* Value, const FCounters& Counters)
 	{
-		*FindProperty<FIntProperty>(Item, "ReplicationID")->ContainerPtrToValuePtr<int32>(Value) = Counters.ReplicationID;
-		*FindProperty<FIntProperty>(Item, "ReplicationKey")->ContainerPtrToValuePtr<int32>(Value) = Counters.ReplicationKey;
-		*FindProperty<FIntProperty>(Item, "MostRecentArrayReplicationKey")->ContainerPtrToValuePtr<int32>(Value) = Counters.MostRecentArrayReplicationKey;
+		ValueOf<int32>(Item, Value, "ReplicationID") = Counters.ReplicationID;
+		ValueOf<int32>(Item, Value, "ReplicationKey") = Counters.ReplicationKey;
+		ValueOf<int32>(Item, Value, "MostRecentArrayReplicationKey") = Counters.MostRecentArrayReplicationKey;
 	}
 
 	constexpr FCounters NoCounters{INDEX_NONE, INDEX_NONE, INDEX_NONE};
 }
 
-class NetCoreTest : public ::testing::Test
+class NetCoreTest : public TModuleTest<"NetCore">
 {
 protected:
 	void SetUp() override
 	{
-		LoadModule("NetCore");
-		Item = Find<UScriptStruct>("/Script/NetCore.FastArraySerializerItem");
-		Array = Find<UScriptStruct>("/Script/NetCore.FastArraySerializer");
-		ASSERT_TRUE(Item && Array);
+		TModuleTest::SetUp();
+		Item = Types().Struct("FastArraySerializerItem");
+		Array = Types().Struct("FastArraySerializer");
 	}
 
 	UScriptStruct* Item = nullptr;

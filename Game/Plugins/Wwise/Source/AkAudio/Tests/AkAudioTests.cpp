@@ -1,12 +1,13 @@
-#include "TypeTestSupport.h"
+#include "ModuleTest.h"
 
 using namespace ReflectionTest;
 
-TEST(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
+using AkAudio = TModuleTest<"AkAudio">;
+
+TEST_F(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 {
-	LoadModule("AkAudio");
 	EXPECT_EQ(CountPackage("/Script/AkAudio"), (FPackageCounts{.Classes = 3, .Enumerations = 1, .DelegateSignatures = 1}));
-	UClass* Component = Find<UClass>("/Script/AkAudio.AkComponent");
+	UClass* Component = Types().Class("AkComponent");
 	ExpectExportedBlueprintClass(Component, "/Script/Engine.SceneComponent");
 	EXPECT_TRUE(Component->HasAnyClassFlags(CLASS_DefaultToInstanced)) << "references to it are instanced";
 	EXPECT_TRUE(Component->HasMetaData("BlueprintSpawnableComponent"));
@@ -14,22 +15,18 @@ TEST(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 }
 
 // Events and banks are assets; a bank's callback hears the outcome, and success is 0.
-TEST(AkAudio, RegistersTheAssetsAndTheBankCallback)
+TEST_F(AkAudio, RegistersTheAssetsAndTheBankCallback)
 {
-	LoadModule("AkAudio");
-	for (const char* Path : {"/Script/AkAudio.AkAudioEvent", "/Script/AkAudio.AkAudioBank"})
+	for (const char* Name : {"AkAudioEvent", "AkAudioBank"})
 	{
-		UClass* Asset = Find<UClass>(Path);
-		ASSERT_TRUE(Asset) << Path;
-		EXPECT_EQ(Asset->GetSuperClass(), UObject::StaticClass()) << Path;
-		EXPECT_TRUE(NewObject<UObject>(nullptr, Asset)) << Path;
+		UClass* Asset = Types().Class(Name);
+		EXPECT_EQ(Asset->GetSuperClass(), UObject::StaticClass()) << Name;
+		EXPECT_TRUE(NewObject<UObject>(nullptr, Asset)) << Name;
 	}
-	UEnum* Result = Find<UEnum>("/Script/AkAudio.EAkResult");
-	ASSERT_TRUE(Result);
+	UEnum* Result = Types().Enum("EAkResult");
 	EXPECT_EQ(Result->GetNameStringByValue(0), FString("Success"));
 
-	UFunction* Callback = Find<UFunction>("/Script/AkAudio.OnAkBankCallback__DelegateSignature");
-	ASSERT_TRUE(Callback);
+	UDelegateFunction* Callback = Types().Delegate("OnAkBankCallback");
 	EXPECT_EQ(Callback->NumParms, 1);
 	const FEnumProperty* Param = CastField<FEnumProperty>(Callback->ChildProperties);
 	ASSERT_TRUE(Param);

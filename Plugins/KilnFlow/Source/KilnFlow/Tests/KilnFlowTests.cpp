@@ -1,14 +1,47 @@
-// The node classes, their outputs, inputs and events, the delegate signatures and the node library.
-#include "KilnFlowTestSupport.h"
+// The flow-node framework: node classes, their outputs, inputs and events, the
+// delegate signatures and the node library; the replicated node, the node
+// replicator and the structures of its fast array.
+#include "Components/ActorComponent.h"
+#include "GameFramework/Actor.h"
+#include "KilnReplicatedFlowNode.h"
+#include "ModuleTest.h"
+#include "ReplicatedNodeItem.h"
+#include "UObject/ScriptClass.h"
+#include "UObject/ScriptDelegates.h"
 
-using namespace KilnFlowTest;
+using namespace ReflectionTest;
 
 namespace
 {
+	UClass* ClassOf(const char* Name) { return Types("KilnFlow").Class(Name); }
+	UScriptStruct* StructOf(const char* Name) { return Types("KilnFlow").Struct(Name); }
+
+	// A node of a script class of the native class Name, as content derives one.
+	UObject* NewScriptNode(const char* Name) { return NewObject<UObject>(nullptr, MakeScriptClass(ClassOf(Name))); }
+
+	FMulticastScriptDelegate& OutputOf(UObject* Node, const char* Name) { return ValueOf<FMulticastScriptDelegate>(Node, Name); }
+
+	void Bind(FMulticastScriptDelegate& Output, UObject* Object, const char* Function)
+	{
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Object, Function);
+		Output.AddUnique(Binding);
+	}
+
+	// Calls Name on Object through its reflected function with default inputs.
+	void CallWithDefaults(UObject* Object, const char* Name)
+	{
+		FParameterRecord Record(Object->FindFunctionChecked(Name));
+		Record.Call(Object);
+	}
+
 	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible;
 	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
 	constexpr EPropertyFlags PrivateInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
+	constexpr EPropertyFlags PublicInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPublic;
+	constexpr EFunctionFlags AuthorityOnly = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly;
+	constexpr EFunctionFlags AuthorityOnlyEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Protected;
 	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags PrivateInput = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags ImplementableEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
@@ -72,10 +105,7 @@ namespace
 		{"KilnFlowNode_ExampleD", "OutputA", "KilnFlowNodeExampleD_OutputDelegate"},
 	};
 
-	UDelegateFunction* SignatureOf(const char* Name)
-	{
-		return Find<UDelegateFunction>((PathOf(Name) + "__DelegateSignature").View());
-	}
+	UDelegateFunction* SignatureOf(const char* Name) { return Types("KilnFlow").Delegate(Name); }
 
 	// The parameters of a function in order: name, C++ type and declared flags.
 	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Expected)
@@ -93,20 +123,38 @@ namespace
 			Param = static_cast<const FProperty*>(Param->Next);
 		}
 	}
+
+	struct FReplicationCase
+	{
+		const char* Class;
+		const char* Property;
+		int32 Index;
+		const char* NotifyFunction;
+		// A property whose record at the class's index would be a mismatch.
+		const char* Other;
+	};
+
+	// Each class replicates one value of its own, after those of its engine base.
+	const FReplicationCase ReplicationCases[] = {
+		{"KilnReplicatedFlowNode", "bIsTickingEnabledReplicated", 0, "OnRep_IsTickingEnabledReplicated", "bIsNodeAsync"},
+		{"KilnFlowNodeReplicator", "ReplicatedNodeArr", 2, "", "bIsActive"},
+	};
+
+	UKilnReplicatedFlowNode* NewReplicatedNode(UObject* Outer = nullptr)
+	{
+		return static_cast<UKilnReplicatedFlowNode*>(NewObject<UObject>(Outer, MakeScriptClass(ClassOf("KilnReplicatedFlowNode"))));
+	}
 }
 
-class KilnFlowNodeTest : public ::testing::Test
-{
-protected:
-	void SetUp() override { LoadModule("KilnFlow"); }
-};
+using KilnFlowNodeTest = TModuleTest<"KilnFlow">;
+using KilnFlowReplicationTest = KilnFlowNodeTest;
 
 TEST_F(KilnFlowNodeTest, PackageHoldsTheFrameworkTypes)
 {
 	ExpectGameModule("KilnFlow", {.Classes = 18, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 11});
-	ExpectEnumerators(Find<UEnum>("/Script/KilnFlow.EFlowNodeGateOperator"),
+	ExpectEnumerators(Types().Enum("EFlowNodeGateOperator"),
 		{{"EqualTo", 0}, {"LessThan", 1}, {"LessThanEqualTo", 2}, {"MoreThan", 3}, {"MoreThanEqualTo", 4}, {"Not", 5}});
-	EXPECT_EQ(Find<UEnum>("/Script/KilnFlow.EFlowNodeGateOperator")->GetMetaData("BlueprintType"), "true");
+	EXPECT_EQ(Types().Enum("EFlowNodeGateOperator")->GetMetaData("BlueprintType"), "true");
 }
 
 TEST_F(KilnFlowNodeTest, NodesAreInstancedInlineAndOnlyTheBasesAreAbstract)
@@ -115,7 +163,6 @@ TEST_F(KilnFlowNodeTest, NodesAreInstancedInlineAndOnlyTheBasesAreAbstract)
 	{
 		SCOPED_TRACE(Node.Name);
 		UClass* Class = ClassOf(Node.Name);
-		ASSERT_TRUE(Class);
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), Node.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Abstract), Node.bAbstract);
@@ -124,9 +171,7 @@ TEST_F(KilnFlowNodeTest, NodesAreInstancedInlineAndOnlyTheBasesAreAbstract)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase"), "true");
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Node.bAbstract);
 		// Content derives nodes of every class, the abstract bases included.
-		UObject* Derived = NewScriptNode(Node.Name);
-		ASSERT_TRUE(Derived);
-		EXPECT_TRUE(ValueOf<bool>(Derived, "bIsNodeAsync"));
+		ExpectValues(NewScriptNode(Node.Name), {{"bIsNodeAsync", "true"}});
 	}
 	ExpectExportedBlueprintClass(ClassOf("KilnFlowFunctionLibrary"), "/Script/Engine.BlueprintFunctionLibrary");
 	EXPECT_EQ(ClassOf("KilnFlowFunctionLibrary")->ChildProperties, nullptr);
@@ -139,7 +184,6 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 		SCOPED_TRACE(*(FString(Output.Node) + "." + Output.Name));
 		UClass* Class = ClassOf(Output.Node);
 		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output.Name);
-		ASSERT_TRUE(Property);
 		EXPECT_EQ(Property->SignatureFunction, SignatureOf(Output.Signature));
 		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & (CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags)),
 			UE::PropertyFlagNames(CPF_BlueprintAssignable | Public));
@@ -225,22 +269,15 @@ TEST_F(KilnFlowNodeTest, NewNodesHoldTheirDeclaredDefaults)
 {
 	for (const char* Tickable : {"KilnTickableFlowNode", "KilnFlowNode_PawnObserver", "KilnReplicatedFlowNode"})
 	{
-		EXPECT_TRUE(ValueOf<bool>(NewScriptNode(Tickable), "bIsTickingEnabled")) << Tickable;
+		ExpectValues(NewScriptNode(Tickable), {{"bIsTickingEnabled", "true"}});
 	}
-	UObject* Gate = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_IterationGate"));
-	EXPECT_EQ(ValueOf<uint32>(Gate, "DesiredCompletionCount"), 0u);
-	EXPECT_EQ(ValueOf<uint8>(Gate, "GateOperator"), 0) << "EqualTo";
-
-	UObject* Observer = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PawnObserver"));
-	EXPECT_FALSE(ValueOf<bool>(Observer, "IsWaitingForPawnReady"));
-	for (const char* Pointer : {"CurrentPawn", "ActorCache", "OldPawn"}) EXPECT_EQ(ValueOf<UObject*>(Observer, Pointer), nullptr) << Pointer;
-
-	UObject* Monitor = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_OverlapsMonitor"));
-	EXPECT_EQ(ValueOf<UObject*>(Monitor, "Owner"), nullptr);
-	EXPECT_EQ(ValueOf<FScriptArray>(Monitor, "TriggerComponents").Num(), 0);
-	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PlayLevelSequence")), "LevelSequenceActor"), nullptr);
-	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_WaitForInstance")), "Instance"), nullptr);
-	EXPECT_EQ(ValueOf<UObject*>(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_WaitForPlayerState")), "Requester"), nullptr);
+	const auto New = [](const char* Name) { return NewObject<UObject>(nullptr, ClassOf(Name)); };
+	ExpectValues(New("KilnFlowNode_IterationGate"), {{"DesiredCompletionCount", "0"}, {"GateOperator", R"("EqualTo")"}});
+	ExpectValues(New("KilnFlowNode_PawnObserver"), {{"IsWaitingForPawnReady", "false"}, {"CurrentPawn", "null"}, {"ActorCache", "null"}, {"OldPawn", "null"}});
+	ExpectValues(New("KilnFlowNode_OverlapsMonitor"), {{"Owner", "null"}, {"TriggerComponents", "[]"}});
+	ExpectValues(New("KilnFlowNode_PlayLevelSequence"), {{"LevelSequenceActor", "null"}});
+	ExpectValues(New("KilnFlowNode_WaitForInstance"), {{"Instance", "null"}});
+	ExpectValues(New("KilnFlowNode_WaitForPlayerState"), {{"Requester", "null"}});
 }
 
 TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
@@ -265,7 +302,6 @@ TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
 	for (const auto& Signature : Signatures)
 	{
 		UDelegateFunction* Function = SignatureOf(Signature.Name);
-		ASSERT_TRUE(Function) << Signature.Name;
 		EXPECT_EQ(Function->GetOuter(), FindPackage("/Script/KilnFlow"));
 		EXPECT_EQ(UE::FunctionFlagNames(Function->FunctionFlags),
 			UE::FunctionFlagNames(FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate)) << Signature.Name;
@@ -278,7 +314,7 @@ TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
 // signature; the nodes' own events serve as Blueprint listeners here.
 TEST_F(KilnFlowNodeTest, BroadcastsReachEveryBindingOfAMatchingListener)
 {
-	UClass* ListenerClass = MakeScriptClass("KilnReplicatedFlowNode");
+	UClass* ListenerClass = MakeScriptClass(ClassOf("KilnReplicatedFlowNode"));
 	int32 Constructs = 0;
 	TArray<UObject*> Started;
 	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Constructs; }));
@@ -297,7 +333,7 @@ TEST_F(KilnFlowNodeTest, BroadcastsReachEveryBindingOfAMatchingListener)
 	EXPECT_EQ(Constructs, 2);
 
 	UObject* Monitor = NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_PlayerControllerLoginMonitor"));
-	UObject* Controller = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
 	FMulticastScriptDelegate& HasLogin = OutputOf(Monitor, "HasLogin");
 	Bind(HasLogin, First, "OnReplicationStarted");
 	Bind(HasLogin, Second, "OnConstruct_Internal"); // parameters differ: not called
@@ -367,11 +403,11 @@ TEST_F(KilnFlowNodeTest, InputsTakeTheirParametersInDeclaredOrder)
 // Inputs are placeholders: whatever they are given, no output fires and no state changes.
 TEST_F(KilnFlowNodeTest, InputsBroadcastNothingAndLeaveTheNodeAsItWas)
 {
-	UClass* ListenerClass = MakeScriptClass("KilnFlowNode");
+	UClass* ListenerClass = MakeScriptClass(ClassOf("KilnFlowNode"));
 	int32 Heard = 0;
 	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Heard; }));
 	UObject* Listener = NewObject<UObject>(nullptr, ListenerClass);
-	UObject* AnyActor = NewObject<UObject>(nullptr, Find<UClass>("/Script/Engine.PlayerController"));
+	UObject* AnyActor = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
 
 	TArray<const char*> Nodes;
 	for (const FOutput& Output : Outputs)
@@ -429,8 +465,8 @@ TEST_F(KilnFlowNodeTest, ImplementableEventsAnswerFalseUnlessTheirClassGivesABod
 		const char* Event = Case.Event;
 		SCOPED_TRACE(Event);
 		UClass* Native = ClassOf(NodeName);
-		UClass* Silent = MakeScriptClass(NodeName);
-		UClass* Answering = MakeScriptClass(NodeName);
+		UClass* Silent = MakeScriptClass(ClassOf(NodeName));
+		UClass* Answering = MakeScriptClass(ClassOf(NodeName));
 		ASSERT_TRUE(AddScriptFunction(Answering, Event, [Native, Event](UObject*, void* Parms) {
 			*FindProperty<FBoolProperty>(Native->FindFunctionByName(Event), "ReturnValue")->ContainerPtrToValuePtr<bool>(Parms) = true;
 		}));
@@ -447,7 +483,7 @@ TEST_F(KilnFlowNodeTest, ImplementableEventsAnswerFalseUnlessTheirClassGivesABod
 		EXPECT_TRUE(Ask(NewObject<UObject>(nullptr, Answering)));
 	}
 
-	UClass* Constructing = MakeScriptClass("KilnFlowNode_ExampleA");
+	UClass* Constructing = MakeScriptClass(ClassOf("KilnFlowNode_ExampleA"));
 	int32 Constructs = 0;
 	ASSERT_TRUE(AddScriptFunction(Constructing, "OnConstruct_Internal", [&](UObject*, void*) { ++Constructs; }));
 	CallWithDefaults(NewObject<UObject>(nullptr, ClassOf("KilnFlowNode_ExampleA")), "OnConstruct_Internal");
@@ -463,7 +499,7 @@ TEST_F(KilnFlowNodeTest, SetTickingLeavesTheSwitchAlone)
 		FParameterRecord Record(Observer->FindFunctionChecked("SetTicking"));
 		Record.Param<bool>("bShouldTick") = bShouldTick;
 		Record.Call(Observer);
-		EXPECT_TRUE(ValueOf<bool>(Observer, "bIsTickingEnabled"));
+		ExpectValues(Observer, {{"bIsTickingEnabled", "true"}});
 	}
 }
 
@@ -502,4 +538,267 @@ TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 	int32 Spawned = 0;
 	ForEachObjectWithOuter(Instance, [&](UObject*) { ++Spawned; });
 	EXPECT_EQ(Spawned, 0) << "spawning from a template creates nothing";
+}
+
+TEST_F(KilnFlowReplicationTest, EachClassReplicatesOneValueAfterItsBasesWithoutConditionOrPush)
+{
+	for (const FReplicationCase& Case : ReplicationCases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassOf(Case.Class);
+		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_ReplicationDataIsSetUp));
+		ASSERT_EQ(Class->ClassReps.Num(), Case.Index + 1);
+		EXPECT_EQ(Class->FirstOwnedClassRep, Case.Index);
+		EXPECT_EQ(Class->ClassReps[Case.Index].Property->GetFName(), FName(Case.Property));
+		EXPECT_EQ(Class->GetSuperClass()->ClassReps.Num(), Case.Index) << "the base's own list comes first";
+
+		ExpectReplicated(Class, {{Case.Property, Case.NotifyFunction}});
+		const TArray<FLifetimeProperty> Lifetime = GetLifetimeReplicatedPropsOf(Class->GetDefaultObject());
+		ASSERT_EQ(Lifetime.Num(), Case.Index + 1);
+		EXPECT_EQ(Lifetime.Last().RepIndex, Case.Index);
+		EXPECT_EQ(Lifetime.Last().CreateAndRegisterReplicationFragmentFunction, nullptr);
+		Class->GetDefaultObject()->ValidateGeneratedRepEnums(Class->ClassReps);
+	}
+}
+
+using KilnFlowReplicationDeathTest = KilnFlowReplicationTest;
+
+TEST_F(KilnFlowReplicationDeathTest, RecordsThatDoNotMatchTheGeneratedIndicesStop)
+{
+	for (const FReplicationCase& Case : ReplicationCases)
+	{
+		UClass* Class = ClassOf(Case.Class);
+		TArray<FRepRecord> Mismatched = Class->ClassReps;
+		Mismatched[Case.Index] = FRepRecord{Class->FindPropertyByName(Case.Other), 0};
+		EXPECT_DEATH(Class->GetDefaultObject()->ValidateGeneratedRepEnums(Mismatched),
+			std::string("UHT Generated Rep Indices do not match runtime populated Rep Indices for properties in U") + Case.Class);
+	}
+}
+
+TEST_F(KilnFlowReplicationTest, ReplicatedNodeTracksControllersInTransientSets)
+{
+	UClass* Node = ClassOf("KilnReplicatedFlowNode");
+	ExpectOwnProperties(Node, {
+		{"OwningActor", "TWeakObjectPtr<AActor>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
+		{"ReplicatedActors", "TSet<APlayerController*>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
+		{"PendingReplicatedActors", "TSet<FPendingReplicatedActor>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
+		{"bIsTickingEnabledReplicated", "bool", CPF_Edit | CPF_BlueprintVisible | CPF_Net | CPF_NativeAccessSpecifierPrivate, "KilnReplicatedFlowNode", true},
+	});
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Node, "bIsTickingEnabledReplicated")->IsNativeBool());
+	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FSetProperty>(Node, "PendingReplicatedActors")->ElementProp)->Struct,
+		StructOf("PendingReplicatedActor"));
+
+	UKilnReplicatedFlowNode* Fresh = NewReplicatedNode();
+	EXPECT_EQ(Fresh->GetNetPushId(), ~uint64(0));
+	EXPECT_EQ(Fresh->GetNetPushIdDynamic(), ~uint64(0));
+	static_cast<UObject*>(Fresh)->SetNetPushIdDynamic(42);
+	EXPECT_EQ(Fresh->GetNetPushId(), 42u) << "the node keeps its own push id";
+	ExpectValues(Fresh, {
+		{"bIsNodeAsync", "true"},
+		{"bIsTickingEnabled", "true"},
+		{"bIsTickingEnabledReplicated", "false"},
+		{"OwningActor", "null"},
+		{"ReplicatedActors", "[]"},
+		{"PendingReplicatedActors", "[]"},
+	});
+}
+
+TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityOnlyFunctions)
+{
+	UClass* Node = ClassOf("KilnReplicatedFlowNode");
+	const FExpectedParam Controller{"Actor", "APlayerController*", InParam};
+	const FExpectedFunction Functions[] = {
+		{"IsReplicationReadyOnAllPlayerController", AuthorityOnly | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_IsTickingEnabledReplicated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
+		{"OnReplicationStarted", AuthorityOnlyEvent, {Controller}},
+		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
+			{Controller}},
+		{"OnReplicationStartedOnAllPlayerController", AuthorityOnlyEvent, {}},
+		{"StartReplicationOnActor", AuthorityOnly, {{"RegisterActor", "APlayerController*", InParam}}},
+		{"StartReplicationOnExistingPlayerControllers", AuthorityOnly, {}},
+		{"StopReplicating", AuthorityOnly, {}},
+		{"StopReplicatingOnActor", AuthorityOnly, {{"UnregisterActor", "APlayerController*", InParam}}},
+	};
+	for (const FExpectedFunction& Function : Functions) ExpectFunction(Node, Function);
+	EXPECT_EQ(FunctionNames(Node).Num(), int32(UE_ARRAY_COUNT(Functions)));
+	EXPECT_EQ(Node->FindFunctionByName("OnReplicationStarted_Internal")->RPCId, 0) << "no explicit remote-call id";
+}
+
+// A node is a plain object that leaves routing to the engine's defaults: wherever
+// it lives, even under a client's actor, its calls run where they are made.
+TEST_F(KilnFlowReplicationTest, ANodeRunsItsServerCallAndAuthorityOnlyFunctionsItself)
+{
+	AActor* ClientActor = static_cast<AActor*>(NewObject<UObject>(nullptr, Types("Engine").Class("Actor")));
+	ClientActor->SetRoles(ROLE_SimulatedProxy, ROLE_Authority);
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode(ClientActor);
+	for (const char* Name : {"OnReplicationStarted_Internal", "StartReplicationOnActor", "StopReplicating", "IsReplicationReadyOnAllPlayerController"})
+	{
+		UFunction* Function = Node->FindFunctionChecked(Name);
+		EXPECT_EQ(Node->GetFunctionCallspace(Function, nullptr), int32(FunctionCallspace::Local)) << Name;
+		FParameterRecord Record(Function);
+		EXPECT_FALSE(Node->CallRemoteFunction(Function, Record.Get(), nullptr)) << Name << " is never sent";
+	}
+	RPC_ResetLastFailedReason();
+	FParameterRecord Call(Node->FindFunctionChecked("OnReplicationStarted_Internal"));
+	Call.Param<UObject*>("Actor") = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
+	Call.Call(Node);
+	EXPECT_EQ(RPC_GetLastFailedReason(), nullptr) << "the call has no validation to fail";
+}
+
+TEST_F(KilnFlowReplicationTest, ReplicationQueriesAndCommandsLeaveTheControllerSetsAlone)
+{
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode();
+	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
+	const FSetProperty* Ready = FindProperty<FSetProperty>(Node->GetClass(), "ReplicatedActors");
+	const FSetProperty* Pending = FindProperty<FSetProperty>(Node->GetClass(), "PendingReplicatedActors");
+	for (const bool bFilled : {false, true})
+	{
+		SCOPED_TRACE(bFilled ? "filled sets" : "empty sets");
+		if (bFilled)
+		{
+			FScriptSetHelper(Ready, Ready->ContainerPtrToValuePtr<void>(Node)).AddElement(&Controller);
+			FStructValue Entry(StructOf("PendingReplicatedActor"));
+			ValueOf<UObject*>(StructOf("PendingReplicatedActor"), Entry.Get(), "Actor") = Controller;
+			FScriptSetHelper(Pending, Pending->ContainerPtrToValuePtr<void>(Node)).AddElement(Entry.Get());
+		}
+		ExpectPlaceholderResult(Node, "IsReplicationReadyOnAllPlayerController");
+		for (const char* Command : {"StartReplicationOnActor", "StopReplicatingOnActor"})
+		{
+			FParameterRecord Record(Node->FindFunctionChecked(Command));
+			*Record.GetFunction()->ChildProperties->ContainerPtrToValuePtr<UObject*>(Record.Get()) = Controller;
+			Record.Call(Node);
+		}
+		CallWithDefaults(Node, "StartReplicationOnExistingPlayerControllers");
+		CallWithDefaults(Node, "StopReplicating");
+		EXPECT_EQ(ValueOf<FScriptSet>(Node, "ReplicatedActors").Num(), bFilled ? 1 : 0);
+		EXPECT_EQ(ValueOf<FScriptSet>(Node, "PendingReplicatedActors").Num(), bFilled ? 1 : 0);
+	}
+}
+
+TEST_F(KilnFlowReplicationTest, ReplicationEventsRunTheirScriptBodiesOnly)
+{
+	UClass* Script = MakeScriptClass(ClassOf("KilnReplicatedFlowNode"));
+	TArray<UObject*> Started;
+	int32 AllStarted = 0;
+	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
+	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStartedOnAllPlayerController", [&](UObject*, void*) { ++AllStarted; }));
+	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
+	for (UObject* Node : {static_cast<UObject*>(NewReplicatedNode()), NewObject<UObject>(nullptr, Script)})
+	{
+		FParameterRecord Record(Node->FindFunctionChecked("OnReplicationStarted"));
+		Record.Param<UObject*>("Actor") = Controller;
+		Record.Call(Node);
+		CallWithDefaults(Node, "OnReplicationStartedOnAllPlayerController");
+	}
+	EXPECT_EQ(Started, TArray<UObject*>{Controller});
+	EXPECT_EQ(AllStarted, 1);
+}
+
+TEST_F(KilnFlowReplicationTest, ReplicatorIsASpawnableComponentThatDoesNotReplicateByDefault)
+{
+	UClass* Replicator = ClassOf("KilnFlowNodeReplicator");
+	ExpectExportedBlueprintClass(Replicator, "/Script/Engine.ActorComponent");
+	EXPECT_TRUE(Replicator->HasAnyClassFlags(CLASS_DefaultToInstanced));
+	EXPECT_FALSE(Replicator->HasAnyClassFlags(CLASS_EditInlineNew));
+	EXPECT_TRUE(Replicator->HasMetaData("BlueprintSpawnableComponent"));
+	EXPECT_EQ(Replicator->Children, nullptr) << "no functions";
+	ExpectOwnProperties(Replicator, {{"ReplicatedNodeArr", "FReplicatedNodeArray", PrivateInstanceOnly | CPF_Net, "KilnFlowNodeReplicator", true}});
+
+	const UActorComponent* Base = static_cast<const UActorComponent*>(Types("Engine").Class("ActorComponent")->GetDefaultObject());
+	UActorComponent* Component = static_cast<UActorComponent*>(NewObject<UObject>(nullptr, Replicator));
+	EXPECT_FALSE(Component->GetIsReplicated());
+	EXPECT_EQ(Component->IsActive(), Base->IsActive());
+
+	ExpectValues(Component, {{"ReplicatedNodeArr", R"({"ReplicatedNodes":[],"OwningComp":null})"}});
+	const void* Value = FindProperty(Replicator, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component);
+	EXPECT_EQ(static_cast<const FFastArraySerializer*>(Value)->CachedNumItems, INDEX_NONE) << "the fast array's own state is set up";
+}
+
+TEST_F(KilnFlowReplicationTest, StructuresDeclareTheNodeArrayItsItemsAndTheBufferedCalls)
+{
+	ExpectBlueprintStruct(StructOf("ReplicatedNodeItem"), Types("NetCore").Struct("FastArraySerializerItem"));
+	ExpectBlueprintStruct(StructOf("ReplicatedNodeArray"), Types("NetCore").Struct("FastArraySerializer"));
+	ExpectBlueprintStruct(StructOf("BufferedRPCCall"));
+	ExpectBlueprintStruct(StructOf("PendingReplicatedActor"));
+
+	ExpectOwnProperties(StructOf("ReplicatedNodeItem"), {
+		{"ReplicatedNode", "UKilnReplicatedFlowNode*", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "ReplicatedNodeItem"},
+		{"bReplicationSetup", "bool", PublicInstanceOnly, "ReplicatedNodeItem"},
+	});
+	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "ReplicatedNode")->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "bReplicationSetup")->HasAllPropertyFlags(CPF_RepSkip));
+	ExpectOwnProperties(StructOf("ReplicatedNodeArray"), {
+		{"ReplicatedNodes", "TArray<FReplicatedNodeItem>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "ReplicatedNodeArray", true},
+		{"OwningComp", "UActorComponent*", PrivateInstanceOnly, "ReplicatedNodeArray", true},
+	});
+	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeArray"), "OwningComp")->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectOwnProperties(StructOf("BufferedRPCCall"), {{"FunctionName", "FName", PublicInstanceOnly, "BufferedRPCCall"}});
+	ExpectOwnProperties(StructOf("PendingReplicatedActor"), {
+		{"Actor", "APlayerController*", PublicInstanceOnly, "PendingReplicatedActor"},
+		{"BufferedCalls", "TArray<FBufferedRPCCall>", PublicInstanceOnly, "PendingReplicatedActor"},
+	});
+
+	ExpectDefaults(StructOf("BufferedRPCCall"), {{"FunctionName", R"("None")"}});
+	ExpectDefaults(StructOf("PendingReplicatedActor"), {{"Actor", "null"}, {"BufferedCalls", "[]"}});
+}
+
+TEST_F(KilnFlowReplicationTest, CopiedItemsKeepTheirNodeButStartFreshBookkeeping)
+{
+	UScriptStruct* ItemStruct = StructOf("ReplicatedNodeItem");
+	FStructValue Fresh(ItemStruct);
+	const FReplicatedNodeItem& New = *Fresh.As<FReplicatedNodeItem>();
+	EXPECT_EQ(New.ReplicationID, INDEX_NONE);
+	EXPECT_EQ(New.ReplicationKey, INDEX_NONE);
+	EXPECT_EQ(New.MostRecentArrayReplicationKey, INDEX_NONE);
+	EXPECT_EQ(New.ReplicatedNode, nullptr);
+	EXPECT_FALSE(New.bReplicationSetup);
+
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode();
+	FStructValue Source(ItemStruct);
+	FReplicatedNodeItem& Placed = *Source.As<FReplicatedNodeItem>();
+	Placed.ReplicatedNode = Node;
+	Placed.bReplicationSetup = true;
+	Placed.ReplicationID = 3;
+	Placed.ReplicationKey = 4;
+	Placed.MostRecentArrayReplicationKey = 5;
+
+	FStructValue Target(ItemStruct);
+	ItemStruct->CopyScriptStruct(Target.Get(), Source.Get());
+	const FReplicatedNodeItem& Copy = *Target.As<FReplicatedNodeItem>();
+	EXPECT_EQ(Copy.ReplicatedNode, Node);
+	EXPECT_TRUE(Copy.bReplicationSetup);
+	EXPECT_EQ(Copy.ReplicationID, INDEX_NONE);
+	EXPECT_EQ(Copy.ReplicationKey, INDEX_NONE);
+	EXPECT_EQ(Copy.MostRecentArrayReplicationKey, INDEX_NONE);
+
+	ItemStruct->CopyScriptStruct(Source.Get(), Source.Get());
+	EXPECT_EQ(Placed.ReplicationID, 3) << "an item assigned to itself keeps its place";
+	EXPECT_EQ(Placed.ReplicatedNode, Node);
+}
+
+TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)
+{
+	ExpectExports("KilnFlow", {
+		{"_ZN19FReplicatedNodeItemC1Ev", "FReplicatedNodeItem::FReplicatedNodeItem()"},
+		{"_ZN19FReplicatedNodeItem12StaticStructEv", "FReplicatedNodeItem::StaticStruct()"},
+		{"_ZN20FReplicatedNodeArrayC1Ev", "FReplicatedNodeArray::FReplicatedNodeArray()"},
+		{"_ZN20FReplicatedNodeArray12StaticStructEv", "FReplicatedNodeArray::StaticStruct()"},
+		{"_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv",
+			"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"},
+		{"_ZN16FBufferedRPCCallC1Ev", "FBufferedRPCCall::FBufferedRPCCall()"},
+		{"_ZN16FBufferedRPCCall12StaticStructEv", "FBufferedRPCCall::StaticStruct()"},
+		{"_ZN23FPendingReplicatedActorC1Ev", "FPendingReplicatedActor::FPendingReplicatedActor()"},
+		{"_ZN23FPendingReplicatedActor12StaticStructEv", "FPendingReplicatedActor::StaticStruct()"},
+		{"_ZN13UKilnFlowNodeC1Ev", "UKilnFlowNode::UKilnFlowNode()"},
+		{"_ZN13UKilnFlowNodeC1ER13FVTableHelper", "UKilnFlowNode::UKilnFlowNode(FVTableHelper&)"},
+		{"_ZN13UKilnFlowNode21GetPrivateStaticClassEv", "UKilnFlowNode::GetPrivateStaticClass()"},
+		{"_ZN23UKilnReplicatedFlowNode44OnReplicationStarted_Internal_ImplementationEP17APlayerController",
+			"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)"},
+	});
+
+	// The array replicates member by member, so its hook makes no fragment.
+	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	ASSERT_TRUE(Hook);
+	EXPECT_EQ(Hook(), nullptr);
 }

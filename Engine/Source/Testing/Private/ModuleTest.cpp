@@ -1,0 +1,199 @@
+#include "ModuleTest.h"
+#include "JsonWriter.h"
+#include "UObject/ScriptClass.h"
+#include "ValueExport.h"
+#include <map>
+#include <stdexcept>
+
+namespace ReflectionTest
+{
+	namespace
+	{
+		std::string MemberPath(const UStruct* Owner, std::string_view Member)
+		{
+			return std::string(Owner->GetPathName().View()).append(".").append(Member);
+		}
+
+		template <typename T>
+		T* FindIn(const std::string& Package, std::string_view Name, const char* Kind)
+		{
+			const std::string Path = Package + "." + std::string(Name);
+			T* Found = FindObject<T>(nullptr, Path);
+			if (!Found) LookupFailed(std::string("no ") + Kind + " registered at " + Path);
+			return Found;
+		}
+	}
+
+	void LookupFailed(const std::string& What) { throw std::runtime_error(What); }
+
+	void RequireModule(const char* ModuleName)
+	{
+		static std::map<std::string, FString> Failures;
+		static std::map<std::string, bool> Loaded;
+		auto [It, bFirst] = Loaded.try_emplace(ModuleName, false);
+		if (bFirst)
+		{
+			FString Reason;
+			It->second = FModuleManager::Get().LoadModuleWithFailureReason(ModuleName, Reason);
+			Failures[ModuleName] = Reason;
+		}
+		ASSERT_TRUE(It->second) << "cannot load " << ModuleName << ": " << *Failures[ModuleName];
+	}
+
+	FTypes::FTypes(std::string_view Package) : Path(Package.starts_with("/") ? std::string(Package) : "/Script/" + std::string(Package))
+	{
+	}
+
+	UClass* FTypes::Class(std::string_view Name) const
+	{
+		UClass* Found = FindIn<UClass>(Path, Name, "class");
+		if (Found->HasAnyClassFlags(CLASS_Interface)) LookupFailed(Path + "." + std::string(Name) + " is an interface, not a class");
+		return Found;
+	}
+
+	UClass* FTypes::Interface(std::string_view Name) const
+	{
+		UClass* Found = FindIn<UClass>(Path, Name, "interface");
+		if (!Found->HasAnyClassFlags(CLASS_Interface)) LookupFailed(Path + "." + std::string(Name) + " is a class, not an interface");
+		return Found;
+	}
+
+	UScriptStruct* FTypes::Struct(std::string_view Name) const { return FindIn<UScriptStruct>(Path, Name, "structure"); }
+
+	UEnum* FTypes::Enum(std::string_view Name) const { return FindIn<UEnum>(Path, Name, "enumeration"); }
+
+	UDelegateFunction* FTypes::Delegate(std::string_view Name) const
+	{
+		std::string Signature(Name);
+		if (const size_t Dot = Signature.find('.'); Dot != std::string::npos) Signature[Dot] = ':';
+		return FindIn<UDelegateFunction>(Path, Signature + "__DelegateSignature", "delegate signature");
+	}
+
+	FProperty* PropertyOf(const UStruct* Owner, std::string_view Name)
+	{
+		FProperty* Property = Owner->FindPropertyByName(FName(Name));
+		if (!Property) LookupFailed("no property " + MemberPath(Owner, Name));
+		return Property;
+	}
+
+	UFunction* FunctionOf(const UClass* Class, std::string_view Name)
+	{
+		UFunction* Function = Class->FindFunctionByName(FName(Name));
+		if (!Function) LookupFailed("no function " + MemberPath(Class, Name));
+		return Function;
+	}
+
+	UClass* MakeScriptClass(UClass* Parent)
+	{
+		static int32 Made = 0;
+		const FString Name = FString::Printf("BP_%s_%d_C", *Parent->GetName(), ++Made);
+		return CreateScriptClass(Parent, "/Game/Tests", Name.View());
+	}
+
+	std::string ValueText(const UStruct* Owner, const void* Container, std::string_view Name)
+	{
+		FJsonWriter Writer(false);
+		ExportPropertyValue(Writer, PropertyOf(Owner, Name), Container);
+		return std::string(Writer.GetText().View());
+	}
+
+	std::string ValueText(const UObject* Object, std::string_view Name) { return ValueText(Object->GetClass(), Object, Name); }
+
+	void* ValueAddress(const UStruct* Owner, const void* Container, std::string_view Name, int32 Size)
+	{
+		const FProperty* Property = PropertyOf(Owner, Name);
+		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property); Bool && !Bool->IsNativeBool())
+		{
+			LookupFailed(MemberPath(Owner, Name) + " is a bit field: read it as text");
+		}
+		if (Property->ElementSize != Size)
+		{
+			LookupFailed(MemberPath(Owner, Name) + " holds " + std::to_string(Property->ElementSize) + " bytes, not " + std::to_string(Size));
+		}
+		return Property->ContainerPtrToValuePtr<void>(const_cast<void*>(Container));
+	}
+
+	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows)
+	{
+		for (const FExpectedValue& Row : Rows)
+		{
+			EXPECT_EQ(ValueText(Owner, Container, Row.Property), Row.Text) << MemberPath(Owner, Row.Property);
+		}
+	}
+
+	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows) { ExpectValues(Object->GetClass(), Object, Rows); }
+
+	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows)
+	{
+		const UObject* Defaults = const_cast<UClass*>(Class)->GetDefaultObject();
+		if (!Defaults) LookupFailed(std::string(Class->GetPathName().View()) + " has no class default object");
+		ExpectValues(Class, Defaults, Rows);
+	}
+
+	void ExpectDefaults(const UScriptStruct* Struct, const std::vector<FExpectedValue>& Rows)
+	{
+		FStructValue Defaults(Struct);
+		ExpectValues(Struct, Defaults.Get(), Rows);
+	}
+
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container)
+	{
+		for (TFieldIterator<FProperty> It(Owner, false); It; ++It)
+		{
+			void* Empty = FMemory::MallocZeroed(SIZE_T(It->ElementSize));
+			It->InitializeValue(Empty);
+			EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(const_cast<void*>(Container)), Empty))
+				<< MemberPath(Owner, It->GetName().View()) << " holds " << ValueText(Owner, Container, It->GetName().View());
+			It->DestroyValue(Empty);
+			FMemory::Free(Empty);
+		}
+	}
+
+	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows)
+	{
+		for (const FExpectedPropertyFlags& Row : Rows)
+		{
+			const EPropertyFlags Flags = PropertyOf(Owner, Row.Property)->PropertyFlags & ~LayoutPropertyFlags;
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Flags)), JoinedNames(UE::PropertyFlagNames(Row.Flags & ~LayoutPropertyFlags)))
+				<< MemberPath(Owner, Row.Property);
+		}
+	}
+
+	void ExpectFunctionFlags(const UClass* Class, const std::vector<FExpectedFunctionFlags>& Rows)
+	{
+		for (const FExpectedFunctionFlags& Row : Rows)
+		{
+			EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Row.Flags)))
+				<< MemberPath(Class, Row.Function);
+		}
+	}
+
+	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own)
+	{
+		const std::string Path(Class->GetPathName().View());
+		UClass* Super = Class->GetSuperClass();
+		const TArray<FLifetimeProperty> Inherited = Super ? GetLifetimeReplicatedPropsOf(Super->GetDefaultObject()) : TArray<FLifetimeProperty>();
+		const TArray<FLifetimeProperty> List = GetLifetimeReplicatedPropsOf(const_cast<UClass*>(Class)->GetDefaultObject());
+		ASSERT_EQ(List.Num(), Inherited.Num() + int32(Own.size())) << Path << ": its super's " << Inherited.Num() << " entries, then its own";
+		for (int32 Index = 0; Index < Inherited.Num(); ++Index)
+		{
+			EXPECT_EQ(List[Index].RepIndex, Inherited[Index].RepIndex) << Path << ": entry " << Index << " differs from its super's";
+			EXPECT_EQ(List[Index].Condition, Inherited[Index].Condition) << Path << ": entry " << Index << " differs from its super's";
+		}
+		for (size_t Row = 0; Row < Own.size(); ++Row)
+		{
+			const FExpectedReplicated& Expected = Own[Row];
+			const FLifetimeProperty& Entry = List[Inherited.Num() + int32(Row)];
+			const std::string Member = MemberPath(Class, Expected.Property);
+			ASSERT_TRUE(Class->ClassReps.IsValidIndex(Entry.RepIndex)) << Member << ": no replication record " << Entry.RepIndex;
+			const FProperty* Property = Class->ClassReps[Entry.RepIndex].Property;
+			EXPECT_EQ(Property->GetFName().View(), std::string_view(Expected.Property)) << Path << ": replication entry " << Row << " after its super's";
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Net)) << Member;
+			EXPECT_EQ(Property->RepNotifyFunc.IsNone() ? "" : std::string(Property->RepNotifyFunc.View()), Expected.RepNotify) << Member << ": notification";
+			EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_RepNotify), *Expected.RepNotify != 0) << Member << ": RepNotify flag";
+			EXPECT_EQ(int32(Entry.Condition), int32(Expected.Condition)) << Member << ": condition";
+			EXPECT_EQ(int32(Entry.RepNotifyCondition), int32(Expected.NotifyCondition)) << Member << ": notify condition";
+			EXPECT_EQ(Entry.bIsPushBased, Expected.bPushBased) << Member << ": push based";
+		}
+	}
+}
