@@ -36,9 +36,12 @@ function(velmora_module Name)
   set_property(GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} "${AllDeps}")
 
   add_library(${Name} SHARED ${Sources})
+  # The module's hand-written sources compile as one: the headers they share are read once.
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME UnrealEditor-${Name}
-    CXX_VISIBILITY_PRESET hidden)
+    CXX_VISIBILITY_PRESET hidden
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE 0)
   target_include_directories(${Name} PUBLIC ${Dir}/Public PRIVATE ${Dir}/Private)
   target_compile_definitions(${Name}
     PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))"
@@ -81,6 +84,7 @@ function(velmora_module Name)
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
+    set_source_files_properties(${Generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
 
