@@ -99,9 +99,14 @@ namespace ReflectionTest
 		{
 			EXPECT_TRUE(Function->Func && Function->Func == Class->FindNativeFunction(Function->GetFName())) << "not in the class's native function table";
 		}
-		EXPECT_EQ(int32(Function->NumParms), int32(Expected.Params.size()));
+		ExpectParams(Function, Expected.Params);
+	}
+
+	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params)
+	{
+		EXPECT_EQ(int32(Function->NumParms), int32(Params.size())) << *Function->GetName();
 		const FProperty* Param = Function->ChildProperties;
-		for (const FExpectedParam& ExpectedParam : Expected.Params)
+		for (const FExpectedParam& ExpectedParam : Params)
 		{
 			ASSERT_TRUE(Param) << "missing parameter " << ExpectedParam.Name;
 			EXPECT_EQ(Param->GetFName().View(), ExpectedParam.Name);

@@ -92,6 +92,9 @@ namespace ReflectionTest
 	// carries no category, and that a native one has its entry in the class's table.
 	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected);
 
+	// The parameters of a function or delegate signature, exactly these in order.
+	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params);
+
 	// The class's own functions in registration order.
 	TArray<FString> FunctionNames(const UClass* Class);
 }

@@ -1,3 +1,4 @@
+#include "CustomizedAudioComponent.h"
 #include "CustomizedSkeletalMesh.h"
 #include "Killer.h"
 #include "Survivor.h"
@@ -21,5 +22,9 @@ AVELPlayerController::AVELPlayerController()
 }
 
 UCustomizedSkeletalMesh::UCustomizedSkeletalMesh()
+{
+}
+
+UCustomizedAudioComponent::UCustomizedAudioComponent()
 {
 }

@@ -107,23 +107,6 @@ namespace
 
 	UDelegateFunction* SignatureOf(const char* Name) { return Types("KilnFlow").Delegate(Name); }
 
-	// The parameters of a function in order: name, C++ type and declared flags.
-	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Expected)
-	{
-		ASSERT_TRUE(Function);
-		SCOPED_TRACE(*Function->GetName());
-		EXPECT_EQ(int32(Function->NumParms), int32(Expected.size()));
-		const FProperty* Param = Function->ChildProperties;
-		for (const FExpectedParam& Each : Expected)
-		{
-			ASSERT_TRUE(Param) << "missing parameter " << Each.Name;
-			EXPECT_EQ(Param->GetFName().View(), Each.Name);
-			EXPECT_EQ(Param->GetCPPType().View(), Each.CppType) << Each.Name;
-			EXPECT_EQ(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags), UE::PropertyFlagNames(Each.Flags)) << Each.Name;
-			Param = static_cast<const FProperty*>(Param->Next);
-		}
-	}
-
 	struct FReplicationCase
 	{
 		const char* Class;

@@ -1,0 +1,5 @@
+#include "ProjectileAbilityKillerCosmeticHelperActor.h"
+
+AProjectileAbilityKillerCosmeticHelperActor::AProjectileAbilityKillerCosmeticHelperActor()
+{
+}

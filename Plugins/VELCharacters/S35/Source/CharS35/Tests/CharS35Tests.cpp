@@ -1,0 +1,109 @@
+// The survivor S35's three perks and the status effect of the second, checked through the registry.
+#include "ModuleTest.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
+	// Per-level values: edited on the asset, out of Blueprints' reach.
+	constexpr EPropertyFlags LevelValues = CPF_Edit | CPF_NativeAccessSpecifierPrivate;
+	constexpr EPropertyFlags AuthorityState = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
+	constexpr EFunctionFlags Pure = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const;
+}
+
+using CharS35Test = TModuleTest<"CharS35">;
+
+TEST_F(CharS35Test, RegistersThreePerksAndAnEffectFoundByTheirNames)
+{
+	ExpectGameModule("CharS35", {.Classes = 4});
+	const struct
+	{
+		const char* Name;
+		const char* Super;
+		bool bEditInlineNew;
+	} Cases[] = {
+		{"S35P01", "/Script/Velmora.Perk", false},
+		{"S35P02", "/Script/Velmora.Perk", false},
+		{"S35P02Effect", "/Script/Velmora.StatusEffect", true},
+		{"S35P03", "/Script/VELCompetence.PlayersInRangePerk", false},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UClass* Class = Types().Class(Case.Name);
+		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_DefaultToInstanced));
+		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_EditInlineNew), Case.bEditInlineNew);
+		EXPECT_TRUE(Class->HasMetaData("BlueprintSpawnableComponent"));
+		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
+		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+	}
+	EXPECT_EQ(Types().Class("S35P02Effect")->ChildProperties, nullptr);
+}
+
+TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
+{
+	UClass* P01 = Types().Class("S35P01");
+	UClass* P02 = Types().Class("S35P02");
+	ExpectPropertyFlags(P01, {{"_fastVaultsTimeSeconds", LevelValues}, {"_cooldownDurationSeconds", EditPrivate}});
+	ExpectPropertyFlags(P02, {
+		{"_hasteEffectDurationSeconds", LevelValues},
+		{"_hasteEffectMovementSpeedIncrease", EditPrivate},
+		{"_hasteEffectClass", EditPrivate},
+		{"_survivorBuffs", EditPrivate | CPF_DisableEditOnTemplate | CPF_Transient | CPF_ContainsInstancedReference | CPF_PersistentInstance |
+				CPF_ExportObject | CPF_InstancedReference},
+	});
+	for (UClass* Class : {P01, P02})
+	{
+		for (TFieldIterator<FProperty> It(Class, false); It; ++It)
+		{
+			EXPECT_EQ(It->GetMetaData("Category"), *Class->GetName()) << *It->GetName();
+			EXPECT_EQ(It->HasMetaData("AllowPrivateAccess"), It->HasAnyPropertyFlags(CPF_BlueprintVisible)) << *It->GetName();
+		}
+	}
+	const FProperty* FastVaults = FindProperty(P01, "_fastVaultsTimeSeconds");
+	const FProperty* Durations = FindProperty(P02, "_hasteEffectDurationSeconds");
+	for (const FProperty* Levels : {FastVaults, Durations})
+	{
+		ASSERT_TRUE(Levels);
+		EXPECT_EQ(Levels->ArrayDim, 3);
+		EXPECT_EQ(Levels->PropertyFlags & DeclaredPropertyFlags, LevelValues);
+		EXPECT_FALSE(Levels->HasMetaData("AllowPrivateAccess"));
+	}
+	const float* Vaults = FastVaults->ContainerPtrToValuePtr<float>(P01->GetDefaultObject());
+	EXPECT_EQ(std::vector<float>(Vaults, Vaults + 3), (std::vector<float>{4.0f, 5.0f, 6.0f}));
+	const float* Haste = Durations->ContainerPtrToValuePtr<float>(P02->GetDefaultObject());
+	EXPECT_EQ(std::vector<float>(Haste, Haste + 3), (std::vector<float>{45.0f, 60.0f, 75.0f}));
+	ExpectDefaults(P01, {{"_cooldownDurationSeconds", "45.0"}});
+	ExpectDefaults(P02, {{"_hasteEffectMovementSpeedIncrease", "0.05"}, {"_hasteEffectClass", "null"}, {"_survivorBuffs", "[]"}});
+	const FMapProperty* Buffs = FindProperty<FMapProperty>(P02, "_survivorBuffs");
+	ASSERT_TRUE(Buffs);
+	EXPECT_TRUE(Buffs->ValueProp->HasAllPropertyFlags(CPF_InstancedReference)) << "the buffs are instanced";
+
+	ExpectFunction(P01, {"GetFastVaultsTimeSecondsAtLevel", Pure, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(P02, {"GetHasteEffectDurationAtLevel", Pure, {{"ReturnValue", "float", ReturnParam}}});
+}
+
+TEST_F(CharS35Test, TheThirdPerkReplicatesItsOwnersEffectAfterTheEighteenOfPerks)
+{
+	UClass* P03 = Types().Class("S35P03");
+	ExpectOwnProperties(P03, {
+		{"_isStatusEffectActiveOnOwningSurvivor", "bool", EditPrivate | CPF_Net, "S35P03", true},
+		{"_hasteEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "S35P03", true},
+		{"_ownerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "S35P03", true},
+		{"_authority_playerStatusEffectsMap", "TMap<TWeakObjectPtr<ASurvivor>, UStatusEffect*>", AuthorityState, "S35P03"},
+		{"_authority_healedSurvivorAffected", "ASurvivor*", AuthorityState | CPF_BlueprintVisible, "S35P03", true},
+		{"_authority_ownerStatusEffect", "UStatusEffect*", AuthorityState | CPF_BlueprintVisible, "S35P03", true},
+	});
+	ExpectDefaults(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "false"}, {"_authority_playerStatusEffectsMap", "[]"},
+		{"_authority_healedSurvivorAffected", "null"}, {"_authority_ownerStatusEffect", "null"}});
+	EXPECT_TRUE(FindProperty<FMapProperty>(P03, "_authority_playerStatusEffectsMap")->ValueProp->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_TRUE(FindProperty(P03, "_authority_ownerStatusEffect")->HasAllPropertyFlags(CPF_InstancedReference));
+
+	ExpectReplicated(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "OnRep_IsStatusEffectActiveOnOwningSurvivor"}});
+	EXPECT_EQ(FindProperty(P03, "_isStatusEffectActiveOnOwningSurvivor")->RepIndex, 18);
+	ExpectFunction(P03, {"OnRep_IsStatusEffectActiveOnOwningSurvivor", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}});
+	for (const char* Name : {"S35P01", "S35P02"}) EXPECT_EQ(Types().Class(Name)->ClassReps.Num(), 18) << Name;
+}
