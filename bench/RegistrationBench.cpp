@@ -43,6 +43,18 @@ namespace
 		return Info.uordblks + Info.hblkhd;
 	}
 
+	// The process's resident memory, from its second figure in /proc/self/statm.
+	size_t ResidentBytes()
+	{
+		size_t Pages = 0, Resident = 0;
+		if (FILE* Statm = std::fopen("/proc/self/statm", "r"))
+		{
+			if (std::fscanf(Statm, "%zu %zu", &Pages, &Resident) != 2) Resident = 0;
+			std::fclose(Statm);
+		}
+		return Resident * size_t(sysconf(_SC_PAGESIZE));
+	}
+
 	// One record that registration made: what the floor allocates in its place.
 	struct FRecord
 	{
@@ -64,12 +76,12 @@ namespace
 	{
 		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0;
 		size_t Modules = 0, Types = 0, Functions = 0, Properties = 0, RegistrationHeap = 0, PropertyBytes = 0;
+		size_t LoadResident = 0, RegistrationResident = 0;
 	};
 
 	void AddProperty(FProperty* Property, FCensus& Census)
 	{
-		// Allocated one by one with new: the allocator knows each record's size.
-		const size_t Size = malloc_usable_size(Property);
+		const size_t Size = Property->GetClass()->Size;
 		Census.Properties++;
 		Census.PropertyBytes += Size;
 		Census.Records.push_back(FRecord{Size, std::string(Property->GetFName().View())});
@@ -148,12 +160,15 @@ namespace
 		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
 		Manager.ProcessLoadedObjectsCallback = [] {
 			const size_t HeapBefore = HeapInUse();
+			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
 			ProcessLoadedObjects();
 			Measured->RegistrationMs += MillisecondsSince(Start);
 			Measured->RegistrationHeap += HeapInUse() - HeapBefore;
+			Measured->RegistrationResident += ResidentBytes() - ResidentBefore;
 		};
 
+		const size_t ResidentBefore = ResidentBytes();
 		const FClock::time_point Start = FClock::now();
 		for (const FString& Module : Modules)
 		{
@@ -165,6 +180,7 @@ namespace
 			}
 		}
 		Sample.LoadMs = MillisecondsSince(Start);
+		Sample.LoadResident = ResidentBytes() - ResidentBefore;
 
 		const FCensus Census = TakeCensus(Before);
 		Sample.FloorMs = MeasureFloor(Census.Records);
@@ -173,8 +189,9 @@ namespace
 		Sample.Functions = Census.Functions;
 		Sample.Properties = Census.Properties;
 		Sample.PropertyBytes = Census.PropertyBytes;
-		std::printf("sample %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.Modules,
-			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes);
+		std::printf("sample %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.Modules,
+			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes, Sample.LoadResident,
+			Sample.RegistrationResident);
 		return 0;
 	}
 
@@ -189,8 +206,9 @@ namespace
 		bool bFound = false;
 		while (std::fgets(Line, sizeof(Line), Child))
 		{
-			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs, &Out.FloorMs,
-								   &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap, &Out.PropertyBytes) == 9;
+			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
+								   &Out.FloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap,
+								   &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 11;
 		}
 		return pclose(Child) == 0 && bFound;
 	}
@@ -248,5 +266,7 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
 	Bench::PrintFigure("registration heap per property", MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
 	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("registration resident per type", MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
 	return 0;
 }

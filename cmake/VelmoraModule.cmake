@@ -5,6 +5,8 @@
 # program. The module builds as the shared library libUnrealEditor-<Name>.so with
 # hidden visibility; <NAME>_API marks what it exports. When any public header
 # declares reflected types, HeaderTool generates their registration code first.
+# Modules may be declared in any order: what a module needs of its dependencies
+# is written once every module is known (velmora_write_manifests).
 function(velmora_module Name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   set(Dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -24,16 +26,8 @@ function(velmora_module Name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ReflectedHeaders}")
+  set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
-
-  # Every module a dependency depends on is visible to the header tool as well.
-  set(AllDeps "")
-  foreach(Dep IN LISTS ARG_DEPENDS)
-    get_property(DepDeps GLOBAL PROPERTY VELMORA_ALLDEPS_${Dep})
-    list(APPEND AllDeps ${DepDeps} ${Dep})
-  endforeach()
-  list(REMOVE_DUPLICATES AllDeps)
-  set_property(GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} "${AllDeps}")
 
   add_library(${Name} SHARED ${Sources})
   # The module's hand-written sources compile as one: the headers they share are read once.
@@ -54,32 +48,24 @@ function(velmora_module Name)
 
   if(ReflectedHeaders AND TARGET HeaderTool)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
-    set(Manifest ${GenDir}/HeaderTool.manifest)
-    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")
-    set(Generated ${GenDir}/${Name}.init.gen.cpp)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
+    # One generated source for the whole module, one generated header per header.
+    set(Generated ${GenDir}/${Name}.gen.cpp)
     foreach(Header IN LISTS ReflectedHeaders)
-      string(APPEND ManifestText "header ${Header}\n")
       get_filename_component(Stem ${Header} NAME_WE)
-      list(APPEND Generated ${GenDir}/${Stem}.gen.cpp ${GenDir}/${Stem}.generated.h)
+      list(APPEND Generated ${GenDir}/${Stem}.generated.h)
     endforeach()
-    set(DepHeaders "")
-    foreach(Dep IN LISTS AllDeps)
-      get_property(Those GLOBAL PROPERTY VELMORA_HEADERS_${Dep})
-      foreach(Header IN LISTS Those)
-        string(APPEND ManifestText "dependency ${Dep} ${Header}\n")
-      endforeach()
-      list(APPEND DepHeaders ${Those})
-    endforeach()
-    file(GENERATE OUTPUT ${Manifest} CONTENT "${ManifestText}")
 
     # The stamp is always touched; the generated files only when their text
-    # changed, so an unchanged header never triggers a rebuild.
+    # changed, so an unchanged header never triggers a rebuild. The manifest and
+    # the dependencies' headers are known once every module is declared.
     add_custom_command(
       OUTPUT ${GenDir}/HeaderTool.stamp
       BYPRODUCTS ${Generated}
-      COMMAND HeaderTool ${Manifest}
+      COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
-      DEPENDS HeaderTool ${Manifest} ${ReflectedHeaders} ${DepHeaders}
+      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${ReflectedHeaders}
+              $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_HEADERS>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
@@ -121,6 +107,12 @@ function(velmora_test Name)
     target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
   endif()
   target_precompile_headers(${Name} REUSE_FROM GoogleTestHeader)
+  # Like a module's sources, a program's test sources compile as one. GCC takes
+  # the fixtures that a test source keeps to itself for a header's, and warns.
+  set_target_properties(${Name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${Name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_include_directories(${Name} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public)
   target_link_libraries(${Name} PRIVATE TestSupport)
   if(ARG_DEPENDS)
@@ -128,3 +120,53 @@ function(velmora_test Name)
   endif()
   add_test(NAME ${Name} COMMAND ${Name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/Binaries)
 endfunction()
+
+# Every module its dependencies depend on, deepest first, each once; HeaderTool
+# resolves a module's types against all of them.
+function(velmora_all_dependencies Name OutVar)
+  get_property(Known GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} SET)
+  if(NOT Known)
+    get_property(Visiting GLOBAL PROPERTY VELMORA_VISITING_${Name})
+    if(Visiting)
+      message(FATAL_ERROR "Module ${Name} depends on itself through its dependencies")
+    endif()
+    set_property(GLOBAL PROPERTY VELMORA_VISITING_${Name} TRUE)
+    get_property(Depends GLOBAL PROPERTY VELMORA_DEPENDS_${Name})
+    set(AllDeps "")
+    foreach(Dep IN LISTS Depends)
+      velmora_all_dependencies(${Dep} DepDeps)
+      list(APPEND AllDeps ${DepDeps} ${Dep})
+    endforeach()
+    list(REMOVE_DUPLICATES AllDeps)
+    set_property(GLOBAL PROPERTY VELMORA_ALLDEPS_${Name} "${AllDeps}")
+  endif()
+  get_property(AllDeps GLOBAL PROPERTY VELMORA_ALLDEPS_${Name})
+  set(${OutVar} "${AllDeps}" PARENT_SCOPE)
+endfunction()
+
+# Writes each module's HeaderTool manifest, once every module is declared.
+function(velmora_write_manifests)
+  get_property(Modules GLOBAL PROPERTY VELMORA_GENERATED_MODULES)
+  foreach(Name IN LISTS Modules)
+    string(TOUPPER ${Name} Upper)
+    set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
+    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")
+    get_property(Headers GLOBAL PROPERTY VELMORA_HEADERS_${Name})
+    foreach(Header IN LISTS Headers)
+      string(APPEND ManifestText "header ${Header}\n")
+    endforeach()
+    velmora_all_dependencies(${Name} AllDeps)
+    set(DepHeaders "")
+    foreach(Dep IN LISTS AllDeps)
+      get_property(Those GLOBAL PROPERTY VELMORA_HEADERS_${Dep})
+      foreach(Header IN LISTS Those)
+        string(APPEND ManifestText "dependency ${Dep} ${Header}\n")
+      endforeach()
+      list(APPEND DepHeaders ${Those})
+    endforeach()
+    file(GENERATE OUTPUT ${GenDir}/HeaderTool.manifest CONTENT "${ManifestText}")
+    set_property(TARGET ${Name} PROPERTY VELMORA_DEPENDENCY_HEADERS "${DepHeaders}")
+  endforeach()
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_write_manifests)

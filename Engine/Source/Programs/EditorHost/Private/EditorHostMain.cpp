@@ -1,6 +1,7 @@
+#include "DumpTargets.h"
+#include "JsonWriter.h"
 #include "Modules/ModuleManager.h"
 #include "PackageSummary.h"
-#include "TypeDump.h"
 #include "UObject/Package.h"
 #include <chrono>
 #include <cstdio>
@@ -8,22 +9,23 @@
 namespace
 {
 	constexpr int ExitSuccess = 0;
-	// A module failed to load, or the type to dump does not exist.
+	// A module failed to load, or a path to dump names nothing.
 	constexpr int ExitFailure = 1;
 	constexpr int ExitUsage = 2;
 
 	constexpr const char* Usage =
-		"usage: EditorHost [--modules A,B,...] [dump <path>]\n"
+		"usage: EditorHost [--modules A,B,...] [dump <path>...]\n"
 		"  Loads the named modules (default: every module library found) and prints,\n"
 		"  per package, the counts of what they registered; with dump, prints the\n"
-		"  type at <path> as JSON instead.\n";
+		"  type at <path> as JSON instead. Several paths, or a package path such as\n"
+		"  /Script/Pkg (every type of the package), give one array in their order.\n";
 
 	struct FCommandLine
 	{
 		TArray<FString> Modules;
 		bool bAllModules = true;
 		bool bDump = false;
-		FString DumpPath;
+		TArray<FString> DumpPaths;
 		bool bHelp = false;
 	};
 
@@ -61,19 +63,22 @@ namespace
 			}
 			else if (Arg == "dump" && !Out.bDump)
 			{
-				if (++Index >= ArgC)
-				{
-					OutError = "dump needs the path of a type";
-					return false;
-				}
 				Out.bDump = true;
-				Out.DumpPath = ArgV[Index];
+			}
+			else if (Out.bDump && !Arg.starts_with("-"))
+			{
+				Out.DumpPaths.Add(FString(Arg));
 			}
 			else
 			{
 				OutError = FString::Printf("unexpected argument '%s'", ArgV[Index]);
 				return false;
 			}
+		}
+		if (Out.bDump && Out.DumpPaths.IsEmpty())
+		{
+			OutError = "dump needs the path of a type or a package";
+			return false;
 		}
 		return true;
 	}
@@ -136,13 +141,16 @@ int main(int ArgC, char** ArgV)
 	int Status = bAllLoaded ? ExitSuccess : ExitFailure;
 	if (CommandLine.bDump)
 	{
-		if (UField* Type = FindTypeByPath(CommandLine.DumpPath.View()))
+		const FDumpTargets Targets = FindDumpTargets(CommandLine.DumpPaths);
+		for (const FString& Path : Targets.Missing) std::fprintf(stderr, "error: no type at '%s'\n", *Path);
+		if (Targets.Missing.IsEmpty())
 		{
-			std::printf("%s\n", *DumpType(Type));
+			FJsonWriter Writer;
+			WriteTypeDumps(Writer, Targets);
+			std::printf("%s\n", *Writer.GetText());
 		}
 		else
 		{
-			std::fprintf(stderr, "error: no type at '%s'\n", *CommandLine.DumpPath);
 			Status = ExitFailure;
 		}
 	}

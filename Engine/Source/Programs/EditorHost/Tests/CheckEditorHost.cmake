@@ -9,7 +9,8 @@
 #   JSON            checks of the standard output read as JSON, separated by '|':
 #                   "a/0/b=value" compares a member's text (booleans read ON and
 #                   OFF, null reads empty), "a/0/b:TYPE" its type (NULL, NUMBER,
-#                   STRING, BOOLEAN, ARRAY, OBJECT), "a#3" an array's length
+#                   STRING, BOOLEAN, ARRAY, OBJECT), "a#3" an array's length ("#3"
+#                   the length of the document's own array)
 cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(Args UNIX_COMMAND "${ARGS}")
@@ -57,7 +58,7 @@ endif()
 if(DEFINED JSON)
   string(REPLACE "|" ";" Checks "${JSON}")
   foreach(Check IN LISTS Checks)
-    if(NOT Check MATCHES "^([^=:#]+)([=:#])(.*)$")
+    if(NOT Check MATCHES "^([^=:#]*)([=:#])(.*)$")
       message(FATAL_ERROR "Malformed JSON check '${Check}'")
     endif()
     set(Expected "${CMAKE_MATCH_3}")

@@ -56,3 +56,15 @@ editor_host_dump_test(FixtureEventful FixtureEventful "functions#9|functions/0/n
 editor_host_dump_test(FixtureDetailViewModel FixtureDetailViewModel "field_notify#7|field_notify/0/name=_detail|field_notify/0/index=5\
 |field_notify/1/name=_progress|field_notify/2/name=_name|field_notify/2/index=0|field_notify/6/name=GetDouble|field_notify/6/index=4")
 
+
+# Several paths and package paths: one array in the order given, modules loaded once.
+add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+  "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.EFixtureColor /Script/CoreUObjectFixtures.FixtureRow"
+  "-DJSON=#2|0/path=/Script/CoreUObjectFixtures.EFixtureColor|0/kind=enum|1/path=/Script/CoreUObjectFixtures.FixtureRow|1/properties#8"
+  -P ${EditorHostCheckScript})
+add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+  "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures /Script/CoreUObjectFixtures.FixtureRow"
+  "-DJSON=#26|0/path=/Script/CoreUObjectFixtures.EFixtureColor|25/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
+add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+  "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
+  -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})

@@ -43,6 +43,39 @@ TEST(TSet, KeepsDistinctElementsWhoseHashesCollide)
 	EXPECT_EQ(Set.Num(), 24);
 }
 
+// Removal takes an element out of its bucket's chain and moves the last element
+// into its place: what stays must be found, whatever the chains look like.
+TEST(TSet, RemovalKeepsTheRestFindable)
+{
+	TSet<FCollider> Colliding;
+	TSet<int32> Spread;
+	for (int32 Value = 0; Value < 300; ++Value)
+	{
+		Colliding.Add(FCollider{Value});
+		Spread.Add(Value);
+	}
+	for (int32 Value = 0; Value < 300; Value += 3) EXPECT_EQ(Colliding.Remove(FCollider{Value}), 1);
+	for (int32 Value = 299; Value >= 0; Value -= 2) EXPECT_EQ(Spread.Remove(Value), 1);
+	EXPECT_EQ(Colliding.Remove(FCollider{0}), 0);
+	EXPECT_EQ(Spread.Remove(299), 0);
+	ASSERT_EQ(Colliding.Num(), 200);
+	ASSERT_EQ(Spread.Num(), 150);
+	for (int32 Value = 0; Value < 300; ++Value)
+	{
+		EXPECT_EQ(Colliding.Contains(FCollider{Value}), Value % 3 != 0) << Value;
+		EXPECT_EQ(Spread.Contains(Value), Value % 2 == 0) << Value;
+	}
+	// Removed elements can come back; the last element removed leaves nothing to move.
+	Spread.Add(1);
+	EXPECT_TRUE(Spread.Contains(1));
+	EXPECT_EQ(Spread.Remove(1), 1);
+	EXPECT_FALSE(Spread.Contains(1));
+	for (int32 Value = 0; Value < 300; Value += 2) Spread.Remove(Value);
+	EXPECT_TRUE(Spread.IsEmpty());
+	Spread.Add(7);
+	EXPECT_TRUE(Spread.Contains(7));
+}
+
 TEST(TMap, AddReplacesAndKeepsInsertionOrder)
 {
 	TMap<FName, int32> Map;

@@ -2,6 +2,8 @@
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <strings.h>
 
 const char* FMetaDataView::Find(std::string_view Key) const
@@ -159,6 +161,21 @@ uint32 UScriptStruct::GetStructTypeHash(const void* Src) const
 
 // UClass
 
+namespace
+{
+	// "Default__" and the class's name, made without a temporary string.
+	FName MakeDefaultObjectName(FName ClassName)
+	{
+		constexpr std::string_view Prefix = "Default__";
+		const std::string_view Name = ClassName.View();
+		char Text[256];
+		if (Prefix.size() + Name.size() > sizeof(Text)) return FName(std::string(Prefix) + std::string(Name));
+		std::memcpy(Text, Prefix.data(), Prefix.size());
+		std::memcpy(Text + Prefix.size(), Name.data(), Name.size());
+		return FName(std::string_view(Text, Prefix.size() + Name.size()));
+	}
+}
+
 void UClass::Link()
 {
 	UStruct::Link();
@@ -183,8 +200,7 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 	{
 		// The super's defaults exist before the class's, as its constructor may read them.
 		if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
-		const FName Name(FString("Default__") + GetName());
-		ClassDefaultObject = StaticConstructObject_Internal(this, GetOuter(), Name, RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
+		ClassDefaultObject = StaticConstructObject_Internal(this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 		ValidateRuntimeReplicationData();
 	}
 	return ClassDefaultObject;

@@ -212,6 +212,8 @@ void ProcessNewlyLoadedUObjects()
 		FPendingRegistrations Batch;
 		std::swap(Batch, Pending());
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return;
+		// Room up front for the packages, types and class default objects (functions come on top).
+		FUObjectRegistry::Get().Reserve(Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num());
 
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();

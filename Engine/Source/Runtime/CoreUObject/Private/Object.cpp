@@ -199,36 +199,26 @@ UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName N
 
 UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath)
 {
+	// A full path begins with its package: "/Script/Module" up to the first '.'.
+	if (!Outer && (NameOrPath.empty() || NameOrPath[0] != '/')) return nullptr;
+	// Each part is found from its text, hashed once, without making a name.
+	FUObjectRegistry& Registry = FUObjectRegistry::Get();
 	std::string_view Rest = NameOrPath;
 	const UObject* Current = Outer;
-	if (!Outer)
-	{
-		// A full path begins with its package: "/Script/Module" up to the first '.'.
-		if (Rest.empty() || Rest[0] != '/') return nullptr;
-		const size_t Dot = FindPathSeparator(Rest);
-		const FName PackageName = FName::Find(Rest.substr(0, Dot));
-		if (PackageName.IsNone()) return nullptr;
-		Current = FUObjectRegistry::Get().Find(nullptr, PackageName);
-		if (!Current || Dot == std::string_view::npos) return Current && (!Class || Current->IsA(Class)) ? const_cast<UObject*>(Current) : nullptr;
-		Rest = Rest.substr(Dot + 1);
-	}
-	while (Current)
+	for (;;)
 	{
 		const size_t Separator = FindPathSeparator(Rest);
-		const FName Name = FName::Find(Rest.substr(0, Separator));
-		if (Name.IsNone()) return nullptr;
-		UObject* Next = FUObjectRegistry::Get().Find(Current, Name);
-		if (Separator == std::string_view::npos) return Next && (!Class || Next->IsA(Class)) ? Next : nullptr;
+		UObject* Next = Registry.Find(Current, Rest.substr(0, Separator));
+		if (!Next) return nullptr;
+		if (Separator == std::string_view::npos) return !Class || Next->IsA(Class) ? Next : nullptr;
 		Current = Next;
 		Rest = Rest.substr(Separator + 1);
 	}
-	return nullptr;
 }
 
 UPackage* FindPackage(std::string_view PackagePath)
 {
-	const FName Name = FName::Find(PackagePath);
-	return Name.IsNone() ? nullptr : static_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, Name));
+	return static_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, PackagePath));
 }
 
 UPackage* CreatePackage(std::string_view PackagePath)

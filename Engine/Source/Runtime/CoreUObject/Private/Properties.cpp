@@ -16,7 +16,7 @@ UStruct* FField::GetOwnerStruct() const
 
 FProperty::FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
 	int32 InElementSize, int32 InAlignment, int32 InArrayDim)
-	: FField(InClass, InOwner, InName), PropertyFlags(InFlags), ArrayDim(InArrayDim), ElementSize(InElementSize), Alignment(InAlignment), Offset(InOffset)
+	: FField(InClass, InOwner, InName), Offset(InOffset), ElementSize(InElementSize), PropertyFlags(InFlags), Alignment(InAlignment), ArrayDim(uint16(InArrayDim))
 {
 }
 
@@ -84,11 +84,6 @@ FString FBoolProperty::GetCPPType() const
 FEnumProperty::FEnumProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum, int32 InArrayDim)
 	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, 0, 1, InArrayDim), Enum(InEnum)
 {
-}
-
-FEnumProperty::~FEnumProperty()
-{
-	delete UnderlyingProp;
 }
 
 void FEnumProperty::SetUnderlyingProperty(FNumericProperty* Property)
@@ -198,11 +193,6 @@ FArrayProperty::FArrayProperty(FFieldVariant InOwner, FName InName, EPropertyFla
 {
 }
 
-FArrayProperty::~FArrayProperty()
-{
-	delete Inner;
-}
-
 FString FArrayProperty::GetCPPType() const
 {
 	return FString("TArray<") + Inner->GetCPPType() + ">";
@@ -264,11 +254,6 @@ void FScriptArrayHelper::Resize(int32 NewNum)
 FSetProperty::FSetProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim)
 	: FContainerProperty(StaticClass(), InOwner, InName, InFlags, InOffset, sizeof(FScriptSet), alignof(FScriptSet), InArrayDim)
 {
-}
-
-FSetProperty::~FSetProperty()
-{
-	delete ElementProp;
 }
 
 FString FSetProperty::GetCPPType() const
@@ -338,12 +323,6 @@ void FScriptSetHelper::EmptyElements()
 FMapProperty::FMapProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim)
 	: FContainerProperty(StaticClass(), InOwner, InName, InFlags, InOffset, sizeof(FScriptSet), alignof(FScriptSet), InArrayDim)
 {
-}
-
-FMapProperty::~FMapProperty()
-{
-	delete KeyProp;
-	delete ValueProp;
 }
 
 void FMapProperty::LinkPairLayout()
@@ -434,11 +413,6 @@ void FScriptMapHelper::EmptyValues()
 FOptionalProperty::FOptionalProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim)
 	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, 0, 1, InArrayDim)
 {
-}
-
-FOptionalProperty::~FOptionalProperty()
-{
-	delete ValueProperty;
 }
 
 void FOptionalProperty::SetValueProperty(FProperty* Property)

@@ -4,52 +4,142 @@ using namespace UECodeGen_Private;
 
 namespace
 {
-	UStruct* OwnerStruct(FFieldVariant Owner)
-	{
-		return Owner.ToUObject() ? Owner.ToUObject() : Owner.ToField()->GetOwnerStruct();
-	}
+	// Every kind of property record is aligned as FProperty.
+	constexpr SIZE_T RecordAlignment = alignof(FProperty);
+	constexpr SIZE_T RecordSize(SIZE_T Size) { return (Size + RecordAlignment - 1) & ~(RecordAlignment - 1); }
 
-	// The byte and bit that a bit field's setter touches, found by setting the bit
-	// in a zeroed copy of the owner.
-	void FindBit(FSetBitFunc SetBit, int32 OwnerSize, int32& OutOffset, uint8& OutMask)
+	// Memory for property records, taken from the allocator in large blocks: the
+	// records of a module lie in few blocks, and nothing frees them, as types
+	// live until the process ends. Registration runs on one thread.
+	void* AllocatePropertyRecords(SIZE_T Size)
 	{
-		TArray<uint8> Buffer;
-		Buffer.AddZeroed(OwnerSize);
-		SetBit(Buffer.GetData());
-		for (int32 Index = 0; Index < OwnerSize; ++Index)
+		constexpr SIZE_T BlockSize = 64 * 1024;
+		static uint8* Cursor = nullptr;
+		static SIZE_T Remaining = 0;
+		Size = RecordSize(Size);
+		if (Size > Remaining)
 		{
-			if (Buffer[Index] != 0)
-			{
-				OutOffset = Index;
-				OutMask = Buffer[Index];
-				return;
-			}
+			// A table too large for a block gets one of its own; the rest of the current block stays in use.
+			if (Size > BlockSize / 4) return FMemory::Malloc(Size, RecordAlignment);
+			Cursor = static_cast<uint8*>(FMemory::Malloc(BlockSize, RecordAlignment));
+			Remaining = BlockSize;
 		}
-		checkf(false, "A bit field setter set no bit");
+		void* Result = Cursor;
+		Cursor += Size;
+		Remaining -= Size;
+		return Result;
 	}
 
-	FNumericProperty* NewNumeric(EPropertyGenFlags Kind, FFieldVariant Owner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim)
+	SIZE_T SizeOfKind(EPropertyGenFlags Kind)
 	{
 		switch (Kind)
 		{
-		case EPropertyGenFlags::Int8: return new FInt8Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Byte: return new FByteProperty(Owner, Name, Flags, Offset, nullptr, ArrayDim);
-		case EPropertyGenFlags::Int16: return new FInt16Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Int: return new FIntProperty(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Int64: return new FInt64Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt16: return new FUInt16Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt32: return new FUInt32Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt64: return new FUInt64Property(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Float: return new FFloatProperty(Owner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Double: return new FDoubleProperty(Owner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Int8: return sizeof(FInt8Property);
+		case EPropertyGenFlags::Byte: return sizeof(FByteProperty);
+		case EPropertyGenFlags::Int16: return sizeof(FInt16Property);
+		case EPropertyGenFlags::Int: return sizeof(FIntProperty);
+		case EPropertyGenFlags::Int64: return sizeof(FInt64Property);
+		case EPropertyGenFlags::UInt16: return sizeof(FUInt16Property);
+		case EPropertyGenFlags::UInt32: return sizeof(FUInt32Property);
+		case EPropertyGenFlags::UInt64: return sizeof(FUInt64Property);
+		case EPropertyGenFlags::Float: return sizeof(FFloatProperty);
+		case EPropertyGenFlags::Double: return sizeof(FDoubleProperty);
+		case EPropertyGenFlags::Bool: return sizeof(FBoolProperty);
+		case EPropertyGenFlags::Name: return sizeof(FNameProperty);
+		case EPropertyGenFlags::Str: return sizeof(FStrProperty);
+		case EPropertyGenFlags::Text: return sizeof(FTextProperty);
+		case EPropertyGenFlags::Enum: return sizeof(FEnumProperty);
+		case EPropertyGenFlags::Struct: return sizeof(FStructProperty);
+		case EPropertyGenFlags::Object: return sizeof(FObjectProperty);
+		case EPropertyGenFlags::WeakObject: return sizeof(FWeakObjectProperty);
+		case EPropertyGenFlags::SoftObject: return sizeof(FSoftObjectProperty);
+		case EPropertyGenFlags::Class: return sizeof(FClassProperty);
+		case EPropertyGenFlags::SoftClass: return sizeof(FSoftClassProperty);
+		case EPropertyGenFlags::Interface: return sizeof(FInterfaceProperty);
+		case EPropertyGenFlags::Array: return sizeof(FArrayProperty);
+		case EPropertyGenFlags::Map: return sizeof(FMapProperty);
+		case EPropertyGenFlags::Set: return sizeof(FSetProperty);
+		case EPropertyGenFlags::Optional: return sizeof(FOptionalProperty);
+		case EPropertyGenFlags::Delegate: return sizeof(FDelegateProperty);
+		case EPropertyGenFlags::InlineMulticastDelegate: return sizeof(FMulticastInlineDelegateProperty);
+		}
+		checkf(false, "A property has an unknown kind %d", int(Kind));
+		return 0;
+	}
+
+	// The properties of one type, made in one allocation sized from its table.
+	class FPropertyBuilder
+	{
+	public:
+		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams) : Owner(InOwner)
+		{
+			SIZE_T Size = 0;
+			for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(SizeOfKind(Params[Index].Kind));
+			Cursor = Size ? static_cast<uint8*>(AllocatePropertyRecords(Size)) : nullptr;
+			End = Cursor + Size;
+		}
+
+		// Builds the property at It and the inner properties that follow it; It ends past them.
+		FProperty* Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd);
+
+	private:
+		template <typename T, typename... ArgTypes>
+		T* New(ArgTypes&&... Args)
+		{
+			static_assert(alignof(T) <= RecordAlignment);
+			checkf(Cursor + sizeof(T) <= End, "A property outgrew the records made for its table");
+			T* Property = new (Cursor) T(std::forward<ArgTypes>(Args)...);
+			Cursor += RecordSize(sizeof(T));
+			return Property;
+		}
+
+		// The byte and bit that a bit field's setter touches, found by setting the
+		// bit in a zeroed copy of the owner.
+		void FindBit(FSetBitFunc SetBit, int32& OutOffset, uint8& OutMask)
+		{
+			if (BitScratch.IsEmpty()) BitScratch.AddZeroed(Owner->GetPropertiesSize());
+			SetBit(BitScratch.GetData());
+			for (int32 Index = 0; Index < BitScratch.Num(); ++Index)
+			{
+				if (BitScratch[Index] != 0)
+				{
+					OutOffset = Index;
+					OutMask = BitScratch[Index];
+					BitScratch[Index] = 0;
+					return;
+				}
+			}
+			checkf(false, "A bit field setter of %s set no bit", *Owner->GetPathName());
+		}
+
+		FNumericProperty* NewNumeric(EPropertyGenFlags Kind, FFieldVariant PropertyOwner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim);
+
+		UStruct* Owner;
+		uint8* Cursor;
+		uint8* End;
+		TArray<uint8> BitScratch;
+	};
+
+	FNumericProperty* FPropertyBuilder::NewNumeric(EPropertyGenFlags Kind, FFieldVariant PropertyOwner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim)
+	{
+		switch (Kind)
+		{
+		case EPropertyGenFlags::Int8: return New<FInt8Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Int16: return New<FInt16Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Int: return New<FIntProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Int64: return New<FInt64Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::UInt16: return New<FUInt16Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::UInt32: return New<FUInt32Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::UInt64: return New<FUInt64Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Float: return New<FFloatProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
+		case EPropertyGenFlags::Double: return New<FDoubleProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
 		default: return nullptr;
 		}
 	}
 
-	// Builds the property at It and the inner properties that follow it; It ends past them.
-	FProperty* ConstructProperty(FFieldVariant Owner, const FPropertyParams*& It, const FPropertyParams* End)
+	FProperty* FPropertyBuilder::Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd)
 	{
-		checkf(It < End, "A container's inner property is missing from its table");
+		checkf(It < TableEnd, "A container's inner property is missing from the table of %s", *Owner->GetPathName());
 		const FPropertyParams& P = *It++;
 		const FName Name(P.Name);
 		const int32 ArrayDim = P.ArrayDim ? P.ArrayDim : 1;
@@ -57,7 +147,7 @@ namespace
 		switch (P.Kind)
 		{
 		case EPropertyGenFlags::Byte:
-			Property = new FByteProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, ArrayDim);
+			Property = New<FByteProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, ArrayDim);
 			break;
 		case EPropertyGenFlags::Int8:
 		case EPropertyGenFlags::Int16:
@@ -68,70 +158,80 @@ namespace
 		case EPropertyGenFlags::UInt64:
 		case EPropertyGenFlags::Float:
 		case EPropertyGenFlags::Double:
-			Property = NewNumeric(P.Kind, Owner, Name, P.PropertyFlags, P.Offset, ArrayDim);
+			Property = NewNumeric(P.Kind, PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
 			break;
 		case EPropertyGenFlags::Bool:
 		{
 			int32 Offset = P.Offset;
 			uint8 Mask = 0xff;
-			if (P.Type.SetBit) FindBit(P.Type.SetBit, OwnerStruct(Owner)->GetPropertiesSize(), Offset, Mask);
-			Property = new FBoolProperty(Owner, Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), ArrayDim);
+			if (P.Type.SetBit) FindBit(P.Type.SetBit, Offset, Mask);
+			Property = New<FBoolProperty>(PropertyOwner, Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), ArrayDim);
 			break;
 		}
-		case EPropertyGenFlags::Name: Property = new FNameProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
-		case EPropertyGenFlags::Str: Property = new FStrProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
-		case EPropertyGenFlags::Text: Property = new FTextProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
+		case EPropertyGenFlags::Name: Property = New<FNameProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
+		case EPropertyGenFlags::Str: Property = New<FStrProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
+		case EPropertyGenFlags::Text: Property = New<FTextProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
 		case EPropertyGenFlags::Enum:
 		{
-			FEnumProperty* EnumProperty = new FEnumProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Enum(), ArrayDim);
-			FProperty* Underlying = ConstructProperty(EnumProperty, It, End);
+			FEnumProperty* EnumProperty = New<FEnumProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Enum(), ArrayDim);
+			FProperty* Underlying = Construct(EnumProperty, It, TableEnd);
 			EnumProperty->SetUnderlyingProperty(CastFieldChecked<FNumericProperty>(Underlying));
 			Property = EnumProperty;
 			break;
 		}
-		case EPropertyGenFlags::Struct: Property = new FStructProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Struct(), ArrayDim); break;
-		case EPropertyGenFlags::Object: Property = new FObjectProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::WeakObject: Property = new FWeakObjectProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::SoftObject: Property = new FSoftObjectProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::Class: Property = new FClassProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::SoftClass: Property = new FSoftClassProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::Interface: Property = new FInterfaceProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
+		case EPropertyGenFlags::Struct: Property = New<FStructProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Struct(), ArrayDim); break;
+		case EPropertyGenFlags::Object: Property = New<FObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
+		case EPropertyGenFlags::WeakObject:
+			Property = New<FWeakObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
+			break;
+		case EPropertyGenFlags::SoftObject:
+			Property = New<FSoftObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
+			break;
+		case EPropertyGenFlags::Class: Property = New<FClassProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
+		case EPropertyGenFlags::SoftClass:
+			Property = New<FSoftClassProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
+			break;
+		case EPropertyGenFlags::Interface:
+			Property = New<FInterfaceProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
+			break;
 		case EPropertyGenFlags::Array:
 		{
-			FArrayProperty* Array = new FArrayProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Array->Inner = ConstructProperty(Array, It, End);
+			FArrayProperty* Array = New<FArrayProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
+			Array->Inner = Construct(Array, It, TableEnd);
 			Property = Array;
 			break;
 		}
 		case EPropertyGenFlags::Set:
 		{
-			FSetProperty* Set = new FSetProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Set->ElementProp = ConstructProperty(Set, It, End);
+			FSetProperty* Set = New<FSetProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
+			Set->ElementProp = Construct(Set, It, TableEnd);
 			Property = Set;
 			break;
 		}
 		case EPropertyGenFlags::Map:
 		{
-			FMapProperty* Map = new FMapProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Map->KeyProp = ConstructProperty(Map, It, End);
-			Map->ValueProp = ConstructProperty(Map, It, End);
+			FMapProperty* Map = New<FMapProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
+			Map->KeyProp = Construct(Map, It, TableEnd);
+			Map->ValueProp = Construct(Map, It, TableEnd);
 			Map->LinkPairLayout();
 			Property = Map;
 			break;
 		}
 		case EPropertyGenFlags::Optional:
 		{
-			FOptionalProperty* Optional = new FOptionalProperty(Owner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Optional->SetValueProperty(ConstructProperty(Optional, It, End));
+			FOptionalProperty* Optional = New<FOptionalProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
+			Optional->SetValueProperty(Construct(Optional, It, TableEnd));
 			Property = Optional;
 			break;
 		}
-		case EPropertyGenFlags::Delegate: Property = new FDelegateProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim); break;
+		case EPropertyGenFlags::Delegate:
+			Property = New<FDelegateProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
+			break;
 		case EPropertyGenFlags::InlineMulticastDelegate:
-			Property = new FMulticastInlineDelegateProperty(Owner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
+			Property = New<FMulticastInlineDelegateProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
 			break;
 		}
-		checkf(Property, "Property %s has an unknown kind %d", P.Name, int(P.Kind));
+		checkf(Property, "Property %s of %s has an unknown kind %d", P.Name, *Owner->GetPathName(), int(P.Kind));
 		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(P.RepNotifyFunc);
 		Property->MetaData = FMetaDataView(P.MetaData, P.NumMetaData);
 		return Property;
@@ -142,11 +242,12 @@ void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 N
 {
 	FField** Tail = reinterpret_cast<FField**>(&Owner->ChildProperties);
 	while (*Tail) Tail = &(*Tail)->Next;
+	FPropertyBuilder Builder(Owner, Params, NumParams);
 	const FPropertyParams* It = Params;
 	const FPropertyParams* End = Params + NumParams;
 	while (It < End)
 	{
-		FProperty* Property = ConstructProperty(Owner, It, End);
+		FProperty* Property = Builder.Construct(Owner, It, End);
 		*Tail = Property;
 		Tail = &Property->Next;
 	}

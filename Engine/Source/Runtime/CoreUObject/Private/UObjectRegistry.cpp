@@ -1,4 +1,5 @@
 #include "UObjectRegistry.h"
+#include <strings.h>
 
 FUObjectRegistry& FUObjectRegistry::Get()
 {
@@ -24,10 +25,9 @@ void FUObjectRegistry::Add(UObjectBase* Object)
 	++Items[Index].SerialNumber;
 	Object->InternalIndex = Index;
 
-	const FKey Key{Object->GetOuter(), Object->GetFName()};
-	checkf(!ByOuterAndName.Contains(Key), "An object named '%s' already exists in '%s'", Object->GetFName().GetChars(),
+	checkf(!Find(Object->GetOuter(), Object->GetFName()), "An object named '%s' already exists in '%s'", Object->GetFName().GetChars(),
 		Object->GetOuter() ? *Object->GetOuter()->GetPathName() : "(no outer)");
-	ByOuterAndName.Add(Key, Object);
+	ByOuterAndName.Add(Object);
 	// The pointer is only stored here; it is read once the object is whole.
 	Children.FindOrAdd(Object->GetOuter()).Add(reinterpret_cast<UObject*>(Object));
 }
@@ -38,16 +38,31 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 	if (Index < 0 || Items[Index].Object != Object) return;
 	Items[Index].Object = nullptr;
 	FreeSlots.Add(Index);
-	ByOuterAndName.Remove(FKey{Object->GetOuter(), Object->GetFName()});
+	ByOuterAndName.Remove(Object);
 	if (TArray<UObject*>* Siblings = Children.Find(Object->GetOuter())) Siblings->Remove(reinterpret_cast<UObject*>(Object));
 	Children.Remove(reinterpret_cast<UObject*>(Object));
 	Object->InternalIndex = -1;
 }
 
+void FUObjectRegistry::Reserve(int32 Count)
+{
+	Items.Reserve(Items.Num() + Count);
+	ByOuterAndName.Reserve(Count);
+}
+
 UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
 {
-	UObjectBase* const* Found = ByOuterAndName.Find(FKey{Outer, Name});
-	return Found ? static_cast<UObject*>(*Found) : nullptr;
+	UObjectBase* Found = ByOuterAndName.Find(Outer, Name.GetTextHash(), [Name](FName Candidate) { return Candidate == Name; });
+	return static_cast<UObject*>(Found);
+}
+
+UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
+{
+	UObjectBase* Found = ByOuterAndName.Find(Outer, FName::HashText(Name), [Name](FName Candidate) {
+		const std::string_view Text = Candidate.View();
+		return Text.size() == Name.size() && (Text == Name || strncasecmp(Text.data(), Name.data(), Name.size()) == 0);
+	});
+	return static_cast<UObject*>(Found);
 }
 
 UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ObjectHash.h"
 #include "UObject/Object.h"
 
 // The one registry of live objects shared by every module library: a slot per
-// object (with a serial number that weak references check) and a lookup by
-// outer and name.
+// object (with a serial number that weak references check), the objects by outer
+// and name, and the objects inside each outer in the order they were made.
+//
+// Lookups by outer and name take no lock (see FObjectHash); making and destroying
+// objects is for one thread at a time.
 struct FUObjectRegistry
 {
 	static FUObjectRegistry& Get();
@@ -13,8 +17,12 @@ struct FUObjectRegistry
 	// while the object is still being constructed, hence the base type.
 	void Add(UObjectBase* Object);
 	void Remove(UObjectBase* Object);
+	// Makes room for Count more objects, so that adding them reallocates nothing.
+	void Reserve(int32 Count);
 
 	UObject* Find(const UObject* Outer, FName Name) const;
+	// The same from the name's text, without regard to case.
+	UObject* Find(const UObject* Outer, std::string_view Name) const;
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
 	int32 GetSerialNumber(int32 Index) const { return Items[Index].SerialNumber; }
 	int32 Num() const { return Items.Num(); }
@@ -29,16 +37,9 @@ private:
 		UObjectBase* Object = nullptr;
 		int32 SerialNumber = 0;
 	};
-	struct FKey
-	{
-		const UObject* Outer;
-		FName Name;
-		bool operator==(const FKey& Other) const { return Outer == Other.Outer && Name == Other.Name; }
-		friend uint32 GetTypeHash(const FKey& Key) { return HashCombine(GetTypeHash(static_cast<const void*>(Key.Outer)), GetTypeHash(Key.Name)); }
-	};
 
 	TArray<FItem> Items;
 	TArray<int32> FreeSlots;
-	TMap<FKey, UObjectBase*> ByOuterAndName;
+	FObjectHash ByOuterAndName;
 	TMap<const UObject*, TArray<UObject*>> Children;
 };

@@ -41,8 +41,10 @@ public:
 	const ValueType* Find(const KeyType& Key) const { const PairType* Pair = Pairs.Find(Key); return Pair ? &Pair->Value : nullptr; }
 	ValueType& FindChecked(const KeyType& Key) { ValueType* Value = Find(Key); check(Value); return *Value; }
 	bool Contains(const KeyType& Key) const { return Pairs.Contains(Key); }
+	// The last pair takes the place of the removed one.
 	int32 Remove(const KeyType& Key) { return Pairs.Remove(Key); }
 	void Empty() { Pairs.Empty(); }
+	void Reserve(int32 Count) { Pairs.Reserve(Count); }
 
 	PairType* begin() { return Pairs.begin(); }
 	PairType* end() { return Pairs.end(); }

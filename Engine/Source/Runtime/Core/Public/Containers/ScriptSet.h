@@ -10,8 +10,9 @@ struct FScriptSetLayout
 
 // The untyped hash set that every TSet and TMap is laid out as: elements lie
 // densely in insertion order, each with its hash and the index of the next
-// element of its bucket. Typed sets and reflection drive it alike, handing in
-// the hashing and comparison of their elements.
+// element of its bucket; a removal moves the last element into the gap. Typed
+// sets and reflection drive it alike, handing in the hashing and comparison of
+// their elements.
 class FScriptSet
 {
 public:
@@ -44,15 +45,36 @@ public:
 	void Commit(int32 Index, uint32 Hash)
 	{
 		Link(Index).Hash = Hash;
-		if (Num() > Buckets.Num()) Rebuild();
+		if (Num() > Buckets.Num()) Rebuild(Num());
 		else LinkIntoBucket(Index);
 	}
-	// Closes the gap of an element already destroyed; later elements keep their order.
+	// Removes an element already destroyed; the last element takes its place, so
+	// that nothing else moves and no bucket but the two concerned changes.
 	void RemoveAt(int32 Index, const FScriptSetLayout& Layout)
 	{
+		*FindReference(Index) = Link(Index).Next;
+		const int32 Last = Num() - 1;
+		if (Index != Last)
+		{
+			*FindReference(Last) = Index;
+			FMemory::Memcpy(GetData(Index, Layout), GetData(Last, Layout), SIZE_T(Layout.Size));
+			Link(Index) = Link(Last);
+		}
+		RemoveUncommitted(Last, Layout);
+	}
+	// Drops the last element, added but never committed (and already destroyed).
+	void RemoveUncommitted(int32 Index, const FScriptSetLayout& Layout)
+	{
+		check(Index == Num() - 1);
 		Elements.Remove(Index, 1, Layout.Size);
 		Links.Remove(Index, 1, sizeof(FLink));
-		Rebuild();
+	}
+	// Makes room for Count elements without growing again.
+	void Reserve(int32 Count, const FScriptSetLayout& Layout)
+	{
+		Elements.Reserve(Count, Layout.Size, Layout.Alignment);
+		Links.Reserve(Count, sizeof(FLink), alignof(FLink));
+		if (Count > Buckets.Num()) Rebuild(Count);
 	}
 	// Forgets every (already destroyed) element.
 	void Empty(const FScriptSetLayout& Layout)
@@ -73,16 +95,23 @@ private:
 	int32* BucketData() { return static_cast<int32*>(Buckets.GetData()); }
 	int32 BucketHead(uint32 Hash) const { return static_cast<const int32*>(Buckets.GetData())[Hash & uint32(Buckets.Num() - 1)]; }
 
+	// The bucket head or link that holds Index.
+	int32* FindReference(int32 Index)
+	{
+		int32* Reference = &BucketData()[Link(Index).Hash & uint32(Buckets.Num() - 1)];
+		while (*Reference != Index) Reference = &Link(*Reference).Next;
+		return Reference;
+	}
 	void LinkIntoBucket(int32 Index)
 	{
 		int32& Head = BucketData()[Link(Index).Hash & uint32(Buckets.Num() - 1)];
 		Link(Index).Next = Head;
 		Head = Index;
 	}
-	void Rebuild()
+	void Rebuild(int32 MinBuckets)
 	{
 		int32 BucketCount = 8;
-		while (BucketCount < Num()) BucketCount *= 2;
+		while (BucketCount < MinBuckets) BucketCount *= 2;
 		Buckets.Empty(BucketCount, sizeof(int32), alignof(int32));
 		Buckets.Add(BucketCount, sizeof(int32), alignof(int32));
 		for (int32 Bucket = 0; Bucket < BucketCount; ++Bucket) BucketData()[Bucket] = -1;

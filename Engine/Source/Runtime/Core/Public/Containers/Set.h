@@ -57,7 +57,7 @@ public:
 			ElementType* Old = At(Existing);
 			*Old = std::move(*Element);
 			Element->~ElementType();
-			Set.RemoveAt(Index, Layout);
+			Set.RemoveUncommitted(Index, Layout);
 			return *Old;
 		}
 		Set.Commit(Index, Hash);
@@ -67,6 +67,7 @@ public:
 	ElementType* Find(const KeyType& Key) { const int32 Index = IndexOf(Key); return Index >= 0 ? At(Index) : nullptr; }
 	const ElementType* Find(const KeyType& Key) const { return const_cast<TSet*>(this)->Find(Key); }
 	bool Contains(const KeyType& Key) const { return IndexOf(Key) >= 0; }
+	// The last element takes the place of the removed one.
 	int32 Remove(const KeyType& Key)
 	{
 		const int32 Index = IndexOf(Key);
@@ -80,6 +81,7 @@ public:
 		DestructAll();
 		Set.Empty(Layout);
 	}
+	void Reserve(int32 Count) { Set.Reserve(Count, Layout); }
 
 	ElementType* begin() { return Num() ? At(0) : nullptr; }
 	ElementType* end() { return begin() + Num(); }

@@ -35,6 +35,10 @@ public:
 	const TCHAR* GetChars() const { return View().data(); }
 
 	uint32 GetComparisonIndex() const { return ComparisonIndex; }
+	// The hash of the name's text without regard to case: every spelling of a
+	// name has the hash that HashText gives any of them.
+	uint32 GetTextHash() const;
+	static uint32 HashText(std::string_view Text);
 	friend uint32 GetTypeHash(FName Name) { return Name.ComparisonIndex; }
 
 private:

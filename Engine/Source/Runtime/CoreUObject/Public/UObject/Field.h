@@ -45,39 +45,43 @@ struct FFieldClass
 {
 	const char* Name;
 	uint64 CastFlags;
+	// The size of a field of this class.
+	uint32 Size;
 };
 
-// Declares the field class of a property kind: its name and cast bits.
+// Declares the field class of a property kind: its name, cast bits and size.
 #define DECLARE_FIELD(TClass, TSuper, TCastFlag) \
 public: \
 	using Super = TSuper; \
 	static constexpr uint64 StaticClassCastFlags = TSuper::StaticClassCastFlags | TCastFlag; \
 	static const FFieldClass* StaticClass() \
 	{ \
-		static const FFieldClass Class{&(#TClass)[1], StaticClassCastFlags}; \
+		static const FFieldClass Class{&(#TClass)[1], StaticClassCastFlags, uint32(sizeof(TClass))}; \
 		return &Class; \
 	}
 
 class FField;
 
 // What a field belongs to: a type (UStruct) or, for the inner field of a
-// container, the container's property.
+// container, the container's property. One pointer, the lowest bit telling which.
 class FFieldVariant
 {
 public:
 	FFieldVariant() = default;
-	FFieldVariant(UStruct* InStruct) : Struct(InStruct) {}
-	FFieldVariant(FField* InField) : Field(InField) {}
+	FFieldVariant(UStruct* InStruct) : Bits(UPTRINT(InStruct)) {}
+	FFieldVariant(FField* InField) : Bits(InField ? UPTRINT(InField) | FieldBit : 0) {}
 
-	UStruct* ToUObject() const { return Struct; }
-	FField* ToField() const { return Field; }
+	UStruct* ToUObject() const { return Bits & FieldBit ? nullptr : reinterpret_cast<UStruct*>(Bits); }
+	FField* ToField() const { return Bits & FieldBit ? reinterpret_cast<FField*>(Bits & ~FieldBit) : nullptr; }
 
 private:
-	UStruct* Struct = nullptr;
-	FField* Field = nullptr;
+	static constexpr UPTRINT FieldBit = 1;
+	UPTRINT Bits = 0;
 };
 
-// A member of a type that is not an object of its own: properties.
+// A member of a type that is not an object of its own: properties. Fields are
+// made in blocks by registration and live as long as their type; a container's
+// inner fields lie beside it, so nothing deletes a field.
 class COREUOBJECT_API FField
 {
 public:
@@ -96,13 +100,14 @@ public:
 	bool HasMetaData(std::string_view Key) const { return MetaData.Has(Key); }
 	FString GetMetaData(std::string_view Key) const { return MetaData.Get(Key); }
 
-	FField* Next = nullptr;
-	FMetaDataView MetaData;
-
 private:
 	const FFieldClass* ClassPrivate;
 	FFieldVariant Owner;
 	FName NamePrivate;
+
+public:
+	FField* Next = nullptr;
+	FMetaDataView MetaData;
 };
 
 template <typename T>

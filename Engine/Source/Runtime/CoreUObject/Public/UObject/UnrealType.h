@@ -16,10 +16,14 @@ public:
 	FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
 		int32 InElementSize, int32 InAlignment, int32 InArrayDim = 1);
 
-	EPropertyFlags PropertyFlags;
-	int32 ArrayDim;
+private:
+	int32 Offset;
+
+public:
 	int32 ElementSize;
+	EPropertyFlags PropertyFlags;
 	int32 Alignment;
+	uint16 ArrayDim;
 	uint16 RepIndex = 0;
 	FName RepNotifyFunc;
 	// Next property of the owner's PropertyLink chain.
@@ -61,9 +65,6 @@ public:
 
 	// Offset of the property's value inside its owner, set when the owner links.
 	void SetOffset(int32 InOffset) { Offset = InOffset; }
-
-private:
-	int32 Offset;
 };
 
 // A property whose value is a plain C++ value of type T.
@@ -218,9 +219,8 @@ class COREUOBJECT_API FEnumProperty : public FProperty
 	DECLARE_FIELD(FEnumProperty, FProperty, CASTCLASS_FEnumProperty)
 public:
 	FEnumProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum, int32 InArrayDim = 1);
-	~FEnumProperty() override;
 
-	// Takes ownership of the property of the underlying type.
+	// Sets the property of the underlying type and takes its layout.
 	void SetUnderlyingProperty(FNumericProperty* Property);
 	FNumericProperty* GetUnderlyingProperty() const { return UnderlyingProp; }
 	UEnum* GetEnum() const { return Enum; }
@@ -345,7 +345,7 @@ public:
 	UClass* InterfaceClass;
 };
 
-// Base of the container properties, which own their inner properties.
+// Base of the container properties, whose inner properties follow them.
 class COREUOBJECT_API FContainerProperty : public FProperty
 {
 public:
@@ -359,7 +359,6 @@ class COREUOBJECT_API FArrayProperty : public FContainerProperty
 	DECLARE_FIELD(FArrayProperty, FProperty, CASTCLASS_FArrayProperty)
 public:
 	FArrayProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1);
-	~FArrayProperty() override;
 
 	FProperty* Inner = nullptr;
 
@@ -398,7 +397,6 @@ class COREUOBJECT_API FSetProperty : public FContainerProperty
 	DECLARE_FIELD(FSetProperty, FProperty, CASTCLASS_FSetProperty)
 public:
 	FSetProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1);
-	~FSetProperty() override;
 
 	FProperty* ElementProp = nullptr;
 	FScriptSetLayout GetLayout() const { return FScriptSetLayout{ElementProp->ElementSize, uint32(ElementProp->Alignment)}; }
@@ -438,7 +436,6 @@ class COREUOBJECT_API FMapProperty : public FContainerProperty
 	DECLARE_FIELD(FMapProperty, FProperty, CASTCLASS_FMapProperty)
 public:
 	FMapProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1);
-	~FMapProperty() override;
 
 	FProperty* KeyProp = nullptr;
 	FProperty* ValueProp = nullptr;
@@ -483,9 +480,8 @@ class COREUOBJECT_API FOptionalProperty : public FProperty
 	DECLARE_FIELD(FOptionalProperty, FProperty, CASTCLASS_FOptionalProperty)
 public:
 	FOptionalProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1);
-	~FOptionalProperty() override;
 
-	// Takes ownership of the value's property and lays the optional out around it.
+	// Sets the value's property and lays the optional out around it.
 	void SetValueProperty(FProperty* Property);
 	FProperty* GetValueProperty() const { return ValueProperty; }
 	bool IsSet(const void* Address) const { return *(static_cast<const uint8*>(Address) + ValueProperty->ElementSize) != 0; }

@@ -32,6 +32,6 @@ std::string FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
 std::string FGeneratedReferences::Package()
 {
 	const std::string Name = CodeNames::PackageFunction(Module);
-	Lines.insert("UPackage* " + Name + "();");
+	Lines.insert(Api + " UPackage* " + Name + "();");
 	return Name;
 }

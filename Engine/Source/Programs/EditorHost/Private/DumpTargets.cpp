@@ -1,0 +1,68 @@
+#include "DumpTargets.h"
+#include "JsonWriter.h"
+#include "TypeDump.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include <algorithm>
+
+namespace
+{
+	bool IsType(const UObject* Object)
+	{
+		return Cast<UClass>(Object) || Cast<UScriptStruct>(Object) || Cast<UEnum>(Object) || Cast<UDelegateFunction>(Object);
+	}
+}
+
+TArray<UField*> GetPackageTypes(const UObject* Package)
+{
+	TArray<TPair<FString, UField*>> ByPath;
+	const auto Add = [&ByPath](UObject* Type) { ByPath.Add(TPair<FString, UField*>{Type->GetPathName(), static_cast<UField*>(Type)}); };
+	ForEachObjectWithOuter(Package, [&Add](UObject* Object) {
+		if (!IsType(Object)) return;
+		Add(Object);
+		if (Cast<UClass>(Object))
+		{
+			ForEachObjectWithOuter(Object, [&Add](UObject* Inner) {
+				if (Cast<UDelegateFunction>(Inner)) Add(Inner);
+			});
+		}
+	});
+	std::sort(ByPath.begin(), ByPath.end(), [](const auto& A, const auto& B) { return A.Key.View() < B.Key.View(); });
+	TArray<UField*> Types;
+	for (const auto& Entry : ByPath) Types.Add(Entry.Value);
+	return Types;
+}
+
+FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
+{
+	FDumpTargets Targets;
+	for (const FString& Path : Paths)
+	{
+		if (UField* Type = FindTypeByPath(Path.View()))
+		{
+			Targets.Types.Add(Type);
+			Targets.bSingleType = Paths.Num() == 1;
+		}
+		else if (const UPackage* Package = FindPackage(Path.View()))
+		{
+			Targets.Types.Append(GetPackageTypes(Package));
+		}
+		else
+		{
+			Targets.Missing.Add(Path);
+		}
+	}
+	return Targets;
+}
+
+void WriteTypeDumps(FJsonWriter& Writer, const FDumpTargets& Targets)
+{
+	if (Targets.bSingleType)
+	{
+		WriteTypeDump(Writer, Targets.Types[0]);
+		return;
+	}
+	Writer.BeginArray();
+	for (UField* Type : Targets.Types) WriteTypeDump(Writer, Type);
+	Writer.EndArray();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UObject/Class.h"
+
+class FJsonWriter;
+
+// What `dump` writes for its paths, in their order. A path names a type, or a
+// package ("/Script/Pkg") that stands for every type of the package: classes,
+// interfaces, structures, enumerations and delegate signatures (class-owned
+// ones included), sorted by path.
+struct FDumpTargets
+{
+	TArray<UField*> Types;
+	// Paths that name neither a type nor a package.
+	TArray<FString> Missing;
+	// A single path that names a type: dumped as the object alone.
+	bool bSingleType = false;
+};
+
+FDumpTargets FindDumpTargets(const TArray<FString>& Paths);
+
+// The types of a package, sorted by path.
+TArray<UField*> GetPackageTypes(const UObject* Package);
+
+// One document: the type alone for a single type, else an array of them.
+void WriteTypeDumps(FJsonWriter& Writer, const FDumpTargets& Targets);

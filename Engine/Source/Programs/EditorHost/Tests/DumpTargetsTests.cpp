@@ -1,0 +1,53 @@
+#include "DumpTargets.h"
+#include "HostTestTypes.h"
+#include "JsonWriter.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	TArray<FString> PathsOf(const TArray<UField*>& Types)
+	{
+		TArray<FString> Paths;
+		for (const UField* Type : Types) Paths.Add(Type->GetPathName());
+		return Paths;
+	}
+
+	FString Write(const FDumpTargets& Targets)
+	{
+		FJsonWriter Writer(false);
+		WriteTypeDumps(Writer, Targets);
+		return Writer.GetText();
+	}
+}
+
+TEST(DumpTargets, APackageStandsForEveryTypeItHoldsSortedByPath)
+{
+	RegisterHostTestTypes();
+	const FDumpTargets Targets = FindDumpTargets({"/Script/EditorHostTests"});
+	EXPECT_TRUE(Targets.Missing.IsEmpty());
+	EXPECT_FALSE(Targets.bSingleType);
+	// Class-owned signatures included; functions and class default objects are no types.
+	EXPECT_EQ(PathsOf(Targets.Types), (TArray<FString>{"/Script/EditorHostTests.EHostColor", "/Script/EditorHostTests.EHostMode",
+		"/Script/EditorHostTests.HostChanged__DelegateSignature", "/Script/EditorHostTests.HostDerived", "/Script/EditorHostTests.HostInner",
+		"/Script/EditorHostTests.HostTestInterface", "/Script/EditorHostTests.HostTestObject",
+		"/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "/Script/EditorHostTests.HostValues"}));
+}
+
+TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
+{
+	RegisterHostTestTypes();
+	const FDumpTargets Single = FindDumpTargets({"/Script/EditorHostTests.EHostColor"});
+	EXPECT_TRUE(Single.bSingleType);
+	EXPECT_TRUE(Write(Single).StartsWith(R"({"path":"/Script/EditorHostTests.EHostColor",)", ESearchCase::CaseSensitive)) << *Write(Single);
+
+	const FDumpTargets Several = FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged", "/Script/EditorHostTests.HostInner"});
+	EXPECT_FALSE(Several.bSingleType);
+	EXPECT_EQ(PathsOf(Several.Types), (TArray<FString>{"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged__DelegateSignature",
+		"/Script/EditorHostTests.HostInner"}));
+	const FString Text = Write(Several);
+	EXPECT_TRUE(Text.StartsWith(R"([{"path":"/Script/EditorHostTests.HostInner",)", ESearchCase::CaseSensitive)) << *Text;
+	EXPECT_NE(Text.Find(R"(},{"path":"/Script/EditorHostTests.HostChanged__DelegateSignature",)"), -1) << *Text;
+
+	const FDumpTargets Missing = FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.Nothing", "/Script/Nowhere"});
+	EXPECT_EQ(Missing.Missing, (TArray<FString>{"/Script/EditorHostTests.Nothing", "/Script/Nowhere"}));
+}

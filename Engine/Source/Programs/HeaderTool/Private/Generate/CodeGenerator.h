@@ -1,0 +1,29 @@
+#pragma once
+
+#include "HeaderTool.h"
+
+#include <set>
+
+// Writes, for every header of the module that declares reflected types, the
+// "<Header>.generated.h" that its GENERATED_BODY() lines expand from, and one
+// "<Module>.gen.cpp" for the whole module: the package, then each header's
+// registration tables, thunks, event wrappers and the records handed to the
+// engine. One source per module: compiled apart, each header's part cost as much
+// as the standard headers it included.
+class FCodeGenerator : public IOutputStage
+{
+public:
+	void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics) override;
+};
+
+// Code generated for one header.
+struct FGeneratedHeaderText
+{
+	std::string GeneratedHeader;
+	std::string Body;                     // its part of the module's source
+	std::set<std::string> Declarations;  // the registration functions the body calls
+	bool bUsesNetCode = false;           // the body needs the replication declarations
+};
+
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header);
+uint32_t Crc32(std::string_view Text, uint32_t Crc = 0);

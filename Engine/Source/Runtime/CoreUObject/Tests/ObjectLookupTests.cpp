@@ -1,0 +1,98 @@
+#include "FixtureModule.h"
+#include "UObject/Package.h"
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+	struct FExpectedLookup
+	{
+		FString Path;
+		UObject* Object;
+	};
+
+	// Every object of the script packages, by its path.
+	std::vector<FExpectedLookup> ScriptObjectsByPath()
+	{
+		std::vector<FExpectedLookup> Lookups;
+		ForEachObjectOfClass(UObject::StaticClass(), [&Lookups](UObject* Object) {
+			if (Object->GetPackage()->GetName().StartsWith("/Script/", ESearchCase::CaseSensitive))
+			{
+				Lookups.push_back(FExpectedLookup{Object->GetPathName(), Object});
+			}
+		});
+		return Lookups;
+	}
+}
+
+TEST(ObjectLookup, FindsByPathWithoutRegardToCase)
+{
+	LoadFixtureModule();
+	UObject* Row = FindChecked<UScriptStruct>("/Script/CoreUObjectFixtures.FixtureRow");
+	const struct
+	{
+		const char* Path;
+		UObject* Expected;
+	} Cases[] = {
+		{"/script/coreuobjectfixtures.fixturerow", Row},
+		{"/SCRIPT/COREUOBJECTFIXTURES.FIXTUREROW", Row},
+		{"/Script/CoreUObjectFixtures", FindPackage("/Script/CoreUObjectFixtures")},
+		{"/Script/CoreUObjectFixtures.FixtureRo", nullptr},
+		{"/Script/CoreUObjectFixtures.FixtureRowX", nullptr},
+		{"/Script/CoreUObjectFixtures.", nullptr},
+		{"/Script/CoreUObjectFixtures.FixtureRow.", nullptr},
+		{"/Script/CoreUObjectFixtures..FixtureRow", nullptr},
+		{"/", nullptr},
+		{"", nullptr},
+	};
+	for (const auto& Case : Cases) EXPECT_EQ(FindObject<UObject>(nullptr, Case.Path), Case.Expected) << Case.Path;
+}
+
+// Lookups write nothing and take no lock: many threads find every registered
+// object at once, while another makes and destroys objects, which grows the
+// lookup table under them.
+TEST(ObjectLookup, ManyThreadsFindEveryObjectWhileAnotherMakesObjects)
+{
+	LoadFixtureModule();
+	const std::vector<FExpectedLookup> Lookups = ScriptObjectsByPath();
+	ASSERT_GT(Lookups.size(), 100u);
+	UClass* MadeClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UPackage* Scratch = CreatePackage("/Engine/LookupScratch");
+
+	std::atomic<bool> bWriterDone = false;
+	std::atomic<int32> Mismatches = 0;
+	std::vector<std::thread> Readers;
+	for (int32 Thread = 0; Thread < 6; ++Thread)
+	{
+		Readers.emplace_back([&] {
+			// At least one whole pass, then on until the writer is done.
+			for (int32 Pass = 0; Pass < 1 || !bWriterDone.load(); ++Pass)
+			{
+				for (const FExpectedLookup& Lookup : Lookups)
+				{
+					if (StaticFindObject(nullptr, nullptr, Lookup.Path.View()) != Lookup.Object) ++Mismatches;
+				}
+			}
+		});
+	}
+	TArray<UObject*> Made;
+	for (int32 Index = 0; Index < 4000; ++Index)
+	{
+		Made.Add(StaticConstructObject_Internal(MadeClass, Scratch, FName(FString::Printf("Made%d", Index))));
+		if (Index % 3 == 0) Made[Index / 3]->ConditionalBeginDestroy();
+	}
+	bWriterDone = true;
+	for (std::thread& Reader : Readers) Reader.join();
+	EXPECT_EQ(Mismatches.load(), 0);
+
+	// What the writer left is findable, and what it destroyed is not.
+	for (int32 Index = 0; Index < Made.Num(); ++Index)
+	{
+		const FString Path = FString::Printf("/Engine/LookupScratch.Made%d", Index);
+		const bool bDestroyed = Index <= (Made.Num() - 1) / 3;
+		EXPECT_EQ(FindObject<UObject>(nullptr, Path.View()), bDestroyed ? nullptr : Made[Index]) << *Path;
+		if (!bDestroyed) Made[Index]->ConditionalBeginDestroy();
+	}
+	Scratch->ConditionalBeginDestroy();
+}
