@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then builds the stand-in layer (the
 # engine's network stand-in included) and HeaderTool with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs their tests. The sanitizer build starts
+# UndefinedBehaviorSanitizer and runs their tests, with the registry sweep, which
+# saves, loads and writes as text every default of every module, so that all the
+# modules are built sanitized too. The sanitizer build starts
 # as soon as the main build is done and runs while the main tests do. Fails
 # when either build or either test run fails, after both have finished.
 set -euo pipefail
@@ -9,7 +11,7 @@ cd "$(dirname "$0")/.."
 Tools/Setup.sh
 jobs=$(nproc)
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_BENCH=OFF)
-sanitized_tests="CoreTests CoreUObjectTests HeaderToolTests EngineTests"
+sanitized_tests="CoreTests CoreUObjectTests HeaderToolTests EngineTests RegistrySweepTests"
 
 cmake -S . -B build "${options[@]}"
 cmake --build build -j "$jobs"

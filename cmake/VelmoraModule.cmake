@@ -5,6 +5,7 @@
 # program. The module builds as the shared library libUnrealEditor-<Name>.so with
 # hidden visibility; <NAME>_API marks what it exports. When any public header
 # declares reflected types, HeaderTool generates their registration code first.
+# The module's sources, the generated one included, compile as one unit.
 # Modules may be declared in any order: what a module needs of its dependencies
 # is written once every module is known (velmora_write_manifests).
 function(velmora_module Name)
@@ -30,7 +31,7 @@ function(velmora_module Name)
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
 
   add_library(${Name} SHARED ${Sources})
-  # The module's hand-written sources compile as one: the headers they share are read once.
+  # The module's sources, hand-written and generated, compile as one: the headers they share are read once.
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME UnrealEditor-${Name}
     CXX_VISIBILITY_PRESET hidden
@@ -70,7 +71,6 @@ function(velmora_module Name)
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
-    set_source_files_properties(${Generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
 

@@ -2,33 +2,15 @@
 // walk everything they registered and hold it to the registry's invariants.
 #include "FieldNotification/NotifyFieldValueChanged.h"
 #include "FunctionTestSupport.h"
+#include "RegistrySweep.h"
 #include "UObject/CoreNet.h"
 #include <algorithm>
 #include <set>
-#include <string>
-#include <vector>
+
+using namespace RegistryWalk;
 
 namespace
 {
-	// Every type object of every compiled-in package, class-owned functions included.
-	std::vector<UObject*> RegisteredTypes()
-	{
-		std::vector<UObject*> Types;
-		ForEachObjectOfClass(UPackage::StaticClass(), [&](UObject* Package) {
-			if (!static_cast<UPackage*>(Package)->HasAnyPackageFlags(PKG_CompiledIn)) return;
-			ForEachObjectWithOuter(Package, [&](UObject* Type) {
-				if (!Type->IsA(UField::StaticClass())) return;
-				Types.push_back(Type);
-				ForEachObjectWithOuter(Type, [&](UObject* Member) {
-					if (Member->IsA(UFunction::StaticClass())) Types.push_back(Member);
-				});
-			});
-		});
-		return Types;
-	}
-
-	std::string PathOf(const UObject* Object) { return std::string(Object->GetPathName().View()); }
-
 	// Own properties lie inside the type and do not overlap one another or the
 	// super's; bit fields may share a byte when their masks differ.
 	void CheckLayout(const UStruct* Struct)
@@ -86,15 +68,6 @@ namespace
 		}
 	}
 }
-
-class RegistrySweep : public ::testing::Test
-{
-protected:
-	static void SetUpTestSuite()
-	{
-		for (const FString& Module : FModuleManager::Get().FindModuleNames()) ReflectionTest::LoadModule(*Module);
-	}
-};
 
 TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 {

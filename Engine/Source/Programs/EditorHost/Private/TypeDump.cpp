@@ -107,6 +107,9 @@ namespace
 			Writer.Key("default");
 			if (Defaults) ExportPropertyValue(Writer, Property, Defaults);
 			else Writer.Null();
+			Writer.Key("default_text");
+			if (Defaults) Writer.String(ExportPropertyText(Property, Defaults).View());
+			else Writer.Null();
 			Writer.EndObject();
 		}
 		Writer.EndArray();

@@ -124,3 +124,16 @@ void ExportStructMembers(FJsonWriter& Writer, const UStruct* Struct, const void*
 		ExportPropertyValue(Writer, *It, Data);
 	}
 }
+
+FString ExportPropertyText(const FProperty* Property, const void* Container)
+{
+	FString Text;
+	if (Property->ArrayDim > 1) Text += "(";
+	for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+	{
+		if (Index) Text += ",";
+		Property->ExportTextItem_Direct(Text, Property->ContainerPtrToValuePtr(Container, Index));
+	}
+	if (Property->ArrayDim > 1) Text += ")";
+	return Text;
+}

@@ -13,18 +13,21 @@ function(editor_host_dump_test Name Type Checks)
 endfunction()
 
 add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost> "-DARGS=--modules CoreUObjectFixtures"
-  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 14 classes, 2 structures, 1 enumerations, 5 delegate signatures, 3 interfaces$"
+  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 17 classes, 2 structures, 2 enumerations, 5 delegate signatures, 3 interfaces$"
   "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
 
 editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|properties#8|functions#0|enumerators#0\
 |properties/0/name=Id|properties/0/type=FName|properties/0/offset=0|properties/0/array_dim=1|properties/0/metadata/Category=FixtureRow\
 |properties/0/default=None|properties/1/type=TArray<FString>|properties/1/default#0|properties/2/type=TMap<FName, int32>\
 |properties/3/type=TSet<FName>|properties/4/type=TOptional<float>|properties/4/default:NULL|properties/5/type=EFixtureColor\
-|properties/5/default=Green|properties/6/name=bFlagA|properties/6/default=OFF|properties/7/name=bFlagB|properties/7/default=ON")
+|properties/5/default=Green|properties/6/name=bFlagA|properties/6/default=OFF|properties/7/name=bFlagB|properties/7/default=ON\
+|properties/0/default_text=None|properties/1/default_text=()|properties/4/default_text:STRING|properties/4/default_text=|properties/5/default_text=Green\
+|properties/7/default_text=True")
 
 # Inherited members stay with the super; a member structure shows all of its own.
 editor_host_dump_test(FixtureDerivedRow FixtureDerivedRow "kind=struct|super=/Script/CoreUObjectFixtures.FixtureRow|properties#1\
-|properties/0/name=Location|properties/0/type=FVector|properties/0/default/X=1.0|properties/0/default/Z=3.0")
+|properties/0/name=Location|properties/0/type=FVector|properties/0/default/X=1.0|properties/0/default/Z=3.0\
+|properties/0/default_text=(X=1,Y=2,Z=3)")
 
 editor_host_dump_test(FixtureBase FixtureBase "kind=class|super=/Script/CoreUObject.Object|flags/0=Abstract|properties#1\
 |properties/0/name=BaseValue|properties/0/type=float|properties/0/default=0.5")
@@ -64,7 +67,7 @@ add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST
   -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures /Script/CoreUObjectFixtures.FixtureRow"
-  "-DJSON=#26|0/path=/Script/CoreUObjectFixtures.EFixtureColor|25/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
+  "-DJSON=#30|0/path=/Script/CoreUObjectFixtures.EFixtureColor|29/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
   -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})

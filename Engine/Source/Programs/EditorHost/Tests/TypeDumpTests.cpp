@@ -78,8 +78,9 @@ TEST_F(TypeDump, DumpsAClassWithItsOwnPropertiesAndFunctions)
 		R"({"path":"/Script/EditorHostTests.HostTestObject","kind":"class","super":"/Script/CoreUObject.Object",)"
 		R"("flags":["Native","Constructed"],"config":"Game","metadata":{"BlueprintType":"true"},)"
 		R"("interfaces":["/Script/EditorHostTests.HostTestInterface"],)"
-		R"("properties":[{"name":"Count","type":"int32","flags":["Edit"],"offset":%d,"array_dim":1,"metadata":{},"default":3},)"
-		R"({"name":"Inner","type":"FHostInner","flags":[],"offset":%d,"array_dim":1,"metadata":{},"default":{"A":1,"Label":"x"}}],)"
+		R"("properties":[{"name":"Count","type":"int32","flags":["Edit"],"offset":%d,"array_dim":1,"metadata":{},"default":3,"default_text":"3"},)"
+		R"({"name":"Inner","type":"FHostInner","flags":[],"offset":%d,"array_dim":1,"metadata":{},"default":{"A":1,"Label":"x"},)"
+		R"text("default_text":"(A=1,Label=\"x\")"}],)text"
 		R"("functions":[{"name":"Compute","flags":["Public","BlueprintCallable","Const"],"params":[{"name":"A","type":"int32","flags":["Parm"]}],)"
 		R"("return":{"type":"int32","flags":["Parm","OutParm","ReturnParm"]}}],)"
 		R"("replicated":[],"field_notify":[],"enumerators":[],"subobjects":[]})",
@@ -92,8 +93,8 @@ TEST_F(TypeDump, DumpsADelegateSignatureWithItsParametersAsProperties)
 	EXPECT_EQ(Dump("/Script/EditorHostTests.HostChanged"),
 		R"({"path":"/Script/EditorHostTests.HostChanged__DelegateSignature","kind":"delegate","super":null,)"
 		R"("flags":["MulticastDelegate","Public","Delegate"],"config":null,"metadata":{},"interfaces":[],)"
-		R"("properties":[{"name":"Value","type":"int32","flags":["Parm"],"offset":0,"array_dim":1,"metadata":{},"default":null},)"
-		R"({"name":"Why","type":"FString","flags":["ConstParm","Parm","ReferenceParm"],"offset":8,"array_dim":1,"metadata":{},"default":null}],)"
+		R"("properties":[{"name":"Value","type":"int32","flags":["Parm"],"offset":0,"array_dim":1,"metadata":{},"default":null,"default_text":null},)"
+		R"({"name":"Why","type":"FString","flags":["ConstParm","Parm","ReferenceParm"],"offset":8,"array_dim":1,"metadata":{},"default":null,"default_text":null}],)"
 		R"("functions":[],"replicated":[],"field_notify":[],"enumerators":[],"subobjects":[]})");
 }
 
@@ -103,10 +104,10 @@ TEST_F(TypeDump, DumpsAStructureWithDefaultsFromAFreshValue)
 	EXPECT_NE(Derived.Find(R"("kind":"struct","super":"/Script/EditorHostTests.HostInner")"), -1) << *Derived;
 	// Inherited members belong to the super's dump.
 	EXPECT_NE(Derived.Find(FString::Printf(R"("properties":[{"name":"Extra","type":"float","flags":[],"offset":%d,"array_dim":1,)"
-											R"("metadata":{},"default":2.5}],)", int(STRUCT_OFFSET(FHostDerived, Extra))).View()), -1) << *Derived;
+											R"("metadata":{},"default":2.5,"default_text":"2.5"}],)", int(STRUCT_OFFSET(FHostDerived, Extra))).View()), -1) << *Derived;
 
 	const FString Values = Dump("/Script/EditorHostTests.HostValues");
-	EXPECT_NE(Values.Find(R"("metadata":{"ClampMin":"0","Tooltip":"A \"quoted\" ratio"},"default":0.1})"), -1) << *Values;
+	EXPECT_NE(Values.Find(R"("metadata":{"ClampMin":"0","Tooltip":"A \"quoted\" ratio"},"default":0.1,"default_text":"0.1"})"), -1) << *Values;
 	EXPECT_NE(Values.Find(R"("name":"Fixed","type":"int32","flags":[],"offset":)"), -1) << *Values;
-	EXPECT_NE(Values.Find(R"("array_dim":3,"metadata":{},"default":[7,8,9]})"), -1) << *Values;
+	EXPECT_NE(Values.Find(R"text("array_dim":3,"metadata":{},"default":[7,8,9],"default_text":"(7,8,9)"})text"), -1) << *Values;
 }

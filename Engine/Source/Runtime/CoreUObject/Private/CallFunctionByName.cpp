@@ -4,10 +4,6 @@
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
-#include <strings.h>
 
 namespace
 {
@@ -43,130 +39,19 @@ namespace
 		return true;
 	}
 
-	bool ParseInteger(const FString& Text, bool bUnsigned, int32 Size, int64& OutValue)
+	// Reads a word into the value of Property at Value: strings, names and texts
+	// take the word as it stands, every other kind reads it in the text form.
+	bool ImportArgument(const FProperty* Property, void* Value, const FString& Word)
 	{
-		if (Text.IsEmpty()) return false;
-		char* End = nullptr;
-		errno = 0;
-		if (bUnsigned)
+		if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Value) = Word;
+		else if (CastField<FNameProperty>(Property)) *static_cast<FName*>(Value) = FName(Word);
+		else if (CastField<FTextProperty>(Property)) *static_cast<FText*>(Value) = FText::FromString(Word);
+		else
 		{
-			if (Text[0] == '-') return false;
-			const unsigned long long Value = std::strtoull(*Text, &End, 0);
-			const unsigned long long Max = Size >= 8 ? std::numeric_limits<unsigned long long>::max() : (1ull << (Size * 8)) - 1;
-			if (errno || *End || Value > Max) return false;
-			OutValue = int64(Value);
-			return true;
+			FString Unused;
+			return Property->ImportText_Direct(Word.View(), Value, Unused);
 		}
-		const long long Value = std::strtoll(*Text, &End, 0);
-		const long long Max = Size >= 8 ? std::numeric_limits<long long>::max() : (1ll << (Size * 8 - 1)) - 1;
-		if (errno || *End || Value > Max || Value < -Max - 1) return false;
-		OutValue = Value;
 		return true;
-	}
-
-	bool ParseBool(const FString& Text, bool& OutValue)
-	{
-		for (const char* Word : {"true", "1", "yes", "on"})
-		{
-			if (strcasecmp(*Text, Word) != 0) continue;
-			OutValue = true;
-			return true;
-		}
-		for (const char* Word : {"false", "0", "no", "off"})
-		{
-			if (strcasecmp(*Text, Word) != 0) continue;
-			OutValue = false;
-			return true;
-		}
-		return false;
-	}
-
-	// An entry of Enum by name, with or without its qualifier, or by value.
-	bool ParseEnumValue(const UEnum* Enum, const FString& Text, int64& OutValue)
-	{
-		for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
-		{
-			if (Enum->GetNameByIndex(Index) == FName::Find(Text.View()) || Enum->GetNameStringByIndex(Index) == Text)
-			{
-				OutValue = Enum->GetValueByIndex(Index);
-				return true;
-			}
-		}
-		int64 Value = 0;
-		if (!ParseInteger(Text, false, 8, Value) || !Enum->IsValidEnumValue(Value)) return false;
-		OutValue = Value;
-		return true;
-	}
-
-	// Reads Text into the value of Property at Value; false when it does not convert.
-	bool ImportArgument(const FProperty* Property, void* Value, const FString& Text)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
-		{
-			bool Parsed = false;
-			if (!ParseBool(Text, Parsed)) return false;
-			Bool->SetPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
-		{
-			int64 Parsed = 0;
-			if (!ParseEnumValue(EnumProperty->GetEnum(), Text, Parsed)) return false;
-			EnumProperty->GetUnderlyingProperty()->SetIntPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
-		{
-			if (UEnum* Enum = Numeric->GetIntPropertyEnum())
-			{
-				int64 Parsed = 0;
-				if (!ParseEnumValue(Enum, Text, Parsed)) return false;
-				Numeric->SetIntPropertyValue(Value, Parsed);
-				return true;
-			}
-			if (Numeric->IsFloatingPoint())
-			{
-				char* End = nullptr;
-				const double Parsed = std::strtod(*Text, &End);
-				if (Text.IsEmpty() || *End) return false;
-				if (CastField<FFloatProperty>(Property)) *static_cast<float*>(Value) = float(Parsed);
-				else *static_cast<double*>(Value) = Parsed;
-				return true;
-			}
-			int64 Parsed = 0;
-			if (!ParseInteger(Text, Numeric->IsUnsigned(), Numeric->ElementSize, Parsed)) return false;
-			Numeric->SetIntPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (CastField<FStrProperty>(Property))
-		{
-			*static_cast<FString*>(Value) = Text;
-			return true;
-		}
-		if (CastField<FNameProperty>(Property))
-		{
-			*static_cast<FName*>(Value) = FName(Text);
-			return true;
-		}
-		if (CastField<FTextProperty>(Property))
-		{
-			*static_cast<FText*>(Value) = FText::FromString(Text);
-			return true;
-		}
-		if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property))
-		{
-			if (Text == "None")
-			{
-				Object->SetObjectPropertyValue(Value, nullptr);
-				return true;
-			}
-			const FClassProperty* ClassProperty = CastField<FClassProperty>(Property);
-			UObject* Found = StaticFindObject(Object->PropertyClass, nullptr, Text.View());
-			if (!Found || (ClassProperty && !static_cast<UClass*>(Found)->IsChildOf(ClassProperty->MetaClass))) return false;
-			Object->SetObjectPropertyValue(Value, Found);
-			return true;
-		}
-		return false;
 	}
 
 	// The parameters a command line gives: inputs, not results or out parameters.

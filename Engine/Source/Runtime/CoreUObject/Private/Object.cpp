@@ -166,7 +166,7 @@ bool IsValid(const UObject* Object)
 	return Object && !Object->HasAnyFlags(RF_MirroredGarbage);
 }
 
-UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)
+UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties)
 {
 	checkf(Class, "NewObject called without a class");
 	checkf(Class->ClassConstructor, "Class %s has no constructor: it was not registered", *Class->GetPathName());
@@ -185,10 +185,30 @@ UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Nam
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
 		Class->ClassConstructor(Initializer);
 	}
-	if (Template) CopyPropertiesFromTemplate(Object, Template);
+	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
 	return Object;
+}
+
+UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)
+{
+	return ConstructObject(Class, Outer, Name, Flags, Template, CPF_None);
+}
+
+UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName)
+{
+	checkf(Source, "DuplicateObject called without an object");
+	if (!DestOuter) DestOuter = GetTransientPackage();
+	if (!DestName.IsNone() && StaticFindObjectFast(nullptr, DestOuter, DestName))
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
+			DestName.GetChars());
+		return nullptr;
+	}
+	// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
+	const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
+	return ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
 }
 
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)

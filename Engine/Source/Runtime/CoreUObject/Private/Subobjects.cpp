@@ -18,8 +18,8 @@ namespace
 		return false;
 	}
 
-	// The object of Instance that stands where Referenced stands in Template.
-	UObject* InstanceReference(const FProperty* Property, UObject* Referenced, const UObject* Template, UObject* Instance)
+	// The object of Instance that stands where Referenced stands in Template, if any.
+	UObject* FindCounterpart(UObject* Referenced, const UObject* Template, UObject* Instance)
 	{
 		if (Referenced == Template) return Instance;
 		if (!IsInside(Referenced, Template)) return Referenced;
@@ -27,42 +27,62 @@ namespace
 		for (const UObject* Current = Referenced; Current != Template; Current = Current->GetOuter()) Path.Insert(Current->GetFName(), 0);
 		UObject* Found = Instance;
 		for (int32 Index = 0; Found && Index < Path.Num(); ++Index) Found = StaticFindObjectFast(nullptr, Found, Path[Index]);
-		if (Found) return Found;
+		return Found;
+	}
+
+	// What a reference copied from Template refers to in Instance.
+	UObject* InstanceReference(const FProperty* Property, UObject* Referenced, const UObject* Template, UObject* Instance, EPropertyFlags SkippedProperties)
+	{
+		if (UObject* Found = FindCounterpart(Referenced, Template, Instance)) return Found;
 		// An instanced reference never shares its template's object.
 		if (Property->HasAnyPropertyFlags(CPF_InstancedReference) && Referenced->GetOuter() == Template)
 		{
 			const EObjectFlags Flags = (Instance->GetFlags() & PropagatedToSubobjects) | (Referenced->GetFlags() & RF_DefaultSubObject);
-			return StaticConstructObject_Internal(Referenced->GetClass(), Instance, Referenced->GetFName(), Flags, Referenced);
+			return ConstructObject(Referenced->GetClass(), Instance, Referenced->GetFName(), Flags, Referenced, SkippedProperties);
 		}
 		return Referenced;
 	}
 
 	// Each default subobject of Object takes the values of Template's subobject of the same name.
-	void CopySubobjectsFromTemplate(UObject* Object, const UObject* Template)
+	void CopySubobjectsFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties)
 	{
-		ForEachObjectWithOuter(Object, [Template](UObject* Subobject) {
+		ForEachObjectWithOuter(Object, [Template, SkippedProperties](UObject* Subobject) {
 			if (!Subobject->HasAnyFlags(RF_DefaultSubObject)) return;
 			const UObject* SubobjectTemplate = StaticFindObjectFast(nullptr, Template, Subobject->GetFName());
-			if (SubobjectTemplate && SubobjectTemplate->GetClass() == Subobject->GetClass()) CopyPropertiesFromTemplate(Subobject, SubobjectTemplate);
+			if (SubobjectTemplate && SubobjectTemplate->GetClass() == Subobject->GetClass())
+			{
+				CopyPropertiesFromTemplate(Subobject, SubobjectTemplate, SkippedProperties);
+			}
 		});
 	}
 }
 
-void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template)
+void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties)
 {
 	checkf(Template->GetClass() == Object->GetClass(), "%s cannot be made from the template %s of another class", *Object->GetPathName(),
 		*Template->GetPathName());
-	for (FProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
-	{
-		Property->CopyCompleteValue(Property->ContainerPtrToValuePtr(Object), Property->ContainerPtrToValuePtr(Template));
-		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+	const auto ForEachCopiedValue = [&](const auto& Visit) {
+		for (FProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			RemapObjectReferences(Property, Property->ContainerPtrToValuePtr(Object, Index), [&](const FProperty* Reference, UObject* Referenced) {
-				return InstanceReference(Reference, Referenced, Template, Object);
-			});
+			if (Property->HasAnyPropertyFlags(SkippedProperties)) continue;
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) Visit(Property, Index);
 		}
-	}
-	CopySubobjectsFromTemplate(Object, Template);
+	};
+	ForEachCopiedValue([&](const FProperty* Property, int32 Index) {
+		void* Value = Property->ContainerPtrToValuePtr(Object, Index);
+		Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Template, Index));
+		RemapObjectReferences(Property, Value, [&](const FProperty* Reference, UObject* Referenced) {
+			return InstanceReference(Reference, Referenced, Template, Object, SkippedProperties);
+		});
+	});
+	// A plain reference met before the instanced one whose copy it should follow.
+	ForEachCopiedValue([&](const FProperty* Property, int32 Index) {
+		RemapObjectReferences(Property, Property->ContainerPtrToValuePtr(Object, Index), [&](const FProperty*, UObject* Referenced) {
+			UObject* Found = FindCounterpart(Referenced, Template, Object);
+			return Found ? Found : Referenced;
+		});
+	});
+	CopySubobjectsFromTemplate(Object, Template, SkippedProperties);
 }
 
 void InitializeSubobjectsFromClassDefaults(UObject* Object)
@@ -72,7 +92,7 @@ void InitializeSubobjectsFromClassDefaults(UObject* Object)
 	ForEachObjectWithOuter(Object, [&](UObject* Subobject) { bHasDefaultSubobjects = bHasDefaultSubobjects || Subobject->HasAnyFlags(RF_DefaultSubObject); });
 	// The values an editor gave the class default object's subobjects win over
 	// what the constructors set, as they would over the constructors' defaults.
-	if (bHasDefaultSubobjects) CopySubobjectsFromTemplate(Object, Object->GetClass()->GetDefaultObject(true));
+	if (bHasDefaultSubobjects) CopySubobjectsFromTemplate(Object, Object->GetClass()->GetDefaultObject(true), CPF_None);
 }
 
 UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient)

@@ -6,7 +6,13 @@
 // the same class, and its default subobjects those of Template's subobjects of
 // the same names. References to Template's subobjects become references to
 // Object's; an instanced one without a counterpart gets its own copy inside Object.
-void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template);
+// Properties with any of SkippedProperties keep what the constructors set.
+void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties = CPF_None);
+
+// Builds an object of Class inside Outer with the class's constructor, then gives
+// it the values of Template (when given) as CopyPropertiesFromTemplate does, or
+// its default subobjects those of the class default object's.
+UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties);
 
 // Once an object's constructors have run: its default subobjects take the values
 // of those its class default object holds. Templates keep what their constructors

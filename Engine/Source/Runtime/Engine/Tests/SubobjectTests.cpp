@@ -2,6 +2,7 @@
 // made again, from those, for every instance.
 #include "EngineFixtureModule.h"
 #include "FixtureSubobjects.h"
+#include "SerializationTestSupport.h"
 
 class Subobjects : public ::testing::Test
 {
@@ -75,4 +76,42 @@ TEST_F(Subobjects, DestroyingAnObjectDestroysItsSubobjects)
 	EXPECT_EQ(Again->Part->GetOuter(), Again);
 	EXPECT_EQ(FindObject<UObject>(nullptr, PartPath.View()), Again->Part);
 	Again->ConditionalBeginDestroy();
+}
+
+TEST_F(Subobjects, ADuplicateGetsCopiesOfItsSubobjectsAndTheirOwn)
+{
+	AFixturePartActor* Source = NewFixture<AFixturePartActor>("FixturePartActor");
+	Source->Part->Setting = 11;
+	Source->Part->Inner->Depth = 5;
+	Source->Part->Extra = NewFixture<UFixtureInnerObject>("FixtureInnerObject", Source->Part, "Extra");
+	Source->Part->Extra->Depth = 8;
+
+	AFixturePartActor* Copy = DuplicateObject(Source, nullptr);
+	ASSERT_TRUE(Copy && Copy->Part && Copy->Part->Inner && Copy->Part->Extra);
+	EXPECT_NE(Copy->Part, Source->Part);
+	EXPECT_EQ(Copy->Part->GetOuter(), Copy);
+	EXPECT_EQ(Copy->Part->Setting, 11);
+	EXPECT_EQ(Copy->Part->Inner->GetOuter(), Copy->Part);
+	EXPECT_EQ(Copy->Part->Inner->Depth, 5);
+	EXPECT_EQ(Copy->Part->Extra->GetOuter(), Copy->Part);
+	EXPECT_EQ(Copy->Part->Extra->Depth, 8);
+	ASSERT_TRUE(Copy->Scratch);
+	EXPECT_EQ(Copy->Scratch->GetOuter(), Copy) << "a transient reference is the copy's own, from its constructor";
+}
+
+TEST_F(Subobjects, ALoadedActorTakesTheSavedValuesIntoItsOwnSubobjects)
+{
+	AFixturePartActor* Saved = NewFixture<AFixturePartActor>("FixturePartActor");
+	Saved->Part->Setting = 12;
+	Saved->Part->Extra = NewFixture<UFixtureInnerObject>("FixtureInnerObject", Saved->Part, "Extra");
+	Saved->Part->Extra->Depth = 9;
+
+	AFixturePartActor* Loaded = NewFixture<AFixturePartActor>("FixturePartActor");
+	UFixturePartComponent* OwnPart = Loaded->Part;
+	ReflectionTest::LoadObject(Loaded, ReflectionTest::SaveObject(Saved, true));
+	EXPECT_EQ(Loaded->Part, OwnPart);
+	EXPECT_EQ(Loaded->Part->Setting, 12);
+	ASSERT_TRUE(Loaded->Part->Extra);
+	EXPECT_EQ(Loaded->Part->Extra->GetOuter(), OwnPart);
+	EXPECT_EQ(Loaded->Part->Extra->Depth, 9);
 }

@@ -37,6 +37,7 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"Category", EValueRule::Required},
 	{"Transient", EValueRule::None, {Transient}},
 	{"DuplicateTransient", EValueRule::None, {DuplicateTransient}},
+	{"SkipSerialization", EValueRule::None, {SkipSerialization}},
 	{"NonTransactional", EValueRule::None, {NonTransactional}},
 	{"SaveGame", EValueRule::None, {SaveGame}},
 	{"AdvancedDisplay", EValueRule::None, {AdvancedDisplay}},

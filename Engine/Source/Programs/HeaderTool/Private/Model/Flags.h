@@ -17,7 +17,7 @@
 	X(NoDestructor) X(ContainsInstancedReference) X(AssetRegistrySearchable) X(SimpleDisplay)       \
 	X(AdvancedDisplay) X(Protected) X(BlueprintCallable) X(BlueprintAuthorityOnly)                  \
 	X(PersistentInstance) X(UObjectWrapper) X(HasGetValueTypeHash) X(NativeAccessSpecifierPublic)   \
-	X(NativeAccessSpecifierProtected) X(NativeAccessSpecifierPrivate)
+	X(NativeAccessSpecifierProtected) X(NativeAccessSpecifierPrivate) X(SkipSerialization)
 
 #define VEL_FUNCTION_FLAGS(X)                                                                      \
 	X(Final) X(RequiredAPI) X(BlueprintAuthorityOnly) X(BlueprintCosmetic) X(Net) X(NetReliable)    \

@@ -88,7 +88,8 @@ public:
 	int32 AddZeroed(int32 Count = 1)
 	{
 		const int32 Index = Storage.Add(Count, sizeof(T), alignof(T));
-		FMemory::Memzero(GetData() + Index, SIZE_T(Count) * sizeof(T));
+		// An empty array has no storage to point at, even for nothing.
+		if (Count > 0) FMemory::Memzero(GetData() + Index, SIZE_T(Count) * sizeof(T));
 		return Index;
 	}
 	void Append(const TArray& Other)

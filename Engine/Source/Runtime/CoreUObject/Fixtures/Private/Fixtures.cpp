@@ -1,5 +1,6 @@
 #include "FixtureObject.h"
 #include "FixtureRow.h"
+#include "FixtureValues.h"
 #include "Modules/ModuleManager.h"
 
 FFixtureRow::FFixtureRow() : Id(NAME_None), Color(EFixtureColor::Green), bFlagA(0), bFlagB(1)
@@ -28,6 +29,11 @@ int32 UFixtureObject::Add(int32 A, const FString& B, int32& Out)
 {
 	Out = A * 2;
 	return A + B.Len();
+}
+
+UFixtureValues::UFixtureValues() : Count(7), Ratio(0.5f), Label("start")
+{
+	Numbers = {1, 2};
 }
 
 IMPLEMENT_MODULE(FDefaultGameModuleImpl, CoreUObjectFixtures)

@@ -3,6 +3,7 @@
 #include "Templates/Function.h"
 #include "UObject/Object.h"
 
+class FArchive;
 class FField;
 class FProperty;
 struct FFrame;
@@ -74,6 +75,11 @@ public:
 	// Constructs, destroys and copies values of the struct's properties (not of a native C++ type).
 	void InitializeProperties(void* Dest) const;
 	void DestroyProperties(void* Dest) const;
+	// Saves the properties of Data by name and type, where they differ from
+	// Defaults (a value of DefaultsStruct) or in full when there are none or the
+	// archive asks for it; or loads them back, by name. Transient and
+	// SkipSerialization properties are neither saved nor loaded.
+	void SerializeTaggedProperties(FArchive& Ar, void* Data, const UStruct* DefaultsStruct = nullptr, const void* Defaults = nullptr) const;
 
 	int32 PropertiesSize = 0;
 	int32 MinAlignment = 1;

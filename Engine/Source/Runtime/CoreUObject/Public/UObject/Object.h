@@ -2,6 +2,7 @@
 
 #include "UObject/ObjectMacros.h"
 
+class FArchive;
 class UObject;
 class UClass;
 class UFunction;
@@ -97,6 +98,10 @@ public:
 
 	// Called once every constructor of the object has run.
 	virtual void PostInitProperties() {}
+	// Saves the object's properties where they differ from its defaults (in full
+	// when the archive asks for it), or loads them back. Instanced sub-objects
+	// are saved with it.
+	virtual void Serialize(FArchive& Ar);
 
 	// Replication. The replication indices of a class with replicated properties
 	// continue those of its super; its generated body declares them here again.

@@ -37,6 +37,20 @@ private:
 COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags,
 	const UObject* Template = nullptr);
 
+// A copy of Source inside DestOuter (the transient package when null) named
+// DestName (a new name when none). Its instanced sub-objects are copied with it,
+// with the copy as their outer, and references into Source follow the copies;
+// references to other objects are kept. Transient and DuplicateTransient
+// properties keep what the constructors set. Null, with an error logged, when
+// DestOuter already holds an object named DestName or the class is abstract.
+COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName = NAME_None);
+
+template <typename T>
+T* DuplicateObject(const T* Source, UObject* Outer, FName Name = NAME_None)
+{
+	return static_cast<T*>(StaticDuplicateObject(Source, Outer, Name));
+}
+
 // The object at Path ("/Script/Package.Outer.Name"), or named Name inside Outer;
 // when Class is given, only an object of that class (or a subclass) is found.
 COREUOBJECT_API UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath);

@@ -63,6 +63,14 @@ public:
 	// Objects referred to (for properties that hold object references).
 	virtual bool ContainsObjectReference() const { return false; }
 
+	// Appends the value at PropertyValue (one element) in the engine's text form:
+	// numbers, True/False, names, quoted strings, enumeration entries, structures as
+	// (A=1,B="x"), arrays and sets as (1,2,3), maps as ((Key,Value)), object paths or None.
+	void ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue) const;
+	// Reads Text, one value in that form, into PropertyValue. Bad text leaves the
+	// value as it was; OutError then names the property and the column at fault.
+	bool ImportText_Direct(std::string_view Text, void* PropertyValue, FString& OutError) const;
+
 	// Offset of the property's value inside its owner, set when the owner links.
 	void SetOffset(int32 InOffset) { Offset = InOffset; }
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UObject/Class.h"
+#include <string_view>
+
+// The words of the text form that the saved form shares: numbers, bools and
+// enumeration entries. Each parser takes the whole word or fails.
+namespace UE::PropertyText
+{
+	// The characters that end a bare (unquoted) word.
+	inline bool IsDelimiter(char Character)
+	{
+		return Character == ',' || Character == '(' || Character == ')' || Character == '=' || Character == '"';
+	}
+	inline bool IsSpace(char Character) { return Character == ' ' || (Character >= '\t' && Character <= '\r'); }
+
+	// Decimal, or hexadecimal with 0x; fails outside the range of Size bytes.
+	bool ParseInteger(std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
+	// True, False and their synonyms (yes, on, 1...), in any case.
+	bool ParseBool(std::string_view Text, bool& OutValue);
+	// An entry of Enum by name, with or without its qualifier, or a number that
+	// the enumeration's underlying type (unsigned or not, of Size bytes) holds.
+	bool ParseEnumValue(const UEnum* Enum, std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
+	// The entry's name without its qualifier, or the number for a value no entry has.
+	FString EnumValueText(const UEnum* Enum, int64 Value);
+}

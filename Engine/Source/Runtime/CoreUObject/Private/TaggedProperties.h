@@ -1,0 +1,38 @@
+#pragma once
+
+// What saving and loading tagged properties share. An object or structure value
+// is saved as a list of tags, one per saved property (or element of a fixed
+// array), each followed by the property's value; a tag named "None" ends it.
+#include "Serialization/Archive.h"
+#include "UObject/UnrealType.h"
+
+namespace UE::TaggedProperties
+{
+	// Run-time state, and values kept beside the saved ones (presence flags).
+	constexpr EPropertyFlags NotSaved = CPF_Transient | CPF_SkipSerialization;
+
+	// How an object reference is saved.
+	enum class EReference : uint8
+	{
+		Null,
+		Path,
+		// An instanced sub-object, saved with its owner: its class, name and properties.
+		Inline,
+	};
+
+	// What a tag records of a property's type: its kind with what it holds,
+	// "StructProperty(FixtureRow)", "ArrayProperty(EnumProperty(EFixtureColor))".
+	FString TypeTag(const FProperty* Property);
+	// The enumeration whose entries a property holds, in either form, or null.
+	const UEnum* EnumOf(const FProperty* Property);
+	// The number a property holds, an enumeration's underlying number included.
+	const FNumericProperty* NumericOf(const FProperty* Property);
+
+	// Saves the properties of Data, a value of Struct, where they differ from
+	// Defaults (a value of DefaultsStruct), or all of them when Defaults is null.
+	// Instanced sub-objects of Owner (null for a loose structure) are saved inline.
+	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner);
+	// Reads tags into Data until the end tag. Path names the value in messages; the
+	// archive's error flag tells whether the list was whole.
+	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path);
+}

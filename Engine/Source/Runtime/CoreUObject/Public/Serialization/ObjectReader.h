@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Serialization/MemoryReader.h"
+#include "UObject/Object.h"
+
+// Loads what an object writer saved into an object of the same class (or one
+// whose properties have changed since): GetWarnings() and GetErrors() then tell
+// what was skipped or could not be taken.
+class FObjectReader : public FMemoryReader
+{
+public:
+	FObjectReader(UObject* Object, const TArray<uint8>& Bytes) : FMemoryReader(Bytes)
+	{
+		Object->Serialize(*this);
+	}
+};

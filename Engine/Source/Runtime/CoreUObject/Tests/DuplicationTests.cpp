@@ -1,0 +1,91 @@
+// Duplicating objects, and weak references to objects that go away.
+#include "SerializationTestSupport.h"
+#include "ValuesFixture.h"
+
+namespace
+{
+	class Duplication : public ValuesFixture
+	{
+	};
+}
+
+TEST_F(Duplication, InstancedPartsAreCopiedAndOtherReferencesKept)
+{
+	UFixtureValues* Source = NewFilledValues();
+	UObject* Outer = NewFixtureObject<UObject>("FixtureListener");
+	UFixtureValues* Copy = DuplicateObject(Source, Outer, "Copy");
+	ASSERT_TRUE(Copy);
+	EXPECT_EQ(Copy->GetOuter(), Outer);
+	EXPECT_EQ(Copy->GetFName(), FName("Copy"));
+	for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
+	{
+		const FName Name = It->GetFName();
+		if (It->HasAnyPropertyFlags(CPF_Transient) || Name == "Part" || Name == "Parts") continue;
+		EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Copy), It->ContainerPtrToValuePtr(Source))) << *It->GetName();
+	}
+	EXPECT_EQ(Copy->Plain, Source->Plain);
+	EXPECT_TRUE(Copy->Count_IsSet) << "a presence flag is copied with its value";
+	EXPECT_EQ(Copy->Scratch, 0) << "run-time state is not";
+
+	ASSERT_TRUE(Copy->Part && Copy->Part->Child);
+	EXPECT_NE(Copy->Part, Source->Part);
+	EXPECT_EQ(Copy->Part->GetOuter(), Copy);
+	EXPECT_EQ(Copy->Part->Depth, 1);
+	EXPECT_NE(Copy->Part->Child, Source->Part->Child);
+	EXPECT_EQ(Copy->Part->Child->GetOuter(), Copy->Part);
+	EXPECT_EQ(Copy->Part->Child->Depth, 2);
+	ASSERT_EQ(Copy->Parts.Num(), 2);
+	for (int32 Index = 0; Index < 2; ++Index)
+	{
+		EXPECT_EQ(Copy->Parts[Index]->GetOuter(), Copy);
+		EXPECT_EQ(Copy->Parts[Index]->Depth, Source->Parts[Index]->Depth);
+	}
+	EXPECT_EQ(Source->Part->GetOuter(), Source) << "the source keeps its own";
+}
+
+TEST_F(Duplication, ReferencesIntoTheSourceFollowTheCopies)
+{
+	UFixtureValues* Source = NewValues();
+	Source->Part = NewPart(Source, "Part", 1);
+	// Declared before Part: met before the copy it should follow is made.
+	Source->Plain = Source->Part;
+	Source->Weak = Source;
+	UFixtureValues* Copy = DuplicateObject(Source, nullptr);
+	ASSERT_TRUE(Copy);
+	EXPECT_NE(Copy->Part, Source->Part);
+	EXPECT_EQ(Copy->Plain, Copy->Part);
+	EXPECT_EQ(Copy->Weak.Get(), Copy);
+}
+
+TEST_F(Duplication, ANameAlreadyTakenGivesNoCopy)
+{
+	UObject* Outer = NewFixtureObject<UObject>("FixtureListener");
+	NewPart(Outer, "Taken", 0);
+	EXPECT_EQ(DuplicateObject(NewValues(), Outer, "Taken"), nullptr);
+}
+
+TEST_F(Duplication, WeakReferencesGoNullWhenTheirObjectGoes)
+{
+	UFixtureValues* Values = NewFilledValues();
+	UFixturePart* Part = Values->Part;
+	const TWeakObjectPtr<UFixturePart> WeakPart(Part), WeakChild(Part->Child);
+	Values->Weak = Part;
+	EXPECT_EQ(WeakPart.Get(), Part);
+
+	Values->Part = nullptr;
+	Part->ConditionalBeginDestroy();
+	EXPECT_EQ(WeakPart.Get(), nullptr);
+	EXPECT_TRUE(WeakPart.IsStale());
+	EXPECT_EQ(WeakChild.Get(), nullptr) << "sub-objects go with their outer";
+	EXPECT_EQ(Values->Weak.Get(), nullptr) << "a weak property as well";
+	// Objects made later, in the freed slots, are other objects.
+	NewPart(nullptr, "Later", 0);
+	NewPart(nullptr, "Latest", 0);
+	EXPECT_EQ(WeakPart.Get(), nullptr);
+	EXPECT_EQ(WeakChild.Get(), nullptr);
+
+	UFixtureValues* Loaded = NewValues();
+	Loaded->Weak = Listener;
+	ReflectionTest::LoadObject(Loaded, ReflectionTest::SaveObject(Values));
+	EXPECT_EQ(Loaded->Weak.Get(), nullptr) << "a reference that went null is saved as null";
+}

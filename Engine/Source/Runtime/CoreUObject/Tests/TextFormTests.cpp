@@ -1,0 +1,136 @@
+// The text form of property values, as the editor copies and pastes them and
+// console commands give their arguments.
+#include "ValuesFixture.h"
+
+namespace
+{
+	class TextForm : public ValuesFixture
+	{
+	protected:
+		FString Export(const UObject* Object, const char* Name) const
+		{
+			FString Text;
+			const FProperty* Found = Property(Name);
+			Found->ExportTextItem_Direct(Text, Found->ContainerPtrToValuePtr(Object));
+			return Text;
+		}
+	};
+}
+
+TEST_F(TextForm, EveryKindOfPropertyWritesItsTextForm)
+{
+	UFixtureValues* Values = NewFilledValues();
+	const FString ListenerPath = Listener->GetPathName();
+	const struct
+	{
+		const char* Property;
+		FString Text;
+	} Cases[] = {
+		{"Tiny", "-8"},
+		{"Huge", "18446744073709551615"},
+		{"Ratio", "0.1"},
+		{"Precise", "0.3333333333333333"},
+		{"bNative", "True"},
+		{"bBitA", "False"},
+		{"Id", "Key"},
+		{"Label", R"("a \"quoted\" line\n\tand more")"},
+		{"Title", R"("Title")"},
+		{"Color", "Blue"},
+		{"Shape", "Square"},
+		{"Row", R"((Id=RowId,Tags=("x","y"),Counts=((One,1)),Names=(N),Weight=2.5,Color=Red,bFlagA=True,bFlagB=False,Location=(X=4,Y=5,Z=6)))"},
+		{"Plain", ListenerPath},
+		{"Soft", "/Game/Maps/NotLoaded.NotLoaded"},
+		{"PartClass", "/Script/CoreUObjectFixtures.FixturePart"},
+		{"Part", Values->Part->GetPathName()},
+		{"Numbers", "(3,1,4)"},
+		{"Places", "((Home,(X=1,Y=0,Z=0)))"},
+		{"Nickname", R"("Bob")"},
+		{"Query", ListenerPath + ".AnswerQuery"},
+		{"OnChanged", "(" + ListenerPath + ".HandleChanged)"},
+	};
+	for (const auto& Case : Cases) EXPECT_EQ(Export(Values, Case.Property), Case.Text) << Case.Property;
+
+	const UFixtureValues* Defaults = NewValues();
+	EXPECT_EQ(Export(Defaults, "Nickname"), "") << "an optional that is not set writes nothing";
+	EXPECT_EQ(Export(Defaults, "Plain"), "None");
+	EXPECT_EQ(Export(Defaults, "Query"), "None");
+	EXPECT_EQ(Export(Defaults, "Count_IsSet"), "False") << "text export sees what saving skips";
+}
+
+TEST_F(TextForm, EveryKindOfPropertyReadsBackWhatItWrote)
+{
+	const UFixtureValues* Values = NewFilledValues();
+	UFixtureValues* Read = NewValues();
+	for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
+	{
+		for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+		{
+			const void* Source = It->ContainerPtrToValuePtr(Values, Index);
+			void* Target = It->ContainerPtrToValuePtr(Read, Index);
+			FString Text, Error;
+			It->ExportTextItem_Direct(Text, Source);
+			EXPECT_TRUE(It->ImportText_Direct(Text.View(), Target, Error)) << *Error;
+			EXPECT_TRUE(It->Identical(Target, Source)) << *It->GetName() << " from " << *Text;
+		}
+	}
+	EXPECT_EQ(Read->Label.View(), Values->Label.View()) << "with its case";
+	EXPECT_EQ(Read->Part, Values->Part) << "a path names the same object";
+}
+
+TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
+{
+	const struct
+	{
+		const char* Property;
+		const char* Text;
+		const char* Error;
+	} Cases[] = {
+		{"Count", "12x", "FixtureValues.Count: column 1: '12x' is not a valid int32"},
+		{"Tiny", "200", "FixtureValues.Tiny: column 1: '200' is not a valid int8"},
+		{"Ratio", "half", "FixtureValues.Ratio: column 1: 'half' is not a number"},
+		{"Ratio", R"("")", "FixtureValues.Ratio: column 1: '' is not a number"},
+		{"Count", "", "FixtureValues.Count: column 1: expected a value"},
+		{"bNative", "maybe", "FixtureValues.bNative: column 1: 'maybe' is not True or False"},
+		{"Numbers", "(1,2", "FixtureValues.Numbers: column 5: expected ')' before the end"},
+		{"Numbers", "(1) x", "FixtureValues.Numbers: column 5: unexpected text after the value"},
+		{"Numbers", "(1,,2)", "FixtureValues.Numbers: column 4: expected a value before ','"},
+		{"Row", "(Nope=1)", "FixtureValues.Row: column 2: FixtureDerivedRow has no member 'Nope'"},
+		{"Row", "(Weight=2.5,Color=Purple)", "FixtureValues.Row: column 19: 'Purple' is not an entry of EFixtureColor"},
+		{"Label", R"("open)", "FixtureValues.Label: column 1: unterminated quote"},
+		{"Label", R"("a\qb")", "FixtureValues.Label: column 3: unknown escape '\\q'"},
+		{"Places", "((Home,1))", "FixtureValues.Places: column 8: expected '('"},
+		{"Plain", "/Script/Nowhere.Thing", "FixtureValues.Plain: column 1: no object is loaded at '/Script/Nowhere.Thing'"},
+		{"PartClass", "/Script/CoreUObject.Object", "FixtureValues.PartClass: column 1: Object is not a subclass of FixturePart"},
+		{"Query", "/Script/CoreUObjectFixtures.Nothing", "FixtureValues.Query: column 1: /Script/CoreUObjectFixtures has no function 'Nothing'"},
+	};
+	UFixtureValues* Values = NewFilledValues();
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Text);
+		const FProperty* Target = Property(Case.Property);
+		const FString Before = Export(Values, Case.Property);
+		FString Error;
+		EXPECT_FALSE(Target->ImportText_Direct(Case.Text, Target->ContainerPtrToValuePtr(Values), Error));
+		EXPECT_EQ(Error.View(), std::string_view(Case.Error));
+		EXPECT_EQ(Export(Values, Case.Property), Before) << "the value is left as it was";
+	}
+}
+
+TEST_F(TextForm, StructureTextMayLeaveMembersOutAndSpellItsWordsFreely)
+{
+	UFixtureValues* Values = NewValues();
+	const FProperty* Row = Property("Row");
+	FString Error;
+	ASSERT_TRUE(Row->ImportText_Direct(R"( ( Tags = ( "a b" , c d ) , bFlagA=yes, Weight=, Color=4 ) )", Row->ContainerPtrToValuePtr(Values), Error)) << *Error;
+	EXPECT_EQ(Values->Row.Tags, (TArray<FString>{"a b", "c d"})) << "a bare word keeps its inner spaces";
+	EXPECT_TRUE(Values->Row.bFlagA);
+	EXPECT_FALSE(Values->Row.Weight.IsSet());
+	EXPECT_EQ(Values->Row.Color, EFixtureColor::Green) << "an entry by its value";
+	EXPECT_EQ(Values->Row.Location.X, 1.0) << "a member left out keeps its value";
+
+	for (const auto& [Text, Count] : {std::pair{"010", 10}, std::pair{"0x10", 16}, std::pair{"-0X1f", -31}, std::pair{"+5", 5}})
+	{
+		ASSERT_TRUE(Property("Count")->ImportText_Direct(Text, &Values->Count, Error)) << *Error;
+		EXPECT_EQ(Values->Count, Count) << Text << ": decimal, or hexadecimal after 0x";
+	}
+}

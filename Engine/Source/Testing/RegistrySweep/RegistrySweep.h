@@ -1,0 +1,38 @@
+#pragma once
+
+// What the sweeps share: every module loaded as the editor loads it, once per
+// program, and a walk over every type that the modules registered.
+#include "ReflectionTestSupport.h"
+#include <string>
+#include <vector>
+
+class RegistrySweep : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		for (const FString& Module : FModuleManager::Get().FindModuleNames()) ReflectionTest::LoadModule(*Module);
+	}
+};
+
+namespace RegistryWalk
+{
+	// Every type object of every compiled-in package, class-owned functions included.
+	inline std::vector<UObject*> RegisteredTypes()
+	{
+		std::vector<UObject*> Types;
+		ForEachObjectOfClass(UPackage::StaticClass(), [&](UObject* Package) {
+			if (!static_cast<UPackage*>(Package)->HasAnyPackageFlags(PKG_CompiledIn)) return;
+			ForEachObjectWithOuter(Package, [&](UObject* Type) {
+				if (!Type->IsA(UField::StaticClass())) return;
+				Types.push_back(Type);
+				ForEachObjectWithOuter(Type, [&](UObject* Member) {
+					if (Member->IsA(UFunction::StaticClass())) Types.push_back(Member);
+				});
+			});
+		});
+		return Types;
+	}
+
+	inline std::string PathOf(const UObject* Object) { return std::string(Object->GetPathName().View()); }
+}
