@@ -2,16 +2,17 @@
 //
 //   parse             read, lex and parse each header once, as the first stage does
 //   parse+generation  what one build step does for each module, in process: load
-//                     (the module's headers and its dependencies'), resolve, derive,
-//                     validate and generate, without writing
+//                     (the module's headers and its dependencies' summaries),
+//                     resolve, derive, validate and generate, without writing
 //   no-change run     the HeaderTool program run over every module's manifest after
 //                     a build: it must rewrite nothing
 //
 // Throughput counts the lines and bytes of the project's headers, each once.
-// HeaderTool starts worker threads for a run over 16 headers or more, its
-// dependencies' included (WorkerCountFor in ParallelFor.cpp); the benchmark
-// pins itself, and the programs it starts, to one processor, so every figure
-// is one processor's.
+// The benchmark pins itself, and the programs it starts, to one processor, so
+// HeaderTool starts no worker thread (WorkerCountFor in ParallelFor.cpp) and
+// every figure is one processor's. Parse and parse+generation are timed in the
+// processor time of the process: on a shared machine, time on the clock also
+// counts the turns of other processes.
 //
 //   HeaderToolBench [--runs N] [<build>/Intermediate]
 
@@ -32,6 +33,7 @@
 #include <optional>
 #include <sched.h>
 #include <spawn.h>
+#include <time.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -46,6 +48,13 @@ namespace
 		return std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
 	}
 
+	double ProcessorMilliseconds()
+	{
+		timespec Time{};
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Time);
+		return double(Time.tv_sec) * 1e3 + double(Time.tv_nsec) / 1e6;
+	}
+
 	struct FProject
 	{
 		std::vector<std::string> ManifestPaths;
@@ -53,7 +62,7 @@ namespace
 		std::vector<std::string> Headers; // the project's, each once
 		size_t Lines = 0;
 		size_t Bytes = 0;
-		size_t LinesRead = 0; // by the module runs together, dependencies' headers included
+		size_t SummaryBytesRead = 0; // by the module runs together
 	};
 
 	size_t CountLines(std::string_view Text) { return size_t(std::count(Text.begin(), Text.end(), '\n')); }
@@ -97,12 +106,11 @@ namespace
 		}
 		for (const FManifest& Manifest : Project.Manifests)
 		{
-			for (const FDependencyHeader& Dependency : Manifest.Dependencies)
+			for (const std::string& Summary : Manifest.Summaries)
 			{
-				if (!LinesOf.contains(Dependency.Path) && !Read(Dependency.Path)) return false;
-				Project.LinesRead += LinesOf[Dependency.Path];
+				std::error_code Error;
+				Project.SummaryBytesRead += size_t(fs::file_size(Summary, Error));
 			}
-			for (const std::string& Header : Manifest.Headers) Project.LinesRead += LinesOf[Header];
 		}
 		if (Project.Manifests.empty()) std::fprintf(stderr, "error: no HeaderTool.manifest under '%s'\n", Intermediate.c_str());
 		return !Project.Manifests.empty();
@@ -209,6 +217,21 @@ namespace
 		return Bench::Median(Times);
 	}
 
+	// The same in processor time.
+	template <typename FTask>
+	std::optional<double> MeasureProcessor(int Runs, FTask&& Task)
+	{
+		if (!Task()) return std::nullopt;
+		std::vector<double> Times;
+		for (int Run = 0; Run < Runs; ++Run)
+		{
+			const double Start = ProcessorMilliseconds();
+			if (!Task()) return std::nullopt;
+			Times.push_back(ProcessorMilliseconds() - Start);
+		}
+		return Bench::Median(Times);
+	}
+
 	bool PinToOneProcessor()
 	{
 		cpu_set_t Set;
@@ -241,8 +264,8 @@ int main(int ArgC, char** ArgV)
 
 	FProject Project;
 	if (!LoadProject(Intermediate, Project)) return 1;
-	const std::optional<double> ParseMs = Measure(Runs, [&] { return Parse(Project); });
-	const std::optional<double> GenerateMs = Measure(Runs, [&] { return ParseAndGenerate(Project); });
+	const std::optional<double> ParseMs = MeasureProcessor(Runs, [&] { return Parse(Project); });
+	const std::optional<double> GenerateMs = MeasureProcessor(Runs, [&] { return ParseAndGenerate(Project); });
 	// A first run brings a stale folder up to date; the timed ones must not write.
 	if (!ParseMs || !GenerateMs || !NoChangeRun(Project)) return 1;
 	const FModifiedTimes Before = OutputTimes(Project);
@@ -255,8 +278,8 @@ int main(int ArgC, char** ArgV)
 		Rewritten += Found == Before.end() || Found->second != Time;
 	}
 
-	std::printf("HeaderTool over %zu modules, %zu headers, %zu lines, %zu bytes (%zu lines read with dependencies); one processor, median of %d runs\n",
-		Project.Manifests.size(), Project.Headers.size(), Project.Lines, Project.Bytes, Project.LinesRead, Runs);
+	std::printf("HeaderTool over %zu modules, %zu headers, %zu lines, %zu bytes (and %zu bytes of dependencies' summaries); one processor, median of %d runs\n",
+		Project.Manifests.size(), Project.Headers.size(), Project.Lines, Project.Bytes, Project.SummaryBytesRead, Runs);
 	const auto PerSecond = [](size_t Count, double Ms) { return double(Count) / (Ms / 1e3); };
 	Bench::PrintFigure("parse", *ParseMs, "ms", 3);
 	Bench::PrintFigure("parse lines", PerSecond(Project.Lines, *ParseMs), "lines/s", 0);
@@ -264,7 +287,6 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("parse+generation", *GenerateMs, "ms", 3);
 	Bench::PrintFigure("parse+generation lines", PerSecond(Project.Lines, *GenerateMs), "lines/s", 0);
 	Bench::PrintFigure("parse+generation bytes", PerSecond(Project.Bytes, *GenerateMs) / 1e6, "MB/s");
-	Bench::PrintFigure("parse+generation lines read", PerSecond(Project.LinesRead, *GenerateMs), "lines/s", 0);
 	Bench::PrintFigure("no-change run", *NoChangeMs, "ms", 3);
 	Bench::PrintFigure("no-change run per module", *NoChangeMs / double(Project.Manifests.size()), "ms", 3);
 	Bench::PrintFigure("no-change run files rewritten", double(Rewritten), "files", 0);

@@ -50,8 +50,9 @@ function(velmora_module Name)
   if(ReflectedHeaders AND TARGET HeaderTool)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
-    # One generated source for the whole module, one generated header per header.
-    set(Generated ${GenDir}/${Name}.gen.cpp)
+    # One generated source for the whole module, one generated header per
+    # header, and the summary that dependents read instead of the headers.
+    set(Generated ${GenDir}/${Name}.gen.cpp ${GenDir}/${Name}.summary)
     foreach(Header IN LISTS ReflectedHeaders)
       get_filename_component(Stem ${Header} NAME_WE)
       list(APPEND Generated ${GenDir}/${Stem}.generated.h)
@@ -59,14 +60,14 @@ function(velmora_module Name)
 
     # The stamp is always touched; the generated files only when their text
     # changed, so an unchanged header never triggers a rebuild. The manifest and
-    # the dependencies' headers are known once every module is declared.
+    # the dependencies' summaries are known once every module is declared.
     add_custom_command(
       OUTPUT ${GenDir}/HeaderTool.stamp
       BYPRODUCTS ${Generated}
       COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
       DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${ReflectedHeaders}
-              $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_HEADERS>
+              $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_SUMMARIES>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)
     list(FILTER Generated INCLUDE REGEX "\\.cpp$")
@@ -156,16 +157,16 @@ function(velmora_write_manifests)
       string(APPEND ManifestText "header ${Header}\n")
     endforeach()
     velmora_all_dependencies(${Name} AllDeps)
-    set(DepHeaders "")
+    set(Summaries "")
     foreach(Dep IN LISTS AllDeps)
-      get_property(Those GLOBAL PROPERTY VELMORA_HEADERS_${Dep})
-      foreach(Header IN LISTS Those)
-        string(APPEND ManifestText "dependency ${Dep} ${Header}\n")
-      endforeach()
-      list(APPEND DepHeaders ${Those})
+      if(Dep IN_LIST Modules)
+        set(Summary ${CMAKE_BINARY_DIR}/Intermediate/${Dep}/${Dep}.summary)
+        string(APPEND ManifestText "summary ${Summary}\n")
+        list(APPEND Summaries ${Summary})
+      endif()
     endforeach()
     file(GENERATE OUTPUT ${GenDir}/HeaderTool.manifest CONTENT "${ManifestText}")
-    set_property(TARGET ${Name} PROPERTY VELMORA_DEPENDENCY_HEADERS "${DepHeaders}")
+    set_property(TARGET ${Name} PROPERTY VELMORA_DEPENDENCY_SUMMARIES "${Summaries}")
   endforeach()
 endfunction()
 

@@ -499,7 +499,7 @@ TEST_F(GfxMaterialOverrideTest, AsyncActionHoldsAnUnboundCompletionAndAnInstance
 {
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
 	ExpectOwnProperties(Action, {
-		{"Completed", "FOnMaterialOverrideCompleted", CPF_NativeAccessSpecifierPublic, "AsyncAction_OverrideMaterial"},
+		{"Completed", "FOnMaterialOverrideCompleted", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "AsyncAction_OverrideMaterial"},
 		{"MeshComponent", "UMeshComponent*", EditPublic | CPF_DisableEditOnTemplate | CPF_Transient, "AsyncAction_OverrideMaterial"},
 	});
 	FMulticastDelegateProperty* Completed = FindProperty<FMulticastDelegateProperty>(Action, "Completed");
@@ -777,7 +777,7 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 		{"normalizeCurve", "bool", EditPublic, Category},
 		{"startTicking", "bool", EditPublic, Category},
 		{"inputLightUnit", "ELightUnits", EditPublic, Category},
-		{"OnTimelineFinished", "FOnLightTimelineFinished", CPF_NativeAccessSpecifierPublic, Category},
+		{"OnTimelineFinished", "FOnLightTimelineFinished", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, Category},
 	});
 	EXPECT_TRUE(FindProperty(Timeline, "OnTimelineFinished")->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	EXPECT_EQ(FindProperty<FEnumProperty>(Timeline, "inputLightUnit")->ElementSize, 1);

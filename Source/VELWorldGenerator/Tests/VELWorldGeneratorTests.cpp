@@ -33,8 +33,8 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 	EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr) << "abstract";
 
 	ExpectOwnProperties(Class, {
-		{"Then", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
-		{"Done", "FKilnFlowOutputDelegate", CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+		{"Then", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+		{"Done", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
 	});
 	const UFunction* Signature = Types("KilnFlow").Delegate("KilnFlowOutputDelegate");
 	for (const char* Output : {"Then", "Done"})

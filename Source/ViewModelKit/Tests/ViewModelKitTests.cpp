@@ -331,7 +331,7 @@ TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
 	constexpr EPropertyFlags EditablePrivate = Editable | CPF_NativeAccessSpecifierPrivate;
 	constexpr EPropertyFlags Instanced = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
 	ExpectPropertyFlags(ClassNamed("ButtonVM"), {
-		{"ActionDelegate", CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic},
+		{"ActionDelegate", CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic},
 		{"ShouldBeSelectedDelegate", Editable | CPF_NativeAccessSpecifierPublic},
 		{"LabelName", EditablePrivate},
 		{"Icon", EditablePrivate},

@@ -42,6 +42,21 @@ namespace
 		}
 	}
 
+	// A delegate that Blueprints bind to is visible to them and instanced with its owner.
+	void CheckAssignableDelegates(const UStruct* Struct)
+	{
+		for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			if (Property->GetOwnerStruct() != Struct || !Property->HasAnyPropertyFlags(CPF_BlueprintAssignable)) continue;
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintVisible)) << PathOf(Struct) << "." << *Property->GetName() << " is not BlueprintVisible";
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_InstancedReference)) << PathOf(Struct) << "." << *Property->GetName() << " is not InstancedReference";
+			if (const UClass* Class = Cast<UClass>(Struct))
+			{
+				EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference)) << PathOf(Class) << " holds an assignable delegate";
+			}
+		}
+	}
+
 	void CheckClass(UClass* Class)
 	{
 		if (Class->HasAnyClassFlags(CLASS_Intrinsic)) return;
@@ -78,7 +93,11 @@ TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 		SCOPED_TRACE(PathOf(Type));
 		ASSERT_TRUE(Type->GetOuter());
 		EXPECT_TRUE(Type->GetPackage()->IsA(UPackage::StaticClass()));
-		if (UStruct* Struct = Cast<UStruct>(Type)) CheckLayout(Struct);
+		if (UStruct* Struct = Cast<UStruct>(Type))
+		{
+			CheckLayout(Struct);
+			CheckAssignableDelegates(Struct);
+		}
 		if (UFunction* Function = Cast<UFunction>(Type))
 		{
 			if (Function->HasAnyFunctionFlags(FUNC_Native) && !Function->IsA(UDelegateFunction::StaticClass()))

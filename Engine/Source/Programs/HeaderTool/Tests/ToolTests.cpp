@@ -1,10 +1,12 @@
 #include "FileUtils.h"
+#include "ParallelFor.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <sched.h>
 
 namespace
 {
@@ -78,6 +80,21 @@ TEST(HeaderToolTest, ManyHeadersGiveTheSameModelAndErrorsInFileOrder)
 	EXPECT_EQ(Broken.Err, Folder + "3.h:6:2: error: unknown type 'FMissing'\n" + Folder +
 							  "21.h:6:2: error: unknown type 'FMissing'\n" + Folder +
 							  "37.h:6:2: error: unknown type 'FMissing'\n");
+}
+
+// A build pinned to one processor gets one worker, however many the machine has.
+TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
+{
+	cpu_set_t Saved;
+	ASSERT_EQ(sched_getaffinity(0, sizeof(Saved), &Saved), 0);
+	cpu_set_t One;
+	CPU_ZERO(&One);
+	CPU_SET(sched_getcpu(), &One);
+	ASSERT_EQ(sched_setaffinity(0, sizeof(One), &One), 0);
+	const size_t Pinned = WorkerCountFor(100000);
+	ASSERT_EQ(sched_setaffinity(0, sizeof(Saved), &Saved), 0);
+	EXPECT_EQ(Pinned, 1u);
+	EXPECT_EQ(WorkerCountFor(1), 1u);
 }
 
 TEST(HeaderToolTest, RejectsABadCommandLine)

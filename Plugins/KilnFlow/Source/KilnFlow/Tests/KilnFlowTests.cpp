@@ -36,6 +36,8 @@ namespace
 	}
 
 	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
+	// An output that Blueprints bind to is visible to them.
+	constexpr EPropertyFlags PublicOutput = CPF_BlueprintVisible | Public;
 	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible;
 	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
 	constexpr EPropertyFlags PrivateInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
@@ -169,7 +171,7 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output.Name);
 		EXPECT_EQ(Property->SignatureFunction, SignatureOf(Output.Signature));
 		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & (CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags)),
-			UE::PropertyFlagNames(CPF_BlueprintAssignable | Public));
+			UE::PropertyFlagNames(CPF_BlueprintAssignable | PublicOutput));
 		EXPECT_EQ(Property->GetMetaData("Category"), Output.Node);
 		EXPECT_EQ(Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Class->GetDefaultObject())->NumBindings(), 0);
 	}
@@ -205,37 +207,37 @@ TEST_F(KilnFlowNodeTest, StateOfTheNodesFollowsTheirOutputs)
 	ExpectOwnProperties(ClassOf("KilnTickableFlowNode"),
 		{{"bIsTickingEnabled", "bool", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnTickableFlowNode"}});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_IterationGate"), {
-		{"Always", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
-		{"OnGatePassed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
-		{"OnGateFailed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_IterationGate"},
+		{"Always", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
+		{"OnGatePassed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
+		{"OnGateFailed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
 		{"DesiredCompletionCount", "uint32", CPF_Edit | Public, "KilnFlowNode_IterationGate"},
 		{"GateOperator", "EFlowNodeGateOperator", EditableInBlueprints | Public, "KilnFlowNode_IterationGate"},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_OverlapsMonitor"), {
-		{"Then", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
-		{"BeginOverlap", "FKilnOverlapMonitorDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
-		{"EndOverlap", "FKilnOverlapMonitorDelegate", Public, "KilnFlowNode_OverlapsMonitor"},
+		{"Then", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
+		{"BeginOverlap", "FKilnOverlapMonitorDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
+		{"EndOverlap", "FKilnOverlapMonitorDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
 		{"Owner", "AActor*", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
 		{"TriggerComponents", "TArray<UShapeComponent*>", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_PawnObserver"), {
-		{"PawnChanged", "FPawnObserverDelegate", Public, "KilnFlowNode_PawnObserver"},
+		{"PawnChanged", "FPawnObserverDelegate", PublicOutput, "KilnFlowNode_PawnObserver"},
 		{"CurrentPawn", "APawn*", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnFlowNode_PawnObserver"},
 		{"ActorCache", "AActor*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
 		{"OldPawn", "APawn*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
 		{"IsWaitingForPawnReady", "bool", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_PlayLevelSequence"), {
-		{"Then", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_PlayLevelSequence"},
-		{"Completed", "FKilnFlowOutputDelegate", Public, "KilnFlowNode_PlayLevelSequence"},
+		{"Then", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_PlayLevelSequence"},
+		{"Completed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_PlayLevelSequence"},
 		{"LevelSequenceActor", "ALevelSequenceActor*", PrivateInstanceOnly, "KilnFlowNode_PlayLevelSequence", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForInstance"), {
-		{"Then", "FKilnWaitForInstanceDelegate", Public, "KilnFlowNode_WaitForInstance"},
+		{"Then", "FKilnWaitForInstanceDelegate", PublicOutput, "KilnFlowNode_WaitForInstance"},
 		{"Instance", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForInstance", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForPlayerState"), {
-		{"Then", "FKilnWaitForPlayerStateDelegate", Public, "KilnFlowNode_WaitForPlayerState"},
+		{"Then", "FKilnWaitForPlayerStateDelegate", PublicOutput, "KilnFlowNode_WaitForPlayerState"},
 		{"Requester", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForPlayerState", true},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode"), "bIsNodeAsync")->IsNativeBool());

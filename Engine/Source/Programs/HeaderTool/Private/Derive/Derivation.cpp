@@ -101,6 +101,18 @@ std::string CheckSpecifierValue(const FSpecifier& Specifier, EValueRule Rule)
 	return {};
 }
 
+std::string FSpecifierMeta::ValueFor(const FSpecifier& Specifier) const
+{
+	switch (Source)
+	{
+	case EMetaSource::Fixed: return std::string(Value);
+	case EMetaSource::Words: return JoinWords(Specifier.Values);
+	case EMetaSource::CategoryPath: return JoinWords(Specifier.Values, "|");
+	case EMetaSource::FirstValue: return Specifier.Value();
+	}
+	return {};
+}
+
 std::string JoinWords(const std::vector<std::string>& Words, std::string_view Separator)
 {
 	std::string Text;

@@ -4,16 +4,15 @@ namespace
 {
 using enum EFunctionFlag;
 
+using enum EMetaSource;
+
+// Each function specifier: its flags and the metadata it implies.
 struct FFunctionRule
 {
-	constexpr FFunctionRule(std::string_view InName, EValueRule InValue, FFunctionFlags InFlags = {})
-		: Name(InName), Value(InValue), Flags(InFlags)
-	{
-	}
-
 	std::string_view Name;
 	EValueRule Value;
-	FFunctionFlags Flags;
+	FFunctionFlags Flags = {};
+	FSpecifierMeta Meta = {};
 };
 
 constexpr FFunctionRule FunctionRules[] = {
@@ -30,11 +29,11 @@ constexpr FFunctionRule FunctionRules[] = {
 	{"BlueprintAuthorityOnly", EValueRule::None, {BlueprintAuthorityOnly}},
 	{"BlueprintCosmetic", EValueRule::None, {BlueprintCosmetic}},
 	{"Exec", EValueRule::None, {Exec}},
-	{"Category", EValueRule::Required},
-	{"CallInEditor", EValueRule::None},
-	{"BlueprintGetter", EValueRule::None, {BlueprintCallable, BlueprintPure}},
-	{"BlueprintSetter", EValueRule::None, {BlueprintCallable}},
-	{"CustomThunk", EValueRule::None},
+	{"Category", EValueRule::Required, {}, {"Category", {}, CategoryPath}},
+	{"CallInEditor", EValueRule::None, {}, {"CallInEditor", "true"}},
+	{"BlueprintGetter", EValueRule::None, {BlueprintCallable, BlueprintPure}, {"BlueprintGetter", ""}},
+	{"BlueprintSetter", EValueRule::None, {BlueprintCallable}, {"BlueprintSetter", ""}},
+	{"CustomThunk", EValueRule::None, {}, {"CustomThunk", "true"}},
 	{"FieldNotify", EValueRule::None},
 };
 
@@ -52,63 +51,97 @@ FFunctionFlags AccessFlags(EAccess Access)
 
 void FModelDeriver::DeriveFunction(FFunction& Function, const FClassDecl& Owner)
 {
-	// Metadata written in meta=(...) wins over what specifiers imply.
-	FMetadata& Derived = Function.Metadata;
-	bool bImplementableEvent = false;
-	bool bNativeEvent = false;
-	bool bForcedImpure = false;
+	FFunctionSpecifiers Seen;
 	for (const FSpecifier& Specifier : Function.Specifiers)
 	{
-		const FFunctionRule* Rule = FindRule(FunctionRules, Specifier.Name);
-		if (!Rule)
+		ApplyFunctionSpecifier(Function, Owner, Specifier, Seen);
+	}
+	AddDeclarationFlags(Function, Seen);
+	for (FProperty& Param : Function.Params)
+	{
+		DeriveParam(Param, Owner);
+		if (Param.Flags.Has(EPropertyFlag::OutParm))
 		{
-			Error(Owner, Specifier.Location, "unknown UFUNCTION specifier '" + Specifier.Name + "'");
-			continue;
+			Function.Flags.Add(HasOutParms);
 		}
-		if (!CheckSpecifier(Owner, Specifier, Rule->Value))
+		if (Param.DefaultValue)
 		{
-			continue;
+			Function.Flags.Add(HasDefaults);
+			Function.Metadata.TryAdd("CPP_Default_" + Param.Name, *Param.DefaultValue);
 		}
-		const std::string_view Name = Rule->Name;
-		if (Name == "BlueprintPure" && Specifier.bHasValue)
-		{
-			if (!EqualsIgnoreCase(Specifier.Value(), "true") && !EqualsIgnoreCase(Specifier.Value(), "false"))
-			{
-				Error(Owner, Specifier.Location, "BlueprintPure takes true or false");
-				continue;
-			}
-			// BlueprintPure=false keeps a const function callable but impure.
-			bForcedImpure = EqualsIgnoreCase(Specifier.Value(), "false");
-			Function.Flags.Add(bForcedImpure ? FFunctionFlags{BlueprintCallable} : Rule->Flags);
-			continue;
-		}
-		Function.Flags.Add(Rule->Flags);
-		if (Name == "Category")
-		{
-			Derived.TryAdd("Category", JoinWords(Specifier.Values, "|"));
-		}
-		else if (Name == "CallInEditor" || Name == "CustomThunk")
-		{
-			Derived.TryAdd(std::string(Name), "true");
-		}
-		else if (Name == "BlueprintGetter" || Name == "BlueprintSetter")
-		{
-			Derived.TryAdd(std::string(Name), "");
-		}
-		else if (Name == "FieldNotify")
-		{
-			Function.bFieldNotify = true;
-		}
-		bImplementableEvent = bImplementableEvent || Name == "BlueprintImplementableEvent";
-		bNativeEvent = bNativeEvent || Name == "BlueprintNativeEvent";
+	}
+	if (Function.Return)
+	{
+		DeriveParam(*Function.Return, Owner);
+	}
+	// A const callable function that gives something back is a pure one.
+	if (Function.bConst && Function.Flags.Has(BlueprintCallable) && !Seen.bForcedImpure &&
+		(Function.Return || Function.Flags.Has(HasOutParms)))
+	{
+		Function.Flags.Add(BlueprintPure);
 	}
 
+	if (Function.Flags.Has(Net) || Seen.bNativeEvent)
+	{
+		Function.ImplementationName = Function.Name + "_Implementation";
+	}
+	if (Function.Flags.Has(NetValidate))
+	{
+		Function.ValidationName = Function.Name + "_Validate";
+	}
+	Function.bNeedsWrapper = Function.Flags.Has(Event);
+	if (Owner.Header)
+	{
+		Function.Metadata.TryAdd("ModuleRelativePath", Owner.Header->ModuleRelativePath);
+	}
+}
+
+// The first specifier that implies a metadata entry sets it; meta=(...) wins over all.
+void FModelDeriver::ApplyFunctionSpecifier(FFunction& Function, const FClassDecl& Owner, const FSpecifier& Specifier,
+										   FFunctionSpecifiers& Seen)
+{
+	const FFunctionRule* Rule = FindRule(FunctionRules, Specifier.Name);
+	if (!Rule)
+	{
+		Error(Owner, Specifier.Location, "unknown UFUNCTION specifier '" + Specifier.Name + "'");
+		return;
+	}
+	if (!CheckSpecifier(Owner, Specifier, Rule->Value))
+	{
+		return;
+	}
+	const std::string_view Name = Rule->Name;
+	if (Name == "BlueprintPure" && Specifier.bHasValue)
+	{
+		if (!EqualsIgnoreCase(Specifier.Value(), "true") && !EqualsIgnoreCase(Specifier.Value(), "false"))
+		{
+			Error(Owner, Specifier.Location, "BlueprintPure takes true or false");
+			return;
+		}
+		// BlueprintPure=false keeps a const function callable but impure.
+		Seen.bForcedImpure = EqualsIgnoreCase(Specifier.Value(), "false");
+		Function.Flags.Add(Seen.bForcedImpure ? FFunctionFlags{BlueprintCallable} : Rule->Flags);
+		return;
+	}
+	Function.Flags.Add(Rule->Flags);
+	if (Rule->Meta.IsSet())
+	{
+		Function.Metadata.TryAdd(Rule->Meta.Key, Rule->Meta.ValueFor(Specifier));
+	}
+	Function.bFieldNotify = Function.bFieldNotify || Name == "FieldNotify";
+	Seen.bImplementableEvent = Seen.bImplementableEvent || Name == "BlueprintImplementableEvent";
+	Seen.bNativeEvent = Seen.bNativeEvent || Name == "BlueprintNativeEvent";
+}
+
+// The flags that the declaration itself gives, whatever its specifiers.
+void FModelDeriver::AddDeclarationFlags(FFunction& Function, const FFunctionSpecifiers& Seen)
+{
 	// Remote calls go through ProcessEvent like events, with a native body.
 	if (Function.Flags.Has(Net))
 	{
 		Function.Flags.Add(Event);
 	}
-	if (!bImplementableEvent)
+	if (!Seen.bImplementableEvent)
 	{
 		Function.Flags.Add(Native);
 	}
@@ -129,43 +162,6 @@ void FModelDeriver::DeriveFunction(FFunction& Function, const FClassDecl& Owner)
 	if (Function.bFinal || (!Function.bVirtual && !Function.Flags.Has(Event)))
 	{
 		Function.Flags.Add(Final);
-	}
-	for (FProperty& Param : Function.Params)
-	{
-		DeriveParam(Param, Owner);
-		if (Param.Flags.Has(EPropertyFlag::OutParm))
-		{
-			Function.Flags.Add(HasOutParms);
-		}
-		if (Param.DefaultValue)
-		{
-			Function.Flags.Add(HasDefaults);
-			Derived.TryAdd("CPP_Default_" + Param.Name, *Param.DefaultValue);
-		}
-	}
-	if (Function.Return)
-	{
-		DeriveParam(*Function.Return, Owner);
-	}
-	// A const callable function that gives something back is a pure one.
-	if (Function.bConst && Function.Flags.Has(BlueprintCallable) && !bForcedImpure &&
-		(Function.Return || Function.Flags.Has(HasOutParms)))
-	{
-		Function.Flags.Add(BlueprintPure);
-	}
-
-	if (Function.Flags.Has(Net) || bNativeEvent)
-	{
-		Function.ImplementationName = Function.Name + "_Implementation";
-	}
-	if (Function.Flags.Has(NetValidate))
-	{
-		Function.ValidationName = Function.Name + "_Validate";
-	}
-	Function.bNeedsWrapper = Function.Flags.Has(Event);
-	if (Owner.Header)
-	{
-		Derived.TryAdd("ModuleRelativePath", Owner.Header->ModuleRelativePath);
 	}
 }
 

@@ -25,6 +25,8 @@ private:
 
 	// TypeDerivation.cpp
 	void DeriveClass(FClassDecl& Class);
+	void InheritFromSuper(FClassDecl& Class);
+	void ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived, std::vector<std::string>& Shown);
 	void DeriveStruct(FStructDecl& Struct);
 	void DeriveEnum(FEnumDecl& Enum);
 	bool StructHasInstancedReference(FStructDecl& Struct);
@@ -37,7 +39,15 @@ private:
 	bool TypeHasInstancedReference(const FProperty& Property);
 
 	// FunctionDerivation.cpp
+	struct FFunctionSpecifiers
+	{
+		bool bImplementableEvent = false;
+		bool bNativeEvent = false;
+		bool bForcedImpure = false;
+	};
 	void DeriveFunction(FFunction& Function, const FClassDecl& Owner);
+	void ApplyFunctionSpecifier(FFunction& Function, const FClassDecl& Owner, const FSpecifier& Specifier, FFunctionSpecifiers& Seen);
+	void AddDeclarationFlags(FFunction& Function, const FFunctionSpecifiers& Seen);
 	void DeriveDelegate(FDelegateDecl& Delegate);
 };
 

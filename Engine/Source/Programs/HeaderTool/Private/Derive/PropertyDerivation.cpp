@@ -9,18 +9,16 @@ using enum EPropertyFlag;
 // Specifiers that conflict with others of the same group.
 enum class ESpecifierGroup : uint8_t { None, Edit, Blueprint };
 
+using enum EMetaSource;
+
+// Each property or parameter specifier: its flags, its conflict group and the metadata it implies.
 struct FPropertyRule
 {
-	constexpr FPropertyRule(std::string_view InName, EValueRule InValue, FPropertyFlags InFlags = {},
-							ESpecifierGroup InGroup = ESpecifierGroup::None)
-		: Name(InName), Value(InValue), Flags(InFlags), Group(InGroup)
-	{
-	}
-
 	std::string_view Name;
 	EValueRule Value;
-	FPropertyFlags Flags;
-	ESpecifierGroup Group;
+	FPropertyFlags Flags = {};
+	ESpecifierGroup Group = ESpecifierGroup::None;
+	FSpecifierMeta Meta = {};
 };
 
 constexpr FPropertyRule PropertyRules[] = {
@@ -32,9 +30,9 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"VisibleInstanceOnly", EValueRule::None, {Edit, EditConst, DisableEditOnTemplate}, ESpecifierGroup::Edit},
 	{"BlueprintReadWrite", EValueRule::None, {BlueprintVisible}, ESpecifierGroup::Blueprint},
 	{"BlueprintReadOnly", EValueRule::None, {BlueprintVisible, BlueprintReadOnly}, ESpecifierGroup::Blueprint},
-	{"BlueprintGetter", EValueRule::Required, {BlueprintVisible}},
-	{"BlueprintSetter", EValueRule::Required, {BlueprintVisible}},
-	{"Category", EValueRule::Required},
+	{"BlueprintGetter", EValueRule::Required, {BlueprintVisible}, ESpecifierGroup::None, {"BlueprintGetter", {}, FirstValue}},
+	{"BlueprintSetter", EValueRule::Required, {BlueprintVisible}, ESpecifierGroup::None, {"BlueprintSetter", {}, FirstValue}},
+	{"Category", EValueRule::Required, {}, ESpecifierGroup::None, {"Category", {}, CategoryPath}},
 	{"Transient", EValueRule::None, {Transient}},
 	{"DuplicateTransient", EValueRule::None, {DuplicateTransient}},
 	{"SkipSerialization", EValueRule::None, {SkipSerialization}},
@@ -52,7 +50,8 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"NotReplicated", EValueRule::None, {RepSkip}},
 	{"Instanced", EValueRule::None, {PersistentInstance, ExportObject, InstancedReference}},
 	{"Export", EValueRule::None, {ExportObject}},
-	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable}},
+	// Blueprints bind to the delegate: they see it, and it is instanced with its owner.
+	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable, BlueprintVisible, InstancedReference}},
 	{"BlueprintCallable", EValueRule::None, {BlueprintCallable}},
 	{"BlueprintAuthorityOnly", EValueRule::None, {BlueprintAuthorityOnly}},
 	{"Interp", EValueRule::None, {Edit, BlueprintVisible, Interp}},
@@ -61,7 +60,7 @@ constexpr FPropertyRule PropertyRules[] = {
 
 constexpr FPropertyRule ParamRules[] = {
 	{"ref", EValueRule::None, {ReferenceParm}},
-	{"DisplayName", EValueRule::Required},
+	{"DisplayName", EValueRule::Required, {}, ESpecifierGroup::None, {"DisplayName", {}, FirstValue}},
 };
 
 constexpr FPropertyFlags InstancedFlags = {InstancedReference, ContainsInstancedReference};
@@ -119,28 +118,18 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 			First = &Specifier;
 		}
 		Property.Flags.Add(Rule->Flags);
-		const std::string_view Name = Rule->Name;
-		if (Name == "Category")
+		if (Rule->Meta.IsSet())
 		{
-			Derived.TryAdd("Category", JoinWords(Specifier.Values, "|"));
+			Derived.TryAdd(Rule->Meta.Key, Rule->Meta.ValueFor(Specifier));
 		}
-		else if (Name == "ReplicatedUsing")
+		const std::string_view Name = Rule->Name;
+		if (Name == "ReplicatedUsing")
 		{
 			Property.RepNotify = Specifier.Value();
 		}
-		else if (Name == "Instanced")
-		{
-			Property.bInstancedSpecifier = true;
-		}
-		else if (Name == "BlueprintGetter" || Name == "BlueprintSetter")
-		{
-			Derived.TryAdd(std::string(Name), Specifier.Value());
-			bHasSetter = bHasSetter || Name == "BlueprintSetter";
-		}
-		else if (Name == "FieldNotify")
-		{
-			Property.bFieldNotify = true;
-		}
+		Property.bInstancedSpecifier = Property.bInstancedSpecifier || Name == "Instanced";
+		Property.bFieldNotify = Property.bFieldNotify || Name == "FieldNotify";
+		bHasSetter = bHasSetter || Name == "BlueprintSetter";
 	}
 	// A getter without a way to set the value makes the property read-only.
 	if (Derived.Contains("BlueprintGetter") && !bHasSetter && !Groups[static_cast<size_t>(ESpecifierGroup::Blueprint)])
@@ -197,9 +186,9 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 			continue;
 		}
 		Param.Flags.Add(Rule->Flags);
-		if (Rule->Name == "DisplayName")
+		if (Rule->Meta.IsSet())
 		{
-			Param.Metadata["DisplayName"] = Specifier.Value();
+			Param.Metadata[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier);
 		}
 	}
 	// Blueprints pass every parameter by value; the marker keeps the native constness visible to them.

@@ -7,28 +7,31 @@ namespace
 {
 using enum EClassFlag;
 
+// The class state that a specifier's value sets.
+enum class EClassValue : uint8_t { None, ConfigName, Within, HideCategories, ShowCategories, AutoExpandCategories };
+
+using enum EMetaSource;
+
+// Each class specifier: the flags it adds and removes, the metadata it implies
+// and the class state it sets.
 struct FClassRule
 {
-	constexpr FClassRule(std::string_view InName, EValueRule InValue, FClassFlags InAdd = {}, FClassFlags InRemove = {},
-						 bool bInOnInterface = false)
-		: Name(InName), Value(InValue), Add(InAdd), Remove(InRemove), bOnInterface(bInOnInterface)
-	{
-	}
-
 	std::string_view Name;
 	EValueRule Value;
-	FClassFlags Add;
-	FClassFlags Remove;
-	bool bOnInterface; // also valid on UINTERFACE
+	FClassFlags Add = {};
+	FClassFlags Remove = {};
+	bool bOnInterface = false; // also valid on UINTERFACE
+	FSpecifierMeta Meta[2] = {};
+	std::string_view RemoveMeta = {};
+	EClassValue Sets = EClassValue::None;
 };
 
-// Specifiers that only add metadata have no flags here; DeriveClass reads them by name.
 constexpr FClassRule ClassRules[] = {
 	{"Abstract", EValueRule::None, {Abstract}},
 	{"Transient", EValueRule::None, {Transient}},
 	{"NonTransient", EValueRule::None, {}, {Transient}},
 	{"Optional", EValueRule::None, {Optional}},
-	{"Config", EValueRule::Required, {Config}},
+	{"Config", EValueRule::Required, {Config}, {}, false, {}, {}, EClassValue::ConfigName},
 	{"DefaultConfig", EValueRule::None, {DefaultConfig}},
 	{"PerObjectConfig", EValueRule::None, {PerObjectConfig}},
 	{"GlobalUserConfig", EValueRule::None, {GlobalUserConfig}},
@@ -46,22 +49,23 @@ constexpr FClassRule ClassRules[] = {
 	{"HideDropdown", EValueRule::None, {HideDropDown}},
 	{"Deprecated", EValueRule::None, {Deprecated}},
 	{"NeedsDeferredDependencyLoading", EValueRule::None, {NeedsDeferredDependencyLoading}},
-	{"Blueprintable", EValueRule::None, {}, {}, true},
-	{"NotBlueprintable", EValueRule::None, {}, {}, true},
-	{"BlueprintType", EValueRule::None, {}, {}, true},
-	{"NotBlueprintType", EValueRule::None, {}, {}, true},
-	{"HideCategories", EValueRule::Required},
-	{"ShowCategories", EValueRule::Required},
-	{"AutoExpandCategories", EValueRule::Required},
-	{"AutoCollapseCategories", EValueRule::Required},
-	{"ClassGroup", EValueRule::Required},
-	{"HideFunctions", EValueRule::Required},
-	{"Within", EValueRule::Required},
-	{"ConversionRoot", EValueRule::None, {}, {}, true},
-	{"Experimental", EValueRule::None},
-	{"EarlyAccessPreview", EValueRule::None},
-	{"AdvancedClassDisplay", EValueRule::None},
-	{"ComponentWrapperClass", EValueRule::None},
+	{"Blueprintable", EValueRule::None, {}, {}, true, {{"IsBlueprintBase", "true"}, {"BlueprintType", "true"}}},
+	{"NotBlueprintable", EValueRule::None, {}, {}, true,
+	 {{"IsBlueprintBase", "false"}, {"CannotImplementInterfaceInBlueprint", "", Fixed, true}}},
+	{"BlueprintType", EValueRule::None, {}, {}, true, {{"BlueprintType", "true"}}},
+	{"NotBlueprintType", EValueRule::None, {}, {}, true, {{"NotBlueprintType", "true"}}, "BlueprintType"},
+	{"HideCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::HideCategories},
+	{"ShowCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::ShowCategories},
+	{"AutoExpandCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::AutoExpandCategories},
+	{"AutoCollapseCategories", EValueRule::Required, {}, {}, false, {{"AutoCollapseCategories", {}, Words}}},
+	{"ClassGroup", EValueRule::Required, {}, {}, false, {{"ClassGroupNames", {}, Words}}},
+	{"HideFunctions", EValueRule::Required, {}, {}, false, {{"HideFunctions", {}, Words}}},
+	{"Within", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::Within},
+	{"ConversionRoot", EValueRule::None, {}, {}, true, {{"IsConversionRoot", "true"}}},
+	{"Experimental", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "Experimental"}}},
+	{"EarlyAccessPreview", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "EarlyAccess"}}},
+	{"AdvancedClassDisplay", EValueRule::None, {}, {}, false, {{"AdvancedClassDisplay", "true"}}},
+	{"ComponentWrapperClass", EValueRule::None, {}, {}, false, {{"IgnoreCategoryKeywordsInSubclasses", "true"}}},
 	{"CustomConstructor", EValueRule::None},
 };
 
@@ -117,119 +121,12 @@ void FModelDeriver::DeriveClass(FClassDecl& Class)
 		return;
 	}
 	Class.bDerived = true;
-	const bool bInterface = Class.Kind == ETypeKind::Interface;
-	if (FClassDecl* Super = Class.Super)
-	{
-		DeriveClass(*Super);
-		Class.Flags = Super->Flags.Intersect(InheritedClassFlags);
-		Class.ConfigName = Super->ConfigName;
-		Class.Within = Super->Within;
-		Class.HideCategories.Effective = Super->HideCategories.Effective;
-		Class.AutoExpandCategories.Effective = Super->AutoExpandCategories.Effective;
-	}
-	else
-	{
-		Class.ConfigName = "Engine"; // the root's configuration
-	}
-	Class.Flags.Add({Native, MatchedSerializers});
-	if (!Class.Api.empty())
-	{
-		Class.Flags.Add(RequiredAPI);
-	}
-	if (bInterface || Class.Name == "UInterface")
-	{
-		Class.Flags.Add({Interface, Abstract});
-	}
-
+	InheritFromSuper(Class);
 	FMetadata Derived;
 	std::vector<std::string> Shown;
 	for (const FSpecifier& Specifier : Class.Specifiers)
 	{
-		const FClassRule* Rule = FindRule(ClassRules, Specifier.Name);
-		if (!Rule || (bInterface && !Rule->bOnInterface))
-		{
-			Error(Class, Specifier.Location,
-				  "unknown " + std::string(bInterface ? "UINTERFACE" : "UCLASS") + " specifier '" + Specifier.Name + "'");
-			continue;
-		}
-		if (!CheckSpecifier(Class, Specifier, Rule->Value))
-		{
-			continue;
-		}
-		Class.Flags.Add(Rule->Add);
-		Class.Flags.Remove(Rule->Remove);
-		const std::string_view Name = Rule->Name;
-		const std::string Joined = JoinWords(Specifier.Values);
-		if (Name == "Config")
-		{
-			Class.ConfigName = Specifier.Value();
-		}
-		else if (Name == "Within")
-		{
-			Class.Within = Specifier.Value();
-		}
-		else if (Name == "Blueprintable")
-		{
-			Derived["IsBlueprintBase"] = "true";
-			Derived["BlueprintType"] = "true";
-		}
-		else if (Name == "NotBlueprintable")
-		{
-			Derived["IsBlueprintBase"] = "false";
-			if (bInterface)
-			{
-				Derived["CannotImplementInterfaceInBlueprint"] = "";
-			}
-		}
-		else if (Name == "BlueprintType")
-		{
-			Derived["BlueprintType"] = "true";
-		}
-		else if (Name == "NotBlueprintType")
-		{
-			Derived["NotBlueprintType"] = "true";
-			Derived.Remove("BlueprintType");
-		}
-		else if (Name == "HideCategories")
-		{
-			Class.HideCategories.Own.insert(Class.HideCategories.Own.end(), Specifier.Values.begin(), Specifier.Values.end());
-		}
-		else if (Name == "ShowCategories")
-		{
-			AppendUnique(Shown, Specifier.Values);
-		}
-		else if (Name == "AutoExpandCategories")
-		{
-			AppendUnique(Class.AutoExpandCategories.Own, Specifier.Values);
-		}
-		else if (Name == "AutoCollapseCategories")
-		{
-			Derived["AutoCollapseCategories"] = Joined;
-		}
-		else if (Name == "ClassGroup")
-		{
-			Derived["ClassGroupNames"] = Joined;
-		}
-		else if (Name == "HideFunctions")
-		{
-			Derived["HideFunctions"] = Joined;
-		}
-		else if (Name == "ConversionRoot")
-		{
-			Derived["IsConversionRoot"] = "true";
-		}
-		else if (Name == "Experimental" || Name == "EarlyAccessPreview")
-		{
-			Derived["DevelopmentStatus"] = Name == "Experimental" ? "Experimental" : "EarlyAccess";
-		}
-		else if (Name == "AdvancedClassDisplay")
-		{
-			Derived["AdvancedClassDisplay"] = "true";
-		}
-		else if (Name == "ComponentWrapperClass")
-		{
-			Derived["IgnoreCategoryKeywordsInSubclasses"] = "true";
-		}
+		ApplyClassSpecifier(Class, Specifier, Derived, Shown);
 	}
 
 	// A class's own hidden categories come first, then what its bases hide, repeats
@@ -250,6 +147,75 @@ void FModelDeriver::DeriveClass(FClassDecl& Class)
 	}
 	AddLocationMetadata(Class, true);
 	MergeMetadata(Class.Metadata, Derived);
+}
+
+// Flags, configuration and categories that a class starts from, before its own specifiers.
+void FModelDeriver::InheritFromSuper(FClassDecl& Class)
+{
+	if (FClassDecl* Super = Class.Super)
+	{
+		DeriveClass(*Super);
+		Class.Flags = Super->Flags.Intersect(InheritedClassFlags);
+		Class.ConfigName = Super->ConfigName;
+		Class.Within = Super->Within;
+		Class.HideCategories.Effective = Super->HideCategories.Effective;
+		Class.AutoExpandCategories.Effective = Super->AutoExpandCategories.Effective;
+	}
+	else
+	{
+		Class.ConfigName = "Engine"; // the root's configuration
+	}
+	Class.Flags.Add({Native, MatchedSerializers});
+	if (!Class.Api.empty())
+	{
+		Class.Flags.Add(RequiredAPI);
+	}
+	if (Class.Kind == ETypeKind::Interface || Class.Name == "UInterface")
+	{
+		Class.Flags.Add({Interface, Abstract});
+	}
+}
+
+// Later specifiers overwrite what earlier ones implied; meta=(...) wins over both.
+void FModelDeriver::ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived,
+										std::vector<std::string>& Shown)
+{
+	const bool bInterface = Class.Kind == ETypeKind::Interface;
+	const FClassRule* Rule = FindRule(ClassRules, Specifier.Name);
+	if (!Rule || (bInterface && !Rule->bOnInterface))
+	{
+		Error(Class, Specifier.Location,
+			  "unknown " + std::string(bInterface ? "UINTERFACE" : "UCLASS") + " specifier '" + Specifier.Name + "'");
+		return;
+	}
+	if (!CheckSpecifier(Class, Specifier, Rule->Value))
+	{
+		return;
+	}
+	Class.Flags.Add(Rule->Add);
+	Class.Flags.Remove(Rule->Remove);
+	for (const FSpecifierMeta& Meta : Rule->Meta)
+	{
+		if (Meta.IsSet() && (bInterface || !Meta.bInterfaceOnly))
+		{
+			Derived[Meta.Key] = Meta.ValueFor(Specifier);
+		}
+	}
+	if (!Rule->RemoveMeta.empty())
+	{
+		Derived.Remove(Rule->RemoveMeta);
+	}
+	switch (Rule->Sets)
+	{
+	case EClassValue::None: break;
+	case EClassValue::ConfigName: Class.ConfigName = Specifier.Value(); break;
+	case EClassValue::Within: Class.Within = Specifier.Value(); break;
+	case EClassValue::HideCategories:
+		Class.HideCategories.Own.insert(Class.HideCategories.Own.end(), Specifier.Values.begin(), Specifier.Values.end());
+		break;
+	case EClassValue::ShowCategories: AppendUnique(Shown, Specifier.Values); break;
+	case EClassValue::AutoExpandCategories: AppendUnique(Class.AutoExpandCategories.Own, Specifier.Values); break;
+	}
 }
 
 void FModelDeriver::DeriveStruct(FStructDecl& Struct)
@@ -311,6 +277,11 @@ bool FModelDeriver::StructHasInstancedReference(FStructDecl& Struct)
 	if (const auto Known = StructInstancing.find(&Struct); Known != StructInstancing.end())
 	{
 		return Known->second;
+	}
+	if (Struct.Header && Struct.Header->bFromSummary)
+	{
+		// Its own run derived the flag from the members a summary leaves out.
+		return Struct.Flags.Has(EStructFlag::HasInstancedReference);
 	}
 	StructInstancing[&Struct] = false; // a struct reached again through itself adds nothing
 	bool bInstanced = Struct.Super && StructHasInstancedReference(*Struct.Super);

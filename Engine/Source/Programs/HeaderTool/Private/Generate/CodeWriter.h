@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Builds generated text line by line with the project's tab indentation.
 class FCodeWriter
@@ -35,8 +36,11 @@ public:
 	FCodeWriter& Open() { return Line("{").Indent(); }
 	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
 	void Append(std::string_view More) { Text += More; }
+	// Room for a text of about this size: growing a large one costs more than it is worth.
+	void Reserve(size_t Size) { Text.reserve(Size); }
 
 	const std::string& GetText() const { return Text; }
+	std::string TakeText() { return std::move(Text); }
 
 private:
 	std::string Text;

@@ -57,7 +57,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.GetText(), Body.GetText(), References.Declarations(), bUsesNetCode};
+		return {Generated.TakeText(), Body.TakeText(), References.Declarations(), bUsesNetCode};
 	}
 
 private:
@@ -378,26 +378,47 @@ private:
 
 	void WriteClass(const FClassDecl& Class)
 	{
-		const std::string Function = References.Class(Class);
-		const std::string NoRegister = References.ClassNoRegister(Class);
-		const std::string Statics = CodeNames::StaticsOf(Function);
-		const bool bExported = Class.Flags.HasAny({EClassFlag::RequiredAPI, EClassFlag::MinimalAPI});
-		const std::string ClassApi = bExported ? Model.Api : "NO_API";
-		const std::string ClassFlags = FlagsExpression(FlagNames(Class.Flags), "CLASS_", "CLASS_None");
-		const std::vector<std::string> SortedNames = SortedFunctionNames(Class);
-
+		const std::vector<const FFunction*> Native = NativeFunctions(Class);
 		for (const std::unique_ptr<FDelegateDecl>& Delegate : Class.Delegates) WriteDelegate(*Delegate);
-		for (const FFunction& Function : Class.Functions) WriteFunctionRegistration(Class, Function);
+		WriteClassFunctions(Class, Native);
+		const uint32_t Hash = WriteClassStatics(Class);
+		WriteClassRegistration(Class);
+		WriteClassBodyMacro(Class, Native);
+		ClassRecords.push_back("{&" + References.Class(Class) + ", &" + Class.Name + "::StaticClass, TEXT(" +
+							   CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + Hex(Hash) + "}");
+	}
+
+	static const FInterfaceDecl* AsInterface(const FClassDecl& Class)
+	{
+		return Class.Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl*>(&Class) : nullptr;
+	}
+
+	std::string ClassApi(const FClassDecl& Class) const
+	{
+		return Class.Flags.HasAny({EClassFlag::RequiredAPI, EClassFlag::MinimalAPI}) ? Model.Api : "NO_API";
+	}
+
+	// The class's native functions in the order the engine registers them: by name, case-insensitively.
+	static std::vector<const FFunction*> NativeFunctions(const FClassDecl& Class)
+	{
 		std::vector<const FFunction*> Native;
-		for (const std::string& Name : SortedNames)
+		for (const std::string& Name : SortedFunctionNames(Class))
 		{
 			for (const FFunction& Candidate : Class.Functions)
 			{
 				if (Candidate.Name == Name && Candidate.Flags.Has(EFunctionFlag::Native)) Native.push_back(&Candidate);
 			}
 		}
+		return Native;
+	}
+
+	// What the class's functions need: their registration, thunks and wrappers,
+	// and the table that hands the thunks to the engine.
+	void WriteClassFunctions(const FClassDecl& Class, const std::vector<const FFunction*>& Native)
+	{
+		for (const FFunction& Function : Class.Functions) WriteFunctionRegistration(Class, Function);
 		for (const FFunction* Function : Native) WriteThunk(Class, *Function);
-		const FInterfaceDecl* Interface = Class.Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl*>(&Class) : nullptr;
+		const FInterfaceDecl* Interface = AsInterface(Class);
 		for (const FFunction& Function : Class.Functions)
 		{
 			if (!Function.bNeedsWrapper) continue;
@@ -420,8 +441,12 @@ private:
 			Body.Line("FNativeFunctionRegistrar::RegisterFunctions(", Class.Name, "::StaticClass(), Functions, int32(UE_ARRAY_COUNT(Functions)));");
 		}
 		Body.Close();
+	}
 
-		const uint32_t Hash = WriteStatics(Statics, [&](FCodeWriter& Out) {
+	// The class's constant tables; returns their hash.
+	uint32_t WriteClassStatics(const FClassDecl& Class)
+	{
+		return WriteStatics(CodeNames::StaticsOf(References.Class(Class)), [&](FCodeWriter& Out) {
 			if (!Class.Functions.empty())
 			{
 				// In declaration order, which the class's functions keep; the native table is sorted.
@@ -442,16 +467,21 @@ private:
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
 			if (!Class.Properties.empty()) Out.Line(PropertyFields(Class.Properties));
 			if (!Class.Interfaces.empty()) Out.Line(ImplementedInterfacesFields(Class));
-			Out.Line(".ClassFlags = ", ClassFlags, ",");
+			Out.Line(".ClassFlags = ", FlagsExpression(FlagNames(Class.Flags), "CLASS_", "CLASS_None"), ",");
 			if (!Class.Metadata.empty()) Out.Line(MetaDataFields(Class.Metadata));
 			Out.Close("};");
 		});
+	}
 
+	// The functions that build the class: from its tables, and its shell on first use.
+	void WriteClassRegistration(const FClassDecl& Class)
+	{
+		const std::string Function = References.Class(Class);
 		Body.Blank().Line(Model.Api, " UClass* ", Function, "()").Open();
 		Body.Line("static UClass* Class = nullptr;");
-		Body.Line("ConstructUClass(Class, ", Statics, "::Params);");
+		Body.Line("ConstructUClass(Class, ", CodeNames::StaticsOf(Function), "::Params);");
 		Body.Line("return Class;").Close();
-		Body.Blank().Line(Model.Api, " UClass* ", NoRegister, "()").Open();
+		Body.Blank().Line(Model.Api, " UClass* ", References.ClassNoRegister(Class), "()").Open();
 		Body.Line("return ", Class.Name, "::StaticClass();").Close();
 
 		Body.Blank().Line("UClass* ", Class.Name, "::GetPrivateStaticClass()").Open();
@@ -475,40 +505,35 @@ private:
 		{
 			Body.Blank().Line(Class.Name, "::", Class.Name, "(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)").Open().Close();
 		}
+	}
 
+	// The class's GENERATED_BODY(): its declarations, constructors and the
+	// native members that its functions, interfaces, fields and replication need.
+	void WriteClassBodyMacro(const FClassDecl& Class, const std::vector<const FFunction*>& Native)
+	{
+		const std::string Api = ClassApi(Class);
 		std::vector<std::string> Lines = {"public:",
-			"DECLARE_CLASS_BODY(" + Class.Name + ", " + (Class.Super ? Class.Super->Name : "UObject") + ", " + ClassFlags + ", " +
-				CodeNames::CppStringLiteral(Model.Package) + ", " + ClassApi + ")"};
+			"DECLARE_CLASS_BODY(" + Class.Name + ", " + (Class.Super ? Class.Super->Name : "UObject") + ", " +
+				FlagsExpression(FlagNames(Class.Flags), "CLASS_", "CLASS_None") + ", " + CodeNames::CppStringLiteral(Model.Package) + ", " + Api + ")"};
 		switch (Class.DeclaredConstructor)
 		{
 		case EDeclaredConstructor::Default: Lines.push_back("DEFINE_DEFAULT_CONSTRUCTOR_CALL(" + Class.Name + ")"); break;
 		case EDeclaredConstructor::ObjectInitializer: Lines.push_back("DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Class.Name + ")"); break;
 		case EDeclaredConstructor::None:
-			Lines.push_back(ClassApi + " " + Class.Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());");
+			Lines.push_back(Api + " " + Class.Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());");
 			Lines.push_back("DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Class.Name + ")");
 			break;
 		}
 		Lines.push_back("static void StaticRegisterNatives" + Class.Name + "();");
-		Lines.push_back("friend struct " + Statics + ";");
+		Lines.push_back("friend struct " + CodeNames::StaticsOf(References.Class(Class)) + ";");
 		// An interface's native members belong to its I side.
-		if (Interface) WriteBodyMacro(Interface->NativeGeneratedBodyLine, "GENERATED_BODY", NativeInterfaceBodyLines(*Interface, Native));
-		for (const FFunction* Function : Native)
+		if (const FInterfaceDecl* Interface = AsInterface(Class))
 		{
-			if (!Interface) Lines.push_back("DECLARE_FUNCTION(exec" + Function->Name + ");");
+			WriteBodyMacro(Interface->NativeGeneratedBodyLine, "GENERATED_BODY", NativeInterfaceBodyLines(*Interface, Native));
 		}
-		for (const FFunction& Function : Class.Functions)
+		else
 		{
-			if (Interface) continue;
-			const std::string Constness = Function.bConst ? " const" : "";
-			const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
-			if (!Function.ValidationName.empty())
-			{
-				Lines.push_back("virtual bool " + Function.ValidationName + "(" + ParameterList(Function.Params) + ")" + Constness + ";");
-			}
-			if (!Function.ImplementationName.empty())
-			{
-				Lines.push_back("virtual " + ReturnType + " " + Function.ImplementationName + "(" + ParameterList(Function.Params) + ")" + Constness + ";");
-			}
+			AppendNativeFunctionLines(Class, Native, Lines);
 		}
 		for (const std::string& Line : ImplementingClassBodyLines(Class)) Lines.push_back(Line);
 		if (HasFieldNotifyDescriptor(Class))
@@ -520,9 +545,26 @@ private:
 		Lines.push_back("private:");
 		Lines.insert(Lines.end(), PrivateLines.begin(), PrivateLines.end());
 		WriteBodyMacro(Class.GeneratedBodyLine, "GENERATED_BODY", Lines);
+	}
 
-		ClassRecords.push_back("{&" + Function + ", &" + Class.Name + "::StaticClass, TEXT(" + CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" +
-							   Class.Name + "), " + Hex(Hash) + "}");
+	// A class's thunk declarations, then the validation and implementation
+	// functions that its remote calls and native events call.
+	static void AppendNativeFunctionLines(const FClassDecl& Class, const std::vector<const FFunction*>& Native, std::vector<std::string>& Lines)
+	{
+		for (const FFunction* Function : Native) Lines.push_back("DECLARE_FUNCTION(exec" + Function->Name + ");");
+		for (const FFunction& Function : Class.Functions)
+		{
+			const std::string Constness = Function.bConst ? " const" : "";
+			const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
+			if (!Function.ValidationName.empty())
+			{
+				Lines.push_back("virtual bool " + Function.ValidationName + "(" + ParameterList(Function.Params) + ")" + Constness + ";");
+			}
+			if (!Function.ImplementationName.empty())
+			{
+				Lines.push_back("virtual " + ReturnType + " " + Function.ImplementationName + "(" + ParameterList(Function.Params) + ")" + Constness + ";");
+			}
+		}
 	}
 
 	// The record arrays carry the header's file identifier: a module's headers share one source.

@@ -242,6 +242,7 @@ struct FHeader
 	std::string IncludePath;		// "VELTableRowBase.h"
 	uint32_t Order = 0;
 	bool bModuleHeader = false;
+	bool bFromSummary = false; // a dependency's, loaded resolved and derived: no stage runs on it again
 	std::vector<std::unique_ptr<FTypeDecl>> Types; // declaration order; class-owned delegates live in their class
 };
 

@@ -1,18 +1,30 @@
 #include "ModuleModel.h"
 
 #include "FileUtils.h"
+#include "ModuleSummary.h"
 #include "ParallelFor.h"
 #include "Parser.h"
 
 #include <set>
 
-FTypeDecl* FSymbolTable::Add(const std::string& Name, FTypeDecl* Decl)
+void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics)
 {
-	const auto [Entry, bAdded] = Entries.emplace(Name, Decl);
-	return bAdded ? nullptr : Entry->second;
+	const auto [Entry, bAdded] = Entries.emplace(Name, &Decl);
+	FTypeDecl* Existing = Entry->second;
+	if (bAdded || Existing == &Decl)
+	{
+		return;
+	}
+	if (Existing->bIntrinsic)
+	{
+		// A header that declares an intrinsic class takes its place.
+		Entry->second = &Decl;
+		return;
+	}
+	ReportError(Diagnostics, Decl, Decl.Location,
+				"duplicate type '" + Name + "' (first declared at " + Existing->Header->Path + ":" +
+					std::to_string(Existing->Location.Line) + ")");
 }
-
-void FSymbolTable::Replace(const std::string& Name, FTypeDecl* Decl) { Entries[Name] = Decl; }
 
 FTypeDecl* FSymbolTable::Find(const std::string& Name) const
 {
@@ -43,16 +55,27 @@ void FModuleModel::ForEachType(const std::function<void(FTypeDecl&)>& Visit) con
 	}
 	for (const std::unique_ptr<FHeader>& Header : Headers)
 	{
-		ForEachTypeIn(*Header, Visit);
+		if (!Header->bFromSummary)
+		{
+			ForEachTypeIn(*Header, Visit);
+		}
 	}
 }
 
 void FModuleModel::ForEachHeader(FDiagnostics& Diagnostics,
 								 const std::function<void(FHeader&, FDiagnostics&)>& Task) const
 {
-	const size_t WorkerCount = WorkerCountFor(Headers.size());
+	std::vector<FHeader*> Parsed;
+	for (const std::unique_ptr<FHeader>& Header : Headers)
+	{
+		if (!Header->bFromSummary)
+		{
+			Parsed.push_back(Header.get());
+		}
+	}
+	const size_t WorkerCount = WorkerCountFor(Parsed.size());
 	std::vector<FDiagnostics> Reports(WorkerCount);
-	ParallelFor(Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) { Task(*Headers[Index], Reports[Worker]); });
+	ParallelFor(Parsed.size(), WorkerCount, [&](size_t Index, size_t Worker) { Task(*Parsed[Index], Reports[Worker]); });
 	for (const FDiagnostics& Report : Reports)
 	{
 		Diagnostics.Append(Report);
@@ -69,6 +92,27 @@ void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocati
 
 namespace
 {
+// Classes that CoreUObject defines by hand: no header declares them, yet
+// headers derive from them and reference them.
+void AddIntrinsics(FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	static constexpr std::pair<const char*, const char*> Classes[] = {
+		{"UObject", ""},		{"UInterface", "UObject"},	  {"UField", "UObject"},   {"UStruct", "UField"},
+		{"UClass", "UStruct"}, {"UScriptStruct", "UStruct"}, {"UFunction", "UStruct"}, {"UEnum", "UField"},
+		{"UPackage", "UObject"},
+	};
+	for (const auto& [Name, Super] : Classes)
+	{
+		auto Class = std::make_unique<FClassDecl>();
+		Class->Name = Name;
+		Class->SuperName.Name = Super;
+		Class->Module = "CoreUObject";
+		Class->bIntrinsic = true;
+		Model.Symbols.Register(Class->Name, *Class, Diagnostics);
+		Model.Intrinsics.push_back(std::move(Class));
+	}
+}
+
 // "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h".
 void AssignModulePaths(FHeader& Header)
 {
@@ -144,6 +188,12 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 			AddHeader(Model, Path, Manifest.Module, true);
 		}
 	}
+	// Summaries come in dependency order and link to what came before them.
+	AddIntrinsics(Model, Diagnostics);
+	for (const std::string& Path : Manifest.Summaries)
+	{
+		LoadModuleSummary(Path, Model, Diagnostics);
+	}
 	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
 	{
 		if (Seen.insert(Dependency.Path).second)
@@ -153,10 +203,17 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	}
 
 	// Headers are independent until resolution.
-	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
+	std::vector<FHeader*> Parsed;
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (!Header->bFromSummary)
+		{
+			Parsed.push_back(Header.get());
+		}
+	}
+	const size_t WorkerCount = WorkerCountFor(Parsed.size());
 	std::vector<FLoadBuffers> Buffers(WorkerCount);
-	ParallelFor(Model.Headers.size(), WorkerCount,
-				[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker]); });
+	ParallelFor(Parsed.size(), WorkerCount, [&](size_t Index, size_t Worker) { LoadHeader(*Parsed[Index], Buffers[Worker]); });
 	for (const FLoadBuffers& Worker : Buffers)
 	{
 		Diagnostics.Append(Worker.Diagnostics);

@@ -14,9 +14,10 @@
 class FSymbolTable
 {
 public:
-	// Returns the declaration already registered under the name, if any.
-	FTypeDecl* Add(const std::string& Name, FTypeDecl* Decl);
-	void Replace(const std::string& Name, FTypeDecl* Decl);
+	// Registers the declaration under the name. A declaration from a header
+	// takes the place of an intrinsic class; any other clash is an error at the
+	// later declaration.
+	void Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics);
 	FTypeDecl* Find(const std::string& Name) const;
 
 private:
@@ -24,7 +25,8 @@ private:
 };
 
 // Everything one run knows: the module's headers (dumped and, later, generated),
-// its dependencies' headers (for name resolution) and the intrinsic classes.
+// its dependencies' summaries and headers (for name resolution) and the
+// intrinsic classes.
 struct FModuleModel
 {
 	std::string Module;
@@ -34,18 +36,21 @@ struct FModuleModel
 	std::vector<std::unique_ptr<FTypeDecl>> Intrinsics;
 	FSymbolTable Symbols;
 
-	// Visits every declaration, class-owned delegates included, intrinsics first.
+	// Visits every declaration that the run parsed, class-owned delegates
+	// included, intrinsics first; summaries' declarations are done already.
 	void ForEachType(const std::function<void(FTypeDecl&)>& Visit) const;
 
-	// Runs Task on every header, on several threads when there are many. Each
-	// call reports into diagnostics of its own, merged into Diagnostics after.
+	// Runs Task on every header that the run parsed, on several threads when
+	// there are many. Each call reports into diagnostics of its own, merged
+	// into Diagnostics after.
 	void ForEachHeader(FDiagnostics& Diagnostics, const std::function<void(FHeader&, FDiagnostics&)>& Task) const;
 };
 
 // Visits the header's declarations, class-owned delegates included.
 void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit);
 
-// Reads, lexes and parses every header the manifest lists.
+// Adds the intrinsic classes, loads the dependencies' summaries, then reads,
+// lexes and parses every header the manifest lists.
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics);
 
 void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message);

@@ -79,6 +79,9 @@ private:
 
 	// Declarations (HeaderParserTypes.cpp)
 	void ParseTopLevelToken();
+	template <typename TDecl, typename FReadHead>
+	std::unique_ptr<TDecl> ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead);
+	void ExpectTypeKeyword(std::string_view Keyword, std::string_view MacroName);
 	void ParseClass(const FToken& Macro);
 	void ParseStruct(const FToken& Macro);
 	void ParseInterface(const FToken& Macro);

@@ -149,25 +149,19 @@ size_t FHeaderParser::OpenBody(const FToken& Macro, std::string_view TypeName)
 	return Close;
 }
 
-void FHeaderParser::ParseClass(const FToken& Macro)
+// The scaffold of every reflected type: the macro's specifiers, the head that
+// ReadHead reads up to the body, and the body's "{". Returns the declaration and
+// the index of its "}", or nothing once an error in the head has been reported
+// and the declaration skipped.
+template <typename TDecl, typename FReadHead>
+std::unique_ptr<TDecl> FHeaderParser::ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead)
 {
-	auto Class = NewDecl<FClassDecl>(Macro);
-	size_t Close = 0;
+	auto Decl = NewDecl<TDecl>(Macro);
 	try
 	{
-		ParseSpecifiers(Macro, Class->Specifiers, Class->Metadata);
-		if (!TryWord("class"))
-		{
-			Fail(Peek().Location(), "expected 'class' after UCLASS(...), found " + Describe(Peek()));
-		}
-		Class->Name = ParseTypeHead(Class->Api, Class->bFinal).Text;
-		if (TryPunct(':'))
-		{
-			std::vector<FNameRef> Bases = ParseBaseList();
-			Class->SuperName = Bases.front();
-			Class->InterfaceNames.assign(Bases.begin() + 1, Bases.end());
-		}
-		Close = OpenBody(Macro, Class->Name);
+		ParseSpecifiers(Macro, Decl->Specifiers, Decl->Metadata);
+		ReadHead(*Decl);
+		OutClose = OpenBody(Macro, Decl->Name);
 	}
 	catch (const FParseAbort& Abort)
 	{
@@ -176,54 +170,65 @@ void FHeaderParser::ParseClass(const FToken& Macro)
 			throw;
 		}
 		SkipToEndOfDeclaration();
+		return nullptr;
+	}
+	return Decl;
+}
+
+void FHeaderParser::ExpectTypeKeyword(std::string_view Keyword, std::string_view MacroName)
+{
+	if (!TryWord(Keyword))
+	{
+		Fail(Peek().Location(), "expected '" + std::string(Keyword) + "' after " + std::string(MacroName) + "(...), found " + Describe(Peek()));
+	}
+}
+
+void FHeaderParser::ParseClass(const FToken& Macro)
+{
+	size_t Close = 0;
+	std::unique_ptr<FClassDecl> Class = ParseDeclarationHead<FClassDecl>(Macro, Close, [&](FClassDecl& Decl) {
+		ExpectTypeKeyword("class", "UCLASS");
+		Decl.Name = ParseTypeHead(Decl.Api, Decl.bFinal).Text;
+		if (TryPunct(':'))
+		{
+			std::vector<FNameRef> Bases = ParseBaseList();
+			Decl.SuperName = Bases.front();
+			Decl.InterfaceNames.assign(Bases.begin() + 1, Bases.end());
+		}
+	});
+	if (!Class)
+	{
 		return;
 	}
-
-	FBodyContext Context;
-	Context.Class = Class.get();
-	Context.OwnerName = Class->Name;
-	Context.GeneratedBodyLine = &Class->GeneratedBodyLine;
-	Context.Access = EAccess::Private;
+	FBodyContext Context{.Class = Class.get(), .OwnerName = Class->Name, .GeneratedBodyLine = &Class->GeneratedBodyLine,
+						 .Access = EAccess::Private};
 	ParseBodyUntil(Context, Close);
 	Header.Types.push_back(std::move(Class));
 }
 
 void FHeaderParser::ParseStruct(const FToken& Macro)
 {
-	auto Struct = NewDecl<FStructDecl>(Macro);
 	size_t Close = 0;
 	EAccess DefaultAccess = EAccess::Public;
-	try
-	{
-		ParseSpecifiers(Macro, Struct->Specifiers, Struct->Metadata);
+	std::unique_ptr<FStructDecl> Struct = ParseDeclarationHead<FStructDecl>(Macro, Close, [&](FStructDecl& Decl) {
 		if (TryWord("class"))
 		{
 			DefaultAccess = EAccess::Private;
 		}
-		else if (!TryWord("struct"))
+		else
 		{
-			Fail(Peek().Location(), "expected 'struct' after USTRUCT(...), found " + Describe(Peek()));
+			ExpectTypeKeyword("struct", "USTRUCT");
 		}
 		bool bFinal = false;
-		Struct->Name = ParseTypeHead(Struct->Api, bFinal).Text;
-		ParseSingleBase(Struct->SuperName, "a USTRUCT can have only one base");
-		Close = OpenBody(Macro, Struct->Name);
-	}
-	catch (const FParseAbort& Abort)
+		Decl.Name = ParseTypeHead(Decl.Api, bFinal).Text;
+		ParseSingleBase(Decl.SuperName, "a USTRUCT can have only one base");
+	});
+	if (!Struct)
 	{
-		if (Abort.bFatal)
-		{
-			throw;
-		}
-		SkipToEndOfDeclaration();
 		return;
 	}
-
-	FBodyContext Context;
-	Context.Struct = Struct.get();
-	Context.OwnerName = Struct->Name;
-	Context.GeneratedBodyLine = &Struct->GeneratedBodyLine;
-	Context.Access = DefaultAccess;
+	FBodyContext Context{.Struct = Struct.get(), .OwnerName = Struct->Name, .GeneratedBodyLine = &Struct->GeneratedBodyLine,
+						 .Access = DefaultAccess};
 	ParseBodyUntil(Context, Close);
 	Header.Types.push_back(std::move(Struct));
 }
@@ -244,36 +249,19 @@ void FHeaderParser::ParseSingleBase(FNameRef& OutBase, const char* TooManyMessag
 
 void FHeaderParser::ParseInterface(const FToken& Macro)
 {
-	auto Interface = NewDecl<FInterfaceDecl>(Macro);
 	size_t Close = 0;
-	try
+	std::unique_ptr<FInterfaceDecl> Interface = ParseDeclarationHead<FInterfaceDecl>(Macro, Close, [&](FInterfaceDecl& Decl) {
+		ExpectTypeKeyword("class", "UINTERFACE");
+		Decl.Name = ParseTypeHead(Decl.Api, Decl.bFinal).Text;
+		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
+	});
+	if (!Interface)
 	{
-		ParseSpecifiers(Macro, Interface->Specifiers, Interface->Metadata);
-		if (!TryWord("class"))
-		{
-			Fail(Peek().Location(), "expected 'class' after UINTERFACE(...), found " + Describe(Peek()));
-		}
-		Interface->Name = ParseTypeHead(Interface->Api, Interface->bFinal).Text;
-		ParseSingleBase(Interface->SuperName, "the UINTERFACE side of an interface has only its super as a base");
-		Close = OpenBody(Macro, Interface->Name);
-	}
-	catch (const FParseAbort& Abort)
-	{
-		if (Abort.bFatal)
-		{
-			throw;
-		}
-		SkipToEndOfDeclaration();
 		return;
 	}
-
 	Interface->NativeName = Interface->Name.size() > 1 ? "I" + Interface->Name.substr(1) : Interface->Name;
-	FBodyContext Context;
-	Context.Class = Interface.get();
-	Context.OwnerName = Interface->Name;
-	Context.GeneratedBodyLine = &Interface->GeneratedBodyLine;
-	Context.Access = EAccess::Private;
-	Context.bInterface = true;
+	FBodyContext Context{.Class = Interface.get(), .OwnerName = Interface->Name, .GeneratedBodyLine = &Interface->GeneratedBodyLine,
+						 .Access = EAccess::Private, .bInterface = true};
 	ParseBodyUntil(Context, Close);
 	PendingInterfaces[Interface->NativeName] = Interface.get();
 	Header.Types.push_back(std::move(Interface));

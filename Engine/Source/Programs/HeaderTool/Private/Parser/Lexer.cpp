@@ -84,16 +84,26 @@ private:
 
 	void LexNext()
 	{
+		if (!SkipNonToken())
+		{
+			LexToken();
+		}
+	}
+
+	// Steps over one piece of what is not a token: a space, a line break or
+	// splice, a comment or a directive. Returns false at a token's first character.
+	bool SkipNonToken()
+	{
 		const char Char = Text[Pos];
 		if (Char == '\n')
 		{
 			NewLine(Pos++);
-			return;
+			return true;
 		}
 		if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v')
 		{
 			++Pos;
-			return;
+			return true;
 		}
 		if (const size_t Splice = LineSplice(Pos))
 		{
@@ -101,24 +111,29 @@ private:
 			const bool bWasAtLineStart = bAtLineStart;
 			NewLine(Pos - 1);
 			bAtLineStart = bWasAtLineStart;
-			return;
+			return true;
 		}
 		if (Char == '/' && At(Pos + 1) == '/')
 		{
 			SkipLineComment();
-			return;
+			return true;
 		}
 		if (Char == '/' && At(Pos + 1) == '*')
 		{
 			SkipBlockComment();
-			return;
+			return true;
 		}
 		if (Char == '#' && bAtLineStart)
 		{
 			SkipDirective();
-			return;
+			return true;
 		}
+		return false;
+	}
 
+	void LexToken()
+	{
+		const char Char = Text[Pos];
 		const size_t Start = Pos;
 		const uint32_t StartLine = Line;
 		const size_t StartLineStart = LineStart;

@@ -4,6 +4,7 @@
 #include "Derivation.h"
 #include "FileUtils.h"
 #include "ModelDump.h"
+#include "ModuleSummary.h"
 #include "Resolver.h"
 #include "Validator.h"
 
@@ -23,6 +24,16 @@ public:
 
 private:
 	std::string Path;
+};
+
+// What dependents of the module read instead of its headers.
+class FSummaryStage : public IOutputStage
+{
+public:
+	void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics&) override
+	{
+		Output.Add(Manifest.OutDir + "/" + Model.Module + ".summary", WriteModuleSummary(Model));
+	}
 };
 
 struct FCommandLine
@@ -124,6 +135,7 @@ int RunHeaderTool(const std::vector<std::string>& Arguments, std::ostream& Out, 
 	else
 	{
 		Stages.push_back(std::make_unique<FCodeGenerator>());
+		Stages.push_back(std::make_unique<FSummaryStage>());
 	}
 
 	FOutputSet Output;

@@ -20,8 +20,8 @@ private:
 	std::vector<std::pair<std::string, std::string>> Files;
 };
 
-// A stage that turns the validated model into output: the model dump, and
-// the code generator once it exists.
+// A stage that turns the validated model into output: the model dump, or the
+// generated code and the module's summary.
 class IOutputStage
 {
 public:

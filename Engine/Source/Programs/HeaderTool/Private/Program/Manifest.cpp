@@ -24,6 +24,53 @@ std::string_view TakeWord(std::string_view& Rest)
 	Rest = End == std::string_view::npos ? std::string_view() : Trim(Rest.substr(End));
 	return Word;
 }
+
+// Applies one "key value" line; returns an error message, or empty.
+std::string ApplyEntry(FManifest& Manifest, std::string_view Key, std::string_view Value, const std::filesystem::path& Folder)
+{
+	const auto Resolve = [&Folder](std::string_view Entry) {
+		const std::filesystem::path EntryPath(Entry);
+		return (EntryPath.is_absolute() ? EntryPath : (Folder / EntryPath).lexically_normal()).string();
+	};
+	if (Value.empty())
+	{
+		return "manifest entry '" + std::string(Key) + "' needs a value";
+	}
+	if (Key == "module")
+	{
+		Manifest.Module = Value;
+	}
+	else if (Key == "api")
+	{
+		Manifest.Api = Value;
+	}
+	else if (Key == "out")
+	{
+		Manifest.OutDir = Resolve(Value);
+	}
+	else if (Key == "header")
+	{
+		Manifest.Headers.push_back(Resolve(Value));
+	}
+	else if (Key == "summary")
+	{
+		Manifest.Summaries.push_back(Resolve(Value));
+	}
+	else if (Key == "dependency")
+	{
+		const std::string Module(TakeWord(Value));
+		if (Value.empty())
+		{
+			return "manifest entry 'dependency' needs a module and a header path";
+		}
+		Manifest.Dependencies.push_back({Module, Resolve(Value)});
+	}
+	else
+	{
+		return "unknown manifest entry '" + std::string(Key) + "'";
+	}
+	return {};
+}
 } // namespace
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics)
@@ -36,11 +83,6 @@ std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Dia
 	}
 
 	const std::filesystem::path Folder = std::filesystem::path(Path).parent_path();
-	const auto Resolve = [&Folder](std::string_view Entry) {
-		const std::filesystem::path EntryPath(Entry);
-		return (EntryPath.is_absolute() ? EntryPath : (Folder / EntryPath).lexically_normal()).string();
-	};
-
 	FManifest Manifest;
 	Manifest.Path = Path;
 	bool bOk = true;
@@ -56,48 +98,12 @@ std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Dia
 		{
 			continue;
 		}
-
-		const auto Fail = [&](std::string Message) {
-			Diagnostics.Error(Path, 0, {LineNumber, 1}, std::move(Message));
-			bOk = false;
-		};
 		std::string_view Value = Line;
 		const std::string_view Key = TakeWord(Value);
-		if (Value.empty())
+		if (std::string Message = ApplyEntry(Manifest, Key, Value, Folder); !Message.empty())
 		{
-			Fail("manifest entry '" + std::string(Key) + "' needs a value");
-		}
-		else if (Key == "module")
-		{
-			Manifest.Module = Value;
-		}
-		else if (Key == "api")
-		{
-			Manifest.Api = Value;
-		}
-		else if (Key == "out")
-		{
-			Manifest.OutDir = Resolve(Value);
-		}
-		else if (Key == "header")
-		{
-			Manifest.Headers.push_back(Resolve(Value));
-		}
-		else if (Key == "dependency")
-		{
-			const std::string Module(TakeWord(Value));
-			if (Value.empty())
-			{
-				Fail("manifest entry 'dependency' needs a module and a header path");
-			}
-			else
-			{
-				Manifest.Dependencies.push_back({Module, Resolve(Value)});
-			}
-		}
-		else
-		{
-			Fail("unknown manifest entry '" + std::string(Key) + "'");
+			Diagnostics.Error(Path, 0, {LineNumber, 1}, std::move(Message));
+			bOk = false;
 		}
 	}
 	if (bOk && Manifest.Module.empty())

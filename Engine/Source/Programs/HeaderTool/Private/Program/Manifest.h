@@ -17,7 +17,9 @@ struct FDependencyHeader
 //   api <NAME_API>                 its export macro
 //   out <folder>                   where generated files go
 //   header <path>                  a header of the module, in order
-//   dependency <Module> <path>     a header of a module it depends on
+//   summary <path>                 the summary of a module it depends on,
+//                                  after those of the modules that one depends on
+//   dependency <Module> <path>     a header of a module it depends on, to parse
 // Blank lines and lines starting with '#' are ignored. Relative paths are taken
 // from the manifest's folder.
 struct FManifest
@@ -27,6 +29,7 @@ struct FManifest
 	std::string Api;
 	std::string OutDir;
 	std::vector<std::string> Headers;
+	std::vector<std::string> Summaries;
 	std::vector<FDependencyHeader> Dependencies;
 };
 

@@ -6,72 +6,24 @@
 
 namespace
 {
-// Classes that CoreUObject defines by hand: no header declares them, yet
-// headers derive from them and reference them.
-void AddIntrinsics(FModuleModel& Model)
+void RegisterHeader(FHeader& Header, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {
-	static constexpr std::pair<const char*, const char*> Classes[] = {
-		{"UObject", ""},		{"UInterface", "UObject"},	  {"UField", "UObject"},   {"UStruct", "UField"},
-		{"UClass", "UStruct"}, {"UScriptStruct", "UStruct"}, {"UFunction", "UStruct"}, {"UEnum", "UField"},
-		{"UPackage", "UObject"},
-	};
-	for (const auto& [Name, Super] : Classes)
+	for (const std::unique_ptr<FTypeDecl>& Decl : Header.Types)
 	{
-		auto Class = std::make_unique<FClassDecl>();
-		Class->Name = Name;
-		Class->SuperName.Name = Super;
-		Class->Module = "CoreUObject";
-		Class->bIntrinsic = true;
-		Model.Intrinsics.push_back(std::move(Class));
+		Symbols.Register(Decl->Name, *Decl, Diagnostics);
+		if (Decl->Kind == ETypeKind::Interface)
+		{
+			Symbols.Register(static_cast<FInterfaceDecl&>(*Decl).NativeName, *Decl, Diagnostics);
+		}
+		if (FClassDecl* Class = AsClass(Decl.get()))
+		{
+			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
+			{
+				Symbols.Register(Class->Name + "::" + Delegate->Name, *Delegate, Diagnostics);
+			}
+		}
 	}
 }
-
-class FSymbolRegistrar
-{
-public:
-	FSymbolRegistrar(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics) : Symbols(InSymbols), Diagnostics(InDiagnostics) {}
-
-	void Register(const std::string& Name, FTypeDecl& Decl)
-	{
-		FTypeDecl* Existing = Symbols.Add(Name, &Decl);
-		if (!Existing || Existing == &Decl)
-		{
-			return;
-		}
-		if (Existing->bIntrinsic)
-		{
-			// A header that declares an intrinsic class takes its place.
-			Symbols.Replace(Name, &Decl);
-			return;
-		}
-		ReportError(Diagnostics, Decl, Decl.Location,
-					"duplicate type '" + Name + "' (first declared at " + Existing->Header->Path + ":" +
-						std::to_string(Existing->Location.Line) + ")");
-	}
-
-	void RegisterHeader(FHeader& Header)
-	{
-		for (const std::unique_ptr<FTypeDecl>& Decl : Header.Types)
-		{
-			Register(Decl->Name, *Decl);
-			if (Decl->Kind == ETypeKind::Interface)
-			{
-				Register(static_cast<FInterfaceDecl&>(*Decl).NativeName, *Decl);
-			}
-			if (FClassDecl* Class = AsClass(Decl.get()))
-			{
-				for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
-				{
-					Register(Class->Name + "::" + Delegate->Name, *Delegate);
-				}
-			}
-		}
-	}
-
-private:
-	FSymbolTable& Symbols;
-	FDiagnostics& Diagnostics;
-};
 
 void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {
@@ -217,20 +169,15 @@ void ResolveMemberTypes(const FHeader& Header, const FSymbolTable& Symbols, FDia
 
 void ResolveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	AddIntrinsics(Model);
-	FSymbolRegistrar Registrar(Model.Symbols, Diagnostics);
-	for (const std::unique_ptr<FTypeDecl>& Decl : Model.Intrinsics)
-	{
-		Registrar.Register(Decl->Name, *Decl);
-	}
-	// Dependencies first, so that a clash is reported in the module's own header.
+	// Intrinsics and summaries registered as they loaded. Dependencies first,
+	// so that a clash is reported in the module's own header.
 	for (const bool bModule : {false, true})
 	{
 		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 		{
-			if (Header->bModuleHeader == bModule)
+			if (Header->bModuleHeader == bModule && !Header->bFromSummary)
 			{
-				Registrar.RegisterHeader(*Header);
+				RegisterHeader(*Header, Model.Symbols, Diagnostics);
 			}
 		}
 	}

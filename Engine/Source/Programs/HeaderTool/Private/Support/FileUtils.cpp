@@ -1,6 +1,10 @@
 #include "FileUtils.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
@@ -10,27 +14,41 @@ std::optional<std::string> ReadFileText(const std::string& Path)
 	return ReadFileText(Path, Text) ? std::optional(std::move(Text)) : std::nullopt;
 }
 
+// Straight to the descriptor, into the buffer's room: stdio's buffer, seeks and
+// a size query cost more than a header does. A read that fills less than it
+// asked for has met the end of a regular file.
 bool ReadFileText(const std::string& Path, std::string& Text)
 {
 	Text.clear();
-	std::FILE* File = std::fopen(Path.c_str(), "rb");
-	if (!File)
+	const int File = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+	if (File < 0)
 	{
 		return false;
 	}
-	if (std::fseek(File, 0, SEEK_END) == 0)
+	bool bOk = true;
+	size_t Done = 0;
+	for (;;)
 	{
-		const long Size = std::ftell(File);
-		if (Size > 0)
+		Text.resize(std::max<size_t>({Text.capacity(), Done + 4096, 16384}));
+		const ssize_t Count = read(File, Text.data() + Done, Text.size() - Done);
+		if (Count < 0 && errno == EINTR)
 		{
-			Text.resize(static_cast<size_t>(Size));
-			std::rewind(File);
-			Text.resize(std::fread(Text.data(), 1, Text.size(), File));
+			continue;
+		}
+		if (Count < 0)
+		{
+			bOk = false;
+			break;
+		}
+		Done += size_t(Count);
+		if (Done < Text.size())
+		{
+			break;
 		}
 	}
-	const bool bFailed = std::ferror(File) != 0;
-	std::fclose(File);
-	return !bFailed;
+	close(File);
+	Text.resize(Done);
+	return bOk;
 }
 
 bool WriteIfChanged(const std::string& Path, std::string_view Text, std::string* OutError)

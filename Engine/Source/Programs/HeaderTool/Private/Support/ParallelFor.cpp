@@ -2,18 +2,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace
 {
 constexpr size_t ItemsPerWorker = 8;
+
+// The processors this process may run on: a build pinned to two cores gets two
+// workers, whatever the machine has.
+size_t UsableProcessors()
+{
+	cpu_set_t Set;
+	CPU_ZERO(&Set);
+	if (sched_getaffinity(0, sizeof(Set), &Set) == 0)
+	{
+		return std::max(1, CPU_COUNT(&Set));
+	}
+	return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
+} // namespace
 
 size_t WorkerCountFor(size_t Count)
 {
-	const size_t Cores = std::max<size_t>(1, std::thread::hardware_concurrency());
-	return std::clamp<size_t>(Count / ItemsPerWorker, 1, Cores);
+	return std::clamp<size_t>(Count / ItemsPerWorker, 1, UsableProcessors());
 }
 
 void ParallelFor(size_t Count, size_t WorkerCount, const std::function<void(size_t Index, size_t Worker)>& Task)

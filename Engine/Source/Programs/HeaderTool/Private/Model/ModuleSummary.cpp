@@ -1,0 +1,537 @@
+#include "ModuleSummary.h"
+
+#include "FileUtils.h"
+
+#include <type_traits>
+
+// A summary is binary: numbers as variable-length integers, texts as their
+// length and bytes. First an index of every header and the names it declares,
+// so that a declaration can refer to one that comes after it; then each
+// declaration, in the same order. One set of Visit functions describes the
+// fields for both directions.
+//
+// A summary holds what the stages of a dependent's run read of a declaration
+// it does not own: names, kinds, references, derived flags and settings, and
+// members with their types and flags. Specifiers, metadata and where members
+// are written serve only the module's own run and stay out.
+namespace
+{
+// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
+constexpr std::string_view Magic = "HeaderTool summary 2\n";
+
+// The name a reference is written under: what the symbol table knows it by.
+std::string SymbolKey(const FTypeDecl& Decl)
+{
+	if (Decl.Kind == ETypeKind::Delegate)
+	{
+		if (const FClassDecl* Owner = static_cast<const FDelegateDecl&>(Decl).Owner)
+		{
+			return Owner->Name + "::" + Decl.Name;
+		}
+	}
+	return Decl.Name;
+}
+
+class FSummaryWriter
+{
+public:
+	std::string Out{Magic};
+
+	void Number(uint64_t Value)
+	{
+		for (; Value >= 0x80; Value >>= 7)
+		{
+			Out += char(Value | 0x80);
+		}
+		Out += char(Value);
+	}
+	void operator()(const std::string& Text)
+	{
+		Number(Text.size());
+		Out += Text;
+	}
+	void operator()(bool bValue) { Out += char(bValue); }
+	void operator()(uint8_t Value) { Number(Value); }
+	void operator()(uint32_t Value) { Number(Value); }
+	void operator()(int64_t Value) { Number((uint64_t(Value) << 1) ^ uint64_t(Value >> 63)); }
+	template <typename TEnum>
+		requires std::is_enum_v<TEnum>
+	void operator()(TEnum Value)
+	{
+		Number(uint64_t(Value));
+	}
+	template <typename TFlag>
+	void operator()(TFlagSet<TFlag> Flags)
+	{
+		Number(Flags.GetBits());
+	}
+	void operator()(FSourceLocation Location)
+	{
+		Number(Location.Line);
+		Number(Location.Column);
+	}
+	template <typename TItem, typename FVisit>
+	void List(std::vector<TItem>& Items, FVisit&& Visit)
+	{
+		Number(Items.size());
+		for (TItem& Item : Items)
+		{
+			Visit(Item);
+		}
+	}
+	template <typename TItem, typename FVisit>
+	void Optional(std::optional<TItem>& Item, FVisit&& Visit)
+	{
+		(*this)(Item.has_value());
+		if (Item)
+		{
+			Visit(*Item);
+		}
+	}
+	template <typename TDecl>
+	void Reference(TDecl* Decl)
+	{
+		(*this)(Decl ? SymbolKey(*Decl) : std::string());
+	}
+};
+
+class FSummaryReader
+{
+public:
+	FSummaryReader(std::string_view InData, const FSymbolTable& InSymbols) : Data(InData), Symbols(InSymbols) {}
+
+	std::string Problem; // the first thing that did not read; the rest reads as zeroes
+	bool AtEnd() const { return Pos == Data.size(); }
+
+	uint64_t Number()
+	{
+		uint64_t Value = 0;
+		for (unsigned Shift = 0; Shift < 64; Shift += 7)
+		{
+			if (Pos >= Data.size())
+			{
+				Fail("it ends too early");
+				return 0;
+			}
+			const uint8_t Byte = uint8_t(Data[Pos++]);
+			Value |= uint64_t(Byte & 0x7F) << Shift;
+			if (!(Byte & 0x80))
+			{
+				return Value;
+			}
+		}
+		Fail("a number is too long");
+		return 0;
+	}
+	// A count of items that each take at least one byte, so a damaged count cannot ask for more.
+	size_t Count()
+	{
+		const uint64_t Value = Number();
+		if (Value > Data.size() - Pos)
+		{
+			Fail("it ends too early");
+			return 0;
+		}
+		return size_t(Value);
+	}
+	void operator()(std::string& Text)
+	{
+		const size_t Size = Count();
+		Text.assign(Data.substr(Pos, Size));
+		Pos += Size;
+	}
+	void operator()(bool& bValue) { bValue = Number() != 0; }
+	void operator()(uint8_t& Value) { Value = uint8_t(Number()); }
+	void operator()(uint32_t& Value) { Value = uint32_t(Number()); }
+	void operator()(int64_t& Value)
+	{
+		const uint64_t Bits = Number();
+		Value = int64_t(Bits >> 1) ^ -int64_t(Bits & 1);
+	}
+	template <typename TEnum>
+		requires std::is_enum_v<TEnum>
+	void operator()(TEnum& Value)
+	{
+		Value = TEnum(Number());
+	}
+	template <typename TFlag>
+	void operator()(TFlagSet<TFlag>& Flags)
+	{
+		Flags = TFlagSet<TFlag>::FromBits(Number());
+	}
+	void operator()(FSourceLocation& Location)
+	{
+		Location.Line = uint32_t(Number());
+		Location.Column = uint32_t(Number());
+	}
+	template <typename TItem, typename FVisit>
+	void List(std::vector<TItem>& Items, FVisit&& Visit)
+	{
+		Items.resize(Count());
+		for (TItem& Item : Items)
+		{
+			Visit(Item);
+		}
+	}
+	template <typename TItem, typename FVisit>
+	void Optional(std::optional<TItem>& Item, FVisit&& Visit)
+	{
+		bool bHas = false;
+		(*this)(bHas);
+		Item.reset();
+		if (bHas)
+		{
+			Visit(Item.emplace());
+		}
+	}
+	template <typename TDecl>
+	void Reference(TDecl*& Decl)
+	{
+		std::string Key;
+		(*this)(Key);
+		Decl = nullptr;
+		if (Key.empty())
+		{
+			return;
+		}
+		FTypeDecl* Found = Symbols.Find(Key);
+		if constexpr (std::is_same_v<std::remove_const_t<TDecl>, FStructDecl>)
+		{
+			Decl = Found && Found->Kind == ETypeKind::Struct ? static_cast<FStructDecl*>(Found) : nullptr;
+		}
+		else if constexpr (std::is_same_v<std::remove_const_t<TDecl>, FClassDecl>)
+		{
+			Decl = AsClass(Found);
+		}
+		else
+		{
+			Decl = Found;
+		}
+		if (!Decl)
+		{
+			Fail("it refers to '" + Key + "', which no module it depends on declares as such");
+		}
+	}
+
+	void Fail(std::string Message)
+	{
+		if (Problem.empty())
+		{
+			Problem = std::move(Message);
+		}
+		Pos = Data.size();
+	}
+
+private:
+	std::string_view Data;
+	size_t Pos = Magic.size();
+	const FSymbolTable& Symbols;
+};
+
+template <typename FArchive>
+void VisitText(FArchive& Ar, std::string& Text)
+{
+	Ar(Text);
+}
+
+template <typename FArchive>
+void VisitTexts(FArchive& Ar, std::vector<std::string>& Texts)
+{
+	Ar.List(Texts, [&](std::string& Text) { Ar(Text); });
+}
+
+template <typename FArchive>
+void VisitTypeExpr(FArchive& Ar, FTypeExpr& Type)
+{
+	Ar(Type.Name);
+	Ar.List(Type.Arguments, [&](FTypeExpr& Argument) { VisitTypeExpr(Ar, Argument); });
+	Ar(Type.bConst);
+	Ar(Type.bPointerConst);
+	Ar(Type.bReference);
+	Ar(Type.bRValueReference);
+	Ar(Type.bValueArgument);
+	Ar(Type.PointerDepth);
+}
+
+template <typename FArchive>
+void VisitProperty(FArchive& Ar, FProperty& Property)
+{
+	Ar(Property.Name);
+	VisitTypeExpr(Ar, Property.Type);
+	Ar(Property.Access);
+	Ar(Property.Pass);
+	Ar(Property.bBitfield);
+	Ar.Optional(Property.DefaultValue, [&](std::string& Text) { Ar(Text); });
+	Ar(Property.Kind);
+	Ar.Reference(Property.TypeRef);
+	Ar.Reference(Property.MetaClass);
+	Ar(Property.EnumUnderlying);
+	Ar.List(Property.Inners, [&](FProperty& Inner) { VisitProperty(Ar, Inner); });
+	Ar.Optional(Property.ArrayDim, [&](int64_t& Dim) { Ar(Dim); });
+	Ar(Property.Flags);
+	Ar(Property.RepNotify);
+	Ar(Property.bFieldNotify);
+	Ar(Property.bInstancedSpecifier);
+}
+
+template <typename FArchive>
+void VisitProperties(FArchive& Ar, std::vector<FProperty>& Properties)
+{
+	Ar.List(Properties, [&](FProperty& Property) { VisitProperty(Ar, Property); });
+}
+
+template <typename FArchive>
+void VisitFunction(FArchive& Ar, FFunction& Function)
+{
+	Ar(Function.Name);
+	VisitProperties(Ar, Function.Params);
+	Ar.Optional(Function.Return, [&](FProperty& Return) { VisitProperty(Ar, Return); });
+	Ar(Function.Access);
+	for (bool* Bit : {&Function.bConst, &Function.bStatic, &Function.bVirtual, &Function.bPureVirtual, &Function.bOverride,
+					  &Function.bFinal, &Function.bExported, &Function.bFieldNotify, &Function.bNeedsWrapper})
+	{
+		Ar(*Bit);
+	}
+	Ar(Function.Flags);
+	Ar(Function.ImplementationName);
+	Ar(Function.ValidationName);
+}
+
+template <typename FArchive>
+void VisitDecl(FArchive& Ar, FTypeDecl& Decl);
+
+template <typename FArchive>
+void VisitDelegate(FArchive& Ar, FDelegateDecl& Delegate)
+{
+	Ar(Delegate.MacroName);
+	Ar(Delegate.MacroLine);
+	Ar(Delegate.MacroEndLine);
+	Ar(Delegate.bMulticast);
+	VisitProperties(Ar, Delegate.Params);
+	Ar.Optional(Delegate.Return, [&](FProperty& Return) { VisitProperty(Ar, Return); });
+	Ar(Delegate.Flags);
+}
+
+template <typename FArchive>
+void VisitClass(FArchive& Ar, FClassDecl& Class)
+{
+	Ar(Class.Api);
+	Ar(Class.bFinal);
+	Ar(Class.GeneratedBodyLine);
+	VisitProperties(Ar, Class.Properties);
+	Ar.List(Class.Functions, [&](FFunction& Function) { VisitFunction(Ar, Function); });
+	for (const std::unique_ptr<FDelegateDecl>& Delegate : Class.Delegates)
+	{
+		VisitDecl(Ar, *Delegate);
+	}
+	Ar(Class.DeclaredConstructor);
+	Ar.Reference(Class.Super);
+	Ar.List(Class.Interfaces, [&](const FClassDecl*& Interface) { Ar.Reference(Interface); });
+	Ar(Class.Flags);
+	Ar(Class.ConfigName);
+	Ar(Class.Within);
+	VisitTexts(Ar, Class.HideCategories.Effective);
+	VisitTexts(Ar, Class.AutoExpandCategories.Effective);
+	Ar(Class.bDerived);
+	if (Class.Kind == ETypeKind::Interface)
+	{
+		FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(Class);
+		Ar(Interface.NativeApi);
+		Ar(Interface.NativeLocation);
+		Ar(Interface.NativeGeneratedBodyLine);
+		Ar(Interface.bHasNativeSide);
+	}
+}
+
+template <typename FArchive>
+void VisitStruct(FArchive& Ar, FStructDecl& Struct)
+{
+	Ar(Struct.Api);
+	Ar(Struct.GeneratedBodyLine);
+	VisitProperties(Ar, Struct.Properties);
+	Ar(Struct.bDeclaresTypeHash);
+	Ar.Reference(Struct.Super);
+	Ar(Struct.Flags);
+}
+
+template <typename FArchive>
+void VisitEnum(FArchive& Ar, FEnumDecl& Enum)
+{
+	Ar(Enum.Form);
+	Ar(Enum.Underlying);
+	Ar(Enum.InnerName);
+	Ar.List(Enum.Enumerators, [&](FEnumerator& Enumerator) {
+		Ar(Enumerator.Name);
+		Ar(Enumerator.Value);
+	});
+	Ar(Enum.Flags);
+}
+
+// Kind, name, module and header come from the index.
+template <typename FArchive>
+void VisitDecl(FArchive& Ar, FTypeDecl& Decl)
+{
+	Ar(Decl.Location);
+	switch (Decl.Kind)
+	{
+	case ETypeKind::Class:
+	case ETypeKind::Interface: VisitClass(Ar, static_cast<FClassDecl&>(Decl)); break;
+	case ETypeKind::Struct: VisitStruct(Ar, static_cast<FStructDecl&>(Decl)); break;
+	case ETypeKind::Enum: VisitEnum(Ar, static_cast<FEnumDecl&>(Decl)); break;
+	case ETypeKind::Delegate: VisitDelegate(Ar, static_cast<FDelegateDecl&>(Decl)); break;
+	}
+}
+
+void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
+{
+	Out(Header.Path);
+	Out(Header.ModuleRelativePath);
+	Out(Header.IncludePath);
+	Out.Number(Header.Types.size());
+	for (const std::unique_ptr<FTypeDecl>& Decl : Header.Types)
+	{
+		Out(Decl->Kind);
+		Out(Decl->Name);
+		if (Decl->Kind == ETypeKind::Interface)
+		{
+			Out(static_cast<const FInterfaceDecl&>(*Decl).NativeName);
+		}
+		if (const FClassDecl* Class = AsClass(Decl.get()))
+		{
+			Out.Number(Class->Delegates.size());
+			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
+			{
+				Out(Delegate->Name);
+			}
+		}
+	}
+}
+
+std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
+{
+	switch (Kind)
+	{
+	case ETypeKind::Class: return std::make_unique<FClassDecl>();
+	case ETypeKind::Interface: return std::make_unique<FInterfaceDecl>();
+	case ETypeKind::Struct: return std::make_unique<FStructDecl>();
+	case ETypeKind::Enum: return std::make_unique<FEnumDecl>();
+	case ETypeKind::Delegate: return std::make_unique<FDelegateDecl>();
+	}
+	return nullptr;
+}
+
+// Reads one header's entry of the index: the header and its declarations,
+// named but still empty, registered in the symbol table.
+void ReadIndex(FSummaryReader& In, const std::string& Module, FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	auto Header = std::make_unique<FHeader>();
+	In(Header->Path);
+	In(Header->ModuleRelativePath);
+	In(Header->IncludePath);
+	Header->Module = Module;
+	Header->bFromSummary = true;
+	Header->Order = static_cast<uint32_t>(Model.Headers.size() + 1);
+	for (size_t Count = In.Count(); Count > 0; --Count)
+	{
+		ETypeKind Kind = ETypeKind::Class;
+		In(Kind);
+		std::unique_ptr<FTypeDecl> Decl = Kind <= ETypeKind::Delegate ? NewDecl(Kind) : nullptr;
+		if (!Decl)
+		{
+			In.Fail("it holds a declaration of an unknown kind");
+			break;
+		}
+		In(Decl->Name);
+		Decl->Header = Header.get();
+		Decl->Module = Module;
+		Model.Symbols.Register(Decl->Name, *Decl, Diagnostics);
+		if (Kind == ETypeKind::Interface)
+		{
+			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(*Decl);
+			In(Interface.NativeName);
+			Model.Symbols.Register(Interface.NativeName, Interface, Diagnostics);
+		}
+		if (FClassDecl* Class = AsClass(Decl.get()))
+		{
+			for (size_t Delegates = In.Count(); Delegates > 0; --Delegates)
+			{
+				auto Delegate = std::make_unique<FDelegateDecl>();
+				In(Delegate->Name);
+				Delegate->Header = Header.get();
+				Delegate->Module = Module;
+				Delegate->Owner = Class;
+				Model.Symbols.Register(Class->Name + "::" + Delegate->Name, *Delegate, Diagnostics);
+				Class->Delegates.push_back(std::move(Delegate));
+			}
+		}
+		Header->Types.push_back(std::move(Decl));
+	}
+	Model.Headers.push_back(std::move(Header));
+}
+} // namespace
+
+std::string WriteModuleSummary(const FModuleModel& Model)
+{
+	std::vector<const FHeader*> Headers;
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (Header->bModuleHeader && !Header->Types.empty())
+		{
+			Headers.push_back(Header.get());
+		}
+	}
+	FSummaryWriter Out;
+	Out(Model.Module);
+	Out.Number(Headers.size());
+	for (const FHeader* Header : Headers)
+	{
+		WriteIndex(Out, *Header);
+	}
+	// Visiting is shared with reading; the writer only reads what it visits.
+	for (const FHeader* Header : Headers)
+	{
+		for (const std::unique_ptr<FTypeDecl>& Decl : Header->Types)
+		{
+			VisitDecl(Out, *Decl);
+		}
+	}
+	return std::move(Out.Out);
+}
+
+void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	const std::optional<std::string> Data = ReadFileText(Path);
+	if (!Data)
+	{
+		Diagnostics.FileError(Path, "cannot read summary");
+		return;
+	}
+	if (!Data->starts_with(Magic))
+	{
+		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");
+		return;
+	}
+	FSummaryReader In(*Data, Model.Symbols);
+	std::string Module;
+	In(Module);
+	const size_t FirstHeader = Model.Headers.size();
+	for (size_t Count = In.Count(); Count > 0; --Count)
+	{
+		ReadIndex(In, Module, Model, Diagnostics);
+	}
+	for (size_t Index = FirstHeader; Index < Model.Headers.size(); ++Index)
+	{
+		for (const std::unique_ptr<FTypeDecl>& Decl : Model.Headers[Index]->Types)
+		{
+			VisitDecl(In, *Decl);
+		}
+	}
+	if (In.Problem.empty() && !In.AtEnd())
+	{
+		In.Fail("it has more than its declarations");
+	}
+	if (!In.Problem.empty())
+	{
+		Diagnostics.FileError(Path, "cannot use summary: " + In.Problem);
+	}
+}
