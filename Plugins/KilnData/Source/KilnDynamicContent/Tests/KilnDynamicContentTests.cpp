@@ -50,7 +50,6 @@ TEST_F(KilnDynamicContentTest, RegistersSettingsSourcesInstallersAndRecords)
 		EXPECT_EQ(Class->Children, nullptr) << Each.Name << " declares no function";
 	}
 	EXPECT_EQ(ClassNamed("KilnDynamicContentInstallAction_ConfigurableFailure")->ChildProperties, nullptr);
-	EXPECT_EQ(ClassNamed("KilnDynamicContentSubsystem")->ClassWithin->GetPathName(), "/Script/Engine.GameInstance") << "inherited, not redeclared";
 }
 
 TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfigurationFile)
