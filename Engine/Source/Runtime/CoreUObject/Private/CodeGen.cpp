@@ -171,6 +171,8 @@ namespace UECodeGen_Private
 		{
 			Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
 			Class->ClassConfigName = SuperClass->ClassConfigName;
+			// A class lives within what its super lives within unless it names its own outer class.
+			if (!Class->ClassWithin) Class->ClassWithin = SuperClass->ClassWithin;
 		}
 		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);

@@ -110,6 +110,22 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
 }
 
+// The outer classes that the engine's bases name hold for their subclasses,
+// native and script alike, without being named again.
+TEST(EngineBaseClasses, SubclassesLiveWithinWhatTheirBasesLiveWithin)
+{
+	LoadModule("EngineFixtures");
+	UClass* GameInstance = Find<UClass>("/Script/Engine.GameInstance");
+	for (const char* Path : {"/Script/Engine.GameInstanceSubsystem", "/Script/EngineFixtures.FixtureAbstractGameSubsystem",
+			 "/Script/EngineFixtures.FixtureGameSubsystem"})
+	{
+		EXPECT_EQ(Find<UClass>(Path)->ClassWithin, GameInstance) << Path;
+	}
+	EXPECT_EQ(Find<UClass>("/Script/EngineFixtures.FixtureCheatExtension")->ClassWithin, Find<UClass>("/Script/Engine.CheatManager"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.CheatManager")->ClassWithin, Find<UClass>("/Script/Engine.PlayerController"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.EngineSubsystem")->ClassWithin, nullptr) << "no outer class named";
+}
+
 // A commandlet runs by its name with or without the "Commandlet" suffix; Main's
 // result is the run's result. Names of no concrete commandlet fail with 1.
 TEST(EngineBaseClasses, CommandletsRunByNameAndAnswerWhatMainReturns)

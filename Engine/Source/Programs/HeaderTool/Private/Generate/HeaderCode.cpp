@@ -497,6 +497,7 @@ private:
 		Body.Line(".Constructor = &", Class.Name, "::__DefaultConstructor,");
 		Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 		if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
+		if (Class.OwnWithin) Body.Line(".WithinClassFn = &", References.ClassNoRegister(*Class.OwnWithin), ",");
 		Body.Close("});");
 		Body.Line("return Class;").Close();
 

@@ -179,6 +179,7 @@ struct FClassDecl : FTypeDecl
 	// Resolved
 	FClassDecl* Super = nullptr;
 	std::vector<const FClassDecl*> Interfaces;
+	const FClassDecl* OwnWithin = nullptr; // what its own Within names; subclasses take their super's at run time
 
 	// Derived
 	FClassFlags Flags;
