@@ -99,6 +99,7 @@ namespace UECodeGen_Private
 			Names.Add(TPair<FName, int64>{FName(Params.Enumerators[Index].NameUTF8), Params.Enumerators[Index].Value});
 		}
 		Enum->SetEnums(std::move(Names), Params.CppForm);
+		Enum->EnumFlags = Params.EnumFlags;
 		Enum->CppType = Params.CppTypeUTF8;
 		Enum->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 		if (Params.EnumeratorMetaData)

@@ -163,6 +163,7 @@ private:
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
+			if (Enum.Flags.Has(EEnumFlag::Flags)) Out.Line(".EnumFlags = EEnumFlags::Flags,");
 			if (!Enum.Metadata.empty()) Out.Line(MetaDataFields(Enum.Metadata));
 			if (bHasEntryMetaData) Out.Line(".EnumeratorMetaData = EnumeratorMetaData,").Line(".NumEnumeratorMetaData = NumEnumeratorMetaData,");
 			Out.Close("};");
