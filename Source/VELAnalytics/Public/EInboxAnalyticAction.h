@@ -7,9 +7,9 @@
 UENUM(BlueprintType)
 enum class EInboxAnalyticAction : uint8
 {
-	Read,
-	ReadInPopup,
-	Claim,
-	ReadAndClaimAll,
-	ClickLink,
+	Read UMETA(Name = "EInboxAnalyticAction::Read"),
+	ReadInPopup UMETA(Name = "EInboxAnalyticAction::ReadInPopup"),
+	Claim UMETA(Name = "EInboxAnalyticAction::Claim"),
+	ReadAndClaimAll UMETA(Name = "EInboxAnalyticAction::ReadAndClaimAll"),
+	ClickLink UMETA(Name = "EInboxAnalyticAction::ClickLink"),
 };

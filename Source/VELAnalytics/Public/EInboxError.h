@@ -7,9 +7,9 @@
 UENUM(BlueprintType)
 enum class EInboxError : uint8
 {
-	FailedToLoad,
-	FailedToParseBody,
-	FailedToLoadReadStatus,
-	FailedToUpdateReadStatus,
-	FailedToClaim,
+	FailedToLoad UMETA(Name = "EInboxError::FailedToLoad"),
+	FailedToParseBody UMETA(Name = "EInboxError::FailedToParseBody"),
+	FailedToLoadReadStatus UMETA(Name = "EInboxError::FailedToLoadReadStatus"),
+	FailedToUpdateReadStatus UMETA(Name = "EInboxError::FailedToUpdateReadStatus"),
+	FailedToClaim UMETA(Name = "EInboxError::FailedToClaim"),
 };

@@ -7,7 +7,7 @@
 UENUM(BlueprintType)
 enum class EInboxLinkType : uint8
 {
-	None,
-	Internal,
-	External,
+	None UMETA(Name = "EInboxLinkType::None"),
+	Internal UMETA(Name = "EInboxLinkType::Internal"),
+	External UMETA(Name = "EInboxLinkType::External"),
 };

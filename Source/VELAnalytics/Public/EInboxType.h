@@ -7,6 +7,6 @@
 UENUM(BlueprintType)
 enum class EInboxType : uint8
 {
-	News,
-	Message,
+	News UMETA(Name = "EInboxType::News"),
+	Message UMETA(Name = "EInboxType::Message"),
 };

@@ -123,6 +123,16 @@ TEST_F(VELAnalyticsTest, RegistersItsClassesRecordsAndEnumerations)
 	{
 		EXPECT_EQ(Types().Enum(Name)->GetMetaData("BlueprintType").View(), "true") << Name;
 	}
+	// The inbox entries carry their qualified names; the others carry nothing.
+	for (const char* Name : {"EInboxAnalyticAction", "EInboxError", "EInboxLinkType", "EInboxType"})
+	{
+		const UEnum* Enum = Types().Enum(Name);
+		for (int32 Index = 0; Index + 1 < Enum->NumEnums(); ++Index)
+		{
+			EXPECT_EQ(Enum->GetMetaData("Name", Index).View(), Enum->GetNameByIndex(Index).View());
+		}
+	}
+	EXPECT_EQ(Types().Enum("EHatchStatus")->GetMetaData("Name", 0).View(), "");
 }
 
 TEST_F(VELAnalyticsTest, EveryStructureFollowsTheRecordConventions)
