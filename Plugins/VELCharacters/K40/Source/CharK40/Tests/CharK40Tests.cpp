@@ -2,6 +2,7 @@
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
 #include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
@@ -9,6 +10,8 @@
 #include "Net/NetDriverStandIn.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
+#include "PoolableActor.h"
+#include "SurvivorStatusInterface.h"
 #include <string>
 
 using namespace ReflectionTest;
@@ -360,5 +363,167 @@ TEST_F(CharK40Test, TheProjectileDataHoldsItsEighteenDurationsDistancesAndRadiiA
 	{
 		EXPECT_EQ(ClassNamed(Plain)->ChildProperties, nullptr) << Plain;
 		EXPECT_EQ(FunctionNames(ClassNamed(Plain)).Num(), 0) << Plain;
+	}
+}
+
+TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobject)
+{
+	const struct
+	{
+		const char* Owner;
+		const char* Field;
+		const char* Name;
+		const char* Class;
+	} Cases[] = {
+		{"K40Projectile", "_nearMissDetector", "NearMissDetector", "/Script/Engine.SphereComponent"},
+		{"K40AttachedTerrorRadius", "_terrorRadiusEmitter", "TerrorRadiusEmitter", "/Script/VELGameplay.TerrorRadiusEmitterComponent"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Owner);
+		UClass* Class = ClassNamed(Case.Owner);
+		ExpectOwnProperties(Class, {{Case.Field, Case.Class == std::string("/Script/Engine.SphereComponent") ? "USphereComponent*" : "UTerrorRadiusEmitterComponent*",
+			EditPrivate, Case.Owner, true}});
+		EXPECT_TRUE(FindProperty(Class, Case.Field)->HasAllPropertyFlags(CPF_InstancedReference));
+		for (UObject* Owner : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)})
+		{
+			std::vector<UObject*> Made;
+			ForEachObjectWithOuter(Owner, [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
+			ASSERT_EQ(Made.size(), 1u);
+			UObject* Subobject = ValueOf<UObject*>(Owner, Case.Field);
+			EXPECT_EQ(Subobject, Made[0]);
+			EXPECT_EQ(Subobject->GetFName(), FName(Case.Name));
+			EXPECT_EQ(Subobject->GetClass()->GetPathName().View(), Case.Class);
+			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
+			EXPECT_NE(static_cast<UObject*>(static_cast<AActor*>(Owner)->GetRootComponent()), Subobject) << "not made the root";
+			if (Subobject->IsA(USceneComponent::StaticClass()))
+			{
+				EXPECT_EQ(ValueText(Subobject, "AttachParent"), "null") << "left unattached";
+			}
+		}
+	}
+	EXPECT_EQ(static_cast<AActor*>(ClassNamed("K40AttachedTerrorRadius")->GetDefaultObject())->GetRootComponent(), nullptr);
+
+	UClass* Projectile = ClassNamed("K40Projectile");
+	const std::vector<FExpectedParam> EndOverlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
+		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
+	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
+	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
+	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstParam});
+	ExpectFunctionTable(Projectile, {
+		{"Cosmetic_OnTeleportedThroughDoor", CosmeticEvent | FUNC_Protected, {}},
+		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected, BeginOverlap},
+		{"NearMissOverlapEnd", Native | FUNC_Protected, EndOverlap},
+	});
+}
+
+TEST_F(CharK40Test, TheAttachedProjectileIsAPoolableActorWhoseEventsReachItsBlueprint)
+{
+	UClass* Attached = ClassNamed("K40EnvironmentAttachedProjectile");
+	const char* Category = "K40EnvironmentAttachedProjectile";
+	ExpectOwnProperties(Attached, {
+		{"_cleanupTime", "float", EditProtected, Category},
+		{"_warningTime", "float", EditProtected, Category},
+		{"_initialAOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
+		{"_AOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
+	});
+	ExpectDefaults(Attached, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}, {"_initialAOESize", "null"}, {"_AOESize", "null"}});
+	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
+	ExpectFunctionTable(Attached, {
+		{"Cosmetic_OnAoERemovalWarningStart", Cosmetic, {{"warningDuration", "float", InParam}}},
+		{"Cosmetic_OnAoERemoved", Cosmetic, {}},
+		{"Cosmetic_OnAOESizeChanged", Cosmetic, {{"currentAOESize", "float", ConstParam}}},
+		{"Cosmetic_OnProjectileRetrieved", Cosmetic, {}},
+		{"Cosmetic_OnSpawned", Cosmetic, {{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
+		{"GetAOEExpansionDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetAOEShrinkingDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"IsActive", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+	});
+
+	// Only a Blueprint of it can exist; the pool finds it through its interface part.
+	UClass* Script = MakeScriptClass(Attached);
+	ASSERT_TRUE(Script);
+	UClass* Poolable = Types("GameplayAids").Interface("PoolableActor");
+	ASSERT_EQ(Attached->Interfaces.Num(), 1);
+	EXPECT_EQ(Attached->Interfaces[0].Class, Poolable);
+	UObject* Projectile = NewObject<UObject>(nullptr, Script);
+	EXPECT_EQ(static_cast<IPoolableActor*>(Projectile->GetInterfaceAddress(Poolable))->_getUObject(), Projectile);
+
+	// The event's record carries both values to the Blueprint.
+	FVector Heard;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnSpawned", [&](UObject*, void* Parms) {
+		Heard = ValueOf<FVector>(FunctionOf(Attached, "Cosmetic_OnSpawned"), Parms, "launchDirection");
+	}));
+	FParameterRecord Spawned(FunctionOf(Attached, "Cosmetic_OnSpawned"));
+	Spawned.Param<FVector>("launchDirection") = FVector(1.0, 2.0, 3.0);
+	Spawned.Call(Projectile);
+	EXPECT_EQ(Heard, FVector(1.0, 2.0, 3.0));
+	// Without a Blueprint body an event does nothing.
+	FParameterRecord(FunctionOf(Attached, "Cosmetic_OnAoERemoved")).Call(Projectile);
+	for (const char* Getter : {"GetAOEExpansionDuration", "GetAOEShrinkingDuration", "IsActive"}) ExpectPlaceholderResult(Projectile, Getter);
+	ExpectDefaults(Script, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}});
+}
+
+TEST_F(CharK40Test, TheSurvivorsStatusComponentAndTheAuraStrategiesAddNothingButTheirInterface)
+{
+	UClass* Status = ClassNamed("K40SurvivorAttachedProjectileStatusComponent");
+	UClass* SurvivorStatus = Types("Velmora").Interface("SurvivorStatusInterface");
+	ASSERT_EQ(Status->Interfaces.Num(), 1);
+	EXPECT_EQ(Status->Interfaces[0].Class, SurvivorStatus);
+	UObject* Component = NewObject<UObject>(nullptr, Status);
+	EXPECT_EQ(static_cast<ISurvivorStatusInterface*>(Component->GetInterfaceAddress(SurvivorStatus))->_getUObject(), Component);
+	for (const char* Name : {"K40SurvivorAttachedProjectileStatusComponent", "K40ProjectileAuraUpdateStrategy", "K40EnvironmentAttachedProjectileAuraUpdateStrategy",
+			 "K40SurvivorAttachedProjectileAuraUpdateStrategy", "K40CheatComponent", "K40Power", "K40ProjectileLauncher"})
+	{
+		SCOPED_TRACE(Name);
+		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr);
+		EXPECT_EQ(FunctionNames(ClassNamed(Name)).Num(), 0);
+		EXPECT_EQ(ClassNamed(Name)->ClassReps.Num(), ClassNamed(Name)->GetSuperClass()->ClassReps.Num());
+	}
+}
+
+TEST_F(CharK40Test, TheProjectileInteractionsHoldTheirOverridesSurvivorAndMontages)
+{
+	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
+	std::vector<FExpectedProperty> OtherMontages;
+	std::vector<FExpectedValue> OtherDefaults;
+	for (const char* Montage : {"_targetPlayerInMontage", "_targetPlayerUpdateMontage", "_targetPlayerExitSuccessMontage", "_targetPlayerExitFailMontage",
+			 "_interactingPlayerExitFailMontage"})
+	{
+		OtherMontages.push_back({Montage, "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromOtherInteraction", true});
+		OtherDefaults.push_back({Montage, Descriptor});
+	}
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K40KillerPickupAttachedProjectileInteraction",
+			{{"_allowedSurvivorInteractionsToOverride", "TArray<TSubclassOf<UInteractionDefinition>>", EditPrivate,
+				"K40KillerPickupAttachedProjectileInteraction", true}},
+			{{"_allowedSurvivorInteractionsToOverride", "[]"}}},
+		{"K40RecallProjectileInteraction",
+			{{"_survivorWithAttachedProjectile", "ASurvivor*", InstanceOnlyPrivate, "K40RecallProjectileInteraction", true}},
+			{{"_survivorWithAttachedProjectile", "null"}}},
+		{"K40SurvivorRemoveProjectileInteraction", {}, {}},
+		{"K40SurvivorRemoveProjectileFromSelfInteraction",
+			{{"_exitMontageFail", "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromSelfInteraction", true}},
+			{{"_exitMontageFail", Descriptor}}},
+		{"K40SurvivorRemoveProjectileFromOtherInteraction", OtherMontages, OtherDefaults},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectDefaults(Class, Case.Defaults);
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+		EXPECT_EQ(Class->ClassReps.Num(), 17) << "the scene component's, nothing of its own";
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "Trigger PhysicsVolume");
+	}
+	for (const char* Removal : {"K40SurvivorRemoveProjectileFromSelfInteraction", "K40SurvivorRemoveProjectileFromOtherInteraction"})
+	{
+		EXPECT_TRUE(ClassNamed(Removal)->IsChildOf(Types("Velmora").Class("ChargeableInteractionDefinition"))) << Removal;
 	}
 }
