@@ -527,3 +527,133 @@ TEST_F(CharK40Test, TheProjectileInteractionsHoldTheirOverridesSurvivorAndMontag
 		EXPECT_TRUE(ClassNamed(Removal)->IsChildOf(Types("Velmora").Class("ChargeableInteractionDefinition"))) << Removal;
 	}
 }
+
+TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteractionRevealAndBattery)
+{
+	UClass* Ability = ClassNamed("K40SecuritySystemAbility");
+	const char* Category = "K40SecuritySystemAbility";
+	ExpectOwnProperties(Ability, {
+		{"_survivorTryingToRevealKillerEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, Category},
+		{"_securityCorridorClassToSpawn", "TSubclassOf<AK40SecurityCorridor>", EditPrivate, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
+		{"_securityCorridorTransform", "FTransform", EditPrivate, Category, true},
+		{"_securityDoors", "TArray<AK40SecurityDoor*>", InstanceOnlyPrivate, Category, true},
+		{"_securityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
+		{"_survivorSecurityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
+		{"_securityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
+		{"_survivorSecurityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
+		{"_securityDoorTargetingComponent", "UTargetingComponent*", InstanceOnlyPrivate, Category, true},
+		{"_teleportTargets", "TArray<UTargetableComponent*>", InstanceOnlyPrivate | CPF_Net, Category, true},
+		{"_killerTeleportInteractionClass", "TSubclassOf<UK40SecurityDoorKillerTeleportInteraction>", EditPrivate, Category, true},
+		{"_killerTeleportInteraction", "UK40SecurityDoorKillerTeleportInteraction*", EditPrivate | CPF_Net, Category, true},
+		{"_killerRevealComponentClass", "TSubclassOf<UK40KillerRevealComponent>", EditPrivate, Category, true},
+		{"_killerRevealComponent", "UK40KillerRevealComponent*", EditPrivate | CPF_Net, Category, true},
+		{"_batteryPowerChargeableComponent", "UChargeableComponent*", EditPrivate | CPF_Net, Category, true},
+		{"_survivorInOfficeStatusEffectClassToSpawn", "TSubclassOf<UK40SurvivorInOfficeStatusEffect>", EditPrivate, Category, true},
+		{"_killerUsingSecurityDoorsStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+		{"_killerUsingSecurityDoorsLingeringStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+		{"_killerRevealEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+	});
+	for (const char* Instanced : {"_securityDoorTargetingComponent", "_teleportTargets", "_killerTeleportInteraction", "_killerRevealComponent",
+			 "_batteryPowerChargeableComponent"})
+	{
+		EXPECT_TRUE(FindProperty(Ability, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
+	}
+	// Nothing made, nothing chosen; the corridor's transform is the identity, which is the type's default.
+	ExpectEmptyOwnValues(Ability, Ability->GetDefaultObject());
+	EXPECT_TRUE(ValueOf<FTransform>(Ability->GetDefaultObject(), "_securityCorridorTransform").Equals(FTransform::Identity()));
+
+	ExpectReplicated(Ability, {
+		{"_teleportTargets", "OnRep_TeleportTargets"},
+		{"_killerTeleportInteraction"},
+		{"_killerRevealComponent"},
+		{"_batteryPowerChargeableComponent", "OnRep_BatteryPowerChargeableComponent"},
+	});
+	EXPECT_EQ(FindProperty(Ability, "_teleportTargets")->RepIndex, 8) << "after the killer ability's eight";
+	EXPECT_EQ(FindProperty(Ability, "_batteryPowerChargeableComponent")->RepIndex, 11);
+	EXPECT_EQ(Ability->ClassReps.Num(), 12);
+
+	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
+	ExpectFunctionTable(Ability, {
+		{"Authority_OnBatteryPowerChargeChanged", Native | FUNC_Public,
+			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
+		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public,
+			{{"completed", "bool", InParam}, {"instigatorsForCompletion", "TArray<AActor*>", ConstParam}}},
+		{"Cosmetic_OnBatteryPowerChargeChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_BatteryPowerChargeableComponent", Native | FUNC_Private | FUNC_Const, {}},
+		{"OnRep_TeleportTargets", Native | FUNC_Private, {}},
+	});
+
+	// Blueprint calls change nothing, with any array of instigators.
+	UObject* Instance = NewObject<UObject>(nullptr, Ability);
+	FParameterRecord Completed(FunctionOf(Ability, "Authority_OnBatteryPowerCompletionStateChanged"));
+	Completed.Param<bool>("completed") = true;
+	Completed.Param<TArray<AActor*>>("instigatorsForCompletion").Add(nullptr);
+	Completed.Call(Instance);
+	EXPECT_EQ(Completed.Param<TArray<AActor*>>("instigatorsForCompletion").Num(), 1) << "the caller's array is left alone";
+	FParameterRecord(FunctionOf(Ability, "OnRep_BatteryPowerChargeableComponent")).Call(Instance);
+	ExpectEmptyOwnValues(Ability, Instance);
+}
+
+TEST_F(CharK40Test, TheSecuritySystemDataHoldsItsTwentySevenTunables)
+{
+	UClass* Data = ClassNamed("K40SecuritySystemAbilityData");
+	const FExpectedValue Floats[] = {
+		{"_securityDoorEnterSurvivorInteractionTime", "2.0"},
+		{"_securityDoorEnterKillerInteractionTime", "2.0"},
+		{"_securityDoorOfficeCorridorSurvivorInteractionTime", "2.0"},
+		{"_securityDoorExitSurvivorInteractionTime", "2.0"},
+		{"_securityDoorExitSurvivorUnslashableTime", "1.0"},
+		{"_securityDoorExitKillerInteractionTime", "1.0"},
+		{"_securityDoorExitUndetectableLingeringDuration", "10.0"},
+		{"_securityDoorTeleportKillerInteractionTime", "1.5"},
+		{"_securityDoorSurvivorAuraMaxDistance", "1600.0"},
+		{"_officeJumpscareInteractionTime", "2.5"},
+		{"_batteryPowerChargeRate", "0.05"},
+		{"_batteryPowerDechargeRatePerCameraInUse", "0.04"},
+		{"_batteryPowerConsumptionOnSurvivorDoorTraversal", "0.1"},
+		{"_batteryPowerShutDownThreshold", "0.0"},
+		{"_batteryPowerRebootDuration", "30.0"},
+		{"_batteryPowerChargeUponReboot", "0.5"},
+		{"_securityCameraEnterInteractionTime", "1.0"},
+		{"_securityCameraCancelExitInteractionTime", "1.0"},
+		{"_securityCameraTransitioningTimeMinimum", "0.5"},
+		{"_securityCameraKillerRevealDistance", "1800.0"},
+		{"_securityCameraKillerRevealLookAtAngle", "25.0"},
+		{"_securityCameraKillerRevealLookAtTime", "4.0"},
+		{"_securityCameraKillerRevealToAllTime", "7.0"},
+		{"_securityCameraKillerRevealDechargeDelay", "0.5"},
+		{"_securityCameraKillerRevealDechargeRate", "0.5"},
+		{"_maxCameraYawDelta", "160.0"},
+		{"_maxCameraPitchDelta", "40.0"},
+	};
+	std::vector<FExpectedProperty> Properties;
+	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditPrivate, "K40SecuritySystemAbilityData", true});
+	ExpectOwnProperties(Data, Properties);
+	ExpectDefaults(Data, std::vector<FExpectedValue>(std::begin(Floats), std::end(Floats)));
+	UObject* Defaults = Data->GetDefaultObject();
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerChargeRate"), 0.05f);
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerDechargeRatePerCameraInUse"), 0.04f);
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerConsumptionOnSurvivorDoorTraversal"), 0.1f);
+	EXPECT_EQ(FunctionNames(Data).Num(), 0);
+}
+
+TEST_F(CharK40Test, TheLineOfSightPairIsAnEmptyValueThatAMapHolds)
+{
+	UScriptStruct* Pair = Types().Struct("SurvivorLineOfSightQueryPair");
+	ExpectBlueprintStruct(Pair);
+	EXPECT_EQ(Pair->ChildProperties, nullptr);
+	FMapProperty* InRange = FindProperty<FMapProperty>(ClassNamed("K40P02"), "_survivorsInRange");
+	EXPECT_EQ(CastField<FStructProperty>(InRange->ValueProp)->Struct, Pair);
+
+	// Added and copied through the map's reflection, as the editor edits one.
+	UClass* Script = MakeScriptClass(ClassNamed("K40P02"));
+	ASSERT_TRUE(Script);
+	UObject* Perk = NewObject<UObject>(nullptr, Script);
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	FScriptMapHelper(InRange, InRange->ContainerPtrToValuePtr<void>(Perk)).FindOrAdd(&Survivor);
+	UObject* Copy = NewObject<UObject>(nullptr, Script);
+	InRange->CopyCompleteValue(InRange->ContainerPtrToValuePtr<void>(Copy), InRange->ContainerPtrToValuePtr<void>(Perk));
+	EXPECT_EQ(FScriptMapHelper(InRange, InRange->ContainerPtrToValuePtr<void>(Copy)).Num(), 1);
+	EXPECT_EQ(ValueText(Copy, "_survivorsInRange"), ValueText(Perk, "_survivorsInRange"));
+}
