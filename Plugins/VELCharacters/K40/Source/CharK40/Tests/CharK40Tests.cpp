@@ -657,3 +657,127 @@ TEST_F(CharK40Test, TheLineOfSightPairIsAnEmptyValueThatAMapHolds)
 	EXPECT_EQ(FScriptMapHelper(InRange, InRange->ContainerPtrToValuePtr<void>(Copy)).Num(), 1);
 	EXPECT_EQ(ValueText(Copy, "_survivorsInRange"), ValueText(Perk, "_survivorsInRange"));
 }
+
+TEST_F(CharK40Test, ANewDoorHasNumberZeroNoLinksAndItsSpringArmAndTags)
+{
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	const char* Category = "K40SecurityDoor";
+	ExpectOwnProperties(Door, {
+		{"_isInUse", "bool", EditProtected, Category},
+		{"_survivorSecurityDoorTargetableComponent", "TWeakObjectPtr<UK40SecurityDoorTargetableComponent>", EditProtected | CPF_Net, Category},
+		{"_connectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", EditPrivate | CPF_Net, Category, true},
+		{"_securityCamera", "AK40SecurityCamera*", EditPrivate, Category, true},
+		{"_enterInteraction", "UK40SecurityDoorEnterInteraction*", EditPrivate, Category, true},
+		{"_corridorInteraction", "UK40SecurityCorridorInteraction*", EditPrivate, Category, true},
+		{"_exitInteraction", "UK40SecurityDoorExitInteraction*", EditPrivate, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
+		{"_doorNumberID", "int32", EditPrivate | CPF_Net, Category, true},
+		{"_targetSpringArmLength", "float", EditPrivate, Category, true},
+		{"_anchorRelativeLocationSceneComponentTag", "FName", EditPrivate, Category, true},
+		{"_targetCameraLocationSceneComponentTag", "FName", EditPrivate, Category, true},
+	});
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Door, "_isInUse")->IsNativeBool());
+	for (const char* Instanced : {"_enterInteraction", "_corridorInteraction", "_exitInteraction", "_owningAbility"})
+	{
+		EXPECT_TRUE(FindProperty(Door, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
+	}
+	ExpectDefaults(Door, {
+		{"_isInUse", "false"},
+		{"_survivorSecurityDoorTargetableComponent", "null"},
+		{"_connectedDoor", "null"},
+		{"_securityCamera", "null"},
+		{"_enterInteraction", "null"},
+		{"_corridorInteraction", "null"},
+		{"_exitInteraction", "null"},
+		{"_owningAbility", "null"},
+		{"_doorNumberID", "0"},
+		{"_targetSpringArmLength", "200.0"},
+		{"_anchorRelativeLocationSceneComponentTag", R"("anchorRelativeLocation")"},
+		{"_targetCameraLocationSceneComponentTag", R"("targetCameraLocation")"},
+	});
+	std::vector<UObject*> Made;
+	ForEachObjectWithOuter(Door->GetDefaultObject(), [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
+	EXPECT_TRUE(Made.empty()) << "the door makes no subobject";
+
+	ExpectReplicated(Door, {{"_survivorSecurityDoorTargetableComponent"}, {"_connectedDoor", "OnRep_ConnectedDoor"}, {"_doorNumberID", "OnRep_DoorNumberID"}});
+	const int32 Inherited = Types("Engine").Class("Actor")->ClassReps.Num();
+	EXPECT_EQ(Door->GetSuperClass()->ClassReps.Num(), Inherited) << "the interactable adds nothing to the actor's";
+	EXPECT_EQ(FindProperty(Door, "_doorNumberID")->RepIndex, Inherited + 2);
+}
+
+TEST_F(CharK40Test, TheDoorsFunctionsAndEventsInTheRegistrysOrder)
+{
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
+	const FExpectedParam Killer{"killer", "AKiller*", InParam};
+	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
+	ExpectFunctionTable(Door, {
+		{"Cosmetic_OnBatteryPowerPercentageChanged", CosmeticEvent | FUNC_Public, {{"batteryPowerPercentage", "float", InParam}}},
+		{"Cosmetic_OnConnectedDoorChanged", Cosmetic, {{"connectedDoorId", "int32", InParam}}},
+		{"Cosmetic_OnDisabledStart", Cosmetic, {}},
+		{"Cosmetic_OnDisabledStop", Cosmetic, {}},
+		{"Cosmetic_OnDoorNumberIDChanged", Cosmetic, {}},
+		{"Cosmetic_OnIsInUseChanged", Cosmetic, {{"isInUse", "bool", InParam}}},
+		{"Cosmetic_OnKillerEnteringStart", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerEnteringStop", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerExitingStart", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerExitingStop", Cosmetic, {Killer}},
+		{"Cosmetic_OnSurvivorEnteringStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorEnteringStop", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStop", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStop", Cosmetic, {Survivor}},
+		{"Cosmetic_SetNumberVisibility", Cosmetic, {{"isKillerTargeting", "bool", InParam}}},
+		{"GetConnectedDoor", Pure | FUNC_Public, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+		{"GetCurrentlyInteractingKiller", Pure | FUNC_Public, {{"ReturnValue", "AKiller*", ReturnParam}}},
+		{"GetCurrentlyInteractingSurvivor", Pure | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
+		{"GetDoorNumberID", Pure | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
+		{"GetSecurityCamera", Native | FUNC_Public, {{"ReturnValue", "AK40SecurityCamera*", ReturnParam}}},
+		{"IsInUse", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsPoweredDown", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_ConnectedDoor", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldConnectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", InParam}}},
+		{"OnRep_DoorNumberID", Native | FUNC_Private, {}},
+	});
+
+	// A door whose fields say otherwise still answers with empty values.
+	UObject* Instance = NewObject<UObject>(nullptr, Door);
+	ValueOf<int32>(Instance, "_doorNumberID") = 7;
+	ValueOf<bool>(Instance, "_isInUse") = true;
+	for (const char* Getter : {"GetConnectedDoor", "GetCurrentlyInteractingKiller", "GetCurrentlyInteractingSurvivor", "GetDoorNumberID", "GetSecurityCamera",
+			 "IsInUse", "IsPoweredDown"})
+	{
+		ExpectPlaceholderResult(Instance, Getter);
+	}
+
+	// An event runs the Blueprint's body, with its parameter; without one it does nothing.
+	FParameterRecord(FunctionOf(Door, "Cosmetic_OnDisabledStart")).Call(Instance);
+	UClass* Script = MakeScriptClass(Door);
+	ASSERT_TRUE(Script);
+	int32 Heard = -1;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnConnectedDoorChanged", [&](UObject*, void* Parms) { Heard = *static_cast<int32*>(Parms); }));
+	FParameterRecord Changed(FunctionOf(Door, "Cosmetic_OnConnectedDoorChanged"));
+	Changed.Param<int32>("connectedDoorId") = 3;
+	Changed.Call(NewObject<UObject>(nullptr, Script));
+	EXPECT_EQ(Heard, 3);
+}
+
+TEST_F(CharK40Test, TheConnectedDoorAndItsNumberReachClientsButNotWhetherItIsInUse)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	AActor* First = Net.GetServerWorld()->SpawnActor<AActor>(Door);
+	AActor* Second = Net.GetServerWorld()->SpawnActor<AActor>(Door);
+	for (AActor* Actor : {First, Second}) Actor->SetReplicates(true);
+	Net.Tick();
+	ValueOf<TWeakObjectPtr<UObject>>(First, "_connectedDoor") = Second;
+	ValueOf<int32>(First, "_doorNumberID") = 4;
+	ValueOf<bool>(First, "_isInUse") = true;
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(First);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(ValueOf<TWeakObjectPtr<UObject>>(OnClient, "_connectedDoor").Get(), Client.GetClientObject<UObject>(Second));
+	EXPECT_EQ(ValueOf<int32>(OnClient, "_doorNumberID"), 4);
+	EXPECT_FALSE(ValueOf<bool>(OnClient, "_isInUse")) << "not replicated";
+}
