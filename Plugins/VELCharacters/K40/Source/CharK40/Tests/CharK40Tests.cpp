@@ -11,6 +11,7 @@
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
 #include "PoolableActor.h"
+#include "SpectatingActorLinker.h"
 #include "SurvivorStatusInterface.h"
 #include <string>
 
@@ -780,4 +781,220 @@ TEST_F(CharK40Test, TheConnectedDoorAndItsNumberReachClientsButNotWhetherItIsInU
 	EXPECT_EQ(ValueOf<TWeakObjectPtr<UObject>>(OnClient, "_connectedDoor").Get(), Client.GetClientObject<UObject>(Second));
 	EXPECT_EQ(ValueOf<int32>(OnClient, "_doorNumberID"), 4);
 	EXPECT_FALSE(ValueOf<bool>(OnClient, "_isInUse")) << "not replicated";
+}
+
+TEST_F(CharK40Test, TheDoorsInteractionsTargetsAuraAndAnimationStartEmpty)
+{
+	const char* const Zero = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K40SecurityDoorEnterInteraction", {}, {}},
+		{"K40SecurityDoorExitInteraction", {}, {}},
+		{"K40SecurityDoorKillerEnterInteraction", {}, {}},
+		{"K40SecurityDoorKillerExitInteraction", {}, {}},
+		{"K40SecurityDoorKillerExitGrabInteraction",
+			{{"_interactingKiller", "AKiller*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_interactingSurvivorToGrab", "ASurvivor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true}},
+			{{"_interactingKiller", "null"}, {"_owningDoor", "null"}, {"_interactingSurvivorToGrab", "null"}}},
+		{"K40SecurityDoorKillerTeleportInteraction",
+			{{"_doorRevealedToKillerColorWhileInUse", "FLinearColor", EditProtected, "K40SecurityDoorKillerTeleportInteraction"},
+				{"_startingDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true},
+				{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true}},
+			{{"_doorRevealedToKillerColorWhileInUse", Zero}, {"_startingDoor", "null"}, {"_destinationDoor", "null"}}},
+		{"K40SecurityDoorTargetableComponent",
+			{{"_survivorInteractingAuraType", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected, "K40SecurityDoorTargetableComponent"}},
+			{{"_survivorInteractingAuraType", R"({"TagName":"None"})"}}},
+		{"K40SecurityDoorTargetableStrategy", {}, {}},
+		{"K40SecurityDoorAuraUpdateStrategy",
+			{{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorAuraUpdateStrategy", true}},
+			{{"_owningDoor", "null"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectDefaults(Class, Case.Defaults);
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num()) << "replicates nothing of its own";
+		const bool bSceneComponent = Class->IsChildOf(USceneComponent::StaticClass());
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), bSceneComponent ? "Trigger PhysicsVolume" : "");
+	}
+
+	UClass* Animation = ClassNamed("K40SecurityDoorAnimInstance");
+	std::vector<FExpectedProperty> Flags;
+	std::vector<FExpectedValue> Cleared;
+	for (const char* Flag : {"_isSurvivorUsingCamera", "_isKillerEntering", "_isKillerExiting", "_isSurvivorEntering", "_isSurvivorExiting"})
+	{
+		Flags.push_back({Flag, "bool", EditProtected, "K40SecurityDoorAnimInstance"});
+		Cleared.push_back({Flag, "false"});
+		EXPECT_TRUE(FindProperty<FBoolProperty>(Animation, Flag)->IsNativeBool()) << Flag;
+	}
+	ExpectOwnProperties(Animation, Flags);
+	ExpectDefaults(Animation, Cleared);
+	EXPECT_EQ(Animation->GetMetaData("HideCategories").View(), "AnimInstance");
+	EXPECT_TRUE(Animation->HasAnyClassFlags(CLASS_Transient));
+}
+
+TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRotationAndController)
+{
+	UClass* Camera = ClassNamed("K40SecurityCamera");
+	const char* Category = "K40SecurityCamera";
+	ExpectOwnProperties(Camera, {
+		{"_cameraStaticMeshComponent", "UStaticMeshComponent*", EditProtected, Category},
+		{"_rotationComponent", "USceneComponent*", EditProtected, Category},
+		{"_currentCameraAngularVelocity", "float", EditProtected, Category},
+		{"_isRotatingWithNonZeroSpeed", "bool", EditProtected, Category},
+		{"_maxPitchUp", "float", EditProtected, Category},
+		{"_maxPitchDown", "float", EditProtected, Category},
+		{"_rotationInterpolationSpeed", "float", EditProtected, Category},
+		{"_replicatedCameraRotation", "FYawAndPitchRotator_NetQuantize16", EditProtected | CPF_Net, Category},
+		{"_currentlyControllingPlayer", "TWeakObjectPtr<AVELPlayer>", EditPrivate | CPF_Net, Category, true},
+		{"_spectatorLinkedPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
+		{"_connectedSecurityDoor", "TWeakObjectPtr<AK40SecurityDoor>", InstanceOnlyPrivate, Category, true},
+		{"_authority_cameraControllerQueue", "TArray<TWeakObjectPtr<AVELPlayer>>",
+			CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate, Category},
+	});
+	ExpectDefaults(Camera, {
+		{"_cameraStaticMeshComponent", "null"},
+		{"_rotationComponent", "null"},
+		{"_currentCameraAngularVelocity", "0.0"},
+		{"_isRotatingWithNonZeroSpeed", "false"},
+		{"_maxPitchUp", "40.0"},
+		{"_maxPitchDown", "40.0"},
+		{"_rotationInterpolationSpeed", "10.0"},
+		{"_replicatedCameraRotation", R"({"_value":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0}})"},
+		{"_currentlyControllingPlayer", "null"},
+		{"_spectatorLinkedPlayer", "null"},
+		{"_connectedSecurityDoor", "null"},
+		{"_authority_cameraControllerQueue", "[]"},
+	});
+	ExpectReplicated(Camera, {{"_replicatedCameraRotation"}, {"_currentlyControllingPlayer", "OnRep_CurrentlyControllingPlayer"}});
+	EXPECT_EQ(FindProperty(Camera, "_replicatedCameraRotation")->RepIndex, Types("Engine").Class("Actor")->ClassReps.Num());
+
+	const FExpectedParam Viewer{"viewingPlayer", "AVELPlayer*", InParam};
+	ExpectFunctionTable(Camera, {
+		{"Cosmetic_OnCameraRotationStart", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationStop", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationUpdated", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStartTransition", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStateChanged", CosmeticEvent | FUNC_Protected, {{"isAvailable", "bool", ConstParam}}},
+		{"Cosmetic_OnControllingPlayerChanged", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_SelectCameraForTeleport", CosmeticEvent | FUNC_Public, {Viewer}},
+		{"Cosmetic_SwitchViewedCamera", CosmeticEvent | FUNC_Public, {Viewer}},
+		{"GetCurrentlyControllingPlayer", Native | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+		{"OnRep_CurrentlyControllingPlayer", Native | FUNC_Protected, {}},
+	});
+
+	// Both the camera and the corridor's dollies answer the spectator link with themselves.
+	UClass* Linker = Types("Velmora").Interface("SpectatingActorLinker");
+	for (UClass* Class : {Camera, ClassNamed("K40SecurityCorridorKillerCameraDolly")})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		EXPECT_TRUE(Class->ImplementsInterface(Linker));
+		UObject* Object = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<ISpectatingActorLinker*>(Object->GetInterfaceAddress(Linker))->_getUObject(), Object);
+	}
+	ASSERT_EQ(Camera->Interfaces.Num(), 1);
+	EXPECT_EQ(Camera->Interfaces[0].Class, Linker);
+}
+
+TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNotifications)
+{
+	UClass* Interaction = ClassNamed("K40SecurityCameraInteraction");
+	ExpectOwnProperties(Interaction, {
+		{"_cameraBlendTime", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+		{"_currentlyViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate | CPF_Net, "K40SecurityCameraInteraction", true},
+		{"_interactingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteResetTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+	});
+	ExpectDefaults(Interaction, {{"_cameraBlendTime", "0.0"}, {"_currentlyViewedCamera", "null"}, {"_interactingPlayer", "null"},
+		{"_inputAbsoluteTolerance", "0.95"}, {"_inputAbsoluteResetTolerance", "0.01"}});
+	ExpectReplicated(Interaction, {{"_currentlyViewedCamera", "OnRep_CurrentlyViewCamera"}});
+	EXPECT_EQ(FindProperty(Interaction, "_currentlyViewedCamera")->RepIndex, 17) << "after the scene component's";
+	ExpectFunctionTable(Interaction, {
+		{"OnRep_CurrentlyViewCamera", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InParam}}},
+	});
+
+	UClass* Reveal = ClassNamed("K40SecurityCameraKillerRevealComponent");
+	const char* Category = "K40SecurityCameraKillerRevealComponent";
+	ExpectOwnProperties(Reveal, {
+		{"Cosmetic_OnPlayerStartRevealing", "FOnPlayerRevealingDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, Category},
+		{"_owningCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate, Category, true},
+		{"_cachedKiller", "TWeakObjectPtr<AKiller>", InstanceOnlyPrivate, Category, true},
+		{"_lastControllingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
+		{"_isRevealingKiller", "bool", InstanceOnlyPrivate | CPF_Net, Category, true},
+		{"_stateTagsToPreventKillerReveal", "FGameplayTagContainer", EditPrivate, Category, true},
+	});
+	EXPECT_TRUE(FindProperty(Reveal, "Cosmetic_OnPlayerStartRevealing")->HasAllPropertyFlags(CPF_BlueprintAssignable));
+	ExpectEmptyOwnValues(Reveal, Reveal->GetDefaultObject());
+	ExpectReplicated(Reveal, {{"_isRevealingKiller", "OnRep_IsRevealingKiller"}});
+	ExpectFunctionTable(Reveal, {
+		{"OnControllingPlayerChanged", Native | FUNC_Private, {{"player", "AVELPlayer*", InParam}}},
+		{"OnOwningCameraConnectedDoorSet", Native | FUNC_Private, {}},
+		{"OnRep_IsRevealingKiller", Native | FUNC_Private, {{"oldIsRevealingKiller", "bool", InParam}}},
+	});
+
+	UClass* Killer = ClassNamed("K40KillerRevealComponent");
+	ExpectOwnProperties(Killer, {
+		{"_revealKillerChargeableComponent", "UChargeableComponent*", InstanceOnlyPrivate | CPF_Net, "K40KillerRevealComponent", true},
+	});
+	EXPECT_TRUE(FindProperty(Killer, "_revealKillerChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectReplicated(Killer, {{"_revealKillerChargeableComponent", "OnRep_RevealKillerChargeableComponent"}});
+	EXPECT_EQ(FindProperty(Killer, "_revealKillerChargeableComponent")->RepIndex, 2) << "after the actor component's two";
+	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
+	ExpectFunctionTable(Killer, {
+		{"OnAuthorityPercentChanged", Native | FUNC_Private,
+			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
+		{"OnCosmeticPercentChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_RevealKillerChargeableComponent", Native | FUNC_Private, {}},
+	});
+	for (UClass* Component : {Reveal, Killer, ClassNamed("K40SecurityCameraSurvivorComponent")})
+	{
+		EXPECT_EQ(ValueText(Component->GetDefaultObject(), "bReplicates"), "false") << *Component->GetName() << ": content turns replication on";
+	}
+}
+
+TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
+{
+	UDelegateFunction* Signature = Types().Delegate("K40SecurityCameraKillerRevealComponent.OnPlayerRevealingDelegate");
+	EXPECT_EQ(Signature->GetName(), "OnPlayerRevealingDelegate__DelegateSignature");
+	EXPECT_EQ(Signature->GetOuter(), ClassNamed("K40SecurityCameraKillerRevealComponent"));
+	constexpr EFunctionFlags Multicast = FUNC_Delegate | FUNC_MulticastDelegate;
+	EXPECT_EQ(Signature->FunctionFlags & Multicast, Multicast);
+	EXPECT_EQ(Signature->NumParms, 0);
+	EXPECT_EQ(CastField<FMulticastDelegateProperty>(PropertyOf(ClassNamed("K40SecurityCameraKillerRevealComponent"), "Cosmetic_OnPlayerStartRevealing"))
+				  ->SignatureFunction,
+		Signature);
+
+	using FWrapper = void (*)(const FMulticastScriptDelegate&);
+	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK40",
+		"_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate"));
+	ASSERT_TRUE(Broadcast);
+	FMulticastScriptDelegate Delegate;
+	Broadcast(Delegate);
+
+	UClass* Listener = MakeScriptClass(ClassNamed("K40SecurityDoor"));
+	int32 Heard = 0;
+	ASSERT_TRUE(AddScriptFunction(Listener, "Cosmetic_OnDisabledStart", [&](UObject*, void* Parms) {
+		EXPECT_EQ(Parms, nullptr) << "no parameter record";
+		++Heard;
+	}));
+	UObject* Alive = NewObject<UObject>(nullptr, Listener);
+	UObject* Gone = NewObject<UObject>(nullptr, Listener);
+	for (UObject* Bound : {Alive, Gone})
+	{
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Bound, "Cosmetic_OnDisabledStart");
+		Delegate.Add(Binding);
+	}
+	Gone->ConditionalBeginDestroy();
+	Broadcast(Delegate);
+	EXPECT_EQ(Heard, 1);
 }
