@@ -1,6 +1,7 @@
 // The K40 killer's module: the projectile power, the security system (doors,
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
+#include "AnimationMontageDescriptor.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
@@ -997,4 +998,219 @@ TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
 	Gone->ConditionalBeginDestroy();
 	Broadcast(Delegate);
 	EXPECT_EQ(Heard, 1);
+}
+
+TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotation)
+{
+	UClass* Component = ClassNamed("K40SecurityCameraSurvivorComponent");
+	ExpectOwnProperties(Component, {{"_cameraRotationNetUpdateFrequency", "float", EditPrivate, "K40SecurityCameraSurvivorComponent", true}});
+	ExpectDefaults(Component, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
+	ExpectReplicated(Component, {});
+	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer;
+	ExpectFunctionTable(Component, {
+		{"Server_OnCameraDirectionInputPressed", ServerCall | FUNC_NetReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
+		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstParam}}},
+		{"Server_SetCameraToTargetByDoorID", ServerCall | FUNC_NetReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
+	});
+	for (const FString& Name : FunctionNames(Component))
+	{
+		EXPECT_FALSE(FunctionOf(Component, *Name)->HasAnyFunctionFlags(FUNC_NetValidate)) << *Name << " is accepted unchecked";
+	}
+
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Owner = Net.AddClient();
+	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Survivor->SetReplicates(true);
+	Survivor->SetOwner(Owner.GetPlayerController());
+	UActorComponent* OnServer = AddReplicatedComponent(Survivor, "K40SecurityCameraSurvivorComponent");
+	Net.Tick();
+	UActorComponent* OnClient = Owner.GetClientObject(OnServer);
+	ASSERT_TRUE(OnClient);
+	Owner.SetLosesUnreliableCalls(true);
+	for (const FString& Name : FunctionNames(Component))
+	{
+		SCOPED_TRACE(*Name);
+		EXPECT_EQ(CallspaceOf(OnClient, *Name), FunctionCallspace::Remote);
+		EXPECT_EQ(CallspaceOf(OnServer, *Name), FunctionCallspace::Local);
+		FParameterRecord Call(FunctionOf(Component, *Name));
+		Call.Call(OnClient);
+	}
+	FParameterRecord Door(FunctionOf(Component, "Server_SetCameraToTargetByDoorID"));
+	Door.Param<uint8>("doorID") = 255;
+	Door.Call(OnClient);
+	Net.Tick();
+	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)}) ExpectValues(Side, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
+}
+
+TEST_F(CharK40Test, TheTwoOutlineEffectsDeclareTheSameFieldsWithOppositeFlags)
+{
+	for (const auto& [Name, Flag] : {std::pair{"K40SecurityCameraSurvivorTryingToRevealKiller", "true"}, std::pair{"SecurityCameraRevealKillerEffect", "false"}})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Effect = ClassNamed(Name);
+		ExpectOwnProperties(Effect, {
+			{"_outlineOverrideTag", "FGameplayTag", EditOnlyPrivate, Name},
+			{"_isOutlineAlwaysVisible", "bool", EditPrivate, Name, true},
+			{"_isUnaffectedByFadeout", "bool", EditPrivate, Name, true},
+		});
+		ExpectDefaults(Effect, {{"_outlineOverrideTag", R"({"TagName":"None"})"}, {"_isOutlineAlwaysVisible", Flag}, {"_isUnaffectedByFadeout", Flag}});
+		EXPECT_EQ(FunctionNames(Effect).Num(), 0);
+	}
+}
+
+TEST_F(CharK40Test, ANewCorridorShowsTheWorldHidesTheOfficeAndNamesItsLightingTheme)
+{
+	UClass* Corridor = ClassNamed("K40SecurityCorridor");
+	const char* Category = "K40SecurityCorridor";
+	ExpectOwnProperties(Corridor, {
+		{"_isCorridorSequencePlaying", "bool", EditProtected, Category},
+		{"_isJumpscarePlaying", "bool", EditProtected, Category},
+		{"_worldElementsVisibility", "bool", EditPrivate, Category, true},
+		{"_internalElementsVisibility", "bool", EditPrivate, Category, true},
+		{"_survivorCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorSurvivorCameraDolly>", EditPrivate, Category, true},
+		{"_killerCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorKillerCameraDolly>", EditPrivate, Category, true},
+		{"_survivorCameraDolly", "AK40SecurityCorridorSurvivorCameraDolly*", EditPrivate, Category, true},
+		{"_killerCameraDolly", "AK40SecurityCorridorKillerCameraDolly*", EditPrivate, Category, true},
+		{"_officeAmbiance", "UAmbianceManagerDataAsset*", EditPrivate, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
+		{"_lightingThemeName", "FName", EditPrivate, Category, true},
+	});
+	ExpectDefaults(Corridor, {
+		{"_isCorridorSequencePlaying", "false"},
+		{"_isJumpscarePlaying", "false"},
+		{"_worldElementsVisibility", "true"},
+		{"_internalElementsVisibility", "false"},
+		{"_survivorCameraDollyClassToSpawn", "null"},
+		{"_killerCameraDollyClassToSpawn", "null"},
+		{"_survivorCameraDolly", "null"},
+		{"_killerCameraDolly", "null"},
+		{"_officeAmbiance", "null"},
+		{"_owningAbility", "null"},
+		{"_lightingThemeName", R"("K40 Power Security Office")"},
+	});
+	ExpectReplicated(Corridor, {});
+
+	ExpectFunctionTable(Corridor, {
+		{"IsCorridorSequencePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsJumpscarePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"StartCorridorSequence", NativeEvent, {{"survivor", "ASurvivor*", InParam}}},
+		{"StartKillerCorridorSequence", NativeEvent, {{"killer", "AKiller*", InParam}}},
+		{"StopCorridorSequence", NativeEvent, {}},
+		{"StopJumpScareAsKiller", NativeEvent, {}},
+		{"StopKillerCorridorSequence", NativeEvent, {}},
+		{"TriggerJumpScare", NativeEvent, {}},
+		{"TriggerJumpScareAsKiller", NativeEvent, {}},
+	});
+	UObject* Playing = NewObject<UObject>(nullptr, Corridor);
+	ValueOf<bool>(Playing, "_isCorridorSequencePlaying") = true;
+	ValueOf<bool>(Playing, "_isJumpscarePlaying") = true;
+	for (const char* Getter : {"IsCorridorSequencePlaying", "IsJumpscarePlaying"}) ExpectPlaceholderResult(Playing, Getter);
+}
+
+TEST_F(CharK40Test, NativeEventsRunTheBlueprintOverrideWhenThereIsOneAndNothingOtherwise)
+{
+	UClass* Corridor = ClassNamed("K40SecurityCorridor");
+	UClass* Dolly = ClassNamed("K40SecurityCorridorCameraDolly");
+	// The corridor's and the dolly's events of one name are distinct functions.
+	UFunction* ForSurvivor = FunctionOf(Corridor, "StartCorridorSequence");
+	UFunction* ForPlayer = FunctionOf(Dolly, "StartCorridorSequence");
+	EXPECT_NE(ForSurvivor, ForPlayer);
+	EXPECT_EQ(ForSurvivor->GetOuter(), Corridor);
+	EXPECT_EQ(ForPlayer->GetOuter(), Dolly);
+	ExpectParams(ForPlayer, {{"player", "AVELPlayer*", InParam}});
+
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	for (UClass* Class : {Corridor, ClassNamed("K40SecurityCorridorKillerCameraDolly")})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		const bool bCorridor = Class == Corridor;
+		UFunction* Start = FunctionOf(Class, "StartCorridorSequence");
+		UObject* Native = NewObject<UObject>(nullptr, Class);
+		FParameterRecord Plain(Start);
+		Plain.Param<UObject*>(bCorridor ? "survivor" : "player") = Survivor;
+		Plain.Call(Native);
+
+		UClass* Script = MakeScriptClass(Class);
+		ASSERT_TRUE(Script);
+		UObject* Heard = nullptr;
+		ASSERT_TRUE(AddScriptFunction(Script, "StartCorridorSequence", [&](UObject*, void* Parms) { Heard = *static_cast<UObject**>(Parms); }));
+		FParameterRecord Overridden(Start);
+		Overridden.Param<UObject*>(bCorridor ? "survivor" : "player") = Survivor;
+		Overridden.Call(NewObject<UObject>(nullptr, Script));
+		EXPECT_EQ(Heard, Survivor) << "the override runs with the argument";
+
+		// An event the Blueprint leaves alone still runs the native default.
+		FParameterRecord(FunctionOf(Class, bCorridor ? "TriggerJumpScare" : "EndCorridorSequence")).Call(NewObject<UObject>(nullptr, Script));
+	}
+}
+
+TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
+{
+	UClass* Dolly = ClassNamed("K40SecurityCorridorCameraDolly");
+	ExpectOwnProperties(Dolly, {
+		{"_killerHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorCameraDolly", true},
+		{"_killerHusk", "AK40SecurityCorridorHusk*", InstanceOnlyPrivate, "K40SecurityCorridorCameraDolly", true},
+		{"_linkedPlayer", "AVELPlayer*", EditPrivate, "K40SecurityCorridorCameraDolly", true},
+	});
+	ExpectFunctionTable(Dolly, {
+		{"Cosmetic_OnKillerHuskCreated", CosmeticEvent | FUNC_Protected, {}},
+		{"EndCorridorSequence", NativeEvent, {}},
+		{"GetKillerHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+		{"StartCorridorSequence", NativeEvent, {{"player", "AVELPlayer*", InParam}}},
+	});
+	UClass* KillerDolly = ClassNamed("K40SecurityCorridorKillerCameraDolly");
+	ExpectOwnProperties(KillerDolly, {
+		{"_survivorHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorKillerCameraDolly", true},
+		{"_survivorHusks", "TMap<ASurvivor*, AK40SecurityCorridorHusk*>", InstanceOnlyPrivate, "K40SecurityCorridorKillerCameraDolly", true},
+	});
+	ExpectFunctionTable(KillerDolly, {
+		{"Cosmetic_OnSurvivorHuskCreated", CosmeticEvent | FUNC_Protected, {{"survivorHusk", "AK40SecurityCorridorHusk*", InParam}}},
+		{"GetSurvivorHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+	});
+	UObject* Killer = NewObject<UObject>(nullptr, KillerDolly);
+	ExpectEmptyOwnValues(KillerDolly, Killer);
+	ExpectEmptyOwnValues(Dolly, Killer);
+	ExpectPlaceholderResult(Killer, "GetSurvivorHusk");
+	ExpectPlaceholderResult(Killer, "GetKillerHusk");
+	EXPECT_EQ(ClassNamed("K40SecurityCorridorSurvivorCameraDolly")->ChildProperties, nullptr);
+	EXPECT_EQ(FunctionNames(ClassNamed("K40SecurityCorridorSurvivorCameraDolly")).Num(), 0);
+
+	UClass* Husk = ClassNamed("K40SecurityCorridorHusk");
+	ExpectOwnProperties(Husk, {{"_montagePlayer", "UMontagePlayer*", EditPrivate, "K40SecurityCorridorHusk", true}});
+	ExpectDefaults(Husk, {{"_montagePlayer", "null"}});
+	ExpectFunctionTable(Husk, {
+		{"GetHuskAudioComponent", Native | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
+		{"GetKillerCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"GetSurvivorCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"PlayMontage", Native | FUNC_Public,
+			{{"animMontageID", "FAnimationMontageDescriptor", InParam}, {"playRate", "float", InParam}, {"isFollower", "bool", InParam},
+				{"ReturnValue", "UAnimMontage*", ReturnParam}}},
+	});
+	ExpectPlaceholderResult(NewObject<UObject>(nullptr, Husk), "PlayMontage", [](FParameterRecord& Record) {
+		Record.Param<FAnimationMontageDescriptor>("animMontageID").MontageID = FName("Scare");
+		Record.Param<float>("playRate") = 2.0f;
+		Record.Param<bool>("isFollower") = true;
+	});
+
+	UClass* HuskAnimation = ClassNamed("K40SurvivorHuskAnimInstance");
+	ExpectOwnProperties(HuskAnimation, {
+		{"OwningSurvivor", "ASurvivor*", EditPublic, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditiveInverted", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditive", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+		{"FaceIdle", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+	});
+	ExpectEmptyOwnValues(HuskAnimation, HuskAnimation->GetDefaultObject());
+	ExpectFunctionTable(HuskAnimation, {{"InitializeFacialAnimations", Event | FUNC_Public, {}}});
+
+	UClass* Interaction = ClassNamed("K40SecurityCorridorInteraction");
+	const char* Category = "K40SecurityCorridorInteraction";
+	ExpectOwnProperties(Interaction, {
+		{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
+		{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
+		{"_securitySystemAbility", "UK40SecuritySystemAbility*", InstanceOnlyPrivate, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
+	});
+	ExpectEmptyOwnValues(Interaction, Interaction->GetDefaultObject());
+	EXPECT_EQ(ClassNamed("K40SurvivorInOfficeStatusEffect")->ChildProperties, nullptr);
 }
