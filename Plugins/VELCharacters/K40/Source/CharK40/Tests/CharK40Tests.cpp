@@ -138,6 +138,14 @@ namespace
 	// Where the reflected function Name of Object runs when called there.
 	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
 
+	// The structure field Name of Object holds what its structure's default constructor makes.
+	void ExpectFreshStruct(const UObject* Object, const char* Name)
+	{
+		FStructProperty* Field = FindProperty<FStructProperty>(Object->GetClass(), Name);
+		FStructValue Fresh(Field->Struct);
+		EXPECT_TRUE(Field->Struct->CompareScriptStruct(Field->ContainerPtrToValuePtr<void>(Object), Fresh.Get())) << Name;
+	}
+
 	// The registered functions of Class, by name, as a table checks them.
 	void ExpectFunctionTable(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
 	{
@@ -1213,4 +1221,197 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 	});
 	ExpectEmptyOwnValues(Interaction, Interaction->GetDefaultObject());
 	EXPECT_EQ(ClassNamed("K40SurvivorInOfficeStatusEffect")->ChildProperties, nullptr);
+}
+
+TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHandle)
+{
+	const std::string_view Zeros = "[0.0,0.0,0.0]";
+	UClass* First = ClassNamed("K40P01");
+	ExpectOwnProperties(First, {
+		{"_attackCooldownReductionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P01", true},
+		{"_statusEffectDuration", "float", EditOnlyPrivate, "K40P01", false, 3},
+	});
+	UClass* Second = ClassNamed("K40P02");
+	ExpectOwnProperties(Second, {
+		{"_interactionsNotToInterrupt", "FGameplayTagContainer", EditProtected, "K40P02"},
+		{"_owningKiller", "AKiller*", EditPrivate, "K40P02", true},
+		{"_emitterComponent", "UTerrorRadiusEmitterComponent*", EditPrivate, "K40P02", true},
+		{"_survivorsInRange", "TMap<ASurvivor*, FSurvivorLineOfSightQueryPair>", EditPrivate, "K40P02", true},
+		{"_screamDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_cooldownDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_detectionAngle", "float", EditPrivate, "K40P02", true},
+		{"_maxTriggerDistance", "FVELTunableRowHandle", EditPrivate, "K40P02", true},
+		{"_K40P02RevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P02", true},
+	});
+	UClass* Third = ClassNamed("K40P03");
+	ExpectOwnProperties(Third, {
+		{"_regressingExitGatesChargeableComponents", "TArray<UChargeableComponent*>", InstanceOnlyPrivate, "K40P03", true},
+		{"_relativeDischargeRate", "float", EditOnlyPrivate, "K40P03", false, 3},
+		{"_regressionThreshold", "float", EditPrivate, "K40P03", true},
+	});
+	const std::pair<UClass*, const char*> PerLevel[] = {
+		{First, "_statusEffectDuration"}, {Second, "_screamDuration"}, {Second, "_cooldownDuration"}, {Third, "_relativeDischargeRate"}};
+	for (const auto& [Perk, Field] : PerLevel)
+	{
+		SCOPED_TRACE(Field);
+		EXPECT_EQ(ValueText(Perk->GetDefaultObject(), Field), Zeros);
+	}
+	ExpectDefaults(First, {{"_attackCooldownReductionStatusEffectClass", "null"}});
+	ExpectDefaults(Second, {
+		{"_owningKiller", "null"},
+		{"_emitterComponent", "null"},
+		{"_survivorsInRange", "[]"},
+		{"_detectionAngle", "30.0"},
+		{"_K40P02RevealEffectClass", "null"},
+	});
+	// The handle's own default: no table, row None, 0.0, not optional; and no tags.
+	ExpectFreshStruct(Second->GetDefaultObject(), "_maxTriggerDistance");
+	ExpectFreshStruct(Second->GetDefaultObject(), "_interactionsNotToInterrupt");
+	ExpectValues(Second->GetDefaultObject(), {{"_maxTriggerDistance", R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
+	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
+	EXPECT_TRUE(FindProperty(Third, "_regressingExitGatesChargeableComponents")->HasAllPropertyFlags(CPF_InstancedReference));
+	for (UClass* Each : {First, Second, Third})
+	{
+		EXPECT_EQ(Each->ClassReps.Num(), Each->GetSuperClass()->ClassReps.Num()) << *Each->GetName() << " replicates nothing of its own";
+	}
+}
+
+TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNothing)
+{
+	UClass* Second = ClassNamed("K40P02");
+	ExpectFunctionTable(Second, {
+		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
+			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
+		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
+			{{"screamComponent", "UScreamComponent*", InParam}}},
+	});
+	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
+	ExpectFunctionTable(ClassNamed("K40P03"), {
+		{"Authority_AdjustExitGateChargeableRegressionRate", Native | FUNC_Private,
+			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"percentCompletionChange", "float", InParam},
+				{"totalPercentComplete", "float", InParam}}},
+	});
+	for (const char* None : {"K40P01", "K40KillerInstinctEffect", "K40KillerInstinctNearDoorsWhileChargingThrowEffect"})
+	{
+		EXPECT_EQ(FunctionNames(ClassNamed(None)).Num(), 0) << None;
+	}
+
+	// A scream with no component reaches every client and changes nothing.
+	UClass* Script = MakeScriptClass(Second);
+	ASSERT_TRUE(Script);
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
+	OnServer->SetIsReplicated(true);
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(CallspaceOf(OnServer, "Multicast_SurvivorScream"), FunctionCallspace::Local | FunctionCallspace::Remote);
+	FParameterRecord(FunctionOf(Second, "Multicast_SurvivorScream")).Call(OnServer);
+	Net.Tick();
+	for (UObject* Side : {static_cast<UObject*>(OnServer), OnClient}) ExpectValues(Side, {{"_detectionAngle", "30.0"}, {"_survivorsInRange", "[]"}});
+}
+
+TEST_F(CharK40Test, TheKillerInstinctEffectsAndAddOnsLeaveTheirStrategiesToContent)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+	} Cases[] = {
+		{"K40KillerInstinctEffect",
+			{{"_killerInstinctAOEDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true},
+				{"_killerInstinctNearMissDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true}}},
+		{"K40KillerInstinctNearDoorsWhileChargingThrowEffect",
+			{{"_distanceFromDoor", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctNearDoorsWhileChargingThrowEffect", true}}},
+		{"K40Power_Addon_17",
+			{{"_survivorEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_killerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_Addon_17", true}}},
+		{"K40Power_NearSurvivorWithAttachedProjectileAddon",
+			{{"_isNearSurvivorWithProjectileTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected,
+				 "K40Power_NearSurvivorWithAttachedProjectileAddon"},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_NearSurvivorWithAttachedProjectileAddon", true}}},
+		{"K40Power_Addon_9",
+			{{"_survivorsSeeingAura", "TSet<TWeakObjectPtr<AVELPlayer>>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected,
+				"K40Power_Addon_9"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectEmptyOwnValues(Class, Class->GetDefaultObject());
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		for (const FExpectedProperty& Property : Case.Properties)
+		{
+			if (std::string_view(Property.CppType) == "UFloatValueStrategy*")
+			{
+				EXPECT_TRUE(FindProperty(Class, Property.Name)->HasAllPropertyFlags(CPF_InstancedReference)) << Property.Name;
+			}
+		}
+	}
+	// The add-on 9 edits the range that its base declares.
+	UClass* Ninth = ClassNamed("K40Power_Addon_9");
+	EXPECT_EQ(PropertyOf(Ninth, "_effectRange")->GetOwnerStruct(), ClassNamed("K40Power_NearSurvivorWithAttachedProjectileAddon"));
+	EXPECT_NE(PropertyOf(Ninth, "_effectRange"), PropertyOf(ClassNamed("K40Power_Addon_17"), "_effectRange"));
+	EXPECT_EQ(ValueText(Ninth->GetDefaultObject(), "_survivorsSeeingAura"), "[]");
+}
+
+TEST_F(CharK40Test, TheBotSkillsHoldTheirTuningAndTheNextActionCountsToCancel)
+{
+	UClass* Scout = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Scout");
+	const char* ScoutCategory = "AISkill_FindInteractable_K40SecurityDoor_Scout";
+	ExpectOwnProperties(Scout, {
+		{"MinimumBatteryLevel", "float", EditPublic, ScoutCategory},
+		{"KillerEstimatedRange", "float", EditPublic, ScoutCategory},
+		{"MaxRandomWeight", "FAITunableParameter", EditPublic, ScoutCategory},
+		{"RandomWeightUpdateFrequency", "float", EditPublic, ScoutCategory},
+	});
+	ExpectDefaults(Scout, {{"MinimumBatteryLevel", "0.83"}, {"KillerEstimatedRange", "4800.0"}, {"RandomWeightUpdateFrequency", "10.0"}});
+	EXPECT_EQ(ValueOf<float>(Scout->GetDefaultObject(), "MinimumBatteryLevel"), 0.83f);
+
+	UClass* Shortcut = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Shortcut");
+	ExpectOwnProperties(Shortcut, {{"KillerToDoorMinDistance", "float", EditPublic, "AISkill_FindInteractable_K40SecurityDoor_Shortcut"}});
+	ExpectDefaults(Shortcut, {{"KillerToDoorMinDistance", "1600.0"}});
+
+	UClass* Inside = ClassNamed("AISkill_K40InsideSecurityDoor");
+	const char* Category = "AISkill_K40InsideSecurityDoor";
+	ExpectOwnProperties(Inside, {
+		{"ActionInterval", "FAITunableParameter", EditPublic, Category},
+		{"CameraRotateInterval", "FAITunableParameter", EditPublic, Category},
+		{"HoldInputTime", "float", EditPublic, Category},
+		{"MaxRevealDistance", "float", EditPublic, Category},
+		{"CancelKillerPlayerDistance", "float", EditPublic, Category},
+		{"CancelKillerDoorDistance", "float", EditPublic, Category},
+		{"AbandonObserveKillerTime", "FAITunableParameter", EditPublic, Category},
+		{"BBShortcutInteractable", "FName", EditPublic, Category},
+		{"TeleportInteractionId", "FName", EditPublic, Category},
+		{"ViewSwitchInteractionId", "FName", EditPublic, Category},
+		{"CancelInteractionId", "FName", EditPublic, Category},
+	});
+	ExpectDefaults(Inside, {
+		{"HoldInputTime", "0.5"},
+		{"MaxRevealDistance", "1600.0"},
+		{"CancelKillerPlayerDistance", "1600.0"},
+		{"CancelKillerDoorDistance", "200.0"},
+		{"BBShortcutInteractable", R"("ShortcutInteractable")"},
+		{"TeleportInteractionId", R"("StartDoorEnterInteraction")"},
+		{"ViewSwitchInteractionId", R"("SwitchToCameraInView")"},
+		{"CancelInteractionId", R"("CancelCameraInteraction")"},
+	});
+	// The tunable parameters keep their own default.
+	for (const auto& [Skill, Field] : {std::pair{Inside, "ActionInterval"}, std::pair{Inside, "CameraRotateInterval"}, std::pair{Inside, "AbandonObserveKillerTime"},
+			 std::pair{Scout, "MaxRandomWeight"}})
+	{
+		ExpectFreshStruct(Skill->GetDefaultObject(), Field);
+	}
+
+	UEnum* NextAction = Types().Enum("EAISkillK40DoorNextAction");
+	ExpectEnumerators(NextAction, {{"None", 0}, {"TraversalSwitch", 1}, {"Teleport", 2}, {"ScoutSwitch", 3}, {"FirstCameraRotate", 4},
+		{"SecondCameraRotate", 5}, {"ObserveKiller", 6}, {"ApproachKillerSwitch", 7}, {"Cancel", 8}});
+	EXPECT_EQ(NextAction->GetValueByName(FName("EAISkillK40DoorNextAction::Cancel")), 8);
+	EXPECT_EQ(NextAction->GetMetaData("BlueprintType").View(), "true");
 }
