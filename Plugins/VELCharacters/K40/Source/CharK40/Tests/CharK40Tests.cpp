@@ -2,6 +2,7 @@
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
 #include "AnimationMontageDescriptor.h"
+#include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
@@ -9,11 +10,11 @@
 #include "GameFramework/PlayerController.h"
 #include "ModuleTest.h"
 #include "Net/NetDriverStandIn.h"
-#include "UObject/ScriptClass.h"
-#include "UObject/ScriptDelegates.h"
 #include "PoolableActor.h"
 #include "SpectatingActorLinker.h"
 #include "SurvivorStatusInterface.h"
+#include "UObject/ScriptClass.h"
+#include "UObject/ScriptDelegates.h"
 #include <string>
 
 using namespace ReflectionTest;
@@ -1414,4 +1415,137 @@ TEST_F(CharK40Test, TheBotSkillsHoldTheirTuningAndTheNextActionCountsToCancel)
 		{"SecondCameraRotate", 5}, {"ObserveKiller", 6}, {"ApproachKillerSwitch", 7}, {"Cancel", 8}});
 	EXPECT_EQ(NextAction->GetValueByName(FName("EAISkillK40DoorNextAction::Cancel")), 8);
 	EXPECT_EQ(NextAction->GetMetaData("BlueprintType").View(), "true");
+}
+
+TEST_F(CharK40Test, AnimationInstancesStartWithEveryFlagClearAndWidgetsCarryNothing)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<const char*> Flags;
+	} Cases[] = {
+		{"K40AnimInstance", {"_hasProjectile", "_isTeleportingTargeting", "_isTeleporting", "_isGrabbingSurvivorWithProjectile"}},
+		{"K40ProjectileAbilitySubAnimInstance", {"_isRecallingProjectile"}},
+		{"K40ProjectileAccessoryAnimInstance",
+			{"_isBeingRemovedBySelf", "_isBeingRemovedByOther", "_isBeingProjectileGrabbed", "_wasRemovedBySelf", "_wasRemovedByOtherSurvivor",
+				"_wasRecalledByKiller"}},
+		{"K40SurvivorAnimInstance", {"_isSelfRemovingProjectile", "_isBeingPickedUpWithProjectile"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		std::vector<FExpectedProperty> Properties;
+		for (const char* Flag : Case.Flags)
+		{
+			Properties.push_back({Flag, "bool", EditProtected, Case.Class});
+			EXPECT_TRUE(FindProperty<FBoolProperty>(Class, Flag)->IsNativeBool()) << Flag;
+		}
+		ExpectOwnProperties(Class, Properties);
+		// One byte after another, in the order of the declarations.
+		for (size_t Index = 1; Index < Case.Flags.size(); ++Index)
+		{
+			EXPECT_EQ(FindProperty(Class, Case.Flags[Index])->GetOffset_ForInternal(), FindProperty(Class, Case.Flags[Index - 1])->GetOffset_ForInternal() + 1);
+		}
+		for (UObject* Instance : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)}) ExpectEmptyOwnValues(Class, Instance);
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "AnimInstance");
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+	}
+	for (const char* Widget : {"K40ProjectileAbilityMainWidgetComponent", "K40ProjectileAbilitySecondaryWidgetComponent",
+			 "K40ProjectileAbilityGrabSecondaryWidgetComponent"})
+	{
+		SCOPED_TRACE(Widget);
+		EXPECT_EQ(ClassNamed(Widget)->ChildProperties, nullptr);
+		EXPECT_EQ(FunctionNames(ClassNamed(Widget)).Num(), 0);
+	}
+}
+
+TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunctionsAmongThem)
+{
+	constexpr EFunctionFlags Protected = CosmeticEvent | FUNC_Protected;
+	constexpr EFunctionFlags Public = CosmeticEvent | FUNC_Public;
+	const FExpectedParam Door{"door", "AK40SecurityDoor*", InParam};
+	const FExpectedParam Survivor{"attachedProjectileSurvivor", "ASurvivor*", InParam};
+	ExpectFunctionTable(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_IsProjectileGrabbing", Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
+		{"Cosmetic_OnAxeGrabAvailable_Start", Protected, {Survivor}},
+		{"Cosmetic_OnAxeGrabAvailable_Stop", Protected, {Survivor}},
+		{"Cosmetic_OnProjectileRecalledEnd", Protected, {}},
+		{"Cosmetic_OnProjectileRecalledStart", Protected, {}},
+	});
+	ExpectFunctionTable(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
+		{"Cosmetic_IsBeingProjectileGrabbed", Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
+		{"Cosmetic_OnProjectileAttachmentChanged", Protected, {{"isAttached", "bool", ConstParam}}},
+		{"Cosmetic_OnSurvivorHidingChanged", Protected, {{"isHiding", "bool", ConstParam}}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_EnterSecurityDoor", Public, {}},
+		{"Cosmetic_ExitSecurityDoor", Public, {}},
+		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnGrabExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnRevealChanged", Public, {{"isRevealed", "bool", ConstParam}}},
+		{"Cosmetic_OnRevealProgressChanged", Public, {{"revealProgress", "float", ConstParam}}},
+		{"Cosmetic_StartOfficeGrab", Public, {}},
+		{"Cosmetic_StartTeleporting", Public, {}},
+		{"Cosmetic_StartTeleportTargeting", Public, {}},
+		{"Cosmetic_StopOfficeGrab", Public, {}},
+		{"GetInteractingSecurityDoor", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
+		{"ChangePlayerVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		{"Cosmetic_BeingOfficeGrabbedStart", Public, {}},
+		{"Cosmetic_BeingOfficeGrabbedStop", Public, {}},
+		{"Cosmetic_EnteringSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_EnteringSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_EnterSecurityDoorFailure", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_GrabSurvivorDuringEnterSecurityDoor", Public, {Door}},
+		{"Cosmetic_OnBatteryDepleted", Public, {}},
+		{"Cosmetic_OnBatteryPercentChanged", Public, {{"batteryPercent", "float", ConstParam}}},
+		{"Cosmetic_OnBatteryRebooted", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStart", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStop", Public, {}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
+	EXPECT_EQ(ClassNamed("K40SurvivorCosmeticHelperActor")->ChildProperties, nullptr) << "exactly what its base declares";
+}
+
+TEST_F(CharK40Test, CosmeticActorsLeadBackToThemselvesAndRunOnlyTheEventsTheirBlueprintImplements)
+{
+	UClass* Handler = Types("AnimToolkit").Interface("AnimNotifyHandler");
+	for (const char* Name : {"K40ProjectileAbilityKillerCosmeticHelperActor", "K40ProjectileAbilitySurvivorCosmeticHelperActor",
+			 "K40SecuritySystemAbilityKillerCosmeticHelperActor", "K40SecuritySystemAbilitySurvivorCosmeticHelperActor", "K40SurvivorCosmeticHelperActor"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = ClassNamed(Name);
+		EXPECT_TRUE(Class->ImplementsInterface(Handler));
+		EXPECT_EQ(Class->Interfaces.Num(), 0) << "inherited";
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		UObject* Actor = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<IAnimNotifyHandler*>(Actor->GetInterfaceAddress(Handler))->_getUObject(), Actor);
+	}
+
+	UClass* Killer = ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor");
+	UClass* Script = MakeScriptClass(Killer);
+	ASSERT_TRUE(Script);
+	float Heard = -1.0f;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnRevealProgressChanged", [&](UObject*, void* Parms) { Heard = *static_cast<float*>(Parms); }));
+	UObject* Actor = NewObject<UObject>(nullptr, Script);
+	FParameterRecord Progress(FunctionOf(Killer, "Cosmetic_OnRevealProgressChanged"));
+	Progress.Param<float>("revealProgress") = 0.25f;
+	Progress.Call(Actor);
+	EXPECT_EQ(Heard, 0.25f);
+	FParameterRecord(FunctionOf(Killer, "Cosmetic_StartTeleporting")).Call(Actor);
+	ExpectPlaceholderResult(Actor, "GetInteractingSecurityDoor");
+
+	UClass* Survivor = ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor");
+	UObject* Plain = NewObject<UObject>(nullptr, Survivor);
+	for (bool bVisible : {true, false})
+	{
+		FParameterRecord Visibility(FunctionOf(Survivor, "ChangePlayerVisibility"));
+		Visibility.Param<bool>("isVisible") = bVisible;
+		Visibility.Call(Plain);
+	}
+	ExpectEmptyOwnValues(Types("VELCosmetic").Class("SurvivorCosmeticHelperActor"), Plain);
 }
