@@ -2,6 +2,7 @@
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
 #include "AnimationMontageDescriptor.h"
+#include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
@@ -9,11 +10,11 @@
 #include "GameFramework/PlayerController.h"
 #include "ModuleTest.h"
 #include "Net/NetDriverStandIn.h"
-#include "UObject/ScriptClass.h"
-#include "UObject/ScriptDelegates.h"
 #include "PoolableActor.h"
 #include "SpectatingActorLinker.h"
 #include "SurvivorStatusInterface.h"
+#include "UObject/ScriptClass.h"
+#include "UObject/ScriptDelegates.h"
 #include <string>
 
 using namespace ReflectionTest;
@@ -137,6 +138,14 @@ namespace
 
 	// Where the reflected function Name of Object runs when called there.
 	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
+
+	// The structure field Name of Object holds what its structure's default constructor makes.
+	void ExpectFreshStruct(const UObject* Object, const char* Name)
+	{
+		FStructProperty* Field = FindProperty<FStructProperty>(Object->GetClass(), Name);
+		FStructValue Fresh(Field->Struct);
+		EXPECT_TRUE(Field->Struct->CompareScriptStruct(Field->ContainerPtrToValuePtr<void>(Object), Fresh.Get())) << Name;
+	}
 
 	// The registered functions of Class, by name, as a table checks them.
 	void ExpectFunctionTable(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
@@ -1213,4 +1222,330 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 	});
 	ExpectEmptyOwnValues(Interaction, Interaction->GetDefaultObject());
 	EXPECT_EQ(ClassNamed("K40SurvivorInOfficeStatusEffect")->ChildProperties, nullptr);
+}
+
+TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHandle)
+{
+	const std::string_view Zeros = "[0.0,0.0,0.0]";
+	UClass* First = ClassNamed("K40P01");
+	ExpectOwnProperties(First, {
+		{"_attackCooldownReductionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P01", true},
+		{"_statusEffectDuration", "float", EditOnlyPrivate, "K40P01", false, 3},
+	});
+	UClass* Second = ClassNamed("K40P02");
+	ExpectOwnProperties(Second, {
+		{"_interactionsNotToInterrupt", "FGameplayTagContainer", EditProtected, "K40P02"},
+		{"_owningKiller", "AKiller*", EditPrivate, "K40P02", true},
+		{"_emitterComponent", "UTerrorRadiusEmitterComponent*", EditPrivate, "K40P02", true},
+		{"_survivorsInRange", "TMap<ASurvivor*, FSurvivorLineOfSightQueryPair>", EditPrivate, "K40P02", true},
+		{"_screamDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_cooldownDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_detectionAngle", "float", EditPrivate, "K40P02", true},
+		{"_maxTriggerDistance", "FVELTunableRowHandle", EditPrivate, "K40P02", true},
+		{"_K40P02RevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P02", true},
+	});
+	UClass* Third = ClassNamed("K40P03");
+	ExpectOwnProperties(Third, {
+		{"_regressingExitGatesChargeableComponents", "TArray<UChargeableComponent*>", InstanceOnlyPrivate, "K40P03", true},
+		{"_relativeDischargeRate", "float", EditOnlyPrivate, "K40P03", false, 3},
+		{"_regressionThreshold", "float", EditPrivate, "K40P03", true},
+	});
+	const std::pair<UClass*, const char*> PerLevel[] = {
+		{First, "_statusEffectDuration"}, {Second, "_screamDuration"}, {Second, "_cooldownDuration"}, {Third, "_relativeDischargeRate"}};
+	for (const auto& [Perk, Field] : PerLevel)
+	{
+		SCOPED_TRACE(Field);
+		EXPECT_EQ(ValueText(Perk->GetDefaultObject(), Field), Zeros);
+	}
+	ExpectDefaults(First, {{"_attackCooldownReductionStatusEffectClass", "null"}});
+	ExpectDefaults(Second, {
+		{"_owningKiller", "null"},
+		{"_emitterComponent", "null"},
+		{"_survivorsInRange", "[]"},
+		{"_detectionAngle", "30.0"},
+		{"_K40P02RevealEffectClass", "null"},
+	});
+	// The handle's own default: no table, row None, 0.0, not optional; and no tags.
+	ExpectFreshStruct(Second->GetDefaultObject(), "_maxTriggerDistance");
+	ExpectFreshStruct(Second->GetDefaultObject(), "_interactionsNotToInterrupt");
+	ExpectValues(Second->GetDefaultObject(), {{"_maxTriggerDistance", R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
+	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
+	EXPECT_TRUE(FindProperty(Third, "_regressingExitGatesChargeableComponents")->HasAllPropertyFlags(CPF_InstancedReference));
+	for (UClass* Each : {First, Second, Third})
+	{
+		EXPECT_EQ(Each->ClassReps.Num(), Each->GetSuperClass()->ClassReps.Num()) << *Each->GetName() << " replicates nothing of its own";
+	}
+}
+
+TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNothing)
+{
+	UClass* Second = ClassNamed("K40P02");
+	ExpectFunctionTable(Second, {
+		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
+			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
+		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
+			{{"screamComponent", "UScreamComponent*", InParam}}},
+	});
+	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
+	ExpectFunctionTable(ClassNamed("K40P03"), {
+		{"Authority_AdjustExitGateChargeableRegressionRate", Native | FUNC_Private,
+			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"percentCompletionChange", "float", InParam},
+				{"totalPercentComplete", "float", InParam}}},
+	});
+	for (const char* None : {"K40P01", "K40KillerInstinctEffect", "K40KillerInstinctNearDoorsWhileChargingThrowEffect"})
+	{
+		EXPECT_EQ(FunctionNames(ClassNamed(None)).Num(), 0) << None;
+	}
+
+	// A scream with no component reaches every client and changes nothing.
+	UClass* Script = MakeScriptClass(Second);
+	ASSERT_TRUE(Script);
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
+	OnServer->SetIsReplicated(true);
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(CallspaceOf(OnServer, "Multicast_SurvivorScream"), FunctionCallspace::Local | FunctionCallspace::Remote);
+	FParameterRecord(FunctionOf(Second, "Multicast_SurvivorScream")).Call(OnServer);
+	Net.Tick();
+	for (UObject* Side : {static_cast<UObject*>(OnServer), OnClient}) ExpectValues(Side, {{"_detectionAngle", "30.0"}, {"_survivorsInRange", "[]"}});
+}
+
+TEST_F(CharK40Test, TheKillerInstinctEffectsAndAddOnsLeaveTheirStrategiesToContent)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+	} Cases[] = {
+		{"K40KillerInstinctEffect",
+			{{"_killerInstinctAOEDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true},
+				{"_killerInstinctNearMissDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true}}},
+		{"K40KillerInstinctNearDoorsWhileChargingThrowEffect",
+			{{"_distanceFromDoor", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctNearDoorsWhileChargingThrowEffect", true}}},
+		{"K40Power_Addon_17",
+			{{"_survivorEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_killerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_Addon_17", true}}},
+		{"K40Power_NearSurvivorWithAttachedProjectileAddon",
+			{{"_isNearSurvivorWithProjectileTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected,
+				 "K40Power_NearSurvivorWithAttachedProjectileAddon"},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_NearSurvivorWithAttachedProjectileAddon", true}}},
+		{"K40Power_Addon_9",
+			{{"_survivorsSeeingAura", "TSet<TWeakObjectPtr<AVELPlayer>>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected,
+				"K40Power_Addon_9"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectEmptyOwnValues(Class, Class->GetDefaultObject());
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		for (const FExpectedProperty& Property : Case.Properties)
+		{
+			if (std::string_view(Property.CppType) == "UFloatValueStrategy*")
+			{
+				EXPECT_TRUE(FindProperty(Class, Property.Name)->HasAllPropertyFlags(CPF_InstancedReference)) << Property.Name;
+			}
+		}
+	}
+	// The add-on 9 edits the range that its base declares.
+	UClass* Ninth = ClassNamed("K40Power_Addon_9");
+	EXPECT_EQ(PropertyOf(Ninth, "_effectRange")->GetOwnerStruct(), ClassNamed("K40Power_NearSurvivorWithAttachedProjectileAddon"));
+	EXPECT_NE(PropertyOf(Ninth, "_effectRange"), PropertyOf(ClassNamed("K40Power_Addon_17"), "_effectRange"));
+	EXPECT_EQ(ValueText(Ninth->GetDefaultObject(), "_survivorsSeeingAura"), "[]");
+}
+
+TEST_F(CharK40Test, TheBotSkillsHoldTheirTuningAndTheNextActionCountsToCancel)
+{
+	UClass* Scout = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Scout");
+	const char* ScoutCategory = "AISkill_FindInteractable_K40SecurityDoor_Scout";
+	ExpectOwnProperties(Scout, {
+		{"MinimumBatteryLevel", "float", EditPublic, ScoutCategory},
+		{"KillerEstimatedRange", "float", EditPublic, ScoutCategory},
+		{"MaxRandomWeight", "FAITunableParameter", EditPublic, ScoutCategory},
+		{"RandomWeightUpdateFrequency", "float", EditPublic, ScoutCategory},
+	});
+	ExpectDefaults(Scout, {{"MinimumBatteryLevel", "0.83"}, {"KillerEstimatedRange", "4800.0"}, {"RandomWeightUpdateFrequency", "10.0"}});
+	EXPECT_EQ(ValueOf<float>(Scout->GetDefaultObject(), "MinimumBatteryLevel"), 0.83f);
+
+	UClass* Shortcut = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Shortcut");
+	ExpectOwnProperties(Shortcut, {{"KillerToDoorMinDistance", "float", EditPublic, "AISkill_FindInteractable_K40SecurityDoor_Shortcut"}});
+	ExpectDefaults(Shortcut, {{"KillerToDoorMinDistance", "1600.0"}});
+
+	UClass* Inside = ClassNamed("AISkill_K40InsideSecurityDoor");
+	const char* Category = "AISkill_K40InsideSecurityDoor";
+	ExpectOwnProperties(Inside, {
+		{"ActionInterval", "FAITunableParameter", EditPublic, Category},
+		{"CameraRotateInterval", "FAITunableParameter", EditPublic, Category},
+		{"HoldInputTime", "float", EditPublic, Category},
+		{"MaxRevealDistance", "float", EditPublic, Category},
+		{"CancelKillerPlayerDistance", "float", EditPublic, Category},
+		{"CancelKillerDoorDistance", "float", EditPublic, Category},
+		{"AbandonObserveKillerTime", "FAITunableParameter", EditPublic, Category},
+		{"BBShortcutInteractable", "FName", EditPublic, Category},
+		{"TeleportInteractionId", "FName", EditPublic, Category},
+		{"ViewSwitchInteractionId", "FName", EditPublic, Category},
+		{"CancelInteractionId", "FName", EditPublic, Category},
+	});
+	ExpectDefaults(Inside, {
+		{"HoldInputTime", "0.5"},
+		{"MaxRevealDistance", "1600.0"},
+		{"CancelKillerPlayerDistance", "1600.0"},
+		{"CancelKillerDoorDistance", "200.0"},
+		{"BBShortcutInteractable", R"("ShortcutInteractable")"},
+		{"TeleportInteractionId", R"("StartDoorEnterInteraction")"},
+		{"ViewSwitchInteractionId", R"("SwitchToCameraInView")"},
+		{"CancelInteractionId", R"("CancelCameraInteraction")"},
+	});
+	// The tunable parameters keep their own default.
+	for (const auto& [Skill, Field] : {std::pair{Inside, "ActionInterval"}, std::pair{Inside, "CameraRotateInterval"}, std::pair{Inside, "AbandonObserveKillerTime"},
+			 std::pair{Scout, "MaxRandomWeight"}})
+	{
+		ExpectFreshStruct(Skill->GetDefaultObject(), Field);
+	}
+
+	UEnum* NextAction = Types().Enum("EAISkillK40DoorNextAction");
+	ExpectEnumerators(NextAction, {{"None", 0}, {"TraversalSwitch", 1}, {"Teleport", 2}, {"ScoutSwitch", 3}, {"FirstCameraRotate", 4},
+		{"SecondCameraRotate", 5}, {"ObserveKiller", 6}, {"ApproachKillerSwitch", 7}, {"Cancel", 8}});
+	EXPECT_EQ(NextAction->GetValueByName(FName("EAISkillK40DoorNextAction::Cancel")), 8);
+	EXPECT_EQ(NextAction->GetMetaData("BlueprintType").View(), "true");
+}
+
+TEST_F(CharK40Test, AnimationInstancesStartWithEveryFlagClearAndWidgetsCarryNothing)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<const char*> Flags;
+	} Cases[] = {
+		{"K40AnimInstance", {"_hasProjectile", "_isTeleportingTargeting", "_isTeleporting", "_isGrabbingSurvivorWithProjectile"}},
+		{"K40ProjectileAbilitySubAnimInstance", {"_isRecallingProjectile"}},
+		{"K40ProjectileAccessoryAnimInstance",
+			{"_isBeingRemovedBySelf", "_isBeingRemovedByOther", "_isBeingProjectileGrabbed", "_wasRemovedBySelf", "_wasRemovedByOtherSurvivor",
+				"_wasRecalledByKiller"}},
+		{"K40SurvivorAnimInstance", {"_isSelfRemovingProjectile", "_isBeingPickedUpWithProjectile"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		std::vector<FExpectedProperty> Properties;
+		for (const char* Flag : Case.Flags)
+		{
+			Properties.push_back({Flag, "bool", EditProtected, Case.Class});
+			EXPECT_TRUE(FindProperty<FBoolProperty>(Class, Flag)->IsNativeBool()) << Flag;
+		}
+		ExpectOwnProperties(Class, Properties);
+		// One byte after another, in the order of the declarations.
+		for (size_t Index = 1; Index < Case.Flags.size(); ++Index)
+		{
+			EXPECT_EQ(FindProperty(Class, Case.Flags[Index])->GetOffset_ForInternal(), FindProperty(Class, Case.Flags[Index - 1])->GetOffset_ForInternal() + 1);
+		}
+		for (UObject* Instance : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)}) ExpectEmptyOwnValues(Class, Instance);
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "AnimInstance");
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+	}
+	for (const char* Widget : {"K40ProjectileAbilityMainWidgetComponent", "K40ProjectileAbilitySecondaryWidgetComponent",
+			 "K40ProjectileAbilityGrabSecondaryWidgetComponent"})
+	{
+		SCOPED_TRACE(Widget);
+		EXPECT_EQ(ClassNamed(Widget)->ChildProperties, nullptr);
+		EXPECT_EQ(FunctionNames(ClassNamed(Widget)).Num(), 0);
+	}
+}
+
+TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunctionsAmongThem)
+{
+	constexpr EFunctionFlags Protected = CosmeticEvent | FUNC_Protected;
+	constexpr EFunctionFlags Public = CosmeticEvent | FUNC_Public;
+	const FExpectedParam Door{"door", "AK40SecurityDoor*", InParam};
+	const FExpectedParam Survivor{"attachedProjectileSurvivor", "ASurvivor*", InParam};
+	ExpectFunctionTable(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_IsProjectileGrabbing", Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
+		{"Cosmetic_OnAxeGrabAvailable_Start", Protected, {Survivor}},
+		{"Cosmetic_OnAxeGrabAvailable_Stop", Protected, {Survivor}},
+		{"Cosmetic_OnProjectileRecalledEnd", Protected, {}},
+		{"Cosmetic_OnProjectileRecalledStart", Protected, {}},
+	});
+	ExpectFunctionTable(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
+		{"Cosmetic_IsBeingProjectileGrabbed", Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
+		{"Cosmetic_OnProjectileAttachmentChanged", Protected, {{"isAttached", "bool", ConstParam}}},
+		{"Cosmetic_OnSurvivorHidingChanged", Protected, {{"isHiding", "bool", ConstParam}}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_EnterSecurityDoor", Public, {}},
+		{"Cosmetic_ExitSecurityDoor", Public, {}},
+		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnGrabExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnRevealChanged", Public, {{"isRevealed", "bool", ConstParam}}},
+		{"Cosmetic_OnRevealProgressChanged", Public, {{"revealProgress", "float", ConstParam}}},
+		{"Cosmetic_StartOfficeGrab", Public, {}},
+		{"Cosmetic_StartTeleporting", Public, {}},
+		{"Cosmetic_StartTeleportTargeting", Public, {}},
+		{"Cosmetic_StopOfficeGrab", Public, {}},
+		{"GetInteractingSecurityDoor", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
+		{"ChangePlayerVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		{"Cosmetic_BeingOfficeGrabbedStart", Public, {}},
+		{"Cosmetic_BeingOfficeGrabbedStop", Public, {}},
+		{"Cosmetic_EnteringSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_EnteringSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_EnterSecurityDoorFailure", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_GrabSurvivorDuringEnterSecurityDoor", Public, {Door}},
+		{"Cosmetic_OnBatteryDepleted", Public, {}},
+		{"Cosmetic_OnBatteryPercentChanged", Public, {{"batteryPercent", "float", ConstParam}}},
+		{"Cosmetic_OnBatteryRebooted", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStart", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStop", Public, {}},
+	});
+	ExpectFunctionTable(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
+	EXPECT_EQ(ClassNamed("K40SurvivorCosmeticHelperActor")->ChildProperties, nullptr) << "exactly what its base declares";
+}
+
+TEST_F(CharK40Test, CosmeticActorsLeadBackToThemselvesAndRunOnlyTheEventsTheirBlueprintImplements)
+{
+	UClass* Handler = Types("AnimToolkit").Interface("AnimNotifyHandler");
+	for (const char* Name : {"K40ProjectileAbilityKillerCosmeticHelperActor", "K40ProjectileAbilitySurvivorCosmeticHelperActor",
+			 "K40SecuritySystemAbilityKillerCosmeticHelperActor", "K40SecuritySystemAbilitySurvivorCosmeticHelperActor", "K40SurvivorCosmeticHelperActor"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = ClassNamed(Name);
+		EXPECT_TRUE(Class->ImplementsInterface(Handler));
+		EXPECT_EQ(Class->Interfaces.Num(), 0) << "inherited";
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		UObject* Actor = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<IAnimNotifyHandler*>(Actor->GetInterfaceAddress(Handler))->_getUObject(), Actor);
+	}
+
+	UClass* Killer = ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor");
+	UClass* Script = MakeScriptClass(Killer);
+	ASSERT_TRUE(Script);
+	float Heard = -1.0f;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnRevealProgressChanged", [&](UObject*, void* Parms) { Heard = *static_cast<float*>(Parms); }));
+	UObject* Actor = NewObject<UObject>(nullptr, Script);
+	FParameterRecord Progress(FunctionOf(Killer, "Cosmetic_OnRevealProgressChanged"));
+	Progress.Param<float>("revealProgress") = 0.25f;
+	Progress.Call(Actor);
+	EXPECT_EQ(Heard, 0.25f);
+	FParameterRecord(FunctionOf(Killer, "Cosmetic_StartTeleporting")).Call(Actor);
+	ExpectPlaceholderResult(Actor, "GetInteractingSecurityDoor");
+
+	UClass* Survivor = ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor");
+	UObject* Plain = NewObject<UObject>(nullptr, Survivor);
+	for (bool bVisible : {true, false})
+	{
+		FParameterRecord Visibility(FunctionOf(Survivor, "ChangePlayerVisibility"));
+		Visibility.Param<bool>("isVisible") = bVisible;
+		Visibility.Call(Plain);
+	}
+	ExpectEmptyOwnValues(Types("VELCosmetic").Class("SurvivorCosmeticHelperActor"), Plain);
 }
