@@ -4,6 +4,7 @@
 // animation and cosmetic classes, checked through the registry.
 #include "AnimNotifyHandler.h"
 #include "AnimTagProvider.h"
+#include "Engine/DataTable.h"
 #include "FunctionTestSupport.h"
 #include "ModuleTest.h"
 #include "TypeTestSupport.h"
@@ -716,6 +717,13 @@ TEST_F(CharK37Test, StructuresAreBlueprintValuesWithTheirMembersAndDefaults)
 	}
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Struct("K37CastleSpawnData"), "bSpawnVista")->IsNativeBool());
 	EXPECT_EQ(Types("TableRowKit").Struct("VELTableRowBase")->ChildProperties, nullptr);
+}
+
+TEST_F(CharK37Test, ADataTableOfCastlePositionsShowsExactlyTheRowsFiveColumns)
+{
+	UDataTable* Table = NewObject<UDataTable>();
+	Table->RowStruct = Types().Struct("K37CastleSpawnData");
+	EXPECT_EQ(Table->GetColumnNames(), (TArray<FName>{"_mapId", "bSpawnVista", "_location", "_rotation", "_uniformScale"}));
 }
 
 TEST_F(CharK37Test, ThePillarAndTheScentParticleDeclareTheirFieldsWithTheirAccessAndSpecifiers)
