@@ -241,6 +241,21 @@ TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestEx
 	ExpectNotExported("CharK37", HiddenSymbols);
 }
 
+TEST_F(CharK37Test, ClassesKeptToTheModuleCanStillBeDerivedInBlueprints)
+{
+	for (const char* Native : Unexported)
+	{
+		SCOPED_TRACE(Native);
+		UClass* Parent = Types().Class(Native + 1);
+		UClass* Derived = MakeScriptClass(Parent);
+		ASSERT_TRUE(Derived);
+		UObject* Instance = NewObject<UObject>(nullptr, Derived);
+		EXPECT_TRUE(Instance->IsA(Parent));
+		EXPECT_EQ(Derived->ClassReps.Num(), Parent->ClassReps.Num());
+	}
+	ExpectDefaults(MakeScriptClass(Types().Class("K37TeleportInteraction")), {{"_teleportDistanceScoreThreshold", "2400.0"}});
+}
+
 TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
 {
 	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
