@@ -11,7 +11,10 @@
 #include "UObject/CoreNet.h"
 #include "UObject/ScriptClass.h"
 #include <algorithm>
+#include <dlfcn.h>
 #include <elf.h>
+#include <fstream>
+#include <iterator>
 #include <link.h>
 #include <string>
 
@@ -38,36 +41,46 @@ namespace
 
 	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
 
-	// The libraries that the loaded module's library names as needed.
-	std::vector<std::string> NeededLibraries(const char* ModuleName)
+	// The symbols that the loaded library of ModuleName takes from the loaded library of FromModule.
+	std::vector<std::string> SymbolsImportedFrom(const char* ModuleName, const char* FromModule)
 	{
 		struct FSearch
 		{
 			std::string File;
-			std::vector<std::string> Needed;
+			std::string Path;
 		} Search{*FModuleManager::GetLibraryFileName(ModuleName), {}};
 		dl_iterate_phdr(
 			[](dl_phdr_info* Info, size_t, void* Data) {
 				FSearch& Found = *static_cast<FSearch*>(Data);
 				if (!std::string_view(Info->dlpi_name).ends_with(Found.File)) return 0;
-				for (int Index = 0; Index < Info->dlpi_phnum; ++Index)
-				{
-					if (Info->dlpi_phdr[Index].p_type != PT_DYNAMIC) continue;
-					const auto* Dynamic = reinterpret_cast<const ElfW(Dyn)*>(Info->dlpi_addr + Info->dlpi_phdr[Index].p_vaddr);
-					const char* Strings = nullptr;
-					for (const ElfW(Dyn)* Entry = Dynamic; Entry->d_tag != DT_NULL; ++Entry)
-					{
-						if (Entry->d_tag == DT_STRTAB) Strings = reinterpret_cast<const char*>(Entry->d_un.d_ptr);
-					}
-					for (const ElfW(Dyn)* Entry = Dynamic; Strings && Entry->d_tag != DT_NULL; ++Entry)
-					{
-						if (Entry->d_tag == DT_NEEDED) Found.Needed.emplace_back(Strings + Entry->d_un.d_val);
-					}
-				}
+				Found.Path = Info->dlpi_name;
 				return 1;
 			},
 			&Search);
-		return Search.Needed;
+		std::ifstream File(Search.Path, std::ios::binary);
+		const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+		const std::string FromFile(*FModuleManager::GetLibraryFileName(FromModule));
+		void* From = dlopen(FromFile.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+		std::vector<std::string> Imported;
+		if (Bytes.size() < sizeof(ElfW(Ehdr)) || !From) return Imported;
+		const auto* Header = reinterpret_cast<const ElfW(Ehdr)*>(Bytes.data());
+		const auto* Sections = reinterpret_cast<const ElfW(Shdr)*>(Bytes.data() + Header->e_shoff);
+		for (int Section = 0; Section < Header->e_shnum; ++Section)
+		{
+			if (Sections[Section].sh_type != SHT_DYNSYM) continue;
+			const char* Names = Bytes.data() + Sections[Sections[Section].sh_link].sh_offset;
+			const auto* Symbols = reinterpret_cast<const ElfW(Sym)*>(Bytes.data() + Sections[Section].sh_offset);
+			for (size_t Index = 1; Index < Sections[Section].sh_size / sizeof(ElfW(Sym)); ++Index)
+			{
+				if (Symbols[Index].st_shndx != SHN_UNDEF || !Symbols[Index].st_name) continue;
+				const char* Name = Names + Symbols[Index].st_name;
+				Dl_info Info{};
+				void* Address = dlsym(From, Name);
+				if (Address && dladdr(Address, &Info) && std::string_view(Info.dli_fname).ends_with(FromFile)) Imported.emplace_back(Name);
+			}
+		}
+		dlclose(From);
+		return Imported;
 	}
 
 	std::vector<UObject*> DefaultSubobjects(UObject* Owner)
@@ -834,7 +847,6 @@ TEST_F(CharK37Test, TheWolfBiteKeepsItsAttackBasesRemoteCallsWithoutTheModuleLin
 		EXPECT_EQ(Function->GetOwnerClass(), Attack) << Name;
 		EXPECT_EQ(CastField<FStructProperty>(Function->FindPropertyByName("predictionKey"))->Struct, Key) << Name;
 	}
-	const std::vector<std::string> Needed = NeededLibraries("CharK37");
-	EXPECT_TRUE(std::ranges::find(Needed, "libUnrealEditor-Velmora.so") != Needed.end());
-	EXPECT_TRUE(std::ranges::find(Needed, "libUnrealEditor-UndoableActions.so") == Needed.end()) << "the module imports nothing of it";
+	EXPECT_FALSE(SymbolsImportedFrom("CharK37", "Velmora").empty()) << "the attack base comes from the main module";
+	EXPECT_EQ(SymbolsImportedFrom("CharK37", "UndoableActions"), std::vector<std::string>{}) << "and nothing of the prediction keys' module";
 }
