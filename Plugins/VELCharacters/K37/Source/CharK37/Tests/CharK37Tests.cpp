@@ -82,13 +82,6 @@ namespace
 		dlclose(From);
 		return Imported;
 	}
-
-	std::vector<UObject*> DefaultSubobjects(UObject* Owner)
-	{
-		std::vector<UObject*> Made;
-		ForEachObjectWithOuter(Owner, [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
-		return Made;
-	}
 }
 
 using CharK37Test = TModuleTest<"CharK37">;
@@ -596,53 +589,31 @@ TEST_F(CharK37Test, BlueprintEventsAndTheMulticastReachAScriptedPillar)
 
 TEST_F(CharK37Test, ActorsAndComponentsMakeTheirDefaultSubobjectsInOrder)
 {
-	const struct
-	{
-		const char* Owner;
-		std::vector<std::array<const char*, 3>> Subobjects; // field, name, class
-	} Cases[] = {
-		{"K37VampireAbility", {{"_flamePillarPool", "FlamePillarPool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}}},
-		{"K37FlamePillar",
-			{{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
-				{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
-				{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"}}},
-		{"K37ScentTrailParticle",
-			{{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"}, {"_staticMesh", "StaticMesh",
-				"/Script/Engine.StaticMeshComponent"},
-				{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
-				{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
-				{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
-				{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"}}},
-		{"K37SurvivorScentTrailParticleSpawner",
-			{{"_authoritativeScentParticlePool", "ScentParticlePool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}}},
-	};
-	for (const auto& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Owner);
-		UObject* Default = Types().Class(Case.Owner)->GetDefaultObject();
-		const std::vector<UObject*> Made = DefaultSubobjects(Default);
-		ASSERT_EQ(Made.size(), Case.Subobjects.size());
-		for (size_t Index = 0; Index < Made.size(); ++Index)
-		{
-			const auto& [Field, Name, Class] = Case.Subobjects[Index];
-			SCOPED_TRACE(Name);
-			UObject* Subobject = ValueOf<UObject*>(Default, Field);
-			EXPECT_EQ(Subobject, Made[Index]) << "made in this place";
-			ASSERT_TRUE(Subobject);
-			EXPECT_EQ(Subobject->GetFName(), FName(Name));
-			EXPECT_EQ(Subobject->GetClass()->GetPathName().View(), Class);
-			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
-			EXPECT_TRUE(FindProperty(Default->GetClass(), Field)->HasAllPropertyFlags(CPF_InstancedReference));
-		}
-	}
+	ExpectDefaultSubobjects(Types().Class("K37VampireAbility"),
+		{{"_flamePillarPool", "FlamePillarPool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
+	ExpectDefaultSubobjects(Types().Class("K37FlamePillar"), {
+		{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
+		{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
+		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+	});
+	ExpectDefaultSubobjects(Types().Class("K37ScentTrailParticle"), {
+		{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"},
+		{"_staticMesh", "StaticMesh", "/Script/Engine.StaticMeshComponent"},
+		{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
+		{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
+		{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
+		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+	});
+	ExpectDefaultSubobjects(Types().Class("K37SurvivorScentTrailParticleSpawner"),
+		{{"_authoritativeScentParticlePool", "ScentParticlePool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
 	// A pointer to a component is an instanced reference whether or not it says so.
 	UClass* Particle = Types().Class("K37ScentTrailParticle");
 	EXPECT_TRUE(FindProperty(Particle, "_owningWolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_FALSE(FindProperty(Particle, "_owningSurvivor")->HasAnyPropertyFlags(CPF_InstancedReference)) << "survivors are actors";
 	EXPECT_TRUE(FindProperty(Types().Class("K37SurvivorScentTrailParticleSpawner"), "_wolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
-	for (const char* Ability : {"K37BatAbility", "K37WolfAbility", "K37TeleportInteraction", "K37P02"})
+	for (const char* Maker : {"K37BatAbility", "K37WolfAbility", "K37TeleportInteraction", "K37P02", "FlamePillarExitGateMinigame"})
 	{
-		EXPECT_TRUE(DefaultSubobjects(Types().Class(Ability)->GetDefaultObject()).empty()) << Ability << " makes nothing";
+		ExpectDefaultSubobjects(Types().Class(Maker), {});
 	}
 }
 
