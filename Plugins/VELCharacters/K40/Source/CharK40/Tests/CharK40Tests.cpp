@@ -169,6 +169,12 @@ TEST_F(CharK40Test, RegistersSixtyEightBlueprintableClassesAStructureAnEnumerati
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract) << "only concrete classes are instanced";
+		// No configuration of its own: actors and components keep the engine's.
+		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
+		if (Class->IsChildOf(AActor::StaticClass()) || Case.bComponent)
+		{
+			EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		}
 	}
 	// Content finds the classes by their package path.
 	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/CharK40.K40ProjectileAbility"), ClassNamed("K40ProjectileAbility"));
