@@ -146,18 +146,6 @@ namespace
 		FStructValue Fresh(Field->Struct);
 		EXPECT_TRUE(Field->Struct->CompareScriptStruct(Field->ContainerPtrToValuePtr<void>(Object), Fresh.Get())) << Name;
 	}
-
-	// The registered functions of Class, by name, as a table checks them.
-	void ExpectFunctionTable(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
-	{
-		TArray<FString> Names;
-		for (const FExpectedFunction& Function : Functions)
-		{
-			ExpectFunction(Class, Function);
-			Names.Add(Function.Name);
-		}
-		EXPECT_EQ(FunctionNames(Class), Names) << "in the registry's order";
-	}
 }
 
 using CharK40Test = TModuleTest<"CharK40">;
@@ -181,6 +169,12 @@ TEST_F(CharK40Test, RegistersSixtyEightBlueprintableClassesAStructureAnEnumerati
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract) << "only concrete classes are instanced";
+		// No configuration of its own: actors and components keep the engine's.
+		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
+		if (Class->IsChildOf(AActor::StaticClass()) || Case.bComponent)
+		{
+			EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		}
 	}
 	// Content finds the classes by their package path.
 	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/CharK40.K40ProjectileAbility"), ClassNamed("K40ProjectileAbility"));
@@ -269,7 +263,7 @@ TEST_F(CharK40Test, TheProjectileAbilityNamesItsClassesAndReplicatesTheAttachedP
 	EXPECT_EQ(Ability->ClassReps.Num(), Inherited + 5);
 
 	constexpr EFunctionFlags Cheat = Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Private;
-	ExpectFunctionTable(Ability, {
+	ExpectFunctions(Ability, {
 		{"Multicast_Cheat_UseProjectileTeleportThroughDoor", Cheat, {{"isUsingProjectileTeleportThroughDoor", "bool", ConstParam}}},
 		{"Multicast_Cheat_UseProjectileTerrorRadius", Cheat, {{"isUsingProjectileTerrorRadius", "bool", ConstParam}}},
 		{"OnRep_AttachedProjectileActor", Native | FUNC_Private, {{"oldActorWithAttachedProjectile", "AActor*", InParam}}},
@@ -421,7 +415,7 @@ TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobjec
 	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
 	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstParam});
-	ExpectFunctionTable(Projectile, {
+	ExpectFunctions(Projectile, {
 		{"Cosmetic_OnTeleportedThroughDoor", CosmeticEvent | FUNC_Protected, {}},
 		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected, BeginOverlap},
 		{"NearMissOverlapEnd", Native | FUNC_Protected, EndOverlap},
@@ -440,7 +434,7 @@ TEST_F(CharK40Test, TheAttachedProjectileIsAPoolableActorWhoseEventsReachItsBlue
 	});
 	ExpectDefaults(Attached, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}, {"_initialAOESize", "null"}, {"_AOESize", "null"}});
 	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
-	ExpectFunctionTable(Attached, {
+	ExpectFunctions(Attached, {
 		{"Cosmetic_OnAoERemovalWarningStart", Cosmetic, {{"warningDuration", "float", InParam}}},
 		{"Cosmetic_OnAoERemoved", Cosmetic, {}},
 		{"Cosmetic_OnAOESizeChanged", Cosmetic, {{"currentAOESize", "float", ConstParam}}},
@@ -585,7 +579,7 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 	EXPECT_EQ(Ability->ClassReps.Num(), 12);
 
 	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
-	ExpectFunctionTable(Ability, {
+	ExpectFunctions(Ability, {
 		{"Authority_OnBatteryPowerChargeChanged", Native | FUNC_Public,
 			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
 		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public,
@@ -722,7 +716,7 @@ TEST_F(CharK40Test, TheDoorsFunctionsAndEventsInTheRegistrysOrder)
 	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
 	const FExpectedParam Killer{"killer", "AKiller*", InParam};
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
-	ExpectFunctionTable(Door, {
+	ExpectFunctions(Door, {
 		{"Cosmetic_OnBatteryPowerPercentageChanged", CosmeticEvent | FUNC_Public, {{"batteryPowerPercentage", "float", InParam}}},
 		{"Cosmetic_OnConnectedDoorChanged", Cosmetic, {{"connectedDoorId", "int32", InParam}}},
 		{"Cosmetic_OnDisabledStart", Cosmetic, {}},
@@ -888,7 +882,7 @@ TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRot
 	EXPECT_EQ(FindProperty(Camera, "_replicatedCameraRotation")->RepIndex, Types("Engine").Class("Actor")->ClassReps.Num());
 
 	const FExpectedParam Viewer{"viewingPlayer", "AVELPlayer*", InParam};
-	ExpectFunctionTable(Camera, {
+	ExpectFunctions(Camera, {
 		{"Cosmetic_OnCameraRotationStart", CosmeticEvent | FUNC_Public, {}},
 		{"Cosmetic_OnCameraRotationStop", CosmeticEvent | FUNC_Public, {}},
 		{"Cosmetic_OnCameraRotationUpdated", CosmeticEvent | FUNC_Public, {}},
@@ -928,7 +922,7 @@ TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNot
 		{"_inputAbsoluteTolerance", "0.95"}, {"_inputAbsoluteResetTolerance", "0.01"}});
 	ExpectReplicated(Interaction, {{"_currentlyViewedCamera", "OnRep_CurrentlyViewCamera"}});
 	EXPECT_EQ(FindProperty(Interaction, "_currentlyViewedCamera")->RepIndex, 17) << "after the scene component's";
-	ExpectFunctionTable(Interaction, {
+	ExpectFunctions(Interaction, {
 		{"OnRep_CurrentlyViewCamera", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InParam}}},
 	});
 
@@ -945,7 +939,7 @@ TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNot
 	EXPECT_TRUE(FindProperty(Reveal, "Cosmetic_OnPlayerStartRevealing")->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	ExpectEmptyOwnValues(Reveal, Reveal->GetDefaultObject());
 	ExpectReplicated(Reveal, {{"_isRevealingKiller", "OnRep_IsRevealingKiller"}});
-	ExpectFunctionTable(Reveal, {
+	ExpectFunctions(Reveal, {
 		{"OnControllingPlayerChanged", Native | FUNC_Private, {{"player", "AVELPlayer*", InParam}}},
 		{"OnOwningCameraConnectedDoorSet", Native | FUNC_Private, {}},
 		{"OnRep_IsRevealingKiller", Native | FUNC_Private, {{"oldIsRevealingKiller", "bool", InParam}}},
@@ -959,7 +953,7 @@ TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNot
 	ExpectReplicated(Killer, {{"_revealKillerChargeableComponent", "OnRep_RevealKillerChargeableComponent"}});
 	EXPECT_EQ(FindProperty(Killer, "_revealKillerChargeableComponent")->RepIndex, 2) << "after the actor component's two";
 	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
-	ExpectFunctionTable(Killer, {
+	ExpectFunctions(Killer, {
 		{"OnAuthorityPercentChanged", Native | FUNC_Private,
 			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
 		{"OnCosmeticPercentChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
@@ -1016,7 +1010,7 @@ TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotatio
 	ExpectDefaults(Component, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
 	ExpectReplicated(Component, {});
 	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer;
-	ExpectFunctionTable(Component, {
+	ExpectFunctions(Component, {
 		{"Server_OnCameraDirectionInputPressed", ServerCall | FUNC_NetReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
 		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstParam}}},
 		{"Server_SetCameraToTargetByDoorID", ServerCall | FUNC_NetReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
@@ -1100,7 +1094,7 @@ TEST_F(CharK40Test, ANewCorridorShowsTheWorldHidesTheOfficeAndNamesItsLightingTh
 	});
 	ExpectReplicated(Corridor, {});
 
-	ExpectFunctionTable(Corridor, {
+	ExpectFunctions(Corridor, {
 		{"IsCorridorSequencePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 		{"IsJumpscarePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 		{"StartCorridorSequence", NativeEvent, {{"survivor", "ASurvivor*", InParam}}},
@@ -1162,7 +1156,7 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 		{"_killerHusk", "AK40SecurityCorridorHusk*", InstanceOnlyPrivate, "K40SecurityCorridorCameraDolly", true},
 		{"_linkedPlayer", "AVELPlayer*", EditPrivate, "K40SecurityCorridorCameraDolly", true},
 	});
-	ExpectFunctionTable(Dolly, {
+	ExpectFunctions(Dolly, {
 		{"Cosmetic_OnKillerHuskCreated", CosmeticEvent | FUNC_Protected, {}},
 		{"EndCorridorSequence", NativeEvent, {}},
 		{"GetKillerHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
@@ -1173,7 +1167,7 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 		{"_survivorHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorKillerCameraDolly", true},
 		{"_survivorHusks", "TMap<ASurvivor*, AK40SecurityCorridorHusk*>", InstanceOnlyPrivate, "K40SecurityCorridorKillerCameraDolly", true},
 	});
-	ExpectFunctionTable(KillerDolly, {
+	ExpectFunctions(KillerDolly, {
 		{"Cosmetic_OnSurvivorHuskCreated", CosmeticEvent | FUNC_Protected, {{"survivorHusk", "AK40SecurityCorridorHusk*", InParam}}},
 		{"GetSurvivorHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
 	});
@@ -1188,7 +1182,7 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 	UClass* Husk = ClassNamed("K40SecurityCorridorHusk");
 	ExpectOwnProperties(Husk, {{"_montagePlayer", "UMontagePlayer*", EditPrivate, "K40SecurityCorridorHusk", true}});
 	ExpectDefaults(Husk, {{"_montagePlayer", "null"}});
-	ExpectFunctionTable(Husk, {
+	ExpectFunctions(Husk, {
 		{"GetHuskAudioComponent", Native | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
 		{"GetKillerCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
 		{"GetSurvivorCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
@@ -1210,7 +1204,7 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 		{"FaceIdle", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
 	});
 	ExpectEmptyOwnValues(HuskAnimation, HuskAnimation->GetDefaultObject());
-	ExpectFunctionTable(HuskAnimation, {{"InitializeFacialAnimations", Event | FUNC_Public, {}}});
+	ExpectFunctions(HuskAnimation, {{"InitializeFacialAnimations", Event | FUNC_Public, {}}});
 
 	UClass* Interaction = ClassNamed("K40SecurityCorridorInteraction");
 	const char* Category = "K40SecurityCorridorInteraction";
@@ -1280,14 +1274,14 @@ TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHa
 TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNothing)
 {
 	UClass* Second = ClassNamed("K40P02");
-	ExpectFunctionTable(Second, {
+	ExpectFunctions(Second, {
 		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
 			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
 		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
 			{{"screamComponent", "UScreamComponent*", InParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
-	ExpectFunctionTable(ClassNamed("K40P03"), {
+	ExpectFunctions(ClassNamed("K40P03"), {
 		{"Authority_AdjustExitGateChargeableRegressionRate", Native | FUNC_Private,
 			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"percentCompletionChange", "float", InParam},
 				{"totalPercentComplete", "float", InParam}}},
@@ -1466,19 +1460,19 @@ TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunc
 	constexpr EFunctionFlags Public = CosmeticEvent | FUNC_Public;
 	const FExpectedParam Door{"door", "AK40SecurityDoor*", InParam};
 	const FExpectedParam Survivor{"attachedProjectileSurvivor", "ASurvivor*", InParam};
-	ExpectFunctionTable(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
+	ExpectFunctions(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
 		{"Cosmetic_IsProjectileGrabbing", Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
 		{"Cosmetic_OnAxeGrabAvailable_Start", Protected, {Survivor}},
 		{"Cosmetic_OnAxeGrabAvailable_Stop", Protected, {Survivor}},
 		{"Cosmetic_OnProjectileRecalledEnd", Protected, {}},
 		{"Cosmetic_OnProjectileRecalledStart", Protected, {}},
 	});
-	ExpectFunctionTable(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
+	ExpectFunctions(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
 		{"Cosmetic_IsBeingProjectileGrabbed", Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
 		{"Cosmetic_OnProjectileAttachmentChanged", Protected, {{"isAttached", "bool", ConstParam}}},
 		{"Cosmetic_OnSurvivorHidingChanged", Protected, {{"isHiding", "bool", ConstParam}}},
 	});
-	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
+	ExpectFunctions(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
 		{"Cosmetic_EnterSecurityDoor", Public, {}},
 		{"Cosmetic_ExitSecurityDoor", Public, {}},
 		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", Public, {}},
@@ -1491,7 +1485,7 @@ TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunc
 		{"Cosmetic_StopOfficeGrab", Public, {}},
 		{"GetInteractingSecurityDoor", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
 	});
-	ExpectFunctionTable(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
+	ExpectFunctions(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
 		{"ChangePlayerVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
 		{"Cosmetic_BeingOfficeGrabbedStart", Public, {}},
 		{"Cosmetic_BeingOfficeGrabbedStop", Public, {}},
@@ -1507,7 +1501,7 @@ TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunc
 		{"Cosmetic_TravellingThroughSecurityOfficeStart", Public, {}},
 		{"Cosmetic_TravellingThroughSecurityOfficeStop", Public, {}},
 	});
-	ExpectFunctionTable(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
+	ExpectFunctions(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
 	EXPECT_EQ(ClassNamed("K40SurvivorCosmeticHelperActor")->ChildProperties, nullptr) << "exactly what its base declares";
 }
 
