@@ -27,6 +27,36 @@ TEST_F(RegistryTest, FindsEveryTypeByPathUnderItsPackage)
 	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/NoSuchPackage.FixtureObject"), nullptr);
 }
 
+// A short name finds the one object it names, a package by its last path segment
+// included; when two share it, the lookup says so and picks none.
+TEST_F(RegistryTest, ShortNamesFindOnlyWhatTheyNameUnambiguously)
+{
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UPackage* First = CreatePackage("/Game/ShortNames/First");
+	UPackage* Second = CreatePackage("/Game/ShortNames/Second");
+	UObject* Single = StaticConstructObject_Internal(Class, First, "ShortSingle");
+	for (UPackage* Package : {First, Second}) StaticConstructObject_Internal(Class, Package, "ShortTwin");
+	StaticConstructObject_Internal(Class, First, "Second");
+
+	EXPECT_EQ(StaticFindFirstObject(nullptr, "ShortSingle"), Single);
+	EXPECT_EQ(StaticFindFirstObject(nullptr, "shortsingle"), Single) << "names ignore case";
+	EXPECT_EQ(StaticFindFirstObject(UClass::StaticClass(), "FixtureObject"), Class);
+	EXPECT_EQ(StaticFindFirstObject(UClass::StaticClass(), "ShortSingle"), nullptr) << "not a class";
+	EXPECT_EQ(StaticFindFirstObject(nullptr, "NoSuchShortName"), nullptr);
+	EXPECT_EQ(StaticFindFirstObject(UPackage::StaticClass(), "Second"), Second);
+	EXPECT_EQ(StaticFindFirstObject(nullptr, "First"), First);
+
+	for (const char* Ambiguous : {"ShortTwin", "Second"})
+	{
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(StaticFindFirstObject(nullptr, Ambiguous), nullptr) << Ambiguous;
+		const std::string Error = testing::internal::GetCapturedStderr();
+		EXPECT_NE(Error.find("ambiguous"), std::string::npos) << Error;
+		EXPECT_NE(Error.find("/Game/ShortNames/First"), std::string::npos) << Error;
+		EXPECT_NE(Error.find("/Game/ShortNames/Second"), std::string::npos) << Error;
+	}
+}
+
 TEST_F(RegistryTest, SupersAreLinkedAndPropertiesFollowTheirOwnersFirst)
 {
 	UClass* Object = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");

@@ -30,11 +30,12 @@ void AActor::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimePr
 int32 AActor::GetFunctionCallspace(UFunction* Function, FFrame* Stack)
 {
 	const ENetMode NetMode = GetNetMode();
-	if (NetMode == NM_Standalone || Function->HasAnyFunctionFlags(FUNC_Static)) return FunctionCallspace::Local;
-	// Presentation only: a dedicated server shows nothing.
+	if (NetMode == NM_Standalone) return FunctionCallspace::Local;
+	// Presentation only: a dedicated server shows nothing. This holds for the static
+	// functions of libraries too, which a Blueprint calls from its own actor.
 	if (Function->HasAnyFunctionFlags(FUNC_BlueprintCosmetic) && NetMode == NM_DedicatedServer) return FunctionCallspace::Absorbed;
 	if (Function->HasAnyFunctionFlags(FUNC_BlueprintAuthorityOnly) && !HasAuthority()) return FunctionCallspace::Absorbed;
-	if (!Function->HasAnyFunctionFlags(FUNC_Net)) return FunctionCallspace::Local;
+	if (Function->HasAnyFunctionFlags(FUNC_Static) || !Function->HasAnyFunctionFlags(FUNC_Net)) return FunctionCallspace::Local;
 
 	const bool bIsServer = NetMode == NM_DedicatedServer || NetMode == NM_ListenServer;
 	if (!HasAuthority())

@@ -1,4 +1,8 @@
 #include "TypeTestSupport.h"
+#include "Commandlets/Commandlet.h"
+#include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "FixtureSubsystems.h"
 
 using namespace ReflectionTest;
 
@@ -47,5 +51,79 @@ TEST(EngineBaseClasses, SubsystemLibraryAndAssetBasesExportOnlyWhatSubclassesNee
 							 "/Script/Engine.Texture", "/Script/Engine.TextureCube"})
 	{
 		EXPECT_EQ(Find<UClass>(Path)->GetMetaData("BlueprintType"), "true") << Path;
+	}
+}
+
+namespace
+{
+	template <typename T>
+	int32 CountInside(const UObject* Outer)
+	{
+		int32 Count = 0;
+		ForEachObjectWithOuter(Outer, [&Count](UObject* Inner) { Count += Inner->IsA(T::StaticClass()); });
+		return Count;
+	}
+}
+
+// The engine makes one object of each concrete engine subsystem class, once.
+TEST(EngineBaseClasses, TheEngineMakesEachConcreteEngineSubsystemOnce)
+{
+	LoadModule("EngineFixtures");
+	UEngine* Engine = NewObject<UEngine>();
+	Engine->Init();
+	Engine->Init();
+	UFixtureEngineSubsystem* Subsystem = Engine->GetEngineSubsystem<UFixtureEngineSubsystem>();
+	ASSERT_TRUE(Subsystem);
+	EXPECT_EQ(Subsystem->GetOuter(), Engine);
+	EXPECT_EQ(Subsystem->Initialized, 1);
+	EXPECT_EQ(CountInside<UFixtureEngineSubsystem>(Engine), 1);
+
+	const int32 EndedBefore = UFixtureEngineSubsystem::Deinitialized;
+	FWeakObjectPtr Weak(Subsystem);
+	Engine->PreExit();
+	EXPECT_EQ(UFixtureEngineSubsystem::Deinitialized - EndedBefore, 1);
+	EXPECT_EQ(Weak.Get(), nullptr);
+	EXPECT_EQ(Engine->GetEngineSubsystem<UFixtureEngineSubsystem>(), nullptr);
+	EXPECT_EQ(CountInside<UEngineSubsystem>(Engine), 0) << "ending the engine destroys its subsystems";
+}
+
+// Every game instance gets its own subsystem of each concrete class that accepts it;
+// abstract classes get none, and nothing else is asked to make one.
+TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
+{
+	LoadModule("EngineFixtures");
+	UGameInstance* First = NewObject<UGameInstance>(nullptr, nullptr, "Accepted");
+	UGameInstance* Second = NewObject<UGameInstance>();
+	First->Init();
+	Second->Init();
+	for (UGameInstance* Instance : {First, Second})
+	{
+		SCOPED_TRACE(*Instance->GetName());
+		EXPECT_EQ(CountInside<UFixtureGameSubsystem>(Instance), 1) << "made inside the game instance";
+		EXPECT_EQ(CountInside<UFixtureAbstractGameSubsystem>(Instance), 1) << "only its concrete subclass";
+		EXPECT_EQ(Instance->GetSubsystem<UFixtureAbstractGameSubsystem>(), Instance->GetSubsystem<UFixtureGameSubsystem>());
+	}
+	EXPECT_NE(First->GetSubsystem<UFixtureGameSubsystem>(), Second->GetSubsystem<UFixtureGameSubsystem>());
+	EXPECT_TRUE(First->GetSubsystem<UFixtureChoosyGameSubsystem>());
+	EXPECT_EQ(Second->GetSubsystem<UFixtureChoosyGameSubsystem>(), nullptr) << "its creation test refused";
+	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
+	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
+}
+
+// A commandlet runs by its name with or without the "Commandlet" suffix; Main's
+// result is the run's result. Names of no concrete commandlet fail with 1.
+TEST(EngineBaseClasses, CommandletsRunByNameAndAnswerWhatMainReturns)
+{
+	LoadModule("EngineFixtures");
+	EXPECT_TRUE(UCommandlet::StaticClass()->HasAllClassFlags(CLASS_Abstract | CLASS_Transient));
+	EXPECT_EQ(RunCommandlet("Fixture", "-all files"), 7);
+	EXPECT_EQ(UFixtureCommandlet::LastParams, FString("-all files"));
+	EXPECT_EQ(RunCommandlet("FixtureCommandlet", ""), 7);
+	EXPECT_EQ(UFixtureCommandlet::LastParams, FString(""));
+	for (const char* NoCommandlet : {"NoSuchThing", "Commandlet", "FixtureEngineSubsystem"})
+	{
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(RunCommandlet(NoCommandlet, ""), 1) << NoCommandlet;
+		EXPECT_NE(testing::internal::GetCapturedStderr().find(NoCommandlet), std::string::npos) << "the error names " << NoCommandlet;
 	}
 }

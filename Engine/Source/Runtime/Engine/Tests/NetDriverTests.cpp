@@ -192,6 +192,12 @@ TEST_F(NetDriver, CosmeticAndAuthorityOnlyFunctionsRunWhereTheyMayRun)
 		AFixtureRpcActor* Actor = SpawnRpcActor(Net.GetServerWorld());
 		Net.Tick();
 		AFixtureRpcActor* OnClient = Client.GetClientObject(Actor);
+		int32 SoundsBefore = AFixtureRpcActor::Sounds;
+		CallFunction(Actor, "PlaySound");
+		EXPECT_EQ(AFixtureRpcActor::Sounds - SoundsBefore, ServerMode == NM_ListenServer ? 1 : 0) << "a static cosmetic call, server mode " << int(ServerMode);
+		SoundsBefore = AFixtureRpcActor::Sounds;
+		CallFunction(OnClient, "PlaySound");
+		EXPECT_EQ(AFixtureRpcActor::Sounds - SoundsBefore, 1) << "a static cosmetic call on a client";
 		for (AFixtureRpcActor* Copy : {Actor, OnClient})
 		{
 			CallFunction(Copy, "ShowEffect");

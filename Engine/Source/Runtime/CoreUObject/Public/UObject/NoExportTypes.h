@@ -157,6 +157,23 @@ struct FTimespan
 	int64 Ticks;
 };
 
+USTRUCT(noexport, BlueprintType)
+struct FSoftObjectPath
+{
+	UPROPERTY()
+	FString AssetPath;
+};
+
+UENUM(BlueprintType)
+namespace ESearchCase
+{
+	enum Type : int
+	{
+		CaseSensitive,
+		IgnoreCase,
+	};
+}
+
 UENUM(BlueprintType)
 namespace ERangeBoundTypes
 {

@@ -18,6 +18,8 @@ struct COREUOBJECT_API FSoftObjectPath
 	friend uint32 GetTypeHash(const FSoftObjectPath& Path) { return GetTypeHash(Path.AssetPath); }
 
 private:
+	// Its reflection reads the path in place.
+	friend struct Z_Construct_UScriptStruct_FSoftObjectPath_Statics;
 	FString AssetPath;
 };
 

@@ -55,6 +55,12 @@ T* DuplicateObject(const T* Source, UObject* Outer, FName Name = NAME_None)
 // when Class is given, only an object of that class (or a subclass) is found.
 COREUOBJECT_API UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath);
 COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name);
+// The one object of Class (of any class when null) that a short name names: an
+// object named Name directly inside a package, or a package whose path ends in
+// "/Name". Null when there is none, and null with an error listing the full
+// paths when there are several: a short name that two modules share is no
+// ground for picking one.
+COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_view Name);
 
 // The package with the given path, created when missing.
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);

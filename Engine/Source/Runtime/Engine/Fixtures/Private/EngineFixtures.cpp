@@ -2,6 +2,7 @@
 #include "FixtureRemoteCalls.h"
 #include "FixtureReplication.h"
 #include "FixtureSubobjects.h"
+#include "FixtureSubsystems.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/CoreNet.h"
 
@@ -94,6 +95,13 @@ void AFixtureRpcActor::ResetValue()
 	Value = 0;
 }
 
+int32 AFixtureRpcActor::Sounds = 0;
+
+void AFixtureRpcActor::PlaySound()
+{
+	++Sounds;
+}
+
 // Subobjects
 
 UFixturePartComponent::UFixturePartComponent() : Setting(1)
@@ -126,6 +134,18 @@ void UFixtureCheatExtension::FIXTURE_SetLabel(const FString& NewLabel)
 void UFixtureCheatExtension::FIXTURE_NotACommand()
 {
 	++Calls;
+}
+
+// Subsystems and commandlets
+
+int32 UFixtureEngineSubsystem::Deinitialized = 0;
+
+FString UFixtureCommandlet::LastParams;
+
+int32 UFixtureCommandlet::Main(const FString& Params)
+{
+	LastParams = Params;
+	return 7;
 }
 
 IMPLEMENT_MODULE(FDefaultGameModuleImpl, EngineFixtures)

@@ -35,6 +35,11 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly)
 	void ResetValue();
 
+	// A library-style function: static, called from an actor's Blueprint.
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic)
+	static void PlaySound();
+	static int32 Sounds;
+
 	// What reached this copy of the actor.
 	UPROPERTY()
 	int32 Value;

@@ -78,3 +78,30 @@ struct ENGINE_API FLightingChannels
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Channels)
 	uint8 bChannel2 : 1;
 };
+
+// What spawning an actor does when the actor would collide with something where it is placed.
+UENUM()
+enum class ESpawnActorCollisionHandlingMethod : uint8
+{
+	Undefined,			  // the actor class decides
+	AlwaysSpawn,		  // where asked, colliding or not
+	DontSpawnIfColliding, // not at all when it would collide
+};
+
+// How the scale given to a spawned actor combines with the scale of its root component.
+UENUM()
+enum class ESpawnActorScaleMethod : uint8
+{
+	OverrideRootScale, // the given scale replaces the root's
+	MultiplyWithRoot,  // the given scale multiplies the root's
+};
+
+// A directory, as the editor's directory picker gives it.
+USTRUCT(BlueprintType)
+struct ENGINE_API FDirectoryPath
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Path)
+	FString Path;
+};

@@ -8,6 +8,7 @@
 
 class APawn;
 class FNetConnectionStandIn;
+class USceneComponent;
 class UWorld;
 
 // An object placed or spawned in a world. An actor replicates once marked to:
@@ -33,6 +34,9 @@ public:
 	bool HasAuthority() const { return GetLocalRole() == ROLE_Authority; }
 	// Sets the part this machine plays for the actor and the part the other side plays.
 	void SetRoles(ENetRole InRole, ENetRole InRemoteRole);
+
+	// The component that places the actor in its world; null until a constructor or content sets one.
+	USceneComponent* GetRootComponent() const { return RootComponent; }
 
 	AActor* GetOwner() const { return Owner; }
 	void SetOwner(AActor* NewOwner);
@@ -72,6 +76,9 @@ protected:
 
 	UPROPERTY(Replicated, BlueprintReadWrite, Category = Actor)
 	APawn* Instigator;
+
+	UPROPERTY()
+	USceneComponent* RootComponent;
 
 private:
 	UPROPERTY(EditDefaultsOnly, Category = Replication)

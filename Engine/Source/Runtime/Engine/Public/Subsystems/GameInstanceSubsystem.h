@@ -4,7 +4,7 @@
 #include "Subsystems/Subsystem.h"
 #include "GameInstanceSubsystem.generated.h"
 
-// A subsystem that lives as long as the game instance.
+// A subsystem that lives as long as the game instance, inside it.
 UCLASS(Abstract, MinimalAPI)
 class UGameInstanceSubsystem : public USubsystem
 {

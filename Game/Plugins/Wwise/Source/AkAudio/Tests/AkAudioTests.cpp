@@ -6,10 +6,29 @@ using AkAudio = TModuleTest<"AkAudio">;
 
 TEST_F(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 {
-	EXPECT_EQ(CountPackage("/Script/AkAudio"), (FPackageCounts{.Classes = 1}));
+	EXPECT_EQ(CountPackage("/Script/AkAudio"), (FPackageCounts{.Classes = 3, .Enumerations = 1, .DelegateSignatures = 1}));
 	UClass* Component = Types().Class("AkComponent");
 	ExpectExportedBlueprintClass(Component, "/Script/Engine.SceneComponent");
 	EXPECT_TRUE(Component->HasAnyClassFlags(CLASS_DefaultToInstanced)) << "references to it are instanced";
 	EXPECT_TRUE(Component->HasMetaData("BlueprintSpawnableComponent"));
 	ExpectExports("AkAudio", {{"_Z42Z_Construct_UClass_UAkComponent_NoRegisterv", "Z_Construct_UClass_UAkComponent_NoRegister()"}});
+}
+
+// Events and banks are assets; a bank's callback hears the outcome, and success is 0.
+TEST_F(AkAudio, RegistersTheAssetsAndTheBankCallback)
+{
+	for (const char* Name : {"AkAudioEvent", "AkAudioBank"})
+	{
+		UClass* Asset = Types().Class(Name);
+		EXPECT_EQ(Asset->GetSuperClass(), UObject::StaticClass()) << Name;
+		EXPECT_TRUE(NewObject<UObject>(nullptr, Asset)) << Name;
+	}
+	UEnum* Result = Types().Enum("EAkResult");
+	EXPECT_EQ(Result->GetNameStringByValue(0), FString("Success"));
+
+	UDelegateFunction* Callback = Types().Delegate("OnAkBankCallback");
+	EXPECT_EQ(Callback->NumParms, 1);
+	const FEnumProperty* Param = CastField<FEnumProperty>(Callback->ChildProperties);
+	ASSERT_TRUE(Param);
+	EXPECT_EQ(Param->GetEnum(), Result);
 }

@@ -1,0 +1,10 @@
+#include "AkAudioBank.h"
+#include "AkAudioEvent.h"
+
+UAkAudioEvent::UAkAudioEvent()
+{
+}
+
+UAkAudioBank::UAkAudioBank()
+{
+}
