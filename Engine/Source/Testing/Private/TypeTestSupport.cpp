@@ -85,7 +85,7 @@ namespace ReflectionTest
 				<< Each.Name;
 			EXPECT_EQ(Property->GetMetaData("Category").View(), Each.Category) << Each.Name;
 			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), Each.bAllowPrivateAccess ? "TRUE" : "") << Each.Name;
-			EXPECT_EQ(Property->ArrayDim, 1) << Each.Name;
+			EXPECT_EQ(Property->ArrayDim, Each.ArrayDim) << Each.Name;
 			Property = static_cast<const FProperty*>(Property->Next);
 		}
 		EXPECT_EQ(Property, nullptr) << "more properties than expected";

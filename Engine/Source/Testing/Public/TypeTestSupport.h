@@ -29,9 +29,11 @@ namespace ReflectionTest
 		EPropertyFlags Flags; // among DeclaredPropertyFlags
 		const char* Category;
 		bool bAllowPrivateAccess = false;
+		// A fixed array's length; 1 for a single value.
+		int32 ArrayDim = 1;
 	};
 
-	// The type's own properties, exactly these in this order, each a single value.
+	// The type's own properties, exactly these in this order.
 	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected);
 
 	// A concrete native class exported whole, Blueprintable and a Blueprint type,

@@ -300,13 +300,7 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 		{"SetTrappedPlayerSinceMoved", Native | FUNC_Public, {{"didTrap", "bool", InParam}}},
 		{"TrySetTrappedPlayer", Native | FUNC_Public, {{"player", "AVELPlayer*", InParam}}},
 	};
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Functions)
-	{
-		ExpectFunction(Trap, Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Trap), Names);
+	ExpectFunctions(Trap, Functions);
 
 	UClass* Killer = Types().Class("BearTrapKillerComponent");
 	const std::vector<FExpectedParam> Trapped = {{"trapToDisarm", "ABearTrap*", InParam}};

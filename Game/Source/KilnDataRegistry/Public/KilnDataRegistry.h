@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "KilnDataRegistry.generated.h"
+
+// A registry of the game's definition data; the editor needs only the type.
+UCLASS(BlueprintType)
+class KILNDATAREGISTRY_API UKilnDataRegistry : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UKilnDataRegistry();
+};
