@@ -95,7 +95,7 @@ namespace
 
 TEST_F(ViewModelKitTest, RegistersItsPackageAsAGameModule)
 {
-	ExpectGameModule("ViewModelKit", {.Classes = 75, .Structures = 6, .Enumerations = 17, .DelegateSignatures = 17, .Interfaces = 1});
+	ExpectGameModule("ViewModelKit", {.Classes = 131, .Structures = 10, .Enumerations = 17, .DelegateSignatures = 33, .Interfaces = 1});
 	UPackage* Package = FindPackage("/Script/ViewModelKit");
 	ASSERT_TRUE(Package);
 	EXPECT_EQ(Package->PackageFlags, PKG_CompiledIn) << "neither editor-only nor anything else";
@@ -103,29 +103,23 @@ TEST_F(ViewModelKitTest, RegistersItsPackageAsAGameModule)
 
 TEST_F(ViewModelKitTest, ViewModelsAreExportedBlueprintClassesCreatedInlineBelowTheBase)
 {
-	const char* const Base = "/Script/ViewModelKit.ViewModelBase";
-	const char* const LoadoutPart = "/Script/ViewModelKit.BaseLoadoutPartVM";
-	const char* const SubVM = "/Script/ViewModelKit.HudPlayerBaseSubVM";
-	const struct
-	{
-		const char* Name;
-		const char* Super;
-	} Cases[] = {
+	// Every view model stands on the view-model base, but these.
+	const std::map<std::string_view, const char*> Supers = {
 		{"ViewModelBase", "/Script/ModelViewViewModel.MVVMViewModelBase"},
 		{"ButtonVM", "/Script/ModelViewViewModel.MVVMViewModelBase"},
-		{"BaseLoadoutPartVM", Base},
-		{"AddonLoadoutPartVM", LoadoutPart},
-		{"ItemLoadoutPartVM", LoadoutPart},
-		{"OfferingLoadoutPartVM", LoadoutPart},
-		{"PerkLoadoutPartVM", LoadoutPart},
-		{"PowerLoadoutPartVM", LoadoutPart},
-		{"SkillLoadoutPartVM", LoadoutPart},
-		{"ClassLoadoutPartVM", LoadoutPart},
+		{"AddonLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"ItemLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"OfferingLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"PerkLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"PowerLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"SkillLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
+		{"ClassLoadoutPartVM", "/Script/ViewModelKit.BaseLoadoutPartVM"},
 		{"HudOfferingLoadoutPartVM", "/Script/ViewModelKit.OfferingLoadoutPartVM"},
 		{"HudPerkLoadoutPartVM", "/Script/ViewModelKit.PerkLoadoutPartVM"},
 		{"HudPowerLoadoutPartVM", "/Script/ViewModelKit.PowerLoadoutPartVM"},
 		{"HudSkillLoadoutPartVM", "/Script/ViewModelKit.SkillLoadoutPartVM"},
-		{"MenuLoadoutPartVM", Base},
+		{"HudItemLoadoutPartVM", "/Script/ViewModelKit.ItemLoadoutPartVM"},
+		{"HudAddonLoadoutPartVM", "/Script/ViewModelKit.AddonLoadoutPartVM"},
 		{"MenuItemLoadoutPartVM", "/Script/ViewModelKit.ItemLoadoutPartVM"},
 		{"MenuOfferingLoadoutPartVM", "/Script/ViewModelKit.OfferingLoadoutPartVM"},
 		{"MenuPerkLoadoutPartVM", "/Script/ViewModelKit.PerkLoadoutPartVM"},
@@ -133,61 +127,34 @@ TEST_F(ViewModelKitTest, ViewModelsAreExportedBlueprintClassesCreatedInlineBelow
 		{"MenuSkillLoadoutPartVM", "/Script/ViewModelKit.SkillLoadoutPartVM"},
 		{"MenuAddonLoadoutPartVM", "/Script/ViewModelKit.AddonLoadoutPartVM"},
 		{"MenuClassLoadoutPartVM", "/Script/ViewModelKit.ClassLoadoutPartVM"},
-		{"ZovidezeNodeVM", Base},
 		{"ZovidezeAddonLoadoutPartVM", "/Script/ViewModelKit.AddonLoadoutPartVM"},
 		{"ZovidezeItemLoadoutPartVM", "/Script/ViewModelKit.ItemLoadoutPartVM"},
 		{"ZovidezeOfferingLoadoutPartVM", "/Script/ViewModelKit.OfferingLoadoutPartVM"},
 		{"ZovidezePerkLoadoutPartVM", "/Script/ViewModelKit.PerkLoadoutPartVM"},
-		{"ChallengeRootVM", Base},
-		{"ChallengeSetVM", Base},
-		{"ChallengeListVM", Base},
-		{"ChallengeVM", Base},
-		{"ChallengeObjectiveVM", Base},
-		{"ChallengeObjectiveProgressionVM", Base},
-		{"ChallengeConditionVM", Base},
-		{"ChallengeEventVM", Base},
-		{"ChallengeSpecialBehaviourVM", Base},
-		{"CharacterVM", Base},
-		{"CharacterTooltipVM", Base},
-		{"CharacterListVM", Base},
-		{"CharacterRootVM", Base},
-		{"CustomizationVM", Base},
-		{"CustomizationRewardOutfitPartsVM", Base},
-		{"CurrencyVM", Base},
-		{"CurrencyProgressionVM", Base},
-		{"CurrencyProgressionTooltipVM", Base},
-		{"CurrencyExpirationLabelVM", Base},
-		{"HudPlayersRootVM", Base},
 		{"HudSurvivorPlayerVM", "/Script/ViewModelKit.HudPlayerBaseVM"},
 		{"HudKillerPlayerVM", "/Script/ViewModelKit.HudPlayerBaseVM"},
-		{"HudPlayerBaseSubVM", Base},
-		{"K044SinSubVM", SubVM},
-		{"HudSurvivorActivitySubVM", SubVM},
-		{"HudSelfRecoveryVM", SubVM},
-		{"HudAntiCampSelfUnhookMeterVM", SubVM},
-		{"HudDeepWoundMeterVM", SubVM},
-		{"HudTimedEffectMeterVM", Base},
-		{"HudPingStatusRootVM", Base},
-		{"StaminaBarRootVM", Base},
-		{"StatusEffectViewModel", Base},
-		{"InteractionProgressViewModel", Base},
-		{"KeywordDescriptionVM", Base},
-		{"PowerAbilityVM", Base},
-		{"PowerAbilityCategoryVM", Base},
-		{"BugReportRootVM", Base},
-		{"BugReportVM", Base},
-		{"SpecialEventVM", Base},
+		{"K044SinSubVM", "/Script/ViewModelKit.HudPlayerBaseSubVM"},
+		{"HudSurvivorActivitySubVM", "/Script/ViewModelKit.HudPlayerBaseSubVM"},
+		{"HudSelfRecoveryVM", "/Script/ViewModelKit.HudPlayerBaseSubVM"},
+		{"HudAntiCampSelfUnhookMeterVM", "/Script/ViewModelKit.HudPlayerBaseSubVM"},
+		{"HudDeepWoundMeterVM", "/Script/ViewModelKit.HudPlayerBaseSubVM"},
+		{"PerkRewardVM", "/Script/ViewModelKit.RewardVM"},
 	};
-	for (const auto& Case : Cases)
+	UClass* Player = ClassNamed("HudPlayerBaseVM");
+	int32 Found = 0;
+	for (UClass* Class : PackageClasses())
 	{
-		UClass* Class = ClassNamed(Case.Name);
-		ExpectExportedBlueprintClass(Class, Case.Super);
-		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_EditInlineNew), std::string_view(Case.Name) != "ButtonVM") << Case.Name;
-		EXPECT_TRUE(Class->ImplementsInterface(Types("CoreUObject").Interface("NotifyFieldValueChanged"))) << Case.Name;
+		if (Class == Player) continue;
+		const auto Super = Supers.find(Class->GetName().View());
+		Found += Super != Supers.end();
+		ExpectExportedBlueprintClass(Class, Super == Supers.end() ? "/Script/ViewModelKit.ViewModelBase" : Super->second);
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_EditInlineNew), Class->GetName() != "ButtonVM") << *Class->GetName();
+		EXPECT_TRUE(Class->ImplementsInterface(Types("CoreUObject").Interface("NotifyFieldValueChanged"))) << *Class->GetName();
 	}
+	EXPECT_EQ(Found, int32(Supers.size())) << "every class named above exists";
 
 	// The player of the in-match display exists only as a survivor or a killer.
-	UClass* Player = ClassNamed("HudPlayerBaseVM");
+	EXPECT_EQ(Player->GetSuperClass(), ClassNamed("ViewModelBase"));
 	EXPECT_TRUE(Player->HasAllClassFlags(CLASS_Abstract | CLASS_EditInlineNew | CLASS_RequiredAPI));
 	EXPECT_EQ(NewObject<UObject>(nullptr, Player), nullptr);
 	EXPECT_NE(NewObject<UObject>(nullptr, ClassNamed("HudSurvivorPlayerVM")), nullptr);
@@ -202,6 +169,7 @@ TEST_F(ViewModelKitTest, ViewModelsAreExportedBlueprintClassesCreatedInlineBelow
 	EXPECT_TRUE(Provider->HasAllClassFlags(CLASS_Interface | CLASS_Abstract | CLASS_RequiredAPI));
 	EXPECT_EQ(Provider->Children, nullptr) << "it declares no function";
 	for (UClass* Class : PackageClasses()) EXPECT_FALSE(Class->ImplementsInterface(Provider)) << *Class->GetName();
+	EXPECT_EQ(FindProperty<FInterfaceProperty>(ClassNamed("PowerAbilityVM"), "_descriptionProvider")->InterfaceClass, Provider);
 }
 
 TEST_F(ViewModelKitTest, EnumerationsNumberTheirScopedEntriesFromZero)
@@ -346,11 +314,132 @@ TEST_F(ViewModelKitTest, FieldWalksVisitOwnFieldsThenTheAncestorsWithChainIndice
 		{"PowerAbilityVM", Numbered({"_descriptionProvider", "_title", "_description", "_abilityCategory", "_abilityVideoPath", "_killerTipText",
 							   "_killerTipIcon", "_survivorTipText", "_survivorTipIcon", "_keywordsVM"})},
 		{"PowerAbilityCategoryVM", Numbered({"_name", "_icon"})},
+		// In-match loadout, prompts and players: the item's 18 fields take the derived order.
+		{"HudLoadoutPartVM", Numbered({"_cooldown", "_secondaryCooldown", "_inputData", "_showInput", "_progression", "_progressionColor",
+								 "_statusEffectType", "_isRechargeable", "_isRechargeableActive", "_isSpectatorPlayer"})},
+		{"HudItemLoadoutPartVM", Numbered({"_isEnergyTypeValid", "_energyLevel", "_isLimitedItem", "_isSpecialItem", "_isCursedItem", "_hudLoadoutPartVM"},
+									27, LoadoutPartFields)},
+		{"HudAddonLoadoutPartVM", Numbered({"_loadoutPartState", "_hudLoadoutPartVM"}, 27, LoadoutPartFields)},
+		{"HudLoadoutItemViewModel", Numbered({"IsEnergyTypeValid", "Cooldown", "ItemSourceTags", "Rarity", "DisplayName", "IconTexture", "ItemId",
+										"IsCursedItem", "IsSpecialItem", "IsAvailable", "IsLimitedItem", "ShowKeyPrompt", "InputKey", "Count",
+										"ProgressValue", "EnergyLevel", "SecondaryCooldown", "StackCount"})},
+		{"HudLoadoutAddonViewModel", Numbered({"StatusEffectType", "LoadoutPartState", "ItemId", "IconTexture", "DisplayName", "Rarity", "ItemSourceTags",
+										 "Cooldown", "SecondaryCooldown", "StackCount"})},
+		{"HudLoadoutItemBundleViewModel", Numbered({"LoadoutItemViewModel", "LoadoutAddon1ViewModel", "LoadoutAddon2ViewModel", "_isVisible"})},
+		{"HudItemInteractionViewModel", Numbered({"ItemBundleViewModel", "_isVisible"})},
+		{"HudKillerPowerBundleVM", Numbered({"KillerEquippedPowerVM", "KillerEquippedAddon1VM", "KillerEquippedAddon2VM", "SecondaryPowerVMs",
+									   "TertiaryPowersVM"})},
+		{"HudKillerEquippedPowerRootVM", Numbered({"IsCarrying", "IsPrimaryPowerActive", "KillerPowerBundleVM"})},
+		{"HudInteractionPromptViewModel", Numbered({"Id", "Message", "Type", "InputKey1", "InputKey2", "InputKey3", "InputKey4", "PlaceInCenter",
+										  "IsAvailable", "DisabledMessage", "InputInteractionType", "IsVisible", "IsVisibilityOverridden", "Description"})},
+		{"HudInteractionPromptsContainerViewModel", Numbered({"_promptsViewModelKit", "_defaultPromptViewModel", "GetPromptVMArray"})},
+		{"HudK16PeekingPromptsViewModel", Numbered({"_playerLeanState"})},
+		{"HudKillerPlayerVM", Numbered({"_presenceTag"}, 7, HudPlayerFields)},
+		{"HudAntiCampSelfUnhookMeterVM", Numbered({"_timedEffectMeterViewModel", "GetVisualState", "GetProgress"})},
+		{"HudDeepWoundMeterVM", Numbered({"_timedEffectMeterViewModel", "GetVisualState", "GetProgress"})},
+		// In-match roots.
+		{"HudSkillCheckRootVM", Numbered({"_requestedAction", "_viewInfo", "_progress", "_positionOffset", "_isBonus", "_skillCheckScaleConfig"})},
+		{"HudTestBuildFlagRootVM", Numbered({"_testBuildType", "_flagPosition"})},
+		{"HudEndGameCollapseRootVM", Numbered({"_currentProgress", "_isSlowMode"})},
+		{"HudGameStateRootVM", Numbered({"_gameType"})},
+		{"HudMatchResultRootVM", Numbered({"_isSlasher", "_survivorResult", "_killerResult", "_duration", "GetMatchResultText"})},
+		{"HudObjectivesRootVM", Numbered({"_remainingGeneratorCounts", "_requiredTotalActivatedGeneratorCount", "_displayedMaxHookCount", "_hookCountData",
+									"_gameType", "_playerTeam", "_isFinisherRazoAvailable", "_isFuelGenerator", "_isGeneratorRegressionPrevented",
+									"_isHatchOpen", "_isHookCountVisible", "_isHudObjectivesVisible", "_isUniqueHookStreakActive"})},
+		{"HudObservedPlayerRootVM", Numbered({"_playerRole"})},
+		{"HudAimingCrosshairRootVM", Numbered({"_state", "_progress"})},
+		{"HudK23PowerAddon01ReticleRootVM", Numbered({"_isAiming", "_isTargeting"})},
+		{"HudK23StyleRankViewModel", Numbered({"_previousStyleRank", "_currentStyleRank", "_currentIncrementRatio", "_elapsedDecayTimeSeconds",
+										 "_remainingDecayTimeSeconds", "_totalDecayTimeSeconds", "_isDecayActive", "_powerChargePercent", "_isInMainEvent"})},
+		// Menu and system screens.
+		{"InboxRootVM", Numbered({"_hasUnreadNews", "_unreadNewsCount", "_hasRewardlessUnreadMessages", "_rewardlessUnreadMessagesCount",
+							"_hasUnclaimedRewards", "_unclaimedRewardsCount", "GetInboxNotificationsState", "GetInboxNotificationsCount"})},
+		{"InputMappingRootVM", Numbered({"OnSpectateToggleVisibilityDelegate", "_spectateLeftArrowInputSwitcherKeyOverride",
+								   "_spectateRightArrowInputSwitcherKeyOverride", "_spectateLeftArrowTriggeredRequest",
+								   "_spectateRightArrowTriggeredRequest", "HasSpectateRightArrowTriggeredRequest",
+								   "HasSpectateLeftArrowTriggeredRequest"})},
+		{"ChunkingRootVM", Numbered({"_isChunkingLoading"})},
+		{"CinematicRootVM", Numbered({"OnIntroMovieRequestedDelegate"})},
+		{"ConsentRootVM", Numbered({"OnConsentEnterDelegate", "OnConsentAcceptButtonClickedDelegate", "OnConsentDeclineButtonClickedDelegate", "_title",
+							  "_content", "_footer", "_isOverride"})},
+		{"VelStatsRootVM", Numbered({"OnVelStatsUpdateRequestedDelegate", "_hasCampaignSeen", "_hasCampaignDataSet"})},
+		{"EventMealCardRootVM", Numbered({"_shouldShowHeader", "_shouldShowSideCard", "_isSurvivor", "_mealType", "_mealPhase", "_payoffEffectStatus",
+									"_remainingPayoffEffectTime", "_isCarryingFoodMorsel", "_payoffEffectStarted", "_payoffEffectRestarted"})},
+		{"FriendsRootVM", Numbered({"_connectedFriendsCount", "_receivedFriendRequestsCount", "GetFriendsNotificationsState"})},
+		{"CustomGameMapSelectionRootVM", Numbered({"_maps", "_areAllMapsSelected", "_selectedMap"})},
+		{"SettingsRootVM", Numbered({"_hasNewFeatureFlags", "_menuScaleFactor"})},
+		{"TomesRootVM", Numbered({"_hasUnreadJournal", "_hasClaimableActiveNode", "_tomesState", "GetTomesNewState"})},
+		{"TrialInfoRootVM", Numbered({"_mapTheme", "_currentMapTile"})},
+		{"UXStateRootVM", Numbered({"_activeGameFlowUXState", "_activeNavigationUXState", "_activeLowOverlayUXState", "_activeOverlayUXState",
+							  "_activeSystemPromptUXState", "_previousGameFlowUXState", "_previousNavigationUXState", "_previousLowOverlayUXState",
+							  "_previousOverlayUXState", "_previousSystemPromptUXState", "_activeUXStateMapping", "_previousUXStateMapping"})},
+		{"TimerFlagVM", Numbered({"_flagType", "_flagSize", "_itemType", "_timerText", "_shouldTick", "_shouldExpandWithHover", "_endDate",
+							"_displayFormat", "_numberOfUnitsInDisplay"})},
+		// Lobby, matchmaking and player information: the player's 27 fields take the derived order.
+		{"LobbyPlayerProfileVM", Numbered({"_position", "_publicPlayerProfileVM", "_matchmakingPlayerState", "_isLocalPlayer", "_playerRole",
+									 "_characterDisplayName", "_isPartyLeader", "_isABot", "_isOffNetwork", "_connectionQuality", "_playerId"})},
+		{"MatchmakingRootVM", Numbered({"_killerLobbyPlayerProfileVMs", "_survivorLobbyPlayerProfileVMs", "_spectatorLobbyPlayerProfileVMs",
+								  "_aggregatedLobbyPlayerProfileVMs", "_localLobbyPlayerProfileVM", "_reportedPlayers", "GetPartySize"})},
+		{"LobbyPlayerTagProjectionsRootVM", Numbered({"_playerInfoTagProjectionVMs", "_playerInviteTagProjectionVMs", "_playerInfoTagProjectionVMsMap",
+												"_playerInviteTagProjectionVMsMap"})},
+		{"LobbyPlayerTagProjectionVM", Numbered({"_coordinates", "_isVisible", "_scale", "_slotIndex"})},
+		{"MapInfoVM", Numbered({"_mapId", "_mapName", "_subtitle", "_description", "_thumbnail"})},
+		{"PlayerInfoVM", Numbered({"_isUsingCharacterClass", "_eventItemVM", "_specialItemVM", "_addonVMs", "_characterVM", "_itemVM", "_powerVM",
+							 "_skillVMs", "_perkVMs", "_obsessionUIState", "_isInfoHidden", "_isCensored", "_offeringVM", "_ping", "_isReportable",
+							 "_isOffNetwork", "_isLocalPlayer", "_isKiller", "_isABot", "_playerState", "_playerScore", "_isReported",
+							 "_characterName", "_characterPortraitIcon", "_publicPlayerProfileVM", "_prestigeLevel", "_classVM"})},
+		{"PlayerInfoListRootVM", Numbered({"_playerInfoListData", "_isUsingCharacterClass", "IsKillerInfoHidden"})},
+		{"PlayerCardVM", Numbered({"_icon", "_animationWidgetClass", "IsAnimated"})},
+		// Store, outfits, narrative collections, rift, rewards and progression.
+		{"NotEnoughCurrencyModalVM", Numbered({"_content", "_buttonText", "_currencyType", "_shouldShowButton"})},
+		{"OutfitInfoVM", Numbered({"_isOutfit", "_isOutfitPart", "_isUnbreakable", "_outfitComposition", "_parentId", "_parentName", "_childrenIds"})},
+		{"OutfitPartInfoVM", Numbered({"_category", "_iconPath", "_displayName"})},
+		{"NarrativeCollectionsRootVM", Numbered({"_collectionsData", "_isFTUE", "_isCollectionMenuMapLoaded", "_switchMenuForSelectedCollectible",
+										   "_closeCollectionMenuEventField", "_narrativeCollectionMenuSelectedRewards",
+										   "_currentCollectionObjectPreview", "_selectedCollectible"})},
+		{"NarrativeCollectionVM", Numbered({"_title", "_icon", "_startDate", "_endDate", "_collectibles", "_isNew"})},
+		{"NarrativeCollectibleVM", Numbered({"_id", "_index", "_icon", "_title", "_description", "_startDate", "_endDate", "_unlockDate", "_isUnlocked",
+									   "_isNew", "_unlockedRelatedCollectibleRewards", "_rewards"})},
+		{"NarrativeCollectibleRewardVM", Numbered({"_rewardType", "_rewardText"})},
+		{"RiftRootVM", Numbered({"_isKillswitched", "_isRiftActive", "_hasSeenNewRift", "_currentRiftId", "_currentRiftName", "_nextRiftStartTime",
+						   "_currentRiftEndTime", "_hasNextRift", "_currentTier", "_maxTier", "_currentTierProgressInfo", "_hasPremiumPass",
+						   "_currentTierType", "_isInfiniteTier", "_isInMatchmakingSoftlock", "_rewardTiersData"})},
+		{"RiftTierRewardsVM", Numbered({"_tier", "_tierType", "_tierProgress", "_isPremiumUnlocked", "_isCurrentTier", "_freeRewards", "_premiumRewards"})},
+		{"RewardVM", Numbered({"_icon", "_animationWidgetClass"})},
+		{"PerkRewardVM", Numbered({"_menuPerkLoadoutPartVM"}, 2, Numbered({"_icon", "_animationWidgetClass"}))},
+		{"ItemWrapperVM", Numbered({"_rewardType", "_characterVM", "_currencyProgVM", "_custoVM", "_perkVM"})},
+		{"StoreItemVM", Numbered({"_isOwned", "_isNewInStore", "_isInStore", "_isTutorialItem", "_limitedTimeFlag", "_discountTimeFlag", "_priceTagData",
+							"_chapterPackId", "_heritagePackId", "_specialPackIds", "_unlockInfo", "_disabledItemOption", "IsBuyable", "IsAvailable",
+							"HasNotification"})},
+		{"PriceTagVM", Numbered({"_type", "_amount", "_isAffordable", "_fullAmount", "_notEnoughCurrencyModalVM"})},
+		{"StoreItemUnlockInfoVM", Numbered({"_id", "_title", "_unlockType", "_availabilityType"})},
+		{"SpecialEventVM", Numbered({"_eventId", "_eventBannerFrameLabel", "_eventThemeFrameLabel", "_eventName", "_hasStarted", "_isPastEvent", "_isLTE",
+							   "_zovidezeCollectSoundEvent"})},
+		{"PlayerLevelVM", Numbered({"_playerLevel", "_prestigeLevel", "_currentXP", "_currentCapXP", "_currentXPProgress"})},
+		{"PlayerRankVM", Numbered({"_rankName", "_isKiller", "_rankIndex", "_rankPipsCount", "_activePipsCount"})},
+		{"PrestigeVM", Numbered({"_level", "_progress", "_isNewRewardsUnlockedState"})},
+		{"PublicPlayerProfileVM", Numbered({"_badgeVM", "_bannerVM", "_survivorRankVM", "_killerRankVM", "_playerLevelVM", "_playerName"})},
+		{"PlayerProfileRootVM", Numbered({"_publicPlayerProfileVM", "_currencies"})},
 	};
+	int32 Walked = 0;
 	for (const auto& Case : Cases)
 	{
 		EXPECT_EQ(Walk(ClassNamed(Case.Class)), Case.Walk) << Case.Class;
+		++Walked;
 	}
+	EXPECT_EQ(Walked, int32(PackageClasses().size())) << "every class walked";
+
+	// Own fields are what a class's walk adds to its parent's: 737 in 125 classes.
+	int32 Fields = 0;
+	int32 Declaring = 0;
+	for (UClass* Class : PackageClasses())
+	{
+		const int32 Own = int32(Walk(Class).size() - Walk(Class->GetSuperClass()).size());
+		Fields += Own;
+		Declaring += Own > 0;
+	}
+	EXPECT_EQ(Fields, 737);
+	EXPECT_EQ(Declaring, 125);
 }
 
 TEST_F(ViewModelKitTest, ClassesWithoutOwnFieldsAnswerTheirParentsDescriptor)
@@ -407,49 +496,62 @@ TEST_F(ViewModelKitTest, FieldIdentifiersAreExportedForOtherLibraries)
 	EXPECT_EQ(Meter, FFieldId(FName("_antiCampSelfUnhookMeterVM"), 7)) << "after the player's seven";
 }
 
-TEST_F(ViewModelKitTest, SettersNeitherStoreNorAnnounce)
+TEST_F(ViewModelKitTest, SettersAndRequestsNeitherStoreNorAnnounce)
 {
+	// Each function without a result, called with an argument that no default equals.
 	const struct
 	{
 		const char* Class;
-		const char* Function;
-		const char* Param;
-		const char* ParamClass; // an object of this class as the argument; null for a bool, enum or array
-		const char* Field;
-		const char* Unchanged;
+		std::vector<const char*> Functions;
 	} Cases[] = {
-		{"BugReportRootVM", "SetIsSubmittingBugReport", "IsSendingBugReport", nullptr, "_isSubmittingBugReport", "false"},
-		{"BugReportRootVM", "SetBugReportVM", "BugReportVM", "BugReportVM", "_bugReportVM", "null"},
-		{"CharacterListVM", "SetSelectedCharacterVM", "characterVM", "CharacterVM", "_selectedCharacterVM", "null"},
-		{"CharacterRootVM", "SetSelectedCharacterVM", "characterVM", "CharacterVM", "_selectedCharacterVM", "null"},
-		{"CharacterRootVM", "SetSelectedCharacterRole", "playerRole", nullptr, "_playerRole", R"("None")"},
-		{"CharacterRootVM", "OnSelectCharacterRoleRequested", "playerRole", nullptr, "_playerRole", R"("None")"},
-		{"InteractionProgressViewModel", "CreateProficiencies", "proficiencies", nullptr, "_proficiencies", "[]"},
-		{"PowerAbilityVM", "UpdateDescription", nullptr, nullptr, "_description", R"("")"},
+		{"BugReportRootVM", {"SetIsSubmittingBugReport", "SetBugReportVM"}},
+		{"CharacterListVM", {"SetSelectedCharacterVM"}},
+		{"CharacterRootVM", {"SetSelectedCharacterVM", "SetSelectedCharacterRole", "OnSelectCharacterRoleRequested"}},
+		{"InteractionProgressViewModel", {"CreateProficiencies"}},
+		{"PowerAbilityVM", {"UpdateDescription"}},
+		{"InputMappingRootVM", {"SetSpectateLeftArrowTriggeredRequest", "SetSpectateRightArrowTriggeredRequest"}},
+		{"CustomGameMapSelectionRootVM", {"SetSelectedMap"}},
+		{"HudInteractionPromptViewModel", {"ClearData"}},
+		{"HudInteractionPromptsContainerViewModel", {"AddPrompt", "RemovePrompt", "RemoveAllPrompts"}},
+		{"HudLoadoutItemViewModel", {"SetAllData"}},
+		{"HudLoadoutAddonViewModel", {"SetAllData"}},
+		{"HudLoadoutItemBundleViewModel", {"SetIsVisible"}},
+		{"LobbyPlayerProfileVM", {"SetPosition", "BlockRequest", "EditBotRequest", "ForceRefreshReadyState", "FriendInviteRequest", "HideNameRequest",
+									 "OnRemoveFromGroupRequested", "ReportRequest", "ShowNameRequest", "UnblockRequest", "UnfriendRequest",
+									 "ViewProfileRequest"}},
+		{"MatchmakingRootVM", {"OnAddBotRequested", "OnPartyLeaveRequested", "OnSwapLocalPlayerRoleRequested", "OnTogglePlayerReadyStateRequested"}},
+		{"NarrativeCollectionsRootVM", {"SetCurrentCollectionObjectPreview", "SetIsCollectionMenuMapLoaded", "SetSelectedCollectible"}},
+		{"NarrativeCollectibleVM", {"SetIsNew"}},
+		{"RiftRootVM", {"OnRiftTransitionRequested"}},
+		{"PlayerProfileRootVM", {"OnExitGameRequested"}},
 	};
 	for (const auto& Case : Cases)
 	{
-		SCOPED_TRACE(std::string(Case.Class) + "." + Case.Function);
 		UClass* Class = ClassNamed(Case.Class);
-		UObject* ViewModel = NewObject<UObject>(nullptr, Class);
-		INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(ViewModel);
-		ASSERT_TRUE(Notifier);
-		int32 Heard = 0;
-		DescriptorOf(Class).ForEachField(Class, [&](FFieldId Field) {
-			Notifier->AddFieldValueChangedDelegate(Field, {this, [&Heard](UObject*, FFieldId) { ++Heard; }});
-			return true;
-		});
-
-		FParameterRecord Call(Class->FindFunctionByName(Case.Function));
-		if (Case.ParamClass) Call.Param<UObject*>(Case.Param) = NewObject<UObject>(nullptr, ClassNamed(Case.ParamClass));
-		else if (Case.Param)
+		for (const char* Name : Case.Functions)
 		{
-			const FProperty* Param = PropertyOf(Call.GetFunction(), Case.Param);
-			ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Call.Get()), ViewModel));
+			SCOPED_TRACE(std::string(Case.Class) + "." + Name);
+			UObject* ViewModel = NewObject<UObject>(nullptr, Class);
+			INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(ViewModel);
+			ASSERT_TRUE(Notifier);
+			int32 Heard = 0;
+			DescriptorOf(Class).ForEachField(Class, [&](FFieldId Field) {
+				Notifier->AddFieldValueChangedDelegate(Field, {this, [&Heard](UObject*, FFieldId) { ++Heard; }});
+				return true;
+			});
+			std::vector<std::string> Before;
+			for (TFieldIterator<FProperty> It(Class); It; ++It) Before.push_back(ValueText(ViewModel, It->GetName().View()));
+
+			UFunction* Function = FunctionOf(Class, Name);
+			ASSERT_EQ(Function->GetReturnProperty(), nullptr);
+			FParameterRecord Call(Function);
+			for (TFieldIterator<FProperty> It(Function); It; ++It) SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), ViewModel);
+			Call.Call(ViewModel);
+			std::vector<std::string> After;
+			for (TFieldIterator<FProperty> It(Class); It; ++It) After.push_back(ValueText(ViewModel, It->GetName().View()));
+			EXPECT_EQ(After, Before);
+			EXPECT_EQ(Heard, 0);
 		}
-		Call.Call(ViewModel);
-		ExpectValues(ViewModel, {{Case.Field, Case.Unchanged}});
-		EXPECT_EQ(Heard, 0);
 	}
 
 	// A broadcast reaches the listener of that field with the view model and the field.
@@ -466,35 +568,84 @@ TEST_F(ViewModelKitTest, SettersNeitherStoreNorAnnounce)
 
 TEST_F(ViewModelKitTest, FunctionsTakeTheirDeclaredParameters)
 {
-	const FExpectedFunction Cases[][1] = {
-		{{"GetIsAllowedTooltip", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{{"GetSortedChallenges", Getter, {{"ReturnValue", "TArray<UChallengeVM*>", ReturnParam}}}},
-		{{"CalculateProgressionPercentage", Getter, {{"ReturnValue", "TArray<int32>", ReturnParam}}}},
-		{{"CalculateMaxProgressionPercentage", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
-		{{"GetMilestoneTitle", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
-		{{"GetProgression", Getter, {{"isCommunityGlobal", "bool", ConstParam}, {"ReturnValue", "UChallengeObjectiveProgressionVM*", ReturnParam}}}},
-		{{"GetObjectiveProgressFraction", Getter, {{"ReturnValue", "float", ReturnParam}}}},
-		{{"GetSelectedCharacterVMs", Getter, {{"ReturnValue", "TArray<UCharacterVM*>", ReturnParam}}}},
-		{{"FindCharacterVMByPowerId", Getter, {{"itemId", "FName", ConstParam}, {"ReturnValue", "UCharacterVM*", ReturnParam}}}},
-		{{"OnSelectCharacterRoleRequested", Callable | FUNC_Const, {{"playerRole", "EPlayerRole", ConstParam}}}},
-		{{"SetSelectedCharacterRole", Callable, {{"playerRole", "EPlayerRole", ConstParam}}}},
-		{{"SetSelectedCharacterVM", Callable, {{"characterVM", "UCharacterVM*", InParam}}}},
-		{{"FindFirstSubVMOfType", Callable | FUNC_Static | FUNC_BlueprintPure,
-			{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstParam}, {"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam},
-				{"ReturnValue", "UHudPlayerBaseSubVM*", ReturnParam}}}},
-		{{"FindSubVMsOfType", Callable | FUNC_Static | FUNC_BlueprintPure,
-			{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstParam}, {"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam},
-				{"ReturnValue", "TArray<UHudPlayerBaseSubVM*>", ReturnParam}}}},
-		{{"CreateProficiencies", Callable, {{"proficiencies", "TArray<UStatusEffectViewModel*>", ConstParam}}}},
-		{{"GetKeywordStyledTitleText", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
-		{{"UpdateDescription", Callable, {}}},
+	constexpr EFunctionFlags Request = Callable | FUNC_Const;
+	const struct
+	{
+		const char* Class;
+		FExpectedFunction Function;
+	} Cases[] = {
+		{"BaseLoadoutPartVM", {"GetIsAllowedTooltip", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"ChallengeRootVM", {"GetSortedChallenges", Getter, {{"ReturnValue", "TArray<UChallengeVM*>", ReturnParam}}}},
+		{"ChallengeVM", {"CalculateProgressionPercentage", Getter, {{"ReturnValue", "TArray<int32>", ReturnParam}}}},
+		{"ChallengeVM", {"CalculateMaxProgressionPercentage", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"ChallengeObjectiveVM", {"GetMilestoneTitle", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"ChallengeObjectiveVM",
+			{"GetProgression", Getter, {{"isCommunityGlobal", "bool", ConstParam}, {"ReturnValue", "UChallengeObjectiveProgressionVM*", ReturnParam}}}},
+		{"ChallengeObjectiveProgressionVM", {"GetObjectiveProgressFraction", Getter, {{"ReturnValue", "float", ReturnParam}}}},
+		{"CharacterRootVM", {"GetSelectedCharacterVMs", Getter, {{"ReturnValue", "TArray<UCharacterVM*>", ReturnParam}}}},
+		{"CharacterRootVM", {"FindCharacterVMByPowerId", Getter, {{"itemId", "FName", ConstParam}, {"ReturnValue", "UCharacterVM*", ReturnParam}}}},
+		// A const request that keeps its execution pins.
+		{"CharacterRootVM", {"OnSelectCharacterRoleRequested", Request, {{"playerRole", "EPlayerRole", ConstParam}}}},
+		{"CharacterRootVM", {"SetSelectedCharacterRole", Callable, {{"playerRole", "EPlayerRole", ConstParam}}}},
+		{"CharacterListVM", {"SetSelectedCharacterVM", Callable, {{"characterVM", "UCharacterVM*", InParam}}}},
+		{"HudPlayerBaseVM", {"FindFirstSubVMOfType", Callable | FUNC_Static | FUNC_BlueprintPure,
+								{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstParam},
+									{"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam}, {"ReturnValue", "UHudPlayerBaseSubVM*", ReturnParam}}}},
+		{"HudPlayerBaseVM", {"FindSubVMsOfType", Callable | FUNC_Static | FUNC_BlueprintPure,
+								{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstParam},
+									{"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam},
+									{"ReturnValue", "TArray<UHudPlayerBaseSubVM*>", ReturnParam}}}},
+		{"InteractionProgressViewModel", {"CreateProficiencies", Callable, {{"proficiencies", "TArray<UStatusEffectViewModel*>", ConstParam}}}},
+		{"KeywordDescriptionVM", {"GetKeywordStyledTitleText", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"PowerAbilityVM", {"UpdateDescription", Callable, {}}},
+		{"InboxRootVM", {"GetInboxNotificationsCount", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"InputMappingRootVM", {"HasSpectateLeftArrowTriggeredRequest", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"InputMappingRootVM", {"SetSpectateRightArrowTriggeredRequest", Callable, {{"value", "bool", ConstParam}}}},
+		{"FriendsRootVM", {"GetFriendsNotificationsState", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"CustomGameMapSelectionRootVM", {"SetSelectedMap", Callable, {{"selectedMap", "UMapInfoVM*", InParam}}}},
+		{"HudInteractionPromptViewModel", {"ClearData", Callable, {}}},
+		{"HudInteractionPromptsContainerViewModel", {"AddPrompt", Callable, {{"promptVM", "UHudInteractionPromptViewModel*", InParam}}}},
+		{"HudInteractionPromptsContainerViewModel",
+			{"GetPromptVMArray", Getter, {{"ReturnValue", "TArray<UHudInteractionPromptViewModel*>", ReturnParam}}}},
+		{"HudInteractionPromptsContainerViewModel", {"RemovePrompt", Callable, {{"id", "FName", InParam}}}},
+		{"HudLoadoutItemViewModel",
+			{"SetAllData", Callable,
+				{{"isEnergyTypeValidNew", "bool", InParam}, {"energyLevelNew", "float", InParam}, {"progressValueNew", "float", InParam},
+					{"countNew", "int32", InParam}, {"inputKeyNew", "FKey", InParam}, {"showKeyPromptNew", "bool", InParam},
+					{"isLimitedItemNew", "bool", InParam}, {"isAvailableNew", "bool", InParam}, {"isSpecialItemNew", "bool", InParam},
+					{"isCursedItemNew", "bool", InParam}, {"itemIdNew", "FName", InParam}, {"iconTextureNew", "TSoftObjectPtr<UTexture2D>", InParam},
+					{"displayNameNew", "FString", ConstParam}, {"rarityNew", "EItemRarity", InParam}, {"itemSourceTagsNew", "EItemSourceTag", InParam},
+					{"cooldownNew", "float", InParam}, {"secondaryCooldownNew", "float", InParam}, {"stackCountNew", "int32", InParam}}}},
+		{"HudLoadoutAddonViewModel",
+			{"SetAllData", Callable,
+				{{"statusEffectTypeNew", "EStatusEffectType", InParam}, {"loadoutPartStateNew", "ELoadoutPartState", InParam},
+					{"itemIdNew", "FName", InParam}, {"iconTextureNew", "TSoftObjectPtr<UTexture2D>", InParam},
+					{"displayNameNew", "FString", ConstParam}, {"rarityNew", "EItemRarity", InParam}, {"itemSourceTagsNew", "EItemSourceTag", InParam},
+					{"cooldownNew", "float", InParam}, {"secondaryCooldownNew", "float", InParam}, {"stackCountNew", "int32", InParam}}}},
+		{"HudLoadoutItemBundleViewModel", {"SetIsVisible", Callable, {{"isVisible", "bool", ConstParam}}}},
+		{"HudAntiCampSelfUnhookMeterVM", {"GetVisualState", Getter, {{"ReturnValue", "ETimedEffectMeterState", ReturnParam}}}},
+		{"HudDeepWoundMeterVM", {"GetProgress", Getter, {{"ReturnValue", "float", ReturnParam}}}},
+		{"HudMatchResultRootVM", {"GetMatchResultText", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"LobbyPlayerProfileVM", {"SetPosition", Callable, {{"position", "int32", ConstParam}}}},
+		{"LobbyPlayerProfileVM", {"ViewProfileRequest", Callable, {}}},
+		{"MatchmakingRootVM", {"GetPartySize", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"MatchmakingRootVM", {"OnAddBotRequested", Request, {{"slotIndex", "int32", ConstParam}}}},
+		{"MatchmakingRootVM", {"OnTogglePlayerReadyStateRequested", Request, {}}},
+		{"PlayerInfoListRootVM", {"FindCharacterPowerVMByPowerId", Getter, {{"itemId", "FName", ConstParam}, {"ReturnValue", "UPowerLoadoutPartVM*", ReturnParam}}}},
+		{"PlayerInfoListRootVM", {"IsKillerInfoHidden", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"PlayerCardVM", {"IsAnimated", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"NarrativeCollectionsRootVM",
+			{"SetCurrentCollectionObjectPreview", Callable, {{"currentCollectionObjectPreview", "ENarrativeCollectionObjectPreviewMenu", ConstParam}}}},
+		{"NarrativeCollectionsRootVM", {"SetIsCollectionMenuMapLoaded", Callable, {{"isCollectionMenuMapLoaded", "bool", ConstParam}}}},
+		{"NarrativeCollectionsRootVM", {"SetSelectedCollectible", Callable, {{"selectedCollectible", "UNarrativeCollectibleVM*", InParam}}}},
+		{"NarrativeCollectibleVM", {"SetIsNew", Callable, {{"isNew", "bool", InParam}}}},
+		{"RiftRootVM", {"OnRiftTransitionRequested", Request, {}}},
+		{"PlayerProfileRootVM", {"OnExitGameRequested", Request, {}}},
+		{"StoreItemVM", {"HasNotification", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"TomesRootVM", {"GetTomesNewState", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
 	};
-	const char* const Owners[] = {"BaseLoadoutPartVM", "ChallengeRootVM", "ChallengeVM", "ChallengeVM", "ChallengeObjectiveVM", "ChallengeObjectiveVM",
-		"ChallengeObjectiveProgressionVM", "CharacterRootVM", "CharacterRootVM", "CharacterRootVM", "CharacterRootVM", "CharacterListVM",
-		"HudPlayerBaseVM", "HudPlayerBaseVM", "InteractionProgressViewModel", "KeywordDescriptionVM", "PowerAbilityVM"};
-	static_assert(std::size(Owners) == std::size(Cases));
-	for (size_t Index = 0; Index < std::size(Cases); ++Index) ExpectFunction(ClassNamed(Owners[Index]), Cases[Index][0]);
-
+	for (const auto& Case : Cases) ExpectFunction(ClassNamed(Case.Class), Case.Function);
+	EXPECT_EQ(FunctionNames(ClassNamed("LobbyPlayerProfileVM")).Num(), 12);
 }
 
 TEST_F(ViewModelKitTest, CreateDebugDataRunsTheContentOverrideOrTheEmptyNativeBody)
@@ -628,6 +779,34 @@ TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
 											 {"_onHemorrhageAnimationCompleted", AssignablePrivate | CPF_BlueprintCallable},
 											 {"_itemIcon", InstanceOnlyPrivate}, {"_proficiencies", InstanceOnlyPrivate}}},
 		{"PowerAbilityVM", {{"_descriptionProvider", EditablePrivate}, {"_abilityCategory", EditablePrivate}}},
+		// Requests that any Blueprint may broadcast: callable, not assignable.
+		{"ConsentRootVM", {{"OnConsentEnterDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic},
+							  {"OnConsentDeclineButtonClickedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic},
+							  {"_title", EditablePrivate}}},
+		{"CinematicRootVM", {{"OnIntroMovieRequestedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic}}},
+		{"VelStatsRootVM", {{"OnVelStatsUpdateRequestedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic}}},
+		{"InputMappingRootVM", {{"OnSpectateToggleVisibilityDelegate", CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference
+																		   | CPF_NativeAccessSpecifierPublic}}},
+		{"CustomGameMapSelectionRootVM", {{"_maps", EditablePrivate | Instanced | CPF_ContainsInstancedReference}, {"_selectedMap", EditablePrivate | Instanced}}},
+		{"HudInteractionPromptViewModel", {{"Type", EditableProtected | CPF_DisableEditOnTemplate | CPF_Transient},
+											  {"Description", EditableProtected | CPF_DisableEditOnTemplate | CPF_Transient}}},
+		{"HudInteractionPromptsContainerViewModel", {{"_promptsViewModelKit", InstanceOnlyPrivate}, {"_defaultPromptViewModel", InstanceOnlyPrivate}}},
+		{"HudLoadoutItemViewModel", {{"IsEnergyTypeValid", EditableProtected}, {"StackCount", EditableProtected}}},
+		{"HudLoadoutAddonViewModel", {{"StatusEffectType", Editable | CPF_NativeAccessSpecifierPublic}}},
+		{"HudLoadoutItemBundleViewModel", {{"LoadoutItemViewModel", Editable | CPF_NativeAccessSpecifierPublic}, {"_isVisible", EditablePrivate}}},
+		{"HudKillerEquippedPowerRootVM", {{"IsCarrying", EditableProtected}, {"KillerPowerBundleVM", EditablePrivate}}},
+		{"HudEndGameCollapseRootVM", {{"_currentProgress", EditableProtected}}},
+		{"LobbyPlayerProfileVM", {{"_position", EditableProtected}, {"_publicPlayerProfileVM", EditablePrivate | Instanced}}},
+		{"MatchmakingRootVM", {{"_localLobbyPlayerProfileVM", EditablePrivate | Instanced}, {"_reportedPlayers", EditablePrivate}}},
+		// The run-time maps of the tags: not saved, and hidden from Blueprints.
+		{"LobbyPlayerTagProjectionsRootVM", {{"_playerInfoTagProjectionVMs", EditablePrivate | Instanced | CPF_ContainsInstancedReference},
+												{"_playerInfoTagProjectionVMsMap", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate}}},
+		{"PlayerInfoVM", {{"_classVM", EditablePrivate | Instanced}, {"_perkVMs", EditablePrivate | Instanced | CPF_ContainsInstancedReference}}},
+		{"RiftRootVM", {{"_currentTier", EditableProtected}, {"_rewardTiersData", EditableProtected}}},
+		{"StoreItemVM", {{"_limitedTimeFlag", EditablePrivate | Instanced}, {"_priceTagData", EditablePrivate | Instanced | CPF_ContainsInstancedReference}}},
+		{"PriceTagVM", {{"_notEnoughCurrencyModalVM", EditableProtected | Instanced}}},
+		{"PublicPlayerProfileVM", {{"_badgeVM", EditablePrivate | Instanced}, {"_playerName", EditablePrivate}}},
+		{"PlayerProfileRootVM", {{"_publicPlayerProfileVM", InstanceOnlyPrivate}, {"_currencies", InstanceOnlyPrivate}}},
 	};
 	for (const auto& Case : Cases) ExpectPropertyFlags(ClassNamed(Case.Class), Case.Flags);
 	for (const char* Instanced : {"_specialEventVM", "_menuLoadoutPartVM", "_equippedPower", "_survivors", "_survivorActivityVM"})
@@ -640,11 +819,16 @@ TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
 			}
 		}
 	}
-	for (const char* Holder : {"BaseLoadoutPartVM", "HudPowerLoadoutPartVM", "MenuItemLoadoutPartVM", "CharacterVM", "HudPlayerBaseVM", "HudPlayersRootVM"})
+	for (const char* Holder : {"BaseLoadoutPartVM", "HudPowerLoadoutPartVM", "MenuItemLoadoutPartVM", "CharacterVM", "HudPlayerBaseVM", "HudPlayersRootVM",
+			 "MatchmakingRootVM", "LobbyPlayerTagProjectionsRootVM", "PlayerInfoVM", "PlayerInfoListRootVM", "StoreItemVM", "PriceTagVM",
+			 "PublicPlayerProfileVM", "InputMappingRootVM"})
 	{
 		EXPECT_TRUE(ClassNamed(Holder)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Holder;
 	}
-	EXPECT_FALSE(ClassNamed("ZovidezeNodeVM")->HasAnyClassFlags(CLASS_HasInstancedReference)) << "it refers to its costs, it does not own them";
+	for (const char* Referrer : {"ZovidezeNodeVM", "ConsentRootVM", "PlayerProfileRootVM", "RiftTierRewardsVM", "OutfitInfoVM"})
+	{
+		EXPECT_FALSE(ClassNamed(Referrer)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Referrer << " refers, it does not own";
+	}
 
 	// Every property takes its class's name as category; the private ones open to Blueprints say so.
 	for (UClass* Class : PackageClasses())
@@ -672,6 +856,22 @@ TEST_F(ViewModelKitTest, DefaultsAreZeroButForTheListedFieldsAndTextsAreTheShare
 		{"CurrencyProgressionVM", {{"_isCurrency", "true"}}},
 		{"CurrencyProgressionTooltipVM", {{"_isCurrency", "true"}}},
 		{"StaminaBarRootVM", {{"_canRun", "true"}}},
+		{"InboxRootVM", {{"_unreadNewsCount", "-1"}, {"_rewardlessUnreadMessagesCount", "-1"}, {"_unclaimedRewardsCount", "-1"}}},
+		{"VelStatsRootVM", {{"_hasCampaignSeen", "true"}, {"_hasCampaignDataSet", "true"}}},
+		{"EventMealCardRootVM", {{"_shouldShowHeader", "true"}}},
+		{"HudInteractionPromptViewModel", {{"Type", R"("PressButton")"}, {"IsAvailable", "true"}}},
+		{"HudItemLoadoutPartVM", {{"_isEnergyTypeValid", "true"}}},
+		{"HudLoadoutItemViewModel", {{"IsEnergyTypeValid", "true"}, {"IsAvailable", "true"}}},
+		{"HudEndGameCollapseRootVM", {{"_currentProgress", "1.0"}}},
+		{"HudMatchResultRootVM", {{"_survivorResult", R"("InGame")"}}},
+		{"HudObjectivesRootVM", {{"_requiredTotalActivatedGeneratorCount", "5"}, {"_gameType", R"("Unknown")"}}},
+		{"HudAimingCrosshairRootVM", {{"_state", R"("Idle")"}}},
+		{"LobbyPlayerTagProjectionVM", {{"_scale", "1.0"}, {"_slotIndex", "-1"}}},
+		{"NarrativeCollectionsRootVM", {{"_switchMenuForSelectedCollectible", R"("Collectible")"}}},
+		{"RiftRootVM", {{"_currentTier", "1"}, {"_maxTier", "100"}}},
+		{"SettingsRootVM", {{"_menuScaleFactor", "100"}}},
+		{"TomesRootVM", {{"_hasUnreadJournal", "true"}, {"_hasClaimableActiveNode", "true"}}},
+		{"TimerFlagVM", {{"_flagType", R"("Limited")"}, {"_itemType", R"("Item")"}, {"_numberOfUnitsInDisplay", "2"}}},
 	};
 	int32 Checked = 0;
 	for (UClass* Class : PackageClasses())
@@ -698,7 +898,14 @@ TEST_F(ViewModelKitTest, DefaultsAreZeroButForTheListedFieldsAndTextsAreTheShare
 	{
 		ExpectDefaults(ClassNamed(Name), {{"_isParentAvailable", "true"}, {"_rarity", R"("None")"}});
 	}
-	ExpectDefaults(ClassNamed("HudSurvivorPlayerVM"), {{"_name", R"("")"}, {"_role", R"("None")"}, {"_subVMs", "[]"}});
+	for (const char* Player : {"HudSurvivorPlayerVM", "HudKillerPlayerVM"})
+	{
+		ExpectDefaults(ClassNamed(Player), {{"_name", R"("")"}, {"_role", R"("None")"}, {"_isBot", "false"}, {"_subVMs", "[]"}});
+	}
+	// Values 0 that the constructors name: the shortest flag, shown in the short format; the first skill-check action.
+	ExpectDefaults(ClassNamed("TimerFlagVM"), {{"_flagSize", R"("Short")"}, {"_displayFormat", R"("Short")"}});
+	ExpectDefaults(ClassNamed("HudSkillCheckRootVM"), {{"_requestedAction", R"("None")"}, {"_positionOffset", R"({"X":0.0,"Y":0.0})"}});
+	ExpectDefaults(ClassNamed("EventMealCardRootVM"), {{"_payoffEffectStatus", R"("Inactive")"}});
 }
 
 TEST_F(ViewModelKitTest, StructuresStartFromTheirOwnDefaults)
@@ -722,6 +929,9 @@ TEST_F(ViewModelKitTest, StructuresStartFromTheirOwnDefaults)
 			{{"IsSpectating", InstanceOnlyPublic}, {"InputKey", InstanceOnlyPublic}, {"BonusAreaLength", InstanceOnlyPublic}}},
 		{"SkillCheckScaleConfig", {{"HudScale", "0.0"}, {"SkillCheckScale", "0.0"}}, {{"HudScale", InstanceOnlyPublic}, {"SkillCheckScale", InstanceOnlyPublic}}},
 		{"TrialCharacterDescriptionData", {{"EventName", R"("")"}, {"RoleText", R"("")"}}, {{"EndDate", EditablePublic}}},
+		{"HookCountData", {{"MaxHooks", "0"}, {"CurrentHooks", "0"}, {"AssistedHookIndices", "[]"}}, {{"AssistedHookIndices", EditablePublic}}},
+		{"NarrativeCollectibleRewardsList", {{"Rewards", "[]"}}, {{"Rewards", EditablePublic}}},
+		{"RiftTierProgressInfo", {{"_currentStars", "0"}, {"_starsPerTier", "0"}}, {{"_currentStars", EditablePublic}, {"_starsPerTier", EditablePublic}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -734,6 +944,18 @@ TEST_F(ViewModelKitTest, StructuresStartFromTheirOwnDefaults)
 		ExpectPropertyFlags(Struct, Case.Flags);
 	}
 	EXPECT_TRUE(Types().Struct("HudPlayerSubVMsContainer")->HasAnyStructFlags(STRUCT_HasInstancedReference));
+	UScriptStruct* EventField = Types("ModelViewViewModel").Struct("MVVMEventField");
+	ExpectBlueprintStruct(EventField);
+	EXPECT_EQ(EventField->ChildProperties, nullptr) << "an event carries no value";
+	EXPECT_EQ(FindProperty<FStructProperty>(ClassNamed("NarrativeCollectionsRootVM"), "_closeCollectionMenuEventField")->Struct, EventField);
+
+	// Copying the hook counts copies the set of assisted hooks.
+	UScriptStruct* Hooks = Types().Struct("HookCountData");
+	FStructValue Counted(Hooks);
+	FStructValue CountedCopy(Hooks);
+	ValueOf<TSet<int32>>(Hooks, Counted.Get(), "AssistedHookIndices") = {1, 3};
+	Hooks->CopyScriptStruct(CountedCopy.Get(), Counted.Get());
+	ExpectValues(Hooks, CountedCopy.Get(), {{"AssistedHookIndices", "[1,3]"}});
 
 	// The skill check's keys start as no key, and a copy keeps their names.
 	UScriptStruct* Info = Types().Struct("SkillCheckInfo");
@@ -811,6 +1033,10 @@ TEST_F(ViewModelKitTest, RunTimeFieldsAreNotSaved)
 		{"StatusEffectViewModel", "_iconTexture"},
 		{"InteractionProgressViewModel", "_proficiencies"},
 		{"HudSurvivorPlayerVM", "_subVMsFromPlayerId"},
+		{"HudInteractionPromptViewModel", "Message"},
+		{"HudInteractionPromptsContainerViewModel", "_promptsViewModelKit"},
+		{"LobbyPlayerTagProjectionsRootVM", "_playerInfoTagProjectionVMsMap"},
+		{"PlayerProfileRootVM", "_currencies"},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -867,6 +1093,14 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 			"_ZN29UInteractionProgressViewModel42FHemorrhageAnimationPlayed_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"InteractionProgressViewModel.HemorrhageAnimationCompletedDelegate", {},
 			"_ZN29UInteractionProgressViewModel53FHemorrhageAnimationCompletedDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+		// Requests whose handlers live in the UI models; no view model holds one of these.
+		{"MatchmakingRootVM.OnAddBotRequested", {{"slot", "int32", ConstParam}}, nullptr},
+		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "_ZN18UMatchmakingRootVM38FOnPartyLeaveRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"MatchmakingRootVM.OnSwapLocalPlayerRoleRequested", {},
+			"_ZN18UMatchmakingRootVM47FOnSwapLocalPlayerRoleRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}, nullptr},
+		{"RiftRootVM.OnRiftTransitionRequested", {}, "_ZN11URiftRootVM42FOnRiftTransitionRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"PlayerProfileRootVM.OnExitGameRequested", {}, "_ZN20UPlayerProfileRootVM36FOnExitGameRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 	};
 	int32 Calls = 0;
 	FScriptDelegate Binding;
@@ -887,11 +1121,125 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 		Exported<void(const FMulticastScriptDelegate&)>(Case.Invoker)(FMulticastScriptDelegate());
 		EXPECT_EQ(Calls, Before + 1) << "once for the one binding, nothing without one";
 	}
-	// The character root declares its two request signatures and holds no property of either.
-	for (TFieldIterator<FProperty> It(ClassNamed("CharacterRootVM"), false); It; ++It)
+	// The lobby player's ten requests each pass the player's view model.
+	int32 LobbyRequests = 0;
+	ForEachObjectWithOuter(ClassNamed("LobbyPlayerProfileVM"), [&LobbyRequests](UObject* Object) {
+		UDelegateFunction* Signature = Cast<UDelegateFunction>(Object);
+		if (!Signature) return;
+		++LobbyRequests;
+		SCOPED_TRACE(*Signature->GetName());
+		EXPECT_EQ(Signature->FunctionFlags & (FUNC_Delegate | FUNC_MulticastDelegate), FUNC_Delegate | FUNC_MulticastDelegate);
+		ExpectParams(Signature, {{"lobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}});
+	});
+	EXPECT_EQ(LobbyRequests, 10);
+	Types().Delegate("LobbyPlayerProfileVM.OnRemoveFromGroupRequested");
+	Types().Delegate("LobbyPlayerProfileVM.ViewProfileRequestDelegate");
+
+	// The roots declare their request signatures and hold no property of them.
+	for (const char* Root : {"CharacterRootVM", "LobbyPlayerProfileVM", "MatchmakingRootVM", "RiftRootVM", "PlayerProfileRootVM"})
 	{
-		EXPECT_EQ(CastField<FMulticastDelegateProperty>(*It), nullptr) << *It->GetName();
+		for (TFieldIterator<FProperty> It(ClassNamed(Root), false); It; ++It)
+		{
+			EXPECT_EQ(CastField<FMulticastDelegateProperty>(*It), nullptr) << Root << "." << *It->GetName();
+		}
 	}
 	ExpectExports("ViewModelKit", {{"_ZN16UCharacterRootVM43FOnSelectCharacterRequested_DelegateWrapperERK24FMulticastScriptDelegatePK12UCharacterVM",
 		"UCharacterRootVM::FOnSelectCharacterRequested_DelegateWrapper(FMulticastScriptDelegate const&, UCharacterVM const*)"}});
+}
+
+TEST_F(ViewModelKitTest, RequestDelegatesReachEveryBoundHandlerAndNoneWithout)
+{
+	// Any Blueprint may broadcast these requests: their invokers call whatever is bound, once each.
+	const struct
+	{
+		const char* Class;
+		const char* Property;
+		const char* Invoker;
+	} Cases[] = {
+		{"ConsentRootVM", "OnConsentEnterDelegate", "_Z41FOnConsentEnteredDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "_Z53FOnConsentAcceptButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "_Z54FOnConsentDeclineButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "_Z46FOnIntroMovieRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "_Z50FOnVelStatsUpdateRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+	};
+	int32 Calls = 0;
+	UObject* Handler = CountingHandler(Calls);
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(std::string(Case.Class) + "." + Case.Property);
+		UObject* Root = NewObject<UObject>(nullptr, ClassNamed(Case.Class));
+		FMulticastScriptDelegate& Request = ValueOf<FMulticastScriptDelegate>(Root, Case.Property);
+		auto* Broadcast = Exported<void(const FMulticastScriptDelegate&)>(Case.Invoker);
+		EXPECT_FALSE(Request.IsBound()) << "a new root starts unbound";
+		const int32 Before = Calls;
+		Broadcast(Request);
+		EXPECT_EQ(Calls, Before);
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Handler, "CreateDebugData");
+		Request.AddUnique(Binding);
+		Broadcast(Request);
+		EXPECT_EQ(Calls, Before + 1);
+		EXPECT_EQ(FindProperty<FMulticastDelegateProperty>(ClassNamed(Case.Class), Case.Property)->SignatureFunction->GetOuter(),
+			FindPackage("/Script/ViewModelKit")) << "declared at file scope";
+	}
+}
+
+TEST_F(ViewModelKitTest, ACollectibleAndTagPairIsOneKeyWhenBothStringsAgree)
+{
+	UScriptStruct* Pair = Types().Struct("NarrativeCollectibleIdInteractionTagIdPair");
+	EXPECT_EQ(Pair->GetMetaData("BlueprintType").View(), "true");
+	ExpectDefaults(Pair, {{"CollectibleId", R"("")"}, {"InteractionTagId", R"("")"}});
+	ASSERT_TRUE(Pair->GetCppStructOps()->HasGetTypeHash());
+	FStructValue A(Pair);
+	FStructValue B(Pair);
+	const auto Set = [Pair](const FStructValue& Value, const char* Collectible, const char* Tag) {
+		ValueOf<FString>(Pair, Value.Get(), "CollectibleId") = Collectible;
+		ValueOf<FString>(Pair, Value.Get(), "InteractionTagId") = Tag;
+	};
+	Set(A, "Letter-3", "Desk");
+	Set(B, "Letter-3", "Desk");
+	EXPECT_TRUE(Pair->CompareScriptStruct(A.Get(), B.Get()));
+	EXPECT_EQ(Pair->GetStructTypeHash(A.Get()), Pair->GetStructTypeHash(B.Get()));
+	const struct
+	{
+		const char* Collectible;
+		const char* Tag;
+	} Others[] = {{"Letter-3", "Shelf"}, {"Letter-4", "Desk"}, {"Desk", "Letter-3"}};
+	for (const auto& Other : Others)
+	{
+		Set(B, Other.Collectible, Other.Tag);
+		EXPECT_FALSE(Pair->CompareScriptStruct(A.Get(), B.Get())) << Other.Collectible << "/" << Other.Tag;
+		EXPECT_NE(Pair->GetStructTypeHash(A.Get()), Pair->GetStructTypeHash(B.Get())) << Other.Collectible << "/" << Other.Tag;
+	}
+
+	// A copy copies both strings.
+	Set(B, "", "");
+	Pair->CopyScriptStruct(B.Get(), A.Get());
+	ExpectValues(Pair, B.Get(), {{"CollectibleId", R"("Letter-3")"}, {"InteractionTagId", R"("Desk")"}});
+}
+
+TEST_F(ViewModelKitTest, AStoreItemDuplicatesThePartsItOwns)
+{
+	UObject* Item = NewObject<UObject>(nullptr, ClassNamed("StoreItemVM"));
+	UObject* Price = NewObject<UObject>(Item, ClassNamed("PriceTagVM"));
+	UObject* Modal = NewObject<UObject>(Price, ClassNamed("NotEnoughCurrencyModalVM"));
+	UObject* Unlock = NewObject<UObject>(Item, ClassNamed("StoreItemUnlockInfoVM"));
+	ValueOf<TArray<UObject*>>(Item, "_priceTagData").Add(Price);
+	ValueOf<UObject*>(Price, "_notEnoughCurrencyModalVM") = Modal;
+	ValueOf<UObject*>(Item, "_unlockInfo") = Unlock;
+	ValueOf<int32>(Price, "_amount") = 450;
+
+	UObject* Copy = StaticDuplicateObject(Item, nullptr);
+	ASSERT_TRUE(Copy);
+	const TArray<UObject*>& Prices = ValueOf<TArray<UObject*>>(Copy, "_priceTagData");
+	ASSERT_EQ(Prices.Num(), 1);
+	UObject* CopiedPrice = Prices[0];
+	EXPECT_NE(CopiedPrice, Price);
+	EXPECT_EQ(CopiedPrice->GetOuter(), Copy);
+	ExpectValues(CopiedPrice, {{"_amount", "450"}});
+	UObject* CopiedModal = ValueOf<UObject*>(CopiedPrice, "_notEnoughCurrencyModalVM");
+	EXPECT_NE(CopiedModal, Modal);
+	EXPECT_EQ(CopiedModal->GetOuter(), CopiedPrice) << "the price tag's own part comes along";
+	EXPECT_NE(ValueOf<UObject*>(Copy, "_unlockInfo"), Unlock);
+	EXPECT_EQ(ValueOf<UObject*>(Copy, "_unlockInfo")->GetOuter(), Copy);
 }
