@@ -83,6 +83,138 @@ namespace
 	const std::vector<std::string> SkillPartFields = Numbered({"_isSkillUnlockable"}, 27, LoadoutPartFields);
 	const std::vector<std::string> HudPlayerFields = Numbered({"_name", "_id", "_role", "_isBot", "_isSpectable", "_subVMs", "_subVMsFromPlayerId"});
 
+	// How many notifying fields the class adds to its parent's.
+	int32 OwnFieldCount(UClass* Class) { return int32(Walk(Class).size() - Walk(Class->GetSuperClass()).size()); }
+
+	// The index of the class's notifying field Name, or -1.
+	int32 IndexOf(UClass* Class, std::string_view Name)
+	{
+		int32 Index = -1;
+		DescriptorOf(Class).ForEachField(Class, [&](FFieldId Field) {
+			if (Field.GetName().View() != Name) return true;
+			Index = Field.GetIndex();
+			return false;
+		});
+		return Index;
+	}
+
+	// Every property's value as text, the inherited ones included.
+	std::vector<std::string> AllValues(UObject* Object)
+	{
+		std::vector<std::string> Values;
+		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It) Values.push_back(ValueText(Object, It->GetName().View()));
+		return Values;
+	}
+
+	// Calls Function on a new view model with inputs that no default equals; it must change no field and announce none.
+	void ExpectCallChangesNothing(UClass* Class, const char* Function)
+	{
+		SCOPED_TRACE(std::string(Class->GetName().View()) + "." + Function);
+		UObject* ViewModel = NewObject<UObject>(nullptr, Class);
+		INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(ViewModel);
+		ASSERT_TRUE(Notifier);
+		int32 Heard = 0;
+		DescriptorOf(Class).ForEachField(Class, [&](FFieldId Field) {
+			Notifier->AddFieldValueChangedDelegate(Field, {ViewModel, [&Heard](UObject*, FFieldId) { ++Heard; }});
+			return true;
+		});
+		const std::vector<std::string> Before = AllValues(ViewModel);
+		FParameterRecord Call(FunctionOf(Class, Function));
+		ASSERT_EQ(Call.GetFunction()->GetReturnProperty(), nullptr);
+		for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It) SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), ViewModel);
+		Call.Call(ViewModel);
+		EXPECT_EQ(AllValues(ViewModel), Before);
+		EXPECT_EQ(Heard, 0);
+	}
+
+	// A value as a table gives it: "#N" an enumeration's value N, "=" the default its type constructs, anything else its text.
+	void ExpectTabledValue(const UStruct* Owner, const void* Container, const FProperty* Property, std::string_view Expected)
+	{
+		const void* Value = Property->ContainerPtrToValuePtr<void>(const_cast<void*>(Container));
+		if (Expected == "=")
+		{
+			void* Constructed = FMemory::MallocZeroed(SIZE_T(Property->ElementSize));
+			Property->InitializeValue(Constructed);
+			EXPECT_TRUE(Property->Identical(Value, Constructed)) << "holds " << ValueText(Owner, Container, Property->GetName().View());
+			Property->DestroyValue(Constructed);
+			FMemory::Free(Constructed);
+		}
+		else if (Expected.starts_with("#"))
+		{
+			const FEnumProperty* Enum = CastField<FEnumProperty>(Property);
+			const FNumericProperty* Number = Enum ? Enum->GetUnderlyingProperty() : CastField<FByteProperty>(Property);
+			ASSERT_TRUE(Number) << "not an enumeration";
+			EXPECT_EQ(Number->GetSignedIntPropertyValue(Value), std::stoll(std::string(Expected.substr(1))));
+		}
+		else EXPECT_EQ(ValueText(Owner, Container, Property->GetName().View()), Expected);
+	}
+
+	struct FTabledField
+	{
+		const char* Class;
+		const char* Field;
+		const char* Default; // null for a notifying function
+		int32 Index;
+	};
+
+	struct FTabledMember
+	{
+		const char* Struct;
+		const char* Member;
+		const char* Default;
+	};
+
+	struct FTabledResult
+	{
+		const char* Class;
+		const char* Function;
+		const char* Result; // null: the function does nothing
+	};
+
+	// A table of defaults and field indices, of structure defaults and of function results, checked through the
+	// registry: class default objects, field walks and calls through the reflected functions. Each class it lists
+	// it lists whole; Bare names the classes it lists without a field of their own.
+	void ExpectTables(const std::vector<FTabledField>& Fields, const std::vector<FTabledMember>& Members, const std::vector<FTabledResult>& Results,
+		std::initializer_list<const char*> Bare = {})
+	{
+		std::map<std::string, int32> Listed;
+		for (const char* Name : Bare) Listed[Name] = 0;
+		for (const FTabledField& Row : Fields)
+		{
+			SCOPED_TRACE(std::string(Row.Class) + "." + Row.Field);
+			UClass* Class = ClassNamed(Row.Class);
+			if (Row.Default) ExpectTabledValue(Class, Class->GetDefaultObject(), PropertyOf(Class, Row.Field), Row.Default);
+			EXPECT_EQ(IndexOf(Class, Row.Field), Row.Index);
+			++Listed[Row.Class];
+		}
+		for (const auto& [Name, Count] : Listed) EXPECT_EQ(OwnFieldCount(ClassNamed(Name)), Count) << Name << ": fields not in the table";
+		for (const FTabledMember& Row : Members)
+		{
+			SCOPED_TRACE(std::string(Row.Struct) + "." + Row.Member);
+			UScriptStruct* Struct = Types("ViewModelKit").Struct(Row.Struct);
+			FStructValue Value(Struct);
+			ExpectTabledValue(Struct, Value.Get(), PropertyOf(Struct, Row.Member), Row.Default);
+		}
+		for (const FTabledResult& Row : Results)
+		{
+			UClass* Class = ClassNamed(Row.Class);
+			if (!Row.Result)
+			{
+				ExpectCallChangesNothing(Class, Row.Function);
+				continue;
+			}
+			SCOPED_TRACE(std::string(Row.Class) + "." + Row.Function);
+			UObject* ViewModel = NewObject<UObject>(nullptr, Class);
+			FParameterRecord Call(FunctionOf(Class, Row.Function));
+			for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
+			{
+				if (!It->HasAnyPropertyFlags(CPF_ReturnParm)) SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), ViewModel);
+			}
+			Call.Call(ViewModel);
+			ExpectTabledValue(Call.GetFunction(), Call.Get(), Call.GetFunction()->GetReturnProperty(), Row.Result);
+		}
+	}
+
 	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
 	constexpr EPropertyFlags EditablePrivate = Editable | CPF_NativeAccessSpecifierPrivate;
 	constexpr EPropertyFlags EditableProtected = Editable | CPF_Protected | CPF_NativeAccessSpecifierProtected;
@@ -434,7 +566,7 @@ TEST_F(ViewModelKitTest, FieldWalksVisitOwnFieldsThenTheAncestorsWithChainIndice
 	int32 Declaring = 0;
 	for (UClass* Class : PackageClasses())
 	{
-		const int32 Own = int32(Walk(Class).size() - Walk(Class->GetSuperClass()).size());
+		const int32 Own = OwnFieldCount(Class);
 		Fields += Own;
 		Declaring += Own > 0;
 	}
@@ -498,24 +630,14 @@ TEST_F(ViewModelKitTest, FieldIdentifiersAreExportedForOtherLibraries)
 
 TEST_F(ViewModelKitTest, SettersAndRequestsNeitherStoreNorAnnounce)
 {
-	// Each function without a result, called with an argument that no default equals.
+	// Those of the classes that no table of defaults lists.
 	const struct
 	{
 		const char* Class;
 		std::vector<const char*> Functions;
 	} Cases[] = {
-		{"BugReportRootVM", {"SetIsSubmittingBugReport", "SetBugReportVM"}},
-		{"CharacterListVM", {"SetSelectedCharacterVM"}},
-		{"CharacterRootVM", {"SetSelectedCharacterVM", "SetSelectedCharacterRole", "OnSelectCharacterRoleRequested"}},
 		{"InteractionProgressViewModel", {"CreateProficiencies"}},
 		{"PowerAbilityVM", {"UpdateDescription"}},
-		{"InputMappingRootVM", {"SetSpectateLeftArrowTriggeredRequest", "SetSpectateRightArrowTriggeredRequest"}},
-		{"CustomGameMapSelectionRootVM", {"SetSelectedMap"}},
-		{"HudInteractionPromptViewModel", {"ClearData"}},
-		{"HudInteractionPromptsContainerViewModel", {"AddPrompt", "RemovePrompt", "RemoveAllPrompts"}},
-		{"HudLoadoutItemViewModel", {"SetAllData"}},
-		{"HudLoadoutAddonViewModel", {"SetAllData"}},
-		{"HudLoadoutItemBundleViewModel", {"SetIsVisible"}},
 		{"LobbyPlayerProfileVM", {"SetPosition", "BlockRequest", "EditBotRequest", "ForceRefreshReadyState", "FriendInviteRequest", "HideNameRequest",
 									 "OnRemoveFromGroupRequested", "ReportRequest", "ShowNameRequest", "UnblockRequest", "UnfriendRequest",
 									 "ViewProfileRequest"}},
@@ -527,31 +649,7 @@ TEST_F(ViewModelKitTest, SettersAndRequestsNeitherStoreNorAnnounce)
 	};
 	for (const auto& Case : Cases)
 	{
-		UClass* Class = ClassNamed(Case.Class);
-		for (const char* Name : Case.Functions)
-		{
-			SCOPED_TRACE(std::string(Case.Class) + "." + Name);
-			UObject* ViewModel = NewObject<UObject>(nullptr, Class);
-			INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(ViewModel);
-			ASSERT_TRUE(Notifier);
-			int32 Heard = 0;
-			DescriptorOf(Class).ForEachField(Class, [&](FFieldId Field) {
-				Notifier->AddFieldValueChangedDelegate(Field, {this, [&Heard](UObject*, FFieldId) { ++Heard; }});
-				return true;
-			});
-			std::vector<std::string> Before;
-			for (TFieldIterator<FProperty> It(Class); It; ++It) Before.push_back(ValueText(ViewModel, It->GetName().View()));
-
-			UFunction* Function = FunctionOf(Class, Name);
-			ASSERT_EQ(Function->GetReturnProperty(), nullptr);
-			FParameterRecord Call(Function);
-			for (TFieldIterator<FProperty> It(Function); It; ++It) SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), ViewModel);
-			Call.Call(ViewModel);
-			std::vector<std::string> After;
-			for (TFieldIterator<FProperty> It(Class); It; ++It) After.push_back(ValueText(ViewModel, It->GetName().View()));
-			EXPECT_EQ(After, Before);
-			EXPECT_EQ(Heard, 0);
-		}
+		for (const char* Function : Case.Functions) ExpectCallChangesNothing(ClassNamed(Case.Class), Function);
 	}
 
 	// A broadcast reaches the listener of that field with the view model and the field.
@@ -1242,4 +1340,525 @@ TEST_F(ViewModelKitTest, AStoreItemDuplicatesThePartsItOwns)
 	EXPECT_EQ(CopiedModal->GetOuter(), CopiedPrice) << "the price tag's own part comes along";
 	EXPECT_NE(ValueOf<UObject*>(Copy, "_unlockInfo"), Unlock);
 	EXPECT_EQ(ValueOf<UObject*>(Copy, "_unlockInfo")->GetOuter(), Copy);
+}
+
+// The loadout parts, the Zovideze and the in-match loadout.
+TEST_F(ViewModelKitTest, LoadoutPartAndZovidezeTableHolds)
+{
+	ExpectTables(
+		{
+		{"BaseLoadoutPartVM", "_itemId", R"("None")", 0},
+		{"BaseLoadoutPartVM", "ItemType", "#0", 24},
+		{"BaseLoadoutPartVM", "_iconTexture", "null", 23},
+		{"BaseLoadoutPartVM", "_rarity", "#0", 22},
+		{"BaseLoadoutPartVM", "_stackCount", "0", 21},
+		{"BaseLoadoutPartVM", "_level", "0", 20},
+		{"BaseLoadoutPartVM", "_itemSourceTags", "#0", 19},
+		{"BaseLoadoutPartVM", "_availability", "#0", 18},
+		{"BaseLoadoutPartVM", "_isEquipped", "false", 17},
+		{"BaseLoadoutPartVM", "_isRandomItem", "false", 16},
+		{"BaseLoadoutPartVM", "_displayName", R"("")", 15},
+		{"BaseLoadoutPartVM", "_parentDisplayName", R"("")", 14},
+		{"BaseLoadoutPartVM", "_isParentAvailable", "true", 25},
+		{"BaseLoadoutPartVM", "_description", R"("")", 13},
+		{"BaseLoadoutPartVM", "_subtitleText", R"("")", 11},
+		{"BaseLoadoutPartVM", "_gameplayText", R"("")", 10},
+		{"BaseLoadoutPartVM", "_flavorText", R"("")", 9},
+		{"BaseLoadoutPartVM", "_disabledItemOption", "#0", 8},
+		{"BaseLoadoutPartVM", "_disabledMessage", R"("")", 7},
+		{"BaseLoadoutPartVM", "_forceShowTooltip", "false", 6},
+		{"BaseLoadoutPartVM", "_skillCharacterClass", R"("")", 5},
+		{"BaseLoadoutPartVM", "_hasCharacterClassForcedChanged", "false", 4},
+		{"BaseLoadoutPartVM", "_isCharacterClassItemLocked", "false", 3},
+		{"BaseLoadoutPartVM", "_isReducedValue", "false", 2},
+		{"BaseLoadoutPartVM", "_keywordsVM", "[]", 1},
+		{"BaseLoadoutPartVM", "_specialEventVM", "null", 12},
+		{"BaseLoadoutPartVM", "GetIsAllowedTooltip", nullptr, 26},
+		{"ZovidezeAddonLoadoutPartVM", "_parentTypeDisplayName", R"("")", 27},
+		{"ZovidezeAddonLoadoutPartVM", "_ZovidezeNodeVM", "null", 28},
+		{"ZovidezeItemLoadoutPartVM", "_ZovidezeNodeVM", "null", 27},
+		{"ZovidezeOfferingLoadoutPartVM", "_ZovidezeNodeVM", "null", 27},
+		{"ZovidezePerkLoadoutPartVM", "_parentTypeDisplayName", R"("")", 29},
+		{"ZovidezePerkLoadoutPartVM", "_ZovidezeNodeVM", "null", 30},
+		{"ZovidezeNodeVM", "_nodeId", R"("")", 0},
+		{"ZovidezeNodeVM", "_zovidezeWarningDescription", R"("")", 1},
+		{"ZovidezeNodeVM", "_nodeCostVM", "null", 2},
+		{"ZovidezeNodeVM", "_pathCostVM", "null", 3},
+		{"HudAddonLoadoutPartVM", "_loadoutPartState", "#0", 27},
+		{"HudAddonLoadoutPartVM", "_hudLoadoutPartVM", "null", 28},
+		{"HudItemLoadoutPartVM", "_isEnergyTypeValid", "true", 27},
+		{"HudItemLoadoutPartVM", "_energyLevel", "0.0", 28},
+		{"HudItemLoadoutPartVM", "_isLimitedItem", "false", 29},
+		{"HudItemLoadoutPartVM", "_isSpecialItem", "false", 30},
+		{"HudItemLoadoutPartVM", "_isCursedItem", "false", 31},
+		{"HudItemLoadoutPartVM", "_hudLoadoutPartVM", "null", 32},
+		{"HudLoadoutPartVM", "_cooldown", "0.0", 0},
+		{"HudLoadoutPartVM", "_secondaryCooldown", "0.0", 1},
+		{"HudLoadoutPartVM", "_inputData", "null", 2},
+		{"HudLoadoutPartVM", "_showInput", "false", 3},
+		{"HudLoadoutPartVM", "_progression", "0.0", 4},
+		{"HudLoadoutPartVM", "_progressionColor", "#0", 5},
+		{"HudLoadoutPartVM", "_statusEffectType", "#0", 6},
+		{"HudLoadoutPartVM", "_isRechargeable", "false", 7},
+		{"HudLoadoutPartVM", "_isRechargeableActive", "false", 8},
+		{"HudLoadoutPartVM", "_isSpectatorPlayer", "false", 9},
+		{"HudLoadoutAddonViewModel", "StatusEffectType", "#0", 0},
+		{"HudLoadoutAddonViewModel", "LoadoutPartState", "#0", 1},
+		{"HudLoadoutAddonViewModel", "ItemId", R"("None")", 2},
+		{"HudLoadoutAddonViewModel", "IconTexture", "null", 3},
+		{"HudLoadoutAddonViewModel", "DisplayName", R"("")", 4},
+		{"HudLoadoutAddonViewModel", "Rarity", "#0", 5},
+		{"HudLoadoutAddonViewModel", "ItemSourceTags", "#0", 6},
+		{"HudLoadoutAddonViewModel", "Cooldown", "0.0", 7},
+		{"HudLoadoutAddonViewModel", "SecondaryCooldown", "0.0", 8},
+		{"HudLoadoutAddonViewModel", "StackCount", "0", 9},
+		{"HudLoadoutItemBundleViewModel", "LoadoutItemViewModel", "null", 0},
+		{"HudLoadoutItemBundleViewModel", "LoadoutAddon1ViewModel", "null", 1},
+		{"HudLoadoutItemBundleViewModel", "LoadoutAddon2ViewModel", "null", 2},
+		{"HudLoadoutItemBundleViewModel", "_isVisible", "false", 3},
+		{"HudLoadoutItemViewModel", "IsEnergyTypeValid", "true", 0},
+		{"HudLoadoutItemViewModel", "EnergyLevel", "0.0", 15},
+		{"HudLoadoutItemViewModel", "ProgressValue", "0.0", 14},
+		{"HudLoadoutItemViewModel", "Count", "0", 13},
+		{"HudLoadoutItemViewModel", "InputKey", "=", 12},
+		{"HudLoadoutItemViewModel", "ShowKeyPrompt", "false", 11},
+		{"HudLoadoutItemViewModel", "IsLimitedItem", "false", 10},
+		{"HudLoadoutItemViewModel", "IsAvailable", "true", 9},
+		{"HudLoadoutItemViewModel", "IsSpecialItem", "false", 8},
+		{"HudLoadoutItemViewModel", "IsCursedItem", "false", 7},
+		{"HudLoadoutItemViewModel", "ItemId", R"("None")", 6},
+		{"HudLoadoutItemViewModel", "IconTexture", "null", 5},
+		{"HudLoadoutItemViewModel", "DisplayName", R"("")", 4},
+		{"HudLoadoutItemViewModel", "Rarity", "#0", 3},
+		{"HudLoadoutItemViewModel", "ItemSourceTags", "#0", 2},
+		{"HudLoadoutItemViewModel", "Cooldown", "0.0", 1},
+		{"HudLoadoutItemViewModel", "SecondaryCooldown", "0.0", 16},
+		{"HudLoadoutItemViewModel", "StackCount", "0", 17},
+		{"HudKillerPowerBundleVM", "KillerEquippedPowerVM", "null", 0},
+		{"HudKillerPowerBundleVM", "KillerEquippedAddon1VM", "null", 1},
+		{"HudKillerPowerBundleVM", "KillerEquippedAddon2VM", "null", 2},
+		{"HudKillerPowerBundleVM", "SecondaryPowerVMs", "[]", 3},
+		{"HudKillerPowerBundleVM", "TertiaryPowersVM", "[]", 4},
+		},
+		{
+		},
+		{
+		{"BaseLoadoutPartVM", "GetIsAllowedTooltip", "false"},
+		{"HudLoadoutAddonViewModel", "SetAllData", nullptr},
+		{"HudLoadoutItemBundleViewModel", "SetIsVisible", nullptr},
+		{"HudLoadoutItemViewModel", "SetAllData", nullptr},
+		}, {"AddonLoadoutPartVM", "ClassLoadoutPartVM"});
+}
+
+// The challenge screens.
+TEST_F(ViewModelKitTest, ChallengeTableHolds)
+{
+	ExpectTables(
+		{
+		{"ChallengeRootVM", "_challengeSets", "[]", 0},
+		{"ChallengeRootVM", "_nextChallengeTime", "=", 1},
+		{"ChallengeRootVM", "_isKillswitched", "false", 2},
+		{"ChallengeRootVM", "GetSortedChallenges", nullptr, 3},
+		{"ChallengeSetVM", "_setId", R"("")", 0},
+		{"ChallengeSetVM", "_challengeSetType", "#0", 1},
+		{"ChallengeSetVM", "_startTime", "=", 2},
+		{"ChallengeSetVM", "_endTime", "=", 3},
+		{"ChallengeSetVM", "_tabTitle", R"("")", 4},
+		{"ChallengeSetVM", "_tabOrder", "0", 5},
+		{"ChallengeSetVM", "_rewardTrackerId", R"("")", 6},
+		{"ChallengeSetVM", "_maxCount", "0", 7},
+		{"ChallengeSetVM", "_challengeLists", "[]", 8},
+		{"ChallengeSetVM", "_icon", "=", 9},
+		{"ChallengeSetVM", "_backgroundImage", "=", 10},
+		{"ChallengeSetVM", "_rewardPopupBannerImage", "=", 11},
+		{"ChallengeSetVM", "_eventId", R"("")", 12},
+		{"ChallengeSetVM", "_eventFrameLabel", R"("")", 13},
+		{"ChallengeSetVM", "_isNew", "false", 14},
+		{"ChallengeListVM", "_listId", R"("")", 0},
+		{"ChallengeListVM", "_listTitle", R"("")", 1},
+		{"ChallengeListVM", "_challenges", "[]", 2},
+		{"ChallengeListVM", "_listOrder", "0", 3},
+		{"ChallengeListVM", "_startDate", "=", 4},
+		{"ChallengeListVM", "_endDate", "=", 5},
+		{"ChallengeVM", "_id", R"("")", 0},
+		{"ChallengeVM", "_challengeOrder", "0", 1},
+		{"ChallengeVM", "_challengeSetType", "#0", 2},
+		{"ChallengeVM", "_objectives", "[]", 3},
+		{"ChallengeVM", "_rewards", "[]", 4},
+		{"ChallengeVM", "_challengeType", "#0", 5},
+		{"ChallengeVM", "_isFollowed", "false", 6},
+		{"ChallengeVM", "_isNew", "false", 7},
+		{"ChallengeVM", "_isSuggested", "false", 8},
+		{"ChallengeVM", "_isCompleted", "false", 9},
+		{"ChallengeVM", "_isLocked", "false", 10},
+		{"ChallengeVM", "_eventFrameLabel", R"("")", 11},
+		{"ChallengeVM", "_requiredChallengeId", R"("")", 12},
+		{"ChallengeVM", "_isCommunityObjective", "false", 13},
+		{"ChallengeVM", "CalculateProgressionPercentage", nullptr, 14},
+		{"ChallengeVM", "CalculateMaxProgressionPercentage", nullptr, 15},
+		{"ChallengeObjectiveVM", "_objectiveId", R"("")", 0},
+		{"ChallengeObjectiveVM", "_objectiveInfoText", R"("")", 1},
+		{"ChallengeObjectiveVM", "_incrementWithEventRepetitions", "false", 2},
+		{"ChallengeObjectiveVM", "_progressionType", "#1", 3},
+		{"ChallengeObjectiveVM", "_conditions", "[]", 4},
+		{"ChallengeObjectiveVM", "_questEvent", "[]", 5},
+		{"ChallengeObjectiveVM", "_specialBehaviours", "[]", 6},
+		{"ChallengeObjectiveVM", "_isCommunityObjective", "false", 7},
+		{"ChallengeObjectiveVM", "_maxProgressionPerPlayer", "0", 8},
+		{"ChallengeObjectiveVM", "_communityRoleType", "#0", 9},
+		{"ChallengeObjectiveVM", "_progression", "null", 10},
+		{"ChallengeObjectiveVM", "_communityProgression", "null", 11},
+		{"ChallengeObjectiveVM", "_roleType", "#0", 12},
+		{"ChallengeObjectiveVM", "_challengeType", "#0", 13},
+		{"ChallengeObjectiveVM", "GetMilestoneTitle", nullptr, 14},
+		{"ChallengeObjectiveProgressionVM", "_objectiveId", R"("")", 0},
+		{"ChallengeObjectiveProgressionVM", "_previousProgress", "0", 1},
+		{"ChallengeObjectiveProgressionVM", "_progress", "0", 2},
+		{"ChallengeObjectiveProgressionVM", "_objective", "0", 3},
+		{"ChallengeObjectiveProgressionVM", "_isCommunityObjective", "false", 4},
+		{"ChallengeObjectiveProgressionVM", "_neededProgression", "[]", 5},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressText", nullptr, 6},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressionPercentage", nullptr, 7},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressionNeeded", nullptr, 8},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressFraction", nullptr, 9},
+		{"ChallengeConditionVM", "_key", R"("")", 0},
+		{"ChallengeConditionVM", "_value", "[]", 1},
+		{"ChallengeEventVM", "_questEventId", R"("")", 0},
+		{"ChallengeEventVM", "_repetition", "0", 1},
+		{"ChallengeEventVM", "_parameters", R"("")", 2},
+		{"ChallengeEventVM", "_operation", R"("")", 3},
+		{"ChallengeSpecialBehaviourVM", "_id", R"("")", 0},
+		{"ChallengeSpecialBehaviourVM", "_params", R"("")", 1},
+		},
+		{
+		{"ChallengeTooltipCharacterImageData", "PlayerRole", "#0"},
+		{"ChallengeTooltipCharacterImageData", "CharacterImageSoftTexture", "null"},
+		{"ChallengeTooltipCharacterImageData", "CharacterImageTexture", "null"},
+		},
+		{
+		{"ChallengeRootVM", "GetSortedChallenges", "[]"},
+		{"ChallengeVM", "CalculateMaxProgressionPercentage", "0"},
+		{"ChallengeVM", "CalculateProgressionPercentage", "[]"},
+		{"ChallengeObjectiveVM", "GetMilestoneTitle", R"("")"},
+		{"ChallengeObjectiveVM", "GetProgression", "null"},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressFraction", "0.0"},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressText", R"("")"},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressionNeeded", "0"},
+		{"ChallengeObjectiveProgressionVM", "GetObjectiveProgressionPercentage", "0"},
+		});
+}
+
+// Characters, customization items and currencies.
+TEST_F(ViewModelKitTest, CharacterCustomizationAndCurrencyTableHolds)
+{
+	ExpectTables(
+		{
+		{"CharacterRootVM", "_selectedCharacterVM", "null", 0},
+		{"CharacterRootVM", "_selectedKillerVM", "null", 1},
+		{"CharacterRootVM", "_selectedSurvivorVM", "null", 2},
+		{"CharacterRootVM", "_killerVMs", "[]", 3},
+		{"CharacterRootVM", "_survivorVMs", "[]", 4},
+		{"CharacterRootVM", "_playerRole", "#0", 5},
+		{"CharacterRootVM", "GetSelectedCharacterVMs", nullptr, 6},
+		{"CharacterListVM", "_selectedCharacterVM", "null", 0},
+		{"CharacterListVM", "_characterVMs", "[]", 1},
+		{"CharacterVM", "_icon", "null", 0},
+		{"CharacterVM", "_displayName", R"("")", 20},
+		{"CharacterVM", "_storeItemVM", "null", 19},
+		{"CharacterVM", "_itemId", R"("None")", 18},
+		{"CharacterVM", "_isEnabled", "true", 17},
+		{"CharacterVM", "_playerRole", "#0", 16},
+		{"CharacterVM", "_prestigeVM", "null", 15},
+		{"CharacterVM", "_characterId", R"("None")", 14},
+		{"CharacterVM", "_characterIndex", "0", 13},
+		{"CharacterVM", "_backstory", R"("")", 12},
+		{"CharacterVM", "_hudIconImage", "null", 21},
+		{"CharacterVM", "_backgroundImagePath", R"("None")", 11},
+		{"CharacterVM", "_killerAttributes", "=", 9},
+		{"CharacterVM", "_equippedPower", "null", 8},
+		{"CharacterVM", "_isEquipped", "false", 7},
+		{"CharacterVM", "_hasNonSelectedPerks", "false", 6},
+		{"CharacterVM", "_isDlcLockedKiller", "false", 5},
+		{"CharacterVM", "_newItemsCount", "0", 4},
+		{"CharacterVM", "_dlcUiOrder", "0", 3},
+		{"CharacterVM", "_isBaseCharacter", "false", 2},
+		{"CharacterVM", "_isTrialCharacter", "false", 1},
+		{"CharacterVM", "_trialTimeFlag", "null", 10},
+		{"CharacterVM", "_isLegacyRewardPrestigeEnabled", "false", 22},
+		{"CharacterTooltipVM", "_displayName", R"("")", 0},
+		{"CharacterTooltipVM", "_biography", R"("")", 1},
+		{"CharacterTooltipVM", "_unlockInfoVM", "null", 2},
+		{"CharacterTooltipVM", "_level", "0", 3},
+		{"CharacterTooltipVM", "_isNewInStore", "false", 4},
+		{"CharacterTooltipVM", "_isOwned", "false", 5},
+		{"CharacterTooltipVM", "_isTutorialItem", "false", 6},
+		{"CharacterTooltipVM", "_isAvailableInStore", "false", 7},
+		{"CharacterTooltipVM", "_isEnabled", "true", 8},
+		{"CharacterTooltipVM", "_disabledItemOption", "#0", 9},
+		{"CharacterTooltipVM", "_characterDisabledMessage", R"("")", 10},
+		{"CharacterTooltipVM", "_trialCharacterDescriptionData", "=", 11},
+		{"CustomizationVM", "_icon", "null", 0},
+		{"CustomizationVM", "_storeItemVM", "null", 21},
+		{"CustomizationVM", "_specialEventVM", "null", 22},
+		{"CustomizationVM", "_customizationId", R"("None")", 23},
+		{"CustomizationVM", "_outfitId", R"("None")", 24},
+		{"CustomizationVM", "_facetId", R"("None")", 25},
+		{"CustomizationVM", "_variantGroupId", R"("None")", 26},
+		{"CustomizationVM", "_isOwned", "false", 27},
+		{"CustomizationVM", "_isBuyable", "false", 29},
+		{"CustomizationVM", "_isEquipped", "false", 37},
+		{"CustomizationVM", "_isUnbreakable", "false", 30},
+		{"CustomizationVM", "_isLocked", "false", 31},
+		{"CustomizationVM", "_isAvailable", "false", 32},
+		{"CustomizationVM", "_isEnabled", "true", 33},
+		{"CustomizationVM", "_isEventItem", "false", 34},
+		{"CustomizationVM", "_eventId", R"("None")", 35},
+		{"CustomizationVM", "_isOutfitPart", "false", 36},
+		{"CustomizationVM", "_displayName", R"("")", 20},
+		{"CustomizationVM", "_parentName", R"("")", 28},
+		{"CustomizationVM", "_collectionDisplayName", R"("")", 19},
+		{"CustomizationVM", "_description", R"("")", 8},
+		{"CustomizationVM", "_associatedRole", "#0", 1},
+		{"CustomizationVM", "_associatedCharacter", "-1", 2},
+		{"CustomizationVM", "_prestigeUnlockLevel", "-1", 3},
+		{"CustomizationVM", "_outfitInfoVM", "null", 4},
+		{"CustomizationVM", "_categoryInfo", R"("")", 5},
+		{"CustomizationVM", "_rarity", "#16", 6},
+		{"CustomizationVM", "_rarityPartInfo", R"("")", 7},
+		{"CustomizationVM", "_releaseDate", "=", 9},
+		{"CustomizationVM", "_grantsMilestonePointOnUnlock", "false", 17},
+		{"CustomizationVM", "_priceTagVMs", "[]", 10},
+		{"CustomizationVM", "_itemSourceTags", "#0", 11},
+		{"CustomizationVM", "_specialPropertyFlags", "#0", 12},
+		{"CustomizationVM", "_inclusionVersion", R"("")", 13},
+		{"CustomizationVM", "_customizationOriginInfo", R"("")", 14},
+		{"CustomizationVM", "_disabledItemOption", "#0", 15},
+		{"CustomizationVM", "_customizationDisabledMessage", R"("")", 16},
+		{"CustomizationVM", "_warningMessage", R"("")", 18},
+		{"CustomizationVM", "_specialContent", "[]", 38},
+		{"CustomizationRewardOutfitPartsVM", "_outfitParts", "[]", 0},
+		{"CurrencyVM", "_type", "#0", 0},
+		{"CurrencyVM", "_filter", "#0", 1},
+		{"CurrencyVM", "_amount", "0", 2},
+		{"CurrencyVM", "_icon", "null", 3},
+		{"CurrencyVM", "_isTooExpensive", "false", 4},
+		{"CurrencyVM", "_currencyProgressionTooltipVM", "null", 5},
+		{"CurrencyProgressionVM", "_displayName", R"("")", 0},
+		{"CurrencyProgressionVM", "_specialEventVM", "null", 1},
+		{"CurrencyProgressionVM", "_currencyType", "#0", 2},
+		{"CurrencyProgressionVM", "_progressionType", "#0", 3},
+		{"CurrencyProgressionVM", "_amount", "0", 4},
+		{"CurrencyProgressionVM", "_isAffordable", "false", 5},
+		{"CurrencyProgressionVM", "_rewardBackgroundMaterial", "null", 6},
+		{"CurrencyProgressionVM", "_isCurrency", "true", 7},
+		{"CurrencyProgressionVM", "_description", R"("")", 8},
+		{"CurrencyProgressionVM", "_tooltipHeaderMaterial", "null", 9},
+		{"CurrencyProgressionVM", "_tooltipDecorationIcon", "null", 10},
+		{"CurrencyProgressionVM", "_expirationVMs", "[]", 11},
+		{"CurrencyProgressionTooltipVM", "_isCurrency", "true", 0},
+		{"CurrencyProgressionTooltipVM", "_title", R"("")", 1},
+		{"CurrencyProgressionTooltipVM", "_description", R"("")", 2},
+		{"CurrencyProgressionTooltipVM", "_tooltipHeaderMaterial", "null", 3},
+		{"CurrencyProgressionTooltipVM", "_tooltipDecorationIcon", "null", 4},
+		{"CurrencyProgressionTooltipVM", "_eventName", R"("")", 5},
+		{"CurrencyProgressionTooltipVM", "_eventDescription", R"("")", 6},
+		{"CurrencyProgressionTooltipVM", "_eventTimer", R"("")", 7},
+		{"CurrencyProgressionTooltipVM", "_expirationVMs", "[]", 8},
+		{"CurrencyExpirationLabelVM", "_amount", "0", 0},
+		{"CurrencyExpirationLabelVM", "_expirationDate", R"("")", 1},
+		},
+		{
+		},
+		{
+		{"CharacterRootVM", "FindCharacterVMByPowerId", "null"},
+		{"CharacterRootVM", "GetSelectedCharacterVMs", "[]"},
+		{"CharacterRootVM", "OnSelectCharacterRoleRequested", nullptr},
+		{"CharacterRootVM", "SetSelectedCharacterRole", nullptr},
+		{"CharacterRootVM", "SetSelectedCharacterVM", nullptr},
+		{"CharacterListVM", "SetSelectedCharacterVM", nullptr},
+		});
+}
+
+// The in-match display: prompts, meters, the killer and the screen roots.
+TEST_F(ViewModelKitTest, InMatchDisplayTableHolds)
+{
+	ExpectTables(
+		{
+		{"HudInteractionPromptsContainerViewModel", "_promptsViewModelKit", "[]", 0},
+		{"HudInteractionPromptsContainerViewModel", "_defaultPromptViewModel", "null", 1},
+		{"HudInteractionPromptsContainerViewModel", "GetPromptVMArray", nullptr, 2},
+		{"HudInteractionPromptViewModel", "Id", R"("None")", 0},
+		{"HudInteractionPromptViewModel", "Message", R"("")", 1},
+		{"HudInteractionPromptViewModel", "Type", "#1", 2},
+		{"HudInteractionPromptViewModel", "InputKey1", "=", 3},
+		{"HudInteractionPromptViewModel", "InputKey2", "=", 4},
+		{"HudInteractionPromptViewModel", "InputKey3", "=", 5},
+		{"HudInteractionPromptViewModel", "InputKey4", "=", 6},
+		{"HudInteractionPromptViewModel", "PlaceInCenter", "false", 7},
+		{"HudInteractionPromptViewModel", "IsAvailable", "true", 8},
+		{"HudInteractionPromptViewModel", "DisabledMessage", R"("")", 9},
+		{"HudInteractionPromptViewModel", "InputInteractionType", "#0", 10},
+		{"HudInteractionPromptViewModel", "IsVisible", "false", 11},
+		{"HudInteractionPromptViewModel", "IsVisibilityOverridden", "false", 12},
+		{"HudInteractionPromptViewModel", "Description", R"("")", 13},
+		{"HudItemInteractionViewModel", "ItemBundleViewModel", "null", 0},
+		{"HudItemInteractionViewModel", "_isVisible", "false", 1},
+		{"HudK16PeekingPromptsViewModel", "_playerLeanState", "#0", 0},
+		{"HudAntiCampSelfUnhookMeterVM", "_timedEffectMeterViewModel", "null", 0},
+		{"HudAntiCampSelfUnhookMeterVM", "GetVisualState", nullptr, 1},
+		{"HudAntiCampSelfUnhookMeterVM", "GetProgress", nullptr, 2},
+		{"HudDeepWoundMeterVM", "_timedEffectMeterViewModel", "null", 0},
+		{"HudDeepWoundMeterVM", "GetVisualState", nullptr, 1},
+		{"HudDeepWoundMeterVM", "GetProgress", nullptr, 2},
+		{"HudSelfRecoveryVM", "_timedEffectMeterViewModel", "null", 0},
+		{"HudTimedEffectMeterVM", "_visualState", "#0", 0},
+		{"HudTimedEffectMeterVM", "_progress", "0.0", 1},
+		{"HudKillerPlayerVM", "_presenceTag", "=", 7},
+		{"HudAimingCrosshairRootVM", "_state", "#1", 0},
+		{"HudAimingCrosshairRootVM", "_progress", "0.0", 1},
+		{"HudEndGameCollapseRootVM", "_currentProgress", "1.0", 0},
+		{"HudEndGameCollapseRootVM", "_isSlowMode", "false", 1},
+		{"HudGameStateRootVM", "_gameType", "#0", 0},
+		{"HudK23PowerAddon01ReticleRootVM", "_isAiming", "false", 0},
+		{"HudK23PowerAddon01ReticleRootVM", "_isTargeting", "false", 1},
+		{"HudK23StyleRankViewModel", "_previousStyleRank", "#0", 0},
+		{"HudK23StyleRankViewModel", "_currentStyleRank", "#0", 1},
+		{"HudK23StyleRankViewModel", "_currentIncrementRatio", "0.0", 2},
+		{"HudK23StyleRankViewModel", "_elapsedDecayTimeSeconds", "0.0", 3},
+		{"HudK23StyleRankViewModel", "_remainingDecayTimeSeconds", "0.0", 4},
+		{"HudK23StyleRankViewModel", "_totalDecayTimeSeconds", "0.0", 5},
+		{"HudK23StyleRankViewModel", "_isDecayActive", "false", 6},
+		{"HudK23StyleRankViewModel", "_powerChargePercent", "0.0", 7},
+		{"HudK23StyleRankViewModel", "_isInMainEvent", "false", 8},
+		{"HudKillerEquippedPowerRootVM", "IsCarrying", "false", 0},
+		{"HudKillerEquippedPowerRootVM", "IsPrimaryPowerActive", "false", 1},
+		{"HudKillerEquippedPowerRootVM", "KillerPowerBundleVM", "null", 2},
+		{"HudMatchResultRootVM", "_isSlasher", "false", 0},
+		{"HudMatchResultRootVM", "_survivorResult", "#5", 1},
+		{"HudMatchResultRootVM", "_killerResult", "#0", 2},
+		{"HudMatchResultRootVM", "_duration", "0.0", 3},
+		{"HudMatchResultRootVM", "GetMatchResultText", nullptr, 4},
+		{"HudObjectivesRootVM", "_remainingGeneratorCounts", "=", 0},
+		{"HudObjectivesRootVM", "_requiredTotalActivatedGeneratorCount", "5", 1},
+		{"HudObjectivesRootVM", "_displayedMaxHookCount", "0", 2},
+		{"HudObjectivesRootVM", "_hookCountData", "=", 3},
+		{"HudObjectivesRootVM", "_gameType", "#20", 4},
+		{"HudObjectivesRootVM", "_playerTeam", "#0", 5},
+		{"HudObjectivesRootVM", "_isFinisherRazoAvailable", "false", 6},
+		{"HudObjectivesRootVM", "_isFuelGenerator", "false", 7},
+		{"HudObjectivesRootVM", "_isGeneratorRegressionPrevented", "false", 8},
+		{"HudObjectivesRootVM", "_isHatchOpen", "false", 9},
+		{"HudObjectivesRootVM", "_isHookCountVisible", "false", 10},
+		{"HudObjectivesRootVM", "_isHudObjectivesVisible", "false", 11},
+		{"HudObjectivesRootVM", "_isUniqueHookStreakActive", "false", 12},
+		{"HudObservedPlayerRootVM", "_playerRole", "#0", 0},
+		{"HudSkillCheckRootVM", "_requestedAction", "#0", 0},
+		{"HudSkillCheckRootVM", "_viewInfo", "=", 1},
+		{"HudSkillCheckRootVM", "_progress", "0.0", 2},
+		{"HudSkillCheckRootVM", "_positionOffset", "=", 3},
+		{"HudSkillCheckRootVM", "_isBonus", "false", 4},
+		{"HudSkillCheckRootVM", "_skillCheckScaleConfig", "=", 5},
+		{"HudTestBuildFlagRootVM", "_testBuildType", "#0", 0},
+		{"HudTestBuildFlagRootVM", "_flagPosition", "#0", 1},
+		},
+		{
+		{"AllGeneratorCount", "NumberOfGeneratorsLeft", "0"},
+		{"AllGeneratorCount", "NumberOfStandardGeneratorsLeft", "0"},
+		{"AllGeneratorCount", "NumberOfFuelGeneratorsLeft", "0"},
+		{"HookCountData", "MaxHooks", "0"},
+		{"HookCountData", "CurrentHooks", "0"},
+		{"HookCountData", "AssistedHookIndices", "[]"},
+		},
+		{
+		{"HudInteractionPromptsContainerViewModel", "AddPrompt", nullptr},
+		{"HudInteractionPromptsContainerViewModel", "GetPromptVMArray", "[]"},
+		{"HudInteractionPromptsContainerViewModel", "RemoveAllPrompts", nullptr},
+		{"HudInteractionPromptsContainerViewModel", "RemovePrompt", nullptr},
+		{"HudInteractionPromptViewModel", "ClearData", nullptr},
+		{"HudAntiCampSelfUnhookMeterVM", "GetProgress", "0.0"},
+		{"HudAntiCampSelfUnhookMeterVM", "GetVisualState", "#0"},
+		{"HudDeepWoundMeterVM", "GetProgress", "0.0"},
+		{"HudDeepWoundMeterVM", "GetVisualState", "#0"},
+		{"HudMatchResultRootVM", "GetMatchResultText", R"("")"},
+		}, {"HudPlayerBaseSubVM"});
+}
+
+// The menus and system screens.
+TEST_F(ViewModelKitTest, MenuAndSystemTableHolds)
+{
+	ExpectTables(
+		{
+		{"BugReportRootVM", "_isSubmittingBugReport", "false", 0},
+		{"BugReportRootVM", "_bugReportVM", "null", 1},
+		{"BugReportVM", "_title", R"("")", 0},
+		{"BugReportVM", "_description", R"("")", 1},
+		{"BugReportVM", "_stepsToReproduce", R"("")", 2},
+		{"BugReportVM", "_sendScreenshot", "false", 3},
+		{"BugReportVM", "_sendLogs", "false", 4},
+		{"ButtonVM", "ActionDelegate", "=", 0},
+		{"ButtonVM", "ShouldBeSelectedDelegate", "=", 1},
+		{"ButtonVM", "LabelName", R"("")", 2},
+		{"ButtonVM", "Icon", "null", 3},
+		{"ButtonVM", "IconRotationAngle", "0.0", 4},
+		{"ButtonVM", "Count", "0", 5},
+		{"ChunkingRootVM", "_isChunkingLoading", "false", 0},
+		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "=", 0},
+		{"ConsentRootVM", "OnConsentEnterDelegate", "=", 0},
+		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "=", 1},
+		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "=", 2},
+		{"ConsentRootVM", "_title", R"("")", 3},
+		{"ConsentRootVM", "_content", R"("")", 4},
+		{"ConsentRootVM", "_footer", R"("")", 5},
+		{"ConsentRootVM", "_isOverride", "false", 6},
+		{"CustomGameMapSelectionRootVM", "_maps", "[]", 0},
+		{"CustomGameMapSelectionRootVM", "_areAllMapsSelected", "false", 1},
+		{"CustomGameMapSelectionRootVM", "_selectedMap", "null", 2},
+		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "=", 0},
+		{"VelStatsRootVM", "_hasCampaignSeen", "true", 1},
+		{"VelStatsRootVM", "_hasCampaignDataSet", "true", 2},
+		{"EventMealCardRootVM", "_shouldShowHeader", "true", 0},
+		{"EventMealCardRootVM", "_shouldShowSideCard", "false", 1},
+		{"EventMealCardRootVM", "_isSurvivor", "false", 2},
+		{"EventMealCardRootVM", "_mealType", "#0", 3},
+		{"EventMealCardRootVM", "_mealPhase", "#0", 4},
+		{"EventMealCardRootVM", "_payoffEffectStatus", "#0", 5},
+		{"EventMealCardRootVM", "_remainingPayoffEffectTime", "0.0", 6},
+		{"EventMealCardRootVM", "_isCarryingFoodMorsel", "false", 7},
+		{"EventMealCardRootVM", "_payoffEffectStarted", "false", 8},
+		{"EventMealCardRootVM", "_payoffEffectRestarted", "false", 9},
+		{"FriendsRootVM", "_connectedFriendsCount", "0", 0},
+		{"FriendsRootVM", "_receivedFriendRequestsCount", "0", 1},
+		{"FriendsRootVM", "GetFriendsNotificationsState", nullptr, 2},
+		{"InboxRootVM", "_hasUnreadNews", "false", 0},
+		{"InboxRootVM", "_unreadNewsCount", "-1", 1},
+		{"InboxRootVM", "_hasRewardlessUnreadMessages", "false", 2},
+		{"InboxRootVM", "_rewardlessUnreadMessagesCount", "-1", 3},
+		{"InboxRootVM", "_hasUnclaimedRewards", "false", 4},
+		{"InboxRootVM", "_unclaimedRewardsCount", "-1", 5},
+		{"InboxRootVM", "GetInboxNotificationsState", nullptr, 6},
+		{"InboxRootVM", "GetInboxNotificationsCount", nullptr, 7},
+		{"InputMappingRootVM", "OnSpectateToggleVisibilityDelegate", "=", 0},
+		{"InputMappingRootVM", "_spectateLeftArrowInputSwitcherKeyOverride", "=", 1},
+		{"InputMappingRootVM", "_spectateRightArrowInputSwitcherKeyOverride", "=", 2},
+		{"InputMappingRootVM", "_spectateLeftArrowTriggeredRequest", "false", 3},
+		{"InputMappingRootVM", "_spectateRightArrowTriggeredRequest", "false", 4},
+		{"InputMappingRootVM", "HasSpectateRightArrowTriggeredRequest", nullptr, 5},
+		{"InputMappingRootVM", "HasSpectateLeftArrowTriggeredRequest", nullptr, 6},
+		},
+		{
+		},
+		{
+		{"BugReportRootVM", "SetBugReportVM", nullptr},
+		{"BugReportRootVM", "SetIsSubmittingBugReport", nullptr},
+		{"ButtonVM", "ExecuteAction", nullptr},
+		{"ButtonVM", "ShouldBeSelected", "false"},
+		{"CustomGameMapSelectionRootVM", "SetSelectedMap", nullptr},
+		{"FriendsRootVM", "GetFriendsNotificationsState", "false"},
+		{"InboxRootVM", "GetInboxNotificationsCount", "0"},
+		{"InboxRootVM", "GetInboxNotificationsState", "false"},
+		{"InputMappingRootVM", "HasSpectateLeftArrowTriggeredRequest", "false"},
+		{"InputMappingRootVM", "HasSpectateRightArrowTriggeredRequest", "false"},
+		{"InputMappingRootVM", "SetSpectateLeftArrowTriggeredRequest", nullptr},
+		{"InputMappingRootVM", "SetSpectateRightArrowTriggeredRequest", nullptr},
+		});
 }
