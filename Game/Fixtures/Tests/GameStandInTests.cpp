@@ -18,7 +18,7 @@ using namespace ReflectionTest;
 namespace
 {
 	const char* const GameModules[] = {"StatLedger", "TagKit", "VELSharedTypes", "GameplayAids", "VELBots", "Projectile", "GraphicsExtras",
-		"Competence", "VELAnimation", "Velmora", "VELCompetence", "VELInteraction", "VELAttack", "VELGameplay", "VELKillerAbilities",
+		"Competence", "VELAnimation", "Velmora", "VELCompetence", "VELInteraction", "VELAttack", "VELGameplay", "VELKillerAbilities", "KILNAnalytics",
 		"GameFixtures"};
 
 	UClass* ClassAt(const char* Module, const char* Name)
@@ -45,14 +45,15 @@ TEST_F(GameStandIns, EachModuleRegistersItsTypesUnderItsOwnPackage)
 	} Packages[] = {
 		{"StatLedger", {.Structures = 2}},
 		{"TagKit", {.Interfaces = 1}},
-		{"VELSharedTypes", {.Classes = 1, .Enumerations = 12}},
+		{"VELSharedTypes", {.Classes = 1, .Enumerations = 15}},
 		{"GameplayAids", {.Classes = 5, .Interfaces = 1}},
 		{"VELBots", {.Classes = 5}},
 		{"Projectile", {.Classes = 2, .Structures = 1}},
 		{"GraphicsExtras", {.Classes = 2}},
 		{"Competence", {.Classes = 3, .Interfaces = 1}},
 		{"VELAnimation", {.Classes = 7, .Interfaces = 1}},
-		{"Velmora", {.Classes = 40, .Structures = 3, .Enumerations = 1, .Interfaces = 5}},
+		{"Velmora", {.Classes = 41, .Structures = 3, .Enumerations = 4, .Interfaces = 5}},
+		{"KILNAnalytics", {.Classes = 1, .Structures = 1}},
 		{"VELCompetence", {.Classes = 8}},
 		{"VELInteraction", {.Classes = 1}},
 		{"VELAttack", {.Classes = 6}},

@@ -44,6 +44,17 @@ namespace ReflectionTest
 	// do unless it declares a hash of its own, so that sets and maps can hold it.
 	void ExpectBlueprintStruct(const UScriptStruct* Struct, const UScriptStruct* Super = nullptr);
 
+	struct FExpectedSubobject
+	{
+		const char* Field; // the property that holds it
+		const char* Name;
+		const char* ClassPath;
+	};
+
+	// The default subobjects that the class's constructor makes, exactly these in the order made:
+	// each held by its field as an instanced reference, named and of the class given, and saved.
+	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected);
+
 	// The package's types and the module object, which is the default game module.
 	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts);
 

@@ -223,10 +223,35 @@ private:
 
 		std::vector<std::string> Lines = {"friend struct " + Statics + ";", Model.Api + " static UScriptStruct* StaticStruct();"};
 		if (Struct.Super) Lines.push_back("using Super = " + Struct.Super->Name + ";");
+		if (TakesGeneratedConstructor(Struct))
+		{
+			Lines.push_back(Model.Api + " " + Struct.Name + "();");
+			WriteStructConstructor(Struct);
+		}
 		// Reflected structures hash alike unless they define a hash of their own.
 		if (!Struct.bDeclaresTypeHash) Lines.push_back("friend uint32 GetTypeHash(" + Struct.Name + ") { return 0; }");
 		WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 		StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
+	}
+
+	// A structure that writes no default of its own, neither a constructor nor a field
+	// initialiser, gets its default constructor from here; one that initialises some
+	// fields stays an aggregate, as its users may build it field by field.
+	static bool TakesGeneratedConstructor(const FStructDecl& Struct)
+	{
+		return !Struct.bDeclaresConstructor &&
+			   std::none_of(Struct.Properties.begin(), Struct.Properties.end(), [](const FProperty& Property) { return Property.bHasInitializer; });
+	}
+
+	// Its base's default first, then each field in order: zero, false, None or empty.
+	void WriteStructConstructor(const FStructDecl& Struct)
+	{
+		std::vector<std::string> Initializers;
+		if (Struct.Super) Initializers.push_back("Super()");
+		for (const FProperty& Property : Struct.Properties) Initializers.push_back(Property.Name + "()");
+		std::string List;
+		for (const std::string& Initializer : Initializers) List += (List.empty() ? " : " : ", ") + Initializer;
+		Body.Blank().Line(Struct.Name, "::", Struct.Name, "()", List).Open().Close();
 	}
 
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)

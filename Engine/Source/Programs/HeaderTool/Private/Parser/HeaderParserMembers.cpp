@@ -107,10 +107,12 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 		}
 		if (TryPunct('='))
 		{
+			Property.bHasInitializer = true;
 			Pos = Limit;
 		}
 		else if (Peek().IsPunct('{'))
 		{
+			Property.bHasInitializer = true;
 			SkipGroup();
 		}
 		if (Peek().IsPunct(','))

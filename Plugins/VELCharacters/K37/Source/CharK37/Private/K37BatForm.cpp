@@ -72,6 +72,7 @@ void UK37TeleportInteraction::GetLifetimeReplicatedProps(TArray<FLifetimePropert
 	DOREPLIFETIME(UK37TeleportInteraction, _teleportTarget);
 }
 
+// Any target, none included, is a valid request: whether it can be reached is the server's to decide.
 bool UK37TeleportInteraction::Server_SetTeleportTarget_Validate(UTargetableComponent* target)
 {
 	return true;

@@ -4,13 +4,17 @@
 // animation and cosmetic classes, checked through the registry.
 #include "AnimNotifyHandler.h"
 #include "AnimTagProvider.h"
+#include "Engine/DataTable.h"
 #include "FunctionTestSupport.h"
 #include "ModuleTest.h"
 #include "TypeTestSupport.h"
 #include "UObject/CoreNet.h"
 #include "UObject/ScriptClass.h"
 #include <algorithm>
+#include <dlfcn.h>
 #include <elf.h>
+#include <fstream>
+#include <iterator>
 #include <link.h>
 #include <string>
 
@@ -37,43 +41,46 @@ namespace
 
 	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
 
-	// The libraries that the loaded module's library names as needed.
-	std::vector<std::string> NeededLibraries(const char* ModuleName)
+	// The symbols that the loaded library of ModuleName takes from the loaded library of FromModule.
+	std::vector<std::string> SymbolsImportedFrom(const char* ModuleName, const char* FromModule)
 	{
 		struct FSearch
 		{
 			std::string File;
-			std::vector<std::string> Needed;
+			std::string Path;
 		} Search{*FModuleManager::GetLibraryFileName(ModuleName), {}};
 		dl_iterate_phdr(
 			[](dl_phdr_info* Info, size_t, void* Data) {
 				FSearch& Found = *static_cast<FSearch*>(Data);
 				if (!std::string_view(Info->dlpi_name).ends_with(Found.File)) return 0;
-				for (int Index = 0; Index < Info->dlpi_phnum; ++Index)
-				{
-					if (Info->dlpi_phdr[Index].p_type != PT_DYNAMIC) continue;
-					const auto* Dynamic = reinterpret_cast<const ElfW(Dyn)*>(Info->dlpi_addr + Info->dlpi_phdr[Index].p_vaddr);
-					const char* Strings = nullptr;
-					for (const ElfW(Dyn)* Entry = Dynamic; Entry->d_tag != DT_NULL; ++Entry)
-					{
-						if (Entry->d_tag == DT_STRTAB) Strings = reinterpret_cast<const char*>(Entry->d_un.d_ptr);
-					}
-					for (const ElfW(Dyn)* Entry = Dynamic; Strings && Entry->d_tag != DT_NULL; ++Entry)
-					{
-						if (Entry->d_tag == DT_NEEDED) Found.Needed.emplace_back(Strings + Entry->d_un.d_val);
-					}
-				}
+				Found.Path = Info->dlpi_name;
 				return 1;
 			},
 			&Search);
-		return Search.Needed;
-	}
-
-	std::vector<UObject*> DefaultSubobjects(UObject* Owner)
-	{
-		std::vector<UObject*> Made;
-		ForEachObjectWithOuter(Owner, [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
-		return Made;
+		std::ifstream File(Search.Path, std::ios::binary);
+		const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+		const std::string FromFile(*FModuleManager::GetLibraryFileName(FromModule));
+		void* From = dlopen(FromFile.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+		std::vector<std::string> Imported;
+		if (Bytes.size() < sizeof(ElfW(Ehdr)) || !From) return Imported;
+		const auto* Header = reinterpret_cast<const ElfW(Ehdr)*>(Bytes.data());
+		const auto* Sections = reinterpret_cast<const ElfW(Shdr)*>(Bytes.data() + Header->e_shoff);
+		for (int Section = 0; Section < Header->e_shnum; ++Section)
+		{
+			if (Sections[Section].sh_type != SHT_DYNSYM) continue;
+			const char* Names = Bytes.data() + Sections[Sections[Section].sh_link].sh_offset;
+			const auto* Symbols = reinterpret_cast<const ElfW(Sym)*>(Bytes.data() + Sections[Section].sh_offset);
+			for (size_t Index = 1; Index < Sections[Section].sh_size / sizeof(ElfW(Sym)); ++Index)
+			{
+				if (Symbols[Index].st_shndx != SHN_UNDEF || !Symbols[Index].st_name) continue;
+				const char* Name = Names + Symbols[Index].st_name;
+				Dl_info Info{};
+				void* Address = dlsym(From, Name);
+				if (Address && dladdr(Address, &Info) && std::string_view(Info.dli_fname).ends_with(FromFile)) Imported.emplace_back(Name);
+			}
+		}
+		dlclose(From);
+		return Imported;
 	}
 }
 
@@ -238,6 +245,21 @@ TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestEx
 	for (const std::string& Symbol : Hidden) HiddenSymbols.push_back(Symbol.c_str());
 	HiddenSymbols.push_back("_ZN23UK37TeleportInteraction40Server_SetTeleportTarget_ImplementationEP20UTargetableComponent");
 	ExpectNotExported("CharK37", HiddenSymbols);
+}
+
+TEST_F(CharK37Test, ClassesKeptToTheModuleCanStillBeDerivedInBlueprints)
+{
+	for (const char* Native : Unexported)
+	{
+		SCOPED_TRACE(Native);
+		UClass* Parent = Types().Class(Native + 1);
+		UClass* Derived = MakeScriptClass(Parent);
+		ASSERT_TRUE(Derived);
+		UObject* Instance = NewObject<UObject>(nullptr, Derived);
+		EXPECT_TRUE(Instance->IsA(Parent));
+		EXPECT_EQ(Derived->ClassReps.Num(), Parent->ClassReps.Num());
+	}
+	ExpectDefaults(MakeScriptClass(Types().Class("K37TeleportInteraction")), {{"_teleportDistanceScoreThreshold", "2400.0"}});
 }
 
 TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
@@ -567,53 +589,31 @@ TEST_F(CharK37Test, BlueprintEventsAndTheMulticastReachAScriptedPillar)
 
 TEST_F(CharK37Test, ActorsAndComponentsMakeTheirDefaultSubobjectsInOrder)
 {
-	const struct
-	{
-		const char* Owner;
-		std::vector<std::array<const char*, 3>> Subobjects; // field, name, class
-	} Cases[] = {
-		{"K37VampireAbility", {{"_flamePillarPool", "FlamePillarPool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}}},
-		{"K37FlamePillar",
-			{{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
-				{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
-				{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"}}},
-		{"K37ScentTrailParticle",
-			{{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"}, {"_staticMesh", "StaticMesh",
-				"/Script/Engine.StaticMeshComponent"},
-				{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
-				{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
-				{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
-				{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"}}},
-		{"K37SurvivorScentTrailParticleSpawner",
-			{{"_authoritativeScentParticlePool", "ScentParticlePool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}}},
-	};
-	for (const auto& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Owner);
-		UObject* Default = Types().Class(Case.Owner)->GetDefaultObject();
-		const std::vector<UObject*> Made = DefaultSubobjects(Default);
-		ASSERT_EQ(Made.size(), Case.Subobjects.size());
-		for (size_t Index = 0; Index < Made.size(); ++Index)
-		{
-			const auto& [Field, Name, Class] = Case.Subobjects[Index];
-			SCOPED_TRACE(Name);
-			UObject* Subobject = ValueOf<UObject*>(Default, Field);
-			EXPECT_EQ(Subobject, Made[Index]) << "made in this place";
-			ASSERT_TRUE(Subobject);
-			EXPECT_EQ(Subobject->GetFName(), FName(Name));
-			EXPECT_EQ(Subobject->GetClass()->GetPathName().View(), Class);
-			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
-			EXPECT_TRUE(FindProperty(Default->GetClass(), Field)->HasAllPropertyFlags(CPF_InstancedReference));
-		}
-	}
+	ExpectDefaultSubobjects(Types().Class("K37VampireAbility"),
+		{{"_flamePillarPool", "FlamePillarPool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
+	ExpectDefaultSubobjects(Types().Class("K37FlamePillar"), {
+		{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
+		{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
+		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+	});
+	ExpectDefaultSubobjects(Types().Class("K37ScentTrailParticle"), {
+		{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"},
+		{"_staticMesh", "StaticMesh", "/Script/Engine.StaticMeshComponent"},
+		{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
+		{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
+		{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
+		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+	});
+	ExpectDefaultSubobjects(Types().Class("K37SurvivorScentTrailParticleSpawner"),
+		{{"_authoritativeScentParticlePool", "ScentParticlePool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
 	// A pointer to a component is an instanced reference whether or not it says so.
 	UClass* Particle = Types().Class("K37ScentTrailParticle");
 	EXPECT_TRUE(FindProperty(Particle, "_owningWolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_FALSE(FindProperty(Particle, "_owningSurvivor")->HasAnyPropertyFlags(CPF_InstancedReference)) << "survivors are actors";
 	EXPECT_TRUE(FindProperty(Types().Class("K37SurvivorScentTrailParticleSpawner"), "_wolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
-	for (const char* Ability : {"K37BatAbility", "K37WolfAbility", "K37TeleportInteraction", "K37P02"})
+	for (const char* Maker : {"K37BatAbility", "K37WolfAbility", "K37TeleportInteraction", "K37P02", "FlamePillarExitGateMinigame"})
 	{
-		EXPECT_TRUE(DefaultSubobjects(Types().Class(Ability)->GetDefaultObject()).empty()) << Ability << " makes nothing";
+		ExpectDefaultSubobjects(Types().Class(Maker), {});
 	}
 }
 
@@ -718,6 +718,13 @@ TEST_F(CharK37Test, StructuresAreBlueprintValuesWithTheirMembersAndDefaults)
 	EXPECT_EQ(Types("TableRowKit").Struct("VELTableRowBase")->ChildProperties, nullptr);
 }
 
+TEST_F(CharK37Test, ADataTableOfCastlePositionsShowsExactlyTheRowsFiveColumns)
+{
+	UDataTable* Table = NewObject<UDataTable>();
+	Table->RowStruct = Types().Struct("K37CastleSpawnData");
+	EXPECT_EQ(Table->GetColumnNames(), (TArray<FName>{"_mapId", "bSpawnVista", "_location", "_rotation", "_uniformScale"}));
+}
+
 TEST_F(CharK37Test, ThePillarAndTheScentParticleDeclareTheirFieldsWithTheirAccessAndSpecifiers)
 {
 	constexpr EPropertyFlags Net = CPF_Net;
@@ -811,7 +818,6 @@ TEST_F(CharK37Test, TheWolfBiteKeepsItsAttackBasesRemoteCallsWithoutTheModuleLin
 		EXPECT_EQ(Function->GetOwnerClass(), Attack) << Name;
 		EXPECT_EQ(CastField<FStructProperty>(Function->FindPropertyByName("predictionKey"))->Struct, Key) << Name;
 	}
-	const std::vector<std::string> Needed = NeededLibraries("CharK37");
-	EXPECT_TRUE(std::ranges::find(Needed, "libUnrealEditor-Velmora.so") != Needed.end());
-	EXPECT_TRUE(std::ranges::find(Needed, "libUnrealEditor-UndoableActions.so") == Needed.end()) << "the module imports nothing of it";
+	EXPECT_FALSE(SymbolsImportedFrom("CharK37", "Velmora").empty()) << "the attack base comes from the main module";
+	EXPECT_EQ(SymbolsImportedFrom("CharK37", "UndoableActions"), std::vector<std::string>{}) << "and nothing of the prediction keys' module";
 }
