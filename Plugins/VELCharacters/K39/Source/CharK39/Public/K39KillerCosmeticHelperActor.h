@@ -11,7 +11,7 @@ class UKillerPowerElementsSpawnedDelegate;
 class UPhysicalMaterial;
 
 // The K39 killer's cosmetic actor: the power announces each moment of its presentation
-// through these Blueprint events.
+// through these Blueprint events, declared by name as the registry orders them.
 UCLASS(Blueprintable)
 class CHARK39_API AK39KillerCosmeticHelperActor : public AVELPlayerCosmeticHelperActor
 {
@@ -33,12 +33,6 @@ public:
 	void Cosmetic_OnCancelChargeTentacleSwing();
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
-	void Cosmetic_OnRazoStarted();
-
-	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
-	void Cosmetic_OnRazoStopped();
-
-	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnMovementStarted();
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
@@ -58,6 +52,12 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnQuickTimeEventSucceded();
+
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
+	void Cosmetic_OnRazoStarted();
+
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
+	void Cosmetic_OnRazoStopped();
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnStartChargeTentacleSwing();

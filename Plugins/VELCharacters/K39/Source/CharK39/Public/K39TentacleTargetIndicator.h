@@ -17,13 +17,15 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnReticleBufferChanged(float bufferPercent);
 
-	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
-	void Cosmetic_UpdateIndicatorStrength(float distanceModifier);
-
 protected:
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnSettingsChanged(FK39TentacleTargetIndicatorSettings previousSettings, FK39TentacleTargetIndicatorSettings settings);
 
+public:
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
+	void Cosmetic_UpdateIndicatorStrength(float distanceModifier);
+
+protected:
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	FK39TentacleTargetIndicatorSettings GetSettings() const;
 

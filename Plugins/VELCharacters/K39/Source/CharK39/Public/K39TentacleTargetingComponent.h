@@ -21,19 +21,19 @@ public:
 	UK39TentacleTargetingComponent();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	FK39TentacleSwingData MakeValidSwingData(const FVector& destination, const FVector& surfaceNormal, const FVector& collisionPoint,
-		const FVector& cameraDirection, UPhysicalMaterial* physicalMaterial) const;
-
-	UFUNCTION(BlueprintCallable, BlueprintPure)
-	FK39TentacleSwingData MakeInvalidSwingData(const FVector& indicatorLocation, const FVector& cameraDirection) const;
+	FK39TentacleSwingData MakeGrabSurvivorSwingData(const FVector& hitLocation, const FVector& destination, const FVector& cameraDirection,
+		ASurvivor*& targetSurvivor) const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	FK39TentacleSwingData MakeInvalidSurfaceSwingData(const FVector& indicatorLocation, const FVector& surfaceNormal,
 		const FVector& cameraDirection) const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	FK39TentacleSwingData MakeGrabSurvivorSwingData(const FVector& hitLocation, const FVector& destination, const FVector& cameraDirection,
-		ASurvivor*& targetSurvivor) const;
+	FK39TentacleSwingData MakeInvalidSwingData(const FVector& indicatorLocation, const FVector& cameraDirection) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	FK39TentacleSwingData MakeValidSwingData(const FVector& destination, const FVector& surfaceNormal, const FVector& collisionPoint,
+		const FVector& cameraDirection, UPhysicalMaterial* physicalMaterial) const;
 
 protected:
 	// The collision profile of the swing's trace.

@@ -26,19 +26,21 @@ public:
 	AK39TentaclesActor();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	UVELSkeletalMeshComponentBudgeted* GetMesh() const;
-
-	UFUNCTION(BlueprintCallable, BlueprintPure)
 	UVELSkeletalMeshComponentBudgeted* GetLongTentaclesMesh() const;
 
-	UFUNCTION(BlueprintCallable)
-	void SetLongTentaclesVisibility(bool isVisible);
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	UVELSkeletalMeshComponentBudgeted* GetMesh() const;
 
 protected:
 	// Bound to the owning player's change of customisations.
 	UFUNCTION(BlueprintCallable)
 	void HandleOwningPlayerCustomizationsChanged();
 
+public:
+	UFUNCTION(BlueprintCallable)
+	void SetLongTentaclesVisibility(bool isVisible);
+
+protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K39TentaclesActor")
 	UVELSkeletalMeshComponentBudgeted* _skeletalMeshComponent;
 

@@ -4,6 +4,7 @@
 // through the registry.
 #include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
@@ -48,13 +49,15 @@ namespace
 	// The C++ name of a registered class: its prefix letter and its name.
 	std::string NativeName(const UClass* Class) { return (Class->IsChildOf(AActor::StaticClass()) ? "A" : "U") + std::string(*Class->GetName()); }
 
-	// A component of Class on Actor that replicates.
-	UActorComponent* AddReplicatedComponent(AActor* Actor, std::string_view Class)
+	// A component of Class, or of a Blueprint of it, on Actor that replicates.
+	UActorComponent* AddReplicatedComponent(AActor* Actor, UClass* Class)
 	{
-		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(ClassNamed(Class), Actor, FName(Class)));
+		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(Class, Actor, NAME_None));
+		if (!Component) LookupFailed("no component of " + std::string(Class->GetPathName().View()));
 		Component->SetIsReplicated(true);
 		return Component;
 	}
+	UActorComponent* AddReplicatedComponent(AActor* Actor, std::string_view Class) { return AddReplicatedComponent(Actor, ClassNamed(Class)); }
 
 	// The structure value that the property Name holds inside Container.
 	void* StructIn(const UStruct* Owner, void* Container, std::string_view Name)
@@ -167,10 +170,16 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 		// No configuration of its own: actors and components keep the engine's.
 		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config));
-		if (Class->IsChildOf(AActor::StaticClass()) || bComponent) EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		if (Class->IsChildOf(AActor::StaticClass()) || bComponent)
+		{
+			EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		}
 		// Content derives Blueprints from every class; only the concrete ones are instanced as they stand.
 		EXPECT_TRUE(MakeScriptClass(Class));
-		if (Case.Kind != Animation) EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract);
+		if (Case.Kind != Animation)
+		{
+			EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract);
+		}
 	}
 	EXPECT_EQ(Components, 29);
 	for (const char* Struct : Structures)
@@ -603,4 +612,817 @@ TEST_F(CharK39Test, TheTunablesAssetHoldsItsSixtyFourValuesWithTheirExactFloats)
 	ExpectOwnProperties(Settings, {{"Duration", "float", EditPublic, "TentacleSwingCooldownSettings"},
 		{"SpeedCurve", "UCurveFloat*", EditPublic, "TentacleSwingCooldownSettings"}});
 	ExpectDefaults(Settings, {{"Duration", "0.0"}, {"SpeedCurve", "null"}});
+}
+
+TEST_F(CharK39Test, TheSwingStatesCarryTheirTagsMontagesAndTheirTwoThresholds)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K39BaseTentacleSwingState",
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39BaseTentacleSwingState"},
+				{"_stateTags", "FGameplayTagContainer", EditPrivate, "K39BaseTentacleSwingState", true},
+				{"_modifierFlags", "FGameplayTagContainer", EditPrivate, "K39BaseTentacleSwingState", true}},
+			{{"_abilityData", "null"}, {"_stateTags", EmptyTags}, {"_modifierFlags", EmptyTags}}},
+		{"K39TentacleSwingReadyState", {}, {}},
+		{"K39TentacleSwingAdjustingState",
+			{{"_slidingStateTags", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState", true},
+				{"_slidingSpeedCurve", "UCurveFloat*", EditPrivate, "K39TentacleSwingAdjustingState", true},
+				{"_allowedInteractionSemanticTagsDuringAdjusting", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState", true},
+				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState",
+					true}},
+			{{"_slidingStateTags", EmptyTags}, {"_slidingSpeedCurve", "null"}, {"_allowedInteractionSemanticTagsDuringAdjusting", EmptyTags},
+				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", EmptyTags}}},
+		{"K39TentacleSwingAttachingState",
+			{{"_survivorReactionMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingAttachingState", true},
+				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingAttachingState", true},
+				{"_maximumSurvivorHinderedTimeFailsafe", "float", EditPrivate, "K39TentacleSwingAttachingState", true}},
+			{{"_survivorReactionMontage", Descriptor}, {"_survivorStruggleMontage", Descriptor}, {"_maximumSurvivorHinderedTimeFailsafe", "3.0"}}},
+		{"K39TentacleSwingSwingingState",
+			{{"_fovCurve", "UCurveFloat*", EditPrivate, "K39TentacleSwingSwingingState", true},
+				{"_fovCurvePoweredUp", "UCurveFloat*", EditPrivate, "K39TentacleSwingSwingingState", true},
+				{"_allowedInteractionSemanticTagsDuringSwing", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingSwingingState", true},
+				{"_ignoreCollisionWithPlayerTags", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingSwingingState", true},
+				{"_endSwingDestinationDistanceThreshold", "float", EditPrivate, "K39TentacleSwingSwingingState", true}},
+			{{"_fovCurve", "null"}, {"_fovCurvePoweredUp", "null"}, {"_allowedInteractionSemanticTagsDuringSwing", EmptyTags},
+				{"_ignoreCollisionWithPlayerTags", EmptyTags}, {"_endSwingDestinationDistanceThreshold", "200.0"}}},
+		{"K39TentacleSwingGrabState",
+			{{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_killerGrabMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventSuccessMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventFailMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventCooldownMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_survivorQTESuccessMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
+				{"_survivorQTEFailMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true}},
+			{{"_k39SurvivorInfectedEffectClass", "null"}, {"_killerGrabMontage", Descriptor}, {"_quickTimeEventSuccessMontage", Descriptor},
+				{"_quickTimeEventFailMontage", Descriptor}, {"_quickTimeEventCooldownMontage", Descriptor}, {"_survivorQTESuccessMontage", Descriptor},
+				{"_survivorQTEFailMontage", Descriptor}}},
+		{"K39TentacleSwingCooldownState",
+			{{"_transitionToStateTag", "FGameplayTag", EditOnlyProtected, "K39TentacleSwingCooldownState"},
+				{"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingCooldownState",
+					true}},
+			{{"_transitionToStateTag", R"({"TagName":"None"})"}, {"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", EmptyTags}}},
+		{"K39TentacleSwingPowerCooldownState",
+			{{"_killerStateTagsToRemove", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingPowerCooldownState", true},
+				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingPowerCooldownState", true}},
+			{{"_killerStateTagsToRemove", EmptyTags}, {"_survivorStruggleMontage", Descriptor}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* State = ClassNamed(Case.Class);
+		ExpectOwnProperties(State, Case.Properties);
+		ExpectDefaults(State, Case.Defaults);
+		EXPECT_EQ(State->ClassReps.Num(), State->GetSuperClass()->ClassReps.Num()) << "no replicated value of its own";
+		if (std::string_view(Case.Class) != "K39TentacleSwingSwingingState")
+		{
+			EXPECT_EQ(FunctionNames(State).Num(), 0);
+		}
+	}
+
+	UClass* Swinging = ClassNamed("K39TentacleSwingSwingingState");
+	ExpectFunctions(Swinging, {{"OnSurvivorInOwnerRangeChanged", Native | FUNC_Private, {{"inRange", "bool", ConstParam}}}});
+	UObject* State = NewObject<UObject>(nullptr, Swinging);
+	for (bool bInRange : {true, false})
+	{
+		FParameterRecord Changed(FunctionOf(Swinging, "OnSurvivorInOwnerRangeChanged"));
+		Changed.Param<bool>("inRange") = bInRange;
+		Changed.Call(State);
+	}
+	ExpectValues(State, {{"_endSwingDestinationDistanceThreshold", "200.0"}, {"_fovCurve", "null"}});
+}
+
+TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackToItselfAsAChildActor)
+{
+	UClass* Tentacles = ClassNamed("K39TentaclesActor");
+	const char* Category = "K39TentaclesActor";
+	ExpectOwnProperties(Tentacles, {
+		{"_skeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditProtected, Category},
+		{"_longTentaclesMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditProtected, Category},
+		{"_outlineComponentShortTentacles", "UVELAuraComponent*", EditProtected, Category},
+		{"_outlineComponentLongTentacles", "UVELAuraComponent*", EditProtected, Category},
+		{"_montageFollower", "UAnimationMontageSlave*", EditProtected, Category},
+		{"_montagePlayer", "UMontagePlayer*", EditProtected, Category},
+		{"_defaultSkin", "FK39TentacleSkin", EditProtected, Category},
+		{"_skinOverrides", "TMap<FName, FK39TentacleSkin>", EditProtected, Category},
+		{"_shouldShowLongTentaclesTagQuery", "FGameplayTagQuery", EditOnlyProtected, Category},
+		{"_rootComponent", "USceneComponent*", EditProtected, Category},
+		{"_stateProvider", "TScriptInterface<IObjectStateProvider>", InstanceOnlyPrivate, Category, true},
+	});
+	EXPECT_EQ(FindProperty<FInterfaceProperty>(Tentacles, "_stateProvider")->InterfaceClass, Types("TagKit").Interface("ObjectStateProvider"));
+	ExpectDefaults(Tentacles, {
+		{"_defaultSkin", R"({"Skeletal":null,"Animation":null})"},
+		{"_skinOverrides", "[]"},
+		{"_shouldShowLongTentaclesTagQuery", EmptyQuery},
+		{"_stateProvider", "null"},
+	});
+	const std::vector<FExpectedSubobject> Subobjects = {
+		{"_skeletalMeshComponent", "SkeletalMesh", "/Script/VELAnimationBudgetAllocator.VELSkeletalMeshComponentBudgeted"},
+		{"_longTentaclesMeshComponent", "LongSkeletalMesh", "/Script/VELAnimationBudgetAllocator.VELSkeletalMeshComponentBudgeted"},
+		{"_outlineComponentShortTentacles", "OutlineComponentShortTentacles", "/Script/Velmora.VELAuraComponent"},
+		{"_outlineComponentLongTentacles", "OutlineComponentLongTentacles", "/Script/Velmora.VELAuraComponent"},
+		{"_montageFollower", "MontageSlave", "/Script/Velmora.AnimationMontageSlave"},
+		{"_montagePlayer", "AnimMontagePlayer", "/Script/Velmora.MontagePlayer"},
+		{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"},
+	};
+	ExpectDefaultSubobjects(Tentacles, Subobjects);
+
+	// Every new actor makes its own seven; none is attached to another or made the root.
+	AActor* Actor = static_cast<AActor*>(NewObject<UObject>(nullptr, Tentacles));
+	EXPECT_EQ(Actor->GetRootComponent(), nullptr);
+	for (const FExpectedSubobject& Subobject : Subobjects)
+	{
+		SCOPED_TRACE(Subobject.Name);
+		UObject* Made = ValueOf<UObject*>(Actor, Subobject.Field);
+		ASSERT_TRUE(Made);
+		EXPECT_EQ(Made->GetOuter(), Actor);
+		EXPECT_NE(Made, ValueOf<UObject*>(Tentacles->GetDefaultObject(), Subobject.Field));
+		if (Made->IsA(USceneComponent::StaticClass()))
+		{
+			EXPECT_EQ(ValueText(Made, "AttachParent"), "null");
+		}
+	}
+	// The budgeted meshes start with that class's own defaults.
+	ExpectValues(ValueOf<UObject*>(Actor, "_skeletalMeshComponent"), {{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "true"}});
+	ExpectPlaceholderResult(Actor, "GetMesh");
+	ExpectPlaceholderResult(Actor, "GetLongTentaclesMesh");
+
+	UClass* ChildActor = Types("Velmora").Interface("VELChildActorInterface");
+	ASSERT_EQ(Tentacles->Interfaces.Num(), 1);
+	EXPECT_EQ(Tentacles->Interfaces[0].Class, ChildActor);
+	EXPECT_EQ(static_cast<IVELChildActorInterface*>(Actor->GetInterfaceAddress(ChildActor))->_getUObject(), Actor);
+
+	ExpectFunctions(Tentacles, {
+		{"GetLongTentaclesMesh", Pure | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+		{"GetMesh", Pure | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+		{"HandleOwningPlayerCustomizationsChanged", Native | FUNC_Protected, {}},
+		{"SetLongTentaclesVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
+	});
+	EXPECT_EQ(Tentacles->ClassReps.Num(), Tentacles->GetSuperClass()->ClassReps.Num());
+}
+
+TEST_F(CharK39Test, TheSwingSkinCosmeticAndIndicatorStructuresStartEmpty)
+{
+	const struct
+	{
+		const char* Struct;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K39TentacleSwingData",
+			{{"CollisionPoint", "FVector", EditPublic, "K39TentacleSwingData"}, {"Destination", "FVector", EditPublic, "K39TentacleSwingData"},
+				{"SpawnForwardRotation", "FRotator", EditPublic, "K39TentacleSwingData"}, {"SurfaceNormal", "FVector", EditPublic, "K39TentacleSwingData"},
+				{"TargetSurvivor", "ASurvivor*", EditPublic, "K39TentacleSwingData"},
+				{"TargetPhysicalMaterial", "UPhysicalMaterial*", EditPublic, "K39TentacleSwingData"}},
+			{{"CollisionPoint", ZeroVector}, {"Destination", ZeroVector}, {"SpawnForwardRotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"},
+				{"SurfaceNormal", ZeroVector}, {"TargetSurvivor", "null"}, {"TargetPhysicalMaterial", "null"}}},
+		{"K39TentacleSwingInputData",
+			{{"KillerLocation", "FVector", EditPublic, "K39TentacleSwingInputData"},
+				{"IndicatorLocation", "FVector", EditPublic, "K39TentacleSwingInputData"},
+				{"CameraDirection", "FVector", EditPublic, "K39TentacleSwingInputData"}},
+			{{"KillerLocation", ZeroVector}, {"IndicatorLocation", ZeroVector}, {"CameraDirection", ZeroVector}}},
+		{"K39TentacleSkin",
+			{{"Skeletal", "TSoftObjectPtr<USkeletalMesh>", EditPublic, "K39TentacleSkin"},
+				{"Animation", "TSoftClassPtr<UAnimInstance>", EditPublic, "K39TentacleSkin"}},
+			{{"Skeletal", "null"}, {"Animation", "null"}}},
+		{"K39TentacleCosmeticSettings",
+			{{"Progress", "float", EditPublic, "K39TentacleCosmeticSettings"},
+				{"TentacleLocation", "FVector", EditPublic, "K39TentacleCosmeticSettings"},
+				{"UseBottomTentacles", "bool", EditPublic, "K39TentacleCosmeticSettings"}},
+			{{"Progress", "0.0"}, {"TentacleLocation", ZeroVector}, {"UseBottomTentacles", "false"}}},
+		{"K39TentacleTargetIndicatorSettings",
+			{{"TargetLocation", "FVector", EditPublic, "K39TentacleTargetIndicatorSettings"},
+				{"Rotation", "FRotator", EditPublic, "K39TentacleTargetIndicatorSettings"},
+				{"IsVisible", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
+				{"IsInValidLocationForTentacle", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
+				{"IsTargetingSurvivor", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
+				{"IsNonDamagingSwing", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"}},
+			{{"TargetLocation", ZeroVector}, {"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"IsVisible", "false"},
+				{"IsInValidLocationForTentacle", "false"}, {"IsTargetingSurvivor", "false"}, {"IsNonDamagingSwing", "false"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Struct);
+		UScriptStruct* Struct = Types().Struct(Case.Struct);
+		ExpectBlueprintStruct(Struct);
+		ExpectOwnProperties(Struct, Case.Properties);
+		ExpectDefaults(Struct, Case.Defaults);
+	}
+	EXPECT_EQ(FindProperty<FObjectProperty>(Types().Struct("K39TentacleSwingData"), "TargetPhysicalMaterial")->PropertyClass,
+		Types("PhysicsCore").Class("PhysicalMaterial"));
+	EXPECT_EQ(FindProperty<FSoftObjectProperty>(Types().Struct("K39TentacleSkin"), "Skeletal")->PropertyClass,
+		Types("Engine").Class("SkeletalMesh"));
+}
+
+TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnEmptySwingWhateverTheirInputs)
+{
+	UClass* Targeting = ClassNamed("K39TentacleTargetingComponent");
+	const char* Category = "K39TentacleTargetingComponent";
+	ExpectOwnProperties(Targeting, {
+		{"_traceProfile", "FName", EditProtected, Category},
+		{"_predictedData", "FK39TentacleSwingData", InstanceOnlyPrivate, Category, true},
+		{"_backBufferedData", "FK39TentacleSwingData", InstanceOnlyPrivate, Category, true},
+		{"_aimingProfile", "FName", EditPrivate, Category, true},
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditPrivate, Category, true},
+		{"_survivorReticleOffset", "float", EditPrivate, Category, true},
+		{"_preventTargetingSurvivorTags", "FGameplayTagContainer", EditPrivate, Category, true},
+	});
+	const std::string EmptySwing = ValueText(ClassNamed("K39TentacleSwingAbility")->GetDefaultObject(), "_cachedTentacleSwingData");
+	ExpectDefaults(Targeting, {
+		{"_traceProfile", R"("Projectile")"},
+		{"_predictedData", EmptySwing.c_str()},
+		{"_backBufferedData", EmptySwing.c_str()},
+		{"_aimingProfile", R"("OverlapSurvivorOnly")"},
+		{"_abilityData", "null"},
+		{"_survivorReticleOffset", "30.0"},
+		{"_preventTargetingSurvivorTags", EmptyTags},
+	});
+
+	const FExpectedParam Swing{"ReturnValue", "FK39TentacleSwingData", ReturnParam};
+	auto Vector = [](const char* Name) { return FExpectedParam{Name, "FVector", ConstParam}; };
+	ExpectFunctions(Targeting, {
+		{"MakeGrabSurvivorSwingData", Pure | FUNC_Public | FUNC_HasOutParms,
+			{Vector("hitLocation"), Vector("destination"), Vector("cameraDirection"), {"targetSurvivor", "ASurvivor*", OutParam}, Swing}},
+		{"MakeInvalidSurfaceSwingData", Pure | FUNC_Public, {Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
+		{"MakeInvalidSwingData", Pure | FUNC_Public, {Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
+		{"MakeValidSwingData", Pure | FUNC_Public,
+			{Vector("destination"), Vector("surfaceNormal"), Vector("collisionPoint"), Vector("cameraDirection"),
+				{"physicalMaterial", "UPhysicalMaterial*", InParam}, Swing}},
+	});
+
+	UObject* Component = NewObject<UObject>(nullptr, Targeting);
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	UObject* Material = NewObject<UObject>(nullptr, Types("PhysicsCore").Class("PhysicalMaterial"));
+	for (const FString& Builder : FunctionNames(Targeting))
+	{
+		SCOPED_TRACE(*Builder);
+		FParameterRecord Call(FunctionOf(Targeting, *Builder));
+		for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
+		{
+			if (It->GetCPPType() == "FVector") *It->ContainerPtrToValuePtr<FVector>(Call.Get()) = FVector(5.0, -6.0, 7.0);
+		}
+		if (Builder == "MakeValidSwingData") Call.Param<UObject*>("physicalMaterial") = Material;
+		if (Builder == "MakeGrabSurvivorSwingData") Call.Param<UObject*>("targetSurvivor") = Survivor;
+		ExpectDefaultResult(Component, Call);
+		EXPECT_EQ(ValueText(Call.GetFunction(), Call.Get(), "ReturnValue"), EmptySwing);
+		// The survivor handed in comes back as it was.
+		if (Builder == "MakeGrabSurvivorSwingData")
+		{
+			EXPECT_EQ(Call.Param<UObject*>("targetSurvivor"), Survivor);
+		}
+	}
+}
+
+TEST_F(CharK39Test, TheTargetIndicatorsEventsReachItsBlueprintAndItsSettingsAreNeverGivenOut)
+{
+	UClass* Indicator = ClassNamed("K39TentacleTargetIndicator");
+	ExpectOwnProperties(Indicator, {{"_settings", "FK39TentacleTargetIndicatorSettings", EditPrivate, "K39TentacleTargetIndicator", true}});
+	const FExpectedParam Settings{"settings", "FK39TentacleTargetIndicatorSettings", InParam};
+	ExpectFunctions(Indicator, {
+		{"Cosmetic_OnReticleBufferChanged", CosmeticEvent | FUNC_Public, {{"bufferPercent", "float", InParam}}},
+		{"Cosmetic_OnSettingsChanged", CosmeticEvent | FUNC_Protected,
+			{{"previousSettings", "FK39TentacleTargetIndicatorSettings", InParam}, Settings}},
+		{"Cosmetic_UpdateIndicatorStrength", CosmeticEvent | FUNC_Public, {{"distanceModifier", "float", InParam}}},
+		{"GetSettings", Pure | FUNC_Protected, {{"ReturnValue", "FK39TentacleTargetIndicatorSettings", ReturnParam}}},
+	});
+
+	UClass* Script = MakeScriptClass(Indicator);
+	UFunction* Changed = FunctionOf(Indicator, "Cosmetic_OnSettingsChanged");
+	UScriptStruct* SettingsStruct = Types().Struct("K39TentacleTargetIndicatorSettings");
+	std::vector<std::string> Heard;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnSettingsChanged", [&](UObject*, void* Parms) {
+		for (const char* Name : {"previousSettings", "settings"}) Heard.push_back(ValueText(SettingsStruct, StructIn(Changed, Parms, Name), "IsVisible"));
+	}));
+	UObject* Actor = NewObject<UObject>(nullptr, Script);
+	FParameterRecord Call(Changed);
+	ValueOf<bool>(SettingsStruct, StructIn(Changed, Call.Get(), "settings"), "IsVisible") = true;
+	Call.Call(Actor);
+	EXPECT_EQ(Heard, (std::vector<std::string>{"false", "true"})) << "both settings, in order";
+
+	// Events without a Blueprint body do nothing; the getter answers defaults whatever the actor holds.
+	ValueOf<bool>(SettingsStruct, StructIn(Indicator, Actor, "_settings"), "IsTargetingSurvivor") = true;
+	for (const char* Event : {"Cosmetic_OnReticleBufferChanged", "Cosmetic_UpdateIndicatorStrength"})
+	{
+		FParameterRecord Unheard(FunctionOf(Indicator, Event));
+		Unheard.Param<float>(*CastField<FProperty>(Unheard.GetFunction()->ChildProperties)->GetName()) = 0.5f;
+		Unheard.Call(Actor);
+	}
+	EXPECT_EQ(Heard.size(), 2u);
+	ExpectPlaceholderResult(Actor, "GetSettings");
+}
+
+TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForTheirAuthoredThresholds)
+{
+	std::vector<FExpectedProperty> Tentacle;
+	std::vector<FExpectedValue> TentacleDefaults;
+	const struct
+	{
+		const char* Name;
+		const char* Type;
+		const char* Default;
+	} TentacleFields[] = {
+		{"_owningKiller", "AKiller*", "null"},
+		{"_tentaclesActor", "AK39TentaclesActor*", "null"},
+		{"_isLevelReadyToPlay", "bool", "false"},
+		{"_isIntroComplete", "bool", "false"},
+		{"_isMoving", "bool", "false"},
+		{"_isLaunchingTentacle", "bool", "false"},
+		{"_isBeingPulled", "bool", "false"},
+		{"_hitLocationTop", "FVector", ZeroVector},
+		{"_hitLocationBot", "FVector", ZeroVector},
+		{"_tentacleSwingResult", "EK39TentacleSwingResult", R"("NoResult")"},
+		{"_firstPersonView", "bool", "false"},
+		{"_isInAir", "bool", "false"},
+		{"_forwardVelocity", "float", "0.0"},
+		{"_lateralVelocity", "float", "0.0"},
+		{"_isCarrying", "bool", "false"},
+		{"_attackState", "EAttackSubstate", nullptr},
+		{"_isChargingSwing", "bool", "false"},
+		{"_isInPowerMode", "bool", "false"},
+		{"_canLaunchSwing", "bool", "false"},
+		{"_useBottomTentacles", "bool", "false"},
+		{"_canAttack", "bool", "false"},
+		{"_tentacleDistanceTop", "float", "0.0"},
+		{"_tentacleDistanceBot", "float", "0.0"},
+		{"_isStunned", "bool", "false"},
+		{"_isNearHitLocation", "bool", "false"},
+		{"_isNearHitLocationThreshold", "float", "500.0"},
+		{"_hitLocationLingeringDuration", "float", "1.5"},
+		{"_canLaunchSwingQuery", "FGameplayTagQuery", EmptyQuery},
+		{"_isSliding", "bool", "false"},
+		{"_isObstructed", "bool", "false"},
+	};
+	for (const auto& Field : TentacleFields)
+	{
+		const std::string_view Name = Field.Name;
+		const EPropertyFlags Flags = Name == "_canLaunchSwingQuery" ? EditOnlyProtected
+			: Name == "_isNearHitLocationThreshold" || Name == "_hitLocationLingeringDuration" ? EditProtected
+																								: InstanceOnlyProtected;
+		Tentacle.push_back({Field.Name, Field.Type, Flags, "K39TentacleAnimInstance"});
+		if (Field.Default) TentacleDefaults.push_back({Field.Name, Field.Default});
+	}
+	UClass* TentacleInstance = ClassNamed("K39TentacleAnimInstance");
+	ExpectOwnProperties(TentacleInstance, Tentacle);
+	ExpectDefaults(TentacleInstance, TentacleDefaults);
+	UEnum* AttackSubstate = Types("VELSharedTypes").Enum("EAttackSubstate");
+	EXPECT_EQ(ValueText(TentacleInstance->GetDefaultObject(), "_attackState"), "\"" + std::string(*AttackSubstate->GetNameStringByValue(0)) + "\"");
+	ExpectFunctions(TentacleInstance, {{"OnIntroCompleted", Native | FUNC_Public, {}}, {"OnLevelReadyToPlay", Native | FUNC_Public, {}}});
+	UObject* Animating = NewObject<UObject>(nullptr, TentacleInstance);
+	ValueOf<bool>(Animating, "_isIntroComplete") = false;
+	FParameterRecord(FunctionOf(TentacleInstance, "OnIntroCompleted")).Call(Animating);
+	FParameterRecord(FunctionOf(TentacleInstance, "OnLevelReadyToPlay")).Call(Animating);
+	ExpectValues(Animating, {{"_isIntroComplete", "false"}, {"_isLevelReadyToPlay", "false"}});
+
+	UClass* Killer = ClassNamed("K39AnimInstance");
+	const char* Category = "K39AnimInstance";
+	std::vector<FExpectedProperty> KillerFields;
+	for (const char* Flag : {"_isAdjusting", "_isSliding", "_isLaunchingTentacle", "_isBeingPulled", "_useBottomTentacles", "_canLaunchSwing", "_canAttack"})
+	{
+		KillerFields.push_back({Flag, "bool", InstanceOnlyProtected, Category});
+	}
+	KillerFields.push_back({"_tentacleSwingResult", "EK39TentacleSwingResult", InstanceOnlyProtected, Category});
+	for (const char* Flag : {"_isChargingSwing", "_isInPowerMode", "_isStunned", "_isNearHitLocation"})
+	{
+		KillerFields.push_back({Flag, "bool", InstanceOnlyProtected, Category});
+	}
+	KillerFields.push_back({"_isNearHitLocationThreshold", "float", EditProtected, Category});
+	KillerFields.push_back({"_swingHeightModifier", "float", InstanceOnlyProtected, Category});
+	KillerFields.push_back({"_canLaunchSwingQuery", "FGameplayTagQuery", EditOnlyProtected, Category});
+	KillerFields.push_back({"_isObstructed", "bool", InstanceOnlyProtected, Category});
+	KillerFields.push_back({"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, Category, true});
+	ExpectOwnProperties(Killer, KillerFields);
+	std::vector<FExpectedValue> KillerDefaults;
+	for (const FExpectedProperty& Field : KillerFields)
+	{
+		if (std::string_view(Field.CppType) == "bool") KillerDefaults.push_back({Field.Name, "false"});
+	}
+	KillerDefaults.insert(KillerDefaults.end(), {{"_tentacleSwingResult", R"("NoResult")"}, {"_isNearHitLocationThreshold", "500.0"},
+		{"_swingHeightModifier", "0.0"}, {"_canLaunchSwingQuery", EmptyQuery}, {"_killerElementsSpawnedDelegate", "null"}});
+	ExpectDefaults(Killer, KillerDefaults);
+	EXPECT_EQ(FunctionNames(Killer).Num(), 0);
+}
+
+TEST_F(CharK39Test, TheChargeInteractionReplicatesItsChargeAfterTheSceneComponentsValues)
+{
+	UClass* Charge = ClassNamed("K39ChargeTentacleSwingInteractionDefinition");
+	const char* Category = "K39ChargeTentacleSwingInteractionDefinition";
+	ExpectOwnProperties(Charge, {
+		{"_speedCurve", "UCurveFloat*", EditProtected, Category},
+		{"_replicatedChargeableComponent", "UChargeableComponent*", EditPrivate | CPF_Net, Category, true},
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditPrivate, Category, true},
+	});
+	EXPECT_TRUE(FindProperty(Charge, "_replicatedChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectEmptyOwnValues(Charge, Charge->GetDefaultObject());
+	ExpectReplicated(Charge, {{"_replicatedChargeableComponent", "OnRep_ReplicatedChargeableComponent"}});
+	EXPECT_EQ(Charge->GetSuperClass()->ClassReps.Num(), 17) << "the scene component's values, untouched by the interaction bases";
+	EXPECT_EQ(FindProperty(Charge, "_replicatedChargeableComponent")->RepIndex, 17);
+	ExpectFunctions(Charge, {{"OnRep_ReplicatedChargeableComponent", Native | FUNC_Private, {}}});
+
+	// A new charge component reaches the clients; the notification there changes nothing.
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39ChargeTentacleSwingInteractionDefinition");
+	UActorComponent* Chargeable = AddReplicatedComponent(Killer, Types("Velmora").Class("ChargeableComponent"));
+	Net.Tick();
+	ValueOf<UObject*>(OnServer, "_replicatedChargeableComponent") = Chargeable;
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(ValueOf<UObject*>(OnClient, "_replicatedChargeableComponent"), Client.GetClientObject<UObject>(Chargeable));
+	FParameterRecord(FunctionOf(Charge, "OnRep_ReplicatedChargeableComponent")).Call(OnClient);
+	EXPECT_EQ(ValueOf<UObject*>(OnClient, "_replicatedChargeableComponent"), Client.GetClientObject<UObject>(Chargeable));
+}
+
+TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndTheCancelIsAPresentablePower)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+	} Cases[] = {
+		{"K39LaunchTentacleInteractionDefinition", {}},
+		{"K39CancelSwingInteractionDefinition", {}},
+		{"K39VaultInteraction",
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39VaultInteraction"},
+				{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, "K39VaultInteraction"}}},
+		{"K39SlideComponent",
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39SlideComponent"},
+				{"_slidingStateTags", "FGameplayTagContainer", EditPrivate, "K39SlideComponent", true},
+				{"_slidingSpeedCurve", "UCurveFloat*", EditPrivate, "K39SlideComponent", true},
+				{"_killer", "TWeakObjectPtr<AKiller>", InstanceOnlyPrivate, "K39SlideComponent", true}}},
+		{"K39QuickTimeEventPlayerComponent",
+			{{"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39QuickTimeEventPlayerComponent", true}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		for (UObject* Instance : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)}) ExpectEmptyOwnValues(Class, Instance);
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+	}
+	ExpectDefaults(ClassNamed("K39SlideComponent"), {{"_slidingStateTags", EmptyTags}, {"_killer", "null"}});
+
+	UClass* Cancel = ClassNamed("K39CancelSwingInteractionDefinition");
+	UClass* Presentable = Types("Velmora").Interface("PresentablePower");
+	ASSERT_EQ(Cancel->Interfaces.Num(), 1);
+	EXPECT_EQ(Cancel->Interfaces[0].Class, Presentable);
+	UObject* Interaction = NewObject<UObject>(nullptr, Cancel);
+	EXPECT_EQ(static_cast<IPresentablePower*>(Interaction->GetInterfaceAddress(Presentable))->_getUObject(), Interaction);
+	for (const char* Plain : {"K39LaunchTentacleInteractionDefinition", "K39CancelSwingInteractionDefinition", "K39SlideComponent",
+			 "K39QuickTimeEventPlayerComponent"})
+	{
+		EXPECT_EQ(FunctionNames(ClassNamed(Plain)).Num(), 0) << Plain;
+	}
+
+	// The vault's grab event reaches a Blueprint that implements it, and nothing else.
+	UClass* Vault = ClassNamed("K39VaultInteraction");
+	ExpectFunctions(Vault, {{"Cosmetic_OnTentacleGrabDamage", CosmeticEvent | FUNC_Protected,
+		{{"hitSurvivor", "ASurvivor*", InParam}, {"isDowned", "bool", ConstParam}}}});
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	UFunction* Grab = FunctionOf(Vault, "Cosmetic_OnTentacleGrabDamage");
+	UClass* Script = MakeScriptClass(Vault);
+	std::pair<UObject*, bool> Heard{nullptr, false};
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnTentacleGrabDamage", [&](UObject*, void* Parms) {
+		Heard = {ValueOf<UObject*>(Grab, Parms, "hitSurvivor"), ValueOf<bool>(Grab, Parms, "isDowned")};
+	}));
+	for (UClass* Class : {Vault, Script})
+	{
+		FParameterRecord Call(Grab);
+		Call.Param<UObject*>("hitSurvivor") = Survivor;
+		Call.Param<bool>("isDowned") = true;
+		Call.Call(NewObject<UObject>(nullptr, Class));
+		EXPECT_EQ(Heard.first, Class == Script ? Survivor : nullptr);
+		EXPECT_EQ(Heard.second, Class == Script);
+	}
+}
+
+TEST_F(CharK39Test, ThePowerupStatusStartsDisabledAndReachesClientsWhenItChanges)
+{
+	UClass* Effect = ClassNamed("K39KillerPowerupModeEffect");
+	ExpectOwnProperties(Effect, {
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39KillerPowerupModeEffect"},
+		{"_powerupStatus", "EK39PowerupModeStatus", EditPrivate | CPF_Net, "K39KillerPowerupModeEffect", true},
+	});
+	ExpectDefaults(Effect, {{"_abilityData", "null"}, {"_powerupStatus", R"("Disabled")"}});
+	ExpectReplicated(Effect, {{"_powerupStatus", "OnRep_PowerupStatus"}});
+	ExpectFunctions(Effect, {{"OnRep_PowerupStatus", Native | FUNC_Private, {}}});
+
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39KillerPowerupModeEffect");
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
+	ASSERT_TRUE(OnClient);
+	ExpectValues(OnClient, {{"_powerupStatus", R"("Disabled")"}});
+	for (const auto& [Status, Value] : {std::pair{"Enabled", 1}, std::pair{"Withdrawal", 2}, std::pair{"Disabled", 0}})
+	{
+		ValueOf<uint8>(OnServer, "_powerupStatus") = uint8(Value);
+		Net.Tick();
+		ExpectValues(OnClient, {{"_powerupStatus", ("\"" + std::string(Status) + "\"").c_str()}});
+	}
+
+	UClass* Infected = ClassNamed("K39SurvivorInfectedComponent");
+	UClass* SurvivorStatus = Types("Velmora").Interface("SurvivorStatusInterface");
+	EXPECT_EQ(Infected->ChildProperties, nullptr);
+	EXPECT_EQ(FunctionNames(Infected).Num(), 0);
+	ASSERT_EQ(Infected->Interfaces.Num(), 1);
+	EXPECT_EQ(Infected->Interfaces[0].Class, SurvivorStatus);
+	UObject* Component = NewObject<UObject>(nullptr, Infected);
+	EXPECT_EQ(static_cast<ISurvivorStatusInterface*>(Component->GetInterfaceAddress(SurvivorStatus))->_getUObject(), Component);
+}
+
+TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHits)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+	} Cases[] = {
+		{"K39P01",
+			{{"_boundTotem", "ATotem*", InstanceOnlyPrivate | CPF_Net, "K39P01", true},
+				{"_survivorBasicHitsCount", "int32", InstanceOnlyPrivate | CPF_Net, "K39P01", true},
+				{"_survivorBasicHitsRequired", "int32", EditOnlyPrivate, "K39P01", false, 3},
+				{"_hinderedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P01", true},
+				{"_hinderedAmount", "float", EditOnlyPrivate, "K39P01", false, 3}, {"_hinderedDuration", "float", EditOnlyPrivate, "K39P01", false, 3}}},
+		{"K39P02",
+			{{"_K39P02StatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P02", true},
+				{"_maxTokenAmount", "int32", EditOnlyPrivate, "K39P02", false, 3}}},
+		{"K39P02StatusEffect", {{"_effectAmountPerToken", "float", EditPrivate, "K39P02StatusEffect", true}}},
+		{"K39P03",
+			{{"_hookedPlayers", "TArray<AVELPlayer*>", InstanceOnlyPrivate, "K39P03", true},
+				{"_blockDurationPerToken", "float", EditOnlyPrivate, "K39P03", false, 3},
+				{"_survivorStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P03", true},
+				{"_auraRevealRange", "UFloatValueStrategy*", EditPrivate, "K39P03", true}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Perk = ClassNamed(Case.Class);
+		ExpectOwnProperties(Perk, Case.Properties);
+		// Content sets every value in a Blueprint; each starts at zero, each level too.
+		UClass* Script = MakeScriptClass(Perk);
+		for (UObject* Instance : {Perk->GetDefaultObject(), NewObject<UObject>(nullptr, Script)}) ExpectEmptyOwnValues(Perk, Instance);
+	}
+	EXPECT_TRUE(FindProperty(ClassNamed("K39P03"), "_auraRevealRange")->HasAllPropertyFlags(CPF_InstancedReference));
+
+	UClass* Hex = ClassNamed("K39P01");
+	ExpectReplicated(Hex, {{"_boundTotem"}, {"_survivorBasicHitsCount", "OnRep_SurvivorBasicHitsCount"}});
+	constexpr EFunctionFlags ClientCall = Remote | FUNC_NetClient;
+	ExpectFunctions(Hex, {
+		{"Client_UpdateHudIcon", ClientCall | FUNC_Const | FUNC_Private, {{"percent", "float", InParam}}},
+		{"OnRep_SurvivorBasicHitsCount", Native | FUNC_Const | FUNC_Private, {}},
+	});
+	ExpectFunctions(ClassNamed("K39P03"), {{"Client_OnExitGatePoweredCosmetic", ClientCall | FUNC_NetReliable | FUNC_Private, {}}});
+	for (const char* Plain : {"K39P02", "K39P02StatusEffect"})
+	{
+		EXPECT_EQ(FunctionNames(ClassNamed(Plain)).Num(), 0) << Plain;
+		EXPECT_EQ(ClassNamed(Plain)->ClassReps.Num(), ClassNamed(Plain)->GetSuperClass()->ClassReps.Num()) << Plain;
+	}
+
+	// The server sends both calls to the owner of the perk; a lossy link drops only the unreliable one on the way.
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Owner = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	Killer->SetOwner(Owner.GetPlayerController());
+	UActorComponent* Perk = AddReplicatedComponent(Killer, MakeScriptClass(Hex));
+	ValueOf<int32>(Perk, "_survivorBasicHitsCount") = 2;
+	Net.Tick();
+	UObject* OnOwner = Owner.GetClientObject<UObject>(Perk);
+	ASSERT_TRUE(OnOwner);
+	ExpectValues(OnOwner, {{"_survivorBasicHitsCount", "2"}});
+	EXPECT_EQ(CallspaceOf(Perk, "Client_UpdateHudIcon"), FunctionCallspace::Remote);
+	EXPECT_EQ(CallspaceOf(OnOwner, "Client_UpdateHudIcon"), FunctionCallspace::Local);
+	Owner.SetLosesUnreliableCalls(true);
+	FParameterRecord Icon(FunctionOf(Hex, "Client_UpdateHudIcon"));
+	Icon.Param<float>("percent") = 0.5f;
+	Icon.Call(Perk);
+	Net.Tick();
+	ExpectValues(OnOwner, {{"_survivorBasicHitsCount", "2"}, {"_boundTotem", "null"}});
+}
+
+TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMulticastTheirTwoCalls)
+{
+	constexpr EPropertyFlags Transient = InstanceOnlyPrivate;
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K39PowerAddon04",
+			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditOnlyPrivate, "K39PowerAddon04"},
+				{"_tentacleSwingSpeedIncreaseValue", "float", EditPrivate, "K39PowerAddon04", true},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", Transient, "K39PowerAddon04", true}},
+			{{"_tentacleSwingSpeedIncreaseTag", R"({"TagName":"None"})"}, {"_tentacleSwingSpeedIncreaseValue", "0.0"},
+				{"_tentacleSwingSpeedIncreasePercentage", "0.0"}}},
+		{"K39PowerAddon06",
+			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditOnlyPrivate, "K39PowerAddon06"},
+				{"_tentacleSwingSpeedIncreaseValue", "float", EditPrivate, "K39PowerAddon06", true},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", Transient, "K39PowerAddon06", true},
+				{"_isPoweredUp", "bool", Transient, "K39PowerAddon06", true}},
+			{{"_tentacleSwingSpeedIncreaseValue", "0.0"}, {"_tentacleSwingSpeedIncreasePercentage", "0.0"}, {"_isPoweredUp", "false"}}},
+		{"K39PowerAddon10",
+			{{"_exhaustedEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon10", true},
+				{"_exhaustedEffectDuration", "float", EditPrivate, "K39PowerAddon10", true}},
+			{{"_exhaustedEffectClass", "null"}, {"_exhaustedEffectDuration", "-1.0"}}},
+		{"K39PowerAddon12",
+			{{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon12", true},
+				{"_auraRevealEffectDuration", "float", EditPrivate, "K39PowerAddon12", true}},
+			{{"_auraRevealEffectClass", "null"}, {"_auraRevealEffectDuration", "-1.0"}}},
+		{"K39PowerAddon13",
+			{{"_effectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon13", true},
+				{"_effectDuration", "float", EditPrivate, "K39PowerAddon13", true}},
+			{{"_effectClass", "null"}, {"_effectDuration", "-1.0"}}},
+		{"K39PowerAddon15",
+			{{"_hemorrhageStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon15", true},
+				{"_hemorrhageStatusEffectDuration", "float", EditPrivate, "K39PowerAddon15", true}},
+			{{"_hemorrhageStatusEffectClass", "null"}, {"_hemorrhageStatusEffectDuration", "-1.0"}}},
+		{"K39PowerAddon16",
+			{{"_auraRevealRange", "float", EditPrivate, "K39PowerAddon16", true}, {"_auraRevealDuration", "float", EditPrivate, "K39PowerAddon16", true},
+				{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon16", true}},
+			{{"_auraRevealRange", "-1.0"}, {"_auraRevealDuration", "-1.0"}, {"_auraRevealEffectClass", "null"}}},
+		{"K39PowerAddon17", {{"_blockDuration", "float", EditPrivate, "K39PowerAddon17", true}}, {{"_blockDuration", "-1.0"}}},
+		{"K39PowerAddon18",
+			{{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon18", true},
+				{"_hasteStatusEffectAmount", "float", EditPrivate, "K39PowerAddon18", true},
+				{"_hasteStatusEffectDuration", "float", EditPrivate, "K39PowerAddon18", true}},
+			{{"_hasteStatusEffectClass", "null"}, {"_hasteStatusEffectAmount", "-1.0"}, {"_hasteStatusEffectDuration", "-1.0"}}},
+		{"K39PowerAddon19",
+			{{"_addonEffectRange", "float", EditProtected, "K39PowerAddon19"}, {"_screamDuration", "float", EditProtected, "K39PowerAddon19"}},
+			{{"_addonEffectRange", "0.0"}, {"_screamDuration", "3.0"}}},
+		{"K39PowerAddon20", {{"_isOnLastSwing", "bool", Transient, "K39PowerAddon20", true}}, {{"_isOnLastSwing", "false"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Addon = ClassNamed(Case.Class);
+		ExpectOwnProperties(Addon, Case.Properties);
+		ExpectDefaults(Addon, Case.Defaults);
+		// A Blueprint that sets nothing keeps the defaults.
+		ExpectValues(NewObject<UObject>(nullptr, MakeScriptClass(Addon)), Case.Defaults);
+		EXPECT_EQ(Addon->ClassReps.Num(), Addon->GetSuperClass()->ClassReps.Num());
+		const std::string_view Name = Case.Class;
+		if (Name != "K39PowerAddon19" && Name != "K39PowerAddon20")
+		{
+			EXPECT_EQ(FunctionNames(Addon).Num(), 0);
+		}
+	}
+
+	constexpr EFunctionFlags Multicast = Remote | FUNC_NetMulticast | FUNC_NetReliable;
+	UClass* Scream = ClassNamed("K39PowerAddon19");
+	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", InParam}}}});
+	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
+	UClass* Pallet = ClassNamed("K39PowerAddon20");
+	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", Multicast | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
+
+	// Both run on the server and on every client, a null argument included.
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& First = Net.AddClient();
+	FNetConnectionStandIn& Second = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	for (UClass* Addon : {Scream, Pallet})
+	{
+		SCOPED_TRACE(*Addon->GetName());
+		UActorComponent* OnServer = AddReplicatedComponent(Killer, MakeScriptClass(Addon));
+		Net.Tick();
+		ASSERT_TRUE(First.GetClientObject(OnServer) && Second.GetClientObject(OnServer));
+		const char* Call = Addon == Scream ? "Multicast_SurvivorScream" : "Multicast_DestroyPallet";
+		EXPECT_EQ(CallspaceOf(OnServer, Call), FunctionCallspace::Local | FunctionCallspace::Remote);
+		EXPECT_EQ(CallspaceOf(First.GetClientObject(OnServer), Call), FunctionCallspace::Local);
+		FParameterRecord(FunctionOf(Addon, Call)).Call(OnServer);
+		Net.Tick();
+		EXPECT_TRUE(First.GetRejectedCalls().IsEmpty());
+	}
+}
+
+TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndReachOnlyABlueprintThatImplementsThem)
+{
+	UClass* Killer = ClassNamed("K39KillerCosmeticHelperActor");
+	ExpectOwnProperties(Killer, {
+		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39KillerCosmeticHelperActor", true}});
+	ExpectDefaults(Killer, {{"_killerPowerElementsSpawnedDelegate", "null"}});
+	constexpr EFunctionFlags Event = CosmeticEvent | FUNC_Public;
+	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
+	// By name regardless of case: the two mori events come after the quick-time events.
+	ExpectFunctions(Killer, {
+		{"Cosmetic_OnAdjustingAlmostComplete", Event, {}},
+		{"Cosmetic_OnAdjustingStateEntered", Event, {}},
+		{"Cosmetic_OnAdjustingTimeExpired", Event, {}},
+		{"Cosmetic_OnCancelChargeTentacleSwing", Event, {}},
+		{"Cosmetic_OnMovementStarted", Event, {}},
+		{"Cosmetic_OnMovementStopped", Event, {}},
+		{"Cosmetic_OnPowerCooldownEnded", Event, {}},
+		{"Cosmetic_OnPowerUpModeAdded", Event, {{"inWithdrawal", "bool", InParam}, {"withdrawalTime", "float", InParam}}},
+		{"Cosmetic_OnPowerUpModeRemoved", Event, {}},
+		{"Cosmetic_OnQuickTimeEventFailed", Event, {}},
+		{"Cosmetic_OnQuickTimeEventSucceded", Event, {}},
+		{"Cosmetic_OnRazoStarted", Event, {}},
+		{"Cosmetic_OnRazoStopped", Event, {}},
+		{"Cosmetic_OnStartChargeTentacleSwing", Event, {}},
+		{"Cosmetic_OnSurvivorRemovedInfected", Event, {Survivor}},
+		{"Cosmetic_OnTentacleAttached", Event,
+			{Survivor, {"location", "FVector", InParam}, {"isNonDamaging", "bool", InParam}, {"physicalMaterial", "UPhysicalMaterial*", InParam},
+				{"surfaceNormal", "FVector", InParam}}},
+		{"Cosmetic_OnTentacleLaunched", Event, {{"isSuccess", "bool", ConstParam}}},
+		{"Cosmetic_OnTentacleRetracting", Event, {{"location", "FVector", ConstParam}}},
+		{"Cosmetic_OnTentacleSwingCancelled", Event, {}},
+		{"Cosmetic_OnTentacleSwingCharged", Event, {}},
+		{"Cosmetic_OnTentacleSwingEnded", Event, {}},
+		{"Cosmetic_OnTentacleSwingEndedHitCollision", Event, {}},
+		{"Cosmetic_OnVaultDamageSurvivor", Event, {{"hitSurvivor", "ASurvivor*", InParam}}},
+		{"Cosmetic_OnWithdrawalEnd", Event, {{"isInPowerupMode", "bool", InParam}}},
+		{"Cosmetic_OnWithdrawalPause", Event, {}},
+		{"Cosmetic_OnWithdrawalStart", Event, {{"withdrawalTime", "float", InParam}}},
+		{"Cosmetic_OnWithdrawalUnpause", Event, {}},
+		{"Cosmetic_UpdateTentacle", Event, {{"settings", "FK39TentacleCosmeticSettings", ConstParam}}},
+		{"GetTentaclesActor", Pure | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
+	});
+
+	UClass* Script = MakeScriptClass(Killer);
+	UFunction* Attached = FunctionOf(Killer, "Cosmetic_OnTentacleAttached");
+	UFunction* Update = FunctionOf(Killer, "Cosmetic_UpdateTentacle");
+	UScriptStruct* Settings = Types().Struct("K39TentacleCosmeticSettings");
+	std::vector<std::string> Heard;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnTentacleAttached", [&](UObject*, void* Parms) {
+		for (const char* Name : {"location", "isNonDamaging", "surfaceNormal"}) Heard.push_back(ValueText(Attached, Parms, Name));
+		Heard.push_back(ValueOf<UObject*>(Attached, Parms, "physicalMaterial") ? "material" : "none");
+	}));
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_UpdateTentacle",
+		[&](UObject*, void* Parms) { Heard.push_back(ValueText(Settings, StructIn(Update, Parms, "settings"), "Progress")); }));
+	UObject* Material = NewObject<UObject>(nullptr, Types("PhysicsCore").Class("PhysicalMaterial"));
+	for (UClass* Class : {Killer, Script})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		Heard.clear();
+		UObject* Actor = NewObject<UObject>(nullptr, Class);
+		FParameterRecord Attach(Attached);
+		Attach.Param<FVector>("location") = FVector(1.0, 2.0, 3.0);
+		Attach.Param<bool>("isNonDamaging") = true;
+		Attach.Param<UObject*>("physicalMaterial") = Material;
+		Attach.Param<FVector>("surfaceNormal") = FVector(0.0, 0.0, 1.0);
+		Attach.Call(Actor);
+		FParameterRecord Tentacle(Update);
+		ValueOf<float>(Settings, StructIn(Update, Tentacle.Get(), "settings"), "Progress") = 0.75f;
+		Tentacle.Call(Actor);
+		// The reference argument comes back as it went.
+		EXPECT_EQ(ValueText(Settings, StructIn(Update, Tentacle.Get(), "settings"), "Progress"), "0.75");
+		for (const FString& Name : FunctionNames(Killer))
+		{
+			if (Name.View().starts_with("Cosmetic_")) FParameterRecord(FunctionOf(Killer, *Name)).Call(Actor);
+		}
+		const std::vector<std::string> Expected = Class == Script
+			? std::vector<std::string>{R"({"X":1.0,"Y":2.0,"Z":3.0})", "true", R"({"X":0.0,"Y":0.0,"Z":1.0})", "material", "0.75", R"({"X":0.0,"Y":0.0,"Z":0.0})",
+				  "false", R"({"X":0.0,"Y":0.0,"Z":0.0})", "none", "0.0"}
+			: std::vector<std::string>{};
+		EXPECT_EQ(Heard, Expected);
+		ExpectPlaceholderResult(Actor, "GetTentaclesActor");
+	}
+
+	UClass* Handler = Types("AnimToolkit").Interface("AnimNotifyHandler");
+	for (const char* Name : {"K39KillerCosmeticHelperActor", "K39SurvivorCosmeticHelperActor"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = ClassNamed(Name);
+		EXPECT_TRUE(Class->ImplementsInterface(Handler));
+		EXPECT_EQ(Class->Interfaces.Num(), 0) << "inherited";
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		UObject* Actor = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<IAnimNotifyHandler*>(Actor->GetInterfaceAddress(Handler))->_getUObject(), Actor);
+	}
+}
+
+TEST_F(CharK39Test, TheSurvivorsCosmeticActorHearsTheInfectionAndTheReticleAimedAtIt)
+{
+	UClass* Survivor = ClassNamed("K39SurvivorCosmeticHelperActor");
+	ExpectOwnProperties(Survivor, {
+		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39SurvivorCosmeticHelperActor", true}});
+	constexpr EFunctionFlags Event = CosmeticEvent | FUNC_Protected;
+	ExpectFunctions(Survivor, {
+		{"Cosmetic_OnInfectedAdded", Event, {}},
+		{"Cosmetic_OnInfectedRemoved", Event, {}},
+		{"Cosmetic_OnUpdateTargetingReticle", Event,
+			{{"location", "FVector", ConstParam}, {"targetedSurvivor", "ASurvivor*", InParam}, {"isNonDamagingSwing", "bool", ConstParam},
+				{"surfaceNormal", "FVector", ConstParam}}},
+	});
+
+	UClass* Script = MakeScriptClass(Survivor);
+	int32 Infections = 0;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnInfectedAdded", [&](UObject*, void*) { ++Infections; }));
+	UObject* Implemented = NewObject<UObject>(nullptr, Script);
+	UObject* Plain = NewObject<UObject>(nullptr, Survivor);
+	for (UObject* Actor : {Implemented, Plain})
+	{
+		for (const FString& Name : FunctionNames(Survivor)) FParameterRecord(FunctionOf(Survivor, *Name)).Call(Actor);
+	}
+	EXPECT_EQ(Infections, 1) << "only the Blueprint that implements the event hears it";
 }
