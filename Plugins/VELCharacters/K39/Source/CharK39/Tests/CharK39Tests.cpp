@@ -167,6 +167,14 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
 		EXPECT_EQ(Class->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h");
+		for (const FString& Function : FunctionNames(Class))
+		{
+			EXPECT_EQ(FunctionOf(Class, *Function)->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h") << *Function;
+		}
+		for (TFieldIterator<FProperty> Property(Class, false); Property; ++Property)
+		{
+			EXPECT_EQ(Property->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h") << *Property->GetName();
+		}
 		// No configuration of its own: actors and components keep the engine's.
 		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config));
