@@ -60,6 +60,24 @@ class UWorse : public UObject
 {
 	GENERATED_BODY()
 };)", {"Within names 'Nowhere', which is no UCLASS", "Within names 'Marker', which is no UCLASS"}},
+	{"PlainInterfaceBaseMisspelt", R"(
+class IPlainBase
+{
+public:
+	virtual ~IPlainBase() = default;
+};
+
+UCLASS()
+class UGood : public UObject, public IPlainBase
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UBad : public UObject, public @IPlainBsae
+{
+	GENERATED_BODY()
+};)", {"unknown interface 'IPlainBsae'"}},
 	{"UnknownSpecifiers", R"(
 UCLASS(@Blueprintible)
 class UBad : public UObject
