@@ -5,7 +5,7 @@
 #include "UserWidget.generated.h"
 
 // A widget that content builds from other widgets in a widget Blueprint.
-UCLASS(Abstract, BlueprintType, Blueprintable)
+UCLASS(Abstract, EditInlineNew, BlueprintType, Blueprintable)
 class UMG_API UUserWidget : public UWidget
 {
 	GENERATED_BODY()
