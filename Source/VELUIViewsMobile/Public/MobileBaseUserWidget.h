@@ -45,7 +45,7 @@ protected:
 	void TryBroadcastOnHighlightWidgetClicked();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MobileBaseUserWidget", meta = (AllowPrivateAccess = "true"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MobileBaseUserWidget", meta = (AllowPrivateAccess = "TRUE"))
 	TMap<FName, UWidgetAnimation*> _animationMap;
 
 	UFUNCTION(BlueprintCallable)

@@ -36,6 +36,6 @@ protected:
 	FText TitleOfTab;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "UMGBaseTabButtonWidget", meta = (AllowPrivateAccess = "true"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "UMGBaseTabButtonWidget", meta = (AllowPrivateAccess = "TRUE"))
 	FString _tabTextParameter;
 };

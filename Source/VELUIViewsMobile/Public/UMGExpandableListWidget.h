@@ -47,6 +47,6 @@ protected:
 	void ToggleExpansion();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "UMGExpandableListWidget", meta = (AllowPrivateAccess = "true"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "UMGExpandableListWidget", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UUserWidget*> _childWidgets;
 };
