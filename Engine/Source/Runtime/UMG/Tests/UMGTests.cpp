@@ -19,7 +19,7 @@ TEST_F(UMG, UserWidgetsAreAbstractBasesOfContentWidgets)
 {
 	UClass* UserWidget = Types().Class("UserWidget");
 	EXPECT_EQ(UserWidget->GetSuperClass(), Types().Class("Widget"));
-	EXPECT_TRUE(UserWidget->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
+	EXPECT_TRUE(UserWidget->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
 	EXPECT_EQ(UserWidget->GetMetaData("IsBlueprintBase").View(), "true");
 	EXPECT_EQ(UserWidget->GetMetaData("BlueprintType").View(), "true");
 }
