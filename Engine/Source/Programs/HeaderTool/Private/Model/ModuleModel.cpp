@@ -7,10 +7,10 @@
 
 #include <set>
 
-void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics)
+void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics, FSummaryEntry* Summary)
 {
-	const auto [Entry, bAdded] = Entries.emplace(Name, &Decl);
-	FTypeDecl* Existing = Entry->second;
+	const auto [Entry, bAdded] = Entries.emplace(Name, FSymbol{&Decl, Summary});
+	FTypeDecl* Existing = Entry->second.Decl;
 	if (bAdded || Existing == &Decl)
 	{
 		return;
@@ -18,7 +18,7 @@ void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnosti
 	if (Existing->bIntrinsic)
 	{
 		// A header that declares an intrinsic class takes its place.
-		Entry->second = &Decl;
+		Entry->second = {&Decl, Summary};
 		return;
 	}
 	ReportError(Diagnostics, Decl, Decl.Location,
@@ -29,7 +29,15 @@ void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnosti
 FTypeDecl* FSymbolTable::Find(const std::string& Name) const
 {
 	const auto Entry = Entries.find(Name);
-	return Entry == Entries.end() ? nullptr : Entry->second;
+	if (Entry == Entries.end())
+	{
+		return nullptr;
+	}
+	if (FSummaryEntry* Unread = Entry->second.Unread; Unread && !Unread->bRead)
+	{
+		ReadSummaryEntry(*Unread, *this);
+	}
+	return Entry->second.Decl;
 }
 
 void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit)

@@ -3,11 +3,33 @@
 #include "Manifest.h"
 #include "Model.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct FSummaryEntry;
+
+// A dependency's summary, kept for the declarations read from it on first use.
+struct FSummaryFile
+{
+	std::string Path;
+	std::string Data;
+	std::deque<FSummaryEntry> Entries;
+	std::string Problem; // the first thing that did not read
+};
+
+// Where a summary holds one declaration, with its class-owned delegates.
+struct FSummaryEntry
+{
+	FSummaryFile* File = nullptr;
+	FTypeDecl* Decl = nullptr;
+	size_t Offset = 0;
+	size_t Size = 0;
+	bool bRead = false;
+};
 
 // Type names as C++ code outside the declaring class spells them: "FFoo",
 // "UOwner::FOnChanged" for a class-owned delegate, both "UFoo" and "IFoo" for an interface.
@@ -16,12 +38,21 @@ class FSymbolTable
 public:
 	// Registers the declaration under the name. A declaration from a header
 	// takes the place of an intrinsic class; any other clash is an error at the
-	// later declaration.
-	void Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics);
+	// later declaration. A summary's declaration comes with its entry, read
+	// when the declaration is first found.
+	void Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics, FSummaryEntry* Entry = nullptr);
+
+	// Finding a summary's declaration reads it, and what it refers to, from the
+	// summary: call it from one thread at a time.
 	FTypeDecl* Find(const std::string& Name) const;
 
 private:
-	std::unordered_map<std::string, FTypeDecl*> Entries;
+	struct FSymbol
+	{
+		FTypeDecl* Decl = nullptr;
+		FSummaryEntry* Unread = nullptr;
+	};
+	std::unordered_map<std::string, FSymbol> Entries;
 };
 
 // Everything one run knows: the module's headers (dumped and, later, generated),
@@ -34,6 +65,7 @@ struct FModuleModel
 	std::string Package;
 	std::vector<std::unique_ptr<FHeader>> Headers; // the module's first, in manifest order
 	std::vector<std::unique_ptr<FTypeDecl>> Intrinsics;
+	std::vector<std::unique_ptr<FSummaryFile>> Summaries;
 	FSymbolTable Symbols;
 
 	// Visits every declaration that the run parsed, class-owned delegates

@@ -6,7 +6,8 @@
 
 // A summary is binary: numbers as variable-length integers, texts as their
 // length and bytes. First an index of every header and the names it declares,
-// so that a declaration can refer to one that comes after it; then each
+// with where each declaration is written, so that a declaration can refer to
+// one that comes after it and a dependent reads only those it uses; then each
 // declaration, in the same order. One set of Visit functions describes the
 // fields for both directions.
 //
@@ -17,7 +18,7 @@
 namespace
 {
 // Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-constexpr std::string_view Magic = "HeaderTool summary 2\n";
+constexpr std::string_view Magic = "HeaderTool summary 3\n";
 
 // The name a reference is written under: what the symbol table knows it by.
 std::string SymbolKey(const FTypeDecl& Decl)
@@ -35,7 +36,7 @@ std::string SymbolKey(const FTypeDecl& Decl)
 class FSummaryWriter
 {
 public:
-	std::string Out{Magic};
+	std::string Out;
 
 	void Number(uint64_t Value)
 	{
@@ -98,10 +99,12 @@ public:
 class FSummaryReader
 {
 public:
-	FSummaryReader(std::string_view InData, const FSymbolTable& InSymbols) : Data(InData), Symbols(InSymbols) {}
+	// Reads Data from Start on.
+	FSummaryReader(std::string_view InData, size_t Start, const FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
 
 	std::string Problem; // the first thing that did not read; the rest reads as zeroes
 	bool AtEnd() const { return Pos == Data.size(); }
+	size_t Remaining() const { return Data.size() - Pos; }
 
 	uint64_t Number()
 	{
@@ -224,7 +227,7 @@ public:
 
 private:
 	std::string_view Data;
-	size_t Pos = Magic.size();
+	size_t Pos;
 	const FSymbolTable& Symbols;
 };
 
@@ -367,11 +370,10 @@ void VisitEnum(FArchive& Ar, FEnumDecl& Enum)
 	Ar(Enum.Flags);
 }
 
-// Kind, name, module and header come from the index.
+// Kind, name, location, module and header come from the index.
 template <typename FArchive>
 void VisitDecl(FArchive& Ar, FTypeDecl& Decl)
 {
-	Ar(Decl.Location);
 	switch (Decl.Kind)
 	{
 	case ETypeKind::Class:
@@ -382,7 +384,9 @@ void VisitDecl(FArchive& Ar, FTypeDecl& Decl)
 	}
 }
 
-void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
+// Each declaration's entry: kind, name and location, the names it declares
+// with it, and the size of what VisitDecl writes of it.
+void WriteIndex(FSummaryWriter& Out, const FHeader& Header, const std::vector<size_t>& Sizes, size_t& NextSize)
 {
 	Out(Header.Path);
 	Out(Header.ModuleRelativePath);
@@ -392,6 +396,7 @@ void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
 	{
 		Out(Decl->Kind);
 		Out(Decl->Name);
+		Out(Decl->Location);
 		if (Decl->Kind == ETypeKind::Interface)
 		{
 			Out(static_cast<const FInterfaceDecl&>(*Decl).NativeName);
@@ -402,8 +407,10 @@ void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
 			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
 			{
 				Out(Delegate->Name);
+				Out(Delegate->Location);
 			}
 		}
+		Out.Number(Sizes[NextSize++]);
 	}
 }
 
@@ -420,9 +427,26 @@ std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
 	return nullptr;
 }
 
+// Reads a declaration's class-owned delegates from its index entry, named and
+// registered; their fields come with their class's.
+void ReadDelegateNames(FSummaryReader& In, FClassDecl& Class, FSummaryEntry& Entry, FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	for (size_t Delegates = In.Count(); Delegates > 0; --Delegates)
+	{
+		auto Delegate = std::make_unique<FDelegateDecl>();
+		In(Delegate->Name);
+		In(Delegate->Location);
+		Delegate->Header = Class.Header;
+		Delegate->Module = Class.Module;
+		Delegate->Owner = &Class;
+		Model.Symbols.Register(Class.Name + "::" + Delegate->Name, *Delegate, Diagnostics, &Entry);
+		Class.Delegates.push_back(std::move(Delegate));
+	}
+}
+
 // Reads one header's entry of the index: the header and its declarations,
-// named but still empty, registered in the symbol table.
-void ReadIndex(FSummaryReader& In, const std::string& Module, FModuleModel& Model, FDiagnostics& Diagnostics)
+// named but still empty, registered in the symbol table with their entries.
+void ReadIndex(FSummaryReader& In, FSummaryFile& File, const std::string& Module, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
 	auto Header = std::make_unique<FHeader>();
 	In(Header->Path);
@@ -442,31 +466,45 @@ void ReadIndex(FSummaryReader& In, const std::string& Module, FModuleModel& Mode
 			break;
 		}
 		In(Decl->Name);
+		In(Decl->Location);
 		Decl->Header = Header.get();
 		Decl->Module = Module;
-		Model.Symbols.Register(Decl->Name, *Decl, Diagnostics);
+		FSummaryEntry& Entry = File.Entries.emplace_back(FSummaryEntry{&File, Decl.get()});
+		Model.Symbols.Register(Decl->Name, *Decl, Diagnostics, &Entry);
 		if (Kind == ETypeKind::Interface)
 		{
 			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(*Decl);
 			In(Interface.NativeName);
-			Model.Symbols.Register(Interface.NativeName, Interface, Diagnostics);
+			Model.Symbols.Register(Interface.NativeName, Interface, Diagnostics, &Entry);
 		}
 		if (FClassDecl* Class = AsClass(Decl.get()))
 		{
-			for (size_t Delegates = In.Count(); Delegates > 0; --Delegates)
-			{
-				auto Delegate = std::make_unique<FDelegateDecl>();
-				In(Delegate->Name);
-				Delegate->Header = Header.get();
-				Delegate->Module = Module;
-				Delegate->Owner = Class;
-				Model.Symbols.Register(Class->Name + "::" + Delegate->Name, *Delegate, Diagnostics);
-				Class->Delegates.push_back(std::move(Delegate));
-			}
+			ReadDelegateNames(In, *Class, Entry, Model, Diagnostics);
 		}
+		Entry.Size = In.Count();
 		Header->Types.push_back(std::move(Decl));
 	}
 	Model.Headers.push_back(std::move(Header));
+}
+
+// Places the entries one after the other from where the index ends; their
+// sizes must add up to the rest of the file.
+void PlaceEntries(FSummaryReader& In, FSummaryFile& File)
+{
+	size_t Offset = File.Data.size() - In.Remaining();
+	for (FSummaryEntry& Entry : File.Entries)
+	{
+		Entry.Offset = Offset;
+		Offset += Entry.Size;
+	}
+	if (Offset > File.Data.size())
+	{
+		In.Fail("it ends too early");
+	}
+	else if (Offset < File.Data.size())
+	{
+		In.Fail("it has more than its declarations");
+	}
 }
 } // namespace
 
@@ -480,58 +518,92 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 			Headers.push_back(Header.get());
 		}
 	}
-	FSummaryWriter Out;
-	Out(Model.Module);
-	Out.Number(Headers.size());
-	for (const FHeader* Header : Headers)
-	{
-		WriteIndex(Out, *Header);
-	}
-	// Visiting is shared with reading; the writer only reads what it visits.
+	// Declarations first, as the index gives their sizes. Visiting is shared
+	// with reading; the writer only reads what it visits.
+	FSummaryWriter Declarations;
+	std::vector<size_t> Sizes;
 	for (const FHeader* Header : Headers)
 	{
 		for (const std::unique_ptr<FTypeDecl>& Decl : Header->Types)
 		{
-			VisitDecl(Out, *Decl);
+			const size_t Start = Declarations.Out.size();
+			VisitDecl(Declarations, *Decl);
+			Sizes.push_back(Declarations.Out.size() - Start);
 		}
 	}
-	return std::move(Out.Out);
+	FSummaryWriter Out;
+	Out.Out = Magic;
+	Out(Model.Module);
+	Out.Number(Headers.size());
+	size_t NextSize = 0;
+	for (const FHeader* Header : Headers)
+	{
+		WriteIndex(Out, *Header, Sizes, NextSize);
+	}
+	return Out.Out + Declarations.Out;
 }
 
 void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	const std::optional<std::string> Data = ReadFileText(Path);
-	if (!Data)
+	auto File = std::make_unique<FSummaryFile>();
+	File->Path = Path;
+	if (!ReadFileText(Path, File->Data))
 	{
 		Diagnostics.FileError(Path, "cannot read summary");
 		return;
 	}
-	if (!Data->starts_with(Magic))
+	if (!File->Data.starts_with(Magic))
 	{
 		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");
 		return;
 	}
-	FSummaryReader In(*Data, Model.Symbols);
+	FSummaryReader In(File->Data, Magic.size(), Model.Symbols);
 	std::string Module;
 	In(Module);
-	const size_t FirstHeader = Model.Headers.size();
 	for (size_t Count = In.Count(); Count > 0; --Count)
 	{
-		ReadIndex(In, Module, Model, Diagnostics);
+		ReadIndex(In, *File, Module, Model, Diagnostics);
 	}
-	for (size_t Index = FirstHeader; Index < Model.Headers.size(); ++Index)
+	if (In.Problem.empty())
 	{
-		for (const std::unique_ptr<FTypeDecl>& Decl : Model.Headers[Index]->Types)
-		{
-			VisitDecl(In, *Decl);
-		}
-	}
-	if (In.Problem.empty() && !In.AtEnd())
-	{
-		In.Fail("it has more than its declarations");
+		PlaceEntries(In, *File);
 	}
 	if (!In.Problem.empty())
 	{
+		// Nothing of a summary that does not read is used.
+		for (FSummaryEntry& Entry : File->Entries)
+		{
+			Entry.bRead = true;
+		}
 		Diagnostics.FileError(Path, "cannot use summary: " + In.Problem);
+	}
+	Model.Summaries.push_back(std::move(File));
+}
+
+void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols)
+{
+	// Marked first: a declaration may refer back to itself.
+	Entry.bRead = true;
+	FSummaryFile& File = *Entry.File;
+	FSummaryReader In(std::string_view(File.Data).substr(0, Entry.Offset + Entry.Size), Entry.Offset, Symbols);
+	VisitDecl(In, *Entry.Decl);
+	if (In.Problem.empty() && !In.AtEnd())
+	{
+		In.Fail("its declaration of '" + Entry.Decl->Name + "' has more than its fields");
+	}
+	if (File.Problem.empty() && !In.Problem.empty())
+	{
+		File.Problem = std::move(In.Problem);
+	}
+}
+
+void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	for (const std::unique_ptr<FSummaryFile>& File : Model.Summaries)
+	{
+		if (!File->Problem.empty())
+		{
+			Diagnostics.FileError(File->Path, "cannot use summary: " + File->Problem);
+		}
 	}
 }

@@ -11,6 +11,15 @@
 std::string WriteModuleSummary(const FModuleModel& Model);
 
 // Adds a summary's headers and declarations to the model, registered under
-// their names and linked to what they refer to. A summary loads after those of
-// the modules it depends on; an error names the file.
+// their names. A summary loads after those of the modules it depends on; an
+// error names the file. A declaration's fields are read, and linked to what
+// they refer to, when the symbol table first finds it: a module reads only what
+// it uses of its dependencies.
 void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics);
+
+// Reads the declaration of the entry, with its class-owned delegates; a problem
+// is kept with the file.
+void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols);
+
+// Reports the summaries whose declarations did not read, once every lookup is done.
+void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);
