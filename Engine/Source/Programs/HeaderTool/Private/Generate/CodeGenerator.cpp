@@ -4,45 +4,6 @@
 #include "CodeWriter.h"
 #include "GeneratedReferences.h"
 
-#include <array>
-
-// The standard reflected CRC-32, eight bytes a step: the hashes cover every
-// generated line, and a byte a step was a seventh of a run's time.
-uint32_t Crc32(std::string_view Text, uint32_t Crc)
-{
-	using FTables = std::array<std::array<uint32_t, 256>, 8>;
-	static const FTables Tables = [] {
-		FTables Entries{};
-		for (uint32_t Index = 0; Index < 256; ++Index)
-		{
-			uint32_t Value = Index;
-			for (int Bit = 0; Bit < 8; ++Bit) Value = (Value & 1) ? 0xEDB88320u ^ (Value >> 1) : Value >> 1;
-			Entries[0][Index] = Value;
-		}
-		for (uint32_t Index = 0; Index < 256; ++Index)
-		{
-			for (size_t Slice = 1; Slice < 8; ++Slice)
-			{
-				const uint32_t Previous = Entries[Slice - 1][Index];
-				Entries[Slice][Index] = (Previous >> 8) ^ Entries[0][Previous & 0xFF];
-			}
-		}
-		return Entries;
-	}();
-	Crc = ~Crc;
-	const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
-	size_t Size = Text.size();
-	for (; Size >= 8; Size -= 8, Bytes += 8)
-	{
-		const uint32_t Low = Crc ^ (uint32_t(Bytes[0]) | uint32_t(Bytes[1]) << 8 | uint32_t(Bytes[2]) << 16 | uint32_t(Bytes[3]) << 24);
-		const uint32_t High = uint32_t(Bytes[4]) | uint32_t(Bytes[5]) << 8 | uint32_t(Bytes[6]) << 16 | uint32_t(Bytes[7]) << 24;
-		Crc = Tables[7][Low & 0xFF] ^ Tables[6][(Low >> 8) & 0xFF] ^ Tables[5][(Low >> 16) & 0xFF] ^ Tables[4][Low >> 24] ^
-			  Tables[3][High & 0xFF] ^ Tables[2][(High >> 8) & 0xFF] ^ Tables[1][(High >> 16) & 0xFF] ^ Tables[0][High >> 24];
-	}
-	for (; Size > 0; --Size, ++Bytes) Crc = Tables[0][(Crc ^ *Bytes) & 0xFF] ^ (Crc >> 8);
-	return ~Crc;
-}
-
 namespace
 {
 std::string Stem(const FHeader& Header)

@@ -62,7 +62,9 @@ namespace CodeNames
 
 	std::string CppStringLiteral(std::string_view Text)
 	{
-		std::string Result = "\"";
+		std::string Result;
+		Result.reserve(Text.size() + 2);
+		Result += '"';
 		for (const char Character : Text)
 		{
 			switch (Character)
@@ -74,6 +76,7 @@ namespace CodeNames
 			default: Result += Character;
 			}
 		}
-		return Result + "\"";
+		Result += '"';
+		return Result;
 	}
 }

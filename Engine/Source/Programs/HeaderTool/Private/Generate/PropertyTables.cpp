@@ -131,15 +131,7 @@ private:
 };
 } // namespace
 
-std::string PropertyFlagsExpression(FPropertyFlags Flags)
-{
-	std::string Expression;
-	for (const std::string& Name : FlagNames(Flags))
-	{
-		Expression += (Expression.empty() ? "CPF_" : " | CPF_") + Name;
-	}
-	return Expression.empty() ? "CPF_None" : Expression;
-}
+std::string PropertyFlagsExpression(FPropertyFlags Flags) { return FlagsExpression(Flags, "CPF_", "CPF_None"); }
 
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata)
 {
