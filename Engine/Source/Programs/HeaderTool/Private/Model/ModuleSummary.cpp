@@ -104,7 +104,7 @@ public:
 
 	std::string Problem; // the first thing that did not read; the rest reads as zeroes
 	bool AtEnd() const { return Pos == Data.size(); }
-	size_t Remaining() const { return Data.size() - Pos; }
+	size_t Position() const { return Pos; }
 
 	uint64_t Number()
 	{
@@ -137,12 +137,14 @@ public:
 		}
 		return size_t(Value);
 	}
-	void operator()(std::string& Text)
+	std::string_view Text()
 	{
 		const size_t Size = Count();
-		Text.assign(Data.substr(Pos, Size));
+		const std::string_view Result = Data.substr(Pos, Size);
 		Pos += Size;
+		return Result;
 	}
+	void operator()(std::string& Text) { Text.assign(this->Text()); }
 	void operator()(bool& bValue) { bValue = Number() != 0; }
 	void operator()(uint8_t& Value) { Value = uint8_t(Number()); }
 	void operator()(uint32_t& Value) { Value = uint32_t(Number()); }
@@ -414,84 +416,51 @@ void WriteIndex(FSummaryWriter& Out, const FHeader& Header, const std::vector<si
 	}
 }
 
-std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
+// Reads one header's part of the index and registers the names it declares.
+void ScanIndex(FSummaryReader& In, FSummaryFile& File, uint32_t Order, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {
-	switch (Kind)
+	const size_t Header = File.Headers.size();
+	File.Headers.push_back({In.Position(), Order, nullptr});
+	for (int Path = 0; Path < 3; ++Path)
 	{
-	case ETypeKind::Class: return std::make_unique<FClassDecl>();
-	case ETypeKind::Interface: return std::make_unique<FInterfaceDecl>();
-	case ETypeKind::Struct: return std::make_unique<FStructDecl>();
-	case ETypeKind::Enum: return std::make_unique<FEnumDecl>();
-	case ETypeKind::Delegate: return std::make_unique<FDelegateDecl>();
+		In.Text();
 	}
-	return nullptr;
-}
-
-// Reads a declaration's class-owned delegates from its index entry, named and
-// registered; their fields come with their class's.
-void ReadDelegateNames(FSummaryReader& In, FClassDecl& Class, FSummaryEntry& Entry, FModuleModel& Model, FDiagnostics& Diagnostics)
-{
-	for (size_t Delegates = In.Count(); Delegates > 0; --Delegates)
+	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
 	{
-		auto Delegate = std::make_unique<FDelegateDecl>();
-		In(Delegate->Name);
-		In(Delegate->Location);
-		Delegate->Header = Class.Header;
-		Delegate->Module = Class.Module;
-		Delegate->Owner = &Class;
-		Model.Symbols.Register(Class.Name + "::" + Delegate->Name, *Delegate, Diagnostics, &Entry);
-		Class.Delegates.push_back(std::move(Delegate));
-	}
-}
-
-// Reads one header's entry of the index: the header and its declarations,
-// named but still empty, registered in the symbol table with their entries.
-void ReadIndex(FSummaryReader& In, FSummaryFile& File, const std::string& Module, FModuleModel& Model, FDiagnostics& Diagnostics)
-{
-	auto Header = std::make_unique<FHeader>();
-	In(Header->Path);
-	In(Header->ModuleRelativePath);
-	In(Header->IncludePath);
-	Header->Module = Module;
-	Header->bFromSummary = true;
-	Header->Order = static_cast<uint32_t>(Model.Headers.size() + 1);
-	for (size_t Count = In.Count(); Count > 0; --Count)
-	{
-		ETypeKind Kind = ETypeKind::Class;
-		In(Kind);
-		std::unique_ptr<FTypeDecl> Decl = Kind <= ETypeKind::Delegate ? NewDecl(Kind) : nullptr;
-		if (!Decl)
+		FSummaryEntry& Entry = File.Entries.emplace_back(FSummaryEntry{&File, Header, In.Position()});
+		const ETypeKind Kind = ETypeKind(In.Number());
+		if (Kind > ETypeKind::Delegate)
 		{
 			In.Fail("it holds a declaration of an unknown kind");
 			break;
 		}
-		In(Decl->Name);
-		In(Decl->Location);
-		Decl->Header = Header.get();
-		Decl->Module = Module;
-		FSummaryEntry& Entry = File.Entries.emplace_back(FSummaryEntry{&File, Decl.get()});
-		Model.Symbols.Register(Decl->Name, *Decl, Diagnostics, &Entry);
+		const std::string_view Name = In.Text();
+		Symbols.Register(Name, Entry, -1, Diagnostics);
+		In.Number();
+		In.Number();
 		if (Kind == ETypeKind::Interface)
 		{
-			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(*Decl);
-			In(Interface.NativeName);
-			Model.Symbols.Register(Interface.NativeName, Interface, Diagnostics, &Entry);
+			Symbols.Register(In.Text(), Entry, -1, Diagnostics);
 		}
-		if (FClassDecl* Class = AsClass(Decl.get()))
+		if (Kind == ETypeKind::Class || Kind == ETypeKind::Interface)
 		{
-			ReadDelegateNames(In, *Class, Entry, Model, Diagnostics);
+			const size_t Delegates = In.Count();
+			for (size_t Delegate = 0; Delegate < Delegates; ++Delegate)
+			{
+				Symbols.Register(std::string(Name) + "::" + std::string(In.Text()), Entry, int32_t(Delegate), Diagnostics);
+				In.Number();
+				In.Number();
+			}
 		}
 		Entry.Size = In.Count();
-		Header->Types.push_back(std::move(Decl));
 	}
-	Model.Headers.push_back(std::move(Header));
 }
 
-// Places the entries one after the other from where the index ends; their
-// sizes must add up to the rest of the file.
+// Places the entries' fields one after the other from where the index ends;
+// their sizes must add up to the rest of the file.
 void PlaceEntries(FSummaryReader& In, FSummaryFile& File)
 {
-	size_t Offset = File.Data.size() - In.Remaining();
+	size_t Offset = In.Position();
 	for (FSummaryEntry& Entry : File.Entries)
 	{
 		Entry.Offset = Offset;
@@ -505,6 +474,70 @@ void PlaceEntries(FSummaryReader& In, FSummaryFile& File)
 	{
 		In.Fail("it has more than its declarations");
 	}
+}
+
+FHeader& MadeHeader(FSummaryFile& File, size_t Index)
+{
+	FSummaryHeader& Entry = File.Headers[Index];
+	if (!Entry.Made)
+	{
+		Entry.Made = std::make_unique<FHeader>();
+		FSummaryReader In(File.Data, Entry.IndexOffset, *File.Symbols);
+		In(Entry.Made->Path);
+		In(Entry.Made->ModuleRelativePath);
+		In(Entry.Made->IncludePath);
+		Entry.Made->Module = File.Module;
+		Entry.Made->bFromSummary = true;
+		Entry.Made->Order = Entry.Order;
+	}
+	return *Entry.Made;
+}
+
+std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
+{
+	switch (Kind)
+	{
+	case ETypeKind::Class: return std::make_unique<FClassDecl>();
+	case ETypeKind::Interface: return std::make_unique<FInterfaceDecl>();
+	case ETypeKind::Struct: return std::make_unique<FStructDecl>();
+	case ETypeKind::Enum: return std::make_unique<FEnumDecl>();
+	case ETypeKind::Delegate: return std::make_unique<FDelegateDecl>();
+	}
+	return nullptr;
+}
+
+// Makes the entry's declaration and delegates from its index entry, which has read once already.
+FTypeDecl& MakeDecl(FSummaryEntry& Entry)
+{
+	FHeader& Header = MadeHeader(*Entry.File, Entry.Header);
+	FSummaryReader In(Entry.File->Data, Entry.IndexOffset, *Entry.File->Symbols);
+	ETypeKind Kind = ETypeKind::Class;
+	In(Kind);
+	std::unique_ptr<FTypeDecl> Decl = NewDecl(Kind);
+	In(Decl->Name);
+	In(Decl->Location);
+	Decl->Header = &Header;
+	Decl->Module = Header.Module;
+	if (Kind == ETypeKind::Interface)
+	{
+		In(static_cast<FInterfaceDecl&>(*Decl).NativeName);
+	}
+	if (FClassDecl* Class = AsClass(Decl.get()))
+	{
+		for (size_t Count = In.Count(); Count > 0; --Count)
+		{
+			auto Delegate = std::make_unique<FDelegateDecl>();
+			In(Delegate->Name);
+			In(Delegate->Location);
+			Delegate->Header = &Header;
+			Delegate->Module = Header.Module;
+			Delegate->Owner = Class;
+			Class->Delegates.push_back(std::move(Delegate));
+		}
+	}
+	Entry.Decl = Decl.get();
+	Header.Types.push_back(std::move(Decl));
+	return *Entry.Decl;
 }
 } // namespace
 
@@ -546,6 +579,7 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
 	auto File = std::make_unique<FSummaryFile>();
+	File->Symbols = &Model.Symbols;
 	File->Path = Path;
 	if (!ReadFileText(Path, File->Data))
 	{
@@ -558,11 +592,10 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 		return;
 	}
 	FSummaryReader In(File->Data, Magic.size(), Model.Symbols);
-	std::string Module;
-	In(Module);
-	for (size_t Count = In.Count(); Count > 0; --Count)
+	In(File->Module);
+	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
 	{
-		ReadIndex(In, *File, Module, Model, Diagnostics);
+		ScanIndex(In, *File, Model.NewHeaderOrder(), Model.Symbols, Diagnostics);
 	}
 	if (In.Problem.empty())
 	{
@@ -570,7 +603,7 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	}
 	if (!In.Problem.empty())
 	{
-		// Nothing of a summary that does not read is used.
+		// Nothing is read from a summary that does not read.
 		for (FSummaryEntry& Entry : File->Entries)
 		{
 			Entry.bRead = true;
@@ -580,13 +613,23 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	Model.Summaries.push_back(std::move(File));
 }
 
+FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate)
+{
+	FTypeDecl& Decl = Entry.Decl ? *Entry.Decl : MakeDecl(Entry);
+	return Delegate < 0 ? Decl : *static_cast<FClassDecl&>(Decl).Delegates[size_t(Delegate)];
+}
+
 void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols)
 {
+	if (Entry.bRead)
+	{
+		return;
+	}
 	// Marked first: a declaration may refer back to itself.
 	Entry.bRead = true;
 	FSummaryFile& File = *Entry.File;
 	FSummaryReader In(std::string_view(File.Data).substr(0, Entry.Offset + Entry.Size), Entry.Offset, Symbols);
-	VisitDecl(In, *Entry.Decl);
+	VisitDecl(In, SummaryDecl(Entry, -1));
 	if (In.Problem.empty() && !In.AtEnd())
 	{
 		In.Fail("its declaration of '" + Entry.Decl->Name + "' has more than its fields");
