@@ -33,6 +33,9 @@ public:
 	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader)
 		: Model(InModel), Header(InHeader), References(InModel.Module, InModel.Api), FileId(CodeNames::FileId(InHeader))
 	{
+		// Most headers' code fits: growing a text copies it each time.
+		Generated.Reserve(2048);
+		Body.Reserve(8192);
 	}
 
 	FGeneratedHeaderText Write()
@@ -50,7 +53,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.TakeText(), Body.TakeText(), References.Declarations(), bUsesNetCode};
+		return {Generated.TakeText(), Body.TakeText(), References.TakeDeclarations(), bUsesNetCode};
 	}
 
 private:

@@ -55,6 +55,7 @@ std::string Expression(TFlagSet<EFlag> Flags, const std::string_view (&Names)[Co
 {
 	if (Flags.IsEmpty()) return std::string(None);
 	std::string Result;
+	Result.reserve(128);
 	ForEachSortedName(Flags, Names, [&](std::string_view Name) {
 		if (!Result.empty()) Result += " | ";
 		Result.append(Prefix).append(Name);
