@@ -261,13 +261,7 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 		{"UpdateMaterials", Callable, {}},
 	};
 	UClass* Commands = GfxClass("BatchMeshCommands");
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Expected)
-	{
-		ExpectFunction(Commands, Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Commands), Names);
+	ExpectFunctions(Commands, Expected);
 
 	UClass* Helper = GfxClass("MaterialHelper");
 	ExpectFunction(Helper, {"RefreshMesh", Callable, {{"mc", "UMeshComponent*", InParam}}});
@@ -568,13 +562,7 @@ TEST_F(GfxMaterialOverrideTest, CommandsRegisterAlphabeticallyWithTheirDeclaredP
 			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"bCopyPhysicalMaterial", "bool", InParam},
 				{"parameterCopyType", "EMaterialOverrideParameterCopyType", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 	};
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Expected)
-	{
-		ExpectFunction(Subsystem, Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Subsystem), Names);
+	ExpectFunctions(Subsystem, Expected);
 
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
 	ExpectFunction(Action, {"AsyncOverrideMaterial", Callable | FUNC_Static,
@@ -840,13 +828,7 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 		{"SetMinLength", CosmeticCallable, {{"newMinValue", "float", InParam}}},
 		{"SetRandomizeLength", CosmeticCallable, {{"isRandom", "bool", InParam}}},
 	};
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Expected)
-	{
-		ExpectFunction(Timeline, Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Timeline), Names);
+	ExpectFunctions(Timeline, Expected);
 	for (const char* Name : {"AddLight", "AddMaterialHelper"})
 	{
 		const FProperty* Component = Timeline->FindFunctionByName(Name)->ChildProperties;

@@ -33,7 +33,7 @@ TEST_F(UITextKitTest, RegistersTheLibraryAndTheTimeFormat)
 
 TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 {
-	const FExpectedFunction Expected[] = {
+	const std::vector<FExpectedFunction> Expected = {
 		{"AddBoldTextTag", StaticPure, {{"text", "FText", ConstParam}, ReturnText}},
 		{"DivideWithRemainder", StaticPure | FUNC_HasOutParms,
 			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}},
@@ -58,13 +58,7 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 		{"Truncate", StaticPure, {{"str", "FString", ConstParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
 		{"WrapTextWithStyleTag", StaticPure, {{"text", "FText", ConstParam}, {"style", "FText", ConstParam}, ReturnText}},
 	};
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Expected)
-	{
-		ExpectFunction(TextKit(), Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(TextKit()), Names) << "registered alphabetically";
+	ExpectFunctions(TextKit(), Expected);
 	EXPECT_EQ(FindProperty<FProperty>(TextKit()->FindFunctionByName("HasOuter"), "object")->GetMetaData("NativeConst"), "")
 		<< "a pointer to a const object";
 }

@@ -253,13 +253,7 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 	for (const FClassFunctions& Case : Cases)
 	{
 		UClass* Class = ClassNamed(Case.Class);
-		TArray<FString> Names;
-		for (const FExpectedFunction& Function : Case.Functions)
-		{
-			ExpectFunction(Class, Function);
-			Names.Add(Function.Name);
-		}
-		EXPECT_EQ(FunctionNames(Class), Names) << Case.Class;
+		ExpectFunctions(Class, Case.Functions);
 	}
 	for (const char* Name : {"BaseKillerCosmeticHelperActor", "SurvivorCosmeticHelperSpawnerComponent"})
 	{

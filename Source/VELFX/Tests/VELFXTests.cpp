@@ -21,7 +21,7 @@ namespace
 	const FExpectedParam ReturnComponents{"ReturnValue", "TArray<UNiagaraComponent*>", ReturnParam};
 
 	// The registry's functions in declaration order.
-	const FExpectedFunction RegistryFunctions[] = {
+	const std::vector<FExpectedFunction> RegistryFunctions = {
 		{"AddFXTag", Callable, {Tag}},
 		{"AppendFXTags", Callable, {Tags}},
 		{"ContainsFXComponent", Pure, {System, Component, ReturnBool}},
@@ -187,13 +187,7 @@ TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 	});
 	ExpectDefaults(Registry(), {{"_defaultTags", R"({"GameplayTags":[]})"}});
 
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : RegistryFunctions)
-	{
-		ExpectFunction(Registry(), Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Registry()), Names);
+	ExpectFunctions(Registry(), RegistryFunctions);
 
 	// Niagara components are instanced by default: parameters, results and array elements say so.
 	const std::pair<const char*, const char*> ComponentReferences[] = {

@@ -123,4 +123,15 @@ namespace ReflectionTest
 		for (const UField* Field = Class->Children; Field; Field = Field->Next) Names.Add(Field->GetName());
 		return Names;
 	}
+
+	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
+	{
+		TArray<FString> Names;
+		for (const FExpectedFunction& Function : Functions)
+		{
+			ExpectFunction(Class, Function);
+			Names.Add(Function.Name);
+		}
+		EXPECT_EQ(FunctionNames(Class), Names) << *Class->GetName() << ": the functions in registration order";
+	}
 }

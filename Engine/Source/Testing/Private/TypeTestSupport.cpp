@@ -85,7 +85,7 @@ namespace ReflectionTest
 				<< Each.Name;
 			EXPECT_EQ(Property->GetMetaData("Category").View(), Each.Category) << Each.Name;
 			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), Each.bAllowPrivateAccess ? "TRUE" : "") << Each.Name;
-			EXPECT_EQ(Property->ArrayDim, 1) << Each.Name;
+			EXPECT_EQ(Property->ArrayDim, Each.ArrayDim) << Each.Name;
 			Property = static_cast<const FProperty*>(Property->Next);
 		}
 		EXPECT_EQ(Property, nullptr) << "more properties than expected";
@@ -117,6 +117,29 @@ namespace ReflectionTest
 		EXPECT_TRUE(Struct->GetCppStructOps()->HasGetTypeHash());
 		FStructValue Value(Struct);
 		EXPECT_EQ(Struct->GetStructTypeHash(Value.Get()), 0u);
+	}
+
+	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected)
+	{
+		SCOPED_TRACE(*Class->GetName());
+		UObject* Default = Class->GetDefaultObject();
+		std::vector<UObject*> Made;
+		ForEachObjectWithOuter(Default, [&](UObject* Inner) {
+			if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner);
+		});
+		ASSERT_EQ(Made.size(), Expected.size());
+		for (size_t Index = 0; Index < Made.size(); ++Index)
+		{
+			const FExpectedSubobject& Subobject = Expected[Index];
+			SCOPED_TRACE(Subobject.Name);
+			const FObjectProperty* Field = FindProperty<FObjectProperty>(Class, Subobject.Field);
+			ASSERT_TRUE(Field);
+			EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_InstancedReference));
+			EXPECT_EQ(Field->GetPropertyValue_InContainer(Default), Made[Index]) << "made in this place";
+			EXPECT_EQ(Made[Index]->GetFName(), FName(Subobject.Name));
+			EXPECT_EQ(Made[Index]->GetClass()->GetPathName().View(), Subobject.ClassPath);
+			EXPECT_FALSE(Made[Index]->HasAnyFlags(RF_Transient));
+		}
 	}
 
 	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts)

@@ -97,4 +97,7 @@ namespace ReflectionTest
 
 	// The class's own functions in registration order.
 	TArray<FString> FunctionNames(const UClass* Class);
+
+	// The class's own functions: exactly these, in registration order, each checked as ExpectFunction does.
+	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions);
 }

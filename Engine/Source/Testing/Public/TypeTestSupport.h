@@ -29,9 +29,11 @@ namespace ReflectionTest
 		EPropertyFlags Flags; // among DeclaredPropertyFlags
 		const char* Category;
 		bool bAllowPrivateAccess = false;
+		// A fixed array's length; 1 for a single value.
+		int32 ArrayDim = 1;
 	};
 
-	// The type's own properties, exactly these in this order, each a single value.
+	// The type's own properties, exactly these in this order.
 	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected);
 
 	// A concrete native class exported whole, Blueprintable and a Blueprint type,
@@ -41,6 +43,17 @@ namespace ReflectionTest
 	// A Blueprint structure whose values all hash to 0, as every reflected structure's
 	// do unless it declares a hash of its own, so that sets and maps can hold it.
 	void ExpectBlueprintStruct(const UScriptStruct* Struct, const UScriptStruct* Super = nullptr);
+
+	struct FExpectedSubobject
+	{
+		const char* Field; // the property that holds it
+		const char* Name;
+		const char* ClassPath;
+	};
+
+	// The default subobjects that the class's constructor makes, exactly these in the order made:
+	// each held by its field as an instanced reference, named and of the class given, and saved.
+	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected);
 
 	// The package's types and the module object, which is the default game module.
 	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts);

@@ -154,3 +154,46 @@ TEST(ParserTest, EvaluatesEnumeratorValues)
 	}
 }
 } // namespace
+
+// Whether a structure writes defaults of its own decides whether it gets the generated constructor.
+TEST(ParserTest, NotesTheDefaultsAStructureWrites)
+{
+	const auto Parsed = Parse(R"(
+USTRUCT()
+struct FLeftToTheConvention
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Count;
+};
+USTRUCT()
+struct FWithConstructor
+{
+	GENERATED_BODY()
+	FWithConstructor(int32 InCount);
+	~FWithConstructor();
+};
+USTRUCT()
+struct FWithInitializers
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Braced{1};
+	UPROPERTY()
+	int32 Assigned = 2;
+	UPROPERTY()
+	int32 Plain;
+};
+)");
+	ASSERT_EQ(Parsed->Header.Types.size(), 3u);
+	const auto& Convention = static_cast<const FStructDecl&>(*Parsed->Header.Types[0]);
+	const auto& Constructed = static_cast<const FStructDecl&>(*Parsed->Header.Types[1]);
+	const auto& Initialized = static_cast<const FStructDecl&>(*Parsed->Header.Types[2]);
+	EXPECT_FALSE(Convention.bDeclaresConstructor);
+	EXPECT_FALSE(Convention.Properties[0].bHasInitializer);
+	EXPECT_TRUE(Constructed.bDeclaresConstructor);
+	EXPECT_FALSE(Initialized.bDeclaresConstructor);
+	EXPECT_TRUE(Initialized.Properties[0].bHasInitializer);
+	EXPECT_TRUE(Initialized.Properties[1].bHasInitializer);
+	EXPECT_FALSE(Initialized.Properties[2].bHasInitializer);
+}

@@ -1,5 +1,17 @@
 #include "Engine/DataTable.h"
 
-UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), RowStruct(nullptr)
 {
+}
+
+TArray<FName> UDataTable::GetColumnNames() const
+{
+	TArray<const UStruct*> Chain;
+	for (const UStruct* Struct = RowStruct; Struct; Struct = Struct->GetSuperStruct()) Chain.Insert(Struct, 0);
+	TArray<FName> Columns;
+	for (const UStruct* Struct : Chain)
+	{
+		for (TFieldIterator<FProperty> Property(Struct, false); Property; ++Property) Columns.Add(Property->GetFName());
+	}
+	return Columns;
 }

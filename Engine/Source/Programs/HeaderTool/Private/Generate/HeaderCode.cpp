@@ -12,6 +12,7 @@
 #include "GeneratedInterface.h"
 #include "GeneratedReferences.h"
 #include "GeneratedReplication.h"
+#include "NameHash.h"
 #include "PropertyTables.h"
 
 #include <algorithm>
@@ -129,11 +130,14 @@ private:
 			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), "},");
+				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 				Max = std::max(Max, Entry.Value);
 			}
 			// The engine's generated last entry, one past the highest value.
-			if (!bDeclaresMax) Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), "},");
+			if (!bDeclaresMax)
+			{
+				Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
 			if (bHasEntryMetaData)
@@ -156,6 +160,7 @@ private:
 			Out.Line("static constexpr FEnumParams Params = {").Indent();
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Enum.Name), ",");
+			Out.Line(".NameHash = ", NameHashLiteral(Enum.Name), ",");
 			Out.Line(".CppTypeUTF8 = ", CodeNames::CppStringLiteral(CppName), ",");
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
@@ -198,6 +203,7 @@ private:
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
 			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
 			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
@@ -220,10 +226,35 @@ private:
 
 		std::vector<std::string> Lines = {"friend struct " + Statics + ";", Model.Api + " static UScriptStruct* StaticStruct();"};
 		if (Struct.Super) Lines.push_back("using Super = " + Struct.Super->Name + ";");
+		if (TakesGeneratedConstructor(Struct))
+		{
+			Lines.push_back(Model.Api + " " + Struct.Name + "();");
+			WriteStructConstructor(Struct);
+		}
 		// Reflected structures hash alike unless they define a hash of their own.
 		if (!Struct.bDeclaresTypeHash) Lines.push_back("friend uint32 GetTypeHash(" + Struct.Name + ") { return 0; }");
 		WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 		StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
+	}
+
+	// A structure that writes no default of its own, neither a constructor nor a field
+	// initialiser, gets its default constructor from here; one that initialises some
+	// fields stays an aggregate, as its users may build it field by field.
+	static bool TakesGeneratedConstructor(const FStructDecl& Struct)
+	{
+		return !Struct.bDeclaresConstructor &&
+			   std::none_of(Struct.Properties.begin(), Struct.Properties.end(), [](const FProperty& Property) { return Property.bHasInitializer; });
+	}
+
+	// Its base's default first, then each field in order: zero, false, None or empty.
+	void WriteStructConstructor(const FStructDecl& Struct)
+	{
+		std::vector<std::string> Initializers;
+		if (Struct.Super) Initializers.push_back("Super()");
+		for (const FProperty& Property : Struct.Properties) Initializers.push_back(Property.Name + "()");
+		std::string List;
+		for (const std::string& Initializer : Initializers) List += (List.empty() ? " : " : ", ") + Initializer;
+		Body.Blank().Line(Struct.Name, "::", Struct.Name, "()", List).Open().Close();
 	}
 
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)
@@ -258,6 +289,7 @@ private:
 		Out.Line("static constexpr FFunctionParams Params = {").Indent();
 		Out.Line(OuterField);
 		Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Name), ",");
+		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
 		Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
@@ -318,7 +350,12 @@ private:
 		{
 			const std::string Local = (IsOutParam(Param) ? "Z_Param_Out_" : "Z_Param_") + Param.Name;
 			const bool bInPlace = Param.Pass == EParamPass::Ref || Param.Pass == EParamPass::ConstRef;
-			Body.Line(bInPlace ? "P_GET_REF(" : "P_GET_VALUE(", ParameterValueType(Param), ", ", Local, ")");
+			if (Param.Kind == EPropertyKind::Map)
+			{
+				Body.Line(bInPlace ? "P_GET_TMAP_REF(" : "P_GET_TMAP(", Param.Inners[0].Type.ValueTypeString(), ", ",
+						  Param.Inners[1].Type.ValueTypeString(), ", ", Local, ")");
+			}
+			else Body.Line(bInPlace ? "P_GET_REF(" : "P_GET_VALUE(", ParameterValueType(Param), ", ", Local, ")");
 			Arguments += (Arguments.empty() ? "" : ", ") + Local;
 		}
 		Body.Line("P_FINISH;");
@@ -432,7 +469,8 @@ private:
 			Body.Line("static const FNameNativePtrPair Functions[] = {").Indent();
 			for (const FFunction* Function : Native)
 			{
-				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, "},");
+				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
+						  NameHashLiteral(Function->Name), "},");
 			}
 			Body.Close("};");
 			Body.Line("FNativeFunctionRegistrar::RegisterFunctions(", Class.Name, "::StaticClass(), Functions, int32(UE_ARRAY_COUNT(Functions)));");
@@ -486,6 +524,7 @@ private:
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
 		Body.Line(".PackageName = TEXT(", CodeNames::CppStringLiteral(Model.Package), "),");
 		Body.Line(".Name = TEXT(", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Class)), "),");
+		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");

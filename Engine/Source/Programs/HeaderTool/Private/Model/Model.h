@@ -63,6 +63,7 @@ struct FProperty
 	std::string ArrayDimText; // empty when not a fixed array
 	FSourceLocation ArrayDimLocation;
 	std::optional<std::string> DefaultValue; // parameters only, as written
+	bool bHasInitializer = false;			 // members: "= value" or "{value}" after the name
 
 	// Resolved
 	EPropertyKind Kind = EPropertyKind::None;
@@ -209,7 +210,8 @@ struct FStructDecl : FTypeDecl
 	FNameRef SuperName;
 	uint32_t GeneratedBodyLine = 0;
 	std::vector<FProperty> Properties;
-	bool bDeclaresTypeHash = false; // a GetTypeHash of its own, instead of the generated one
+	bool bDeclaresTypeHash = false;	  // a GetTypeHash of its own, instead of the generated one
+	bool bDeclaresConstructor = false; // else the generated default constructor
 
 	FStructDecl* Super = nullptr;
 	FStructFlags Flags;

@@ -398,9 +398,13 @@ void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
 			Context.Struct->bDeclaresTypeHash = true;
 		}
 		// "Owner(" not preceded by '~' is a constructor; what it takes decides how the engine calls it.
-		const bool bConstructor = Context.Class && !Context.bInterface && Token.IsWord(Context.OwnerName) &&
-								  Tokens[Index + 1].IsPunct('(') && !(Index > 0 && Tokens[Index - 1].IsPunct('~'));
-		if (!bConstructor)
+		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Tokens[Index + 1].IsPunct('(') &&
+								  !(Index > 0 && Tokens[Index - 1].IsPunct('~'));
+		if (bConstructor && Context.Struct)
+		{
+			Context.Struct->bDeclaresConstructor = true;
+		}
+		if (!bConstructor || !Context.Class)
 		{
 			continue;
 		}

@@ -164,6 +164,11 @@ struct FSoftObjectPath
 	FString AssetPath;
 };
 
+USTRUCT(noexport, BlueprintType)
+struct FSoftClassPath : public FSoftObjectPath
+{
+};
+
 UENUM(BlueprintType)
 namespace ESearchCase
 {

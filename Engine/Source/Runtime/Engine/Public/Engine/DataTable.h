@@ -33,6 +33,12 @@ class UDataTable : public UObject
 
 public:
 	ENGINE_API UDataTable(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The columns the editor shows: the row structure's properties, its bases' first.
+	ENGINE_API TArray<FName> GetColumnNames() const;
+
+	// The structure of every row of the table; registered structures live as long as their module.
+	UScriptStruct* RowStruct;
 };
 
 // A reference to one row of one data table.

@@ -216,12 +216,7 @@ TEST_F(CharK01Test, TheTrapDeclaresItsFieldsAndStartsWithTenSubobjectsAndSixAtte
 	}
 
 	// Made in this order, each the class its field names, owned by the trap and left unattached.
-	const struct
-	{
-		const char* Field;
-		const char* Name;
-		const char* Class;
-	} Subobjects[] = {
+	ExpectDefaultSubobjects(Trap, {
 		{"_interactionVolume", "Interaction Volume", "/Script/Velmora.BoxPlayerOverlapComponent"},
 		{"_trapPlayerDetectionZone", "Trap Player Detection Zone", "/Script/Velmora.CapsulePlayerOverlapComponent"},
 		{"_killerSafetyZoneComponent", "Killer Safety Zone Component", "/Script/Engine.BoxComponent"},
@@ -232,22 +227,7 @@ TEST_F(CharK01Test, TheTrapDeclaresItsFieldsAndStartsWithTenSubobjectsAndSixAtte
 		{"_montagePlayer", "Montage Player Component", "/Script/Velmora.MontagePlayer"},
 		{"_dangerNavModifierComponent", "DangerNavModifierComponent", "/Script/Velmora.VELNavModifierComponent"},
 		{"_animationMontageSlave", "Animation Montage Slave", "/Script/Velmora.AnimationMontageSlave"},
-	};
-	UObject* Default = Trap->GetDefaultObject();
-	std::vector<UObject*> Made;
-	ForEachObjectWithOuter(Default, [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
-	ASSERT_EQ(Made.size(), UE_ARRAY_COUNT(Subobjects));
-	for (size_t Index = 0; Index < Made.size(); ++Index)
-	{
-		const auto& Expected = Subobjects[Index];
-		SCOPED_TRACE(Expected.Name);
-		UObject* Subobject = ValueOf<UObject*>(Default, Expected.Field);
-		EXPECT_EQ(Subobject, Made[Index]) << "made in this place";
-		ASSERT_TRUE(Subobject);
-		EXPECT_EQ(Subobject->GetFName(), FName(Expected.Name));
-		EXPECT_EQ(Subobject->GetClass()->GetPathName().View(), Expected.Class);
-		EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
-	}
+	});
 }
 
 TEST_F(CharK01Test, TheTrapReplicatesItsAttemptsAndOwnerAfterTheFifteenOfItsBases)
@@ -300,13 +280,7 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 		{"SetTrappedPlayerSinceMoved", Native | FUNC_Public, {{"didTrap", "bool", InParam}}},
 		{"TrySetTrappedPlayer", Native | FUNC_Public, {{"player", "AVELPlayer*", InParam}}},
 	};
-	TArray<FString> Names;
-	for (const FExpectedFunction& Function : Functions)
-	{
-		ExpectFunction(Trap, Function);
-		Names.Add(Function.Name);
-	}
-	EXPECT_EQ(FunctionNames(Trap), Names);
+	ExpectFunctions(Trap, Functions);
 
 	UClass* Killer = Types().Class("BearTrapKillerComponent");
 	const std::vector<FExpectedParam> Trapped = {{"trapToDisarm", "ABearTrap*", InParam}};

@@ -13,7 +13,7 @@ class UScreamComponent;
 class UStatusEffect;
 class UTerrorRadiusEmitterComponent;
 
-// The K40's second perk: survivors in the killer's terror radius who are looked at scream.
+// The K40's second perk: survivors in the killer's terror radius, each watched by a line-of-sight query, are made to scream.
 UCLASS(Abstract, Blueprintable, meta = (BlueprintSpawnableComponent))
 class CHARK40_API UK40P02 : public UPerk
 {

@@ -20,7 +20,7 @@ public:
 	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
 private:
-	// Spelled apart from the field it notifies; content binds it by this name.
+	// Notifies _currentlyViewedCamera; its name differs from the field's.
 	UFUNCTION()
 	void OnRep_CurrentlyViewCamera(TWeakObjectPtr<AK40SecurityCamera> oldViewedCamera);
 

@@ -34,7 +34,7 @@ private:
 	void OnRep_IsRevealingKiller(bool oldIsRevealingKiller);
 
 protected:
-	UPROPERTY(BlueprintAssignable)
+	UPROPERTY(BlueprintAssignable, Category = "K40SecurityCameraKillerRevealComponent")
 	FOnPlayerRevealingDelegate Cosmetic_OnPlayerStartRevealing;
 
 private:

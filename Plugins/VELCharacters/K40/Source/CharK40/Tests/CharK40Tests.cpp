@@ -1,12 +1,18 @@
 // The K40 killer's module: the projectile power, the security system (doors,
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
+#include "AnimationMontageDescriptor.h"
+#include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
 #include "ModuleTest.h"
 #include "Net/NetDriverStandIn.h"
+#include "PoolableActor.h"
+#include "SpectatingActorLinker.h"
+#include "SurvivorStatusInterface.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
 #include <string>
@@ -133,16 +139,12 @@ namespace
 	// Where the reflected function Name of Object runs when called there.
 	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
 
-	// The registered functions of Class, by name, as a table checks them.
-	void ExpectFunctionTable(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
+	// The structure field Name of Object holds what its structure's default constructor makes.
+	void ExpectFreshStruct(const UObject* Object, const char* Name)
 	{
-		TArray<FString> Names;
-		for (const FExpectedFunction& Function : Functions)
-		{
-			ExpectFunction(Class, Function);
-			Names.Add(Function.Name);
-		}
-		EXPECT_EQ(FunctionNames(Class), Names) << "in the registry's order";
+		FStructProperty* Field = FindProperty<FStructProperty>(Object->GetClass(), Name);
+		FStructValue Fresh(Field->Struct);
+		EXPECT_TRUE(Field->Struct->CompareScriptStruct(Field->ContainerPtrToValuePtr<void>(Object), Fresh.Get())) << Name;
 	}
 }
 
@@ -167,6 +169,12 @@ TEST_F(CharK40Test, RegistersSixtyEightBlueprintableClassesAStructureAnEnumerati
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract) << "only concrete classes are instanced";
+		// No configuration of its own: actors and components keep the engine's.
+		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
+		if (Class->IsChildOf(AActor::StaticClass()) || Case.bComponent)
+		{
+			EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+		}
 	}
 	// Content finds the classes by their package path.
 	EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/CharK40.K40ProjectileAbility"), ClassNamed("K40ProjectileAbility"));
@@ -255,7 +263,7 @@ TEST_F(CharK40Test, TheProjectileAbilityNamesItsClassesAndReplicatesTheAttachedP
 	EXPECT_EQ(Ability->ClassReps.Num(), Inherited + 5);
 
 	constexpr EFunctionFlags Cheat = Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Private;
-	ExpectFunctionTable(Ability, {
+	ExpectFunctions(Ability, {
 		{"Multicast_Cheat_UseProjectileTeleportThroughDoor", Cheat, {{"isUsingProjectileTeleportThroughDoor", "bool", ConstParam}}},
 		{"Multicast_Cheat_UseProjectileTerrorRadius", Cheat, {{"isUsingProjectileTerrorRadius", "bool", ConstParam}}},
 		{"OnRep_AttachedProjectileActor", Native | FUNC_Private, {{"oldActorWithAttachedProjectile", "AActor*", InParam}}},
@@ -361,4 +369,1177 @@ TEST_F(CharK40Test, TheProjectileDataHoldsItsEighteenDurationsDistancesAndRadiiA
 		EXPECT_EQ(ClassNamed(Plain)->ChildProperties, nullptr) << Plain;
 		EXPECT_EQ(FunctionNames(ClassNamed(Plain)).Num(), 0) << Plain;
 	}
+}
+
+TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobject)
+{
+	const struct
+	{
+		const char* Owner;
+		const char* Field;
+		const char* Name;
+		const char* Class;
+	} Cases[] = {
+		{"K40Projectile", "_nearMissDetector", "NearMissDetector", "/Script/Engine.SphereComponent"},
+		{"K40AttachedTerrorRadius", "_terrorRadiusEmitter", "TerrorRadiusEmitter", "/Script/VELGameplay.TerrorRadiusEmitterComponent"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Owner);
+		UClass* Class = ClassNamed(Case.Owner);
+		ExpectOwnProperties(Class, {{Case.Field, Case.Class == std::string("/Script/Engine.SphereComponent") ? "USphereComponent*" : "UTerrorRadiusEmitterComponent*",
+			EditPrivate, Case.Owner, true}});
+		EXPECT_TRUE(FindProperty(Class, Case.Field)->HasAllPropertyFlags(CPF_InstancedReference));
+		for (UObject* Owner : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)})
+		{
+			std::vector<UObject*> Made;
+			ForEachObjectWithOuter(Owner, [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
+			ASSERT_EQ(Made.size(), 1u);
+			UObject* Subobject = ValueOf<UObject*>(Owner, Case.Field);
+			EXPECT_EQ(Subobject, Made[0]);
+			EXPECT_EQ(Subobject->GetFName(), FName(Case.Name));
+			EXPECT_EQ(Subobject->GetClass()->GetPathName().View(), Case.Class);
+			EXPECT_FALSE(Subobject->HasAnyFlags(RF_Transient));
+			EXPECT_NE(static_cast<UObject*>(static_cast<AActor*>(Owner)->GetRootComponent()), Subobject) << "not made the root";
+			if (Subobject->IsA(USceneComponent::StaticClass()))
+			{
+				EXPECT_EQ(ValueText(Subobject, "AttachParent"), "null") << "left unattached";
+			}
+		}
+	}
+	EXPECT_EQ(static_cast<AActor*>(ClassNamed("K40AttachedTerrorRadius")->GetDefaultObject())->GetRootComponent(), nullptr);
+
+	UClass* Projectile = ClassNamed("K40Projectile");
+	const std::vector<FExpectedParam> EndOverlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
+		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
+	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
+	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
+	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstParam});
+	ExpectFunctions(Projectile, {
+		{"Cosmetic_OnTeleportedThroughDoor", CosmeticEvent | FUNC_Protected, {}},
+		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected, BeginOverlap},
+		{"NearMissOverlapEnd", Native | FUNC_Protected, EndOverlap},
+	});
+}
+
+TEST_F(CharK40Test, TheAttachedProjectileIsAPoolableActorWhoseEventsReachItsBlueprint)
+{
+	UClass* Attached = ClassNamed("K40EnvironmentAttachedProjectile");
+	const char* Category = "K40EnvironmentAttachedProjectile";
+	ExpectOwnProperties(Attached, {
+		{"_cleanupTime", "float", EditProtected, Category},
+		{"_warningTime", "float", EditProtected, Category},
+		{"_initialAOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
+		{"_AOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
+	});
+	ExpectDefaults(Attached, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}, {"_initialAOESize", "null"}, {"_AOESize", "null"}});
+	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
+	ExpectFunctions(Attached, {
+		{"Cosmetic_OnAoERemovalWarningStart", Cosmetic, {{"warningDuration", "float", InParam}}},
+		{"Cosmetic_OnAoERemoved", Cosmetic, {}},
+		{"Cosmetic_OnAOESizeChanged", Cosmetic, {{"currentAOESize", "float", ConstParam}}},
+		{"Cosmetic_OnProjectileRetrieved", Cosmetic, {}},
+		{"Cosmetic_OnSpawned", Cosmetic, {{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
+		{"GetAOEExpansionDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetAOEShrinkingDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"IsActive", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+	});
+
+	// Only a Blueprint of it can exist; the pool finds it through its interface part.
+	UClass* Script = MakeScriptClass(Attached);
+	ASSERT_TRUE(Script);
+	UClass* Poolable = Types("GameplayAids").Interface("PoolableActor");
+	ASSERT_EQ(Attached->Interfaces.Num(), 1);
+	EXPECT_EQ(Attached->Interfaces[0].Class, Poolable);
+	UObject* Projectile = NewObject<UObject>(nullptr, Script);
+	EXPECT_EQ(static_cast<IPoolableActor*>(Projectile->GetInterfaceAddress(Poolable))->_getUObject(), Projectile);
+
+	// The event's record carries both values to the Blueprint.
+	FVector Heard;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnSpawned", [&](UObject*, void* Parms) {
+		Heard = ValueOf<FVector>(FunctionOf(Attached, "Cosmetic_OnSpawned"), Parms, "launchDirection");
+	}));
+	FParameterRecord Spawned(FunctionOf(Attached, "Cosmetic_OnSpawned"));
+	Spawned.Param<FVector>("launchDirection") = FVector(1.0, 2.0, 3.0);
+	Spawned.Call(Projectile);
+	EXPECT_EQ(Heard, FVector(1.0, 2.0, 3.0));
+	// Without a Blueprint body an event does nothing.
+	FParameterRecord(FunctionOf(Attached, "Cosmetic_OnAoERemoved")).Call(Projectile);
+	for (const char* Getter : {"GetAOEExpansionDuration", "GetAOEShrinkingDuration", "IsActive"}) ExpectPlaceholderResult(Projectile, Getter);
+	ExpectDefaults(Script, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}});
+}
+
+TEST_F(CharK40Test, TheSurvivorsStatusComponentAndTheAuraStrategiesAddNothingButTheirInterface)
+{
+	UClass* Status = ClassNamed("K40SurvivorAttachedProjectileStatusComponent");
+	UClass* SurvivorStatus = Types("Velmora").Interface("SurvivorStatusInterface");
+	ASSERT_EQ(Status->Interfaces.Num(), 1);
+	EXPECT_EQ(Status->Interfaces[0].Class, SurvivorStatus);
+	UObject* Component = NewObject<UObject>(nullptr, Status);
+	EXPECT_EQ(static_cast<ISurvivorStatusInterface*>(Component->GetInterfaceAddress(SurvivorStatus))->_getUObject(), Component);
+	for (const char* Name : {"K40SurvivorAttachedProjectileStatusComponent", "K40ProjectileAuraUpdateStrategy", "K40EnvironmentAttachedProjectileAuraUpdateStrategy",
+			 "K40SurvivorAttachedProjectileAuraUpdateStrategy", "K40CheatComponent", "K40Power", "K40ProjectileLauncher"})
+	{
+		SCOPED_TRACE(Name);
+		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr);
+		EXPECT_EQ(FunctionNames(ClassNamed(Name)).Num(), 0);
+		EXPECT_EQ(ClassNamed(Name)->ClassReps.Num(), ClassNamed(Name)->GetSuperClass()->ClassReps.Num());
+	}
+}
+
+TEST_F(CharK40Test, TheProjectileInteractionsHoldTheirOverridesSurvivorAndMontages)
+{
+	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
+	std::vector<FExpectedProperty> OtherMontages;
+	std::vector<FExpectedValue> OtherDefaults;
+	for (const char* Montage : {"_targetPlayerInMontage", "_targetPlayerUpdateMontage", "_targetPlayerExitSuccessMontage", "_targetPlayerExitFailMontage",
+			 "_interactingPlayerExitFailMontage"})
+	{
+		OtherMontages.push_back({Montage, "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromOtherInteraction", true});
+		OtherDefaults.push_back({Montage, Descriptor});
+	}
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K40KillerPickupAttachedProjectileInteraction",
+			{{"_allowedSurvivorInteractionsToOverride", "TArray<TSubclassOf<UInteractionDefinition>>", EditPrivate,
+				"K40KillerPickupAttachedProjectileInteraction", true}},
+			{{"_allowedSurvivorInteractionsToOverride", "[]"}}},
+		{"K40RecallProjectileInteraction",
+			{{"_survivorWithAttachedProjectile", "ASurvivor*", InstanceOnlyPrivate, "K40RecallProjectileInteraction", true}},
+			{{"_survivorWithAttachedProjectile", "null"}}},
+		{"K40SurvivorRemoveProjectileInteraction", {}, {}},
+		{"K40SurvivorRemoveProjectileFromSelfInteraction",
+			{{"_exitMontageFail", "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromSelfInteraction", true}},
+			{{"_exitMontageFail", Descriptor}}},
+		{"K40SurvivorRemoveProjectileFromOtherInteraction", OtherMontages, OtherDefaults},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectDefaults(Class, Case.Defaults);
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+		EXPECT_EQ(Class->ClassReps.Num(), 17) << "the scene component's, nothing of its own";
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "Trigger PhysicsVolume");
+	}
+	for (const char* Removal : {"K40SurvivorRemoveProjectileFromSelfInteraction", "K40SurvivorRemoveProjectileFromOtherInteraction"})
+	{
+		EXPECT_TRUE(ClassNamed(Removal)->IsChildOf(Types("Velmora").Class("ChargeableInteractionDefinition"))) << Removal;
+	}
+}
+
+TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteractionRevealAndBattery)
+{
+	UClass* Ability = ClassNamed("K40SecuritySystemAbility");
+	const char* Category = "K40SecuritySystemAbility";
+	ExpectOwnProperties(Ability, {
+		{"_survivorTryingToRevealKillerEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, Category},
+		{"_securityCorridorClassToSpawn", "TSubclassOf<AK40SecurityCorridor>", EditPrivate, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
+		{"_securityCorridorTransform", "FTransform", EditPrivate, Category, true},
+		{"_securityDoors", "TArray<AK40SecurityDoor*>", InstanceOnlyPrivate, Category, true},
+		{"_securityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
+		{"_survivorSecurityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
+		{"_securityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
+		{"_survivorSecurityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
+		{"_securityDoorTargetingComponent", "UTargetingComponent*", InstanceOnlyPrivate, Category, true},
+		{"_teleportTargets", "TArray<UTargetableComponent*>", InstanceOnlyPrivate | CPF_Net, Category, true},
+		{"_killerTeleportInteractionClass", "TSubclassOf<UK40SecurityDoorKillerTeleportInteraction>", EditPrivate, Category, true},
+		{"_killerTeleportInteraction", "UK40SecurityDoorKillerTeleportInteraction*", EditPrivate | CPF_Net, Category, true},
+		{"_killerRevealComponentClass", "TSubclassOf<UK40KillerRevealComponent>", EditPrivate, Category, true},
+		{"_killerRevealComponent", "UK40KillerRevealComponent*", EditPrivate | CPF_Net, Category, true},
+		{"_batteryPowerChargeableComponent", "UChargeableComponent*", EditPrivate | CPF_Net, Category, true},
+		{"_survivorInOfficeStatusEffectClassToSpawn", "TSubclassOf<UK40SurvivorInOfficeStatusEffect>", EditPrivate, Category, true},
+		{"_killerUsingSecurityDoorsStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+		{"_killerUsingSecurityDoorsLingeringStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+		{"_killerRevealEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+	});
+	for (const char* Instanced : {"_securityDoorTargetingComponent", "_teleportTargets", "_killerTeleportInteraction", "_killerRevealComponent",
+			 "_batteryPowerChargeableComponent"})
+	{
+		EXPECT_TRUE(FindProperty(Ability, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
+	}
+	// Nothing made, nothing chosen; the corridor's transform is the identity, which is the type's default.
+	ExpectEmptyOwnValues(Ability, Ability->GetDefaultObject());
+	EXPECT_TRUE(ValueOf<FTransform>(Ability->GetDefaultObject(), "_securityCorridorTransform").Equals(FTransform::Identity()));
+
+	ExpectReplicated(Ability, {
+		{"_teleportTargets", "OnRep_TeleportTargets"},
+		{"_killerTeleportInteraction"},
+		{"_killerRevealComponent"},
+		{"_batteryPowerChargeableComponent", "OnRep_BatteryPowerChargeableComponent"},
+	});
+	EXPECT_EQ(FindProperty(Ability, "_teleportTargets")->RepIndex, 8) << "after the killer ability's eight";
+	EXPECT_EQ(FindProperty(Ability, "_batteryPowerChargeableComponent")->RepIndex, 11);
+	EXPECT_EQ(Ability->ClassReps.Num(), 12);
+
+	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
+	ExpectFunctions(Ability, {
+		{"Authority_OnBatteryPowerChargeChanged", Native | FUNC_Public,
+			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
+		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public,
+			{{"completed", "bool", InParam}, {"instigatorsForCompletion", "TArray<AActor*>", ConstParam}}},
+		{"Cosmetic_OnBatteryPowerChargeChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_BatteryPowerChargeableComponent", Native | FUNC_Private | FUNC_Const, {}},
+		{"OnRep_TeleportTargets", Native | FUNC_Private, {}},
+	});
+
+	// Blueprint calls change nothing, with any array of instigators.
+	UObject* Instance = NewObject<UObject>(nullptr, Ability);
+	FParameterRecord Completed(FunctionOf(Ability, "Authority_OnBatteryPowerCompletionStateChanged"));
+	Completed.Param<bool>("completed") = true;
+	Completed.Param<TArray<AActor*>>("instigatorsForCompletion").Add(nullptr);
+	Completed.Call(Instance);
+	EXPECT_EQ(Completed.Param<TArray<AActor*>>("instigatorsForCompletion").Num(), 1) << "the caller's array is left alone";
+	FParameterRecord(FunctionOf(Ability, "OnRep_BatteryPowerChargeableComponent")).Call(Instance);
+	ExpectEmptyOwnValues(Ability, Instance);
+}
+
+TEST_F(CharK40Test, TheSecuritySystemDataHoldsItsTwentySevenTunables)
+{
+	UClass* Data = ClassNamed("K40SecuritySystemAbilityData");
+	const FExpectedValue Floats[] = {
+		{"_securityDoorEnterSurvivorInteractionTime", "2.0"},
+		{"_securityDoorEnterKillerInteractionTime", "2.0"},
+		{"_securityDoorOfficeCorridorSurvivorInteractionTime", "2.0"},
+		{"_securityDoorExitSurvivorInteractionTime", "2.0"},
+		{"_securityDoorExitSurvivorUnslashableTime", "1.0"},
+		{"_securityDoorExitKillerInteractionTime", "1.0"},
+		{"_securityDoorExitUndetectableLingeringDuration", "10.0"},
+		{"_securityDoorTeleportKillerInteractionTime", "1.5"},
+		{"_securityDoorSurvivorAuraMaxDistance", "1600.0"},
+		{"_officeJumpscareInteractionTime", "2.5"},
+		{"_batteryPowerChargeRate", "0.05"},
+		{"_batteryPowerDechargeRatePerCameraInUse", "0.04"},
+		{"_batteryPowerConsumptionOnSurvivorDoorTraversal", "0.1"},
+		{"_batteryPowerShutDownThreshold", "0.0"},
+		{"_batteryPowerRebootDuration", "30.0"},
+		{"_batteryPowerChargeUponReboot", "0.5"},
+		{"_securityCameraEnterInteractionTime", "1.0"},
+		{"_securityCameraCancelExitInteractionTime", "1.0"},
+		{"_securityCameraTransitioningTimeMinimum", "0.5"},
+		{"_securityCameraKillerRevealDistance", "1800.0"},
+		{"_securityCameraKillerRevealLookAtAngle", "25.0"},
+		{"_securityCameraKillerRevealLookAtTime", "4.0"},
+		{"_securityCameraKillerRevealToAllTime", "7.0"},
+		{"_securityCameraKillerRevealDechargeDelay", "0.5"},
+		{"_securityCameraKillerRevealDechargeRate", "0.5"},
+		{"_maxCameraYawDelta", "160.0"},
+		{"_maxCameraPitchDelta", "40.0"},
+	};
+	std::vector<FExpectedProperty> Properties;
+	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditPrivate, "K40SecuritySystemAbilityData", true});
+	ExpectOwnProperties(Data, Properties);
+	ExpectDefaults(Data, std::vector<FExpectedValue>(std::begin(Floats), std::end(Floats)));
+	UObject* Defaults = Data->GetDefaultObject();
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerChargeRate"), 0.05f);
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerDechargeRatePerCameraInUse"), 0.04f);
+	EXPECT_EQ(ValueOf<float>(Defaults, "_batteryPowerConsumptionOnSurvivorDoorTraversal"), 0.1f);
+	EXPECT_EQ(FunctionNames(Data).Num(), 0);
+}
+
+TEST_F(CharK40Test, TheLineOfSightPairIsAnEmptyValueThatAMapHolds)
+{
+	UScriptStruct* Pair = Types().Struct("SurvivorLineOfSightQueryPair");
+	ExpectBlueprintStruct(Pair);
+	EXPECT_EQ(Pair->ChildProperties, nullptr);
+	FMapProperty* InRange = FindProperty<FMapProperty>(ClassNamed("K40P02"), "_survivorsInRange");
+	EXPECT_EQ(CastField<FStructProperty>(InRange->ValueProp)->Struct, Pair);
+
+	// Added and copied through the map's reflection, as the editor edits one.
+	UClass* Script = MakeScriptClass(ClassNamed("K40P02"));
+	ASSERT_TRUE(Script);
+	UObject* Perk = NewObject<UObject>(nullptr, Script);
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	FScriptMapHelper(InRange, InRange->ContainerPtrToValuePtr<void>(Perk)).FindOrAdd(&Survivor);
+	UObject* Copy = NewObject<UObject>(nullptr, Script);
+	InRange->CopyCompleteValue(InRange->ContainerPtrToValuePtr<void>(Copy), InRange->ContainerPtrToValuePtr<void>(Perk));
+	EXPECT_EQ(FScriptMapHelper(InRange, InRange->ContainerPtrToValuePtr<void>(Copy)).Num(), 1);
+	EXPECT_EQ(ValueText(Copy, "_survivorsInRange"), ValueText(Perk, "_survivorsInRange"));
+}
+
+TEST_F(CharK40Test, ANewDoorHasNumberZeroNoLinksAndItsSpringArmAndTags)
+{
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	const char* Category = "K40SecurityDoor";
+	ExpectOwnProperties(Door, {
+		{"_isInUse", "bool", EditProtected, Category},
+		{"_survivorSecurityDoorTargetableComponent", "TWeakObjectPtr<UK40SecurityDoorTargetableComponent>", EditProtected | CPF_Net, Category},
+		{"_connectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", EditPrivate | CPF_Net, Category, true},
+		{"_securityCamera", "AK40SecurityCamera*", EditPrivate, Category, true},
+		{"_enterInteraction", "UK40SecurityDoorEnterInteraction*", EditPrivate, Category, true},
+		{"_corridorInteraction", "UK40SecurityCorridorInteraction*", EditPrivate, Category, true},
+		{"_exitInteraction", "UK40SecurityDoorExitInteraction*", EditPrivate, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
+		{"_doorNumberID", "int32", EditPrivate | CPF_Net, Category, true},
+		{"_targetSpringArmLength", "float", EditPrivate, Category, true},
+		{"_anchorRelativeLocationSceneComponentTag", "FName", EditPrivate, Category, true},
+		{"_targetCameraLocationSceneComponentTag", "FName", EditPrivate, Category, true},
+	});
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Door, "_isInUse")->IsNativeBool());
+	for (const char* Instanced : {"_enterInteraction", "_corridorInteraction", "_exitInteraction", "_owningAbility"})
+	{
+		EXPECT_TRUE(FindProperty(Door, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
+	}
+	ExpectDefaults(Door, {
+		{"_isInUse", "false"},
+		{"_survivorSecurityDoorTargetableComponent", "null"},
+		{"_connectedDoor", "null"},
+		{"_securityCamera", "null"},
+		{"_enterInteraction", "null"},
+		{"_corridorInteraction", "null"},
+		{"_exitInteraction", "null"},
+		{"_owningAbility", "null"},
+		{"_doorNumberID", "0"},
+		{"_targetSpringArmLength", "200.0"},
+		{"_anchorRelativeLocationSceneComponentTag", R"("anchorRelativeLocation")"},
+		{"_targetCameraLocationSceneComponentTag", R"("targetCameraLocation")"},
+	});
+	std::vector<UObject*> Made;
+	ForEachObjectWithOuter(Door->GetDefaultObject(), [&](UObject* Inner) { if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner); });
+	EXPECT_TRUE(Made.empty()) << "the door makes no subobject";
+
+	ExpectReplicated(Door, {{"_survivorSecurityDoorTargetableComponent"}, {"_connectedDoor", "OnRep_ConnectedDoor"}, {"_doorNumberID", "OnRep_DoorNumberID"}});
+	const int32 Inherited = Types("Engine").Class("Actor")->ClassReps.Num();
+	EXPECT_EQ(Door->GetSuperClass()->ClassReps.Num(), Inherited) << "the interactable adds nothing to the actor's";
+	EXPECT_EQ(FindProperty(Door, "_doorNumberID")->RepIndex, Inherited + 2);
+}
+
+TEST_F(CharK40Test, TheDoorsFunctionsAndEventsInTheRegistrysOrder)
+{
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
+	const FExpectedParam Killer{"killer", "AKiller*", InParam};
+	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
+	ExpectFunctions(Door, {
+		{"Cosmetic_OnBatteryPowerPercentageChanged", CosmeticEvent | FUNC_Public, {{"batteryPowerPercentage", "float", InParam}}},
+		{"Cosmetic_OnConnectedDoorChanged", Cosmetic, {{"connectedDoorId", "int32", InParam}}},
+		{"Cosmetic_OnDisabledStart", Cosmetic, {}},
+		{"Cosmetic_OnDisabledStop", Cosmetic, {}},
+		{"Cosmetic_OnDoorNumberIDChanged", Cosmetic, {}},
+		{"Cosmetic_OnIsInUseChanged", Cosmetic, {{"isInUse", "bool", InParam}}},
+		{"Cosmetic_OnKillerEnteringStart", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerEnteringStop", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerExitingStart", Cosmetic, {Killer}},
+		{"Cosmetic_OnKillerExitingStop", Cosmetic, {Killer}},
+		{"Cosmetic_OnSurvivorEnteringStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorEnteringStop", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStop", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStart", Cosmetic, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStop", Cosmetic, {Survivor}},
+		{"Cosmetic_SetNumberVisibility", Cosmetic, {{"isKillerTargeting", "bool", InParam}}},
+		{"GetConnectedDoor", Pure | FUNC_Public, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+		{"GetCurrentlyInteractingKiller", Pure | FUNC_Public, {{"ReturnValue", "AKiller*", ReturnParam}}},
+		{"GetCurrentlyInteractingSurvivor", Pure | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
+		{"GetDoorNumberID", Pure | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
+		{"GetSecurityCamera", Native | FUNC_Public, {{"ReturnValue", "AK40SecurityCamera*", ReturnParam}}},
+		{"IsInUse", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsPoweredDown", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_ConnectedDoor", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldConnectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", InParam}}},
+		{"OnRep_DoorNumberID", Native | FUNC_Private, {}},
+	});
+
+	// A door whose fields say otherwise still answers with empty values.
+	UObject* Instance = NewObject<UObject>(nullptr, Door);
+	ValueOf<int32>(Instance, "_doorNumberID") = 7;
+	ValueOf<bool>(Instance, "_isInUse") = true;
+	for (const char* Getter : {"GetConnectedDoor", "GetCurrentlyInteractingKiller", "GetCurrentlyInteractingSurvivor", "GetDoorNumberID", "GetSecurityCamera",
+			 "IsInUse", "IsPoweredDown"})
+	{
+		ExpectPlaceholderResult(Instance, Getter);
+	}
+
+	// An event runs the Blueprint's body, with its parameter; without one it does nothing.
+	FParameterRecord(FunctionOf(Door, "Cosmetic_OnDisabledStart")).Call(Instance);
+	UClass* Script = MakeScriptClass(Door);
+	ASSERT_TRUE(Script);
+	int32 Heard = -1;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnConnectedDoorChanged", [&](UObject*, void* Parms) { Heard = *static_cast<int32*>(Parms); }));
+	FParameterRecord Changed(FunctionOf(Door, "Cosmetic_OnConnectedDoorChanged"));
+	Changed.Param<int32>("connectedDoorId") = 3;
+	Changed.Call(NewObject<UObject>(nullptr, Script));
+	EXPECT_EQ(Heard, 3);
+}
+
+TEST_F(CharK40Test, TheConnectedDoorAndItsNumberReachClientsButNotWhetherItIsInUse)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	UClass* Door = ClassNamed("K40SecurityDoor");
+	AActor* First = Net.GetServerWorld()->SpawnActor<AActor>(Door);
+	AActor* Second = Net.GetServerWorld()->SpawnActor<AActor>(Door);
+	for (AActor* Actor : {First, Second}) Actor->SetReplicates(true);
+	Net.Tick();
+	ValueOf<TWeakObjectPtr<UObject>>(First, "_connectedDoor") = Second;
+	ValueOf<int32>(First, "_doorNumberID") = 4;
+	ValueOf<bool>(First, "_isInUse") = true;
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(First);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(ValueOf<TWeakObjectPtr<UObject>>(OnClient, "_connectedDoor").Get(), Client.GetClientObject<UObject>(Second));
+	EXPECT_EQ(ValueOf<int32>(OnClient, "_doorNumberID"), 4);
+	EXPECT_FALSE(ValueOf<bool>(OnClient, "_isInUse")) << "not replicated";
+}
+
+TEST_F(CharK40Test, TheDoorsInteractionsTargetsAuraAndAnimationStartEmpty)
+{
+	const char* const Zero = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+		std::vector<FExpectedValue> Defaults;
+	} Cases[] = {
+		{"K40SecurityDoorEnterInteraction", {}, {}},
+		{"K40SecurityDoorExitInteraction", {}, {}},
+		{"K40SecurityDoorKillerEnterInteraction", {}, {}},
+		{"K40SecurityDoorKillerExitInteraction", {}, {}},
+		{"K40SecurityDoorKillerExitGrabInteraction",
+			{{"_interactingKiller", "AKiller*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_interactingSurvivorToGrab", "ASurvivor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true}},
+			{{"_interactingKiller", "null"}, {"_owningDoor", "null"}, {"_interactingSurvivorToGrab", "null"}}},
+		{"K40SecurityDoorKillerTeleportInteraction",
+			{{"_doorRevealedToKillerColorWhileInUse", "FLinearColor", EditProtected, "K40SecurityDoorKillerTeleportInteraction"},
+				{"_startingDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true},
+				{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true}},
+			{{"_doorRevealedToKillerColorWhileInUse", Zero}, {"_startingDoor", "null"}, {"_destinationDoor", "null"}}},
+		{"K40SecurityDoorTargetableComponent",
+			{{"_survivorInteractingAuraType", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected, "K40SecurityDoorTargetableComponent"}},
+			{{"_survivorInteractingAuraType", R"({"TagName":"None"})"}}},
+		{"K40SecurityDoorTargetableStrategy", {}, {}},
+		{"K40SecurityDoorAuraUpdateStrategy",
+			{{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorAuraUpdateStrategy", true}},
+			{{"_owningDoor", "null"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectDefaults(Class, Case.Defaults);
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num()) << "replicates nothing of its own";
+		const bool bSceneComponent = Class->IsChildOf(USceneComponent::StaticClass());
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), bSceneComponent ? "Trigger PhysicsVolume" : "");
+	}
+
+	UClass* Animation = ClassNamed("K40SecurityDoorAnimInstance");
+	std::vector<FExpectedProperty> Flags;
+	std::vector<FExpectedValue> Cleared;
+	for (const char* Flag : {"_isSurvivorUsingCamera", "_isKillerEntering", "_isKillerExiting", "_isSurvivorEntering", "_isSurvivorExiting"})
+	{
+		Flags.push_back({Flag, "bool", EditProtected, "K40SecurityDoorAnimInstance"});
+		Cleared.push_back({Flag, "false"});
+		EXPECT_TRUE(FindProperty<FBoolProperty>(Animation, Flag)->IsNativeBool()) << Flag;
+	}
+	ExpectOwnProperties(Animation, Flags);
+	ExpectDefaults(Animation, Cleared);
+	EXPECT_EQ(Animation->GetMetaData("HideCategories").View(), "AnimInstance");
+	EXPECT_TRUE(Animation->HasAnyClassFlags(CLASS_Transient));
+}
+
+TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRotationAndController)
+{
+	UClass* Camera = ClassNamed("K40SecurityCamera");
+	const char* Category = "K40SecurityCamera";
+	ExpectOwnProperties(Camera, {
+		{"_cameraStaticMeshComponent", "UStaticMeshComponent*", EditProtected, Category},
+		{"_rotationComponent", "USceneComponent*", EditProtected, Category},
+		{"_currentCameraAngularVelocity", "float", EditProtected, Category},
+		{"_isRotatingWithNonZeroSpeed", "bool", EditProtected, Category},
+		{"_maxPitchUp", "float", EditProtected, Category},
+		{"_maxPitchDown", "float", EditProtected, Category},
+		{"_rotationInterpolationSpeed", "float", EditProtected, Category},
+		{"_replicatedCameraRotation", "FYawAndPitchRotator_NetQuantize16", EditProtected | CPF_Net, Category},
+		{"_currentlyControllingPlayer", "TWeakObjectPtr<AVELPlayer>", EditPrivate | CPF_Net, Category, true},
+		{"_spectatorLinkedPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
+		{"_connectedSecurityDoor", "TWeakObjectPtr<AK40SecurityDoor>", InstanceOnlyPrivate, Category, true},
+		{"_authority_cameraControllerQueue", "TArray<TWeakObjectPtr<AVELPlayer>>",
+			CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate, Category},
+	});
+	ExpectDefaults(Camera, {
+		{"_cameraStaticMeshComponent", "null"},
+		{"_rotationComponent", "null"},
+		{"_currentCameraAngularVelocity", "0.0"},
+		{"_isRotatingWithNonZeroSpeed", "false"},
+		{"_maxPitchUp", "40.0"},
+		{"_maxPitchDown", "40.0"},
+		{"_rotationInterpolationSpeed", "10.0"},
+		{"_replicatedCameraRotation", R"({"_value":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0}})"},
+		{"_currentlyControllingPlayer", "null"},
+		{"_spectatorLinkedPlayer", "null"},
+		{"_connectedSecurityDoor", "null"},
+		{"_authority_cameraControllerQueue", "[]"},
+	});
+	ExpectReplicated(Camera, {{"_replicatedCameraRotation"}, {"_currentlyControllingPlayer", "OnRep_CurrentlyControllingPlayer"}});
+	EXPECT_EQ(FindProperty(Camera, "_replicatedCameraRotation")->RepIndex, Types("Engine").Class("Actor")->ClassReps.Num());
+
+	const FExpectedParam Viewer{"viewingPlayer", "AVELPlayer*", InParam};
+	ExpectFunctions(Camera, {
+		{"Cosmetic_OnCameraRotationStart", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationStop", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationUpdated", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStartTransition", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStateChanged", CosmeticEvent | FUNC_Protected, {{"isAvailable", "bool", ConstParam}}},
+		{"Cosmetic_OnControllingPlayerChanged", CosmeticEvent | FUNC_Public, {}},
+		{"Cosmetic_SelectCameraForTeleport", CosmeticEvent | FUNC_Public, {Viewer}},
+		{"Cosmetic_SwitchViewedCamera", CosmeticEvent | FUNC_Public, {Viewer}},
+		{"GetCurrentlyControllingPlayer", Native | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+		{"OnRep_CurrentlyControllingPlayer", Native | FUNC_Protected, {}},
+	});
+
+	// Both the camera and the corridor's dollies answer the spectator link with themselves.
+	UClass* Linker = Types("Velmora").Interface("SpectatingActorLinker");
+	for (UClass* Class : {Camera, ClassNamed("K40SecurityCorridorKillerCameraDolly")})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		EXPECT_TRUE(Class->ImplementsInterface(Linker));
+		UObject* Object = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<ISpectatingActorLinker*>(Object->GetInterfaceAddress(Linker))->_getUObject(), Object);
+	}
+	ASSERT_EQ(Camera->Interfaces.Num(), 1);
+	EXPECT_EQ(Camera->Interfaces[0].Class, Linker);
+}
+
+TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNotifications)
+{
+	UClass* Interaction = ClassNamed("K40SecurityCameraInteraction");
+	ExpectOwnProperties(Interaction, {
+		{"_cameraBlendTime", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+		{"_currentlyViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate | CPF_Net, "K40SecurityCameraInteraction", true},
+		{"_interactingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteResetTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+	});
+	ExpectDefaults(Interaction, {{"_cameraBlendTime", "0.0"}, {"_currentlyViewedCamera", "null"}, {"_interactingPlayer", "null"},
+		{"_inputAbsoluteTolerance", "0.95"}, {"_inputAbsoluteResetTolerance", "0.01"}});
+	ExpectReplicated(Interaction, {{"_currentlyViewedCamera", "OnRep_CurrentlyViewCamera"}});
+	EXPECT_EQ(FindProperty(Interaction, "_currentlyViewedCamera")->RepIndex, 17) << "after the scene component's";
+	ExpectFunctions(Interaction, {
+		{"OnRep_CurrentlyViewCamera", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InParam}}},
+	});
+
+	UClass* Reveal = ClassNamed("K40SecurityCameraKillerRevealComponent");
+	const char* Category = "K40SecurityCameraKillerRevealComponent";
+	ExpectOwnProperties(Reveal, {
+		{"Cosmetic_OnPlayerStartRevealing", "FOnPlayerRevealingDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, Category},
+		{"_owningCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate, Category, true},
+		{"_cachedKiller", "TWeakObjectPtr<AKiller>", InstanceOnlyPrivate, Category, true},
+		{"_lastControllingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
+		{"_isRevealingKiller", "bool", InstanceOnlyPrivate | CPF_Net, Category, true},
+		{"_stateTagsToPreventKillerReveal", "FGameplayTagContainer", EditPrivate, Category, true},
+	});
+	EXPECT_TRUE(FindProperty(Reveal, "Cosmetic_OnPlayerStartRevealing")->HasAllPropertyFlags(CPF_BlueprintAssignable));
+	ExpectEmptyOwnValues(Reveal, Reveal->GetDefaultObject());
+	ExpectReplicated(Reveal, {{"_isRevealingKiller", "OnRep_IsRevealingKiller"}});
+	ExpectFunctions(Reveal, {
+		{"OnControllingPlayerChanged", Native | FUNC_Private, {{"player", "AVELPlayer*", InParam}}},
+		{"OnOwningCameraConnectedDoorSet", Native | FUNC_Private, {}},
+		{"OnRep_IsRevealingKiller", Native | FUNC_Private, {{"oldIsRevealingKiller", "bool", InParam}}},
+	});
+
+	UClass* Killer = ClassNamed("K40KillerRevealComponent");
+	ExpectOwnProperties(Killer, {
+		{"_revealKillerChargeableComponent", "UChargeableComponent*", InstanceOnlyPrivate | CPF_Net, "K40KillerRevealComponent", true},
+	});
+	EXPECT_TRUE(FindProperty(Killer, "_revealKillerChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectReplicated(Killer, {{"_revealKillerChargeableComponent", "OnRep_RevealKillerChargeableComponent"}});
+	EXPECT_EQ(FindProperty(Killer, "_revealKillerChargeableComponent")->RepIndex, 2) << "after the actor component's two";
+	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
+	ExpectFunctions(Killer, {
+		{"OnAuthorityPercentChanged", Native | FUNC_Private,
+			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
+		{"OnCosmeticPercentChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_RevealKillerChargeableComponent", Native | FUNC_Private, {}},
+	});
+	for (UClass* Component : {Reveal, Killer, ClassNamed("K40SecurityCameraSurvivorComponent")})
+	{
+		EXPECT_EQ(ValueText(Component->GetDefaultObject(), "bReplicates"), "false") << *Component->GetName() << ": content turns replication on";
+	}
+}
+
+TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
+{
+	UDelegateFunction* Signature = Types().Delegate("K40SecurityCameraKillerRevealComponent.OnPlayerRevealingDelegate");
+	EXPECT_EQ(Signature->GetName(), "OnPlayerRevealingDelegate__DelegateSignature");
+	EXPECT_EQ(Signature->GetOuter(), ClassNamed("K40SecurityCameraKillerRevealComponent"));
+	constexpr EFunctionFlags Multicast = FUNC_Delegate | FUNC_MulticastDelegate;
+	EXPECT_EQ(Signature->FunctionFlags & Multicast, Multicast);
+	EXPECT_EQ(Signature->NumParms, 0);
+	EXPECT_EQ(CastField<FMulticastDelegateProperty>(PropertyOf(ClassNamed("K40SecurityCameraKillerRevealComponent"), "Cosmetic_OnPlayerStartRevealing"))
+				  ->SignatureFunction,
+		Signature);
+
+	using FWrapper = void (*)(const FMulticastScriptDelegate&);
+	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK40",
+		"_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate"));
+	ASSERT_TRUE(Broadcast);
+	FMulticastScriptDelegate Delegate;
+	Broadcast(Delegate);
+
+	UClass* Listener = MakeScriptClass(ClassNamed("K40SecurityDoor"));
+	int32 Heard = 0;
+	ASSERT_TRUE(AddScriptFunction(Listener, "Cosmetic_OnDisabledStart", [&](UObject*, void* Parms) {
+		EXPECT_EQ(Parms, nullptr) << "no parameter record";
+		++Heard;
+	}));
+	UObject* Alive = NewObject<UObject>(nullptr, Listener);
+	UObject* Gone = NewObject<UObject>(nullptr, Listener);
+	for (UObject* Bound : {Alive, Gone})
+	{
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Bound, "Cosmetic_OnDisabledStart");
+		Delegate.Add(Binding);
+	}
+	Gone->ConditionalBeginDestroy();
+	Broadcast(Delegate);
+	EXPECT_EQ(Heard, 1);
+}
+
+TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotation)
+{
+	UClass* Component = ClassNamed("K40SecurityCameraSurvivorComponent");
+	ExpectOwnProperties(Component, {{"_cameraRotationNetUpdateFrequency", "float", EditPrivate, "K40SecurityCameraSurvivorComponent", true}});
+	ExpectDefaults(Component, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
+	ExpectReplicated(Component, {});
+	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer;
+	ExpectFunctions(Component, {
+		{"Server_OnCameraDirectionInputPressed", ServerCall | FUNC_NetReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
+		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstParam}}},
+		{"Server_SetCameraToTargetByDoorID", ServerCall | FUNC_NetReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
+	});
+	for (const FString& Name : FunctionNames(Component))
+	{
+		EXPECT_FALSE(FunctionOf(Component, *Name)->HasAnyFunctionFlags(FUNC_NetValidate)) << *Name << " is accepted unchecked";
+	}
+
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Owner = Net.AddClient();
+	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Survivor->SetReplicates(true);
+	Survivor->SetOwner(Owner.GetPlayerController());
+	UActorComponent* OnServer = AddReplicatedComponent(Survivor, "K40SecurityCameraSurvivorComponent");
+	Net.Tick();
+	UActorComponent* OnClient = Owner.GetClientObject(OnServer);
+	ASSERT_TRUE(OnClient);
+	Owner.SetLosesUnreliableCalls(true);
+	for (const FString& Name : FunctionNames(Component))
+	{
+		SCOPED_TRACE(*Name);
+		EXPECT_EQ(CallspaceOf(OnClient, *Name), FunctionCallspace::Remote);
+		EXPECT_EQ(CallspaceOf(OnServer, *Name), FunctionCallspace::Local);
+		FParameterRecord Call(FunctionOf(Component, *Name));
+		Call.Call(OnClient);
+	}
+	FParameterRecord Door(FunctionOf(Component, "Server_SetCameraToTargetByDoorID"));
+	Door.Param<uint8>("doorID") = 255;
+	Door.Call(OnClient);
+	Net.Tick();
+	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)}) ExpectValues(Side, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
+}
+
+TEST_F(CharK40Test, TheTwoOutlineEffectsDeclareTheSameFieldsWithOppositeFlags)
+{
+	for (const auto& [Name, Flag] : {std::pair{"K40SecurityCameraSurvivorTryingToRevealKiller", "true"}, std::pair{"SecurityCameraRevealKillerEffect", "false"}})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Effect = ClassNamed(Name);
+		ExpectOwnProperties(Effect, {
+			{"_outlineOverrideTag", "FGameplayTag", EditOnlyPrivate, Name},
+			{"_isOutlineAlwaysVisible", "bool", EditPrivate, Name, true},
+			{"_isUnaffectedByFadeout", "bool", EditPrivate, Name, true},
+		});
+		ExpectDefaults(Effect, {{"_outlineOverrideTag", R"({"TagName":"None"})"}, {"_isOutlineAlwaysVisible", Flag}, {"_isUnaffectedByFadeout", Flag}});
+		EXPECT_EQ(FunctionNames(Effect).Num(), 0);
+	}
+}
+
+TEST_F(CharK40Test, ANewCorridorShowsTheWorldHidesTheOfficeAndNamesItsLightingTheme)
+{
+	UClass* Corridor = ClassNamed("K40SecurityCorridor");
+	const char* Category = "K40SecurityCorridor";
+	ExpectOwnProperties(Corridor, {
+		{"_isCorridorSequencePlaying", "bool", EditProtected, Category},
+		{"_isJumpscarePlaying", "bool", EditProtected, Category},
+		{"_worldElementsVisibility", "bool", EditPrivate, Category, true},
+		{"_internalElementsVisibility", "bool", EditPrivate, Category, true},
+		{"_survivorCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorSurvivorCameraDolly>", EditPrivate, Category, true},
+		{"_killerCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorKillerCameraDolly>", EditPrivate, Category, true},
+		{"_survivorCameraDolly", "AK40SecurityCorridorSurvivorCameraDolly*", EditPrivate, Category, true},
+		{"_killerCameraDolly", "AK40SecurityCorridorKillerCameraDolly*", EditPrivate, Category, true},
+		{"_officeAmbiance", "UAmbianceManagerDataAsset*", EditPrivate, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
+		{"_lightingThemeName", "FName", EditPrivate, Category, true},
+	});
+	ExpectDefaults(Corridor, {
+		{"_isCorridorSequencePlaying", "false"},
+		{"_isJumpscarePlaying", "false"},
+		{"_worldElementsVisibility", "true"},
+		{"_internalElementsVisibility", "false"},
+		{"_survivorCameraDollyClassToSpawn", "null"},
+		{"_killerCameraDollyClassToSpawn", "null"},
+		{"_survivorCameraDolly", "null"},
+		{"_killerCameraDolly", "null"},
+		{"_officeAmbiance", "null"},
+		{"_owningAbility", "null"},
+		{"_lightingThemeName", R"("K40 Power Security Office")"},
+	});
+	ExpectReplicated(Corridor, {});
+
+	ExpectFunctions(Corridor, {
+		{"IsCorridorSequencePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsJumpscarePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"StartCorridorSequence", NativeEvent, {{"survivor", "ASurvivor*", InParam}}},
+		{"StartKillerCorridorSequence", NativeEvent, {{"killer", "AKiller*", InParam}}},
+		{"StopCorridorSequence", NativeEvent, {}},
+		{"StopJumpScareAsKiller", NativeEvent, {}},
+		{"StopKillerCorridorSequence", NativeEvent, {}},
+		{"TriggerJumpScare", NativeEvent, {}},
+		{"TriggerJumpScareAsKiller", NativeEvent, {}},
+	});
+	UObject* Playing = NewObject<UObject>(nullptr, Corridor);
+	ValueOf<bool>(Playing, "_isCorridorSequencePlaying") = true;
+	ValueOf<bool>(Playing, "_isJumpscarePlaying") = true;
+	for (const char* Getter : {"IsCorridorSequencePlaying", "IsJumpscarePlaying"}) ExpectPlaceholderResult(Playing, Getter);
+}
+
+TEST_F(CharK40Test, NativeEventsRunTheBlueprintOverrideWhenThereIsOneAndNothingOtherwise)
+{
+	UClass* Corridor = ClassNamed("K40SecurityCorridor");
+	UClass* Dolly = ClassNamed("K40SecurityCorridorCameraDolly");
+	// The corridor's and the dolly's events of one name are distinct functions.
+	UFunction* ForSurvivor = FunctionOf(Corridor, "StartCorridorSequence");
+	UFunction* ForPlayer = FunctionOf(Dolly, "StartCorridorSequence");
+	EXPECT_NE(ForSurvivor, ForPlayer);
+	EXPECT_EQ(ForSurvivor->GetOuter(), Corridor);
+	EXPECT_EQ(ForPlayer->GetOuter(), Dolly);
+	ExpectParams(ForPlayer, {{"player", "AVELPlayer*", InParam}});
+
+	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
+	for (UClass* Class : {Corridor, ClassNamed("K40SecurityCorridorKillerCameraDolly")})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		const bool bCorridor = Class == Corridor;
+		UFunction* Start = FunctionOf(Class, "StartCorridorSequence");
+		UObject* Native = NewObject<UObject>(nullptr, Class);
+		FParameterRecord Plain(Start);
+		Plain.Param<UObject*>(bCorridor ? "survivor" : "player") = Survivor;
+		Plain.Call(Native);
+
+		UClass* Script = MakeScriptClass(Class);
+		ASSERT_TRUE(Script);
+		UObject* Heard = nullptr;
+		ASSERT_TRUE(AddScriptFunction(Script, "StartCorridorSequence", [&](UObject*, void* Parms) { Heard = *static_cast<UObject**>(Parms); }));
+		FParameterRecord Overridden(Start);
+		Overridden.Param<UObject*>(bCorridor ? "survivor" : "player") = Survivor;
+		Overridden.Call(NewObject<UObject>(nullptr, Script));
+		EXPECT_EQ(Heard, Survivor) << "the override runs with the argument";
+
+		// An event the Blueprint leaves alone still runs the native default.
+		FParameterRecord(FunctionOf(Class, bCorridor ? "TriggerJumpScare" : "EndCorridorSequence")).Call(NewObject<UObject>(nullptr, Script));
+	}
+}
+
+TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
+{
+	UClass* Dolly = ClassNamed("K40SecurityCorridorCameraDolly");
+	ExpectOwnProperties(Dolly, {
+		{"_killerHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorCameraDolly", true},
+		{"_killerHusk", "AK40SecurityCorridorHusk*", InstanceOnlyPrivate, "K40SecurityCorridorCameraDolly", true},
+		{"_linkedPlayer", "AVELPlayer*", EditPrivate, "K40SecurityCorridorCameraDolly", true},
+	});
+	ExpectFunctions(Dolly, {
+		{"Cosmetic_OnKillerHuskCreated", CosmeticEvent | FUNC_Protected, {}},
+		{"EndCorridorSequence", NativeEvent, {}},
+		{"GetKillerHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+		{"StartCorridorSequence", NativeEvent, {{"player", "AVELPlayer*", InParam}}},
+	});
+	UClass* KillerDolly = ClassNamed("K40SecurityCorridorKillerCameraDolly");
+	ExpectOwnProperties(KillerDolly, {
+		{"_survivorHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorKillerCameraDolly", true},
+		{"_survivorHusks", "TMap<ASurvivor*, AK40SecurityCorridorHusk*>", InstanceOnlyPrivate, "K40SecurityCorridorKillerCameraDolly", true},
+	});
+	ExpectFunctions(KillerDolly, {
+		{"Cosmetic_OnSurvivorHuskCreated", CosmeticEvent | FUNC_Protected, {{"survivorHusk", "AK40SecurityCorridorHusk*", InParam}}},
+		{"GetSurvivorHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+	});
+	UObject* Killer = NewObject<UObject>(nullptr, KillerDolly);
+	ExpectEmptyOwnValues(KillerDolly, Killer);
+	ExpectEmptyOwnValues(Dolly, Killer);
+	ExpectPlaceholderResult(Killer, "GetSurvivorHusk");
+	ExpectPlaceholderResult(Killer, "GetKillerHusk");
+	EXPECT_EQ(ClassNamed("K40SecurityCorridorSurvivorCameraDolly")->ChildProperties, nullptr);
+	EXPECT_EQ(FunctionNames(ClassNamed("K40SecurityCorridorSurvivorCameraDolly")).Num(), 0);
+
+	UClass* Husk = ClassNamed("K40SecurityCorridorHusk");
+	ExpectOwnProperties(Husk, {{"_montagePlayer", "UMontagePlayer*", EditPrivate, "K40SecurityCorridorHusk", true}});
+	ExpectDefaults(Husk, {{"_montagePlayer", "null"}});
+	ExpectFunctions(Husk, {
+		{"GetHuskAudioComponent", Native | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
+		{"GetKillerCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"GetSurvivorCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"PlayMontage", Native | FUNC_Public,
+			{{"animMontageID", "FAnimationMontageDescriptor", InParam}, {"playRate", "float", InParam}, {"isFollower", "bool", InParam},
+				{"ReturnValue", "UAnimMontage*", ReturnParam}}},
+	});
+	ExpectPlaceholderResult(NewObject<UObject>(nullptr, Husk), "PlayMontage", [](FParameterRecord& Record) {
+		Record.Param<FAnimationMontageDescriptor>("animMontageID").MontageID = FName("Scare");
+		Record.Param<float>("playRate") = 2.0f;
+		Record.Param<bool>("isFollower") = true;
+	});
+
+	UClass* HuskAnimation = ClassNamed("K40SurvivorHuskAnimInstance");
+	ExpectOwnProperties(HuskAnimation, {
+		{"OwningSurvivor", "ASurvivor*", EditPublic, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditiveInverted", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditive", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+		{"FaceIdle", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+	});
+	ExpectEmptyOwnValues(HuskAnimation, HuskAnimation->GetDefaultObject());
+	ExpectFunctions(HuskAnimation, {{"InitializeFacialAnimations", Event | FUNC_Public, {}}});
+
+	UClass* Interaction = ClassNamed("K40SecurityCorridorInteraction");
+	const char* Category = "K40SecurityCorridorInteraction";
+	ExpectOwnProperties(Interaction, {
+		{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
+		{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
+		{"_securitySystemAbility", "UK40SecuritySystemAbility*", InstanceOnlyPrivate, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
+	});
+	ExpectEmptyOwnValues(Interaction, Interaction->GetDefaultObject());
+	EXPECT_EQ(ClassNamed("K40SurvivorInOfficeStatusEffect")->ChildProperties, nullptr);
+}
+
+TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHandle)
+{
+	const std::string_view Zeros = "[0.0,0.0,0.0]";
+	UClass* First = ClassNamed("K40P01");
+	ExpectOwnProperties(First, {
+		{"_attackCooldownReductionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P01", true},
+		{"_statusEffectDuration", "float", EditOnlyPrivate, "K40P01", false, 3},
+	});
+	UClass* Second = ClassNamed("K40P02");
+	ExpectOwnProperties(Second, {
+		{"_interactionsNotToInterrupt", "FGameplayTagContainer", EditProtected, "K40P02"},
+		{"_owningKiller", "AKiller*", EditPrivate, "K40P02", true},
+		{"_emitterComponent", "UTerrorRadiusEmitterComponent*", EditPrivate, "K40P02", true},
+		{"_survivorsInRange", "TMap<ASurvivor*, FSurvivorLineOfSightQueryPair>", EditPrivate, "K40P02", true},
+		{"_screamDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_cooldownDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
+		{"_detectionAngle", "float", EditPrivate, "K40P02", true},
+		{"_maxTriggerDistance", "FVELTunableRowHandle", EditPrivate, "K40P02", true},
+		{"_K40P02RevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P02", true},
+	});
+	UClass* Third = ClassNamed("K40P03");
+	ExpectOwnProperties(Third, {
+		{"_regressingExitGatesChargeableComponents", "TArray<UChargeableComponent*>", InstanceOnlyPrivate, "K40P03", true},
+		{"_relativeDischargeRate", "float", EditOnlyPrivate, "K40P03", false, 3},
+		{"_regressionThreshold", "float", EditPrivate, "K40P03", true},
+	});
+	const std::pair<UClass*, const char*> PerLevel[] = {
+		{First, "_statusEffectDuration"}, {Second, "_screamDuration"}, {Second, "_cooldownDuration"}, {Third, "_relativeDischargeRate"}};
+	for (const auto& [Perk, Field] : PerLevel)
+	{
+		SCOPED_TRACE(Field);
+		EXPECT_EQ(ValueText(Perk->GetDefaultObject(), Field), Zeros);
+	}
+	ExpectDefaults(First, {{"_attackCooldownReductionStatusEffectClass", "null"}});
+	ExpectDefaults(Second, {
+		{"_owningKiller", "null"},
+		{"_emitterComponent", "null"},
+		{"_survivorsInRange", "[]"},
+		{"_detectionAngle", "30.0"},
+		{"_K40P02RevealEffectClass", "null"},
+	});
+	// The handle's own default: no table, row None, 0.0, not optional; and no tags.
+	ExpectFreshStruct(Second->GetDefaultObject(), "_maxTriggerDistance");
+	ExpectFreshStruct(Second->GetDefaultObject(), "_interactionsNotToInterrupt");
+	ExpectValues(Second->GetDefaultObject(), {{"_maxTriggerDistance", R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
+	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
+	EXPECT_TRUE(FindProperty(Third, "_regressingExitGatesChargeableComponents")->HasAllPropertyFlags(CPF_InstancedReference));
+	for (UClass* Each : {First, Second, Third})
+	{
+		EXPECT_EQ(Each->ClassReps.Num(), Each->GetSuperClass()->ClassReps.Num()) << *Each->GetName() << " replicates nothing of its own";
+	}
+}
+
+TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNothing)
+{
+	UClass* Second = ClassNamed("K40P02");
+	ExpectFunctions(Second, {
+		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
+			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
+		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
+			{{"screamComponent", "UScreamComponent*", InParam}}},
+	});
+	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
+	ExpectFunctions(ClassNamed("K40P03"), {
+		{"Authority_AdjustExitGateChargeableRegressionRate", Native | FUNC_Private,
+			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"percentCompletionChange", "float", InParam},
+				{"totalPercentComplete", "float", InParam}}},
+	});
+	for (const char* None : {"K40P01", "K40KillerInstinctEffect", "K40KillerInstinctNearDoorsWhileChargingThrowEffect"})
+	{
+		EXPECT_EQ(FunctionNames(ClassNamed(None)).Num(), 0) << None;
+	}
+
+	// A scream with no component reaches every client and changes nothing.
+	UClass* Script = MakeScriptClass(Second);
+	ASSERT_TRUE(Script);
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
+	Killer->SetReplicates(true);
+	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
+	OnServer->SetIsReplicated(true);
+	Net.Tick();
+	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(CallspaceOf(OnServer, "Multicast_SurvivorScream"), FunctionCallspace::Local | FunctionCallspace::Remote);
+	FParameterRecord(FunctionOf(Second, "Multicast_SurvivorScream")).Call(OnServer);
+	Net.Tick();
+	for (UObject* Side : {static_cast<UObject*>(OnServer), OnClient}) ExpectValues(Side, {{"_detectionAngle", "30.0"}, {"_survivorsInRange", "[]"}});
+}
+
+TEST_F(CharK40Test, TheKillerInstinctEffectsAndAddOnsLeaveTheirStrategiesToContent)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<FExpectedProperty> Properties;
+	} Cases[] = {
+		{"K40KillerInstinctEffect",
+			{{"_killerInstinctAOEDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true},
+				{"_killerInstinctNearMissDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true}}},
+		{"K40KillerInstinctNearDoorsWhileChargingThrowEffect",
+			{{"_distanceFromDoor", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctNearDoorsWhileChargingThrowEffect", true}}},
+		{"K40Power_Addon_17",
+			{{"_survivorEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_killerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_Addon_17", true}}},
+		{"K40Power_NearSurvivorWithAttachedProjectileAddon",
+			{{"_isNearSurvivorWithProjectileTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected,
+				 "K40Power_NearSurvivorWithAttachedProjectileAddon"},
+				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_NearSurvivorWithAttachedProjectileAddon", true}}},
+		{"K40Power_Addon_9",
+			{{"_survivorsSeeingAura", "TSet<TWeakObjectPtr<AVELPlayer>>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected,
+				"K40Power_Addon_9"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		ExpectOwnProperties(Class, Case.Properties);
+		ExpectEmptyOwnValues(Class, Class->GetDefaultObject());
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		for (const FExpectedProperty& Property : Case.Properties)
+		{
+			if (std::string_view(Property.CppType) == "UFloatValueStrategy*")
+			{
+				EXPECT_TRUE(FindProperty(Class, Property.Name)->HasAllPropertyFlags(CPF_InstancedReference)) << Property.Name;
+			}
+		}
+	}
+	// The add-on 9 edits the range that its base declares.
+	UClass* Ninth = ClassNamed("K40Power_Addon_9");
+	EXPECT_EQ(PropertyOf(Ninth, "_effectRange")->GetOwnerStruct(), ClassNamed("K40Power_NearSurvivorWithAttachedProjectileAddon"));
+	EXPECT_NE(PropertyOf(Ninth, "_effectRange"), PropertyOf(ClassNamed("K40Power_Addon_17"), "_effectRange"));
+	EXPECT_EQ(ValueText(Ninth->GetDefaultObject(), "_survivorsSeeingAura"), "[]");
+}
+
+TEST_F(CharK40Test, TheBotSkillsHoldTheirTuningAndTheNextActionCountsToCancel)
+{
+	UClass* Scout = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Scout");
+	const char* ScoutCategory = "AISkill_FindInteractable_K40SecurityDoor_Scout";
+	ExpectOwnProperties(Scout, {
+		{"MinimumBatteryLevel", "float", EditPublic, ScoutCategory},
+		{"KillerEstimatedRange", "float", EditPublic, ScoutCategory},
+		{"MaxRandomWeight", "FAITunableParameter", EditPublic, ScoutCategory},
+		{"RandomWeightUpdateFrequency", "float", EditPublic, ScoutCategory},
+	});
+	ExpectDefaults(Scout, {{"MinimumBatteryLevel", "0.83"}, {"KillerEstimatedRange", "4800.0"}, {"RandomWeightUpdateFrequency", "10.0"}});
+	EXPECT_EQ(ValueOf<float>(Scout->GetDefaultObject(), "MinimumBatteryLevel"), 0.83f);
+
+	UClass* Shortcut = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Shortcut");
+	ExpectOwnProperties(Shortcut, {{"KillerToDoorMinDistance", "float", EditPublic, "AISkill_FindInteractable_K40SecurityDoor_Shortcut"}});
+	ExpectDefaults(Shortcut, {{"KillerToDoorMinDistance", "1600.0"}});
+
+	UClass* Inside = ClassNamed("AISkill_K40InsideSecurityDoor");
+	const char* Category = "AISkill_K40InsideSecurityDoor";
+	ExpectOwnProperties(Inside, {
+		{"ActionInterval", "FAITunableParameter", EditPublic, Category},
+		{"CameraRotateInterval", "FAITunableParameter", EditPublic, Category},
+		{"HoldInputTime", "float", EditPublic, Category},
+		{"MaxRevealDistance", "float", EditPublic, Category},
+		{"CancelKillerPlayerDistance", "float", EditPublic, Category},
+		{"CancelKillerDoorDistance", "float", EditPublic, Category},
+		{"AbandonObserveKillerTime", "FAITunableParameter", EditPublic, Category},
+		{"BBShortcutInteractable", "FName", EditPublic, Category},
+		{"TeleportInteractionId", "FName", EditPublic, Category},
+		{"ViewSwitchInteractionId", "FName", EditPublic, Category},
+		{"CancelInteractionId", "FName", EditPublic, Category},
+	});
+	ExpectDefaults(Inside, {
+		{"HoldInputTime", "0.5"},
+		{"MaxRevealDistance", "1600.0"},
+		{"CancelKillerPlayerDistance", "1600.0"},
+		{"CancelKillerDoorDistance", "200.0"},
+		{"BBShortcutInteractable", R"("ShortcutInteractable")"},
+		{"TeleportInteractionId", R"("StartDoorEnterInteraction")"},
+		{"ViewSwitchInteractionId", R"("SwitchToCameraInView")"},
+		{"CancelInteractionId", R"("CancelCameraInteraction")"},
+	});
+	// The tunable parameters keep their own default.
+	for (const auto& [Skill, Field] : {std::pair{Inside, "ActionInterval"}, std::pair{Inside, "CameraRotateInterval"}, std::pair{Inside, "AbandonObserveKillerTime"},
+			 std::pair{Scout, "MaxRandomWeight"}})
+	{
+		ExpectFreshStruct(Skill->GetDefaultObject(), Field);
+	}
+
+	UEnum* NextAction = Types().Enum("EAISkillK40DoorNextAction");
+	ExpectEnumerators(NextAction, {{"None", 0}, {"TraversalSwitch", 1}, {"Teleport", 2}, {"ScoutSwitch", 3}, {"FirstCameraRotate", 4},
+		{"SecondCameraRotate", 5}, {"ObserveKiller", 6}, {"ApproachKillerSwitch", 7}, {"Cancel", 8}});
+	EXPECT_EQ(NextAction->GetValueByName(FName("EAISkillK40DoorNextAction::Cancel")), 8);
+	EXPECT_EQ(NextAction->GetMetaData("BlueprintType").View(), "true");
+}
+
+TEST_F(CharK40Test, AnimationInstancesStartWithEveryFlagClearAndWidgetsCarryNothing)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<const char*> Flags;
+	} Cases[] = {
+		{"K40AnimInstance", {"_hasProjectile", "_isTeleportingTargeting", "_isTeleporting", "_isGrabbingSurvivorWithProjectile"}},
+		{"K40ProjectileAbilitySubAnimInstance", {"_isRecallingProjectile"}},
+		{"K40ProjectileAccessoryAnimInstance",
+			{"_isBeingRemovedBySelf", "_isBeingRemovedByOther", "_isBeingProjectileGrabbed", "_wasRemovedBySelf", "_wasRemovedByOtherSurvivor",
+				"_wasRecalledByKiller"}},
+		{"K40SurvivorAnimInstance", {"_isSelfRemovingProjectile", "_isBeingPickedUpWithProjectile"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ClassNamed(Case.Class);
+		std::vector<FExpectedProperty> Properties;
+		for (const char* Flag : Case.Flags)
+		{
+			Properties.push_back({Flag, "bool", EditProtected, Case.Class});
+			EXPECT_TRUE(FindProperty<FBoolProperty>(Class, Flag)->IsNativeBool()) << Flag;
+		}
+		ExpectOwnProperties(Class, Properties);
+		// One byte after another, in the order of the declarations.
+		for (size_t Index = 1; Index < Case.Flags.size(); ++Index)
+		{
+			EXPECT_EQ(FindProperty(Class, Case.Flags[Index])->GetOffset_ForInternal(), FindProperty(Class, Case.Flags[Index - 1])->GetOffset_ForInternal() + 1);
+		}
+		for (UObject* Instance : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)}) ExpectEmptyOwnValues(Class, Instance);
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "AnimInstance");
+		EXPECT_EQ(FunctionNames(Class).Num(), 0);
+	}
+	for (const char* Widget : {"K40ProjectileAbilityMainWidgetComponent", "K40ProjectileAbilitySecondaryWidgetComponent",
+			 "K40ProjectileAbilityGrabSecondaryWidgetComponent"})
+	{
+		SCOPED_TRACE(Widget);
+		EXPECT_EQ(ClassNamed(Widget)->ChildProperties, nullptr);
+		EXPECT_EQ(FunctionNames(ClassNamed(Widget)).Num(), 0);
+	}
+}
+
+TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunctionsAmongThem)
+{
+	constexpr EFunctionFlags Protected = CosmeticEvent | FUNC_Protected;
+	constexpr EFunctionFlags Public = CosmeticEvent | FUNC_Public;
+	const FExpectedParam Door{"door", "AK40SecurityDoor*", InParam};
+	const FExpectedParam Survivor{"attachedProjectileSurvivor", "ASurvivor*", InParam};
+	ExpectFunctions(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_IsProjectileGrabbing", Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
+		{"Cosmetic_OnAxeGrabAvailable_Start", Protected, {Survivor}},
+		{"Cosmetic_OnAxeGrabAvailable_Stop", Protected, {Survivor}},
+		{"Cosmetic_OnProjectileRecalledEnd", Protected, {}},
+		{"Cosmetic_OnProjectileRecalledStart", Protected, {}},
+	});
+	ExpectFunctions(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
+		{"Cosmetic_IsBeingProjectileGrabbed", Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
+		{"Cosmetic_OnProjectileAttachmentChanged", Protected, {{"isAttached", "bool", ConstParam}}},
+		{"Cosmetic_OnSurvivorHidingChanged", Protected, {{"isHiding", "bool", ConstParam}}},
+	});
+	ExpectFunctions(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
+		{"Cosmetic_EnterSecurityDoor", Public, {}},
+		{"Cosmetic_ExitSecurityDoor", Public, {}},
+		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnGrabExitSecurityDoorFailureDoLocalCleanup", Public, {}},
+		{"Cosmetic_OnRevealChanged", Public, {{"isRevealed", "bool", ConstParam}}},
+		{"Cosmetic_OnRevealProgressChanged", Public, {{"revealProgress", "float", ConstParam}}},
+		{"Cosmetic_StartOfficeGrab", Public, {}},
+		{"Cosmetic_StartTeleporting", Public, {}},
+		{"Cosmetic_StartTeleportTargeting", Public, {}},
+		{"Cosmetic_StopOfficeGrab", Public, {}},
+		{"GetInteractingSecurityDoor", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+	});
+	ExpectFunctions(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
+		{"ChangePlayerVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		{"Cosmetic_BeingOfficeGrabbedStart", Public, {}},
+		{"Cosmetic_BeingOfficeGrabbedStop", Public, {}},
+		{"Cosmetic_EnteringSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_EnteringSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_EnterSecurityDoorFailure", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStart", Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStop", Public, {Door}},
+		{"Cosmetic_GrabSurvivorDuringEnterSecurityDoor", Public, {Door}},
+		{"Cosmetic_OnBatteryDepleted", Public, {}},
+		{"Cosmetic_OnBatteryPercentChanged", Public, {{"batteryPercent", "float", ConstParam}}},
+		{"Cosmetic_OnBatteryRebooted", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStart", Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStop", Public, {}},
+	});
+	ExpectFunctions(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
+	EXPECT_EQ(ClassNamed("K40SurvivorCosmeticHelperActor")->ChildProperties, nullptr) << "exactly what its base declares";
+}
+
+TEST_F(CharK40Test, CosmeticActorsLeadBackToThemselvesAndRunOnlyTheEventsTheirBlueprintImplements)
+{
+	UClass* Handler = Types("AnimToolkit").Interface("AnimNotifyHandler");
+	for (const char* Name : {"K40ProjectileAbilityKillerCosmeticHelperActor", "K40ProjectileAbilitySurvivorCosmeticHelperActor",
+			 "K40SecuritySystemAbilityKillerCosmeticHelperActor", "K40SecuritySystemAbilitySurvivorCosmeticHelperActor", "K40SurvivorCosmeticHelperActor"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = ClassNamed(Name);
+		EXPECT_TRUE(Class->ImplementsInterface(Handler));
+		EXPECT_EQ(Class->Interfaces.Num(), 0) << "inherited";
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num());
+		UObject* Actor = NewObject<UObject>(nullptr, Class);
+		EXPECT_EQ(static_cast<IAnimNotifyHandler*>(Actor->GetInterfaceAddress(Handler))->_getUObject(), Actor);
+	}
+
+	UClass* Killer = ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor");
+	UClass* Script = MakeScriptClass(Killer);
+	ASSERT_TRUE(Script);
+	float Heard = -1.0f;
+	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnRevealProgressChanged", [&](UObject*, void* Parms) { Heard = *static_cast<float*>(Parms); }));
+	UObject* Actor = NewObject<UObject>(nullptr, Script);
+	FParameterRecord Progress(FunctionOf(Killer, "Cosmetic_OnRevealProgressChanged"));
+	Progress.Param<float>("revealProgress") = 0.25f;
+	Progress.Call(Actor);
+	EXPECT_EQ(Heard, 0.25f);
+	FParameterRecord(FunctionOf(Killer, "Cosmetic_StartTeleporting")).Call(Actor);
+	ExpectPlaceholderResult(Actor, "GetInteractingSecurityDoor");
+
+	UClass* Survivor = ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor");
+	UObject* Plain = NewObject<UObject>(nullptr, Survivor);
+	for (bool bVisible : {true, false})
+	{
+		FParameterRecord Visibility(FunctionOf(Survivor, "ChangePlayerVisibility"));
+		Visibility.Param<bool>("isVisible") = bVisible;
+		Visibility.Call(Plain);
+	}
+	ExpectEmptyOwnValues(Types("VELCosmetic").Class("SurvivorCosmeticHelperActor"), Plain);
 }

@@ -1,0 +1,8 @@
+#include "KILNAnalytics.h"
+#include "Modules/ModuleManager.h"
+
+UKILNAnalytics::UKILNAnalytics()
+{
+}
+
+IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KILNAnalytics)

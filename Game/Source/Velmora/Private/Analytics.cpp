@@ -1,0 +1,5 @@
+#include "AbstractAnalyticsManager.h"
+
+UAbstractAnalyticsManager::UAbstractAnalyticsManager()
+{
+}
