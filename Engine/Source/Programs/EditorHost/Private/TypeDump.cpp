@@ -103,7 +103,7 @@ namespace
 			Writer.Key("array_dim");
 			Writer.Int(Property->ArrayDim);
 			Writer.Key("metadata");
-			WriteMetaData(Writer, Property->MetaData);
+			WriteMetaData(Writer, Property->GetMetaDataView());
 			Writer.Key("default");
 			if (Defaults) ExportPropertyValue(Writer, Property, Defaults);
 			else Writer.Null();

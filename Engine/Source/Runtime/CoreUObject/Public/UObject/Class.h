@@ -25,6 +25,7 @@ public:
 	const char* Find(std::string_view Key) const;
 	FString Get(std::string_view Key) const { const char* Value = Find(Key); return Value ? FString(Value) : FString(); }
 	int32 GetNum() const { return Num; }
+	const UECodeGen_Private::FMetaDataPairParam* GetPairs() const { return Pairs; }
 	std::string_view KeyAt(int32 Index) const;
 	std::string_view ValueAt(int32 Index) const;
 
