@@ -17,6 +17,7 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		{"/Script/Engine.AnimNotify", "/Script/CoreUObject.Object", CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI, "Object"},
 		{"/Script/Engine.AnimMontage", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.AnimSequence", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
+		{"/Script/Engine.SkeletalMesh", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.BlendSpace", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
 		{"/Script/Engine.Character", "/Script/Engine.Pawn", CLASS_Config | CLASS_RequiredAPI, "Navigation"},
