@@ -103,7 +103,7 @@ namespace
 			Writer.Key("array_dim");
 			Writer.Int(Property->ArrayDim);
 			Writer.Key("metadata");
-			WriteMetaData(Writer, Property->GetMetaDataView());
+			WriteMetaData(Writer, Property->MetaData);
 			Writer.Key("default");
 			if (Defaults) ExportPropertyValue(Writer, Property, Defaults);
 			else Writer.Null();

@@ -44,13 +44,6 @@ FField::FField(const FFieldClass* InClass, FFieldVariant InOwner, FName InName)
 {
 }
 
-void FField::SetMetaData(FMetaDataView MetaData)
-{
-	checkf(MetaData.GetNum() <= UINT16_MAX, "Field %s has more metadata than a field can hold", NamePrivate.GetChars());
-	MetaDataPairs = MetaData.GetPairs();
-	NumMetaData = uint16(MetaData.GetNum());
-}
-
 UStruct* FField::GetOwnerStruct() const
 {
 	const FField* Field = this;

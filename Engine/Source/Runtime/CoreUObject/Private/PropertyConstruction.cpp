@@ -248,7 +248,7 @@ namespace
 		}
 		checkf(Property, "Property %s of %s has an unknown kind %d", P.Name, *Owner->GetPathName(), int(P.Kind));
 		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(P.RepNotifyFunc);
-		Property->SetMetaData(FMetaDataView(P.MetaData, P.NumMetaData));
+		Property->MetaData = FMetaDataView(P.MetaData, P.NumMetaData);
 		return Property;
 	}
 }

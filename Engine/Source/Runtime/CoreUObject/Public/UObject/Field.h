@@ -109,10 +109,8 @@ public:
 	// The type that holds the field, through any containers.
 	UStruct* GetOwnerStruct() const;
 
-	FMetaDataView GetMetaDataView() const { return FMetaDataView(MetaDataPairs, NumMetaData); }
-	void SetMetaData(FMetaDataView MetaData);
-	bool HasMetaData(std::string_view Key) const { return GetMetaDataView().Has(Key); }
-	FString GetMetaData(std::string_view Key) const { return GetMetaDataView().Get(Key); }
+	bool HasMetaData(std::string_view Key) const { return MetaData.Has(Key); }
+	FString GetMetaData(std::string_view Key) const { return MetaData.Get(Key); }
 
 private:
 	FFieldVariant Owner;
@@ -120,10 +118,10 @@ private:
 
 public:
 	FField* Next = nullptr;
+	// The class index and, in a property, the value's alignment fill the bytes after it.
+	[[no_unique_address]] FMetaDataView MetaData;
 
 private:
-	const UECodeGen_Private::FMetaDataPairParam* MetaDataPairs = nullptr;
-	uint16 NumMetaData = 0;
 	uint8 ClassIndex;
 };
 
