@@ -4,9 +4,13 @@
 
 std::string FGeneratedReferences::Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name)
 {
-	// Functions of other libraries are imported; those of this one are exported.
-	const std::string Linkage = Decl.Module == Module ? Api : "DLLIMPORT";
-	Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+	// Most functions are referred to many times: their declaration is made once.
+	if (Noted.insert(Name).second)
+	{
+		// Functions of other libraries are imported; those of this one are exported.
+		const std::string& Linkage = Decl.Module == Module ? Api : Imported;
+		Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+	}
 	return Name;
 }
 
