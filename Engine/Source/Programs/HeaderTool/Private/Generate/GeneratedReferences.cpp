@@ -35,7 +35,8 @@ std::string FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
 
 std::string FGeneratedReferences::Package()
 {
+	// Only the module's own registration calls it: no other library imports it.
 	const std::string Name = CodeNames::PackageFunction(Module);
-	Lines.insert(Api + " UPackage* " + Name + "();");
+	Lines.insert("static UPackage* " + Name + "();");
 	return Name;
 }
