@@ -805,3 +805,196 @@ TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
 	EXPECT_EQ(FunctionNames(ViewerClass("KilnAssetViewerOperationSystem")).Num(), 0);
 	EXPECT_EQ(FunctionNames(ViewerClass("KilnAssetViewerOperation")).Num(), 0);
 }
+
+TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclarations)
+{
+	// A structure or container taken by const reference is passed by reference, read-only;
+	// a string by const reference is a plain input. Math values give a function defaults.
+	constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_ConstParm | CPF_OutParm | CPF_ReferenceParm;
+	constexpr EFunctionFlags Defaults = FUNC_HasDefaults;
+	constexpr EFunctionFlags Outputs = FUNC_HasOutParms;
+	const FExpectedParam ReturnsVector{"ReturnValue", "FVector", ReturnParam};
+	const FExpectedParam ReturnsInt{"ReturnValue", "int32", ReturnParam};
+	const auto Getter = [](const char* Name, const FExpectedParam& Result, EFunctionFlags Extra = FUNC_None) {
+		return FExpectedFunction{Name, Pure | Extra, {Result}};
+	};
+	const auto Setter = [](const char* Name, const char* Param, const char* Type, EFunctionFlags Extra = FUNC_None) {
+		return FExpectedFunction{Name, Callable | Extra, {{Param, Type, InParam}}};
+	};
+	const auto Action = [](const char* Name) { return FExpectedFunction{Name, Callable, {}}; };
+	const FExpectedParam NoLag{"bAllowCameraLag", "bool", InParam};
+	const FExpectedParam Controller{"ReturnValue", "UKilnAssetViewController*", ReturnParam};
+
+	const std::pair<const char*, FCase> Cases[] = {
+		{"KilnAssetViewer",
+			{Action("BeginPlay"), Getter("GetSelectedAssetViewController", Controller),
+				Getter("GetSelectedAssetViewDataSource", {"ReturnValue", "UKilnAssetViewDataSource*", ReturnParam}), Getter("IsLoading", ReturnsBool),
+				{"OnSelectedAssetViewDataChanged", Handler,
+					{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+				Setter("SelectAssetViewDataSource", "AssetViewDataSourceId", "FString")}},
+		{"KilnAssetViewDataSource",
+			{Getter("GetDisplayName", ReturnsString), Getter("GetId", ReturnsString),
+				Getter("GetSelectedAssetViewData", {"ReturnValue", "UKilnAssetViewData*", ReturnParam}), Getter("IsLoading", ReturnsBool),
+				Setter("SelectAssetViewData", "AssetViewDataId", "FString")}},
+		{"KilnAssetViewData",
+			{Getter("GetDisplayName", ReturnsString), Getter("GetId", ReturnsString), Getter("IsLoading", ReturnsBool),
+				{"IsOptionSelected", Pure, {{"OptionId", "FString", InParam}, ReturnsBool}}, Setter("SelectOption", "OptionId", "FString")}},
+		{"KilnAssetViewController",
+			{{"CalculateBounds", Pure | Outputs | Defaults,
+				 {{"InCameraTargets", "TArray<FString>", ConstRef}, {"OutCenterOfMass", "FVector", OutParam}, {"OutBounds", "FBox", OutParam}}},
+				{"GetCameraTargetOptions", Pure | Outputs, {{"OutCameraTargetOptions", "TArray<FString>", OutParam}}}, Getter("IsLoading", ReturnsBool)}},
+		{"KilnAssetViewCamera",
+			{Getter("GetAspectRatio", ReturnsFloat), Getter("GetExposureBias", ReturnsFloat), Getter("GetFieldOfView", ReturnsFloat),
+				Getter("GetProjectionMode", {"ReturnValue", "TEnumAsByte<ECameraProjectionMode::Type>", ReturnParam}),
+				Getter("GetRelativePivot", ReturnsVector, Defaults), Getter("GetRollAngle", ReturnsFloat), Getter("GetRotation", ReturnsVector, Defaults),
+				Getter("GetRotationAffectsSubject", ReturnsBool), Getter("GetSocketName", {"ReturnValue", "FName", ReturnParam}),
+				Getter("GetZoom", ReturnsFloat), Action("PickFocusWithCursor"), Action("PickPivotWithCursor"), {"ResetPivot", Callable, {NoLag}},
+				{"ResetRotation", Callable, {NoLag}}, {"ResetZoom", Callable, {NoLag}}, Setter("SetAspectRatio", "NewAspectRatio", "float"),
+				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", Defaults), Setter("SetBlurAmount", "NewBlurAmount", "float"),
+				Setter("SetExposureBias", "NewExposureBias", "float"), Setter("SetFieldOfView", "NewFieldOfView", "float"),
+				Setter("SetProjectionMode", "NewProjectionMode", "TEnumAsByte<ECameraProjectionMode::Type>"),
+				Setter("SetRelativePivot", "NewPivot", "FVector", Defaults), Setter("SetRollAngle", "NewRollAngle", "float"),
+				{"SetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FVector", ConstRef}}},
+				Setter("SetRotationAffectsSubject", "bNewRotationAffectsSubject", "bool"), Setter("SetShowAutoFocusTarget", "bNewValue", "bool"),
+				Setter("SetSocketMeshInfo", "NewSocketMeshInfo", "FGameplayTag"), Setter("SetSocketName", "NewSocketName", "FName"),
+				Setter("SetSubjectZRotation", "Rotation", "float", FUNC_Const), Setter("SetUseAutoFocus", "bNewValue", "bool"),
+				Setter("SetUseDepthOfField", "bNewValue", "bool"), Setter("SetZoom", "NewZoom", "float"),
+				{"ZoomFit", Callable | Outputs | Defaults,
+					{{"CenterOfMass", "FVector", ConstRef}, {"Bounds", "FBox", ConstRef}, {"Padding", "FVector", ConstRef}}}}},
+		{"KilnAssetViewSocket",
+			{Getter("GetAssetTransform", {"ReturnValue", "FTransform", ReturnParam}, Defaults),
+				Getter("GetAutoRotateDirection", {"ReturnValue", "EKilnAssetViewRotation", ReturnParam}), Getter("GetAutoRotateEnabled", ReturnsBool),
+				Getter("GetAutoRotateSpeed", ReturnsFloat), {"SetAssetLocation", Callable | Outputs | Defaults, {{"NewLocation", "FVector", ConstRef}}},
+				{"SetAssetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FRotator", ConstRef}}},
+				Setter("SetAutoRotateDirection", "NewDirection", "EKilnAssetViewRotation"), Setter("SetAutoRotateEnabled", "bNewValue", "bool"),
+				Setter("SetAutoRotateSpeed", "NewSpeed", "float")}},
+		{"KilnAssetViewInputModeBPLibrary",
+			{{"SetInputMode_Control", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+				 {{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}},
+				{"SetInputMode_UI", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+					{{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}}}},
+		{"KilnAssetEnvironmentSystem",
+			{{"OnEnvironmentLoaded", Handler, {}}, Setter("SelectEnvironment", "InDisplayName", "FString"),
+				Setter("SetHDRIBackdropVisible", "Visible", "bool")}},
+		{"KilnAssetLightingSystem", {Setter("SelectLightingRig", "InDisplayName", "FString")}},
+		{"KilnAssetLightGroup",
+			{Getter("GetIntensityMultiplier", ReturnsFloat), Getter("GetIsEnabled", ReturnsBool), Getter("HasLights", ReturnsBool),
+				Setter("SetIntensityMultiplier", "NewIntensityMultiplier", "float"), Setter("SetIsEnabled", "bNewValue", "bool")}},
+		{"KilnAssetViewCameraSequenceSystem",
+			{Getter("GetIsLooping", ReturnsBool), Getter("GetMaxPlaybackPosition", ReturnsInt), Getter("GetPlaybackPosition", ReturnsInt),
+				Getter("GetSelectedCameraSequenceName", ReturnsString),
+				{"LoadSequences", Callable | Outputs, {{"SequenceAssetDatas", "TArray<FAssetData>", ConstRef}}},
+				{"OnSequenceRenderFinished", Handler, {{"Result", "FMoviePipelineOutputData", InParam}}}, Action("PauseSequence"),
+				Action("PlaySequence"),
+				{"RecordSequence", Callable, {{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
+				Action("RestartSequence"), Setter("SelectCameraSequence", "DisplayName", "FString"), Setter("SetIsLooping", "bNewValue", "bool"),
+				Setter("SetPlaybackPosition", "NewPlaybackPosition", "int32"), Action("StopSequence")}},
+		{"KilnAssetViewScreenshotSystem",
+			{{"CaptureScreen", Callable | Outputs, {{"Params", "FKilnAssetViewerScreenshotParams", ConstRef}}},
+				{"GetBufferVisualizationMaterialNames", Callable | FUNC_Static | Outputs,
+					{{"InOutBufferVisualizationMaterialNames", "TArray<FString>", OutParam}}},
+				{"IsBufferVisualizationMaterialEnabled", Callable, {{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
+				{"SetBufferVisualizationMaterialEnabled", Callable,
+					{{"BufferVisualizationMaterialName", "FString", InParam}, {"bIsEnabled", "bool", InParam}}}}},
+		{"KilnWatermarkComponent",
+			{{"GetWatermarkLocation", Callable | FUNC_BlueprintPure | Defaults, {ReturnsVector}}, Setter("SetWatermarkHidden", "bNewHidden", "bool"),
+				Setter("SetWatermarkLocation", "NewLocation", "FVector", Defaults), Setter("SetWatermarkSize", "NewSize", "double")}},
+		{"KilnAssetViewerAnimationSystem",
+			{Action("ClearAnimation"), Getter("GetIsPlayingAnimation", ReturnsBool),
+				Getter("GetSelectedAnimationAsset", {"ReturnValue", "UAnimationAsset*", ReturnParam}),
+				Getter("GetSelectedAnimationInstance", {"ReturnValue", "UAnimSingleNodeInstance*", ReturnParam}),
+				Getter("GetSelectedAnimationLength", ReturnsFloat), Getter("GetSelectedAnimationTime", ReturnsFloat), Getter("IsPlaying", ReturnsBool),
+				{"OnViewControllerChanged", Handler,
+					{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
+				{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}},
+				Setter("SelectAnimationAsset", "InAnimationAsset", "UAnimationAsset*"), Setter("SelectAnimationTime", "InAnimationTime", "float"),
+				Action("TogglePlay")}},
+		{"KilnAssetViewCompositeSkeletalMeshComponent",
+			{{"AddSkeletalMesh", Callable,
+				{{"ParentSkeletalMesh", "USkeletalMeshComponent*", InParam}, {"SkeletalMesh", "USkeletalMesh*", InParam},
+					{"AnimationClass", "TSubclassOf<UAnimInstance>", InParam}, {"AttachSocket", "FName", InParam},
+					{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerNavigationOperation",
+			{{"OnViewControllerLoadingStateChanged", Handler, {{"bNewValue", "bool", InParam}}},
+				{"OnViewDataChanged", Handler, {{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+				{"OnViewDataSourceChanged", Handler,
+					{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam},
+						{"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}}}},
+		{"KilnAssetViewerScreenshotOperation", {{"OnCapturedScreenshot", Handler, {}}}},
+		{"KilnAssetViewerWarmUpClothOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+	};
+	int32 Count = 0;
+	for (const auto& [Class, Functions] : Cases)
+	{
+		SCOPED_TRACE(Class);
+		ExpectFunctions(ViewerClass(Class), Functions);
+		Count += int32(Functions.size());
+	}
+	EXPECT_EQ(Count + 6, 119) << "with the rig's six, the module's reflected functions";
+
+	// Constness that Blueprints pass by value is kept for the editor to show.
+	for (const auto& [Class, Function] : {std::pair{"KilnAssetViewer", "SelectAssetViewDataSource"}, {"KilnAssetViewInputModeBPLibrary", "SetInputMode_Control"},
+			 {"KilnAssetViewScreenshotSystem", "CaptureScreen"}, {"KilnAssetViewCamera", "ZoomFit"}})
+	{
+		TFieldIterator<FProperty> Last(FunctionOf(ViewerClass(Class), Function));
+		const FProperty* Const = *Last;
+		for (; Last; ++Last) Const = *Last;
+		EXPECT_TRUE(Const->HasMetaData("NativeConst")) << Function;
+	}
+	// An instanced component in, an instanced component out.
+	UFunction* Add = FunctionOf(ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent"), "AddSkeletalMesh");
+	EXPECT_TRUE(PropertyOf(Add, "ParentSkeletalMesh")->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_TRUE(Add->GetReturnProperty()->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
+	EXPECT_EQ(Add->GetReturnProperty()->GetMetaData("EditInline").View(), "true");
+}
+
+TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
+{
+	UObject* Controller = NewObject<UObject>(nullptr, MakeScriptClass(ViewerClass("KilnAssetViewController")));
+	FParameterRecord Bounds(FunctionOf(ViewerClass("KilnAssetViewController"), "CalculateBounds"));
+	Bounds.Param<TArray<FString>>("InCameraTargets").Add(FString("Head"));
+	Bounds.Param<FVector>("OutCenterOfMass") = FVector(1.0, 2.0, 3.0);
+	Bounds.Param<FBox>("OutBounds") = FBox(FVector(-1.0, -1.0, -1.0), FVector(1.0, 1.0, 1.0));
+	Bounds.Call(Controller);
+	EXPECT_EQ(Bounds.Param<FVector>("OutCenterOfMass"), FVector(1.0, 2.0, 3.0));
+	EXPECT_TRUE(Bounds.Param<FBox>("OutBounds") == FBox(FVector(-1.0, -1.0, -1.0), FVector(1.0, 1.0, 1.0)));
+	EXPECT_EQ(Bounds.Param<TArray<FString>>("InCameraTargets").Num(), 1);
+
+	FParameterRecord Options(FunctionOf(ViewerClass("KilnAssetViewController"), "GetCameraTargetOptions"));
+	Options.Param<TArray<FString>>("OutCameraTargetOptions").Add(FString("Hands"));
+	Options.Call(Controller);
+	EXPECT_EQ(Options.Param<TArray<FString>>("OutCameraTargetOptions").Num(), 1);
+
+	FParameterRecord Names(FunctionOf(ViewerClass("KilnAssetViewScreenshotSystem"), "GetBufferVisualizationMaterialNames"));
+	Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Add(FString("BaseColor"));
+	Names.CallOnDefaultObject();
+	EXPECT_EQ(Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Num(), 1);
+
+	// Setters and selections leave every field of the object they are called on alone.
+	const struct
+	{
+		const char* Class;
+		const char* Function;
+	} Calls[] = {
+		{"KilnAssetViewCamera", "SetZoom"}, {"KilnAssetViewCamera", "SetUseAutoFocus"}, {"KilnAssetViewSocket", "SetAutoRotateSpeed"},
+		{"KilnAssetViewSocket", "SetAutoRotateEnabled"}, {"KilnAssetEnvironmentSystem", "SetHDRIBackdropVisible"},
+		{"KilnAssetEnvironmentSystem", "SelectEnvironment"}, {"KilnAssetViewCameraSequenceSystem", "SetPlaybackPosition"},
+		{"KilnAssetViewCameraSequenceSystem", "SetIsLooping"}, {"KilnAssetViewerAnimationSystem", "TogglePlay"},
+		{"KilnAssetViewScreenshotSystem", "SetBufferVisualizationMaterialEnabled"}, {"KilnWatermarkComponent", "SetWatermarkHidden"},
+	};
+	for (const auto& Call : Calls)
+	{
+		SCOPED_TRACE(std::string(Call.Class) + "." + Call.Function);
+		UClass* Class = ViewerClass(Call.Class);
+		UObject* Target = NewObject<UObject>(nullptr, Class);
+		FParameterRecord Record(FunctionOf(Class, Call.Function));
+		for (TFieldIterator<FProperty> It(Record.GetFunction()); It; ++It)
+		{
+			SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Record.Get()), Target);
+		}
+		const TArray<uint8> Before = SaveObject(Target);
+		Record.Call(Target);
+		EXPECT_EQ(SaveObject(Target), Before);
+	}
+}
