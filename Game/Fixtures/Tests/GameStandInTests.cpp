@@ -45,7 +45,7 @@ TEST_F(GameStandIns, EachModuleRegistersItsTypesUnderItsOwnPackage)
 	} Packages[] = {
 		{"StatLedger", {.Structures = 2}},
 		{"TagKit", {.Interfaces = 1}},
-		{"VELSharedTypes", {.Classes = 1, .Enumerations = 15}},
+		{"VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 44}},
 		{"GameplayAids", {.Classes = 5, .Interfaces = 1}},
 		{"VELBots", {.Classes = 5}},
 		{"Projectile", {.Classes = 2, .Structures = 1}},

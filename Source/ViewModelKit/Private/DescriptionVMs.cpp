@@ -1,10 +1,12 @@
 #include "KeywordDescriptionVM.h"
-#include "SpecialEventVM.h"
 
 UKeywordDescriptionVM::UKeywordDescriptionVM()
 {
+	_keywordName = FText::GetEmpty();
+	_keywordDescription = FText::GetEmpty();
 }
 
-USpecialEventVM::USpecialEventVM()
+FText UKeywordDescriptionVM::GetKeywordStyledTitleText() const
 {
+	return FText::GetEmpty();
 }

@@ -4,7 +4,7 @@
 #include "ViewModelBase.h"
 #include "SpecialEventVM.generated.h"
 
-// A special event that an entry belongs to.
+// The special event that an item or a screen belongs to.
 UCLASS(BlueprintType, Blueprintable)
 class VIEWMODELKIT_API USpecialEventVM : public UViewModelBase
 {

@@ -2,6 +2,7 @@
 #include "JsonWriter.h"
 #include "UObject/ScriptClass.h"
 #include "ValueExport.h"
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -136,10 +137,11 @@ namespace ReflectionTest
 		ExpectValues(Struct, Defaults.Get(), Rows);
 	}
 
-	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container)
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except)
 	{
 		for (TFieldIterator<FProperty> It(Owner, false); It; ++It)
 		{
+			if (std::find(Except.begin(), Except.end(), It->GetName().View()) != Except.end()) continue;
 			void* Empty = FMemory::MallocZeroed(SIZE_T(It->ElementSize));
 			It->InitializeValue(Empty);
 			EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(const_cast<void*>(Container)), Empty))

@@ -104,8 +104,8 @@ namespace ReflectionTest
 	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows);
 
 	// Each of Owner's own properties inside Container holds the default of its type:
-	// zero, false, null, None or empty.
-	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container);
+	// zero, false, null, None or empty; but those named in Except.
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except = {});
 
 	// Flags that follow from the C++ type alone, left out of property flag tables.
 	constexpr EPropertyFlags LayoutPropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash | CPF_UObjectWrapper;

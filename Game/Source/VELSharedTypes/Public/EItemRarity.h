@@ -3,7 +3,7 @@
 #include "CoreMinimal.h"
 #include "EItemRarity.generated.h"
 
-// How rare an item is.
+// How rare an item is; grades beyond the ordered ones keep values of their own.
 UENUM(BlueprintType)
 enum class EItemRarity : uint8
 {
@@ -13,4 +13,5 @@ enum class EItemRarity : uint8
 	Rare,
 	VeryRare,
 	UltraRare,
+	Artifact = 16,
 };

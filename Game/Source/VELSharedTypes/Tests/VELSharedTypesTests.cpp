@@ -6,7 +6,7 @@ using VELSharedTypes = TModuleTest<"VELSharedTypes">;
 
 TEST_F(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
-	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Enumerations = 15});
+	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 44});
 	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;
@@ -24,4 +24,29 @@ TEST_F(VELSharedTypes, CharacterEnumerationsStartAtNone)
 		EXPECT_EQ(Enum->GetValueByIndex(0), 0) << Name;
 		EXPECT_EQ(Enum->MetaData.Get("BlueprintType"), "true") << Name;
 	}
+}
+
+// The view models start some fields at entries other than the first, by value.
+TEST_F(VELSharedTypes, EntriesThatViewModelsStartAtExist)
+{
+	const struct
+	{
+		const char* Enum;
+		int64 Value;
+		const char* Entry;
+	} Cases[] = {
+		{"EItemRarity", 16, "Artifact"},
+		{"EGameType", 20, "Unknown"},
+		{"EGameState", 5, "InGame"},
+		{"EAimingCrosshairState", 1, "Idle"},
+		{"EQuestProgressionType", 1, "Cumulative"},
+		{"ENarrativeCollectionObjectPreviewMenu", 1, "Collectible"},
+	};
+	for (const auto& Case : Cases)
+	{
+		UEnum* Enum = Types().Enum(Case.Enum);
+		EXPECT_EQ(Enum->GetNameStringByValue(Case.Value), Case.Entry) << Case.Enum;
+		EXPECT_EQ(Enum->GetIndexByValue(0), 0) << Case.Enum << " starts at 0";
+	}
+	EXPECT_NE(Types().Struct("KillerAttributes"), nullptr);
 }

@@ -66,6 +66,12 @@ TEST_F(NativeCallTest, EveryParameterKindRoundTripsThroughTheThunk)
 				EXPECT_EQ(Parms.Get<TArray<FName>>("Names"), (TArray<FName>{"Added"}));
 				EXPECT_EQ(Parms.Get<int32>("ReturnValue"), 15 + 100 + 4);
 			}},
+		{"ByMap",
+			[](FParmsRecord& Parms) {
+				Parms.Get<TMap<FName, int32>>("Counts") = {{"a", 2}, {"b", 3}};
+				Parms.Get<TMap<FString, int32>>("Weights") = {{"x", 4}};
+			},
+			[](FParmsRecord& Parms) { EXPECT_EQ(Parms.Get<int32>("ReturnValue"), 20); }},
 		{"makeRow",
 			[](FParmsRecord& Parms) {
 				Parms.Get<FName>("Id") = "R";
@@ -117,7 +123,7 @@ TEST_F(NativeCallTest, NativeTableIsInCaseInsensitiveOrderAndFeedsEachFunction)
 {
 	TArray<FString> Names;
 	for (const FNativeFunctionLookup& Entry : Class->NativeFunctionLookupTable) Names.Add(Entry.Name.ToString());
-	EXPECT_EQ(Names, (TArray<FString>{"apply_Scale", "ByConstRef", "ByConstValue", "ByRef", "ByValue", "echoFlag", "makeRow"}));
+	EXPECT_EQ(Names, (TArray<FString>{"apply_Scale", "ByConstRef", "ByConstValue", "ByMap", "ByRef", "ByValue", "echoFlag", "makeRow"}));
 	for (const FNativeFunctionLookup& Entry : Class->NativeFunctionLookupTable)
 	{
 		EXPECT_EQ(Function(Entry.Name.GetChars())->Func, Entry.Pointer) << Entry.Name.GetChars();
@@ -126,7 +132,7 @@ TEST_F(NativeCallTest, NativeTableIsInCaseInsensitiveOrderAndFeedsEachFunction)
 	// The class keeps its functions in declaration order.
 	TArray<FString> Declared;
 	for (UField* Field = Class->Children; Field; Field = Field->Next) Declared.Add(Field->GetName());
-	EXPECT_EQ(Declared, (TArray<FString>{"ByValue", "ByConstValue", "ByConstRef", "ByRef", "makeRow", "apply_Scale", "echoFlag"}));
+	EXPECT_EQ(Declared, (TArray<FString>{"ByValue", "ByConstValue", "ByConstRef", "ByRef", "ByMap", "makeRow", "apply_Scale", "echoFlag"}));
 
 	EXPECT_TRUE(Function("ByConstValue")->FindPropertyByName("Count")->HasAnyPropertyFlags(CPF_ConstParm));
 	EXPECT_TRUE(Function("ByRef")->FindPropertyByName("Total")->HasAnyPropertyFlags(CPF_OutParm));

@@ -1,4 +1,5 @@
 #include "FixtureModule.h"
+#include "UObject/SoftObjectPtr.h"
 #include "UObject/UnrealType.h"
 
 class PropertyTest : public ::testing::Test
@@ -127,6 +128,20 @@ TEST_F(PropertyTest, StructureOperationsCopyArraysOfStructuresAndHashToZero)
 	TArray<FFixtureRow> Empty;
 	Rows->CopyCompleteValue(&Copy, &Empty);
 	EXPECT_EQ(Copy.Num(), 0);
+}
+
+// A class path is an object path; maps keyed by it find their entries by the path.
+TEST_F(PropertyTest, SoftClassPathsHashAndCompareByTheirPath)
+{
+	UScriptStruct* ClassPath = FindChecked<UScriptStruct>("/Script/CoreUObject.SoftClassPath");
+	EXPECT_EQ(ClassPath->GetSuperStruct(), FindChecked<UScriptStruct>("/Script/CoreUObject.SoftObjectPath"));
+	EXPECT_EQ(ClassPath->GetPropertiesSize(), int32(sizeof(FSoftClassPath)));
+	const FSoftClassPath Fixture(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject"));
+	const FSoftClassPath Same(FString("/Script/CoreUObjectFixtures.FixtureObject"));
+	EXPECT_TRUE(ClassPath->CompareScriptStruct(&Fixture, &Same));
+	EXPECT_EQ(ClassPath->GetStructTypeHash(&Fixture), ClassPath->GetStructTypeHash(&Same));
+	const FSoftClassPath Other(FString("/Script/CoreUObjectFixtures.FixtureRow"));
+	EXPECT_FALSE(ClassPath->CompareScriptStruct(&Fixture, &Other));
 }
 
 TEST_F(PropertyTest, FlagsAndTypesOfDeclaredProperties)

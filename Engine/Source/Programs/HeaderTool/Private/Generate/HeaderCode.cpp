@@ -346,7 +346,12 @@ private:
 		{
 			const std::string Local = (IsOutParam(Param) ? "Z_Param_Out_" : "Z_Param_") + Param.Name;
 			const bool bInPlace = Param.Pass == EParamPass::Ref || Param.Pass == EParamPass::ConstRef;
-			Body.Line(bInPlace ? "P_GET_REF(" : "P_GET_VALUE(", ParameterValueType(Param), ", ", Local, ")");
+			if (Param.Kind == EPropertyKind::Map)
+			{
+				Body.Line(bInPlace ? "P_GET_TMAP_REF(" : "P_GET_TMAP(", Param.Inners[0].Type.ValueTypeString(), ", ",
+						  Param.Inners[1].Type.ValueTypeString(), ", ", Local, ")");
+			}
+			else Body.Line(bInPlace ? "P_GET_REF(" : "P_GET_VALUE(", ParameterValueType(Param), ", ", Local, ")");
 			Arguments += (Arguments.empty() ? "" : ", ") + Local;
 		}
 		Body.Line("P_FINISH;");

@@ -28,6 +28,14 @@ int32 UFixtureCalls::ByRef(int32& Total, FString& Text, FFixtureRow& Row, TArray
 	return Total + (Row.bFlagB ? 100 : 0) + int32(Row.Color);
 }
 
+int32 UFixtureCalls::ByMap(TMap<FName, int32> Counts, const TMap<FString, int32>& Weights)
+{
+	int32 Sum = 0;
+	for (const auto& Pair : Counts) Sum += Pair.Value;
+	const int32* Weight = Weights.Find("x");
+	return Sum * (Weight ? *Weight : 1);
+}
+
 FFixtureRow UFixtureCalls::makeRow(FName Id, EFixtureColor Color)
 {
 	FFixtureRow Row;

@@ -29,6 +29,10 @@ public:
 	UFUNCTION(BlueprintCallable)
 	int32 ByRef(int32& Total, FString& Text, FFixtureRow& Row, TArray<FName>& Names);
 
+	// The sum of the counts, times the weight of "x" (1 when it has none).
+	UFUNCTION(BlueprintCallable)
+	int32 ByMap(TMap<FName, int32> Counts, const TMap<FString, int32>& Weights);
+
 	UFUNCTION(BlueprintCallable)
 	FFixtureRow makeRow(FName Id, EFixtureColor Color);
 

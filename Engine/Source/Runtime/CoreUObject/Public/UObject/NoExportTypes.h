@@ -177,6 +177,11 @@ struct FSoftObjectPath
 	FString AssetPath;
 };
 
+USTRUCT(noexport, BlueprintType)
+struct FSoftClassPath : public FSoftObjectPath
+{
+};
+
 UENUM(BlueprintType)
 namespace ESearchCase
 {

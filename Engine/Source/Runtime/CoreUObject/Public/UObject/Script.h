@@ -46,3 +46,10 @@ struct COREUOBJECT_API FFrame
 #define P_GET_REF(Type, ParamName) \
 	Type ParamName##Temp{}; \
 	Type& ParamName = Stack.StepCompiledInRef<Type>(&ParamName##Temp);
+// A map's type holds a comma, which one macro argument cannot; these take key and value apart.
+#define P_GET_TMAP(KeyType, ValueType, ParamName) \
+	TMap<KeyType, ValueType> ParamName{}; \
+	Stack.StepCompiledIn(&ParamName);
+#define P_GET_TMAP_REF(KeyType, ValueType, ParamName) \
+	TMap<KeyType, ValueType> ParamName##Temp{}; \
+	TMap<KeyType, ValueType>& ParamName = Stack.StepCompiledInRef<TMap<KeyType, ValueType>>(&ParamName##Temp);

@@ -23,6 +23,12 @@ private:
 	FString AssetPath;
 };
 
+// The path of a class that may not be loaded; maps keyed by it find their entry by class.
+struct COREUOBJECT_API FSoftClassPath : public FSoftObjectPath
+{
+	using FSoftObjectPath::FSoftObjectPath;
+};
+
 // A reference by path, with the object cached once it has been found.
 struct COREUOBJECT_API FSoftObjectPtr
 {

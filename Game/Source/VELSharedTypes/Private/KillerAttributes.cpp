@@ -1,0 +1,5 @@
+#include "KillerAttributes.h"
+
+FKillerAttributes::FKillerAttributes()
+{
+}

@@ -1,0 +1,5 @@
+#include "HudLoadoutPartVM.h"
+
+UHudLoadoutPartVM::UHudLoadoutPartVM()
+{
+}

@@ -1,0 +1,10 @@
+#include "HudAntiCampSelfUnhookMeterVM.h"
+#include "HudDeepWoundMeterVM.h"
+
+UHudAntiCampSelfUnhookMeterVM::UHudAntiCampSelfUnhookMeterVM()
+{
+}
+
+UHudDeepWoundMeterVM::UHudDeepWoundMeterVM()
+{
+}

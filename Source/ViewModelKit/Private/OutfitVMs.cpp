@@ -1,0 +1,5 @@
+#include "OutfitInfoVM.h"
+
+UOutfitInfoVM::UOutfitInfoVM()
+{
+}

@@ -1,0 +1,5 @@
+#include "PrestigeVM.h"
+
+UPrestigeVM::UPrestigeVM()
+{
+}

@@ -1,0 +1,5 @@
+#include "ItemWrapperVM.h"
+
+UItemWrapperVM::UItemWrapperVM()
+{
+}

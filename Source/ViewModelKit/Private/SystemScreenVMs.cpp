@@ -1,0 +1,12 @@
+#include "TimerFlagVM.h"
+#include "TrialCharacterDescriptionData.h"
+
+UTimerFlagVM::UTimerFlagVM()
+{
+}
+
+FTrialCharacterDescriptionData::FTrialCharacterDescriptionData()
+{
+	EventName = FText::GetEmpty();
+	RoleText = FText::GetEmpty();
+}
