@@ -19,6 +19,11 @@ class KILNASSETVIEWER_API AKilnAssetEnvironmentSystem : public AActor
 public:
 	DECLARE_DYNAMIC_MULTICAST_DELEGATE(FSelectedEnvironmentChanged);
 
+private:
+	UFUNCTION(BlueprintCallable)
+	void OnEnvironmentLoaded();
+
+public:
 	UFUNCTION(BlueprintCallable)
 	void SelectEnvironment(const FString& InDisplayName);
 
@@ -44,9 +49,6 @@ public:
 	TSubclassOf<AActor> HDRIBackdropClass;
 
 private:
-	UFUNCTION(BlueprintCallable)
-	void OnEnvironmentLoaded();
-
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetEnvironmentSystem", meta = (AllowPrivateAccess = "TRUE"))
 	ULevelStreamingDynamic* LoadedEnvironment;
 };

@@ -34,6 +34,12 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void LoadSequences(const TArray<FAssetData>& SequenceAssetDatas);
 
+private:
+	// Bound to the render job's work-finished notification.
+	UFUNCTION(BlueprintCallable)
+	void OnSequenceRenderFinished(FMoviePipelineOutputData Result);
+
+public:
 	UFUNCTION(BlueprintCallable)
 	void PauseSequence();
 
@@ -77,10 +83,6 @@ public:
 	TArray<FKilnAssetViewCameraSequence> CameraSequences;
 
 private:
-	// Bound to the render job's work-finished notification.
-	UFUNCTION(BlueprintCallable)
-	void OnSequenceRenderFinished(FMoviePipelineOutputData Result);
-
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewCameraSequenceSystem", meta = (AllowPrivateAccess = "TRUE"))
 	FKilnAssetViewCameraSequence SelectedSequence;
 

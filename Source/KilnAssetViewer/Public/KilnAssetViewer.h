@@ -36,6 +36,12 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	bool IsLoading() const;
 
+private:
+	// Bound to the selected data source's item selection.
+	UFUNCTION(BlueprintCallable)
+	void OnSelectedAssetViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData);
+
+public:
 	UFUNCTION(BlueprintCallable)
 	void SelectAssetViewDataSource(const FString& AssetViewDataSourceId);
 
@@ -49,10 +55,6 @@ public:
 	FAssetViewerViewControllerSelectionStateChanged AssetViewControllerSelectionStateChanged;
 
 private:
-	// Bound to the selected data source's item selection.
-	UFUNCTION(BlueprintCallable)
-	void OnSelectedAssetViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData);
-
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnAssetViewer", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UKilnAssetViewDataSource> AssetViewDataSourceBaseClass;
 

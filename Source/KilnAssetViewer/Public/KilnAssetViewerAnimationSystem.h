@@ -39,6 +39,16 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	bool IsPlaying() const;
 
+private:
+	// Bound to the viewer's view-controller selection.
+	UFUNCTION(BlueprintCallable)
+	void OnViewControllerChanged(UKilnAssetViewController* OldAssetViewController, UKilnAssetViewController* NewAssetViewController);
+
+	// Bound to the selected view controller's loading state.
+	UFUNCTION(BlueprintCallable)
+	void OnViewControllerLoadingStateChanged(bool bIsLoading);
+
+public:
 	UFUNCTION(BlueprintCallable)
 	void SelectAnimationAsset(UAnimationAsset* InAnimationAsset);
 
@@ -58,14 +68,6 @@ public:
 	FKilnAssetViewerAnimationSystemStateChanged PlayStateChanged;
 
 private:
-	// Bound to the viewer's view-controller selection.
-	UFUNCTION(BlueprintCallable)
-	void OnViewControllerChanged(UKilnAssetViewController* OldAssetViewController, UKilnAssetViewController* NewAssetViewController);
-
-	// Bound to the selected view controller's loading state.
-	UFUNCTION(BlueprintCallable)
-	void OnViewControllerLoadingStateChanged(bool bIsLoading);
-
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewer* AssetViewer;
 

@@ -625,6 +625,7 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 		const FProperty* Light = FunctionOf(Rig, Add)->ChildProperties ? CastField<FProperty>(FunctionOf(Rig, Add)->ChildProperties) : nullptr;
 		ASSERT_TRUE(Light);
 		EXPECT_TRUE(Light->HasAllPropertyFlags(CPF_InstancedReference));
+		EXPECT_FALSE(Light->HasAnyPropertyFlags(CPF_ExportObject)) << "the light stays its owner's";
 		EXPECT_EQ(Light->GetMetaData("EditInline").View(), "true");
 	}
 	ExpectEmptyOwnValues(Rig, PlainRig);
@@ -945,6 +946,7 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 	// An instanced component in, an instanced component out.
 	UFunction* Add = FunctionOf(ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent"), "AddSkeletalMesh");
 	EXPECT_TRUE(PropertyOf(Add, "ParentSkeletalMesh")->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_FALSE(PropertyOf(Add, "ParentSkeletalMesh")->HasAnyPropertyFlags(CPF_ExportObject));
 	EXPECT_TRUE(Add->GetReturnProperty()->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
 	EXPECT_EQ(Add->GetReturnProperty()->GetMetaData("EditInline").View(), "true");
 }
@@ -970,6 +972,12 @@ TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
 	Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Add(FString("BaseColor"));
 	Names.CallOnDefaultObject();
 	EXPECT_EQ(Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Num(), 1);
+
+	// The socket's transform is the identity, unit scale and all, not zeroed memory.
+	FParameterRecord Transform(FunctionOf(ViewerClass("KilnAssetViewSocket"), "GetAssetTransform"));
+	Transform.Param<FTransform>("ReturnValue").Scale3D = FVector();
+	Transform.Call(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewSocket")));
+	EXPECT_TRUE(Transform.Param<FTransform>("ReturnValue").Equals(FTransform::Identity()));
 
 	// Setters and selections leave every field of the object they are called on alone.
 	const struct

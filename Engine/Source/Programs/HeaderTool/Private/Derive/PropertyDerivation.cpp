@@ -200,6 +200,11 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 	{
 		Param.Metadata["EditInline"] = "true";
 	}
+	// An instanced object handed in stays its owner's; only one handed back is exported with its holder.
+	if (Param.Pass != EParamPass::Return)
+	{
+		Param.Flags.Remove(ExportObject);
+	}
 }
 
 // The flags a property's type implies, on it and on its elements. Returns
