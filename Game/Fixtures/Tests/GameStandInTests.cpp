@@ -19,7 +19,7 @@ namespace
 {
 	const char* const GameModules[] = {"StatLedger", "TagKit", "VELSharedTypes", "GameplayAids", "VELBots", "Projectile", "GraphicsExtras",
 		"Competence", "VELAnimation", "Velmora", "VELCompetence", "VELInteraction", "VELAttack", "VELGameplay", "VELKillerAbilities", "KILNAnalytics",
-		"GameFixtures"};
+		"VELUIViewInterfaces", "VELUIPresenters", "GameFixtures"};
 
 	UClass* ClassAt(const char* Module, const char* Name)
 	{
@@ -45,20 +45,22 @@ TEST_F(GameStandIns, EachModuleRegistersItsTypesUnderItsOwnPackage)
 	} Packages[] = {
 		{"StatLedger", {.Structures = 2}},
 		{"TagKit", {.Interfaces = 1}},
-		{"VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 44}},
+		{"VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 46}},
 		{"GameplayAids", {.Classes = 5, .Interfaces = 1}},
 		{"VELBots", {.Classes = 5}},
 		{"Projectile", {.Classes = 2, .Structures = 1}},
 		{"GraphicsExtras", {.Classes = 2}},
 		{"Competence", {.Classes = 3, .Interfaces = 1}},
 		{"VELAnimation", {.Classes = 7, .Interfaces = 1}},
-		{"Velmora", {.Classes = 41, .Structures = 3, .Enumerations = 4, .Interfaces = 5}},
+		{"Velmora", {.Classes = 43, .Structures = 5, .Enumerations = 4, .Interfaces = 5}},
 		{"KILNAnalytics", {.Classes = 1, .Structures = 1}},
 		{"VELCompetence", {.Classes = 8}},
 		{"VELInteraction", {.Classes = 1}},
 		{"VELAttack", {.Classes = 6}},
 		{"VELGameplay", {.Classes = 20}},
 		{"VELKillerAbilities", {.Classes = 3}},
+		{"VELUIViewInterfaces", {.Structures = 1}},
+		{"VELUIPresenters", {.Classes = 2}},
 	};
 	for (const auto& Package : Packages)
 	{
@@ -90,7 +92,7 @@ TEST_F(GameStandIns, EveryBaseSitsOnTheEngineAncestryTheCharactersRelyOn)
 				{"Velmora", "ItemAddon"}, {"Velmora", "VELAuraUpdateStrategy"}, {"Velmora", "DefaultAuraUpdateStrategy"},
 				{"Velmora", "SourceBasedAuraUpdateStrategy"}, {"Velmora", "PowerWidgetPresentationComponent"}, {"Velmora", "KillerAttackPickerComponent"},
 				{"Velmora", "KillerSpecificGameStateComponent"}, {"Velmora", "QuickTimeEventPlayerComponent"}, {"Velmora", "ChargeableComponent"},
-				{"Velmora", "ScreamComponent"}, {"Velmora", "Interactor"}, {"Velmora", "IgnorePlayersCollisionsComponent"},
+				{"Velmora", "ScreamComponent"}, {"Velmora", "HealthComponent"}, {"Velmora", "SkillCheck"}, {"Velmora", "Interactor"}, {"Velmora", "IgnorePlayersCollisionsComponent"},
 				{"Velmora", "VELAttackerComponent"}, {"Velmora", "MontagePlayer"}, {"Velmora", "AnimationMontageSlave"},
 				{"Velmora", "VELNavModifierComponent"}, {"Velmora", "VELAttack"}, {"VELAttack", "PounceAttack"}, {"VELCompetence", "HexPerk"},
 				{"VELCompetence", "CompromiseGeneratorPerk"}, {"VELCompetence", "SpawningEffectPerk"}, {"VELCompetence", "PlayersInRangePerk"},
@@ -117,7 +119,8 @@ TEST_F(GameStandIns, EveryBaseSitsOnTheEngineAncestryTheCharactersRelyOn)
 				{"VELBots", "AISkill_Interaction_LinearAttack"}, {"VELCompetence", "ActivateOnEventBaseActivationStrategy"},
 				{"VELAttack", "PounceAttackOpenSubstate"}, {"VELAttack", "PounceAttackHittingSubstate"}, {"VELAttack", "PounceAttackMissSubstate"},
 				{"VELAttack", "PounceAttackObstructSubstate"}, {"VELAttack", "PounceAttackSuccessSubstate"}, {"VELKillerAbilities", "KillerForm"},
-				{"VELGameplay", "TargetableStrategy"}, {"VELGameplay", "TurnLimitationStrategy"}, {"VELGameplay", "KillerPowerElementsSpawnedDelegate"}}},
+				{"VELGameplay", "TargetableStrategy"}, {"VELGameplay", "TurnLimitationStrategy"}, {"VELGameplay", "KillerPowerElementsSpawnedDelegate"},
+				{"VELUIPresenters", "CharacterSelectionManager"}, {"VELUIPresenters", "MatchmakingMonitor"}}},
 	};
 	for (const auto& Group : Groups)
 	{

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "ETimedEffectMeterState.h"
 #include "HudPlayerBaseSubVM.h"
 #include "HudAntiCampSelfUnhookMeterVM.generated.h"
 
-// The meter of a survivor's anti-camp self-unhook.
+class UHudTimedEffectMeterVM;
+
+// The meter of a survivor's anti-camp self-unhook, shown by the timed-effect meter it refers to.
 UCLASS(BlueprintType, Blueprintable)
 class VIEWMODELKIT_API UHudAntiCampSelfUnhookMeterVM : public UHudPlayerBaseSubVM
 {
@@ -12,4 +15,14 @@ class VIEWMODELKIT_API UHudAntiCampSelfUnhookMeterVM : public UHudPlayerBaseSubV
 
 public:
 	UHudAntiCampSelfUnhookMeterVM();
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, FieldNotify)
+	ETimedEffectMeterState GetVisualState() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, FieldNotify)
+	float GetProgress() const;
+
+private:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify, meta = (AllowPrivateAccess = "TRUE"))
+	UHudTimedEffectMeterVM* _timedEffectMeterViewModel;
 };

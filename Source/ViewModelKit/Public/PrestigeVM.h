@@ -12,4 +12,14 @@ class VIEWMODELKIT_API UPrestigeVM : public UViewModelBase
 
 public:
 	UPrestigeVM();
+
+private:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify, meta = (AllowPrivateAccess = "TRUE"))
+	int32 _level;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify, meta = (AllowPrivateAccess = "TRUE"))
+	float _progress;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify, meta = (AllowPrivateAccess = "TRUE"))
+	bool _isNewRewardsUnlockedState;
 };

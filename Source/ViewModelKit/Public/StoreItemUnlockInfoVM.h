@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "EStoreItemAvailabilityType.h"
+#include "EStoreItemUnlockType.h"
 #include "ViewModelBase.h"
 #include "StoreItemUnlockInfoVM.generated.h"
 
@@ -12,4 +14,17 @@ class VIEWMODELKIT_API UStoreItemUnlockInfoVM : public UViewModelBase
 
 public:
 	UStoreItemUnlockInfoVM();
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)
+	FString _id;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)
+	FText _title;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)
+	EStoreItemUnlockType _unlockType;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)
+	EStoreItemAvailabilityType _availabilityType;
 };

@@ -7,7 +7,8 @@ using KilnDataRegistryTest = TModuleTest<"KilnDataRegistry">;
 TEST_F(KilnDataRegistryTest, RegistersTheTypesTheDataModulesBuildOn)
 {
 	ExpectGameModule("KilnDataRegistry", {.Classes = 3, .Structures = 2});
-	EXPECT_EQ(Types().Class("KilnDataRegistry")->GetSuperClass(), UObject::StaticClass());
+	EXPECT_EQ(Types().Class("KilnDataRegistry")->GetSuperClass()->GetPathName(), "/Script/DataRegistry.DataRegistry");
+	EXPECT_TRUE(Types().Class("KilnDataRegistry")->HasAnyClassFlags(CLASS_HasInstancedReference));
 	EXPECT_EQ(Types().Class("KilnStructDataAssetBase")->GetSuperClass()->GetPathName(), "/Script/Engine.DataAsset");
 	EXPECT_EQ(Types().Class("KilnMetaDataRegistrySourceDataTable")->GetSuperClass()->GetPathName(),
 		"/Script/DataRegistry.MetaDataRegistrySource_DataTable");

@@ -6,7 +6,7 @@ using VELSharedTypes = TModuleTest<"VELSharedTypes">;
 
 TEST_F(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
-	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 44});
+	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 46});
 	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;

@@ -33,7 +33,7 @@ TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 		EXPECT_TRUE(Class->GetDefaultObject(false));
 	}
-	EXPECT_EQ(CountPackage("/Script/Velmora"), (FPackageCounts{.Classes = 41, .Structures = 3, .Enumerations = 4, .Interfaces = 5}));
+	EXPECT_EQ(CountPackage("/Script/Velmora"), (FPackageCounts{.Classes = 43, .Structures = 5, .Enumerations = 4, .Interfaces = 5}));
 }
 
 TEST_F(VelmoraTest, ExportsTheRegistrationAccessorsThatOtherModulesImport)

@@ -1,4 +1,5 @@
 #include "UObject/NameTypes.h"
+#include "UObject/NameHash.h"
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -7,228 +8,196 @@
 
 namespace
 {
-	// Eight bytes at a time. Setting bit 5 of every byte makes each letter hash
-	// as its other case does; the other characters it merges merely collide.
-	uint32 HashIgnoreCase(std::string_view Text)
-	{
-		uint64 Hash = 0x9E3779B97F4A7C15ull ^ Text.size();
-		const auto Mix = [&Hash](uint64 Word) {
-			Hash = (Hash ^ (Word | 0x2020202020202020ull)) * 0xFF51AFD7ED558CCDull;
-			Hash ^= Hash >> 32;
-		};
-		size_t Offset = 0;
-		for (; Offset + 8 <= Text.size(); Offset += 8)
-		{
-			uint64 Word;
-			std::memcpy(&Word, Text.data() + Offset, 8);
-			Mix(Word);
-		}
-		// The last bytes by shifts: a short copy into a word stalls the load that follows.
-		uint64 Tail = 0;
-		for (size_t Index = Offset; Index < Text.size(); ++Index) Tail |= uint64(uint8(Text[Index])) << (8 * (Index - Offset));
-		Mix(Tail);
-		return uint32(Hash);
-	}
-
 	bool SameIgnoringCase(std::string_view A, std::string_view B)
 	{
 		return A.size() == B.size() && strncasecmp(A.data(), B.data(), A.size()) == 0;
 	}
+}
 
-	// Every spelling ever made, never freed: names stay valid for the life of the
-	// process.
-	//
-	// Looking a name up takes no lock: spellings are found through an
-	// open-addressed table of entry indices keyed by the hash of their text
-	// without regard to case. Adding takes the lock; a new entry is written
-	// before the slot that publishes it, and a table that fills up is replaced by
-	// a larger copy while the old one stays readable (all are kept; together they
-	// are smaller than the last).
-	class FNameTable
+// Every spelling ever made, never freed: names stay valid for the life of the
+// process. The table is constant-initialised, so that reading a name checks no
+// guard, and "None" takes the first entry when the first name is added.
+//
+// Looking a name up takes no lock: spellings are found through an
+// open-addressed table of entry indices keyed by the hash of their text
+// without regard to case. Adding takes the lock; a new entry is written
+// before the slot that publishes it, and a table that fills up is replaced by
+// a larger copy while the old one stays readable (all are kept; together they
+// are smaller than the last).
+class FNameTable
+{
+public:
+	constexpr FNameTable() = default;
+
+	// Returns the comparison and display indices of Text (whose hash is Hash), adding it when asked.
+	bool Lookup(std::string_view Text, uint32 Hash, bool bAdd, uint32& OutComparison, uint32& OutDisplay)
 	{
-	public:
-		static FNameTable& Get()
+		FFound Found = Find(Text, Hash);
+		if (!Found.bExact && bAdd)
 		{
-			static FNameTable Table;
-			return Table;
+			std::lock_guard Lock(Mutex);
+			if (NumEntries == 0) Add(NoneText, NameHash::Hash(NoneText), NoIndex);
+			// Another thread may have added it since.
+			Found = Find(Text, Hash);
+			if (!Found.bExact) Found = FFound{true, Add(Text, Hash, Found.Comparison)};
 		}
-
-		// Returns the comparison and display indices of Text, adding it when asked.
-		bool Lookup(std::string_view Text, bool bAdd, uint32& OutComparison, uint32& OutDisplay)
+		if (Found.bExact)
 		{
-			const uint32 Hash = HashIgnoreCase(Text);
-			FFound Found = Find(Text, Hash);
-			if (!Found.bExact && bAdd)
-			{
-				std::lock_guard Lock(Mutex);
-				// Another thread may have added it since.
-				Found = Find(Text, Hash);
-				if (!Found.bExact) Found = FFound{true, Add(Text, Hash, Found.Comparison)};
-			}
-			if (Found.bExact)
-			{
-				OutDisplay = Found.Display;
-				OutComparison = Entry(OutDisplay).ComparisonIndex;
-				return true;
-			}
-			if (Found.Comparison == NoIndex) return false;
-			OutComparison = OutDisplay = Found.Comparison;
+			OutDisplay = Found.Display;
+			OutComparison = Entry(OutDisplay).ComparisonIndex;
 			return true;
 		}
+		if (Found.Comparison == NoIndex) return false;
+		OutComparison = OutDisplay = Found.Comparison;
+		return true;
+	}
 
-		std::string_view Text(uint32 Index) const { return Entry(Index).Text; }
-		uint32 Hash(uint32 Index) const { return Entry(Index).Hash; }
-
-	private:
-		struct FEntry
-		{
-			std::string_view Text;
-			uint32 ComparisonIndex;
-			uint32 Hash;
-		};
-		// A slot holds the text hash (high half) and the entry index plus one (low half); zero is empty.
-		struct FSlots
-		{
-			std::atomic<uint64>* Slots; // Mask + 1 of them, right after this
-			uint32 Mask;
-			FSlots* Previous; // the table this one replaced
-		};
-		struct FFound
-		{
-			bool bExact = false;
-			// The entry of the exact spelling, and the comparison index of any spelling of the name.
-			uint32 Display = NoIndex;
-			uint32 Comparison = NoIndex;
-		};
-		static constexpr uint32 NoIndex = ~0u;
-		static constexpr uint32 ChunkBits = 14;
-		static constexpr uint32 ChunkSize = 1u << ChunkBits;
-		static constexpr uint32 MaxChunks = 4096;
-		static constexpr uint32 MinCapacity = 1024;
-
-		FNameTable() : Current(NewSlots(MinCapacity))
-		{
-			Add("None", HashIgnoreCase("None"), NoIndex);
-		}
-
-		const FEntry& Entry(uint32 Index) const { return Chunks[Index >> ChunkBits][Index & (ChunkSize - 1)]; }
-
-		FFound Find(std::string_view Text, uint32 Hash) const
-		{
-			FFound Found;
-			const FSlots* Table = Current.load(std::memory_order_acquire);
-			for (uint32 Slot = Hash & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
-			{
-				const uint64 Value = Table->Slots[Slot].load(std::memory_order_acquire);
-				if (Value == 0) return Found;
-				if (uint32(Value >> 32) != Hash) continue;
-				const uint32 Index = uint32(Value) - 1;
-				const FEntry& Candidate = Entry(Index);
-				if (Candidate.Text == Text) return FFound{true, Index, Candidate.ComparisonIndex};
-				if (Found.Comparison == NoIndex && SameIgnoringCase(Candidate.Text, Text)) Found.Comparison = Candidate.ComparisonIndex;
-			}
-		}
-
-		static FSlots* NewSlots(uint32 Capacity)
-		{
-			void* Memory = FMemory::Malloc(sizeof(FSlots) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FSlots));
-			FSlots* Table = new (Memory) FSlots{reinterpret_cast<std::atomic<uint64>*>(static_cast<FSlots*>(Memory) + 1), Capacity - 1, nullptr};
-			for (uint32 Slot = 0; Slot < Capacity; ++Slot) new (&Table->Slots[Slot]) std::atomic<uint64>(0);
-			return Table;
-		}
-
-		static void Insert(FSlots& Table, uint64 Value)
-		{
-			uint32 Slot = uint32(Value >> 32) & Table.Mask;
-			while (Table.Slots[Slot].load(std::memory_order_relaxed) != 0) Slot = (Slot + 1) & Table.Mask;
-			Table.Slots[Slot].store(Value, std::memory_order_release);
-		}
-
-		// Adds a spelling under the lock: a new name when Comparison is NoIndex.
-		uint32 Add(std::string_view Text, uint32 Hash, uint32 Comparison)
-		{
-			const uint32 Index = NumEntries;
-			checkf(Index < ChunkSize * MaxChunks, "The name table is full");
-			FEntry*& Chunk = Chunks[Index >> ChunkBits];
-			if (!Chunk) Chunk = new FEntry[ChunkSize];
-			Chunk[Index & (ChunkSize - 1)] = FEntry{Store(Text), Comparison == NoIndex ? Index : Comparison, Hash};
-			NumEntries = Index + 1;
-
-			FSlots* Table = Current.load(std::memory_order_relaxed);
-			// At most half full, so that probes stay short.
-			if (2 * NumEntries > Table->Mask + 1)
-			{
-				FSlots* Larger = NewSlots(2 * (Table->Mask + 1));
-				Larger->Previous = Table;
-				for (uint32 Slot = 0; Slot <= Table->Mask; ++Slot)
-				{
-					if (const uint64 Value = Table->Slots[Slot].load(std::memory_order_relaxed)) Insert(*Larger, Value);
-				}
-				Current.store(Larger, std::memory_order_release);
-				Table = Larger;
-			}
-			Insert(*Table, uint64(Hash) << 32 | (Index + 1));
-			return Index;
-		}
-
-		std::string_view Store(std::string_view Text)
-		{
-			const size_t Needed = Text.size() + 1;
-			if (Needed > BlockRemaining)
-			{
-				BlockRemaining = Needed > 65536 ? Needed : 65536;
-				BlockCursor = new char[BlockRemaining];
-			}
-			char* Copy = BlockCursor;
-			std::memcpy(Copy, Text.data(), Text.size());
-			Copy[Text.size()] = 0;
-			BlockCursor += Needed;
-			BlockRemaining -= Needed;
-			return std::string_view(Copy, Text.size());
-		}
-
-		std::mutex Mutex;
-		FEntry* Chunks[MaxChunks] = {};
-		uint32 NumEntries = 0;
-		char* BlockCursor = nullptr;
-		size_t BlockRemaining = 0;
-		std::atomic<FSlots*> Current;
+private:
+	using FEntry = FNameEntry;
+	// A slot holds the text hash (high half) and the entry index plus one (low half); zero is empty.
+	struct FSlots
+	{
+		std::atomic<uint64>* Slots; // Mask + 1 of them, right after this
+		uint32 Mask;
+		FSlots* Previous; // the table this one replaced
 	};
+	struct FFound
+	{
+		bool bExact = false;
+		// The entry of the exact spelling, and the comparison index of any spelling of the name.
+		uint32 Display = NoIndex;
+		uint32 Comparison = NoIndex;
+	};
+	static constexpr uint32 NoIndex = ~0u;
+	static constexpr uint32 ChunkSize = 1u << FName::EntryChunkBits;
+	static constexpr uint32 MaxChunks = FName::MaxEntryChunks;
+	static constexpr uint32 MinCapacity = 1024;
+	static constexpr std::string_view NoneText = "None";
+
+	static const FEntry& Entry(uint32 Index) { return FName::Entry(Index); }
+
+	FFound Find(std::string_view Text, uint32 Hash) const
+	{
+		FFound Found;
+		const FSlots* Table = Current.load(std::memory_order_acquire);
+		if (!Table) return Found;
+		for (uint32 Slot = Hash & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
+		{
+			const uint64 Value = Table->Slots[Slot].load(std::memory_order_acquire);
+			if (Value == 0) return Found;
+			if (uint32(Value >> 32) != Hash) continue;
+			const uint32 Index = uint32(Value) - 1;
+			const FEntry& Candidate = Entry(Index);
+			if (Candidate.Text == Text) return FFound{true, Index, Candidate.ComparisonIndex};
+			if (Found.Comparison == NoIndex && SameIgnoringCase(Candidate.Text, Text)) Found.Comparison = Candidate.ComparisonIndex;
+		}
+	}
+
+	static FSlots* NewSlots(uint32 Capacity)
+	{
+		void* Memory = FMemory::Malloc(sizeof(FSlots) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FSlots));
+		FSlots* Table = new (Memory) FSlots{reinterpret_cast<std::atomic<uint64>*>(static_cast<FSlots*>(Memory) + 1), Capacity - 1, nullptr};
+		for (uint32 Slot = 0; Slot < Capacity; ++Slot) new (&Table->Slots[Slot]) std::atomic<uint64>(0);
+		return Table;
+	}
+
+	static void Insert(FSlots& Table, uint64 Value)
+	{
+		uint32 Slot = uint32(Value >> 32) & Table.Mask;
+		while (Table.Slots[Slot].load(std::memory_order_relaxed) != 0) Slot = (Slot + 1) & Table.Mask;
+		Table.Slots[Slot].store(Value, std::memory_order_release);
+	}
+
+	// Adds a spelling under the lock: a new name when Comparison is NoIndex.
+	uint32 Add(std::string_view Text, uint32 Hash, uint32 Comparison)
+	{
+		const uint32 Index = NumEntries;
+		checkf(Index < ChunkSize * MaxChunks, "The name table is full");
+		FEntry*& Chunk = FName::EntryChunks[Index >> FName::EntryChunkBits];
+		// Left uninitialised: an entry is written before the slot that publishes it, and the
+		// pages of a chunk become resident as names fill them.
+		if (!Chunk) Chunk = static_cast<FEntry*>(FMemory::Malloc(ChunkSize * sizeof(FEntry), alignof(FEntry)));
+		new (&Chunk[Index & (ChunkSize - 1)]) FEntry{Store(Text), Comparison == NoIndex ? Index : Comparison, Hash};
+		NumEntries = Index + 1;
+
+		FSlots* Table = Current.load(std::memory_order_relaxed);
+		// At most half full, so that probes stay short.
+		if (!Table || 2 * NumEntries > Table->Mask + 1)
+		{
+			FSlots* Larger = NewSlots(Table ? 2 * (Table->Mask + 1) : MinCapacity);
+			Larger->Previous = Table;
+			for (uint32 Slot = 0; Table && Slot <= Table->Mask; ++Slot)
+			{
+				if (const uint64 Value = Table->Slots[Slot].load(std::memory_order_relaxed)) Insert(*Larger, Value);
+			}
+			Current.store(Larger, std::memory_order_release);
+			Table = Larger;
+		}
+		Insert(*Table, uint64(Hash) << 32 | (Index + 1));
+		return Index;
+	}
+
+	std::string_view Store(std::string_view Text)
+	{
+		const size_t Needed = Text.size() + 1;
+		if (Needed > BlockRemaining)
+		{
+			BlockRemaining = Needed > 65536 ? Needed : 65536;
+			BlockCursor = new char[BlockRemaining];
+		}
+		char* Copy = BlockCursor;
+		std::memcpy(Copy, Text.data(), Text.size());
+		Copy[Text.size()] = 0;
+		BlockCursor += Needed;
+		BlockRemaining -= Needed;
+		return std::string_view(Copy, Text.size());
+	}
+
+	std::mutex Mutex;
+	uint32 NumEntries = 0;
+	char* BlockCursor = nullptr;
+	size_t BlockRemaining = 0;
+	std::atomic<FSlots*> Current = nullptr;
+};
+
+namespace
+{
+	constinit FNameTable NameTable;
 }
+
+constinit FNameEntry* FName::EntryChunks[FName::MaxEntryChunks] = {};
 
 FName::FName(std::string_view Text)
 {
-	if (!Text.empty()) FNameTable::Get().Lookup(Text, true, ComparisonIndex, DisplayIndex);
+	if (!Text.empty()) NameTable.Lookup(Text, NameHash::Hash(Text), true, ComparisonIndex, DisplayIndex);
+}
+
+FName::FName(std::string_view Text, uint32 TextHash)
+{
+#ifndef NDEBUG
+	checkf(TextHash == NameHash::Hash(Text), "The name '%.*s' came with the hash 0x%08x, not its own", int(Text.size()), Text.data(), TextHash);
+#endif
+	if (!Text.empty()) NameTable.Lookup(Text, TextHash, true, ComparisonIndex, DisplayIndex);
 }
 
 FName FName::Find(std::string_view Text)
 {
 	FName Result;
-	if (!Text.empty() && !FNameTable::Get().Lookup(Text, false, Result.ComparisonIndex, Result.DisplayIndex))
+	if (!Text.empty() && !NameTable.Lookup(Text, NameHash::Hash(Text), false, Result.ComparisonIndex, Result.DisplayIndex))
 	{
 		Result = FName();
 	}
 	return Result;
 }
 
-uint32 FName::GetTextHash() const
-{
-	return FNameTable::Get().Hash(ComparisonIndex);
-}
-
 uint32 FName::HashText(std::string_view Text)
 {
-	return HashIgnoreCase(Text);
-}
-
-std::string_view FName::View() const
-{
-	return FNameTable::Get().Text(DisplayIndex);
+	return NameHash::Hash(Text);
 }
 
 bool FName::LexicalLess(FName Other) const
 {
-	const std::string_view A = FNameTable::Get().Text(ComparisonIndex), B = FNameTable::Get().Text(Other.ComparisonIndex);
+	const std::string_view A = TextOf(ComparisonIndex), B = TextOf(Other.ComparisonIndex);
 	const int Order = strncasecmp(A.data(), B.data(), A.size() < B.size() ? A.size() : B.size());
 	return Order != 0 ? Order < 0 : A.size() < B.size();
 }

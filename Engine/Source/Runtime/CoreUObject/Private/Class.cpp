@@ -206,9 +206,8 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 	return ClassDefaultObject;
 }
 
-void UClass::AddNativeFunction(const char* Name, FNativeFuncPtr Pointer)
+void UClass::AddNativeFunction(FName FunctionName, FNativeFuncPtr Pointer)
 {
-	const FName FunctionName(Name);
 	for (FNativeFunctionLookup& Existing : NativeFunctionLookupTable)
 	{
 		if (Existing.Name == FunctionName)
@@ -227,6 +226,11 @@ FNativeFuncPtr UClass::FindNativeFunction(FName Name) const
 		if (Entry.Name == Name) return Entry.Pointer;
 	}
 	return nullptr;
+}
+
+void UClass::ReserveFunctions(int32 Count)
+{
+	FuncMap.Reserve(FuncMap.Num() + Count);
 }
 
 void UClass::AddFunctionToFunctionMap(UFunction* Function, FName Name)

@@ -29,6 +29,14 @@ namespace
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 	};
 
+	// "/Script/A, /Script/B": what a batch registers, for messages.
+	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
+	{
+		FString Names;
+		for (const FPackageRegisterCompiledInInfo* Info : Packages) Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
+		return Names.IsEmpty() ? FString("no package") : Names;
+	}
+
 	FPendingRegistrations& Pending()
 	{
 		static FPendingRegistrations Queue;
@@ -51,7 +59,7 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	ReturnClass = static_cast<UClass*>(Memory);
 	UPackage* Package = CreatePackage(Params.PackageName);
 	{
-		FObjectInitializer Initializer(ReturnClass, nullptr, Package, FName(Params.Name), TypeObjectFlags);
+		FObjectInitializer Initializer(ReturnClass, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
 		new (Memory) UClass(Initializer);
 	}
 	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
@@ -71,7 +79,11 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 
 void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativePtrPair* Functions, int32 Count)
 {
-	for (int32 Index = 0; Index < Count; ++Index) Class->AddNativeFunction(Functions[Index].NameUTF8, Functions[Index].Pointer);
+	Class->NativeFunctionLookupTable.Reserve(Class->NativeFunctionLookupTable.Num() + Count);
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		Class->AddNativeFunction(MakeName(Functions[Index].NameUTF8, Functions[Index].NameHash), Functions[Index].Pointer);
+	}
 }
 
 namespace UECodeGen_Private
@@ -90,19 +102,21 @@ namespace UECodeGen_Private
 	{
 		if (OutEnum) return;
 		UPackage* Package = Params.OuterFunc();
-		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, FName(Params.NameUTF8));
+		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, MakeName(Params.NameUTF8, Params.NameHash));
 		OutEnum = Enum;
 		TArray<TPair<FName, int64>> Names;
 		Names.Reserve(Params.NumEnumerators);
 		for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
 		{
-			Names.Add(TPair<FName, int64>{FName(Params.Enumerators[Index].NameUTF8), Params.Enumerators[Index].Value});
+			const FEnumeratorParam& Enumerator = Params.Enumerators[Index];
+			Names.Add(TPair<FName, int64>{MakeName(Enumerator.NameUTF8, Enumerator.NameHash), Enumerator.Value});
 		}
 		Enum->SetEnums(std::move(Names), Params.CppForm);
 		Enum->CppType = Params.CppTypeUTF8;
 		Enum->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 		if (Params.EnumeratorMetaData)
 		{
+			Enum->EntryMetaData.Reserve(Params.NumEnumerators);
 			for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
 			{
 				Enum->EntryMetaData.Add(FMetaDataView(Params.EnumeratorMetaData[Index], Params.NumEnumeratorMetaData[Index]));
@@ -115,7 +129,7 @@ namespace UECodeGen_Private
 		if (OutStruct) return;
 		UPackage* Package = Params.OuterFunc();
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
-		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, FName(Params.NameUTF8));
+		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.NameUTF8, Params.NameHash));
 		OutStruct = Struct;
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
@@ -133,7 +147,7 @@ namespace UECodeGen_Private
 		if (OutFunction) return;
 		UObject* Outer = Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
 		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
-		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, FName(Params.NameUTF8));
+		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, MakeName(Params.NameUTF8, Params.NameHash));
 		OutFunction = Function;
 		Function->FunctionFlags = Params.FunctionFlags;
 		Function->ParmsSize = uint16(Params.ParmsSize);
@@ -175,8 +189,11 @@ namespace UECodeGen_Private
 		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 
+		Class->ReserveFunctions(Params.NumFunctions);
+		FUObjectRegistry::Get().ReserveChildren(Class, Params.NumFunctions);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
 		ConstructFProperties(Class, Params.Properties, Params.NumProperties);
+		Class->Interfaces.Reserve(Params.NumInterfaces);
 		for (int32 Index = 0; Index < Params.NumInterfaces; ++Index)
 		{
 			const FImplementedInterfaceParams& Interface = Params.Interfaces[Index];
@@ -212,15 +229,38 @@ void ProcessNewlyLoadedUObjects()
 		FPendingRegistrations Batch;
 		std::swap(Batch, Pending());
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return;
-		// Room up front for the packages, types and class default objects (functions come on top).
-		FUObjectRegistry::Get().Reserve(Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num());
 
-		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
+		// Room up front, from HeaderTool's counts: the packages, types, functions
+		// and class default objects in the registry, and the property records in one block.
+		int32 NumObjects = Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num();
+		SIZE_T RecordBytes = 0;
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
+		{
+			NumObjects += int32(Info->Counts.NumFunctions);
+			RecordBytes += PropertyRecordBytes(Info->Counts.PropertyKinds, int32(Info->Counts.NumPropertyKinds));
+		}
+		FUObjectRegistry& Registry = FUObjectRegistry::Get();
+		Registry.Reserve(NumObjects);
+		ReservePropertyRecords(RecordBytes);
+
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
+		{
+			const FRegistrationCounts& Counts = Info->Counts;
+			// Inside a package: its types, the class default objects and the package's delegate signatures.
+			Registry.ReserveChildren(Info->OuterRegister(), int32(2 * Counts.NumClasses + Counts.NumStructs + Counts.NumEnums + Counts.NumFunctions));
+		}
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();
 		TArray<UClass*> NewClasses;
+		NewClasses.Reserve(Batch.Classes.Num());
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) NewClasses.Add(Info->OuterRegister());
+#ifndef NDEBUG
+		// HeaderTool's counts must be those of the tables it wrote.
+		const FPropertyRecordUse Use = PropertyRecordUseSinceReservation();
+		checkf(Use.Unused == 0 && Use.Beyond == 0, "HeaderTool counted %zu bytes of property records for %s; registration made %zu",
+			RecordBytes, *PackageNames(Batch.Packages), RecordBytes - Use.Unused + Use.Beyond);
+#endif
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
 	}
 }

@@ -76,12 +76,19 @@ void RPC_ResetLastFailedReason()
 void UClass::SetUpRuntimeReplicationData()
 {
 	if (HasAnyClassFlags(CLASS_ReplicationDataIsSetUp)) return;
-	ClassReps.Empty();
-	FirstOwnedClassRep = 0;
-	if (UClass* SuperClass = GetSuperClass())
+	UClass* SuperClass = GetSuperClass();
+	if (SuperClass) SuperClass->SetUpRuntimeReplicationData();
+	int32 NumOwned = 0;
+	for (TFieldIterator<FProperty> It(this, false); It; ++It)
 	{
-		SuperClass->SetUpRuntimeReplicationData();
-		ClassReps = SuperClass->ClassReps;
+		if (It->HasAnyPropertyFlags(CPF_Net)) NumOwned += It->ArrayDim;
+	}
+	// The super's records first, in one allocation with the class's own.
+	ClassReps.Empty();
+	if (SuperClass)
+	{
+		ClassReps.Reserve(SuperClass->ClassReps.Num() + NumOwned);
+		for (const FRepRecord& Record : SuperClass->ClassReps) ClassReps.Add(Record);
 	}
 	FirstOwnedClassRep = ClassReps.Num();
 	// The class's own replicated values follow its super's, in declaration order,

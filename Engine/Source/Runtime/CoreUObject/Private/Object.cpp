@@ -9,16 +9,6 @@ DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 namespace
 {
 	thread_local FObjectInitializer* CurrentInitializer = nullptr;
-
-	// A plain scan: find_first_of(".:") calls memchr once per character.
-	size_t FindPathSeparator(std::string_view Path)
-	{
-		for (size_t Index = 0; Index < Path.size(); ++Index)
-		{
-			if (Path[Index] == '.' || Path[Index] == ':') return Index;
-		}
-		return std::string_view::npos;
-	}
 }
 
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
@@ -221,19 +211,14 @@ UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view 
 {
 	// A full path begins with its package: "/Script/Module" up to the first '.'.
 	if (!Outer && (NameOrPath.empty() || NameOrPath[0] != '/')) return nullptr;
-	// Each part is found from its text, hashed once, without making a name.
-	FUObjectRegistry& Registry = FUObjectRegistry::Get();
-	std::string_view Rest = NameOrPath;
-	const UObject* Current = Outer;
-	for (;;)
+	UObject* Found = FUObjectRegistry::Get().FindByPath(Outer, NameOrPath);
+	// Every object is of the root class.
+	if (!Found || !Class || !Class->GetSuperStruct()) return Found;
+	for (const UStruct* Struct = Found->GetClass(); Struct; Struct = Struct->GetSuperStruct())
 	{
-		const size_t Separator = FindPathSeparator(Rest);
-		UObject* Next = Registry.Find(Current, Rest.substr(0, Separator));
-		if (!Next) return nullptr;
-		if (Separator == std::string_view::npos) return !Class || Next->IsA(Class) ? Next : nullptr;
-		Current = Next;
-		Rest = Rest.substr(Separator + 1);
+		if (Struct == Class) return Found;
 	}
+	return nullptr;
 }
 
 UPackage* FindPackage(std::string_view PackagePath)

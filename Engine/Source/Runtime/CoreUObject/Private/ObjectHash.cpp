@@ -1,37 +1,32 @@
 #include "ObjectHash.h"
 #include <new>
 
-const char FObjectHash::RemovedMarker = 0;
-
 namespace
 {
 	constexpr uint32 MinCapacity = 64;
 }
 
-FObjectHash::FObjectHash() : Current(NewTable(MinCapacity))
-{
-}
-
 FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
 {
-	void* Memory = FMemory::Malloc(sizeof(FTable) + SIZE_T(Capacity) * sizeof(FSlot), alignof(FTable));
-	FTable* Table = new (Memory) FTable{reinterpret_cast<FSlot*>(static_cast<FTable*>(Memory) + 1), Capacity - 1, nullptr};
-	for (uint32 Index = 0; Index < Capacity; ++Index) new (&Table->Slots[Index]) FSlot();
+	void* Memory = FMemory::Malloc(sizeof(FTable) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FTable));
+	FTable* Table = new (Memory) FTable{reinterpret_cast<std::atomic<uint64>*>(static_cast<FTable*>(Memory) + 1), Capacity - 1, nullptr};
+	for (uint32 Index = 0; Index < Capacity; ++Index) new (&Table->Slots[Index]) std::atomic<uint64>(Empty);
 	return Table;
 }
 
 void FObjectHash::Insert(FTable& Table, uint32 Key, UObjectBase* Object)
 {
+	const uint64 Address = uint64(UPTRINT(Object));
+	checkf((Address & ~AddressBits) == 0 && Address != Removed, "An object lies at an address that the object hash cannot hold");
 	uint32 Index = Key & Table.Mask;
 	for (;; Index = (Index + 1) & Table.Mask)
 	{
-		UObjectBase* Occupant = Table.Slots[Index].Object.load(std::memory_order_relaxed);
-		if (!Occupant || Occupant == Removed()) break;
+		const uint64 Slot = Table.Slots[Index].load(std::memory_order_relaxed);
+		if (Slot == Empty || Slot == Removed) break;
 	}
-	FSlot& Slot = Table.Slots[Index];
-	if (!Slot.Object.load(std::memory_order_relaxed)) ++NumUsed;
-	Slot.Key.store(Key, std::memory_order_relaxed);
-	Slot.Object.store(Object, std::memory_order_release);
+	std::atomic<uint64>& Slot = Table.Slots[Index];
+	if (Slot.load(std::memory_order_relaxed) == Empty) ++NumUsed;
+	Slot.store(TagOf(Key) | Address, std::memory_order_release);
 }
 
 void FObjectHash::Rehash(uint32 MinObjects)
@@ -43,10 +38,13 @@ void FObjectHash::Rehash(uint32 MinObjects)
 	FTable* Table = NewTable(Capacity);
 	Table->Previous = Old;
 	NumUsed = 0;
-	for (uint32 Index = 0; Index <= Old->Mask; ++Index)
+	for (uint32 Index = 0; Old && Index <= Old->Mask; ++Index)
 	{
-		UObjectBase* Object = Old->Slots[Index].Object.load(std::memory_order_relaxed);
-		if (Object && Object != Removed()) Insert(*Table, Old->Slots[Index].Key.load(std::memory_order_relaxed), Object);
+		const uint64 Slot = Old->Slots[Index].load(std::memory_order_relaxed);
+		if (Slot == Empty || Slot == Removed) continue;
+		// Slots keep only part of the key: take it again from the object's path.
+		UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
+		Insert(*Table, KeyOf(Object), Object);
 	}
 	Current.store(Table, std::memory_order_release);
 }
@@ -54,28 +52,32 @@ void FObjectHash::Rehash(uint32 MinObjects)
 void FObjectHash::Reserve(int32 Count)
 {
 	const uint32 Wanted = NumObjects + uint32(Count);
-	if (2 * Wanted > Current.load(std::memory_order_relaxed)->Mask + 1) Rehash(Wanted);
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table || 2 * Wanted > Table->Mask + 1) Rehash(Wanted);
 }
 
-void FObjectHash::Add(UObjectBase* Object)
+void FObjectHash::Add(UObjectBase* Object, uint32 Key)
 {
 	// Removal markers count as used: a table full of them must be rebuilt too.
-	if (2 * (NumUsed + 1) > Current.load(std::memory_order_relaxed)->Mask + 1) Rehash(NumObjects + 1);
-	Insert(*Current.load(std::memory_order_relaxed), KeyOf(Object->GetOuter(), Object->GetFName().GetTextHash()), Object);
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table || 2 * (NumUsed + 1) > Table->Mask + 1) Rehash(NumObjects + 1);
+	Insert(*Current.load(std::memory_order_relaxed), Key, Object);
 	++NumObjects;
 }
 
 void FObjectHash::Remove(UObjectBase* Object)
 {
-	FTable& Table = *Current.load(std::memory_order_relaxed);
-	const uint32 Key = KeyOf(Object->GetOuter(), Object->GetFName().GetTextHash());
-	for (uint32 Index = Key & Table.Mask;; Index = (Index + 1) & Table.Mask)
+	FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table) return;
+	const uint32 Key = KeyOf(Object);
+	const uint64 Stored = TagOf(Key) | uint64(UPTRINT(Object));
+	for (uint32 Index = Key & Table->Mask;; Index = (Index + 1) & Table->Mask)
 	{
-		UObjectBase* Occupant = Table.Slots[Index].Object.load(std::memory_order_relaxed);
-		if (!Occupant) return;
-		if (Occupant == Object)
+		const uint64 Slot = Table->Slots[Index].load(std::memory_order_relaxed);
+		if (Slot == Empty) return;
+		if (Slot == Stored)
 		{
-			Table.Slots[Index].Object.store(Removed(), std::memory_order_release);
+			Table->Slots[Index].store(Removed, std::memory_order_release);
 			--NumObjects;
 			return;
 		}

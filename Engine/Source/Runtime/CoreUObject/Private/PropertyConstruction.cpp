@@ -8,25 +8,40 @@ namespace
 	constexpr SIZE_T RecordAlignment = alignof(FProperty);
 	constexpr SIZE_T RecordSize(SIZE_T Size) { return (Size + RecordAlignment - 1) & ~(RecordAlignment - 1); }
 
-	// Memory for property records, taken from the allocator in large blocks: the
-	// records of a module lie in few blocks, and nothing frees them, as types
-	// live until the process ends. Registration runs on one thread.
+	// Memory for property records. Registration reserves each batch's records
+	// in one block, sized from HeaderTool's counts; records beyond a reservation
+	// (types built outside registration) take small blocks. Nothing frees them,
+	// as types live until the process ends. Registration runs on one thread.
+	struct FRecordMemory
+	{
+		uint8* Cursor = nullptr;
+		SIZE_T Remaining = 0; // in the block at Cursor
+		FPropertyRecordUse Use;
+	};
+	FRecordMemory RecordMemory;
+
 	void* AllocatePropertyRecords(SIZE_T Size)
 	{
-		constexpr SIZE_T BlockSize = 64 * 1024;
-		static uint8* Cursor = nullptr;
-		static SIZE_T Remaining = 0;
+		constexpr SIZE_T SmallBlockSize = 4096;
 		Size = RecordSize(Size);
-		if (Size > Remaining)
+		if (Size <= RecordMemory.Use.Unused)
 		{
-			// A table too large for a block gets one of its own; the rest of the current block stays in use.
-			if (Size > BlockSize / 4) return FMemory::Malloc(Size, RecordAlignment);
-			Cursor = static_cast<uint8*>(FMemory::Malloc(BlockSize, RecordAlignment));
-			Remaining = BlockSize;
+			// The reservation's block is the current one until it is used up.
+			RecordMemory.Use.Unused -= Size;
 		}
-		void* Result = Cursor;
-		Cursor += Size;
-		Remaining -= Size;
+		else
+		{
+			RecordMemory.Use.Beyond += Size;
+			if (Size > RecordMemory.Remaining)
+			{
+				const SIZE_T BlockSize = Size > SmallBlockSize ? Size : SmallBlockSize;
+				RecordMemory.Cursor = static_cast<uint8*>(FMemory::Malloc(BlockSize, RecordAlignment));
+				RecordMemory.Remaining = BlockSize;
+			}
+		}
+		void* Result = RecordMemory.Cursor;
+		RecordMemory.Cursor += Size;
+		RecordMemory.Remaining -= Size;
 		return Result;
 	}
 
@@ -141,7 +156,7 @@ namespace
 	{
 		checkf(It < TableEnd, "A container's inner property is missing from the table of %s", *Owner->GetPathName());
 		const FPropertyParams& P = *It++;
-		const FName Name(P.Name);
+		const FName Name = MakeName(P.Name, P.NameHash);
 		const int32 ArrayDim = P.ArrayDim ? P.ArrayDim : 1;
 		FProperty* Property = nullptr;
 		switch (P.Kind)
@@ -236,6 +251,26 @@ namespace
 		Property->MetaData = FMetaDataView(P.MetaData, P.NumMetaData);
 		return Property;
 	}
+}
+
+SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds)
+{
+	SIZE_T Bytes = 0;
+	for (int32 Index = 0; Index < NumKinds; ++Index) Bytes += SIZE_T(Kinds[Index].Count) * RecordSize(SizeOfKind(Kinds[Index].Kind));
+	return Bytes;
+}
+
+void ReservePropertyRecords(SIZE_T Bytes)
+{
+	RecordMemory.Use = FPropertyRecordUse{Bytes, 0};
+	if (Bytes == 0) return;
+	RecordMemory.Cursor = static_cast<uint8*>(FMemory::Malloc(Bytes, RecordAlignment));
+	RecordMemory.Remaining = Bytes;
+}
+
+FPropertyRecordUse PropertyRecordUseSinceReservation()
+{
+	return RecordMemory.Use;
 }
 
 void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams)

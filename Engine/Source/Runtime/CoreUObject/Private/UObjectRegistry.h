@@ -7,8 +7,8 @@
 // object (with a serial number that weak references check), the objects by outer
 // and name, and the objects inside each outer in the order they were made.
 //
-// Lookups by outer and name take no lock (see FObjectHash); making and destroying
-// objects is for one thread at a time.
+// Lookups by path, or by outer and name, take no lock (see FObjectHash); making
+// and destroying objects is for one thread at a time.
 struct FUObjectRegistry
 {
 	static FUObjectRegistry& Get();
@@ -19,10 +19,14 @@ struct FUObjectRegistry
 	void Remove(UObjectBase* Object);
 	// Makes room for Count more objects, so that adding them reallocates nothing.
 	void Reserve(int32 Count);
+	// Makes room for Count more objects inside Outer.
+	void ReserveChildren(const UObject* Outer, int32 Count);
 
 	UObject* Find(const UObject* Outer, FName Name) const;
 	// The same from the name's text, without regard to case.
 	UObject* Find(const UObject* Outer, std::string_view Name) const;
+	// The object at Path inside Outer: names set apart by '.' or ':', without regard to case.
+	UObject* FindByPath(const UObject* Outer, std::string_view Path) const;
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
 	int32 GetSerialNumber(int32 Index) const { return Items[Index].SerialNumber; }
 	int32 Num() const { return Items.Num(); }
@@ -40,6 +44,6 @@ private:
 
 	TArray<FItem> Items;
 	TArray<int32> FreeSlots;
-	FObjectHash ByOuterAndName;
+	FObjectHash ByPath;
 	TMap<const UObject*, TArray<UObject*>> Children;
 };

@@ -49,6 +49,29 @@ TEST(ObjectLookup, FindsByPathWithoutRegardToCase)
 	for (const auto& Case : Cases) EXPECT_EQ(FindObject<UObject>(nullptr, Case.Path), Case.Expected) << Case.Path;
 }
 
+// A path inside an outer names what lies below it; a path of more names than
+// lookups split at once is found name by name.
+TEST(ObjectLookup, FindsInsideAnOuterAndAlongDeepPaths)
+{
+	LoadFixtureModule();
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UPackage* Scratch = CreatePackage("/Engine/DeepLookupScratch");
+	TArray<UObject*> Chain;
+	for (int32 Depth = 0; Depth < 12; ++Depth)
+	{
+		UObject* Outer = Chain.IsEmpty() ? static_cast<UObject*>(Scratch) : Chain.Last();
+		// Names around eight bytes long, where lookups step from word to word.
+		Chain.Add(StaticConstructObject_Internal(Class, Outer, FName(FString::Printf("Level%03d", Depth))));
+	}
+	const FString Path = Chain.Last()->GetPathName();
+	EXPECT_EQ(FindObject<UObject>(nullptr, Path.View()), Chain.Last());
+	EXPECT_EQ(FindObject<UObject>(nullptr, FString(Path + "x").View()), nullptr);
+	EXPECT_EQ(FindObject<UObject>(Chain[2], "LEVEL003.Level004:level005"), Chain[5]);
+	EXPECT_EQ(FindObject<UObject>(Chain[2], "Level004"), nullptr);
+	EXPECT_EQ(FindObject<UObject>(Chain[2], ""), nullptr);
+	Scratch->ConditionalBeginDestroy();
+}
+
 // Lookups write nothing and take no lock: many threads find every registered
 // object at once, while another makes and destroys objects, which grows the
 // lookup table under them.

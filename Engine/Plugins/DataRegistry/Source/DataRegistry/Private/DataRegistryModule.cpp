@@ -1,6 +1,11 @@
+#include "DataRegistry.h"
 #include "DataRegistrySource.h"
 #include "MetaDataRegistrySource_DataTable.h"
 #include "Modules/ModuleManager.h"
+
+UDataRegistry::UDataRegistry()
+{
+}
 
 UDataRegistrySource::UDataRegistrySource()
 {

@@ -7,7 +7,7 @@ using DataRegistryTest = TModuleTest<"DataRegistry">;
 
 TEST_F(DataRegistryTest, RegistersIdsTypesAndTheSourceChain)
 {
-	EXPECT_EQ(CountPackage("/Script/DataRegistry"), (FPackageCounts{.Classes = 2, .Structures = 2}));
+	EXPECT_EQ(CountPackage("/Script/DataRegistry"), (FPackageCounts{.Classes = 3, .Structures = 2}));
 	ExpectDefaults(Types().Struct("DataRegistryId"), {{"RegistryType", R"({"Name":"None"})"}, {"ItemName", R"("None")"}});
 
 	UClass* Source = Types().Class("DataRegistrySource");
@@ -15,6 +15,11 @@ TEST_F(DataRegistryTest, RegistersIdsTypesAndTheSourceChain)
 	UClass* DataTableSource = Types().Class("MetaDataRegistrySource_DataTable");
 	EXPECT_EQ(DataTableSource->GetSuperClass(), Source);
 	EXPECT_FALSE(DataTableSource->HasAnyClassFlags(CLASS_Abstract));
+
+	// A registry owns its sources, so classes derived from it hold instanced references.
+	UClass* Registry = Types().Class("DataRegistry");
+	EXPECT_TRUE(Registry->HasAnyClassFlags(CLASS_HasInstancedReference));
+	EXPECT_TRUE(FindProperty<FProperty>(Registry, "DataSources")->HasAnyPropertyFlags(CPF_ContainsInstancedReference));
 }
 
 // Ids and types are set elements and map keys: equal values hash alike, and ids

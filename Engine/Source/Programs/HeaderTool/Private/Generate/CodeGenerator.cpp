@@ -3,6 +3,7 @@
 #include "CodeNames.h"
 #include "CodeWriter.h"
 #include "GeneratedReferences.h"
+#include "PropertyTables.h"
 
 #include <array>
 
@@ -53,6 +54,58 @@ std::string Stem(const FHeader& Header)
 
 bool HasReflectedTypes(const FHeader& Header) { return !Header.Types.empty(); }
 
+struct FRegistrationCounts
+{
+	uint32_t Classes = 0, Structs = 0, Enums = 0, Functions = 0, Properties = 0;
+	std::map<std::string, uint32_t> RowsByKind;
+};
+
+// What the module's generated tables make: types, functions (delegate signatures
+// included) and property records (parameters and inner properties included).
+FRegistrationCounts CountRegistrations(const FModuleModel& Model)
+{
+	FRegistrationCounts Counts;
+	const auto CountProperties = [&Counts](const std::vector<FProperty>& Properties) {
+		for (const FProperty& Property : Properties) CountPropertyRows(Property, Counts.RowsByKind);
+	};
+	const auto CountFunction = [&](const std::vector<FProperty>& Params, const std::optional<FProperty>& Return) {
+		++Counts.Functions;
+		CountProperties(Params);
+		if (Return) CountPropertyRows(*Return, Counts.RowsByKind);
+	};
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
+		ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
+			switch (Decl.Kind)
+			{
+			case ETypeKind::Enum: ++Counts.Enums; break;
+			case ETypeKind::Struct:
+				++Counts.Structs;
+				CountProperties(static_cast<FStructDecl&>(Decl).Properties);
+				break;
+			case ETypeKind::Delegate:
+			{
+				const FDelegateDecl& Delegate = static_cast<FDelegateDecl&>(Decl);
+				CountFunction(Delegate.Params, Delegate.Return);
+				break;
+			}
+			case ETypeKind::Class:
+			case ETypeKind::Interface:
+			{
+				const FClassDecl& Class = static_cast<FClassDecl&>(Decl);
+				++Counts.Classes;
+				CountProperties(Class.Properties);
+				for (const FFunction& Function : Class.Functions) CountFunction(Function.Params, Function.Return);
+				break;
+			}
+			}
+		});
+	}
+	for (const auto& [Kind, Rows] : Counts.RowsByKind) Counts.Properties += Rows;
+	return Counts;
+}
+
 // The package function and its record. Every delegate signature of the module
 // is one of the package's singletons.
 void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, uint32_t BodyHash, uint32_t DeclarationsHash)
@@ -66,6 +119,7 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 		});
 	}
 	const std::string Package = References.Package();
+	const FRegistrationCounts Counts = CountRegistrations(Model);
 	char Hashes[64];
 	std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
 
@@ -87,7 +141,21 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 	Out.Line("ConstructUPackage(Package, Params);");
 	Out.Line("return Package;");
 	Out.Close().Blank();
-	Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, "};");
+	// What the module registers, so that registration sizes its memory up front.
+	if (!Counts.RowsByKind.empty())
+	{
+		Out.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
+		for (const auto& [Kind, Rows] : Counts.RowsByKind) Out.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
+		Out.Close("};");
+	}
+	std::string CountFields = ".NumClasses = " + std::to_string(Counts.Classes) + ", .NumStructs = " + std::to_string(Counts.Structs) +
+							  ", .NumEnums = " + std::to_string(Counts.Enums) + ", .NumFunctions = " + std::to_string(Counts.Functions) +
+							  ", .NumProperties = " + std::to_string(Counts.Properties);
+	if (!Counts.RowsByKind.empty())
+	{
+		CountFields += ", .PropertyKinds = PackagePropertyKinds, .NumPropertyKinds = " + std::to_string(Counts.RowsByKind.size());
+	}
+	Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
 	Out.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(",
 			 CodeNames::CppStringLiteral(Model.Package), "), PackageInfo), true);");
 }

@@ -12,6 +12,7 @@
 #include "GeneratedInterface.h"
 #include "GeneratedReferences.h"
 #include "GeneratedReplication.h"
+#include "NameHash.h"
 #include "PropertyTables.h"
 
 #include <algorithm>
@@ -132,11 +133,14 @@ private:
 			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), "},");
+				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 				Max = std::max(Max, Entry.Value);
 			}
 			// The engine's generated last entry, one past the highest value.
-			if (!bDeclaresMax) Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), "},");
+			if (!bDeclaresMax)
+			{
+				Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
 			if (bHasEntryMetaData)
@@ -159,6 +163,7 @@ private:
 			Out.Line("static constexpr FEnumParams Params = {").Indent();
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Enum.Name), ",");
+			Out.Line(".NameHash = ", NameHashLiteral(Enum.Name), ",");
 			Out.Line(".CppTypeUTF8 = ", CodeNames::CppStringLiteral(CppName), ",");
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
@@ -201,6 +206,7 @@ private:
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
 			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
 			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
@@ -286,6 +292,7 @@ private:
 		Out.Line("static constexpr FFunctionParams Params = {").Indent();
 		Out.Line(OuterField);
 		Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Name), ",");
+		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
 		Out.Line(".FunctionFlags = ", FlagsExpression(FlagNames(Flags), "FUNC_", "FUNC_None"), ",");
@@ -465,7 +472,8 @@ private:
 			Body.Line("static const FNameNativePtrPair Functions[] = {").Indent();
 			for (const FFunction* Function : Native)
 			{
-				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, "},");
+				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
+						  NameHashLiteral(Function->Name), "},");
 			}
 			Body.Close("};");
 			Body.Line("FNativeFunctionRegistrar::RegisterFunctions(", Class.Name, "::StaticClass(), Functions, int32(UE_ARRAY_COUNT(Functions)));");
@@ -519,6 +527,7 @@ private:
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
 		Body.Line(".PackageName = TEXT(", CodeNames::CppStringLiteral(Model.Package), "),");
 		Body.Line(".Name = TEXT(", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Class)), "),");
+		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");

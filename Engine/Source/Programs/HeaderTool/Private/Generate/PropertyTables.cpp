@@ -1,6 +1,7 @@
 #include "PropertyTables.h"
 
 #include "CodeNames.h"
+#include "NameHash.h"
 
 namespace
 {
@@ -70,6 +71,7 @@ public:
 		{
 			Row += ", .MetaData = NewProp_" + Property.Name + "_MetaData, .NumMetaData = " + std::to_string(Property.Metadata.size());
 		}
+		Row += ", .NameHash = " + NameHashLiteral(Name);
 		Out.Line(Row, "},");
 
 		// Inner properties follow their container, an underlying type its enumeration.
@@ -87,7 +89,7 @@ public:
 		case EPropertyKind::Enum:
 			Out.Line("{.Name = ", CodeNames::CppStringLiteral(Name + "_Underlying"),
 					 ", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = EPropertyGenFlags::",
-					 UnderlyingKind(Property.EnumUnderlying), "},");
+					 UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
 			break;
 		default:
 			break;
@@ -130,6 +132,29 @@ private:
 	const std::string& OwnerCpp;
 };
 } // namespace
+
+void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind)
+{
+	// As FTableWriter::WriteRows writes them.
+	++RowsByKind[GenKind(Property)];
+	switch (Property.Kind)
+	{
+	case EPropertyKind::Array:
+	case EPropertyKind::Set:
+	case EPropertyKind::Optional:
+		CountPropertyRows(Property.Inners.at(0), RowsByKind);
+		break;
+	case EPropertyKind::Map:
+		CountPropertyRows(Property.Inners.at(0), RowsByKind);
+		CountPropertyRows(Property.Inners.at(1), RowsByKind);
+		break;
+	case EPropertyKind::Enum:
+		++RowsByKind[UnderlyingKind(Property.EnumUnderlying)];
+		break;
+	default:
+		break;
+	}
+}
 
 std::string PropertyFlagsExpression(FPropertyFlags Flags)
 {

@@ -4,11 +4,17 @@
 #include "GeneratedReferences.h"
 #include "Model.h"
 
+#include <map>
+
 // Writes, inside a statics struct, the table of Properties owned by the C++
 // type OwnerCpp ("UFoo", "FFoo", or a parameter record), with the metadata
 // arrays and bit setters it refers to. Writes nothing for no properties.
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
 						const std::vector<FProperty>& Properties);
+
+// Counts the table rows that a property takes (its own, its inner properties'
+// and an enumeration's underlying one) by the kind each registers as.
+void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind);
 
 // "CPF_Edit | CPF_BlueprintVisible", or "CPF_None".
 std::string PropertyFlagsExpression(FPropertyFlags Flags);

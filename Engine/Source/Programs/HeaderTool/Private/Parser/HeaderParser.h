@@ -111,8 +111,11 @@ private:
 	// Members (HeaderParserMembers.cpp)
 	void ParseProperty(FBodyContext& Context);
 	void ParseFunction(FBodyContext& Context);
+	void ParseFunctionPrefix(FFunction& Function, FProperty& Return);
+	void ParseFunctionSuffix(FFunction& Function);
 	void ParseParameters(FFunction& Function);
 	void ParseDelegate(FClassDecl* Owner);
+	void ParseDelegateSignature(FDelegateDecl& Delegate, bool bReturnsValue, size_t ParamCount);
 	// Notes, without moving the cursor, a member function declared without
 	// UFUNCTION whose name generated code uses; the statement is skipped after.
 	void NoteNativeDeclaration(FBodyContext& Context);

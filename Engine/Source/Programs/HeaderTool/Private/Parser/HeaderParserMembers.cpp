@@ -138,6 +138,44 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 	ParseSpecifiers(Macro, Function.Specifiers, Function.Metadata);
 
 	FProperty Return;
+	ParseFunctionPrefix(Function, Return);
+	Return.Type = ParseType();
+	const FToken& Name = ExpectIdentifier("a function name");
+	Function.Name = Name.Text;
+	if (!Peek().IsPunct('('))
+	{
+		Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek()));
+	}
+	const size_t ParamsClose = FindClosing(Pos);
+	if (ParamsClose == NotFound)
+	{
+		Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'");
+	}
+	Function.Params.reserve(CountCommas(Pos, ParamsClose) + 1);
+	{
+		FLimitScope Scope(*this, ParamsClose);
+		++Pos;
+		ParseParameters(Function);
+	}
+	Pos = ParamsClose + 1;
+	ParseFunctionSuffix(Function);
+
+	if (Return.Type.Name != "void" || Return.Type.IsPointer())
+	{
+		Return.Name = "ReturnValue";
+		Return.Pass = EParamPass::Return;
+		if (Return.Location.Line == 0)
+		{
+			Return.Location = Return.Type.Location;
+		}
+		Function.Return = std::move(Return);
+	}
+	Context.Class->Functions.push_back(std::move(Function));
+}
+
+// The words before the return type: storage, export macro, UPARAM(...) on the return value, attributes.
+void FHeaderParser::ParseFunctionPrefix(FFunction& Function, FProperty& Return)
+{
 	for (;;)
 	{
 		if (TryWord("static"))
@@ -169,31 +207,15 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 		}
 		else
 		{
-			break;
+			return;
 		}
 	}
+}
 
-	Return.Type = ParseType();
-	const FToken& Name = ExpectIdentifier("a function name");
-	Function.Name = Name.Text;
-	if (!Peek().IsPunct('('))
-	{
-		Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek()));
-	}
-	const size_t ParamsClose = FindClosing(Pos);
-	if (ParamsClose == NotFound)
-	{
-		Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'");
-	}
-	Function.Params.reserve(CountCommas(Pos, ParamsClose) + 1);
-	{
-		FLimitScope Scope(*this, ParamsClose);
-		++Pos;
-		ParseParameters(Function);
-	}
-	Pos = ParamsClose + 1;
-
-	for (bool bDone = false; !bDone;)
+// What follows the parameter list, up to and including the ';' or the inline body.
+void FHeaderParser::ParseFunctionSuffix(FFunction& Function)
+{
+	for (;;)
 	{
 		if (TryWord("const"))
 		{
@@ -228,17 +250,17 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 			Function.bPureVirtual = true;
 			SkipGroup();
 			TryPunct(';');
-			bDone = true;
+			return;
 		}
 		else if (TryPunct(';'))
 		{
-			bDone = true;
+			return;
 		}
 		else if (Peek().IsPunct('{'))
 		{
 			SkipGroup();
 			TryPunct(';');
-			bDone = true;
+			return;
 		}
 		else
 		{
@@ -246,18 +268,6 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 				 "unexpected " + Describe(Peek()) + " after the parameters of '" + Function.Name + "'");
 		}
 	}
-
-	if (Return.Type.Name != "void" || Return.Type.IsPointer())
-	{
-		Return.Name = "ReturnValue";
-		Return.Pass = EParamPass::Return;
-		if (Return.Location.Line == 0)
-		{
-			Return.Location = Return.Type.Location;
-		}
-		Function.Return = std::move(Return);
-	}
-	Context.Class->Functions.push_back(std::move(Function));
 }
 
 void FHeaderParser::ParseParameters(FFunction& Function)
@@ -364,33 +374,7 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;
-		if (Shape->bReturnsValue)
-		{
-			FProperty Return;
-			Return.Name = "ReturnValue";
-			Return.Pass = EParamPass::Return;
-			Return.Location = Peek().Location();
-			Return.Type = ParseType();
-			Delegate->Return = std::move(Return);
-			ExpectPunct(',', "after the return type");
-		}
-		Delegate->Name = ExpectIdentifier("a delegate name").Text;
-		for (size_t Index = 0; Index < Shape->ParamCount; ++Index)
-		{
-			ExpectPunct(',', "before parameter " + std::to_string(Index + 1) + " of '" + Delegate->Name + "'");
-			FProperty Param;
-			Param.Location = Peek().Location();
-			Param.Pass = EParamPass::Value;
-			Param.Type = ParseType();
-			ExpectPunct(',', "after the type of parameter " + std::to_string(Index + 1));
-			Param.Name = ExpectIdentifier("a parameter name").Text;
-			Delegate->Params.push_back(std::move(Param));
-		}
-		if (!AtEnd())
-		{
-			Fail(Peek().Location(), Delegate->MacroName + " takes " + std::to_string(Shape->ParamCount) +
-										" parameters; found " + Describe(Peek()));
-		}
+		ParseDelegateSignature(*Delegate, Shape->bReturnsValue, Shape->ParamCount);
 	}
 	Pos = Close + 1;
 	TryPunct(';');
@@ -401,6 +385,38 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	else
 	{
 		Header.Types.push_back(std::move(Delegate));
+	}
+}
+
+// Inside the macro's parentheses: [ReturnType,] Name[, Type1, Name1, ...]
+void FHeaderParser::ParseDelegateSignature(FDelegateDecl& Delegate, bool bReturnsValue, size_t ParamCount)
+{
+	if (bReturnsValue)
+	{
+		FProperty Return;
+		Return.Name = "ReturnValue";
+		Return.Pass = EParamPass::Return;
+		Return.Location = Peek().Location();
+		Return.Type = ParseType();
+		Delegate.Return = std::move(Return);
+		ExpectPunct(',', "after the return type");
+	}
+	Delegate.Name = ExpectIdentifier("a delegate name").Text;
+	for (size_t Index = 0; Index < ParamCount; ++Index)
+	{
+		ExpectPunct(',', "before parameter " + std::to_string(Index + 1) + " of '" + Delegate.Name + "'");
+		FProperty Param;
+		Param.Location = Peek().Location();
+		Param.Pass = EParamPass::Value;
+		Param.Type = ParseType();
+		ExpectPunct(',', "after the type of parameter " + std::to_string(Index + 1));
+		Param.Name = ExpectIdentifier("a parameter name").Text;
+		Delegate.Params.push_back(std::move(Param));
+	}
+	if (!AtEnd())
+	{
+		Fail(Peek().Location(), Delegate.MacroName + " takes " + std::to_string(ParamCount) +
+									" parameters; found " + Describe(Peek()));
 	}
 }
 

@@ -232,8 +232,10 @@ public:
 	T* GetDefaultObject() { return static_cast<T*>(GetDefaultObject(true)); }
 	bool HasDefaultObject() const { return ClassDefaultObject != nullptr; }
 
-	void AddNativeFunction(const char* Name, FNativeFuncPtr Pointer);
+	void AddNativeFunction(FName Name, FNativeFuncPtr Pointer);
 	FNativeFuncPtr FindNativeFunction(FName Name) const;
+	// Makes room for Count more functions, before registration adds them.
+	void ReserveFunctions(int32 Count);
 	void AddFunctionToFunctionMap(UFunction* Function, FName Name);
 	// The class's function or the nearest inherited one.
 	UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;

@@ -71,6 +71,9 @@ namespace UECodeGen_Private
 	// One property. A container is followed by its inner properties (an array,
 	// set or optional by one, a map by its key then its value), and an enumeration
 	// with its own underlying type by the numeric property of that type.
+	//
+	// A NameHash beside a name is the hash of its text that names keep
+	// (NameHash::Hash), computed by HeaderTool; 0 leaves it to registration.
 	struct FPropertyParams
 	{
 		const char* Name = nullptr;
@@ -84,6 +87,7 @@ namespace UECodeGen_Private
 		FTypeRef Type = {};
 		const FMetaDataPairParam* MetaData = nullptr;
 		int32 NumMetaData = 0;
+		uint32 NameHash = 0;
 	};
 
 	struct FImplementedInterfaceParams
@@ -112,12 +116,14 @@ namespace UECodeGen_Private
 	{
 		const char* NameUTF8 = nullptr;
 		int64 Value = 0;
+		uint32 NameHash = 0;
 	};
 
 	struct FEnumParams
 	{
 		FPackageFunc OuterFunc = nullptr;
 		const char* NameUTF8 = nullptr;
+		uint32 NameHash = 0;
 		const char* CppTypeUTF8 = nullptr;
 		const FEnumeratorParam* Enumerators = nullptr;
 		int32 NumEnumerators = 0;
@@ -135,6 +141,7 @@ namespace UECodeGen_Private
 		FStructFunc SuperFunc = nullptr;
 		ICppStructOps* (*StructOpsFunc)() = nullptr;
 		const char* NameUTF8 = nullptr;
+		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
 		int32 SizeOf = 0;
@@ -150,6 +157,7 @@ namespace UECodeGen_Private
 		FClassFunc OuterClassFunc = nullptr;
 		FPackageFunc OuterPackageFunc = nullptr;
 		const char* NameUTF8 = nullptr;
+		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
 		int32 ParmsSize = 0;
@@ -201,6 +209,7 @@ struct FClassShellParams
 {
 	const TCHAR* PackageName = nullptr;
 	const TCHAR* Name = nullptr;
+	uint32 NameHash = 0;
 	void (*RegisterNativeFunc)() = nullptr;
 	uint32 Size = 0;
 	uint32 Alignment = 0;
@@ -219,6 +228,7 @@ struct FNameNativePtrPair
 {
 	const char* NameUTF8;
 	FNativeFuncPtr Pointer;
+	uint32 NameHash = 0;
 };
 
 struct COREUOBJECT_API FNativeFunctionRegistrar
@@ -253,11 +263,34 @@ struct FEnumRegisterCompiledInInfo
 	uint32 DeclarationHash;
 };
 
+// How many records of one kind of property a module makes.
+struct FPropertyKindCount
+{
+	UECodeGen_Private::EPropertyGenFlags Kind;
+	uint32 Count;
+};
+
+// What a module registers, counted by HeaderTool, so that registration sizes
+// the registry and the memory of the module's records up front. Properties
+// include function parameters and the inner properties of containers; functions
+// include delegate signatures.
+struct FRegistrationCounts
+{
+	uint32 NumClasses = 0;
+	uint32 NumStructs = 0;
+	uint32 NumEnums = 0;
+	uint32 NumFunctions = 0;
+	uint32 NumProperties = 0;
+	const FPropertyKindCount* PropertyKinds = nullptr;
+	uint32 NumPropertyKinds = 0;
+};
+
 struct FPackageRegisterCompiledInInfo
 {
 	UPackage* (*OuterRegister)();
 	uint32 BodyHash;
 	uint32 DeclarationsHash;
+	FRegistrationCounts Counts = {};
 };
 
 COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,

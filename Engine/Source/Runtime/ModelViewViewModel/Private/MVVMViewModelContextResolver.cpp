@@ -1,0 +1,6 @@
+#include "MVVMViewModelContextResolver.h"
+
+UMVVMViewModelContextResolver::UMVVMViewModelContextResolver(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
