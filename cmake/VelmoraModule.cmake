@@ -18,15 +18,24 @@ function(velmora_module Name)
   list(SORT Headers)
 
   # Reflected headers are the ones that carry a reflection macro at the start of a line.
+  # HeaderTool also reads the headers that define an I-named native class, so that
+  # a reflected class may derive from one as from a plain base.
   set(ReflectedHeaders "")
+  set(ToolHeaders "")
   foreach(Header IN LISTS Headers)
     file(STRINGS ${Header} Marks LIMIT_COUNT 1
          REGEX "^[ \t]*(UCLASS|USTRUCT|UENUM|UINTERFACE|UDELEGATE|DECLARE_DYNAMIC_)")
     if(Marks)
       list(APPEND ReflectedHeaders ${Header})
+      list(APPEND ToolHeaders ${Header})
+    else()
+      file(STRINGS ${Header} Marks LIMIT_COUNT 1 REGEX "^[ \t]*(class|struct)[ \t]+([A-Z0-9_]+_API[ \t]+)?I[A-Z]")
+      if(Marks)
+        list(APPEND ToolHeaders ${Header})
+      endif()
     endif()
   endforeach()
-  set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ReflectedHeaders}")
+  set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ToolHeaders}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
 
@@ -66,7 +75,7 @@ function(velmora_module Name)
       BYPRODUCTS ${Generated}
       COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
-      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${ReflectedHeaders}
+      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${ToolHeaders}
               $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_SUMMARIES>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)

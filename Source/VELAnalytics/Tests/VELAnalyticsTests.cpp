@@ -1,6 +1,8 @@
 // The analytics module: its classes, hook libraries and components, and the
 // record conventions that every one of its 189 structures follows, checked
 // through the registry.
+#include "Interfaces/AsyncPhysicsStateProcessor.h"
+#include "Interfaces/Interface_AssetUserData.h"
 #include "ModuleTest.h"
 #include "Subsystems/Subsystem.h"
 #include <cstring>
@@ -405,6 +407,7 @@ TEST_F(VELAnalyticsTest, ClassesAreBlueprintBasesOfTheirEngineAndGameBases)
 		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_MinimalAPI | CLASS_EditInlineNew));
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_RequiredAPI), std::string_view(Case.Name) == "SurvivorAnalyticsComponent") << "exported whole";
 		EXPECT_EQ(Class->HasAllClassFlags(CLASS_Config | CLASS_DefaultToInstanced), bComponent);
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_HasInstancedReference), bComponent) << "inherited from the actor component";
 		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), bComponent);
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
@@ -432,6 +435,27 @@ TEST_F(VELAnalyticsTest, ComponentsAndSubsystemsKeepTheirBasesDefaults)
 		EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr)) << "made for every game instance";
 		Instance->ConditionalBeginDestroy();
 	}
+}
+
+TEST_F(VELAnalyticsTest, ComponentsAreTheActorComponentsNativeInterfacesToo)
+{
+	for (const char* Name : {"EmblemAnalyticsComponent", "InteractionAnalyticsComponent", "PlayerHookAnalyticsComponent",
+			 "PlayerMovementAnalyticsComponent", "SurvivorAnalyticsComponent", "SurvivorExposerAnalyticsComponent"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Class = Types().Class(Name);
+		UObject* Component = NewObject<UObject>(nullptr, Class);
+		ASSERT_TRUE(Component);
+		IInterface_AssetUserData* AssetUserData = dynamic_cast<IInterface_AssetUserData*>(Component);
+		IAsyncPhysicsStateProcessor* PhysicsState = dynamic_cast<IAsyncPhysicsStateProcessor*>(Component);
+		ASSERT_TRUE(AssetUserData);
+		ASSERT_TRUE(PhysicsState);
+		EXPECT_EQ(dynamic_cast<UObject*>(AssetUserData), Component) << "each interface part leads back to the component";
+		EXPECT_EQ(dynamic_cast<UObject*>(PhysicsState), Component);
+		EXPECT_TRUE(Class->Interfaces.IsEmpty()) << "plain native bases, not reflected interfaces";
+		Component->ConditionalBeginDestroy();
+	}
+	EXPECT_EQ(dynamic_cast<IInterface_AssetUserData*>(Types().Class("PigAnalytics")->GetDefaultObject()), nullptr);
 }
 
 TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)

@@ -40,6 +40,24 @@ class UBad : public UObject, public @IMissing
 {
 	GENERATED_BODY()
 };)", {"unknown interface 'IMissing'"}},
+	{"PlainInterfaceBaseMisspelt", R"(
+class IPlainBase
+{
+public:
+	virtual ~IPlainBase() = default;
+};
+
+UCLASS()
+class UGood : public UObject, public IPlainBase
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UBad : public UObject, public @IPlainBsae
+{
+	GENERATED_BODY()
+};)", {"unknown interface 'IPlainBsae'"}},
 	{"UnknownSpecifiers", R"(
 UCLASS(@Blueprintible)
 class UBad : public UObject

@@ -1,4 +1,5 @@
 #include "GameFramework/PlayerController.h"
+#include "Components/ActorComponent.h"
 #include "GameFramework/CheatManager.h"
 
 APlayerController::APlayerController() : APlayerController(FObjectInitializer::Get())
@@ -20,5 +21,10 @@ bool APlayerController::IsLocalController() const
 bool APlayerController::ProcessConsoleExec(const TCHAR* Command, FString& OutError)
 {
 	if (CallFunctionByNameWithArguments(Command, OutError)) return true;
+	bool bHandled = false;
+	ForEachObjectWithOuter(this, [&](UObject* Inner) {
+		if (!bHandled && Inner->IsA<UActorComponent>()) bHandled = Inner->CallFunctionByNameWithArguments(Command, OutError);
+	});
+	if (bHandled) return true;
 	return CheatManager && CheatManager->ProcessConsoleExec(Command, OutError);
 }

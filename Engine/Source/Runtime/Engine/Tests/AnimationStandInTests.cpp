@@ -17,11 +17,11 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		{"/Script/Engine.AnimNotify", "/Script/CoreUObject.Object", CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI, "Object"},
 		{"/Script/Engine.AnimMontage", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.AnimSequence", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
+		{"/Script/Engine.SkeletalMesh", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.BlendSpace", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
 		{"/Script/Engine.Character", "/Script/Engine.Pawn", CLASS_Config | CLASS_RequiredAPI, "Navigation"},
 		{"/Script/Engine.AnimSingleNodeInstance", "/Script/Engine.AnimInstance", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance"},
-		{"/Script/Engine.SkeletalMesh", "/Script/CoreUObject.Object", CLASS_RequiredAPI, ""},
 	};
 	constexpr EClassFlags Checked = CLASS_Transient | CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Config
 		| CLASS_DefaultToInstanced | CLASS_Abstract;

@@ -83,3 +83,22 @@ TEST_F(ConsoleCommands, ACommandAndABlueprintCallReachTheSameBody)
 	EXPECT_EQ(Extension->Calls, 2);
 	EXPECT_EQ(Controller->CheatManager->FindCheatManagerExtension(FindClass("FixtureCheatExtension")), Extension);
 }
+
+TEST_F(ConsoleCommands, CommandLinesReachTheExecFunctionsOfTheControllersComponents)
+{
+	auto* Component = NewFixture<UFixtureCheatComponent>("FixtureCheatComponent", Controller);
+	// A component of another actor is not the player's to command.
+	auto* Elsewhere = NewFixture<UFixtureCheatComponent>("FixtureCheatComponent", Controller->GetWorld()->SpawnActor<AActor>());
+	FString Error;
+	EXPECT_TRUE(Controller->ProcessConsoleExec("fixture_ping", Error));
+	EXPECT_TRUE(Error.IsEmpty());
+	EXPECT_EQ(Component->Calls, 1);
+	EXPECT_EQ(Elsewhere->Calls, 0);
+	EXPECT_TRUE(Controller->ProcessConsoleExec("FIXTURE_Ping extra", Error));
+	EXPECT_EQ(Error, FString("FIXTURE_Ping takes 0 arguments, 1 given"));
+	EXPECT_EQ(Component->Calls, 1);
+
+	// The cheat manager's extensions still come after the components.
+	EXPECT_TRUE(Controller->ProcessConsoleExec("FIXTURE_SetLevel 2", Error));
+	EXPECT_EQ(Extension->Level, 2);
+}

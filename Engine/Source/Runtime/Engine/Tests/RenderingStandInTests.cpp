@@ -18,6 +18,7 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 		EClassFlags Flags;
 	};
 	const FComponentCase Cases[] = {
+		{"/Script/Engine.ActorComponent", "/Script/CoreUObject.Object", "", CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.SceneComponent", "/Script/Engine.ActorComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
 		{"/Script/Engine.PrimitiveComponent", "/Script/Engine.SceneComponent", "VirtualTexture", CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.MeshComponent", "/Script/Engine.PrimitiveComponent", "Trigger", CLASS_Abstract | CLASS_DefaultToInstanced},
@@ -60,6 +61,7 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), Case.Super);
 		EXPECT_EQ(Class->GetMetaData("HideCategories"), Case.HideCategories);
 		EXPECT_EQ(Class->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_DefaultToInstanced), Case.Flags);
+		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference)) << "as every component";
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 	}
 

@@ -67,6 +67,9 @@ constexpr FClassRule ClassRules[] = {
 	{"AdvancedClassDisplay", EValueRule::None, {}, {}, false, {{"AdvancedClassDisplay", "true"}}},
 	{"ComponentWrapperClass", EValueRule::None, {}, {}, false, {{"IgnoreCategoryKeywordsInSubclasses", "true"}}},
 	{"CustomConstructor", EValueRule::None},
+	// For an engine stand-in class that reports instanced references without holding
+	// an instanced property; subclasses inherit the flag as from such a property.
+	{"HasInstancedReference", EValueRule::None, {HasInstancedReference}},
 };
 
 // What a class takes over from its super before its own specifiers apply.

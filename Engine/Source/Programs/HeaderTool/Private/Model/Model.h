@@ -258,6 +258,7 @@ struct FHeader
 	bool bModuleHeader = false;
 	bool bFromSummary = false; // a dependency's, loaded resolved and derived: no stage runs on it again
 	std::vector<std::unique_ptr<FTypeDecl>> Types; // declaration order; class-owned delegates live in their class
+	std::vector<std::string> PlainClasses;		   // classes and structs defined without a reflection macro
 };
 
 // The class's function names in native registration order: case-insensitive.

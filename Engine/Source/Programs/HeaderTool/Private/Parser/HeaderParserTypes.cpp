@@ -317,6 +317,7 @@ void FHeaderParser::ParsePlainClass()
 		++Pos;
 		return;
 	}
+	Header.PlainClasses.emplace_back(NameToken.Text);
 	for (size_t Inner = Open + 1; Inner < Close; ++Inner)
 	{
 		const FToken& Token = Tokens[Inner];

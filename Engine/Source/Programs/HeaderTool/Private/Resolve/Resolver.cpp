@@ -25,7 +25,10 @@ void RegisterHeader(FHeader& Header, FSymbolTable& Symbols, FDiagnostics& Diagno
 	}
 }
 
-void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+using FNameSet = std::unordered_set<std::string>;
+
+void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNameSet& PlainClasses,
+					   FDiagnostics& Diagnostics)
 {
 	const bool bInterface = Class.Kind == ETypeKind::Interface;
 	if (Class.SuperName.Name.empty())
@@ -74,11 +77,12 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, FDiagnost
 						"base '" + Base.Name + "' of class '" + Class.Name +
 							"' is not an interface; a UCLASS has a single UObject base");
 		}
-		else if (IsNativeInterfaceName(Base.Name))
+		else if (IsNativeInterfaceName(Base.Name) && !PlainClasses.contains(Base.Name))
 		{
+			// Most likely a misspelt reflected interface.
 			ReportError(Diagnostics, Class, Base.Location, "unknown interface '" + Base.Name + "'");
 		}
-		// Any other base is a plain native class that reflection does not see.
+		// Any other base is a plain native class, an I-named one included, that reflection does not see.
 	}
 }
 
@@ -182,10 +186,15 @@ void ResolveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
 		}
 	}
 
+	FNameSet PlainClasses;
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		PlainClasses.insert(Header->PlainClasses.begin(), Header->PlainClasses.end());
+	}
 	Model.ForEachType([&](FTypeDecl& Decl) {
 		if (FClassDecl* Class = AsClass(&Decl))
 		{
-			ResolveClassBases(*Class, Model.Symbols, Diagnostics);
+			ResolveClassBases(*Class, Model.Symbols, PlainClasses, Diagnostics);
 		}
 		else if (Decl.Kind == ETypeKind::Struct)
 		{

@@ -136,6 +136,11 @@ void UFixtureCheatExtension::FIXTURE_NotACommand()
 	++Calls;
 }
 
+void UFixtureCheatComponent::FIXTURE_Ping()
+{
+	++Calls;
+}
+
 // Subsystems and commandlets
 
 int32 UFixtureEngineSubsystem::Deinitialized = 0;

@@ -1,7 +1,8 @@
-// Console commands of a cheat-manager extension.
+// Console commands of a cheat-manager extension and of a component.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
 #include "GameFramework/CheatManagerExtension.h"
 #include "FixtureConsole.generated.h"
 
@@ -35,6 +36,19 @@ public:
 
 	UPROPERTY()
 	FString Label;
+
+	UPROPERTY()
+	int32 Calls;
+};
+
+UCLASS()
+class ENGINEFIXTURES_API UFixtureCheatComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(Exec, BlueprintCallable)
+	void FIXTURE_Ping();
 
 	UPROPERTY()
 	int32 Calls;

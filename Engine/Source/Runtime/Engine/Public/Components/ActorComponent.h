@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Interfaces/AsyncPhysicsStateProcessor.h"
+#include "Interfaces/Interface_AssetUserData.h"
 #include "UObject/Object.h"
 #include "ActorComponent.generated.h"
 
@@ -9,9 +11,11 @@ class UWorld;
 
 // A reusable part of an actor, made by the actor's constructor or added later.
 // Components are instanced per actor by default; one replicates only once whoever
-// made it turns its replication on.
-UCLASS(DefaultToInstanced, BlueprintType, Abstract, Config = Engine)
-class ENGINE_API UActorComponent : public UObject
+// made it turns its replication on. Every component reports instanced references:
+// the stand-in declares the flag, which subclasses inherit, rather than holding
+// instanced data of its own.
+UCLASS(DefaultToInstanced, BlueprintType, Abstract, Config = Engine, HasInstancedReference)
+class ENGINE_API UActorComponent : public UObject, public IInterface_AssetUserData, public IAsyncPhysicsStateProcessor
 {
 	GENERATED_BODY()
 

@@ -4,9 +4,9 @@
 #include "UObject/Object.h"
 #include "SkeletalMesh.generated.h"
 
-// A mesh asset skinned to a skeleton.
-UCLASS(BlueprintType)
-class ENGINE_API USkeletalMesh : public UObject
+// A mesh deformed by a skeleton, the asset that skeletal-mesh components draw.
+UCLASS(BlueprintType, MinimalAPI)
+class USkeletalMesh : public UObject
 {
 	GENERATED_BODY()
 };

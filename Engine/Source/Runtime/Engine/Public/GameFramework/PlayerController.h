@@ -21,8 +21,9 @@ public:
 	// Whether the player it stands for plays on this machine.
 	bool IsLocalController() const;
 
-	// A console command of the player: for an Exec function of the controller, or
-	// of its cheat manager and the manager's extensions. False when none has it.
+	// A console command of the player: for an Exec function of the controller, of
+	// its components (the debugging components that characters add to it), or of
+	// its cheat manager and the manager's extensions. False when none has it.
 	bool ProcessConsoleExec(const TCHAR* Command, FString& OutError);
 
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "Cheat Manager")

@@ -1,5 +1,6 @@
 // An interface's two sides, a second interface that extends it, and a class
-// that implements both beside a plain native base.
+// that implements both beside plain native bases, one of them named like an
+// interface.
 #pragma once
 
 #include "GameFramework/Actor.h"
@@ -10,6 +11,12 @@ class FTickableFixture
 public:
 	virtual ~FTickableFixture() = default;
 	virtual void Tick(float DeltaTime) = 0;
+};
+
+class IFixtureInspectable
+{
+public:
+	virtual ~IFixtureInspectable() = default;
 };
 
 UINTERFACE(MinimalAPI, Blueprintable, meta=(DisplayName="Interactable"))
@@ -51,7 +58,7 @@ public:
 };
 
 UCLASS()
-class AFixtureDoor : public AActor, public IFixtureUsable, public FTickableFixture
+class AFixtureDoor : public AActor, public IFixtureUsable, public FTickableFixture, public IFixtureInspectable
 {
 	GENERATED_BODY()
 
