@@ -50,6 +50,12 @@ namespace
 	}();
 }
 
+UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name)
+{
+	if (UEnum* Found = Cast<UEnum>(StaticFindObjectFast(UEnum::StaticClass(), Package(), FName(Name)))) return Found;
+	return Register();
+}
+
 void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
 	if (ReturnClass) return;

@@ -40,6 +40,30 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 	return Class;
 }
 
+namespace
+{
+	// Appends to ScriptClass the function Name, whose parameters, and so its record
+	// layout, are those of Parameters.
+	UFunction* AddFunction(UClass* ScriptClass, FName Name, const UFunction* Parameters, EFunctionFlags Flags, FScriptFunctionBody Body)
+	{
+		UFunction* Function = static_cast<UFunction*>(
+			StaticConstructObject_Internal(UFunction::StaticClass(), ScriptClass, Name, RF_Public | RF_Standalone | RF_Transient));
+		Function->SetSuperStruct(const_cast<UFunction*>(Parameters));
+		Function->FunctionFlags = Flags;
+		Function->ParmsSize = Parameters->ParmsSize;
+		Function->PropertiesSize = Parameters->PropertiesSize;
+		Function->MetaData = Parameters->MetaData;
+		Function->ScriptBody = std::move(Body);
+		Function->Link();
+
+		UField** Tail = &ScriptClass->Children;
+		while (*Tail) Tail = &(*Tail)->Next;
+		*Tail = Function;
+		ScriptClass->AddFunctionToFunctionMap(Function, Name);
+		return Function;
+	}
+}
+
 UFunction* AddScriptFunction(UClass* ScriptClass, FName Name, FScriptFunctionBody Body)
 {
 	if (!ScriptClass || ScriptClass->HasAnyClassFlags(CLASS_Native))
@@ -61,20 +85,23 @@ UFunction* AddScriptFunction(UClass* ScriptClass, FName Name, FScriptFunctionBod
 		return Existing;
 	}
 
-	UFunction* Function = static_cast<UFunction*>(
-		StaticConstructObject_Internal(UFunction::StaticClass(), ScriptClass, Name, RF_Public | RF_Standalone | RF_Transient));
-	// The override shares the event's parameters and so its record layout.
-	Function->SetSuperStruct(Overridden);
-	Function->FunctionFlags = Overridden->FunctionFlags & ~(FUNC_Native | FUNC_Final);
-	Function->ParmsSize = Overridden->ParmsSize;
-	Function->PropertiesSize = Overridden->PropertiesSize;
-	Function->MetaData = Overridden->MetaData;
-	Function->ScriptBody = std::move(Body);
-	Function->Link();
+	return AddFunction(ScriptClass, Name, Overridden, Overridden->FunctionFlags & ~(FUNC_Native | FUNC_Final), std::move(Body));
+}
 
-	UField** Tail = &ScriptClass->Children;
-	while (*Tail) Tail = &(*Tail)->Next;
-	*Tail = Function;
-	ScriptClass->AddFunctionToFunctionMap(Function, Name);
-	return Function;
+UFunction* AddScriptEvent(UClass* ScriptClass, FName Name, const UFunction* Signature, FScriptFunctionBody Body)
+{
+	if (!ScriptClass || ScriptClass->HasAnyClassFlags(CLASS_Native) || !Signature)
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s", Name.GetChars(), ScriptClass ? *ScriptClass->GetPathName() : "(null)",
+			Signature ? "only script classes take script events" : "it needs the signature whose parameters it takes");
+		return nullptr;
+	}
+	if (UFunction* Existing = ScriptClass->FindFunctionByName(Name))
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s already has that name", Name.GetChars(), *ScriptClass->GetPathName(),
+			*Existing->GetPathName());
+		return nullptr;
+	}
+	constexpr EFunctionFlags Declared = FUNC_Public | FUNC_Event | FUNC_BlueprintCallable | FUNC_BlueprintEvent;
+	return AddFunction(ScriptClass, Name, Signature, Declared, std::move(Body));
 }

@@ -1,4 +1,6 @@
 #include "FixtureModule.h"
+#include "UObject/CodeGen.h"
+#include <dlfcn.h>
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -126,6 +128,39 @@ TEST_F(RegistryTest, EnumerationsKeepValuesAndEntryMetadata)
 	EXPECT_EQ(Enum->GetValueByIndex(3), 6);
 	EXPECT_EQ(Enum->GetMetaData("DisplayName", 1), "Verdant");
 	EXPECT_TRUE(Enum->GetMetaData("DisplayName", 0).IsEmpty());
+}
+
+namespace
+{
+	int32 EnumRegistrations = 0;
+	UPackage* LookupPackage() { return CreatePackage("/Script/StaticEnumLookup"); }
+	UEnum* RegisterLookupEnum()
+	{
+		++EnumRegistrations;
+		return static_cast<UEnum*>(StaticConstructObject_Internal(UEnum::StaticClass(), LookupPackage(), "ELookedUp"));
+	}
+}
+
+// An enumeration's static lookup answers what its package holds under its name,
+// registering it only when the package has none yet.
+TEST_F(RegistryTest, StaticEnumLookupsFindTheEnumerationByNameInItsPackage)
+{
+	EnumRegistrations = 0;
+	UEnum* Made = GetStaticEnum(&RegisterLookupEnum, &LookupPackage, "ELookedUp");
+	ASSERT_TRUE(Made);
+	EXPECT_EQ(Made->GetPathName(), "/Script/StaticEnumLookup.ELookedUp");
+	EXPECT_EQ(GetStaticEnum(&RegisterLookupEnum, &LookupPackage, "ELookedUp"), Made);
+	EXPECT_EQ(EnumRegistrations, 1) << "found by name the second time";
+
+	// A module's StaticEnum answers its registered enumeration, every time.
+	using FStaticEnum = UEnum* (*)();
+	void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_LAZY | RTLD_NOLOAD);
+	ASSERT_TRUE(Library);
+	auto Lookup = reinterpret_cast<FStaticEnum>(dlsym(Library, "_Z10StaticEnumI13EFixtureColorEP5UEnumv"));
+	dlclose(Library);
+	ASSERT_TRUE(Lookup);
+	EXPECT_EQ(Lookup(), FindChecked<UEnum>("/Script/CoreUObjectFixtures.EFixtureColor"));
+	EXPECT_EQ(Lookup(), Lookup());
 }
 
 TEST_F(RegistryTest, FunctionsRunThroughTheirThunks)

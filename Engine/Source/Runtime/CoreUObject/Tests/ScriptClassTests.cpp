@@ -1,3 +1,4 @@
+#include "FixtureBroadcaster.h"
 #include "FixtureEventful.h"
 #include "FixtureModule.h"
 #include "ParmsRecord.h"
@@ -161,4 +162,43 @@ TEST_F(ScriptClassTest, RefusesWhatItCannotMake)
 	EXPECT_EQ(AddScriptFunction(Native, "ShouldTick", {}), nullptr) << "native classes take no script bodies";
 	EXPECT_EQ(AddScriptFunction(Script, "CallScore", {}), nullptr) << "only events can be overridden";
 	EXPECT_EQ(AddScriptFunction(Script, "NoSuchEvent", {}), nullptr);
+}
+
+// A custom event takes a delegate's parameters, so a broadcast reaches it with the values sent.
+TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadcasts)
+{
+	UClass* BroadcasterClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBroadcaster");
+	const UFunction* Signature = CastField<FMulticastDelegateProperty>(BroadcasterClass->FindPropertyByName("OnPinged"))->SignatureFunction;
+	UClass* Script = MakeScriptClass();
+	TArray<FString> Heard;
+	UFunction* Event = AddScriptEvent(Script, "HeardPing", Signature,
+		[Signature, &Heard](UObject*, void* Parms) { Heard.Add(FParmsRecord::Param<FString>(Signature, Parms, "Message")); });
+	ASSERT_TRUE(Event);
+	EXPECT_EQ(Event->FunctionFlags, FUNC_Public | FUNC_Event | FUNC_BlueprintCallable | FUNC_BlueprintEvent);
+	EXPECT_EQ(Event->NumParms, Signature->NumParms);
+	EXPECT_EQ(Event->ParmsSize, Signature->ParmsSize);
+
+	UFixtureBroadcaster* Broadcaster = static_cast<UFixtureBroadcaster*>(NewObject<UObject>(nullptr, BroadcasterClass));
+	FScriptDelegate Binding;
+	Binding.BindUFunction(NewObject<UObject>(nullptr, Script), "HeardPing");
+	Broadcaster->OnPinged.AddUnique(Binding);
+	for (const char* Message : {"first", ""})
+	{
+		std::unique_ptr<FParmsRecord> Pinged(Call(Broadcaster, "Ping", [Message](FParmsRecord& Parms) { Parms.Get<FString>("Message") = Message; }));
+	}
+	EXPECT_EQ(Heard, (TArray<FString>{"first", ""}));
+
+	// A delegate of other parameters does not call it.
+	FScriptDelegate Mismatched;
+	Mismatched.BindUFunction(Binding.GetUObject(), "HeardPing");
+	Broadcaster->OnChanged.AddUnique(Mismatched);
+	testing::internal::CaptureStderr();
+	std::unique_ptr<FParmsRecord> Changed(Call(Broadcaster, "Change", [](FParmsRecord& Parms) { Parms.Get<int32>("Value") = 3; }));
+	EXPECT_NE(testing::internal::GetCapturedStderr().find("whose parameters differ"), std::string::npos);
+	EXPECT_EQ(Heard.Num(), 2);
+
+	EXPECT_EQ(AddScriptEvent(Native, "HeardPing", Signature, {}), nullptr) << "native classes take no script events";
+	EXPECT_EQ(AddScriptEvent(Script, "Other", nullptr, {}), nullptr) << "an event needs its parameters";
+	EXPECT_EQ(AddScriptEvent(Script, "HeardPing", Signature, {}), nullptr) << "the name is taken";
+	EXPECT_EQ(AddScriptEvent(Script, "Score", Signature, {}), nullptr) << "the name is taken by an inherited event";
 }

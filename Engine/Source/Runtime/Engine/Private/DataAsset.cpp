@@ -1,5 +1,10 @@
 #include "Engine/DataAsset.h"
+#include "Engine/PrimaryDataAsset.h"
 
 UDataAsset::UDataAsset(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}
+
+UPrimaryDataAsset::UPrimaryDataAsset(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 }

@@ -177,8 +177,10 @@ private:
 		Body.Line("static UEnum* Enum = nullptr;");
 		Body.Line("ConstructUEnum(Enum, ", CodeNames::StaticsOf(Function), "::Params);");
 		Body.Line("return Enum;").Close();
+		// Looked up by name once, so that it answers whatever the package holds under that name.
 		Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
-		Body.Line("return ", Function, "();").Close();
+		Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", CodeNames::CppStringLiteral(Enum.Name), "));");
+		Body.Line("return Enum;").Close();
 
 		// Only an enumeration with a fixed underlying type can be declared ahead of its definition.
 		if (Enum.Form == EEnumForm::EnumClass && !Enum.Underlying.empty())

@@ -224,6 +224,10 @@ struct FClassShellParams
 // Makes the class object of a native class (once) and registers its native functions.
 COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
 
+// What an enumeration's StaticEnum answers: the enumeration named Name in the package
+// that Package makes, registered through Register first when the package has none yet.
+COREUOBJECT_API UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name);
+
 struct FNameNativePtrPair
 {
 	const char* NameUTF8;

@@ -6,7 +6,8 @@
 // ones (Blueprint classes). A script class is made at run time from a native or
 // script parent: it has no CLASS_Native, builds its objects with the parent's
 // constructor (so its class default object holds the parent's defaults) and may
-// give bodies to the events it inherits. UObject::ProcessEvent runs the body of
+// give bodies to the events it inherits, or add events of its own that delegates
+// can be bound to. UObject::ProcessEvent runs the body of
 // the nearest script class that overrides the function called.
 
 // Makes the class Name in the package PackagePath (made when missing), derived
@@ -20,3 +21,9 @@ COREUOBJECT_API UClass* CreateScriptClass(UClass* Parent, std::string_view Packa
 // override takes the event's parameters. Fails with an error, and returns null,
 // when ScriptClass is native or inherits no event of that name.
 COREUOBJECT_API UFunction* AddScriptFunction(UClass* ScriptClass, FName Name, FScriptFunctionBody Body);
+
+// Adds to ScriptClass the custom event Name, which takes the parameters of
+// Signature (a delegate signature or any function) and runs Body: what content
+// binds to a delegate. Fails with an error, and returns null, when ScriptClass is
+// native, when Signature is null, or when the class already has a function Name.
+COREUOBJECT_API UFunction* AddScriptEvent(UClass* ScriptClass, FName Name, const UFunction* Signature, FScriptFunctionBody Body);

@@ -5,8 +5,9 @@
 #include "UObject/Object.h"
 #include "Widget.generated.h"
 
-// Base of the elements a user interface is built from.
-UCLASS(Abstract, BlueprintType)
+// Base of the elements a user interface is built from. A widget belongs to the
+// widget that holds it, so references to widgets are instanced.
+UCLASS(Abstract, BlueprintType, DefaultToInstanced)
 class UMG_API UWidget : public UObject
 {
 	GENERATED_BODY()

@@ -1,0 +1,5 @@
+#include "PurchasableOperationData.h"
+
+FPurchasableOperationData::FPurchasableOperationData() : Id(NAME_None)
+{
+}

@@ -1,0 +1,43 @@
+#include "Engine/DataTable.h"
+#include "ModuleTest.h"
+
+using namespace ReflectionTest;
+
+class PurchaseRowsTest : public TModuleTest<"PurchaseRows">
+{
+protected:
+	static UScriptStruct* Row() { return Types().Struct("PurchasableOperationData"); }
+};
+
+TEST_F(PurchaseRowsTest, RegistersOneRowOnTheGamesRowBase)
+{
+	ExpectGameModule("PurchaseRows", {.Structures = 1});
+	ExpectBlueprintStruct(Row(), Types("TableRowKit").Struct("VELTableRowBase"));
+	EXPECT_TRUE(Row()->IsChildOf(Types("Engine").Struct("TableRowBase")));
+	ExpectOwnProperties(Row(), {{"Id", "FName", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "PurchasableOperationData"}});
+	ExpectDefaults(Row(), {{"Id", R"("None")"}});
+}
+
+// Tables name their rows themselves: the Id is an ordinary column, which rows may share.
+TEST_F(PurchaseRowsTest, ATableOfOperationsShowsTheIdAsItsOneColumn)
+{
+	UDataTable* Table = NewObject<UDataTable>();
+	Table->RowStruct = Row();
+	EXPECT_EQ(Table->GetColumnNames(), (TArray<FName>{"Id"}));
+
+	FStructValue First(Row());
+	FStructValue Second(Row());
+	ValueOf<FName>(Row(), First.Get(), "Id") = "UnlockPerkSlot";
+	Row()->CopyScriptStruct(Second.Get(), First.Get());
+	EXPECT_TRUE(Row()->CompareScriptStruct(First.Get(), Second.Get()));
+	ExpectValues(Row(), Second.Get(), {{"Id", R"("UnlockPerkSlot")"}});
+}
+
+TEST_F(PurchaseRowsTest, ExportsTheRowsConstructionAndRegistration)
+{
+	ExpectExports("PurchaseRows", {
+		{"_ZN25FPurchasableOperationDataC1Ev", "FPurchasableOperationData::FPurchasableOperationData()"},
+		{"_ZN25FPurchasableOperationData12StaticStructEv", "FPurchasableOperationData::StaticStruct()"},
+		{"_Z51Z_Construct_UScriptStruct_FPurchasableOperationDatav", "Z_Construct_UScriptStruct_FPurchasableOperationData()"},
+	});
+}

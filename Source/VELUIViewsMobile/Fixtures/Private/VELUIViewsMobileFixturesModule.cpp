@@ -1,0 +1,8 @@
+#include "FixtureFriendListTab.h"
+#include "Modules/ModuleManager.h"
+
+UFixtureFriendListTab::UFixtureFriendListTab()
+{
+}
+
+IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELUIViewsMobileFixtures)
