@@ -26,6 +26,7 @@ public:
 	}
 
 	std::string Lines() const { return "summary " + CoreUObject + "\nsummary " + Engine + "\n"; }
+	const std::string& EngineSummary() const { return Engine; }
 	const FTempDir& Folder() const { return Temp; }
 
 private:
@@ -105,5 +106,27 @@ TEST(SummaryTest, AnUnusableSummaryIsReportedWithItsPath)
 	}
 	const FToolResult Missing = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", "module M\nsummary Gone.summary\n")});
 	EXPECT_EQ(Missing.Err, Temp.Path() + "/Gone.summary: error: cannot read summary\n");
+}
+// A declaration is read from its summary when the module uses it: a fault in it
+// is reported then, with the summary's path, and one in a declaration that the
+// module does not use stays unread.
+TEST(SummaryTest, ADeclarationThatDoesNotReadIsReportedWhenUsed)
+{
+	// Without CoreUObject's summary, the scene component's FVector refers to nothing.
+	const std::string Engine = Shared().EngineSummary();
+	const std::pair<std::string, std::string> Cases[] = {
+		{"USceneComponent", Engine + ": error: cannot use summary: it refers to 'FVector', which no module it depends on declares as such\n"},
+		{"UActorComponent", ""},
+	};
+	for (const auto& [Super, Err] : Cases)
+	{
+		FTempDir Temp;
+		const std::string Header = Temp.Write("Public/Comp.h", "#pragma once\n#include \"Comp.generated.h\"\nUCLASS()\nclass UComp : public " + Super +
+																	 "\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\napi M_API\nsummary " + Engine + "\nheader " + Header + "\n");
+		const FToolResult Result = RunTool({"--dump-model", "-", Manifest});
+		EXPECT_EQ(Result.ExitCode, Err.empty() ? 0 : 1) << Super;
+		EXPECT_EQ(Result.Err, Err) << Super;
+	}
 }
 } // namespace

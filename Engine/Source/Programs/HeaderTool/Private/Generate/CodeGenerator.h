@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Crc32.h"
 #include "HeaderTool.h"
 
 #include <set>
@@ -26,4 +27,3 @@ struct FGeneratedHeaderText
 };
 
 FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header);
-uint32_t Crc32(std::string_view Text, uint32_t Crc = 0);

@@ -1,5 +1,22 @@
 #include "CodeNames.h"
 
+#include "CodeWriter.h"
+
+namespace
+{
+const char* EscapeOf(char Character)
+{
+	switch (Character)
+	{
+	case '"': return "\\\"";
+	case '\\': return "\\\\";
+	case '\n': return "\\n";
+	case '\t': return "\\t";
+	default: return nullptr;
+	}
+}
+} // namespace
+
 namespace CodeNames
 {
 	std::string PackageFunction(const std::string& Module) { return "Z_Construct_UPackage__Script_" + Module; }
@@ -62,18 +79,26 @@ namespace CodeNames
 
 	std::string CppStringLiteral(std::string_view Text)
 	{
-		std::string Result = "\"";
-		for (const char Character : Text)
+		std::string Result;
+		AppendStringLiteral(Result, Text);
+		return Result;
+	}
+
+	void AppendStringLiteral(std::string& Out, std::string_view Text)
+	{
+		Out.reserve(Out.size() + Text.size() + 2);
+		Out += '"';
+		// Runs of characters that need no escape go in whole.
+		size_t Run = 0;
+		for (size_t Index = 0; Index < Text.size(); ++Index)
 		{
-			switch (Character)
-			{
-			case '"': Result += "\\\""; break;
-			case '\\': Result += "\\\\"; break;
-			case '\n': Result += "\\n"; break;
-			case '\t': Result += "\\t"; break;
-			default: Result += Character;
-			}
+			const char* Escaped = EscapeOf(Text[Index]);
+			if (!Escaped) continue;
+			Out.append(Text.substr(Run, Index - Run)).append(Escaped);
+			Run = Index + 1;
 		}
-		return Result + "\"";
+		Out.append(Text.substr(Run)) += '"';
 	}
 }
+
+void FCodeWriter::Put(FQuoted Piece) { CodeNames::AppendStringLiteral(Text, Piece.Text); }

@@ -28,4 +28,5 @@ namespace CodeNames
 	// Characters that may stand in an identifier, others replaced with '_'.
 	std::string Identifier(std::string_view Text);
 	std::string CppStringLiteral(std::string_view Text);
+	void AppendStringLiteral(std::string& Out, std::string_view Text);
 }

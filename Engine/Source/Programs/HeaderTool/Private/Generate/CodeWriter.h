@@ -4,6 +4,12 @@
 #include <string_view>
 #include <utility>
 
+// A piece of a line written as a C++ string literal: quoted, with what needs it escaped.
+struct FQuoted
+{
+	std::string_view Text;
+};
+
 // Builds generated text line by line with the project's tab indentation.
 class FCodeWriter
 {
@@ -13,7 +19,7 @@ public:
 	FCodeWriter& Line(const PieceTypes&... Pieces)
 	{
 		Text.append(Depth, '\t');
-		(Text.append(std::string_view(Pieces)), ...);
+		(Put(Pieces), ...);
 		Text += '\n';
 		return *this;
 	}
@@ -43,6 +49,9 @@ public:
 	std::string TakeText() { return std::move(Text); }
 
 private:
+	void Put(std::string_view Piece) { Text.append(Piece); }
+	void Put(FQuoted Piece);
+
 	std::string Text;
 	size_t Depth = 0;
 };

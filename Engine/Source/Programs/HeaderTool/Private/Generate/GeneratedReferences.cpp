@@ -4,9 +4,13 @@
 
 std::string FGeneratedReferences::Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name)
 {
-	// Functions of other libraries are imported; those of this one are exported.
-	const std::string Linkage = Decl.Module == Module ? Api : "DLLIMPORT";
-	Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+	// Most functions are referred to many times: their declaration is made once.
+	if (Noted.insert(Name).second)
+	{
+		// Functions of other libraries are imported; those of this one are exported.
+		const std::string& Linkage = Decl.Module == Module ? Api : Imported;
+		Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+	}
 	return Name;
 }
 
@@ -31,7 +35,8 @@ std::string FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
 
 std::string FGeneratedReferences::Package()
 {
+	// Only the module's own registration calls it: no other library imports it.
 	const std::string Name = CodeNames::PackageFunction(Module);
-	Lines.insert(Api + " UPackage* " + Name + "();");
+	Lines.insert("static UPackage* " + Name + "();");
 	return Name;
 }

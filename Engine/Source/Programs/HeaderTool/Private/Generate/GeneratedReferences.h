@@ -3,6 +3,7 @@
 #include "Model.h"
 
 #include <set>
+#include <unordered_set>
 #include <string>
 
 // The registration functions a generated source calls, declared once each at its
@@ -21,11 +22,14 @@ public:
 	std::string Package();
 
 	const std::set<std::string>& Declarations() const { return Lines; }
+	std::set<std::string> TakeDeclarations() { return std::move(Lines); }
 
 private:
 	std::string Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name);
 
 	std::string Module;
 	std::string Api;
+	const std::string Imported = "DLLIMPORT";
 	std::set<std::string> Lines;
+	std::unordered_set<std::string> Noted; // the functions of Lines
 };

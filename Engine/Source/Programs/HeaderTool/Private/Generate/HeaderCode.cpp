@@ -19,13 +19,6 @@
 
 namespace
 {
-std::string FlagsExpression(const std::vector<std::string>& Names, const char* Prefix, const char* None)
-{
-	std::string Expression;
-	for (const std::string& Name : Names) Expression += (Expression.empty() ? "" : " | ") + (Prefix + Name);
-	return Expression.empty() ? None : Expression;
-}
-
 std::string Hex(uint32_t Value)
 {
 	char Text[16];
@@ -41,6 +34,9 @@ public:
 	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader)
 		: Model(InModel), Header(InHeader), References(InModel.Module, InModel.Api), FileId(CodeNames::FileId(InHeader))
 	{
+		// Most headers' code fits: growing a text copies it each time.
+		Generated.Reserve(2048);
+		Body.Reserve(8192);
 	}
 
 	FGeneratedHeaderText Write()
@@ -58,7 +54,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.TakeText(), Body.TakeText(), References.Declarations(), bUsesNetCode};
+		return {Generated.TakeText(), Body.TakeText(), References.TakeDeclarations(), bUsesNetCode};
 	}
 
 private:
@@ -88,16 +84,17 @@ private:
 		for (size_t Index = 0; Index < Lines.size(); ++Index) Generated.Line("\t", Lines[Index], Index + 1 < Lines.size() ? " \\" : "");
 	}
 
-	// The statics struct of one type: begins it, lets Fill write the body, ends it.
+	// The statics struct of one type: begins it, lets Fill write the body, ends
+	// it; returns the hash of its text.
 	template <typename FillType>
 	uint32_t WriteStatics(const std::string& Name, FillType&& Fill)
 	{
-		FCodeWriter Statics;
-		Statics.Line("struct ", Name).Open();
-		Fill(Statics);
-		Statics.Close("};");
-		Body.Blank().Append(Statics.GetText());
-		return Crc32(Statics.GetText());
+		Body.Blank();
+		const size_t Start = Body.GetText().size();
+		Body.Line("struct ", Name).Open();
+		Fill(Body);
+		Body.Close("};");
+		return Crc32(std::string_view(Body.GetText()).substr(Start));
 	}
 
 	void WriteMetaData(FCodeWriter& Out, const FMetadata& Metadata)
@@ -212,7 +209,7 @@ private:
 			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
-			Out.Line(".StructFlags = ", FlagsExpression(FlagNames(Struct.Flags), "STRUCT_", "STRUCT_NoFlags"), ",");
+			Out.Line(".StructFlags = ", FlagsExpression(Struct.Flags, "STRUCT_", "STRUCT_NoFlags"), ",");
 			if (!Struct.Metadata.empty()) Out.Line(MetaDataFields(Struct.Metadata));
 			Out.Close("};");
 		});
@@ -297,7 +294,7 @@ private:
 		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
-		Out.Line(".FunctionFlags = ", FlagsExpression(FlagNames(Flags), "FUNC_", "FUNC_None"), ",");
+		Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
 		if (bDelegate) Out.Line(".bIsDelegateSignature = true,");
 		if (!Metadata.empty()) Out.Line(MetaDataFields(Metadata));
 		Out.Close("};");
@@ -507,7 +504,7 @@ private:
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
 			if (!Class.Properties.empty()) Out.Line(PropertyFields(Class.Properties));
 			if (!Class.Interfaces.empty()) Out.Line(ImplementedInterfacesFields(Class));
-			Out.Line(".ClassFlags = ", FlagsExpression(FlagNames(Class.Flags), "CLASS_", "CLASS_None"), ",");
+			Out.Line(".ClassFlags = ", FlagsExpression(Class.Flags, "CLASS_", "CLASS_None"), ",");
 			if (!Class.Metadata.empty()) Out.Line(MetaDataFields(Class.Metadata));
 			Out.Close("};");
 		});
@@ -555,7 +552,7 @@ private:
 		const std::string Api = ClassApi(Class);
 		std::vector<std::string> Lines = {"public:",
 			"DECLARE_CLASS_BODY(" + Class.Name + ", " + (Class.Super ? Class.Super->Name : "UObject") + ", " +
-				FlagsExpression(FlagNames(Class.Flags), "CLASS_", "CLASS_None") + ", " + CodeNames::CppStringLiteral(Model.Package) + ", " + Api + ")"};
+				FlagsExpression(Class.Flags, "CLASS_", "CLASS_None") + ", " + CodeNames::CppStringLiteral(Model.Package) + ", " + Api + ")"};
 		switch (Class.DeclaredConstructor)
 		{
 		case EDeclaredConstructor::Default: Lines.push_back("DEFINE_DEFAULT_CONSTRUCTOR_CALL(" + Class.Name + ")"); break;

@@ -58,8 +58,10 @@ public:
 
 	void WriteRows(const FProperty& Property, bool bMember, const std::string& Name)
 	{
-		std::string Row = "{.Name = " + CodeNames::CppStringLiteral(Name);
-		if (!Property.RepNotify.empty()) Row += ", .RepNotifyFunc = " + CodeNames::CppStringLiteral(Property.RepNotify);
+		std::string Row;
+		Row.reserve(256);
+		CodeNames::AppendStringLiteral(Row += "{.Name = ", Name);
+		if (!Property.RepNotify.empty()) CodeNames::AppendStringLiteral(Row += ", .RepNotifyFunc = ", Property.RepNotify);
 		Row += ", .PropertyFlags = " + PropertyFlagsExpression(Property.Flags);
 		Row += std::string(", .Kind = EPropertyGenFlags::") + GenKind(Property);
 		if (Property.Kind == EPropertyKind::Bool) Row += ", .ElementSize = sizeof(" + Property.Type.ValueTypeString() + ")";
@@ -156,22 +158,14 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t
 	}
 }
 
-std::string PropertyFlagsExpression(FPropertyFlags Flags)
-{
-	std::string Expression;
-	for (const std::string& Name : FlagNames(Flags))
-	{
-		Expression += (Expression.empty() ? "CPF_" : " | CPF_") + Name;
-	}
-	return Expression.empty() ? "CPF_None" : Expression;
-}
+std::string PropertyFlagsExpression(FPropertyFlags Flags) { return FlagsExpression(Flags, "CPF_", "CPF_None"); }
 
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata)
 {
 	Out.Line("static constexpr FMetaDataPairParam ", Name, "[] = {").Indent();
 	for (const auto& [Key, Value] : Metadata)
 	{
-		Out.Line("{", CodeNames::CppStringLiteral(Key), ", ", CodeNames::CppStringLiteral(Value), "},");
+		Out.Line("{", FQuoted{Key}, ", ", FQuoted{Value}, "},");
 	}
 	Out.Close("};");
 }

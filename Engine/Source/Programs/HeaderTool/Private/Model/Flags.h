@@ -92,3 +92,10 @@ std::vector<std::string> FlagNames(FFunctionFlags Flags);
 std::vector<std::string> FlagNames(FClassFlags Flags);
 std::vector<std::string> FlagNames(FStructFlags Flags);
 std::vector<std::string> FlagNames(FEnumFlags Flags);
+
+// The names in the same order, each after Prefix and joined by " | " as
+// generated code writes them ("CPF_Edit | CPF_Net"); None when no flag is set.
+std::string FlagsExpression(FPropertyFlags Flags, std::string_view Prefix, std::string_view None);
+std::string FlagsExpression(FFunctionFlags Flags, std::string_view Prefix, std::string_view None);
+std::string FlagsExpression(FClassFlags Flags, std::string_view Prefix, std::string_view None);
+std::string FlagsExpression(FStructFlags Flags, std::string_view Prefix, std::string_view None);

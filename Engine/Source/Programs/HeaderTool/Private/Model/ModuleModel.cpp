@@ -7,30 +7,8 @@
 
 #include <set>
 
-void FSymbolTable::Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics)
-{
-	const auto [Entry, bAdded] = Entries.emplace(Name, &Decl);
-	FTypeDecl* Existing = Entry->second;
-	if (bAdded || Existing == &Decl)
-	{
-		return;
-	}
-	if (Existing->bIntrinsic)
-	{
-		// A header that declares an intrinsic class takes its place.
-		Entry->second = &Decl;
-		return;
-	}
-	ReportError(Diagnostics, Decl, Decl.Location,
-				"duplicate type '" + Name + "' (first declared at " + Existing->Header->Path + ":" +
-					std::to_string(Existing->Location.Line) + ")");
-}
-
-FTypeDecl* FSymbolTable::Find(const std::string& Name) const
-{
-	const auto Entry = Entries.find(Name);
-	return Entry == Entries.end() ? nullptr : Entry->second;
-}
+FModuleModel::FModuleModel() = default;
+FModuleModel::~FModuleModel() = default;
 
 void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit)
 {
@@ -168,7 +146,7 @@ void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& 
 	Header->Path = Path;
 	Header->Module = Module;
 	Header->bModuleHeader = bModuleHeader;
-	Header->Order = static_cast<uint32_t>(Model.Headers.size() + 1);
+	Header->Order = Model.NewHeaderOrder();
 	AssignModulePaths(*Header);
 	Model.Headers.push_back(std::move(Header));
 }

@@ -2,27 +2,14 @@
 
 #include "Manifest.h"
 #include "Model.h"
+#include "SymbolTable.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-// Type names as C++ code outside the declaring class spells them: "FFoo",
-// "UOwner::FOnChanged" for a class-owned delegate, both "UFoo" and "IFoo" for an interface.
-class FSymbolTable
-{
-public:
-	// Registers the declaration under the name. A declaration from a header
-	// takes the place of an intrinsic class; any other clash is an error at the
-	// later declaration.
-	void Register(const std::string& Name, FTypeDecl& Decl, FDiagnostics& Diagnostics);
-	FTypeDecl* Find(const std::string& Name) const;
-
-private:
-	std::unordered_map<std::string, FTypeDecl*> Entries;
-};
+struct FSummaryFile;
 
 // Everything one run knows: the module's headers (dumped and, later, generated),
 // its dependencies' summaries and headers (for name resolution) and the
@@ -32,9 +19,16 @@ struct FModuleModel
 	std::string Module;
 	std::string Api;
 	std::string Package;
-	std::vector<std::unique_ptr<FHeader>> Headers; // the module's first, in manifest order
+	std::vector<std::unique_ptr<FHeader>> Headers; // the module's first, in manifest order; summaries keep theirs
 	std::vector<std::unique_ptr<FTypeDecl>> Intrinsics;
+	std::vector<std::unique_ptr<FSummaryFile>> Summaries; // dependencies', in dependency order
 	FSymbolTable Symbols;
+
+	FModuleModel();
+	~FModuleModel();
+
+	// Orders headers for diagnostics: the module's, then the summaries', then dependencies' parsed ones.
+	uint32_t NewHeaderOrder() { return ++HeaderOrders; }
 
 	// Visits every declaration that the run parsed, class-owned delegates
 	// included, intrinsics first; summaries' declarations are done already.
@@ -44,6 +38,9 @@ struct FModuleModel
 	// there are many. Each call reports into diagnostics of its own, merged
 	// into Diagnostics after.
 	void ForEachHeader(FDiagnostics& Diagnostics, const std::function<void(FHeader&, FDiagnostics&)>& Task) const;
+
+private:
+	uint32_t HeaderOrders = 0;
 };
 
 // Visits the header's declarations, class-owned delegates included.

@@ -6,7 +6,8 @@
 
 // A summary is binary: numbers as variable-length integers, texts as their
 // length and bytes. First an index of every header and the names it declares,
-// so that a declaration can refer to one that comes after it; then each
+// with where each declaration is written, so that a declaration can refer to
+// one that comes after it and a dependent reads only those it uses; then each
 // declaration, in the same order. One set of Visit functions describes the
 // fields for both directions.
 //
@@ -17,7 +18,7 @@
 namespace
 {
 // Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-constexpr std::string_view Magic = "HeaderTool summary 2\n";
+constexpr std::string_view Magic = "HeaderTool summary 3\n";
 
 // The name a reference is written under: what the symbol table knows it by.
 std::string SymbolKey(const FTypeDecl& Decl)
@@ -35,7 +36,7 @@ std::string SymbolKey(const FTypeDecl& Decl)
 class FSummaryWriter
 {
 public:
-	std::string Out{Magic};
+	std::string Out;
 
 	void Number(uint64_t Value)
 	{
@@ -98,10 +99,12 @@ public:
 class FSummaryReader
 {
 public:
-	FSummaryReader(std::string_view InData, const FSymbolTable& InSymbols) : Data(InData), Symbols(InSymbols) {}
+	// Reads Data from Start on.
+	FSummaryReader(std::string_view InData, size_t Start, const FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
 
 	std::string Problem; // the first thing that did not read; the rest reads as zeroes
 	bool AtEnd() const { return Pos == Data.size(); }
+	size_t Position() const { return Pos; }
 
 	uint64_t Number()
 	{
@@ -134,12 +137,14 @@ public:
 		}
 		return size_t(Value);
 	}
-	void operator()(std::string& Text)
+	std::string_view Text()
 	{
 		const size_t Size = Count();
-		Text.assign(Data.substr(Pos, Size));
+		const std::string_view Result = Data.substr(Pos, Size);
 		Pos += Size;
+		return Result;
 	}
+	void operator()(std::string& Text) { Text.assign(this->Text()); }
 	void operator()(bool& bValue) { bValue = Number() != 0; }
 	void operator()(uint8_t& Value) { Value = uint8_t(Number()); }
 	void operator()(uint32_t& Value) { Value = uint32_t(Number()); }
@@ -224,7 +229,7 @@ public:
 
 private:
 	std::string_view Data;
-	size_t Pos = Magic.size();
+	size_t Pos;
 	const FSymbolTable& Symbols;
 };
 
@@ -367,11 +372,10 @@ void VisitEnum(FArchive& Ar, FEnumDecl& Enum)
 	Ar(Enum.Flags);
 }
 
-// Kind, name, module and header come from the index.
+// Kind, name, location, module and header come from the index.
 template <typename FArchive>
 void VisitDecl(FArchive& Ar, FTypeDecl& Decl)
 {
-	Ar(Decl.Location);
 	switch (Decl.Kind)
 	{
 	case ETypeKind::Class:
@@ -382,7 +386,9 @@ void VisitDecl(FArchive& Ar, FTypeDecl& Decl)
 	}
 }
 
-void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
+// Each declaration's entry: kind, name and location, the names it declares
+// with it, and the size of what VisitDecl writes of it.
+void WriteIndex(FSummaryWriter& Out, const FHeader& Header, const std::vector<size_t>& Sizes, size_t& NextSize)
 {
 	Out(Header.Path);
 	Out(Header.ModuleRelativePath);
@@ -392,6 +398,7 @@ void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
 	{
 		Out(Decl->Kind);
 		Out(Decl->Name);
+		Out(Decl->Location);
 		if (Decl->Kind == ETypeKind::Interface)
 		{
 			Out(static_cast<const FInterfaceDecl&>(*Decl).NativeName);
@@ -402,9 +409,88 @@ void WriteIndex(FSummaryWriter& Out, const FHeader& Header)
 			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
 			{
 				Out(Delegate->Name);
+				Out(Delegate->Location);
 			}
 		}
+		Out.Number(Sizes[NextSize++]);
 	}
+}
+
+// Reads one header's part of the index and registers the names it declares.
+void ScanIndex(FSummaryReader& In, FSummaryFile& File, uint32_t Order, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+{
+	const size_t Header = File.Headers.size();
+	File.Headers.push_back({In.Position(), Order, nullptr});
+	for (int Path = 0; Path < 3; ++Path)
+	{
+		In.Text();
+	}
+	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
+	{
+		FSummaryEntry& Entry = File.Entries.emplace_back(FSummaryEntry{&File, Header, In.Position()});
+		const ETypeKind Kind = ETypeKind(In.Number());
+		if (Kind > ETypeKind::Delegate)
+		{
+			In.Fail("it holds a declaration of an unknown kind");
+			break;
+		}
+		const std::string_view Name = In.Text();
+		Symbols.Register(Name, Entry, -1, Diagnostics);
+		In.Number();
+		In.Number();
+		if (Kind == ETypeKind::Interface)
+		{
+			Symbols.Register(In.Text(), Entry, -1, Diagnostics);
+		}
+		if (Kind == ETypeKind::Class || Kind == ETypeKind::Interface)
+		{
+			const size_t Delegates = In.Count();
+			for (size_t Delegate = 0; Delegate < Delegates; ++Delegate)
+			{
+				Symbols.Register(std::string(Name) + "::" + std::string(In.Text()), Entry, int32_t(Delegate), Diagnostics);
+				In.Number();
+				In.Number();
+			}
+		}
+		Entry.Size = In.Count();
+	}
+}
+
+// Places the entries' fields one after the other from where the index ends;
+// their sizes must add up to the rest of the file.
+void PlaceEntries(FSummaryReader& In, FSummaryFile& File)
+{
+	size_t Offset = In.Position();
+	for (FSummaryEntry& Entry : File.Entries)
+	{
+		Entry.Offset = Offset;
+		Offset += Entry.Size;
+	}
+	if (Offset > File.Data.size())
+	{
+		In.Fail("it ends too early");
+	}
+	else if (Offset < File.Data.size())
+	{
+		In.Fail("it has more than its declarations");
+	}
+}
+
+FHeader& MadeHeader(FSummaryFile& File, size_t Index)
+{
+	FSummaryHeader& Entry = File.Headers[Index];
+	if (!Entry.Made)
+	{
+		Entry.Made = std::make_unique<FHeader>();
+		FSummaryReader In(File.Data, Entry.IndexOffset, *File.Symbols);
+		In(Entry.Made->Path);
+		In(Entry.Made->ModuleRelativePath);
+		In(Entry.Made->IncludePath);
+		Entry.Made->Module = File.Module;
+		Entry.Made->bFromSummary = true;
+		Entry.Made->Order = Entry.Order;
+	}
+	return *Entry.Made;
 }
 
 std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
@@ -420,53 +506,38 @@ std::unique_ptr<FTypeDecl> NewDecl(ETypeKind Kind)
 	return nullptr;
 }
 
-// Reads one header's entry of the index: the header and its declarations,
-// named but still empty, registered in the symbol table.
-void ReadIndex(FSummaryReader& In, const std::string& Module, FModuleModel& Model, FDiagnostics& Diagnostics)
+// Makes the entry's declaration and delegates from its index entry, which has read once already.
+FTypeDecl& MakeDecl(FSummaryEntry& Entry)
 {
-	auto Header = std::make_unique<FHeader>();
-	In(Header->Path);
-	In(Header->ModuleRelativePath);
-	In(Header->IncludePath);
-	Header->Module = Module;
-	Header->bFromSummary = true;
-	Header->Order = static_cast<uint32_t>(Model.Headers.size() + 1);
-	for (size_t Count = In.Count(); Count > 0; --Count)
+	FHeader& Header = MadeHeader(*Entry.File, Entry.Header);
+	FSummaryReader In(Entry.File->Data, Entry.IndexOffset, *Entry.File->Symbols);
+	ETypeKind Kind = ETypeKind::Class;
+	In(Kind);
+	std::unique_ptr<FTypeDecl> Decl = NewDecl(Kind);
+	In(Decl->Name);
+	In(Decl->Location);
+	Decl->Header = &Header;
+	Decl->Module = Header.Module;
+	if (Kind == ETypeKind::Interface)
 	{
-		ETypeKind Kind = ETypeKind::Class;
-		In(Kind);
-		std::unique_ptr<FTypeDecl> Decl = Kind <= ETypeKind::Delegate ? NewDecl(Kind) : nullptr;
-		if (!Decl)
-		{
-			In.Fail("it holds a declaration of an unknown kind");
-			break;
-		}
-		In(Decl->Name);
-		Decl->Header = Header.get();
-		Decl->Module = Module;
-		Model.Symbols.Register(Decl->Name, *Decl, Diagnostics);
-		if (Kind == ETypeKind::Interface)
-		{
-			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(*Decl);
-			In(Interface.NativeName);
-			Model.Symbols.Register(Interface.NativeName, Interface, Diagnostics);
-		}
-		if (FClassDecl* Class = AsClass(Decl.get()))
-		{
-			for (size_t Delegates = In.Count(); Delegates > 0; --Delegates)
-			{
-				auto Delegate = std::make_unique<FDelegateDecl>();
-				In(Delegate->Name);
-				Delegate->Header = Header.get();
-				Delegate->Module = Module;
-				Delegate->Owner = Class;
-				Model.Symbols.Register(Class->Name + "::" + Delegate->Name, *Delegate, Diagnostics);
-				Class->Delegates.push_back(std::move(Delegate));
-			}
-		}
-		Header->Types.push_back(std::move(Decl));
+		In(static_cast<FInterfaceDecl&>(*Decl).NativeName);
 	}
-	Model.Headers.push_back(std::move(Header));
+	if (FClassDecl* Class = AsClass(Decl.get()))
+	{
+		for (size_t Count = In.Count(); Count > 0; --Count)
+		{
+			auto Delegate = std::make_unique<FDelegateDecl>();
+			In(Delegate->Name);
+			In(Delegate->Location);
+			Delegate->Header = &Header;
+			Delegate->Module = Header.Module;
+			Delegate->Owner = Class;
+			Class->Delegates.push_back(std::move(Delegate));
+		}
+	}
+	Entry.Decl = Decl.get();
+	Header.Types.push_back(std::move(Decl));
+	return *Entry.Decl;
 }
 } // namespace
 
@@ -480,58 +551,102 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 			Headers.push_back(Header.get());
 		}
 	}
-	FSummaryWriter Out;
-	Out(Model.Module);
-	Out.Number(Headers.size());
-	for (const FHeader* Header : Headers)
-	{
-		WriteIndex(Out, *Header);
-	}
-	// Visiting is shared with reading; the writer only reads what it visits.
+	// Declarations first, as the index gives their sizes. Visiting is shared
+	// with reading; the writer only reads what it visits.
+	FSummaryWriter Declarations;
+	std::vector<size_t> Sizes;
 	for (const FHeader* Header : Headers)
 	{
 		for (const std::unique_ptr<FTypeDecl>& Decl : Header->Types)
 		{
-			VisitDecl(Out, *Decl);
+			const size_t Start = Declarations.Out.size();
+			VisitDecl(Declarations, *Decl);
+			Sizes.push_back(Declarations.Out.size() - Start);
 		}
 	}
-	return std::move(Out.Out);
+	FSummaryWriter Out;
+	Out.Out = Magic;
+	Out(Model.Module);
+	Out.Number(Headers.size());
+	size_t NextSize = 0;
+	for (const FHeader* Header : Headers)
+	{
+		WriteIndex(Out, *Header, Sizes, NextSize);
+	}
+	return Out.Out + Declarations.Out;
 }
 
 void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	const std::optional<std::string> Data = ReadFileText(Path);
-	if (!Data)
+	auto File = std::make_unique<FSummaryFile>();
+	File->Symbols = &Model.Symbols;
+	File->Path = Path;
+	if (!ReadFileText(Path, File->Data))
 	{
 		Diagnostics.FileError(Path, "cannot read summary");
 		return;
 	}
-	if (!Data->starts_with(Magic))
+	if (!File->Data.starts_with(Magic))
 	{
 		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");
 		return;
 	}
-	FSummaryReader In(*Data, Model.Symbols);
-	std::string Module;
-	In(Module);
-	const size_t FirstHeader = Model.Headers.size();
-	for (size_t Count = In.Count(); Count > 0; --Count)
+	FSummaryReader In(File->Data, Magic.size(), Model.Symbols);
+	In(File->Module);
+	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
 	{
-		ReadIndex(In, Module, Model, Diagnostics);
+		ScanIndex(In, *File, Model.NewHeaderOrder(), Model.Symbols, Diagnostics);
 	}
-	for (size_t Index = FirstHeader; Index < Model.Headers.size(); ++Index)
+	if (In.Problem.empty())
 	{
-		for (const std::unique_ptr<FTypeDecl>& Decl : Model.Headers[Index]->Types)
-		{
-			VisitDecl(In, *Decl);
-		}
-	}
-	if (In.Problem.empty() && !In.AtEnd())
-	{
-		In.Fail("it has more than its declarations");
+		PlaceEntries(In, *File);
 	}
 	if (!In.Problem.empty())
 	{
+		// Nothing is read from a summary that does not read.
+		for (FSummaryEntry& Entry : File->Entries)
+		{
+			Entry.bRead = true;
+		}
 		Diagnostics.FileError(Path, "cannot use summary: " + In.Problem);
+	}
+	Model.Summaries.push_back(std::move(File));
+}
+
+FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate)
+{
+	FTypeDecl& Decl = Entry.Decl ? *Entry.Decl : MakeDecl(Entry);
+	return Delegate < 0 ? Decl : *static_cast<FClassDecl&>(Decl).Delegates[size_t(Delegate)];
+}
+
+void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols)
+{
+	if (Entry.bRead)
+	{
+		return;
+	}
+	// Marked first: a declaration may refer back to itself.
+	Entry.bRead = true;
+	FSummaryFile& File = *Entry.File;
+	FSummaryReader In(std::string_view(File.Data).substr(0, Entry.Offset + Entry.Size), Entry.Offset, Symbols);
+	VisitDecl(In, SummaryDecl(Entry, -1));
+	if (In.Problem.empty() && !In.AtEnd())
+	{
+		In.Fail("its declaration of '" + Entry.Decl->Name + "' has more than its fields");
+	}
+	if (File.Problem.empty() && !In.Problem.empty())
+	{
+		File.Problem = std::move(In.Problem);
+	}
+}
+
+void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	for (const std::unique_ptr<FSummaryFile>& File : Model.Summaries)
+	{
+		if (!File->Problem.empty())
+		{
+			Diagnostics.FileError(File->Path, "cannot use summary: " + File->Problem);
+		}
 	}
 }

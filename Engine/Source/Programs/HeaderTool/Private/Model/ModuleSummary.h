@@ -2,15 +2,62 @@
 
 #include "ModuleModel.h"
 
+#include <deque>
 #include <string>
 
 // What dependents need of a module: its own declarations as its run left them,
 // resolved and derived. A dependent loads the summaries of the modules it
 // depends on instead of parsing and deriving their headers again. References
-// to other declarations are kept by name and linked when the summary loads.
+// to other declarations are kept by name and linked when a declaration is read.
+
+// A summary's header, made when one of its declarations is first used. Its
+// order among the model's headers is given when the summary loads.
+struct FSummaryHeader
+{
+	size_t IndexOffset = 0;
+	uint32_t Order = 0;
+	std::unique_ptr<FHeader> Made;
+};
+
+// Where a summary holds a declaration, with its class-owned delegates: its
+// entry in the index (kind, names, location) and its fields.
+struct FSummaryEntry
+{
+	FSummaryFile* File = nullptr;
+	size_t Header = 0; // in the file's headers
+	size_t IndexOffset = 0;
+	size_t Offset = 0; // of its fields
+	size_t Size = 0;
+	FTypeDecl* Decl = nullptr; // made when first needed
+	bool bRead = false;		   // its fields
+};
+
+// A dependency's summary, kept for the declarations made and read from it on first use.
+struct FSummaryFile
+{
+	const FSymbolTable* Symbols = nullptr; // of the model that loaded it
+	std::string Path;
+	std::string Module;
+	std::string Data;
+	std::vector<FSummaryHeader> Headers;
+	std::deque<FSummaryEntry> Entries;
+	std::string Problem; // the first thing that did not read
+};
+
 std::string WriteModuleSummary(const FModuleModel& Model);
 
-// Adds a summary's headers and declarations to the model, registered under
-// their names and linked to what they refer to. A summary loads after those of
-// the modules it depends on; an error names the file.
+// Registers the names a summary declares in the model's symbol table, each
+// with its entry. A summary loads after those of the modules it depends on; an
+// error names the file.
 void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics);
+
+// The entry's declaration, or with a Delegate index one of its class-owned
+// delegates: made, with its header, on the first call, its fields still unread.
+FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
+
+// Reads the fields of the entry's declaration and its delegates, once, linked
+// to the declarations they refer to; a problem is kept with the file.
+void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols);
+
+// Reports the summaries whose declarations did not read, once every lookup is done.
+void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);

@@ -1,5 +1,6 @@
 #include "Resolver.h"
 
+#include "ModuleSummary.h"
 #include "TypeResolver.h"
 
 #include <unordered_set>
@@ -212,8 +213,14 @@ void ResolveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
 		}
 	});
 
-	// Member types only read the symbols and the supers linked above.
-	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
-		ResolveMemberTypes(Header, Model.Symbols, Report);
-	});
+	// On one thread: a lookup may read a dependency's declaration from its
+	// summary, and resolving takes too little time to pay for threads.
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (!Header->bFromSummary)
+		{
+			ResolveMemberTypes(*Header, Model.Symbols, Diagnostics);
+		}
+	}
+	ReportSummaryProblems(Model, Diagnostics);
 }

@@ -1,0 +1,87 @@
+#include "SymbolTable.h"
+
+#include "ModuleModel.h"
+#include "ModuleSummary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+void FSymbolTable::Register(std::string_view Name, FTypeDecl& Decl, FDiagnostics& Diagnostics)
+{
+	Add(Name, FSymbol{&Decl}, Diagnostics);
+}
+
+void FSymbolTable::Register(std::string_view Name, FSummaryEntry& Entry, int32_t Delegate, FDiagnostics& Diagnostics)
+{
+	Add(Name, FSymbol{nullptr, &Entry, Delegate}, Diagnostics);
+}
+
+FTypeDecl* FSymbolTable::Find(std::string_view Name) const
+{
+	const auto Found = Entries.find(Name);
+	if (Found == Entries.end())
+	{
+		return nullptr;
+	}
+	FSymbol& Symbol = Found->second;
+	if (Symbol.Unread)
+	{
+		// Cleared first: what the declaration refers to may refer back to it.
+		FSummaryEntry& Entry = *std::exchange(Symbol.Unread, nullptr);
+		Symbol.Decl = &SummaryDecl(Entry, Symbol.Delegate);
+		ReadSummaryEntry(Entry, *this);
+	}
+	return Symbol.Decl;
+}
+
+void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diagnostics)
+{
+	const auto Found = Entries.find(Name);
+	if (Found == Entries.end())
+	{
+		Entries.emplace(Keep(Name), Symbol);
+		return;
+	}
+	FTypeDecl& Existing = Made(Found->second);
+	FTypeDecl& Added = Made(Symbol);
+	if (&Existing == &Added)
+	{
+		return;
+	}
+	if (Existing.bIntrinsic)
+	{
+		// A header that declares an intrinsic class takes its place.
+		Found->second = Symbol;
+		return;
+	}
+	ReportError(Diagnostics, Added, Added.Location,
+				"duplicate type '" + std::string(Name) + "' (first declared at " + Existing.Header->Path + ":" +
+					std::to_string(Existing.Location.Line) + ")");
+}
+
+// A clash names both declarations, so a summary's is made for it.
+FTypeDecl& FSymbolTable::Made(FSymbol& Symbol)
+{
+	if (!Symbol.Decl)
+	{
+		Symbol.Decl = &SummaryDecl(*Symbol.Unread, Symbol.Delegate);
+	}
+	return *Symbol.Decl;
+}
+
+// Names go into blocks the table owns: one allocation for many names.
+std::string_view FSymbolTable::Keep(std::string_view Name)
+{
+	if (Name.size() > NameRoom)
+	{
+		NameRoom = std::max<size_t>(Name.size(), 16384);
+		NameBlocks.emplace_back(new char[NameRoom]);
+		NameCursor = NameBlocks.back().get();
+	}
+	std::memcpy(NameCursor, Name.data(), Name.size());
+	const std::string_view Kept(NameCursor, Name.size());
+	NameCursor += Name.size();
+	NameRoom -= Name.size();
+	return Kept;
+}
