@@ -122,8 +122,8 @@ TEST_F(KilnDataBackendTest, EightConsoleCommandsAndNothingElse)
 	{
 		ExpectFunction(Cheats, {Name, Command, {{"Flag", "EKilnDataBackendCheatFlags", InParam}}});
 	}
-	ExpectFunction(Cheats, {"KILNDATA_SetClientVersionOverride", Command, {{"ClientVersion", "FString", ConstParam}}});
-	ExpectFunction(Cheats, {"KILNDATA_SetDataVersionOverride", Command, {{"DataVersion", "FString", ConstParam}}});
+	ExpectFunction(Cheats, {"KILNDATA_SetClientVersionOverride", Command, {{"ClientVersion", "FString", InParam}}});
+	ExpectFunction(Cheats, {"KILNDATA_SetDataVersionOverride", Command, {{"DataVersion", "FString", InParam}}});
 	for (const char* Name : {"KILNDATA_SetClientVersionOverride", "KILNDATA_SetDataVersionOverride"})
 	{
 		const FProperty* Version = CastField<FProperty>(Cheats->FindFunctionByName(Name)->ChildProperties);
