@@ -107,10 +107,17 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
 		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num()) << "nothing of the viewer replicates";
 	}
-	// The actors hold instanced references, as every actor does; plain objects only where a field is instanced.
-	for (const char* Name : {"KilnAssetViewer", "KilnAssetViewCamera", "KilnAssetViewSocket", "KilnAssetLightGroup", "KilnAssetViewDataSource"})
+	// The actors hold instanced references, as every actor does; plain objects only where a field is
+	// instanced or a delegate field is.
+	for (const char* Name : {"KilnAssetViewer", "KilnAssetViewCamera", "KilnAssetViewSocket", "KilnAssetLightGroup", "KilnAssetViewDataSource",
+			 "KilnAssetViewData", "KilnAssetViewController"})
 	{
 		EXPECT_TRUE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
+	}
+	for (const char* Name : {"KilnAssetViewerOperation", "KilnAssetViewerNavigationOperation", "KilnAssetViewInputModeBPLibrary",
+			 "KilnAssetViewerAnimationAssetWrapper"})
+	{
+		EXPECT_FALSE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
 	}
 }
 
@@ -972,6 +979,15 @@ TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
 	Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Add(FString("BaseColor"));
 	Names.CallOnDefaultObject();
 	EXPECT_EQ(Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Num(), 1);
+
+	// The input modes take no player controller at all without complaint.
+	for (const char* Mode : {"SetInputMode_Control", "SetInputMode_UI"})
+	{
+		FParameterRecord Switch(FunctionOf(ViewerClass("KilnAssetViewInputModeBPLibrary"), Mode));
+		Switch.Param<bool>("bFlushInput") = true;
+		Switch.CallOnDefaultObject();
+		EXPECT_EQ(Switch.Param<UObject*>("PlayerController"), nullptr) << Mode;
+	}
 
 	// The socket's transform is the identity, unit scale and all, not zeroed memory.
 	FParameterRecord Transform(FunctionOf(ViewerClass("KilnAssetViewSocket"), "GetAssetTransform"));
