@@ -77,6 +77,13 @@ namespace CodeNames
 		return Result;
 	}
 
+	std::string HexLiteral(uint32_t Value)
+	{
+		std::string Literal = "0x00000000u";
+		for (size_t Digit = 9; Value != 0; --Digit, Value >>= 4) Literal[Digit] = "0123456789ABCDEF"[Value & 0xF];
+		return Literal;
+	}
+
 	std::string CppStringLiteral(std::string_view Text)
 	{
 		std::string Result;

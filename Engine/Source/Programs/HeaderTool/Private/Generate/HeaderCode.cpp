@@ -19,13 +19,6 @@
 
 namespace
 {
-std::string Hex(uint32_t Value)
-{
-	char Text[16];
-	std::snprintf(Text, sizeof(Text), "0x%08Xu", Value);
-	return Text;
-}
-
 bool IsOutParam(const FProperty& Param) { return Param.Pass == EParamPass::Ref; }
 
 class FHeaderCodeWriter
@@ -185,7 +178,7 @@ private:
 			Generated.Blank().Line("enum class ", Enum.Name, " : ", Enum.Underlying, ";");
 			Generated.Line("template <> ", Model.Api, " UEnum* StaticEnum<", Enum.Name, ">();");
 		}
-		EnumRecords.push_back("{&" + Function + ", TEXT(" + CodeNames::CppStringLiteral(Enum.Name) + "), " + Hex(Hash) + "}");
+		EnumRecords.push_back("{&" + Function + ", TEXT(" + CodeNames::CppStringLiteral(Enum.Name) + "), " + CodeNames::HexLiteral(Hash) + "}");
 	}
 
 	// Structures
@@ -262,7 +255,7 @@ private:
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)
 	{
 		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)) +
-			   "), sizeof(" + Struct.Name + "), " + Hex(Hash) + "}";
+			   "), sizeof(" + Struct.Name + "), " + CodeNames::HexLiteral(Hash) + "}";
 	}
 
 	// Functions and delegate signatures
@@ -275,11 +268,13 @@ private:
 		for (const FProperty& Param : Params) Out.Line(ParameterValueType(Param), " ", Param.Name, ";");
 		if (Return) Out.Line(ParameterValueType(*Return), " ReturnValue;");
 		Out.Close("};");
-		std::vector<FProperty> All = Params;
-		if (Return)
+		std::vector<const FProperty*> All;
+		for (const FProperty& Param : Params) All.push_back(&Param);
+		std::optional<FProperty> ReturnValue = Return;
+		if (ReturnValue)
 		{
-			All.push_back(*Return);
-			All.back().Name = "ReturnValue";
+			ReturnValue->Name = "ReturnValue";
+			All.push_back(&*ReturnValue);
 		}
 		WritePropertyTable(Out, References, "Parms", All);
 		return true;
@@ -421,7 +416,7 @@ private:
 		WriteClassRegistration(Class);
 		WriteClassBodyMacro(Class, Native);
 		ClassRecords.push_back("{&" + References.Class(Class) + ", &" + Class.Name + "::StaticClass, TEXT(" +
-							   CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + Hex(Hash) + "}");
+							   CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + CodeNames::HexLiteral(Hash) + "}");
 	}
 
 	static const FInterfaceDecl* AsInterface(const FClassDecl& Class)
