@@ -94,7 +94,7 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 		Out.Close("};");
 	}
 	Out.Line("static constexpr FPackageParams Params = {").Indent();
-	Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Model.Package), ",");
+	Out.Line(".NameUTF8 = ", FQuoted{Model.Package}, ",");
 	if (!Singletons.empty()) Out.Line(".SingletonFuncs = Singletons,").Line(".NumSingletons = ", std::to_string(Singletons.size()), ",");
 	Out.Line(".PackageFlags = PKG_CompiledIn,");
 	Out.Line(".BodyCRC = ", std::string(Hashes, 11), ",");
@@ -120,7 +120,7 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 	}
 	Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
 	Out.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(",
-			 CodeNames::CppStringLiteral(Model.Package), "), PackageInfo), true);");
+			 FQuoted{Model.Package}, "), PackageInfo), true);");
 }
 } // namespace
 

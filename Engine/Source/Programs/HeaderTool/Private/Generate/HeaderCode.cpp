@@ -123,13 +123,13 @@ private:
 			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
+				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 				Max = std::max(Max, Entry.Value);
 			}
 			// The engine's generated last entry, one past the highest value.
 			if (!bDeclaresMax)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
 			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
@@ -152,9 +152,9 @@ private:
 			}
 			Out.Line("static constexpr FEnumParams Params = {").Indent();
 			Out.Line(".OuterFunc = &", References.Package(), ",");
-			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Enum.Name), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{Enum.Name}, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(Enum.Name), ",");
-			Out.Line(".CppTypeUTF8 = ", CodeNames::CppStringLiteral(CppName), ",");
+			Out.Line(".CppTypeUTF8 = ", FQuoted{CppName}, ",");
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
@@ -169,7 +169,7 @@ private:
 		Body.Line("return Enum;").Close();
 		// Looked up by name once, so that it answers whatever the package holds under that name.
 		Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
-		Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", CodeNames::CppStringLiteral(Enum.Name), "));");
+		Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", FQuoted{Enum.Name}, "));");
 		Body.Line("return Enum;").Close();
 
 		// Only an enumeration with a fixed underlying type can be declared ahead of its definition.
@@ -197,7 +197,7 @@ private:
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
-			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{CodeNames::RegisteredName(Struct)}, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
 			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
@@ -285,7 +285,7 @@ private:
 	{
 		Out.Line("static constexpr FFunctionParams Params = {").Indent();
 		Out.Line(OuterField);
-		Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Name), ",");
+		Out.Line(".NameUTF8 = ", FQuoted{Name}, ",");
 		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
@@ -378,7 +378,7 @@ private:
 		const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)" : std::string("this");
 		const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
 
-		Body.Blank().Line("static const FName ", NameValue, "(TEXT(", CodeNames::CppStringLiteral(Function.Name), "));");
+		Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
 		Body.Line(ReturnType, " ", Class.Name, "::", Function.Name, "(", ParameterList(Function.Params), ")", Function.bConst ? " const" : "").Open();
 		Body.Line("UFunction* Function = ", Self, "->FindFunctionChecked(", NameValue, ");");
 		if (Function.Flags.Has(EFunctionFlag::Native) && !Function.Flags.Has(EFunctionFlag::Net))
@@ -466,7 +466,7 @@ private:
 			Body.Line("static const FNameNativePtrPair Functions[] = {").Indent();
 			for (const FFunction* Function : Native)
 			{
-				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
+				Body.Line("{", FQuoted{Function->Name}, ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
 						  NameHashLiteral(Function->Name), "},");
 			}
 			Body.Close("};");
@@ -485,7 +485,7 @@ private:
 				Out.Line("static constexpr FClassFunctionLinkInfo Functions[] = {").Indent();
 				for (const FFunction& Function : Class.Functions)
 				{
-					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), ", ", CodeNames::CppStringLiteral(Function.Name), "},");
+					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), ", ", FQuoted{Function.Name}, "},");
 				}
 				Out.Close("};");
 			}
@@ -494,7 +494,7 @@ private:
 			WriteMetaData(Out, Class.Metadata);
 			Out.Line("static constexpr FClassParams Params = {").Indent();
 			Out.Line(".ClassNoRegisterFunc = &", Class.Name, "::StaticClass,");
-			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", CodeNames::CppStringLiteral(Class.ConfigName), ",");
+			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", FQuoted{Class.ConfigName}, ",");
 			if (Class.Super) Out.Line(".SuperFunc = &", References.Class(*Class.Super), ",");
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
 			if (!Class.Properties.empty()) Out.Line(PropertyFields(Class.Properties));
@@ -519,14 +519,14 @@ private:
 		Body.Blank().Line("UClass* ", Class.Name, "::GetPrivateStaticClass()").Open();
 		Body.Line("static UClass* Class = nullptr;");
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
-		Body.Line(".PackageName = TEXT(", CodeNames::CppStringLiteral(Model.Package), "),");
-		Body.Line(".Name = TEXT(", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Class)), "),");
+		Body.Line(".PackageName = TEXT(", FQuoted{Model.Package}, "),");
+		Body.Line(".Name = TEXT(", FQuoted{CodeNames::RegisteredName(Class)}, "),");
 		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");
 		Body.Line(".ClassFlags = ", Class.Name, "::StaticClassFlags,");
-		if (!Class.ConfigName.empty()) Body.Line(".ConfigName = TEXT(", CodeNames::CppStringLiteral(Class.ConfigName), "),");
+		if (!Class.ConfigName.empty()) Body.Line(".ConfigName = TEXT(", FQuoted{Class.ConfigName}, "),");
 		Body.Line(".Constructor = &", Class.Name, "::__DefaultConstructor,");
 		Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 		if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
@@ -616,7 +616,7 @@ private:
 		const std::string Structs = WriteArray("FStructRegisterCompiledInInfo", "StructInfo", StructRecords);
 		const std::string Enums = WriteArray("FEnumRegisterCompiledInInfo", "EnumInfo", EnumRecords);
 		Body.Line("[[maybe_unused]] static const bool ", FileId, "_bRegistered = (RegisterCompiledInInfo(TEXT(",
-				  CodeNames::CppStringLiteral(Model.Package), "), ", Classes, ", ", Structs, ", ", Enums, "), true);");
+				  FQuoted{Model.Package}, "), ", Classes, ", ", Structs, ", ", Enums, "), true);");
 	}
 
 	const FModuleModel& Model;

@@ -86,7 +86,7 @@ public:
 			WriteRows(Property.Inners.at(1), false, Name + "_Value");
 			break;
 		case EPropertyKind::Enum:
-			Out.Line("{.Name = ", CodeNames::CppStringLiteral(Name + "_Underlying"),
+			Out.Line("{.Name = ", FQuoted{Name + "_Underlying"},
 					 ", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = EPropertyGenFlags::",
 					 UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
 			break;
