@@ -21,8 +21,8 @@ public:
 	const std::string& Delegate(const FDelegateDecl& Delegate);
 	const std::string& Package();
 
+	// Sorted, each once.
 	const std::set<std::string>& Declarations() const { return Lines; }
-	std::set<std::string> TakeDeclarations() { return std::move(Lines); }
 
 private:
 	enum class EFunction : uintptr_t { Class, ClassNoRegister, Struct, Enum, Delegate };

@@ -24,8 +24,8 @@ bool IsOutParam(const FProperty& Param) { return Param.Pass == EParamPass::Ref; 
 class FHeaderCodeWriter
 {
 public:
-	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader)
-		: Model(InModel), Header(InHeader), References(InModel.Module, InModel.Api), FileId(CodeNames::FileId(InHeader))
+	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader, FGeneratedReferences& InReferences)
+		: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader))
 	{
 		// Most headers' code fits: growing a text copies it each time.
 		Generated.Reserve(2048);
@@ -47,7 +47,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.TakeText(), Body.TakeText(), References.TakeDeclarations(), bUsesNetCode};
+		return {Generated.TakeText(), Body.TakeText(), bUsesNetCode};
 	}
 
 private:
@@ -621,7 +621,7 @@ private:
 
 	const FModuleModel& Model;
 	const FHeader& Header;
-	FGeneratedReferences References;
+	FGeneratedReferences& References;
 	std::string FileId;
 	FCodeWriter Generated;
 	FCodeWriter Body;
@@ -630,7 +630,7 @@ private:
 };
 } // namespace
 
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header)
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References)
 {
-	return FHeaderCodeWriter(Model, Header).Write();
+	return FHeaderCodeWriter(Model, Header, References).Write();
 }
