@@ -55,6 +55,10 @@ function(velmora_module Name)
     # A symbol that a dependency does not export fails the link, not the load.
     target_link_options(${Name} PRIVATE -Wl,--no-undefined)
   endif()
+  # A library's calls of its own functions bind to them when it is linked, not
+  # through symbol lookups when it loads; data (the registry's objects, static
+  # locals of inline functions) stays one copy for every library.
+  target_link_options(${Name} PRIVATE -Wl,-Bsymbolic-functions)
 
   if(ReflectedHeaders AND TARGET HeaderTool)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})

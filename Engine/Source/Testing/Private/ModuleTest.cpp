@@ -114,6 +114,14 @@ namespace ReflectionTest
 		return Property->ContainerPtrToValuePtr<void>(const_cast<void*>(Container));
 	}
 
+	void* AddElement(const UStruct* Owner, void* Container, std::string_view Name)
+	{
+		const FArrayProperty* Array = CastField<FArrayProperty>(PropertyOf(Owner, Name));
+		if (!Array) LookupFailed(MemberPath(Owner, Name) + " is not an array");
+		FScriptArrayHelper Elements(Array, Array->ContainerPtrToValuePtr<void>(Container));
+		return Elements.GetRawPtr(Elements.AddValue());
+	}
+
 	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows)
 	{
 		for (const FExpectedValue& Row : Rows)

@@ -91,6 +91,10 @@ namespace ReflectionTest
 		return ValueOf<T>(Object->GetClass(), Object, Name);
 	}
 
+	// Adds an element to the array Name of Owner inside Container, made as the array
+	// makes its elements; returns it, to fill through its layout or its properties.
+	void* AddElement(const UStruct* Owner, void* Container, std::string_view Name);
+
 	struct FExpectedValue
 	{
 		const char* Property;

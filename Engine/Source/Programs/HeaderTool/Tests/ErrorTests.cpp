@@ -89,6 +89,26 @@ class UBad : public UObject, public @IMissing
 {
 	GENERATED_BODY()
 };)", {"unknown interface 'IMissing'"}},
+	{"WithinNoClass", R"(
+UINTERFACE()
+class UMarker : public UInterface
+{
+	GENERATED_BODY()
+};
+class IMarker
+{
+	GENERATED_BODY()
+};
+UCLASS(@Within=Nowhere)
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};
+UCLASS(@Within=Marker)
+class UWorse : public UObject
+{
+	GENERATED_BODY()
+};)", {"Within names 'Nowhere', which is no UCLASS", "Within names 'Marker', which is no UCLASS"}},
 	{"PlainInterfaceBaseMisspelt", R"(
 class IPlainBase
 {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <new>
 #include <strings.h>
 
@@ -32,13 +33,14 @@ public:
 	// Returns the comparison and display indices of Text (whose hash is Hash), adding it when asked.
 	bool Lookup(std::string_view Text, uint32 Hash, bool bAdd, uint32& OutComparison, uint32& OutDisplay)
 	{
+		const uint32 EntriesSeen = NumEntries.load(std::memory_order_acquire);
 		FFound Found = Find(Text, Hash);
 		if (!Found.bExact && bAdd)
 		{
-			std::lock_guard Lock(Mutex);
-			if (NumEntries == 0) Add(NoneText, NameHash::Hash(NoneText), NoIndex);
-			// Another thread may have added it since.
-			Found = Find(Text, Hash);
+			FLockGuard Lock(AddLock);
+			if (NumEntries.load(std::memory_order_relaxed) == 0) Add(NoneText, NameHash::Hash(NoneText), NoIndex);
+			// Another thread may have added it since the look above.
+			if (NumEntries.load(std::memory_order_relaxed) != EntriesSeen) Found = Find(Text, Hash);
 			if (!Found.bExact) Found = FFound{true, Add(Text, Hash, Found.Comparison)};
 		}
 		if (Found.bExact)
@@ -111,18 +113,17 @@ private:
 	// Adds a spelling under the lock: a new name when Comparison is NoIndex.
 	uint32 Add(std::string_view Text, uint32 Hash, uint32 Comparison)
 	{
-		const uint32 Index = NumEntries;
+		const uint32 Index = NumEntries.load(std::memory_order_relaxed);
 		checkf(Index < ChunkSize * MaxChunks, "The name table is full");
 		FEntry*& Chunk = FName::EntryChunks[Index >> FName::EntryChunkBits];
 		// Left uninitialised: an entry is written before the slot that publishes it, and the
 		// pages of a chunk become resident as names fill them.
 		if (!Chunk) Chunk = static_cast<FEntry*>(FMemory::Malloc(ChunkSize * sizeof(FEntry), alignof(FEntry)));
 		new (&Chunk[Index & (ChunkSize - 1)]) FEntry{Store(Text), Comparison == NoIndex ? Index : Comparison, Hash};
-		NumEntries = Index + 1;
 
 		FSlots* Table = Current.load(std::memory_order_relaxed);
 		// At most half full, so that probes stay short.
-		if (!Table || 2 * NumEntries > Table->Mask + 1)
+		if (!Table || 2 * (Index + 1) > Table->Mask + 1)
 		{
 			FSlots* Larger = NewSlots(Table ? 2 * (Table->Mask + 1) : MinCapacity);
 			Larger->Previous = Table;
@@ -134,6 +135,8 @@ private:
 			Table = Larger;
 		}
 		Insert(*Table, uint64(Hash) << 32 | (Index + 1));
+		// Counted once findable: a lookup that saw this count has seen the slot.
+		NumEntries.store(Index + 1, std::memory_order_release);
 		return Index;
 	}
 
@@ -153,8 +156,20 @@ private:
 		return std::string_view(Copy, Text.size());
 	}
 
-	std::mutex Mutex;
-	uint32 NumEntries = 0;
+	// Adding is short and rarely contended: a flag that waiters spin on, yielding.
+	struct FAddLock
+	{
+		std::atomic<bool> bLocked = false;
+		void lock()
+		{
+			while (bLocked.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+		}
+		void unlock() { bLocked.store(false, std::memory_order_release); }
+	};
+	using FLockGuard = std::lock_guard<FAddLock>;
+
+	FAddLock AddLock;
+	std::atomic<uint32> NumEntries = 0;
 	char* BlockCursor = nullptr;
 	size_t BlockRemaining = 0;
 	std::atomic<FSlots*> Current = nullptr;

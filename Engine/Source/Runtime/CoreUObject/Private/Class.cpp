@@ -54,7 +54,7 @@ void UStruct::Link()
 		FProperty* Property = static_cast<FProperty*>(Field);
 		*Tail = Property;
 		Tail = &Property->PropertyLinkNext;
-		MinAlignment = std::max(MinAlignment, Property->Alignment);
+		MinAlignment = std::max(MinAlignment, int32(Property->Alignment));
 	}
 	*Tail = SuperStruct ? SuperStruct->PropertyLink : nullptr;
 	if (SuperStruct) MinAlignment = std::max(MinAlignment, SuperStruct->MinAlignment);

@@ -1,9 +1,86 @@
 #include "ObjectHash.h"
+#include "UObject/NameHash.h"
+#include <cstring>
 #include <new>
 
 namespace
 {
 	constexpr uint32 MinCapacity = 64;
+
+	// Bit 7 of every byte of Word that is zero, exactly: no borrow runs from one byte into the next.
+	uint64 ZeroBytes(uint64 Word)
+	{
+		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
+		return ~(((Word & Lows) + Lows) | Word | Lows);
+	}
+
+	// Word with every ':' made a '.', so that both separators hash alike.
+	uint64 WithDotsForColons(uint64 Word)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
+	}
+
+	// The path of Outer, a '.' and Name, written into Text.
+	class FPathText
+	{
+	public:
+		FPathText(const UObjectBase* Outer, std::string_view Name)
+		{
+			size_t Size = Name.size();
+			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter()) Size += Current->GetFName().View().size() + 1;
+			Text = Size <= sizeof(Inline) ? Inline : static_cast<char*>(FMemory::Malloc(Size));
+			Length = Size;
+			// From the end: the name, then each outer before the one inside it.
+			Size -= Name.size();
+			std::memcpy(Text + Size, Name.data(), Name.size());
+			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter())
+			{
+				const std::string_view OuterName = Current->GetFName().View();
+				Text[--Size] = '.';
+				Size -= OuterName.size();
+				std::memcpy(Text + Size, OuterName.data(), OuterName.size());
+			}
+		}
+		~FPathText()
+		{
+			if (Text != Inline) FMemory::Free(Text);
+		}
+		FPathText(const FPathText&) = delete;
+		FPathText& operator=(const FPathText&) = delete;
+
+		std::string_view View() const { return std::string_view(Text, Length); }
+
+	private:
+		char Inline[256];
+		char* Text;
+		size_t Length;
+	};
+}
+
+uint32 FObjectHash::KeyOfPath(std::string_view Path)
+{
+	// As names hash (NameHash), eight bytes a step.
+	uint64 State = NameHash::Seed;
+	size_t Offset = 0;
+	for (; Offset + 8 <= Path.size(); Offset += 8) State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
+	uint64 Tail = 0;
+	const size_t Left = Path.size() - Offset;
+	if (Left > 0 && Path.size() >= 8)
+	{
+		// One load that ends where the path ends.
+		Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
+	}
+	else
+	{
+		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
+	}
+	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
+}
+
+uint32 FObjectHash::KeyOf(const UObjectBase* Outer, std::string_view Name)
+{
+	return Outer ? KeyOfPath(FPathText(Outer, Name).View()) : KeyOfPath(Name);
 }
 
 FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
@@ -42,9 +119,8 @@ void FObjectHash::Rehash(uint32 MinObjects)
 	{
 		const uint64 Slot = Old->Slots[Index].load(std::memory_order_relaxed);
 		if (Slot == Empty || Slot == Removed) continue;
-		// Slots keep only part of the key: take it again from the object's path.
 		UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
-		Insert(*Table, KeyOf(Object), Object);
+		Insert(*Table, StoredKey(Object), Object);
 	}
 	Current.store(Table, std::memory_order_release);
 }
@@ -65,11 +141,10 @@ void FObjectHash::Add(UObjectBase* Object, uint32 Key)
 	++NumObjects;
 }
 
-void FObjectHash::Remove(UObjectBase* Object)
+void FObjectHash::Remove(UObjectBase* Object, uint32 Key)
 {
 	FTable* Table = Current.load(std::memory_order_relaxed);
 	if (!Table) return;
-	const uint32 Key = KeyOf(Object);
 	const uint64 Stored = TagOf(Key) | uint64(UPTRINT(Object));
 	for (uint32 Index = Key & Table->Mask;; Index = (Index + 1) & Table->Mask)
 	{

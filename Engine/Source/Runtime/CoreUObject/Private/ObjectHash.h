@@ -3,10 +3,9 @@
 #include "UObject/Object.h"
 #include <atomic>
 
-// Objects by path: an open-addressed table keyed by a hash of the object's
-// path, made from the text hashes of its name and its outers' names. A path's
-// text thus finds its object in one probe, without the name table, and an outer
-// and a name find theirs from the outer's key and the name's hash.
+// Objects by path: an open-addressed table keyed by the hash of the object's
+// path ("/Script/Package.Outer.Name"), so that the text of a path finds its
+// object in one probe, hashed as plainly as any text.
 //
 // Lookups take no lock and write nothing: any number of threads may look up at
 // once, also while one thread adds or removes objects. A slot is one word, the
@@ -18,27 +17,23 @@
 class FObjectHash
 {
 public:
-	FObjectHash() = default;
+	// Slots keep only part of a key: StoredKey gives the whole key of an object
+	// in the table, kept by the owner, for copying the table when it grows.
+	explicit FObjectHash(uint32 (*InStoredKey)(const UObjectBase* Object)) : StoredKey(InStoredKey) {}
 	FObjectHash(const FObjectHash&) = delete;
 	FObjectHash& operator=(const FObjectHash&) = delete;
 
-	// Adding and removing: one thread at a time. Key is KeyOf(Object).
+	// Adding and removing: one thread at a time. Key is the object's KeyOf.
 	void Add(UObjectBase* Object, uint32 Key);
-	void Remove(UObjectBase* Object);
+	void Remove(UObjectBase* Object, uint32 Key);
 	// Makes room for Count more objects, so that adding them never copies the table.
 	void Reserve(int32 Count);
 
-	// The key of the objects inside Outer (null: of top-level objects) named with the text hash NameHash.
-	static uint32 KeyOf(uint32 OuterKey, uint32 NameHash)
-	{
-		const uint64 Mixed = ((uint64(OuterKey) << 32) | NameHash) * 0x9E3779B97F4A7C15ull;
-		return uint32((Mixed ^ (Mixed >> 29)) >> 32);
-	}
-	static uint32 KeyOf(const UObjectBase* Object)
-	{
-		return Object ? KeyOf(KeyOf(Object->GetOuter()), Object->GetFName().GetTextHash()) : RootKey;
-	}
-	static constexpr uint32 RootKey = 0x6A09E667u;
+	// The key of a path: the hash of its text without regard to case, a ':'
+	// between names read as '.'.
+	static uint32 KeyOfPath(std::string_view Path);
+	// The key of Name inside Outer (null: of a top-level object named Name).
+	static uint32 KeyOf(const UObjectBase* Outer, std::string_view Name);
 
 	// The object with key Key for which Matches(object) holds; null when there is none.
 	template <typename MatchesType>
@@ -78,6 +73,7 @@ private:
 	void Rehash(uint32 MinObjects);
 	void Insert(FTable& Table, uint32 Key, UObjectBase* Object);
 
+	uint32 (*StoredKey)(const UObjectBase* Object);
 	std::atomic<FTable*> Current = nullptr;
 	uint32 NumObjects = 0;
 	// Live objects and removal markers: what makes probes long.

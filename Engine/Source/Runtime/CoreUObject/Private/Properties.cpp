@@ -2,8 +2,45 @@
 #include "UObject/UObjectGlobals.h"
 #include <algorithm>
 
+namespace
+{
+	template <typename T>
+	constexpr void AddFieldClass(std::array<FFieldClass, NumFieldClasses>& Classes)
+	{
+		Classes[FieldClassIndex(T::StaticOwnCastFlag)] = FFieldClass{T::StaticClassName, T::StaticClassCastFlags, uint32(sizeof(T))};
+	}
+
+	template <typename... T>
+	constexpr std::array<FFieldClass, NumFieldClasses> MakeFieldClasses()
+	{
+		std::array<FFieldClass, NumFieldClasses> Classes{};
+		Classes[FieldClassIndex(CASTCLASS_FField)] = FFieldClass{"Field", CASTCLASS_FField, uint32(sizeof(FField))};
+		(AddFieldClass<T>(Classes), ...);
+		return Classes;
+	}
+
+	constexpr bool HasEveryClass(const std::array<FFieldClass, NumFieldClasses>& Classes)
+	{
+		for (const FFieldClass& Class : Classes)
+		{
+			if (!Class.Name) return false;
+		}
+		return true;
+	}
+
+	// Every kind of field: their classes are constants, each at its cast flag's index.
+	constexpr std::array<FFieldClass, NumFieldClasses> FieldClassTable = MakeFieldClasses<FProperty, FNumericProperty, FInt8Property,
+		FByteProperty, FInt16Property, FIntProperty, FInt64Property, FUInt16Property, FUInt32Property, FUInt64Property, FFloatProperty,
+		FDoubleProperty, FBoolProperty, FNameProperty, FStrProperty, FTextProperty, FEnumProperty, FStructProperty, FObjectPropertyBase,
+		FObjectProperty, FWeakObjectProperty, FSoftObjectProperty, FClassProperty, FSoftClassProperty, FInterfaceProperty, FArrayProperty,
+		FMapProperty, FSetProperty, FOptionalProperty, FDelegateProperty, FMulticastDelegateProperty, FMulticastInlineDelegateProperty>();
+	static_assert(HasEveryClass(FieldClassTable), "Every cast flag has the class of its kind");
+}
+
+constinit const std::array<FFieldClass, NumFieldClasses> GFieldClasses = FieldClassTable;
+
 FField::FField(const FFieldClass* InClass, FFieldVariant InOwner, FName InName)
-	: ClassPrivate(InClass), Owner(InOwner), NamePrivate(InName)
+	: Owner(InOwner), NamePrivate(InName), ClassIndex(uint8(InClass - GFieldClasses.data()))
 {
 }
 
@@ -16,7 +53,8 @@ UStruct* FField::GetOwnerStruct() const
 
 FProperty::FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
 	int32 InElementSize, int32 InAlignment, int32 InArrayDim)
-	: FField(InClass, InOwner, InName), Offset(InOffset), ElementSize(InElementSize), PropertyFlags(InFlags), Alignment(InAlignment), ArrayDim(uint16(InArrayDim))
+	: FField(InClass, InOwner, InName), Alignment(uint8(InAlignment)), Offset(InOffset), ElementSize(InElementSize), ArrayDim(uint16(InArrayDim)),
+	  PropertyFlags(InFlags)
 {
 }
 
@@ -330,7 +368,7 @@ void FMapProperty::LinkPairLayout()
 	// The same layout as TPair<Key, Value>: the value after the key at its alignment.
 	const int32 ValueAlignment = ValueProp->Alignment;
 	ValueOffset = (KeyProp->ElementSize + ValueAlignment - 1) / ValueAlignment * ValueAlignment;
-	const int32 PairAlignment = std::max(KeyProp->Alignment, ValueAlignment);
+	const int32 PairAlignment = std::max(int32(KeyProp->Alignment), ValueAlignment);
 	const int32 Size = ValueOffset + ValueProp->ElementSize;
 	PairLayout = FScriptSetLayout{(Size + PairAlignment - 1) / PairAlignment * PairAlignment, uint32(PairAlignment)};
 }

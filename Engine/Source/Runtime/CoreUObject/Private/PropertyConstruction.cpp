@@ -24,20 +24,14 @@ namespace
 	{
 		constexpr SIZE_T SmallBlockSize = 4096;
 		Size = RecordSize(Size);
-		if (Size <= RecordMemory.Use.Unused)
+		// What the records take of the reservation, checked once registration is done.
+		if (Size <= RecordMemory.Use.Unused) RecordMemory.Use.Unused -= Size;
+		else RecordMemory.Use.Beyond += Size;
+		if (Size > RecordMemory.Remaining)
 		{
-			// The reservation's block is the current one until it is used up.
-			RecordMemory.Use.Unused -= Size;
-		}
-		else
-		{
-			RecordMemory.Use.Beyond += Size;
-			if (Size > RecordMemory.Remaining)
-			{
-				const SIZE_T BlockSize = Size > SmallBlockSize ? Size : SmallBlockSize;
-				RecordMemory.Cursor = static_cast<uint8*>(FMemory::Malloc(BlockSize, RecordAlignment));
-				RecordMemory.Remaining = BlockSize;
-			}
+			const SIZE_T BlockSize = Size > SmallBlockSize ? Size : SmallBlockSize;
+			RecordMemory.Cursor = static_cast<uint8*>(FMemory::Malloc(BlockSize, RecordAlignment));
+			RecordMemory.Remaining = BlockSize;
 		}
 		void* Result = RecordMemory.Cursor;
 		RecordMemory.Cursor += Size;

@@ -4,8 +4,8 @@
 #include "UObject/Object.h"
 
 // The one registry of live objects shared by every module library: a slot per
-// object (with a serial number that weak references check), the objects by outer
-// and name, and the objects inside each outer in the order they were made.
+// object (with a serial number that weak references check), the objects by path,
+// and the objects inside each outer in the order they were made.
 //
 // Lookups by path, or by outer and name, take no lock (see FObjectHash); making
 // and destroying objects is for one thread at a time.
@@ -40,7 +40,12 @@ private:
 	{
 		UObjectBase* Object = nullptr;
 		int32 SerialNumber = 0;
+		// The object's key in ByPath.
+		uint32 PathKey = 0;
 	};
+
+	FUObjectRegistry();
+	static uint32 PathKeyOf(const UObjectBase* Object);
 
 	TArray<FItem> Items;
 	TArray<int32> FreeSlots;

@@ -2,6 +2,7 @@
 #include "Commandlets/Commandlet.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "GameFramework/Actor.h"
 #include "FixtureSubsystems.h"
 
 using namespace ReflectionTest;
@@ -110,6 +111,22 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
 }
 
+// The outer classes that the engine's bases name hold for their subclasses,
+// native and script alike, without being named again.
+TEST(EngineBaseClasses, SubclassesLiveWithinWhatTheirBasesLiveWithin)
+{
+	LoadModule("EngineFixtures");
+	UClass* GameInstance = Find<UClass>("/Script/Engine.GameInstance");
+	for (const char* Path : {"/Script/Engine.GameInstanceSubsystem", "/Script/EngineFixtures.FixtureAbstractGameSubsystem",
+			 "/Script/EngineFixtures.FixtureGameSubsystem"})
+	{
+		EXPECT_EQ(Find<UClass>(Path)->ClassWithin, GameInstance) << Path;
+	}
+	EXPECT_EQ(Find<UClass>("/Script/EngineFixtures.FixtureCheatExtension")->ClassWithin, Find<UClass>("/Script/Engine.CheatManager"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.CheatManager")->ClassWithin, Find<UClass>("/Script/Engine.PlayerController"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.EngineSubsystem")->ClassWithin, nullptr) << "no outer class named";
+}
+
 // A commandlet runs by its name with or without the "Commandlet" suffix; Main's
 // result is the run's result. Names of no concrete commandlet fail with 1.
 TEST(EngineBaseClasses, CommandletsRunByNameAndAnswerWhatMainReturns)
@@ -126,4 +143,20 @@ TEST(EngineBaseClasses, CommandletsRunByNameAndAnswerWhatMainReturns)
 		EXPECT_EQ(RunCommandlet(NoCommandlet, ""), 1) << NoCommandlet;
 		EXPECT_NE(testing::internal::GetCapturedStderr().find(NoCommandlet), std::string::npos) << "the error names " << NoCommandlet;
 	}
+}
+
+TEST(EngineBaseClasses, AnActorBeginsPlayWhenTheEngineDispatchesIt)
+{
+	LoadModule("Engine");
+	for (const char* Path : {"/Script/Engine.Actor", "/Script/Engine.TargetPoint"})
+	{
+		SCOPED_TRACE(Path);
+		AActor* Actor = static_cast<AActor*>(NewObject<UObject>(nullptr, Find<UClass>(Path)));
+		EXPECT_FALSE(Actor->HasActorBegunPlay());
+		Actor->DispatchBeginPlay();
+		EXPECT_TRUE(Actor->HasActorBegunPlay());
+	}
+	UClass* Point = Find<UClass>("/Script/Engine.TargetPoint");
+	ExpectExportedBlueprintClass(Point, "/Script/Engine.Actor");
+	ExpectDefaultSubobjects(Point, {});
 }

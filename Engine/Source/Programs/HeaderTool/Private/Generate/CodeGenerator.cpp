@@ -84,7 +84,7 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 	char Hashes[64];
 	std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
 
-	Out.Line(Model.Api, " UPackage* ", Package, "()").Open();
+	Out.Line("static UPackage* ", Package, "()").Open();
 	if (!Singletons.empty())
 	{
 		Out.Line("static constexpr FFunctionFunc Singletons[] = {").Indent();

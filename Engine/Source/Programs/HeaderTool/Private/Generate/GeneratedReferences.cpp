@@ -48,8 +48,9 @@ const std::string& FGeneratedReferences::Package()
 {
 	if (PackageName.empty())
 	{
+		// Only the module's own registration calls it: no other library imports it.
 		PackageName = CodeNames::PackageFunction(Module);
-		Lines.insert(Api + " UPackage* " + PackageName + "();");
+		Lines.insert("static UPackage* " + PackageName + "();");
 	}
 	return PackageName;
 }

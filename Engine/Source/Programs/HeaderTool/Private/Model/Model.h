@@ -103,6 +103,18 @@ struct FFunction
 	bool bNeedsWrapper = false;
 	std::string ImplementationName;
 	std::string ValidationName;
+
+	// Whether the function gives something back: a result or a parameter it writes.
+	// A const reference is read-only, whatever flags it carries.
+	bool HasOutputs() const
+	{
+		if (Return) return true;
+		for (const FProperty& Param : Params)
+		{
+			if (Param.Pass == EParamPass::Ref) return true;
+		}
+		return false;
+	}
 };
 
 struct FHeader;
@@ -180,6 +192,7 @@ struct FClassDecl : FTypeDecl
 	// Resolved
 	FClassDecl* Super = nullptr;
 	std::vector<const FClassDecl*> Interfaces;
+	const FClassDecl* OwnWithin = nullptr; // what its own Within names; subclasses take their super's at run time
 
 	// Derived
 	FClassFlags Flags;

@@ -3,11 +3,10 @@
 #include "CoreTypes.h"
 #include <string_view>
 
-// The hash of a name's text without regard to case, shared by the name table
-// and the object registry. Eight bytes a step, the last 0 to 7 bytes as one
-// more word and the length last, so that a caller that splits a path finds each
-// part's end and its hash in one pass over the text. HeaderTool computes the
-// same hash for the names it emits.
+// The hash of a name's text without regard to case: the name table's, whose
+// steps the object registry also takes to hash whole paths. Eight bytes a step,
+// the last 0 to 7 bytes as one more word and the length last. HeaderTool
+// computes the same hash for the names it emits.
 namespace NameHash
 {
 	constexpr uint64 Seed = 0x9E3779B97F4A7C15ull;

@@ -18,7 +18,10 @@ class COREUOBJECT_API FMetaDataView
 {
 public:
 	FMetaDataView() = default;
-	FMetaDataView(const UECodeGen_Private::FMetaDataPairParam* InPairs, int32 InNum) : Pairs(InPairs), Num(InNum) {}
+	FMetaDataView(const UECodeGen_Private::FMetaDataPairParam* InPairs, int32 InNum) : Pairs(InPairs), Num(uint16(InNum))
+	{
+		checkf(InNum >= 0 && InNum <= UINT16_MAX, "%d metadata pairs are more than a type or field can hold", InNum);
+	}
 
 	bool Has(std::string_view Key) const { return Find(Key) != nullptr; }
 	// The value, or null when the key is absent.
@@ -30,7 +33,8 @@ public:
 
 private:
 	const UECodeGen_Private::FMetaDataPairParam* Pairs = nullptr;
-	int32 Num = 0;
+	// Two bytes: a field's own members take the rest of the word (see FField).
+	uint16 Num = 0;
 };
 
 // A reflected type or function.
@@ -304,7 +308,10 @@ public:
 	};
 
 	ECppForm CppForm = ECppForm::Regular;
+	EEnumFlags EnumFlags = EEnumFlags::None;
 	FString CppType;
+
+	bool HasAnyEnumFlags(EEnumFlags Flags) const { return (EnumFlags & Flags) != EEnumFlags::None; }
 
 	// Entries as registered, "EName::Entry" for namespaced and class forms,
 	// the generated last entry ("..._MAX") included.

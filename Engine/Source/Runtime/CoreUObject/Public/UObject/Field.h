@@ -1,6 +1,8 @@
 #pragma once
 
 #include "UObject/Class.h"
+#include <array>
+#include <bit>
 
 // Identifies a kind of field (a property class) and the kinds it derives from,
 // as a set of bits, so that casting is one mask test.
@@ -49,16 +51,23 @@ struct FFieldClass
 	uint32 Size;
 };
 
+// The class of every kind of field, at the bit index of the kind's own cast
+// flag: a field keeps that index, one byte, in place of a pointer.
+constexpr int32 NumFieldClasses = 33;
+extern COREUOBJECT_API const std::array<FFieldClass, NumFieldClasses> GFieldClasses;
+constexpr int32 FieldClassIndex(uint64 OwnCastFlag)
+{
+	return std::countr_zero(OwnCastFlag);
+}
+
 // Declares the field class of a property kind: its name, cast bits and size.
 #define DECLARE_FIELD(TClass, TSuper, TCastFlag) \
 public: \
 	using Super = TSuper; \
 	static constexpr uint64 StaticClassCastFlags = TSuper::StaticClassCastFlags | TCastFlag; \
-	static const FFieldClass* StaticClass() \
-	{ \
-		static const FFieldClass Class{&(#TClass)[1], StaticClassCastFlags, uint32(sizeof(TClass))}; \
-		return &Class; \
-	}
+	static constexpr uint64 StaticOwnCastFlag = TCastFlag; \
+	static constexpr const char* StaticClassName = &(#TClass)[1]; \
+	static const FFieldClass* StaticClass() { return &GFieldClasses[FieldClassIndex(TCastFlag)]; }
 
 class FField;
 
@@ -82,6 +91,9 @@ private:
 // A member of a type that is not an object of its own: properties. Fields are
 // made in blocks by registration and live as long as their type; a container's
 // inner fields lie beside it, so nothing deletes a field.
+//
+// Registration makes one per property of every module: the members are laid out
+// to leave no gap, the kind's own members following in the last bytes.
 class COREUOBJECT_API FField
 {
 public:
@@ -90,7 +102,7 @@ public:
 	FField(const FFieldClass* InClass, FFieldVariant InOwner, FName InName);
 	virtual ~FField() = default;
 
-	const FFieldClass* GetClass() const { return ClassPrivate; }
+	const FFieldClass* GetClass() const { return &GFieldClasses[ClassIndex]; }
 	FName GetFName() const { return NamePrivate; }
 	FString GetName() const { return NamePrivate.ToString(); }
 	FFieldVariant GetOwnerVariant() const { return Owner; }
@@ -101,13 +113,16 @@ public:
 	FString GetMetaData(std::string_view Key) const { return MetaData.Get(Key); }
 
 private:
-	const FFieldClass* ClassPrivate;
 	FFieldVariant Owner;
 	FName NamePrivate;
 
 public:
 	FField* Next = nullptr;
-	FMetaDataView MetaData;
+	// The class index and, in a property, the value's alignment fill the bytes after it.
+	[[no_unique_address]] FMetaDataView MetaData;
+
+private:
+	uint8 ClassIndex;
 };
 
 template <typename T>

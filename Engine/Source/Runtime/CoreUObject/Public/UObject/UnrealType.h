@@ -16,15 +16,17 @@ public:
 	FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
 		int32 InElementSize, int32 InAlignment, int32 InArrayDim = 1);
 
+	// The alignment of a value; with the field's last members, it fills the word they begin.
+	uint8 Alignment;
+
 private:
 	int32 Offset;
 
 public:
 	int32 ElementSize;
-	EPropertyFlags PropertyFlags;
-	int32 Alignment;
 	uint16 ArrayDim;
 	uint16 RepIndex = 0;
+	EPropertyFlags PropertyFlags;
 	FName RepNotifyFunc;
 	// Next property of the owner's PropertyLink chain.
 	FProperty* PropertyLinkNext = nullptr;
