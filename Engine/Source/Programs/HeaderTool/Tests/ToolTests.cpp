@@ -129,6 +129,6 @@ TEST(HeaderToolTest, ReportsManifestErrors)
 	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/Gone.h\n");
 	const FToolResult Result = RunTool({Manifest});
 	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Missing + ": error: cannot read header\n");
+	EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
 }
 } // namespace
