@@ -26,6 +26,7 @@ private:
 	// TypeDerivation.cpp
 	void DeriveClass(FClassDecl& Class);
 	void InheritFromSuper(FClassDecl& Class);
+	void ResolveWithin(FClassDecl& Class);
 	void ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived, std::vector<std::string>& Shown);
 	void DeriveStruct(FStructDecl& Struct);
 	void DeriveEnum(FEnumDecl& Enum);

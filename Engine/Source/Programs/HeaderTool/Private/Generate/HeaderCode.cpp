@@ -535,6 +535,7 @@ private:
 		Body.Line(".Constructor = &", Class.Name, "::__DefaultConstructor,");
 		Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 		if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
+		if (Class.WithinClass) Body.Line(".WithinClassFn = &", References.ClassNoRegister(*Class.WithinClass), ",");
 		Body.Close("});");
 		Body.Line("return Class;").Close();
 

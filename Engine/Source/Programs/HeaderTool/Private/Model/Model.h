@@ -185,6 +185,7 @@ struct FClassDecl : FTypeDecl
 	FClassFlags Flags;
 	std::string ConfigName;
 	std::string Within;
+	const FClassDecl* WithinClass = nullptr; // the class that Within names
 	FCategoryLists HideCategories;
 	FCategoryLists AutoExpandCategories;
 	bool bDerived = false;
