@@ -108,6 +108,7 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	EXPECT_EQ(Second->GetSubsystem<UFixtureChoosyGameSubsystem>(), nullptr) << "its creation test refused";
 	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
+	EXPECT_EQ(UFixtureGameSubsystem::StaticClass()->ClassWithin, UGameInstance::StaticClass()) << "subsystems live inside their game instance";
 }
 
 // A commandlet runs by its name with or without the "Commandlet" suffix; Main's

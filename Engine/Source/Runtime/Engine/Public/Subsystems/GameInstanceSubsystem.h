@@ -5,7 +5,7 @@
 #include "GameInstanceSubsystem.generated.h"
 
 // A subsystem that lives as long as the game instance, inside it.
-UCLASS(Abstract, MinimalAPI)
+UCLASS(Abstract, MinimalAPI, Within = GameInstance)
 class UGameInstanceSubsystem : public USubsystem
 {
 	GENERATED_BODY()
