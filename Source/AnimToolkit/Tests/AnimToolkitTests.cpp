@@ -323,7 +323,7 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 	ExpectInstancedComponentReference(Foot, "_movementComp", true);
 	EXPECT_EQ(FindProperty<FByteProperty>(Base, "_walkableCollisionChannel")->Enum, Types("Engine").Enum("ECollisionChannel"));
 
-	ExpectFunction(Base, {"GetGroundPosition", NativeCallable,
+	ExpectFunction(Base, {"GetGroundPosition", NativeCallable | FUNC_HasDefaults,
 		{{"targetPos", "FVector", ConstParam}, {"extraOffset", "FVector", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	ExpectFunction(Base, {"InitSkinnedMeshComponent", NativeCallable, {{"mesh", "USkinnedMeshComponent*", InParam}}});
 	EXPECT_EQ(Foot->Children, nullptr);
@@ -427,7 +427,7 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 		{"_trackedBoneSocketNames", "TArray<FName>", EditPrivate, "BoneSocketLocalVelocityEvaluator", true},
 	});
 	ExpectInstancedComponentReference(Evaluator, "_meshComponent", true);
-	ExpectFunction(Evaluator, {"GetLocalVelocity", NativeCallable | FUNC_BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const,
+	ExpectFunction(Evaluator, {"GetLocalVelocity", NativeCallable | FUNC_BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const | FUNC_HasDefaults,
 		{{"boneSocketName", "FName", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	UObject* Velocity = NewObject<UObject>(nullptr, Evaluator);
 	ExpectValues(Velocity, {{"_meshComponent", "null"}, {"_trackedBoneSocketNames", "[]"}});
@@ -476,7 +476,7 @@ TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprint
 	UClass* Handler = Types().Interface("AnimNotifyHandler");
 	EXPECT_EQ(FunctionNames(Handler), TArray<FString>{"AttemptToHandleEvent"});
 	ExpectFunction(Handler, {"AttemptToHandleEvent", FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent,
-		{{"animNotifyEventName", "FName", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+		{{"animNotifyEventName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Detectors = Types().Interface("GroundDetectorActorInterface");
 	const char* Getters[] = {"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
@@ -549,7 +549,7 @@ TEST_F(AnimInterfaceTest, EffectHandlerDeclinesUnlessABlueprintHandlesTheNotify)
 	UClass* Handler = ClassNamed("AnimEffectHandler");
 	ExpectFunction(Handler, {"HandleAnimNotify",
 		FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure | FUNC_Const,
-		{{"player", "AActor*", InParam}, {"notifyName", "FName", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+		{{"player", "AActor*", InParam}, {"notifyName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Fixture = FixtureClass("FixtureEffectHandler");
 	UObject* Player = NewObject<UObject>(nullptr, Types("Engine").Class("Actor"));

@@ -224,9 +224,9 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 	UClass* SplineClass = ClassNamed("DecalSplineComponent");
 	EXPECT_EQ(FunctionNames(SplineClass), (TArray<FString>{"AddDecalSplinePoint", "CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail", "SetDecalPreset"}));
 	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	ExpectFunction(SplineClass, {"AddDecalSplinePoint", Callable,
-		{{"Position", "FVector", ConstParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam}, {"bUpdateSpline", "bool", ConstParam},
-			{"InNormalVector", "FVector", ConstParam}, {"InTrailWidth", "float", ConstParam}}});
+	ExpectFunction(SplineClass, {"AddDecalSplinePoint", Callable | FUNC_HasOutParms | FUNC_HasDefaults,
+		{{"Position", "FVector", ConstRefParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam}, {"bUpdateSpline", "bool", ConstParam},
+			{"InNormalVector", "FVector", ConstRefParam}, {"InTrailWidth", "float", ConstParam}}});
 	for (TFieldIterator<FProperty> It(SplineClass->FindFunctionByName("AddDecalSplinePoint")); It; ++It)
 	{
 		EXPECT_TRUE(It->HasMetaData("NativeConst")) << *It->GetName();

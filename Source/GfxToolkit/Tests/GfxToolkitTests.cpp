@@ -244,20 +244,20 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 		{"SetColourParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "FLinearColor", ConstParam}}},
 		{"SetCustomDepthStencilValue", Callable, {{"stencilValue", "int32", InParam}}},
 		{"SetLightingChannelForAllMeshes", Callable, {{"lightingChannels", "FLightingChannels", InParam}}},
-		{"SetMaterial", Callable, {{"groupName", "FString", ConstParam}}},
+		{"SetMaterial", Callable, {{"groupName", "FString", InParam}}},
 		{"SetOverlay", Callable, {{"overlayData", "UMaterialOverlayData*", InParam}}},
 		{"SetOverlayScalarParameter", Callable, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
 		{"SetOverlayTextureParameter", Callable,
 			{{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
-		{"SetOverlayVectorParameter", Callable, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstParam}}},
+		{"SetOverlayVectorParameter", Callable | FUNC_HasOutParms | FUNC_HasDefaults, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
 		{"SetReceivesDecals", Callable, {{"receivesDecals", "bool", InParam}}},
 		{"SetRenderInCustomColourNoDepth", Callable, {{"renderInCustomColour", "bool", InParam}}},
 		{"SetRenderInCustomDepth", Callable, {{"renderInCustomDepth", "bool", InParam}}},
 		{"SetRenderInMainPass", Callable, {{"inRenderInMainPass", "bool", InParam}}},
 		{"SetScalarParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
-		{"SetStencilIntegerScalarParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "int32", ConstParam}}},
+		{"SetStencilIntegerScalarParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "int32", InParam}}},
 		{"SetTextureParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
-		{"SetVectorParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstParam}}},
+		{"SetVectorParameter", Callable | FUNC_HasOutParms | FUNC_HasDefaults, {{"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
 		{"UpdateMaterials", Callable, {}},
 	};
 	UClass* Commands = GfxClass("BatchMeshCommands");
@@ -272,7 +272,9 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 	for (const char* Component : {"mc", "inSceneComponent"})
 	{
 		UFunction* Function = Helper->FindFunctionByName(Component[0] == 'm' ? "RefreshMesh" : "SetSceneComponentVisibility");
-		EXPECT_TRUE(FindProperty(Function, Component)->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject)) << Component;
+		// Instanced, but the component handed in stays its owner's: nothing exports it with the call.
+		EXPECT_TRUE(FindProperty(Function, Component)->HasAllPropertyFlags(CPF_InstancedReference)) << Component;
+		EXPECT_FALSE(FindProperty(Function, Component)->HasAnyPropertyFlags(CPF_ExportObject)) << Component;
 	}
 }
 
@@ -977,9 +979,9 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 {
 	UClass* Clippable = Types().Class("ClippableProviderComponent");
-	const std::vector<FExpectedParam> Primitives = {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}};
-	ExpectFunction(Clippable, {"AddIgnoredPrimitives", MemberCallable, Primitives});
-	ExpectFunction(Clippable, {"SetIgnoredPrimitives", MemberCallable, Primitives});
+	ExpectFunction(Clippable, {"AddIgnoredPrimitives", MemberCallable | FUNC_HasOutParms,
+		{{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstRefParam}}});
+	ExpectFunction(Clippable, {"SetIgnoredPrimitives", MemberCallable, {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}}});
 	EXPECT_EQ(FunctionNames(Clippable), (TArray<FString>{"AddIgnoredPrimitives", "SetIgnoredPrimitives"}));
 	ExpectFunction(Types().Class("GfxToolkit"), {"ActivateVFX", StaticCallable,
 		{{"skeletalMeshComponent", "USkeletalMeshComponent*", InParam}, {"active", "bool", InParam}}});

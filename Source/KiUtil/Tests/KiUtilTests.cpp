@@ -51,7 +51,7 @@ TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
 		{{"InMaterialInstance", "UMaterialInstanceConstant*", InParam}, {"InScalars", "TArray<FKiMaterialScalar>", InParam},
 			{"InVectors", "TArray<FKiMaterialVector>", InParam}, {"InTextures", "TArray<FKiMaterialTexture>", InParam}}});
 	ExpectFunction(Helper(), {"ReloadTexture", StaticCallable,
-		{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", ConstParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
+		{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", InParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
 	EXPECT_TRUE(Helper()->FindFunctionByName("ReloadTexture")->FindPropertyByName("InSourceName")->HasMetaData("NativeConst"));
 	EXPECT_EQ(FunctionNames(Helper()), (TArray<FString>{"EditMaterialConstant", "ReloadTexture"}));
 }

@@ -67,8 +67,8 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 
 TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 {
-	ExpectFunction(Subsystem(), {"GenerateQrCode", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
-		{{"stringToEncode", "FString", ConstParam}, {"params", "FQRCodeGenerationParams", ConstParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
+	ExpectFunction(Subsystem(), {"GenerateQrCode", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms,
+		{{"stringToEncode", "FString", InParam}, {"params", "FQRCodeGenerationParams", ConstRefParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem()->FindFunctionByName("GenerateQrCode"), "ReturnValue")->PropertyClass->GetPathName(),
 		"/Script/Engine.Texture2D");
 

@@ -27,7 +27,7 @@ TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
 	for (const FExpectedFunction& Function : std::vector<FExpectedFunction>{
 			 {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
 			 {"IsDateAfterCurrentDateWithEpsilon", StaticCallable, {{"date", "FDateTime", ConstParam}, ReturnBool}},
-			 {"IsDateTimeValid", StaticCallable, {{"dateTime", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateTimeValid", StaticCallable | FUNC_HasOutParms, {{"dateTime", "FDateTime", ConstRefParam}, ReturnBool}},
 		 })
 	{
 		ExpectFunction(TimeKit(), Function);

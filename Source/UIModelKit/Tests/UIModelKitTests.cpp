@@ -437,7 +437,7 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		const char* Class;
 		FExpectedFunction Function;
 	} Cases[] = {
-		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", Handler, {{"playerData", "FLobbyPlayerData", ConstParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
+		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", Handler | FUNC_HasOutParms, {{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
 		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", Handler, {{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
 		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}}},
 		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", Handler, {{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
@@ -449,8 +449,8 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		{"CharacterRootUIModel", {"OnIsAllChunkingDone", Handler, {{"isDone", "bool", InParam}}}},
 		{"InputMappingRootUIModel", {"OnControlModeChanged", Handler, {{"controlMode", "EControlMode", InParam}}}},
 		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", InParam}}}},
-		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_Const,
-			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstParam}}}},
+		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_Const | FUNC_HasOutParms,
+			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
 	};
 	for (const auto& Case : Cases) ExpectFunction(ModelClass(Case.Class), Case.Function);
 	EXPECT_EQ(FunctionNames(ModelClass("MatchmakingRootUIModel")).Num(), 21);

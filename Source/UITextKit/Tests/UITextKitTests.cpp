@@ -34,18 +34,18 @@ TEST_F(UITextKitTest, RegistersTheLibraryAndTheTimeFormat)
 TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 {
 	const std::vector<FExpectedFunction> Expected = {
-		{"AddBoldTextTag", StaticPure, {{"text", "FText", ConstParam}, ReturnText}},
+		{"AddBoldTextTag", StaticPure, {{"text", "FText", InParam}, ReturnText}},
 		{"DivideWithRemainder", StaticPure | FUNC_HasOutParms,
 			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}},
 		{"GetBeautifiedNumericString", StaticPure, {{"value", "int32", ConstParam}, ReturnString}},
 		{"GetBeautifiedNumericText", StaticPure, {{"value", "int32", ConstParam}, ReturnText}},
 		{"GetDPIScale", StaticPure, {{"ReturnValue", "float", ReturnParam}}},
 		{"GetEmblemQualityText", StaticPure, {{"emblemQuality", "EEmblemQuality", ConstParam}, ReturnText}},
-		{"GetHexNoAlphaFromColor", StaticCallable, {{"color", "FColor", ConstParam}, ReturnString}},
+		{"GetHexNoAlphaFromColor", StaticCallable | FUNC_HasOutParms, {{"color", "FColor", ConstRefParam}, ReturnString}},
 		{"GetItemTypeName", StaticPure, {{"itemType", "EInventoryItemType", InParam}, ReturnText}},
-		{"GetNextUpdateRate", StaticCallable, {{"endTime", "FDateTime", ConstParam}, {"ReturnValue", "float", ReturnParam}}},
-		{"GetRemainingTimeText", StaticPure,
-			{{"endDateTime", "FDateTime", ConstParam}, {"timeFormat", "ERemainingTimeFormat", InParam}, {"numberOfDigits", "int32", ConstParam}, ReturnText}},
+		{"GetNextUpdateRate", StaticCallable | FUNC_HasOutParms, {{"endTime", "FDateTime", ConstRefParam}, {"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTimeText", StaticPure | FUNC_HasOutParms,
+			{{"endDateTime", "FDateTime", ConstRefParam}, {"timeFormat", "ERemainingTimeFormat", InParam}, {"numberOfDigits", "int32", ConstParam}, ReturnText}},
 		{"GetTextArrayBasedOnSourceTags", StaticPure, {{"tags", "EItemSourceTag", ConstParam}, ReturnTexts}},
 		{"GetTextArrayBasedOnSpecialProperties", StaticPure, {{"propertyFlags", "ECustomizationSpecialProperty", ConstParam}, ReturnTexts}},
 		{"GetTextBasedOnRarity", StaticPure, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
@@ -55,8 +55,8 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 		{"SetConditionalWidgetVisibility", StaticCallable,
 			{{"widget", "UWidget*", InParam}, {"condition", "bool", ConstParam}, {"trueVisibility", "ESlateVisibility", ConstParam},
 				{"falseVisibility", "ESlateVisibility", ConstParam}}},
-		{"Truncate", StaticPure, {{"str", "FString", ConstParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
-		{"WrapTextWithStyleTag", StaticPure, {{"text", "FText", ConstParam}, {"style", "FText", ConstParam}, ReturnText}},
+		{"Truncate", StaticPure, {{"str", "FString", InParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
+		{"WrapTextWithStyleTag", StaticPure, {{"text", "FText", InParam}, {"style", "FText", InParam}, ReturnText}},
 	};
 	ExpectFunctions(TextKit(), Expected);
 	EXPECT_EQ(FindProperty<FProperty>(TextKit()->FindFunctionByName("HasOuter"), "object")->GetMetaData("NativeConst"), "")

@@ -22,8 +22,6 @@ namespace
 	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags StaticCallable = Callable | FUNC_Static;
 	constexpr EFunctionFlags StaticCosmetic = StaticCallable | FUNC_BlueprintCosmetic;
-	// A const reference is an input as reflection sees it.
-	constexpr EPropertyFlags ConstRef = ConstParam;
 
 	int32 CountInside(const UObject* Outer, const UClass* Class)
 	{
@@ -180,7 +178,7 @@ TEST_F(VELAudioTest, TheAbstractSsotSubsystemIsMadeOnlyThroughSubclasses)
 		{"SSOTDataTable", EditPublic},
 	});
 	ExpectFunction(Subsystem, {"PostEventSoftPtrOnComponent", Callable,
-								  {{"inComponent", "UAkComponent*", InParam}, {"inEventString", "FString", ConstRef}}});
+								  {{"inComponent", "UAkComponent*", InParam}, {"inEventString", "FString", InParam}}});
 
 	ExpectBlueprintStruct(Types().Struct("VELAudioSSOTRow"), FindObject<UScriptStruct>(nullptr, "/Script/Engine.TableRowBase"));
 	ExpectDefaults(Types().Struct("VELAudioSSOTRow"), {{"AudioEvent", "null"}, {"HasRoot", "false"}});
@@ -253,17 +251,17 @@ TEST_F(VELAudioTest, TheSoundLibraryOffersItsNineCalls)
 	ExpectFunction(Library, {"VEL_LoadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRef}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", StaticCosmetic,
 								{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRef}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRef}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, InParam}}});
 	ExpectFunction(Library, {"PostAkAudioEvent", StaticCallable, {{"audioEvent", "UAkAudioEvent*", InParam}}});
 	ExpectFunction(Library, {"PostEventByNameOnComponent", StaticCosmetic,
-								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", ConstRef}}});
+								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});
 	EXPECT_EQ(FunctionNames(Library).Num(), 9);
 }
 

@@ -101,8 +101,8 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 										 "SetPreferredLine", "StopActiveConversation"}));
 	ExpectFunction(Cheat, {"InterruptActiveConversation", Callable, {}});
 	ExpectFunction(Cheat, {"SetIgnorePlayLimits", Callable, {{"value", "bool", InParam}}});
-	ExpectFunction(Cheat, {"SetPreferredConversation", Callable, {{"conversationId", "FString", ConstParam}}});
-	ExpectFunction(Cheat, {"SetPreferredLine", Callable, {{"lineId", "FString", ConstParam}}});
+	ExpectFunction(Cheat, {"SetPreferredConversation", Callable, {{"conversationId", "FString", InParam}}});
+	ExpectFunction(Cheat, {"SetPreferredLine", Callable, {{"lineId", "FString", InParam}}});
 	ExpectFunction(Cheat, {"StopActiveConversation", Callable, {}});
 
 	UObject* Object = NewObject<UObject>(nullptr, MakeScriptClass(Cheat));

@@ -13,8 +13,8 @@ namespace
 
 	const FExpectedParam System{"system", "UVELFXInstance*", InParam};
 	const FExpectedParam Component{"component", "UNiagaraComponent*", InParam};
-	const FExpectedParam Tag{"tag", "FGameplayTag", ConstParam};
-	const FExpectedParam Tags{"tags", "FGameplayTagContainer", ConstParam};
+	const FExpectedParam Tag{"tag", "FGameplayTag", ConstRefParam};
+	const FExpectedParam Tags{"tags", "FGameplayTagContainer", ConstRefParam};
 	const FExpectedParam ReturnBool{"ReturnValue", "bool", ReturnParam};
 	const FExpectedParam ReturnInt{"ReturnValue", "int32", ReturnParam};
 	const FExpectedParam ReturnComponent{"ReturnValue", "UNiagaraComponent*", ReturnParam};
@@ -22,8 +22,8 @@ namespace
 
 	// The registry's functions in declaration order.
 	const std::vector<FExpectedFunction> RegistryFunctions = {
-		{"AddFXTag", Callable, {Tag}},
-		{"AppendFXTags", Callable, {Tags}},
+		{"AddFXTag", Callable | FUNC_HasOutParms, {Tag}},
+		{"AppendFXTags", Callable | FUNC_HasOutParms, {Tags}},
 		{"ContainsFXComponent", Pure, {System, Component, ReturnBool}},
 		{"ContainsFXComponentSlow", Pure | FUNC_HasOutParms, {Component, {"outSystem", "UVELFXInstance*", OutParam}, ReturnBool}},
 		{"ContainsFXSystem", Pure, {System, ReturnBool}},
@@ -43,12 +43,12 @@ namespace
 		{"IsSystemVisible", Pure, {System, ReturnBool}},
 		{"LockAndSetSystemVisibility", Callable, {System, {"visibility", "bool", InParam}}},
 		{"LockSystemVisibility", Callable, {System}},
-		{"RemoveFXTag", Callable, {Tag}},
-		{"RemoveFXTags", Callable, {Tags}},
-		{"SetFXTags", Callable, {Tags}},
+		{"RemoveFXTag", Callable | FUNC_HasOutParms, {Tag}},
+		{"RemoveFXTags", Callable | FUNC_HasOutParms, {Tags}},
+		{"SetFXTags", Callable | FUNC_HasOutParms, {Tags}},
 		{"SetFXVisibility", Callable, {{"visible", "bool", ConstParam}}},
 		{"SpawnFXComponent", Callable, {System, {"worldContext", "UObject*", InParam}, ReturnComponent}},
-		{"SpawnFXComponentAttached", Callable, {System, {"params", "FVELFXAttachParams", ConstParam}, ReturnComponent}},
+		{"SpawnFXComponentAttached", Callable | FUNC_HasOutParms, {System, {"params", "FVELFXAttachParams", ConstRefParam}, ReturnComponent}},
 		{"UnlockSystemVisibility", Callable, {System}},
 	};
 
@@ -198,7 +198,9 @@ TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 		const FProperty* Param = FindProperty(FunctionOf(Registry(), FunctionName), ParamName);
 		EXPECT_EQ(Param->GetMetaData("EditInline"), "true");
 		const FArrayProperty* Array = CastField<FArrayProperty>(Param);
-		EXPECT_TRUE(HasFlags(Array ? Array->Inner : Param, CPF_InstancedReference | CPF_ExportObject));
+		EXPECT_TRUE(HasFlags(Array ? Array->Inner : Param, CPF_InstancedReference));
+		// A component handed back is exported with its holder; one handed in is not.
+		EXPECT_EQ(HasFlags(Array ? Array->Inner : Param, CPF_ExportObject), std::string_view(ParamName) == "ReturnValue");
 	}
 }
 

@@ -7,6 +7,7 @@
 #include "Containers/UnrealString.h"
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"
+#include "Math/Box.h"
 #include "Math/Color.h"
 #include "Math/Range.h"
 #include "Math/Rotator.h"

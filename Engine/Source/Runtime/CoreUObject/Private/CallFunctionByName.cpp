@@ -54,13 +54,15 @@ namespace
 		return true;
 	}
 
-	// The parameters a command line gives: inputs, not results or out parameters.
+	// The parameters a command line gives: inputs, not results or out parameters. A
+	// structure taken by const reference is passed by reference but still an input.
 	TArray<FProperty*> InputParameters(const UFunction* Function)
 	{
 		TArray<FProperty*> Inputs;
 		for (TFieldIterator<FProperty> It(Function, false); It; ++It)
 		{
-			if (It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_OutParm)) Inputs.Add(*It);
+			const bool bOutput = It->HasAnyPropertyFlags(CPF_OutParm) && !It->HasAnyPropertyFlags(CPF_ConstParm);
+			if (It->HasAnyPropertyFlags(CPF_Parm) && !bOutput) Inputs.Add(*It);
 		}
 		return Inputs;
 	}

@@ -14,6 +14,11 @@ AActor::AActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitia
 	RemoteRole = ROLE_None;
 }
 
+void AActor::BeginPlay()
+{
+	bActorHasBegunPlay = true;
+}
+
 void AActor::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);

@@ -21,6 +21,7 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		{"/Script/Engine.BlendSpace", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
 		{"/Script/Engine.Character", "/Script/Engine.Pawn", CLASS_Config | CLASS_RequiredAPI, "Navigation"},
+		{"/Script/Engine.AnimSingleNodeInstance", "/Script/Engine.AnimInstance", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance"},
 	};
 	constexpr EClassFlags Checked = CLASS_Transient | CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Config
 		| CLASS_DefaultToInstanced | CLASS_Abstract;
@@ -34,6 +35,9 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		EXPECT_EQ(Class->GetMetaData("HideCategories"), Case.HideCategories);
 		EXPECT_TRUE(NewObject<UObject>(nullptr, Class)) << "concrete";
 	}
+	UClass* Asset = Find<UClass>("/Script/Engine.AnimationAsset");
+	ASSERT_TRUE(Asset);
+	EXPECT_TRUE(Asset->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI)) << "only its kinds of asset are made";
 }
 
 TEST(AnimationStandIns, CollisionChannelsAndFloatRangesAreReflectedValues)

@@ -2,6 +2,7 @@
 #include "Commandlets/Commandlet.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "GameFramework/Actor.h"
 #include "FixtureSubsystems.h"
 
 using namespace ReflectionTest;
@@ -127,4 +128,20 @@ TEST(EngineBaseClasses, CommandletsRunByNameAndAnswerWhatMainReturns)
 		EXPECT_EQ(RunCommandlet(NoCommandlet, ""), 1) << NoCommandlet;
 		EXPECT_NE(testing::internal::GetCapturedStderr().find(NoCommandlet), std::string::npos) << "the error names " << NoCommandlet;
 	}
+}
+
+TEST(EngineBaseClasses, AnActorBeginsPlayWhenTheEngineDispatchesIt)
+{
+	LoadModule("Engine");
+	for (const char* Path : {"/Script/Engine.Actor", "/Script/Engine.TargetPoint"})
+	{
+		SCOPED_TRACE(Path);
+		AActor* Actor = static_cast<AActor*>(NewObject<UObject>(nullptr, Find<UClass>(Path)));
+		EXPECT_FALSE(Actor->HasActorBegunPlay());
+		Actor->DispatchBeginPlay();
+		EXPECT_TRUE(Actor->HasActorBegunPlay());
+	}
+	UClass* Point = Find<UClass>("/Script/Engine.TargetPoint");
+	ExpectExportedBlueprintClass(Point, "/Script/Engine.Actor");
+	ExpectDefaultSubobjects(Point, {});
 }

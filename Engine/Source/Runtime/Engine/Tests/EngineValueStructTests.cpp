@@ -58,3 +58,30 @@ TEST(EngineValueStructs, FileAndDirectoryPathsAreEditableStringsStartingEmpty)
 		ExpectDefaults(Struct, {{Case.Member, R"("")"}});
 	}
 }
+
+TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)
+{
+	LoadModule("Engine");
+	UScriptStruct* Box = Find<UScriptStruct>("/Script/CoreUObject.Box");
+	ExpectOwnProperties(Box, {
+		{"Min", "FVector", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "Box"},
+		{"Max", "FVector", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "Box"},
+		{"IsValid", "uint8", CPF_NativeAccessSpecifierPublic, ""},
+	});
+	FStructValue Empty(Box);
+	EXPECT_TRUE(*Empty.As<FBox>() == FBox()) << "no corners and not valid";
+	EXPECT_EQ(ValueText(Box, Empty.Get(), "IsValid"), "0");
+	EXPECT_EQ(FBox(FVector(), FVector(1.0, 1.0, 1.0)).IsValid, 1);
+
+	UScriptStruct* Asset = Find<UScriptStruct>("/Script/CoreUObject.AssetData");
+	ExpectBlueprintStruct(Asset);
+	constexpr EPropertyFlags ReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic;
+	ExpectOwnProperties(Asset, {
+		{"PackageName", "FName", ReadOnly, "AssetData"},
+		{"PackagePath", "FName", ReadOnly, "AssetData"},
+		{"AssetName", "FName", ReadOnly, "AssetData"},
+		{"AssetClassPath", "FString", ReadOnly, "AssetData"},
+	});
+	FStructValue Nothing(Asset);
+	ExpectEmptyOwnValues(Asset, Nothing.Get());
+}

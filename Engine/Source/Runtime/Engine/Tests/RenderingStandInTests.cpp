@@ -47,6 +47,11 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 		{"/Script/Engine.LightComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.ReflectionCaptureComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_Abstract | CLASS_DefaultToInstanced},
+		{"/Script/Engine.SpringArmComponent", "/Script/Engine.SceneComponent", "Mobility Trigger PhysicsVolume", CLASS_DefaultToInstanced},
+		{"/Script/Engine.CameraComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
+		{"/Script/Engine.BillboardComponent", "/Script/Engine.PrimitiveComponent",
+			"Object Activation Components|Activation Physics Collision Lighting Mesh PhysicsVolume Mobility VirtualTexture Trigger",
+			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 	};
 	for (const FComponentCase& Case : Cases)
 	{
@@ -59,6 +64,13 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference)) << "as every component";
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 	}
+
+	EXPECT_TRUE(Find<UClass>("/Script/Engine.BillboardComponent")->HasAnyClassFlags(CLASS_CollapseCategories));
+	for (const char* Spawnable : {"/Script/Engine.SpringArmComponent", "/Script/Engine.CameraComponent", "/Script/Engine.BillboardComponent"})
+	{
+		EXPECT_TRUE(Find<UClass>(Spawnable)->HasMetaData("BlueprintSpawnableComponent")) << Spawnable;
+	}
+	ExpectEnumerators(Find<UEnum>("/Script/Engine.ECameraProjectionMode"), {{"Perspective", 0}, {"Orthographic", 1}});
 
 	UClass* Capture = Find<UClass>("/Script/Engine.ReflectionCapture");
 	ASSERT_TRUE(Capture);

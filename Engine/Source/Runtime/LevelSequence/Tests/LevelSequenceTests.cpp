@@ -4,9 +4,9 @@ using namespace ReflectionTest;
 
 using LevelSequence = TModuleTest<"LevelSequence">;
 
-TEST_F(LevelSequence, RegistersTheSequenceActorAsAPlainActor)
+TEST_F(LevelSequence, RegistersTheSequenceActorAsAPlainActorAndTheSequenceAsAnAsset)
 {
-	EXPECT_EQ(CountPackage("/Script/LevelSequence"), (FPackageCounts{.Classes = 1}));
+	EXPECT_EQ(CountPackage("/Script/LevelSequence"), (FPackageCounts{.Classes = 2}));
 	UClass* Actor = Types().Class("LevelSequenceActor");
 	ExpectExportedBlueprintClass(Actor, "/Script/Engine.Actor");
 	EXPECT_EQ(Actor->ChildProperties, nullptr);
@@ -18,4 +18,11 @@ TEST_F(LevelSequence, RegistersTheSequenceActorAsAPlainActor)
 	ASSERT_TRUE(Module);
 	EXPECT_FALSE(Module->IsGameModule()) << "an engine module";
 	ExpectExports("LevelSequence", {{"_ZN19ALevelSequenceActorC1Ev", "ALevelSequenceActor::ALevelSequenceActor()"}});
+
+	UClass* Sequence = Types().Class("LevelSequence");
+	EXPECT_EQ(Sequence->GetSuperClass(), UObject::StaticClass());
+	EXPECT_TRUE(Sequence->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
+	EXPECT_FALSE(Sequence->HasAnyClassFlags(CLASS_Abstract | CLASS_Config));
+	EXPECT_EQ(Sequence->GetMetaData("BlueprintType").View(), "true");
+	ASSERT_TRUE(NewObject<UObject>(nullptr, Sequence));
 }

@@ -211,10 +211,10 @@ TEST_F(KilnDataManagementTest, ReferenceLibraryAnswersThatNoReferenceLeadsToData
 	UClass* Library = ClassNamed("KilnDataReferenceFunctionLibrary");
 	EXPECT_EQ(FunctionNames(Library), (TArray<FString>{"IsValid", "TryGetData"}));
 	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
-	ExpectFunction(Library, {"IsValid", StaticCallable | FUNC_BlueprintPure,
-		{{"DataReference", "FKilnDataWeakPtr", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"IsValid", StaticCallable | FUNC_BlueprintPure | FUNC_HasOutParms,
+		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"ReturnValue", "bool", ReturnParam}}});
 	ExpectFunction(Library, {"TryGetData", StaticCallable | FUNC_HasOutParms,
-		{{"DataReference", "FKilnDataWeakPtr", ConstParam}, {"OutData", "FKilnDefinitionDataBase", OutParam},
+		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"OutData", "FKilnDefinitionDataBase", OutParam},
 			{"ReturnValue", "bool", ReturnParam}}});
 }
 
@@ -227,9 +227,9 @@ TEST_F(KilnDataManagementTest, RequesterEventsAreProtectedNativeEvents)
 		{{"Slots", "TSet<FKilnDefinitionDataSlot>", OutParam}}});
 	ExpectFunction(Requester, {"IsExpectingPreCachedDataAtInitializationInternal", ProtectedEvent | FUNC_BlueprintPure | FUNC_Const,
 		{{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Requester, {"OnDataUpdatedInternal", ProtectedEvent,
-		{{"Slot", "FKilnDefinitionDataSlot", ConstParam},
-			{"Reference", "FKilnDataWeakPtr", ConstParam}, {"StateChange", "EKilnDataChangeState", InParam}}});
+	ExpectFunction(Requester, {"OnDataUpdatedInternal", ProtectedEvent | FUNC_HasOutParms,
+		{{"Slot", "FKilnDefinitionDataSlot", ConstRefParam},
+			{"Reference", "FKilnDataWeakPtr", ConstRefParam}, {"StateChange", "EKilnDataChangeState", InParam}}});
 }
 
 // Native code raises the events through their wrappers: the native sides run

@@ -274,8 +274,8 @@ TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
 	} Signatures[] = {
 		{"KilnFlowOutputDelegate", {}},
 		{"KilnFlowSuccessOutputDelegate", {{"Success", "bool", InParam}}},
-		{"KilnGetCommandlineParamValueDelegate", {{"OutSucceeded", "bool", InParam}, {"OutValue", "FString", ConstParam}}},
-		{"KilnGetEnvironmentVariableDelegate", {{"OutValue", "FString", ConstParam}}},
+		{"KilnGetCommandlineParamValueDelegate", {{"OutSucceeded", "bool", InParam}, {"OutValue", "FString", InParam}}},
+		{"KilnGetEnvironmentVariableDelegate", {{"OutValue", "FString", InParam}}},
 		{"KilnOverlapMonitorDelegate", {{"Actor", "AActor*", InParam}, {"SceneComponent", "USceneComponent*", InParam}}},
 		{"PawnObserverDelegate", {{"OldPawn", "APawn*", InParam}, {"NewPawn", "APawn*", InParam}}},
 		{"KilnFlowPlayerControllerDelegate", {{"PlayerController", "APlayerController*", InParam}}},
@@ -337,15 +337,15 @@ TEST_F(KilnFlowNodeTest, InputsTakeTheirParametersInDeclaredOrder)
 		const char* Node;
 		FExpectedFunction Function;
 	} Inputs[] = {
-		{"KilnFlowNode_GetCommandlineParamValue", {"Get", Input, {{"ParamName", "FString", ConstParam}}}},
-		{"KilnFlowNode_GetEnvironmentVariable", {"Get", Input, {{"EnvironmentVariableName", "FString", ConstParam}}}},
+		{"KilnFlowNode_GetCommandlineParamValue", {"Get", Input, {{"ParamName", "FString", InParam}}}},
+		{"KilnFlowNode_GetEnvironmentVariable", {"Get", Input, {{"EnvironmentVariableName", "FString", InParam}}}},
 		{"KilnFlowNode_IterationGate", {"Increment", Input, {}}},
 		{"KilnFlowNode_OverlapsMonitor", {"StartMonitoring", Input,
 			{{"InOwner", "AActor*", InParam}, {"TriggerComponentTag", "FName", InParam}, {"bMonitorOnlyOnAuthority", "bool", InParam}}}},
 		{"KilnFlowNode_OverlapsMonitor", {"StopMonitoring", Input, {{"bTriggerEndOverlap", "bool", InParam}}}},
-		{"KilnFlowNode_OverlapsMonitor", {"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private,
+		{"KilnFlowNode_OverlapsMonitor", {"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
 			{{"OverlappedComp", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam}, {"OtherComp", "UPrimitiveComponent*", InParam},
-				{"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam}, {"SweepResult", "FHitResult", ConstParam}}}},
+				{"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam}, {"SweepResult", "FHitResult", ConstRefParam}}}},
 		{"KilnFlowNode_OverlapsMonitor", {"OnEndOverlap", PrivateInput,
 			{{"OverlappedComponent", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
 				{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}}}},

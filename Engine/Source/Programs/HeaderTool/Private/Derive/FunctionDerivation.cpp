@@ -37,6 +37,21 @@ constexpr FFunctionRule FunctionRules[] = {
 	{"FieldNotify", EValueRule::None},
 };
 
+// Blueprints give a pin of these types a literal default of its own, which marks the
+// function as having defaults whichever way the value passes.
+bool TakesMathValue(const FFunction& Function)
+{
+	const auto IsMathValue = [](const FProperty& Param) {
+		const std::string& Name = Param.Type.Name;
+		return Param.Kind == EPropertyKind::Struct && (Name == "FVector" || Name == "FRotator" || Name == "FTransform" || Name == "FBox");
+	};
+	for (const FProperty& Param : Function.Params)
+	{
+		if (IsMathValue(Param)) return true;
+	}
+	return Function.Return && IsMathValue(*Function.Return);
+}
+
 FFunctionFlags AccessFlags(EAccess Access)
 {
 	switch (Access)
@@ -74,9 +89,12 @@ void FModelDeriver::DeriveFunction(FFunction& Function, const FClassDecl& Owner)
 	{
 		DeriveParam(*Function.Return, Owner);
 	}
+	if (TakesMathValue(Function))
+	{
+		Function.Flags.Add(HasDefaults);
+	}
 	// A const callable function that gives something back is a pure one.
-	if (Function.bConst && Function.Flags.Has(BlueprintCallable) && !Seen.bForcedImpure &&
-		(Function.Return || Function.Flags.Has(HasOutParms)))
+	if (Function.bConst && Function.Flags.Has(BlueprintCallable) && !Seen.bForcedImpure && Function.HasOutputs())
 	{
 		Function.Flags.Add(BlueprintPure);
 	}

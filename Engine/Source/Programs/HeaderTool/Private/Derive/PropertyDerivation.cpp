@@ -148,7 +148,7 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 	bEditInline = bEditInline || Property.bInstancedSpecifier;
 	for (FProperty& Element : Property.Inners)
 	{
-		Element.Flags.Add(FlagsForElement(Property.Flags, Element.Kind));
+		Element.Flags.Add(FlagsForElement(Property.Flags, Property.Kind, Element.Kind));
 	}
 	MarkContainer(Property);
 	if (bEditInline)
@@ -167,7 +167,7 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 	{
 		Param.Pass = PassOf(Param.Type);
 	}
-	Param.Flags.Add(PassFlags(Param.Pass));
+	Param.Flags.Add(PassFlags(Param.Pass, Param.Kind));
 	for (const FSpecifier& Specifier : Param.Specifiers)
 	{
 		const FPropertyRule* Rule = FindRule(ParamRules, Specifier.Name);
@@ -199,6 +199,11 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 	if (ApplyTypeFlags(Param))
 	{
 		Param.Metadata["EditInline"] = "true";
+	}
+	// An instanced object handed in stays its owner's; only one handed back is exported with its holder.
+	if (Param.Pass != EParamPass::Return)
+	{
+		Param.Flags.Remove(ExportObject);
 	}
 }
 

@@ -55,25 +55,37 @@ EParamPass PassOf(const FTypeExpr& Type)
 	return bConstValue ? EParamPass::ConstValue : EParamPass::Value;
 }
 
-// A const reference is an input: it differs from a const value only in how
-// the generated code declares it, which the model records as the pass.
-FPropertyFlags PassFlags(EParamPass Pass)
+// A const reference is an input. Blueprints hand a structure or container to it by
+// reference, as they hand an output, but read-only; any other value (a string, a
+// name, a number, a pointer) they copy into the parameter block as a plain input.
+FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 {
 	switch (Pass)
 	{
 	case EParamPass::Member: return {};
 	case EParamPass::Value: return {Parm};
 	case EParamPass::ConstValue: return {Parm, ConstParm};
-	case EParamPass::ConstRef: return {Parm, ConstParm};
+	case EParamPass::ConstRef:
+		if (Kind == EPropertyKind::Struct || IsContainerKind(Kind))
+		{
+			return {Parm, ConstParm, OutParm, ReferenceParm};
+		}
+		return {Parm};
 	case EParamPass::Ref: return {Parm, OutParm};
 	case EParamPass::Return: return {Parm, OutParm, ReturnParm};
 	}
 	return {};
 }
 
-FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ElementKind)
+// A map's keys and values and an optional's value are edited in place, so they are
+// editable where their container is; an array's or set's elements are not.
+FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ContainerKind, EPropertyKind ElementKind)
 {
 	FPropertyFlags Handed = ContainerFlags.Intersect({Config, EditConst});
+	if (ContainerKind == EPropertyKind::Map || ContainerKind == EPropertyKind::Optional)
+	{
+		Handed.Add(ContainerFlags.Intersect({Edit}));
+	}
 	if (IsObjectReferenceKind(ElementKind))
 	{
 		Handed.Add(ContainerFlags.Intersect({ExportObject, PersistentInstance, InstancedReference}));

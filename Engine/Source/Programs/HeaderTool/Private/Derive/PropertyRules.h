@@ -11,10 +11,10 @@ FPropertyFlags ValueTypeTraits(EPropertyKind Kind);
 
 // The parameter's passing as written: "T", "const T", "const T&", "T&".
 EParamPass PassOf(const FTypeExpr& Type);
-FPropertyFlags PassFlags(EParamPass Pass);
+FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind);
 
 // Flags a container property hands down to an element of the given kind.
-FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ElementKind);
+FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ContainerKind, EPropertyKind ElementKind);
 
 bool IsContainerKind(EPropertyKind Kind);
 bool IsObjectReferenceKind(EPropertyKind Kind); // Object, WeakObject, LazyObject, SoftObject

@@ -103,6 +103,18 @@ struct FFunction
 	bool bNeedsWrapper = false;
 	std::string ImplementationName;
 	std::string ValidationName;
+
+	// Whether the function gives something back: a result or a parameter it writes.
+	// A const reference is read-only, whatever flags it carries.
+	bool HasOutputs() const
+	{
+		if (Return) return true;
+		for (const FProperty& Param : Params)
+		{
+			if (Param.Pass == EParamPass::Ref) return true;
+		}
+		return false;
+	}
 };
 
 struct FHeader;

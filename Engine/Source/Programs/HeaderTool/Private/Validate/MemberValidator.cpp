@@ -130,7 +130,7 @@ void FModelValidator::CheckFunction(const FFunction& Function)
 {
 	const std::string Quoted = "'" + Function.Name + "'";
 	const auto Has = [&Function](std::string_view Name) { return FindSpecifier(Function.Specifiers, Name); };
-	const bool bHasOutput = Function.Return || Function.Flags.Has(EFunctionFlag::HasOutParms);
+	const bool bHasOutput = Function.HasOutputs();
 
 	const int Targets = (Has("Server") ? 1 : 0) + (Has("Client") ? 1 : 0) + (Has("NetMulticast") ? 1 : 0);
 	const FSpecifier* NetOption = Has("Reliable") ? Has("Reliable") : Has("Unreliable") ? Has("Unreliable") : Has("WithValidation");
@@ -158,7 +158,7 @@ void FModelValidator::CheckFunction(const FFunction& Function)
 	{
 		Error(Function.Location, "remote call " + Quoted + " cannot return a value");
 	}
-	else if (Targets > 0 && Function.Flags.Has(EFunctionFlag::HasOutParms))
+	else if (Targets > 0 && bHasOutput)
 	{
 		Error(Function.Location, "remote call " + Quoted + " cannot have out parameters");
 	}

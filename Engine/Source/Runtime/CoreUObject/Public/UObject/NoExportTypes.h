@@ -54,6 +54,19 @@ struct FIntPoint
 };
 
 USTRUCT(noexport, BlueprintType)
+struct FBox
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Box)
+	FVector Min;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Box)
+	FVector Max;
+
+	UPROPERTY()
+	uint8 IsValid;
+};
+
+USTRUCT(noexport, BlueprintType)
 struct FRotator
 {
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Rotator)

@@ -52,6 +52,14 @@ public:
 	UFUNCTION()
 	virtual void OnRep_Owner();
 
+	// The engine's call once the actor enters play: runs BeginPlay.
+	void DispatchBeginPlay() { BeginPlay(); }
+	// Whether the actor's own begin-play ran; an override that does not call it leaves this false.
+	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
+
+protected:
+	virtual void BeginPlay();
+
 protected:
 	UPROPERTY(Replicated)
 	uint8 bReplicateMovement : 1;
@@ -83,4 +91,6 @@ protected:
 private:
 	UPROPERTY(EditDefaultsOnly, Category = Replication)
 	uint8 bReplicates : 1;
+
+	bool bActorHasBegunPlay = false;
 };

@@ -249,7 +249,7 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
 	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
-	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstParam});
+	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstRefParam});
 	const std::vector<FExpectedFunction> Functions = {
 		{"Authority_ImposeRevealAuraEffect", Native | FUNC_Protected | FUNC_Const, {Survivor}},
 		{"Authority_TrySetOwningPawn", Native | FUNC_Public, {{"pawn", "APawn*", InParam}}},
@@ -271,7 +271,7 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 		{"OnPlayerTrapped", Event | FUNC_Protected, {{"trappedPlayer", "AVELPlayer*", InParam}}},
 		{"OnRep_OwningPlayerState", Native | FUNC_Private, {}},
 		{"OnSafetyZoneEndOverlap", Native | FUNC_Private, EndOverlap},
-		{"OnTrapDetectionZoneOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Private, BeginOverlap},
+		{"OnTrapDetectionZoneOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, BeginOverlap},
 		{"OnTrapDetectionZoneOverlapEnd", Native | FUNC_Private, EndOverlap},
 		{"OnTrappedInjuredBleedoutKO", Native | FUNC_Private, {{"injuredBleedoutInstigator", "AVELPlayer*", InParam}}},
 		{"OnTrappedPlayerPickedUp", Native | FUNC_Private, {{"picker", "AVELPlayer*", InParam}}},

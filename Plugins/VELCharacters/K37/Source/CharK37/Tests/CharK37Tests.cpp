@@ -484,7 +484,7 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", InParam};
 	const std::vector<FExpectedParam> Overlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
 		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam},
-		{"sweepResult", "FHitResult", ConstParam}};
+		{"sweepResult", "FHitResult", ConstRefParam}};
 	const FExpectedParam Float{"ReturnValue", "float", ReturnParam};
 	const struct
 	{
@@ -492,9 +492,9 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 		std::vector<FExpectedFunction> Functions;
 	} Cases[] = {
 		{"K37FlamePillar",
-			{{"Authority_OnOverlap", FUNC_Final | FUNC_Native | FUNC_Private, Overlap},
-				{"Authority_StartSpawning", Native | FUNC_Public,
-					{{"spawnTransform", "FTransform", ConstParam}, {"flamePillarData", "UK37FlamePillarData*", InParam}}},
+			{{"Authority_OnOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, Overlap},
+				{"Authority_StartSpawning", Native | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+					{{"spawnTransform", "FTransform", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam}}},
 				{"Cosmetic_OnDespawned", Cosmetic | FUNC_Public, {}},
 				{"Cosmetic_OnFlamePillarHit", Cosmetic | FUNC_Public, {Survivor}},
 				{"Despawn", Native | FUNC_Private, {}},
@@ -506,14 +506,14 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 			{{"Cosmetic_OnCancelStarted", Cosmetic | FUNC_Public, {ConstPlayer}}, {"Cosmetic_OnCastStarted", Cosmetic | FUNC_Public, {ConstPlayer}},
 				{"Cosmetic_OnInteractionUpdateStart", Cosmetic | FUNC_Public, {ConstPlayer}}}},
 		{"FlamePillarExitGateMinigame",
-			{{"Authority_SpawnFlamePillarAtLocation", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
-				 {{"location", "FVector", ConstParam}}},
+			{{"Authority_SpawnFlamePillarAtLocation", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
+				 {{"location", "FVector", ConstRefParam}}},
 				{"Authority_StartMinigame", FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Public,
 					{}},
 				{"GetExitArea", Pure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBoxComponent*", ReturnParam}}}}},
 		{"K37VampireAbility",
-			{{"Authority_TrySpawnFlamePillarNearLocation", Pure | FUNC_Const | FUNC_Public,
-				{{"location", "FVector", ConstParam}, {"flamePillarData", "UK37FlamePillarData*", InParam},
+			{{"Authority_TrySpawnFlamePillarNearLocation", Pure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{{"location", "FVector", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam},
 					{"ReturnValue", "AK37FlamePillar*", ReturnParam}}},
 				{"OnRep_ChargeableComponent", Native | FUNC_Const | FUNC_Private, {}}}},
 		{"K37FormSwitchingAbility", {{"GetTransitionDuration", Native | FUNC_Protected, {Float}}}},
@@ -524,7 +524,7 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 			{{"Cosmetic_OnVisibilityChanged", Cosmetic | FUNC_Protected, {{"isVisible", "bool", InParam}}},
 				{"Cosmetic_UpdateScentTrailParticleLifetimeState", Cosmetic | FUNC_Protected, {{"remainingTimerPercent", "float", InParam}}},
 				{"GetScentTrailAngle", Pure | FUNC_Protected, {Float}},
-				{"OnScentParticleCollisionZoneOverlapped", FUNC_Final | FUNC_Native | FUNC_Private, Overlap},
+				{"OnScentParticleCollisionZoneOverlapped", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, Overlap},
 				{"OnScentTrailParticleAcquiredChanged", Native | FUNC_Private, {{"isAcquired", "bool", ConstParam}}}}},
 		{"K37SurvivorScentTrailParticleSpawner",
 			{{"Authority_OnIsRunningAndMovingChanged", Native | FUNC_Private, {{"isRunningAndMoving", "bool", ConstParam}}},

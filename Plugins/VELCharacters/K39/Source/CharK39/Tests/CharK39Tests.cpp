@@ -330,8 +330,8 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 {
 	UClass* Utilities = ClassNamed("K39Utilities");
 	EXPECT_EQ(Utilities->ChildProperties, nullptr);
-	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", Native | FUNC_BlueprintPure | FUNC_Static | FUNC_Public,
-		{{"survivor", "ASurvivor*", InParam}, {"killer", "AKiller*", InParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstParam},
+	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", Native | FUNC_BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+		{{"survivor", "ASurvivor*", InParam}, {"killer", "AKiller*", InParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
 			{"ReturnValue", "bool", ReturnParam}}}});
 	EXPECT_TRUE(FunctionOf(Utilities, "IsSurvivorAbleToBeAffectedByPower")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
@@ -452,7 +452,7 @@ TEST_F(CharK39Test, TheSwingAbilityReplicatesItsSixValuesAtIndicesEightToThirtee
 	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer | FUNC_NetReliable;
 	ExpectFunctions(Ability, {
 		{"OnRep_HasBegunQuickTimeEvent", Native | FUNC_Private, {}},
-		{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private, {{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstParam}}},
+		{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, {{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}},
 		{"Server_CacheSwingData", ServerCall | FUNC_Private,
 			{{"swingData", "FK39TentacleSwingData", InParam}, {"swingResult", "EK39TentacleSwingResult", InParam}}},
 		{"Server_SetHasHitCollision", ServerCall | FUNC_Public, {{"hasHitCollision", "bool", InParam}, {"hitActor", "AActor*", InParam}}},
@@ -850,13 +850,13 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 	});
 
 	const FExpectedParam Swing{"ReturnValue", "FK39TentacleSwingData", ReturnParam};
-	auto Vector = [](const char* Name) { return FExpectedParam{Name, "FVector", ConstParam}; };
+	auto Vector = [](const char* Name) { return FExpectedParam{Name, "FVector", ConstRefParam}; };
 	ExpectFunctions(Targeting, {
-		{"MakeGrabSurvivorSwingData", Pure | FUNC_Public | FUNC_HasOutParms,
+		{"MakeGrabSurvivorSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 			{Vector("hitLocation"), Vector("destination"), Vector("cameraDirection"), {"targetSurvivor", "ASurvivor*", OutParam}, Swing}},
-		{"MakeInvalidSurfaceSwingData", Pure | FUNC_Public, {Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
-		{"MakeInvalidSwingData", Pure | FUNC_Public, {Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
-		{"MakeValidSwingData", Pure | FUNC_Public,
+		{"MakeInvalidSurfaceSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
+		{"MakeInvalidSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
+		{"MakeValidSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 			{Vector("destination"), Vector("surfaceNormal"), Vector("collisionPoint"), Vector("cameraDirection"),
 				{"physicalMaterial", "UPhysicalMaterial*", InParam}, Swing}},
 	});
@@ -1338,11 +1338,11 @@ TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndR
 		{"Cosmetic_OnRazoStopped", Event, {}},
 		{"Cosmetic_OnStartChargeTentacleSwing", Event, {}},
 		{"Cosmetic_OnSurvivorRemovedInfected", Event, {Survivor}},
-		{"Cosmetic_OnTentacleAttached", Event,
+		{"Cosmetic_OnTentacleAttached", Event | FUNC_HasDefaults,
 			{Survivor, {"location", "FVector", InParam}, {"isNonDamaging", "bool", InParam}, {"physicalMaterial", "UPhysicalMaterial*", InParam},
 				{"surfaceNormal", "FVector", InParam}}},
 		{"Cosmetic_OnTentacleLaunched", Event, {{"isSuccess", "bool", ConstParam}}},
-		{"Cosmetic_OnTentacleRetracting", Event, {{"location", "FVector", ConstParam}}},
+		{"Cosmetic_OnTentacleRetracting", Event | FUNC_HasOutParms | FUNC_HasDefaults, {{"location", "FVector", ConstRefParam}}},
 		{"Cosmetic_OnTentacleSwingCancelled", Event, {}},
 		{"Cosmetic_OnTentacleSwingCharged", Event, {}},
 		{"Cosmetic_OnTentacleSwingEnded", Event, {}},
@@ -1352,7 +1352,7 @@ TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndR
 		{"Cosmetic_OnWithdrawalPause", Event, {}},
 		{"Cosmetic_OnWithdrawalStart", Event, {{"withdrawalTime", "float", InParam}}},
 		{"Cosmetic_OnWithdrawalUnpause", Event, {}},
-		{"Cosmetic_UpdateTentacle", Event, {{"settings", "FK39TentacleCosmeticSettings", ConstParam}}},
+		{"Cosmetic_UpdateTentacle", Event | FUNC_HasOutParms, {{"settings", "FK39TentacleCosmeticSettings", ConstRefParam}}},
 		{"GetTentaclesActor", Pure | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
 	});
 
@@ -1418,9 +1418,9 @@ TEST_F(CharK39Test, TheSurvivorsCosmeticActorHearsTheInfectionAndTheReticleAimed
 	ExpectFunctions(Survivor, {
 		{"Cosmetic_OnInfectedAdded", Event, {}},
 		{"Cosmetic_OnInfectedRemoved", Event, {}},
-		{"Cosmetic_OnUpdateTargetingReticle", Event,
-			{{"location", "FVector", ConstParam}, {"targetedSurvivor", "ASurvivor*", InParam}, {"isNonDamagingSwing", "bool", ConstParam},
-				{"surfaceNormal", "FVector", ConstParam}}},
+		{"Cosmetic_OnUpdateTargetingReticle", Event | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"location", "FVector", ConstRefParam}, {"targetedSurvivor", "ASurvivor*", InParam}, {"isNonDamagingSwing", "bool", ConstParam},
+				{"surfaceNormal", "FVector", ConstRefParam}}},
 	});
 
 	UClass* Script = MakeScriptClass(Survivor);

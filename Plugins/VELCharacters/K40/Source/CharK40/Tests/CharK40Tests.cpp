@@ -414,10 +414,10 @@ TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobjec
 		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
 	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
-	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstParam});
+	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstRefParam});
 	ExpectFunctions(Projectile, {
 		{"Cosmetic_OnTeleportedThroughDoor", CosmeticEvent | FUNC_Protected, {}},
-		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected, BeginOverlap},
+		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_HasOutParms, BeginOverlap},
 		{"NearMissOverlapEnd", Native | FUNC_Protected, EndOverlap},
 	});
 }
@@ -439,7 +439,7 @@ TEST_F(CharK40Test, TheAttachedProjectileIsAPoolableActorWhoseEventsReachItsBlue
 		{"Cosmetic_OnAoERemoved", Cosmetic, {}},
 		{"Cosmetic_OnAOESizeChanged", Cosmetic, {{"currentAOESize", "float", ConstParam}}},
 		{"Cosmetic_OnProjectileRetrieved", Cosmetic, {}},
-		{"Cosmetic_OnSpawned", Cosmetic, {{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
+		{"Cosmetic_OnSpawned", Cosmetic | FUNC_HasDefaults, {{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
 		{"GetAOEExpansionDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
 		{"GetAOEShrinkingDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
 		{"IsActive", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
@@ -582,8 +582,8 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 	ExpectFunctions(Ability, {
 		{"Authority_OnBatteryPowerChargeChanged", Native | FUNC_Public,
 			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
-		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public,
-			{{"completed", "bool", InParam}, {"instigatorsForCompletion", "TArray<AActor*>", ConstParam}}},
+		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public | FUNC_HasOutParms,
+			{{"completed", "bool", InParam}, {"instigatorsForCompletion", "TArray<AActor*>", ConstRefParam}}},
 		{"Cosmetic_OnBatteryPowerChargeChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
 		{"OnRep_BatteryPowerChargeableComponent", Native | FUNC_Private | FUNC_Const, {}},
 		{"OnRep_TeleportTargets", Native | FUNC_Private, {}},
@@ -1012,7 +1012,7 @@ TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotatio
 	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer;
 	ExpectFunctions(Component, {
 		{"Server_OnCameraDirectionInputPressed", ServerCall | FUNC_NetReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
-		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstParam}}},
+		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private | FUNC_HasOutParms, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstRefParam}}},
 		{"Server_SetCameraToTargetByDoorID", ServerCall | FUNC_NetReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
 	});
 	for (const FString& Name : FunctionNames(Component))

@@ -31,6 +31,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category=Math)
 	void Describe(FString& OutText) const;
 
+	// Read-only inputs by reference give nothing back: the const function stays impure.
+	UFUNCTION(BlueprintCallable, Category=Math)
+	void Frame(const FVector& Center, const TArray<FString>& Names, const FName& Label) const;
+
 	UFUNCTION(BlueprintImplementableEvent, Category=Events)
 	void OnChanged(const TArray<int32>& Values);
 

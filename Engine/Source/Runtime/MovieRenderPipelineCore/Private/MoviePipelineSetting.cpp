@@ -1,4 +1,3 @@
-#include "Modules/ModuleManager.h"
 #include "MoviePipelineSetting.h"
 
 UMoviePipelineSetting::UMoviePipelineSetting() : bEnabled(true)
@@ -19,5 +18,3 @@ FText UMoviePipelineSetting::GetFooterText() const
 {
 	return FText::GetEmpty();
 }
-
-IMPLEMENT_MODULE(FDefaultModuleImpl, MovieRenderPipelineCore)

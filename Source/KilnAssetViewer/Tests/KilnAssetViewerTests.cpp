@@ -1,0 +1,1024 @@
+// The asset viewer: the viewer actor with its data sources and view controllers, the
+// camera and sockets, lighting, camera sequences, screenshots, animation preview and
+// operations, checked through the registry as the editor sees them.
+#include "GameFramework/Actor.h"
+#include "ModuleTest.h"
+#include "SerializationTestSupport.h"
+#include "UObject/ScriptClass.h"
+#include "UObject/ScriptDelegates.h"
+#include <string>
+
+using namespace ReflectionTest;
+
+namespace
+{
+	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
+	constexpr EPropertyFlags InstanceOnly = Edit | CPF_DisableEditOnTemplate | CPF_Transient;
+	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags Protected = CPF_NativeAccessSpecifierProtected;
+	constexpr EPropertyFlags Private = CPF_NativeAccessSpecifierPrivate;
+	// Blueprints bind to a delegate field but neither broadcast nor edit it.
+	constexpr EPropertyFlags Assignable = CPF_BlueprintVisible | CPF_BlueprintAssignable | CPF_InstancedReference | Public;
+	constexpr EPropertyFlags DelegateField = CPF_BlueprintVisible | Public;
+	constexpr EPropertyFlags Instanced = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
+
+	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
+	constexpr EFunctionFlags Handler = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
+
+	const FExpectedParam ReturnsBool{"ReturnValue", "bool", ReturnParam};
+	const FExpectedParam ReturnsFloat{"ReturnValue", "float", ReturnParam};
+	const FExpectedParam ReturnsString{"ReturnValue", "FString", ReturnParam};
+
+	using FCase = std::vector<FExpectedFunction>;
+
+	UClass* ViewerClass(const char* Name) { return Types("KilnAssetViewer").Class(Name); }
+
+	// Each of Owner's delegate fields: public, bindable by Blueprints, of the signature given.
+	void ExpectDelegateFields(const UStruct* Owner, const std::vector<std::pair<const char*, const char*>>& Fields)
+	{
+		for (const auto& [Name, Signature] : Fields)
+		{
+			SCOPED_TRACE(Name);
+			const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Owner, Name);
+			EXPECT_EQ(FlagNames(Property), UE::PropertyFlagNames(Assignable));
+			EXPECT_EQ(Property->SignatureFunction, Types("KilnAssetViewer").Delegate(Signature));
+		}
+	}
+}
+
+using KilnAssetViewerTest = TModuleTest<"KilnAssetViewer">;
+
+TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
+{
+	ExpectGameModule("KilnAssetViewer", {.Classes = 24, .Structures = 5, .Enumerations = 2, .DelegateSignatures = 13});
+	const struct
+	{
+		const char* Name;
+		const char* Super;
+		EClassFlags Flags; // among Checked
+		const char* Config;
+		const char* HideCategories;
+	} Cases[] = {
+		{"KilnAssetViewer", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetViewDataSource", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_Transient, "Engine", ""},
+		{"KilnAssetViewData", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_Transient, "Engine", ""},
+		{"KilnAssetViewController", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_Transient, "Engine", ""},
+		{"KilnAssetViewCamera", "/Script/Engine.Pawn", CLASS_Config, "Game", "Navigation"},
+		{"KilnAssetViewSpringArmComponent", "/Script/Engine.SpringArmComponent", CLASS_Config | CLASS_DefaultToInstanced, "Engine",
+			"Mobility Trigger PhysicsVolume"},
+		{"KilnAssetViewSocket", "/Script/Engine.TargetPoint", CLASS_Config, "Engine", ""},
+		{"KilnAssetViewInputModeBPLibrary", "/Script/Engine.BlueprintFunctionLibrary", CLASS_None, "Engine", ""},
+		{"KilnAssetEnvironmentSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetLightingSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetLightingRig", "/Script/Engine.Actor", CLASS_Config | CLASS_Abstract, "Engine", ""},
+		{"KilnAssetLightGroup", "/Script/CoreUObject.Object", CLASS_None, "Engine", ""},
+		{"KilnAssetViewCameraSequenceSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetViewScreenshotSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnWatermarkComponent", "/Script/Engine.BillboardComponent",
+			CLASS_Config | CLASS_DefaultToInstanced | CLASS_EditInlineNew | CLASS_CollapseCategories, "Engine",
+			"Object Activation Components|Activation Physics Collision Lighting Mesh PhysicsVolume Mobility VirtualTexture Trigger"},
+		{"KilnAssetViewerAnimationSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetViewerAnimationAssetWrapper", "/Script/CoreUObject.Object", CLASS_None, "Engine", ""},
+		{"KilnAssetViewCompositeSkeletalMeshComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced, "Engine", ""},
+		{"KilnAssetViewerOperationSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
+		{"KilnAssetViewerOperation", "/Script/CoreUObject.Object", CLASS_Abstract, "Engine", ""},
+		{"KilnAssetViewerFlushEngineSystemsOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
+		{"KilnAssetViewerNavigationOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
+		{"KilnAssetViewerScreenshotOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
+		{"KilnAssetViewerWarmUpClothOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
+	};
+	constexpr EClassFlags Checked = CLASS_Abstract | CLASS_Transient | CLASS_Config | CLASS_DefaultToInstanced | CLASS_EditInlineNew
+		| CLASS_CollapseCategories | CLASS_MinimalAPI;
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UClass* Class = ViewerClass(Case.Name);
+		const std::string_view Name = Case.Name;
+		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_MatchedSerializers));
+		EXPECT_EQ(UE::ClassFlagNames(Class->ClassFlags & Checked), UE::ClassFlagNames(Case.Flags));
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_RequiredAPI), Name != "KilnAssetViewerAnimationAssetWrapper") << "exported whole";
+		EXPECT_EQ(Class->ClassConfigName, FName(Case.Config));
+		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), Case.HideCategories);
+		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), Class->HasAnyClassFlags(CLASS_DefaultToInstanced));
+		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
+		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
+		EXPECT_EQ(Class->GetMetaData("IncludePath").View(), std::string(Case.Name) + ".h");
+		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num()) << "nothing of the viewer replicates";
+	}
+	// The actors hold instanced references, as every actor does; plain objects only where a field is
+	// instanced or a delegate field is.
+	for (const char* Name : {"KilnAssetViewer", "KilnAssetViewCamera", "KilnAssetViewSocket", "KilnAssetLightGroup", "KilnAssetViewDataSource",
+			 "KilnAssetViewData", "KilnAssetViewController"})
+	{
+		EXPECT_TRUE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
+	}
+	for (const char* Name : {"KilnAssetViewerOperation", "KilnAssetViewerNavigationOperation", "KilnAssetViewInputModeBPLibrary",
+			 "KilnAssetViewerAnimationAssetWrapper"})
+	{
+		EXPECT_FALSE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
+	}
+}
+
+TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)
+{
+	for (const char* Name : {"KilnAssetViewDataSource", "KilnAssetViewData", "KilnAssetViewController", "KilnAssetLightingRig", "KilnAssetViewerOperation"})
+	{
+		SCOPED_TRACE(Name);
+		UClass* Abstract = ViewerClass(Name);
+		EXPECT_EQ(NewObject<UObject>(nullptr, Abstract), nullptr);
+		UClass* Content = MakeScriptClass(Abstract);
+		ASSERT_TRUE(Content);
+		UObject* Made = NewObject<UObject>(nullptr, Content);
+		ASSERT_TRUE(Made);
+		ExpectEmptyOwnValues(Abstract, Made);
+		EXPECT_EQ(Content->HasAnyClassFlags(CLASS_Transient), Abstract->HasAnyClassFlags(CLASS_Transient)) << "never saved, like its base";
+	}
+	for (const char* Name : {"KilnAssetViewerFlushEngineSystemsOperation", "KilnAssetViewerNavigationOperation", "KilnAssetViewerScreenshotOperation",
+			 "KilnAssetViewerWarmUpClothOperation"})
+	{
+		EXPECT_TRUE(NewObject<UObject>(nullptr, ViewerClass(Name))) << Name;
+	}
+}
+
+TEST_F(KilnAssetViewerTest, TheViewerHoldsItsSourcesControllersAndSocketAndStartsEmpty)
+{
+	UClass* Viewer = ViewerClass("KilnAssetViewer");
+	const char* Category = "KilnAssetViewer";
+	ExpectOwnProperties(Viewer, {
+		{"LoadingStateChanged", "FAssetViewerLoadingStateChanged", DelegateField, Category},
+		{"AssetViewDataSourceSelectionStateChanged", "FAssetViewerViewDataSourceSelectionStateChanged", DelegateField, Category},
+		{"AssetViewControllerSelectionStateChanged", "FAssetViewerViewControllerSelectionStateChanged", DelegateField, Category},
+		{"AssetViewDataSourceBaseClass", "TSubclassOf<UKilnAssetViewDataSource>", Edit | Private, Category, true},
+		{"AssetViewControllerBaseClass", "TSubclassOf<UKilnAssetViewController>", Edit | Private, Category, true},
+		{"AssetSocket", "AKilnAssetViewSocket*", InstanceOnly | Private, Category, true},
+		{"AssetViewDataSourceOptions", "TArray<FKilnAssetViewOption>", InstanceOnly | Private, Category, true},
+		{"AssetViewDataSources", "TMap<FString, UKilnAssetViewDataSource*>", InstanceOnly | Private, Category, true},
+		{"AssetViewControllers", "TArray<UKilnAssetViewController*>", InstanceOnly | Private, Category, true},
+		{"bIsLoading", "bool", Edit | Private, Category, true},
+		{"SelectedAssetViewDataSource", "UKilnAssetViewDataSource*", Edit | Private, Category, true},
+		{"SelectedAssetViewController", "UKilnAssetViewController*", Edit | Private, Category, true},
+	});
+	ExpectDelegateFields(Viewer, {{"LoadingStateChanged", "AssetViewerLoadingStateChanged"},
+		{"AssetViewDataSourceSelectionStateChanged", "AssetViewerViewDataSourceSelectionStateChanged"},
+		{"AssetViewControllerSelectionStateChanged", "AssetViewerViewControllerSelectionStateChanged"}});
+	ExpectEmptyOwnValues(Viewer, Viewer->GetDefaultObject());
+	EXPECT_EQ(FindProperty<FClassProperty>(Viewer, "AssetViewDataSourceBaseClass")->MetaClass, ViewerClass("KilnAssetViewDataSource"));
+	EXPECT_FALSE(FindProperty(Viewer, "AssetSocket")->HasAnyPropertyFlags(CPF_InstancedReference)) << "the socket is placed on its own";
+	ExpectDefaultSubobjects(Viewer, {});
+}
+
+TEST_F(KilnAssetViewerTest, SourcesItemsAndControllersKeepTheirStateForSubclassesToDrive)
+{
+	constexpr EPropertyFlags EditProtected = Edit | Protected;
+	UClass* Source = ViewerClass("KilnAssetViewDataSource");
+	ExpectOwnProperties(Source, {
+		{"LoadingStateChanged", "FAssetViewDataSourceLoadingStateChanged", DelegateField, "KilnAssetViewDataSource"},
+		{"AssetViewDataSelectionStateChanged", "FAssetViewDataSourceSelectionStateChanged", DelegateField, "KilnAssetViewDataSource"},
+		{"Id", "FString", EditProtected, "KilnAssetViewDataSource"},
+		{"DisplayName", "FString", EditProtected, "KilnAssetViewDataSource"},
+		{"AssetViewDataOptions", "TArray<FKilnAssetViewOption>", EditProtected, "KilnAssetViewDataSource"},
+		{"AssetViewDatas", "TMap<FString, UKilnAssetViewData*>", InstanceOnly | Protected, "KilnAssetViewDataSource"},
+		{"bIsLoading", "bool", EditProtected, "KilnAssetViewDataSource"},
+		{"SelectedAssetViewData", "UKilnAssetViewData*", EditProtected, "KilnAssetViewDataSource"},
+	});
+	ExpectDelegateFields(Source, {{"LoadingStateChanged", "AssetViewDataSourceLoadingStateChanged"},
+		{"AssetViewDataSelectionStateChanged", "AssetViewDataSourceSelectionStateChanged"}});
+
+	UClass* Data = ViewerClass("KilnAssetViewData");
+	ExpectOwnProperties(Data, {
+		{"LoadingStateChanged", "FAssetViewDataLoadingStateChanged", DelegateField, "KilnAssetViewData"},
+		{"Id", "FString", Edit | Private, "KilnAssetViewData", true},
+		{"DisplayName", "FString", Edit | Private, "KilnAssetViewData", true},
+		{"bIsLoading", "bool", Edit | Private, "KilnAssetViewData", true},
+	});
+	ExpectDelegateFields(Data, {{"LoadingStateChanged", "AssetViewDataLoadingStateChanged"}});
+
+	UClass* Controller = ViewerClass("KilnAssetViewController");
+	ExpectOwnProperties(Controller, {
+		{"LoadingStateChanged", "FAssetViewControllerLoadingStateChanged", DelegateField, "KilnAssetViewController"},
+		{"bIsLoading", "bool", Edit | Private, "KilnAssetViewController", true},
+	});
+	ExpectDelegateFields(Controller, {{"LoadingStateChanged", "AssetViewControllerLoadingStateChanged"}});
+
+	UScriptStruct* Option = Types("KilnAssetViewer").Struct("KilnAssetViewOption");
+	ExpectBlueprintStruct(Option);
+	ExpectOwnProperties(Option, {
+		{"Id", "FString", Edit | Public, "KilnAssetViewOption"},
+		{"DisplayName", "FString", Edit | Public, "KilnAssetViewOption"},
+		{"Thumbnail", "UTexture2D*", Edit | Public, "KilnAssetViewOption"},
+	});
+	FStructValue Blank(Option);
+	ExpectEmptyOwnValues(Option, Blank.Get());
+}
+
+TEST_F(KilnAssetViewerTest, TheViewerAndItsPartsReferToOneAnotherByPlainReferences)
+{
+	// Who holds whom: the camera, animation system and operations hold the viewer; the viewer
+	// and camera hold the socket; the screenshot operation holds the camera and the screenshot system.
+	const struct
+	{
+		const char* Owner;
+		const char* Field;
+		const char* Held;
+	} Cases[] = {
+		{"KilnAssetViewer", "AssetSocket", "KilnAssetViewSocket"},
+		{"KilnAssetViewCamera", "AssetViewer", "KilnAssetViewer"},
+		{"KilnAssetViewCamera", "AssetSocket", "KilnAssetViewSocket"},
+		{"KilnAssetViewerAnimationSystem", "AssetViewer", "KilnAssetViewer"},
+		{"KilnAssetViewerFlushEngineSystemsOperation", "AssetViewer", "KilnAssetViewer"},
+		{"KilnAssetViewerNavigationOperation", "AssetViewer", "KilnAssetViewer"},
+		{"KilnAssetViewerWarmUpClothOperation", "AssetViewer", "KilnAssetViewer"},
+		{"KilnAssetViewerScreenshotOperation", "CameraSystem", "KilnAssetViewCamera"},
+		{"KilnAssetViewerScreenshotOperation", "ScreenshotSystem", "KilnAssetViewScreenshotSystem"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(std::string(Case.Owner) + "." + Case.Field);
+		const FObjectProperty* Property = FindProperty<FObjectProperty>(ViewerClass(Case.Owner), Case.Field);
+		EXPECT_EQ(Property->PropertyClass, ViewerClass(Case.Held));
+		EXPECT_FALSE(Property->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
+	}
+
+	// A placed camera points at the placed viewer, and both at the socket; the references survive a save
+	// that is the camera's own, while the run-time socket references are never written.
+	UObject* Viewer = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer"));
+	UObject* Socket = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewSocket"));
+	UObject* Camera = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewCamera"));
+	ValueOf<UObject*>(Camera, "AssetViewer") = Viewer;
+	ValueOf<UObject*>(Camera, "AssetSocket") = Socket;
+	ValueOf<UObject*>(Viewer, "AssetSocket") = Socket;
+	const TArray<FString> Saved = SavedPropertyNames(SaveObject(Camera, true));
+	EXPECT_TRUE(Saved.Contains(FString("AssetViewer")));
+	EXPECT_FALSE(Saved.Contains(FString("AssetSocket")));
+	EXPECT_FALSE(SavedPropertyNames(SaveObject(Viewer, true)).Contains(FString("AssetSocket")));
+}
+
+TEST_F(KilnAssetViewerTest, TheViewersBeginPlaySkipsTheActorsOwnWhoeverCallsIt)
+{
+	UClass* Viewer = ViewerClass("KilnAssetViewer");
+	ExpectFunction(Viewer, {"BeginPlay", Callable, {}});
+
+	// The engine's own call and a Blueprint's call both leave the actor's begin-play undone.
+	AActor* Placed = static_cast<AActor*>(NewObject<UObject>(nullptr, Viewer));
+	Placed->DispatchBeginPlay();
+	EXPECT_FALSE(Placed->HasActorBegunPlay());
+	FParameterRecord(FunctionOf(Viewer, "BeginPlay")).Call(Placed);
+	EXPECT_FALSE(Placed->HasActorBegunPlay());
+
+	// Any other actor of the module runs it.
+	AActor* Lighting = static_cast<AActor*>(NewObject<UObject>(nullptr, ViewerClass("KilnAssetLightingSystem")));
+	Lighting->DispatchBeginPlay();
+	EXPECT_TRUE(Lighting->HasActorBegunPlay());
+}
+
+TEST_F(KilnAssetViewerTest, TheCameraMakesItsArmAndCameraAndTheSocketItsArm)
+{
+	UClass* Camera = ViewerClass("KilnAssetViewCamera");
+	UClass* Socket = ViewerClass("KilnAssetViewSocket");
+	// Besides their bases' components, which add none; neither is attached to the other.
+	ExpectDefaultSubobjects(Camera, {
+		{"SpringArm", "SpringArm", "/Script/KilnAssetViewer.KilnAssetViewSpringArmComponent"},
+		{"Camera", "Camera", "/Script/Engine.CameraComponent"},
+	});
+	ExpectDefaultSubobjects(Socket, {{"SpringArm", "SpringArm", "/Script/KilnAssetViewer.KilnAssetViewSpringArmComponent"}});
+	ExpectDefaultSubobjects(Types("Engine").Class("Pawn"), {});
+	ExpectDefaultSubobjects(Types("Engine").Class("TargetPoint"), {});
+
+	UObject* Placed = NewObject<UObject>(nullptr, Camera);
+	UObject* Arm = ValueOf<UObject*>(Placed, "SpringArm");
+	UObject* Lens = ValueOf<UObject*>(Placed, "Camera");
+	ASSERT_TRUE(Arm && Lens);
+	EXPECT_NE(Arm, ValueOf<UObject*>(Camera->GetDefaultObject(), "SpringArm")) << "each camera owns its arm";
+	EXPECT_EQ(Arm->GetOuter(), Placed);
+	EXPECT_EQ(ValueText(Lens, "AttachParent"), "null");
+	EXPECT_EQ(ValueText(Arm, "AttachParent"), "null");
+	EXPECT_EQ(ValueText(Placed, "RootComponent"), "null");
+	for (const char* Field : {"SpringArm", "Camera"})
+	{
+		EXPECT_EQ(FlagNames(PropertyOf(Camera, Field)) , UE::PropertyFlagNames(Edit | Instanced | Public | CPF_ZeroConstructor | CPF_IsPlainOldData
+			| CPF_NoDestructor | CPF_HasGetValueTypeHash)) << Field;
+		EXPECT_EQ(PropertyOf(Camera, Field)->GetMetaData("EditInline").View(), "true") << Field;
+	}
+
+	// The spring arm keeps every setting of the engine's.
+	UObject* EngineArm = Types("Engine").Class("SpringArmComponent")->GetDefaultObject();
+	for (TFieldIterator<FProperty> It(Types("Engine").Class("SpringArmComponent")); It; ++It)
+	{
+		EXPECT_EQ(ValueText(Arm, *It->GetName()), ValueText(EngineArm, *It->GetName())) << *It->GetName();
+	}
+	EXPECT_EQ(ViewerClass("KilnAssetViewSpringArmComponent")->ChildProperties, nullptr);
+}
+
+TEST_F(KilnAssetViewerTest, TheCameraStartsAtZeroWithAutoFocusAndTurningTheSubjectOn)
+{
+	UClass* Camera = ViewerClass("KilnAssetViewCamera");
+	const char* Category = "KilnAssetViewCamera";
+	std::vector<FExpectedProperty> Expected = {
+		{"SpringArm", "UKilnAssetViewSpringArmComponent*", Edit | Public, Category},
+		{"Camera", "UCameraComponent*", Edit | Public, Category},
+		{"AssetViewer", "AKilnAssetViewer*", Edit | Public, Category},
+		{"PanFactorXY", "FVector", Edit | Public, Category},
+		{"RotationFactorXY", "FVector", Edit | Public, Category},
+		{"ZoomFactor", "float", Edit | Public, Category},
+	};
+	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed", "DefaultZoomDistance",
+			 "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio", "ExposureBias", "FieldOfView", "RollAngle"})
+	{
+		Expected.push_back({Name, "float", Edit | Private, Category, true});
+	}
+	const std::vector<FExpectedProperty> Rest = {
+		{"bUseDepthOfField", "bool", Edit | Private, Category, true},
+		{"BlurAmount", "float", Edit | Private, Category, true},
+		{"bUseAutoFocus", "bool", Edit | Private, Category, true},
+		{"AutoFocusOffsetXY", "FVector", Edit | Private, Category, true},
+		{"bShowAutoFocusTarget", "bool", Edit | Private, Category, true},
+		{"SocketName", "FName", Edit | Private, Category, true},
+		{"SocketMeshInfo", "FGameplayTag", Edit | Private, Category, true},
+		{"bRotationAffectsSubject", "bool", Edit | Private, Category, true},
+		{"AssetSocket", "AKilnAssetViewSocket*", InstanceOnly | Private, Category, true},
+	};
+	Expected.insert(Expected.end(), Rest.begin(), Rest.end());
+	ExpectOwnProperties(Camera, Expected);
+
+	const char* Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
+	UObject* Defaults = Camera->GetDefaultObject();
+	ExpectValues(Defaults, {{"bUseAutoFocus", "true"}, {"bRotationAffectsSubject", "true"}, {"AssetViewer", "null"}, {"PanFactorXY", Zero},
+		{"RotationFactorXY", Zero}, {"AutoFocusOffsetXY", Zero}, {"ZoomFactor", "0.0"}, {"BlurAmount", "0.0"}, {"bUseDepthOfField", "false"},
+		{"bShowAutoFocusTarget", "false"}, {"SocketName", R"("None")"}, {"AssetSocket", "null"}});
+	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed", "DefaultZoomDistance",
+			 "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio", "ExposureBias", "FieldOfView", "RollAngle"})
+	{
+		EXPECT_EQ(ValueText(Defaults, Name), "0.0") << Name;
+		EXPECT_FALSE(PropertyOf(Camera, Name)->HasMetaData("ClampMin")) << Name;
+	}
+	EXPECT_EQ(ValueText(Defaults, "SocketMeshInfo"), R"({"TagName":"None"})") << "the empty tag";
+}
+
+TEST_F(KilnAssetViewerTest, TheSocketTurnsClockwiseWhenSwitchedOnAndAnnouncesEachChange)
+{
+	UClass* Socket = ViewerClass("KilnAssetViewSocket");
+	const char* Category = "KilnAssetViewSocket";
+	ExpectOwnProperties(Socket, {
+		{"AssetTransformChanged", "FPropertyChanged", DelegateField, Category},
+		{"AutoRotateEnabledChanged", "FPropertyChanged", DelegateField, Category},
+		{"AutoRotateDirectionChanged", "FPropertyChanged", DelegateField, Category},
+		{"AutoRotateSpeedChanged", "FPropertyChanged", DelegateField, Category},
+		{"SpringArm", "UKilnAssetViewSpringArmComponent*", Edit | Private, Category, true},
+		{"bAutoRotateEnabled", "bool", Edit | Private, Category, true},
+		{"AutoRotateDirection", "EKilnAssetViewRotation", Edit | Private, Category, true},
+		{"AutoRotateSpeed", "float", Edit | Private, Category, true},
+	});
+	ExpectDelegateFields(Socket, {{"AssetTransformChanged", "KilnAssetViewSocket.PropertyChanged"},
+		{"AutoRotateEnabledChanged", "KilnAssetViewSocket.PropertyChanged"}, {"AutoRotateDirectionChanged", "KilnAssetViewSocket.PropertyChanged"},
+		{"AutoRotateSpeedChanged", "KilnAssetViewSocket.PropertyChanged"}});
+	EXPECT_TRUE(FindProperty(Socket, "SpringArm")->HasAllPropertyFlags(Instanced));
+	ExpectDefaults(Socket, {{"bAutoRotateEnabled", "false"}, {"AutoRotateDirection", R"("Clockwise")"}, {"AutoRotateSpeed", "0.0"}});
+
+	UEnum* Rotation = Types("KilnAssetViewer").Enum("EKilnAssetViewRotation");
+	ExpectEnumerators(Rotation, {{"Clockwise", 0}, {"CounterClockwise", 1}});
+	EXPECT_EQ(FindProperty<FEnumProperty>(Socket, "AutoRotateDirection")->GetEnum(), Rotation);
+	EXPECT_EQ(FindProperty<FEnumProperty>(Socket, "AutoRotateDirection")->ElementSize, 1);
+	EXPECT_EQ(Rotation->GetMetaData("BlueprintType").View(), "true");
+	EXPECT_TRUE(Rotation->IsValidEnumValue(1));
+	EXPECT_FALSE(Rotation->IsValidEnumValue(3));
+}
+
+TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
+{
+	constexpr EFunctionFlags Multicast = FUNC_MulticastDelegate | FUNC_Public | FUNC_Delegate;
+	const std::vector<FExpectedParam> Loading = {{"bNewValue", "bool", InParam}};
+	const struct
+	{
+		const char* Name;
+		const char* Owner; // a class, or "" for the package
+		std::vector<FExpectedParam> Params;
+	} Cases[] = {
+		{"AssetViewerLoadingStateChanged", "", Loading},
+		{"AssetViewerViewDataSourceSelectionStateChanged", "",
+			{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}, {"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}},
+		{"AssetViewerViewControllerSelectionStateChanged", "",
+			{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
+		{"AssetViewDataSourceLoadingStateChanged", "", Loading},
+		{"AssetViewDataSourceSelectionStateChanged", "",
+			{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+		{"AssetViewDataLoadingStateChanged", "", Loading},
+		{"AssetViewControllerLoadingStateChanged", "", Loading},
+		{"KilnAssetViewSocket.PropertyChanged", "KilnAssetViewSocket", {}},
+		{"KilnAssetEnvironmentSystem.SelectedEnvironmentChanged", "KilnAssetEnvironmentSystem", {}},
+		{"KilnAssetLightingSystem.SelectedLightingRigChanged", "KilnAssetLightingSystem", {}},
+		{"CameraSequenceSystemPropertyChanged", "", {}},
+		{"KilnAssetViewScreenshotSystem.Event", "KilnAssetViewScreenshotSystem", {}},
+		{"KilnAssetViewerAnimationSystemStateChanged", "", {}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UDelegateFunction* Signature = Types().Delegate(Case.Name);
+		const std::string_view Name = Case.Name;
+		const std::string Short(Name.substr(Name.find('.') == std::string_view::npos ? 0 : Name.find('.') + 1));
+		EXPECT_EQ(Signature->GetName(), FString((Short + "__DelegateSignature").c_str()));
+		EXPECT_EQ(Signature->FunctionFlags, Multicast);
+		EXPECT_EQ(Signature->GetOuter(), *Case.Owner ? static_cast<UObject*>(ViewerClass(Case.Owner)) : FindPackage("/Script/KilnAssetViewer"));
+		EXPECT_EQ(Signature->GetMetaData("ModuleRelativePath").View(),
+			std::string("Public/") + (*Case.Owner ? Case.Owner : Short.c_str()) + ".h") << "declared in its own header or its owner's";
+		ExpectParams(Signature, Case.Params);
+	}
+}
+
+TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
+{
+	// Parameterless ones: a Blueprint's event hears each broadcast once.
+	RequireModule("KilnFlow");
+	UClass* ListenerClass = CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/KilnAssetViewerTests", "BP_ViewerListener_C");
+	ASSERT_TRUE(ListenerClass);
+	int32 Heard = 0;
+	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&Heard](UObject*, void*) { ++Heard; }));
+	FScriptDelegate Listener;
+	Listener.BindUFunction(NewObject<UObject>(nullptr, ListenerClass), "OnConstruct_Internal");
+	FMulticastScriptDelegate Bound;
+	Bound.Add(Listener);
+	using FWrapper = void(const FMulticastScriptDelegate&);
+	for (const char* Wrapper : {
+			 "_Z59FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapperRK24FMulticastScriptDelegate",
+			 "_Z52FCameraSequenceSystemPropertyChanged_DelegateWrapperRK24FMulticastScriptDelegate",
+			 "_ZN20AKilnAssetViewSocket32FPropertyChanged_DelegateWrapperERK24FMulticastScriptDelegate",
+			 "_ZN27AKilnAssetEnvironmentSystem43FSelectedEnvironmentChanged_DelegateWrapperERK24FMulticastScriptDelegate",
+			 "_ZN24AKilnAssetLightingSystem43FSelectedLightingRigChanged_DelegateWrapperERK24FMulticastScriptDelegate",
+			 "_ZN30AKilnAssetViewScreenshotSystem22FEvent_DelegateWrapperERK24FMulticastScriptDelegate",
+		 })
+	{
+		SCOPED_TRACE(Wrapper);
+		auto* Broadcast = reinterpret_cast<FWrapper*>(ExportedSymbol("KilnAssetViewer", Wrapper));
+		ASSERT_TRUE(Broadcast);
+		const int32 Before = Heard;
+		Broadcast(Bound);
+		Broadcast(FMulticastScriptDelegate());
+		EXPECT_EQ(Heard, Before + 1);
+	}
+
+	// With parameters: each handler of the module takes the record its delegate packs.
+	using FBoolWrapper = void(const FMulticastScriptDelegate&, bool);
+	for (const char* Wrapper : {"_Z47FAssetViewerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
+			 "_Z55FAssetViewDataSourceLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
+			 "_Z49FAssetViewDataLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
+			 "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"})
+	{
+		EXPECT_TRUE(ExportedSymbol("KilnAssetViewer", Wrapper)) << Wrapper;
+	}
+	using FPairWrapper = void(const FMulticastScriptDelegate&, UObject*, UObject*);
+	for (const char* Wrapper : {
+			 "_Z63FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewDataSourceS3_",
+			 "_Z63FAssetViewerViewControllerSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewControllerS3_",
+			 "_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"})
+	{
+		EXPECT_TRUE(ExportedSymbol("KilnAssetViewer", Wrapper)) << Wrapper;
+	}
+	UObject* Animation = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewerAnimationSystem"));
+	FScriptDelegate ToAnimation;
+	ToAnimation.BindUFunction(Animation, "OnViewControllerLoadingStateChanged");
+	FMulticastScriptDelegate Loading;
+	Loading.Add(ToAnimation);
+	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer", "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"))(
+		Loading, true);
+	FScriptDelegate ToViewer;
+	ToViewer.BindUFunction(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer")), "OnSelectedAssetViewDataChanged");
+	FMulticastScriptDelegate Selection;
+	Selection.Add(ToViewer);
+	reinterpret_cast<FPairWrapper*>(ExportedSymbol("KilnAssetViewer",
+		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"))(Selection, nullptr, Animation);
+	ExpectEmptyOwnValues(ViewerClass("KilnAssetViewerAnimationSystem"), Animation);
+}
+
+TEST_F(KilnAssetViewerTest, HandlersTakeTheParameterListsOfTheDelegatesTheyServe)
+{
+	const struct
+	{
+		const char* Delegate;
+		const char* Owner;
+		const char* Handler;
+	} Cases[] = {
+		{"AssetViewDataSourceSelectionStateChanged", "KilnAssetViewer", "OnSelectedAssetViewDataChanged"},
+		{"AssetViewerViewControllerSelectionStateChanged", "KilnAssetViewerAnimationSystem", "OnViewControllerChanged"},
+		{"AssetViewControllerLoadingStateChanged", "KilnAssetViewerAnimationSystem", "OnViewControllerLoadingStateChanged"},
+		{"AssetViewControllerLoadingStateChanged", "KilnAssetViewerFlushEngineSystemsOperation", "OnViewControllerLoadingStateChanged"},
+		{"AssetViewControllerLoadingStateChanged", "KilnAssetViewerNavigationOperation", "OnViewControllerLoadingStateChanged"},
+		{"AssetViewControllerLoadingStateChanged", "KilnAssetViewerWarmUpClothOperation", "OnViewControllerLoadingStateChanged"},
+		{"AssetViewDataSourceSelectionStateChanged", "KilnAssetViewerNavigationOperation", "OnViewDataChanged"},
+		{"AssetViewerViewDataSourceSelectionStateChanged", "KilnAssetViewerNavigationOperation", "OnViewDataSourceChanged"},
+		{"KilnAssetViewScreenshotSystem.Event", "KilnAssetViewerScreenshotOperation", "OnCapturedScreenshot"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(std::string(Case.Owner) + "." + Case.Handler);
+		UDelegateFunction* Signature = Types().Delegate(Case.Delegate);
+		UObject* Target = NewObject<UObject>(nullptr, ViewerClass(Case.Owner));
+		FParameterRecord Record(Signature);
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Target, Case.Handler);
+		EXPECT_TRUE(Binding.ProcessDelegate(Record.Get(), Signature)) << "bound by name and called";
+		ExpectEmptyOwnValues(ViewerClass(Case.Owner), Target);
+		ExpectFunctionFlags(ViewerClass(Case.Owner), {{Case.Handler, Handler}});
+	}
+	// A handler of another list is refused.
+	FScriptDelegate Wrong;
+	Wrong.BindUFunction(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer")), "OnSelectedAssetViewDataChanged");
+	UDelegateFunction* Loading = Types().Delegate("AssetViewControllerLoadingStateChanged");
+	FParameterRecord Record(Loading);
+	EXPECT_FALSE(Wrong.ProcessDelegate(Record.Get(), Loading));
+}
+
+TEST_F(KilnAssetViewerTest, LightingAndEnvironmentKeepOnlyTheirDirectoriesAndBackdropClass)
+{
+	UClass* Environment = ViewerClass("KilnAssetEnvironmentSystem");
+	ExpectOwnProperties(Environment, {
+		{"EnvironmentsPath", "FDirectoryPath", Edit | Public, "KilnAssetEnvironmentSystem"},
+		{"SelectedEnvironmentChanged", "FSelectedEnvironmentChanged", DelegateField, "KilnAssetEnvironmentSystem"},
+		{"EnvironmentAssetDatas", "TArray<FAssetData>", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
+		{"SelectedEnvironmentName", "FName", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
+		{"bShowHDRIBackdrop", "bool", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
+		{"HDRIBackdropClass", "TSubclassOf<AActor>", Edit | Public, "KilnAssetEnvironmentSystem"},
+		{"LoadedEnvironment", "ULevelStreamingDynamic*", InstanceOnly | Private, "KilnAssetEnvironmentSystem", true},
+	});
+	EXPECT_TRUE(FindProperty(Environment, "HDRIBackdropClass")->HasAllPropertyFlags(CPF_UObjectWrapper));
+	ExpectDelegateFields(Environment, {{"SelectedEnvironmentChanged", "KilnAssetEnvironmentSystem.SelectedEnvironmentChanged"}});
+
+	UClass* Lighting = ViewerClass("KilnAssetLightingSystem");
+	ExpectOwnProperties(Lighting, {
+		{"SelectedLightingRigChanged", "FSelectedLightingRigChanged", DelegateField, "KilnAssetLightingSystem"},
+		{"LightingRigsPath", "FDirectoryPath", Edit | Public, "KilnAssetLightingSystem"},
+		{"LightingRigs", "TArray<AKilnAssetLightingRig*>", InstanceOnly | Public, "KilnAssetLightingSystem"},
+		{"SelectedLightingRig", "AKilnAssetLightingRig*", InstanceOnly | Public, "KilnAssetLightingSystem"},
+	});
+	std::vector<FExpectedProperty> Groups;
+	for (const char* Name : {"KeyLightGroup", "FillLightGroup", "RimLightGroup", "KickLightGroup", "FogLightGroup"})
+	{
+		Groups.push_back({Name, "UKilnAssetLightGroup*", InstanceOnly | Public, "KilnAssetLightingRig"});
+	}
+	ExpectOwnProperties(ViewerClass("KilnAssetLightingRig"), Groups);
+
+	// A placed system saves its directories and backdrop class, never what it found or selected.
+	UObject* Placed = NewObject<UObject>(nullptr, Environment);
+	ExpectEmptyOwnValues(Environment, Placed);
+	ValueOf<FString>(Placed, "EnvironmentsPath") = FString("/Game/Environments");
+	ValueOf<FName>(Placed, "SelectedEnvironmentName") = FName("Forest");
+	ValueOf<bool>(Placed, "bShowHDRIBackdrop") = true;
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(Placed, true))), "EnvironmentsPath");
+	UObject* Rigs = NewObject<UObject>(nullptr, Lighting);
+	ValueOf<TArray<UObject*>>(Rigs, "LightingRigs").Add(Rigs);
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(Rigs, true))), "none");
+}
+
+TEST_F(KilnAssetViewerTest, ALightGroupStartsEnabledAtFullIntensityWhileItsGettersAnswerZero)
+{
+	UClass* Group = ViewerClass("KilnAssetLightGroup");
+	ExpectOwnProperties(Group, {
+		{"bIsEnabled", "bool", Edit | Private, "KilnAssetLightGroup", true},
+		{"IntensityMultiplier", "float", Edit | Private, "KilnAssetLightGroup", true},
+		{"Lights", "TArray<ULightComponent*>", InstanceOnly | Private, "KilnAssetLightGroup", true},
+	});
+	ExpectDefaults(Group, {{"bIsEnabled", "true"}, {"IntensityMultiplier", "1.0"}, {"Lights", "[]"}});
+	const FArrayProperty* Lights = FindProperty<FArrayProperty>(Group, "Lights");
+	EXPECT_TRUE(Lights->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
+	EXPECT_TRUE(Lights->Inner->HasAllPropertyFlags(Instanced));
+	EXPECT_EQ(Lights->GetMetaData("EditInline").View(), "true");
+	EXPECT_FALSE(Group->HasAnyClassFlags(CLASS_EditInlineNew));
+
+	// The setters change nothing and the getters answer their type's default.
+	UObject* Made = NewObject<UObject>(nullptr, Group);
+	FParameterRecord Disable(FunctionOf(Group, "SetIsEnabled"));
+	Disable.Param<bool>("bNewValue") = false;
+	Disable.Call(Made);
+	FParameterRecord Dim(FunctionOf(Group, "SetIntensityMultiplier"));
+	Dim.Param<float>("NewIntensityMultiplier") = 0.25f;
+	Dim.Call(Made);
+	ExpectValues(Made, {{"bIsEnabled", "true"}, {"IntensityMultiplier", "1.0"}});
+	for (const char* Getter : {"GetIsEnabled", "GetIntensityMultiplier", "HasLights"}) ExpectPlaceholderResult(Made, Getter);
+}
+
+TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
+{
+	UClass* Rig = ViewerClass("KilnAssetLightingRig");
+	ExpectFunction(Rig, {"GetDisplayName", FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure
+		| FUNC_Const, {ReturnsString}});
+	UClass* Plain = MakeScriptClass(Rig);
+	UClass* Named = MakeScriptClass(Rig);
+	ASSERT_TRUE(AddScriptFunction(Named, "GetDisplayName", [](UObject*, void* Parms) { *static_cast<FString*>(Parms) = FString("Studio Key"); }));
+	UObject* PlainRig = NewObject<UObject>(nullptr, Plain);
+	UObject* NamedRig = NewObject<UObject>(nullptr, Named);
+
+	// What Blueprints call.
+	FParameterRecord FromPlain(FunctionOf(Rig, "GetDisplayName"));
+	FromPlain.Param<FString>("ReturnValue") = FString("stale");
+	FromPlain.Call(PlainRig);
+	EXPECT_EQ(FromPlain.Param<FString>("ReturnValue"), FString());
+	FParameterRecord FromNamed(FunctionOf(Rig, "GetDisplayName"));
+	FromNamed.Call(NamedRig);
+	EXPECT_EQ(FromNamed.Param<FString>("ReturnValue"), FString("Studio Key"));
+
+	// What native code calls: the wrapper picks the Blueprint's body when there is one.
+	using FGetDisplayName = FString(const UObject*);
+	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "_ZNK21AKilnAssetLightingRig14GetDisplayNameEv"));
+	ASSERT_TRUE(GetDisplayName);
+	EXPECT_EQ(GetDisplayName(PlainRig), FString());
+	EXPECT_EQ(GetDisplayName(NamedRig), FString("Studio Key"));
+
+	// The five ways to add a light take an instanced light and add nothing.
+	for (const char* Add : {"AddFillLight", "AddFogLight", "AddKeyLight", "AddKickLight", "AddRimLight"})
+	{
+		SCOPED_TRACE(Add);
+		ExpectFunction(Rig, {Add, FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable, {{"InLight", "ULightComponent*", InParam}}});
+		const FProperty* Light = FunctionOf(Rig, Add)->ChildProperties ? CastField<FProperty>(FunctionOf(Rig, Add)->ChildProperties) : nullptr;
+		ASSERT_TRUE(Light);
+		EXPECT_TRUE(Light->HasAllPropertyFlags(CPF_InstancedReference));
+		EXPECT_FALSE(Light->HasAnyPropertyFlags(CPF_ExportObject)) << "the light stays its owner's";
+		EXPECT_EQ(Light->GetMetaData("EditInline").View(), "true");
+	}
+	ExpectEmptyOwnValues(Rig, PlainRig);
+}
+
+TEST_F(KilnAssetViewerTest, CameraSequencesSaveTheirNamesButNeverTheirSequencesOrPlayers)
+{
+	UScriptStruct* Sequence = Types().Struct("KilnAssetViewCameraSequence");
+	ExpectBlueprintStruct(Sequence);
+	ExpectOwnProperties(Sequence, {
+		{"DisplayName", "FString", Edit | Public, "KilnAssetViewCameraSequence"},
+		{"Sequence", "ULevelSequence*", InstanceOnly | Public, "KilnAssetViewCameraSequence"},
+		{"SequenceActor", "ALevelSequenceActor*", InstanceOnly | Public, "KilnAssetViewCameraSequence"},
+	});
+	RequireModule("LevelSequence");
+	FStructValue Entry(Sequence);
+	ExpectEmptyOwnValues(Sequence, Entry.Get());
+	ValueOf<FString>(Sequence, Entry.Get(), "DisplayName") = FString("Orbit");
+	ValueOf<UObject*>(Sequence, Entry.Get(), "Sequence") = NewObject<UObject>(nullptr, Types("LevelSequence").Class("LevelSequence"));
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveStruct(Sequence, Entry.Get()))), "DisplayName");
+
+	UClass* System = ViewerClass("KilnAssetViewCameraSequenceSystem");
+	const char* Category = "KilnAssetViewCameraSequenceSystem";
+	ExpectOwnProperties(System, {
+		{"SequencesPath", "FDirectoryPath", Edit | Public, Category},
+		{"CameraSequencesChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
+		{"SelectedCameraSequenceChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
+		{"HasActiveSequenceChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
+		{"PlaybackPositionChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
+		{"CameraSequences", "TArray<FKilnAssetViewCameraSequence>", Edit | Public, Category},
+		{"SelectedSequence", "FKilnAssetViewCameraSequence", InstanceOnly | Private, Category, true},
+		{"SelectedCameraSequence", "FString", Edit | Private, Category, true},
+		{"PlaybackPosition", "int32", Edit | Private, Category, true},
+		{"MaxPlaybackPosition", "int32", Edit | Private, Category, true},
+		{"bIsLooping", "bool", Edit | Private, Category, true},
+	});
+	UObject* Placed = NewObject<UObject>(nullptr, System);
+	ExpectEmptyOwnValues(System, Placed);
+	ValueOf<FString>(Placed, "SelectedCameraSequence") = FString("Orbit");
+	void* Selected = ValueAddress(System, Placed, "SelectedSequence", int32(Sequence->GetPropertiesSize()));
+	ValueOf<FString>(Sequence, Selected, "DisplayName") = FString("Orbit");
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(Placed, true))), "SelectedCameraSequence");
+	ExpectPlaceholderResult(Placed, "GetSelectedCameraSequenceName");
+}
+
+TEST_F(KilnAssetViewerTest, ScreenshotRequestsAndTheWatermarkStartEmpty)
+{
+	const char* Materials = R"({"OutputMaterialNames":[]})";
+	const char* Region = R"({"OriginX":0,"OriginY":0,"Width":0,"Height":0})";
+	UScriptStruct* Params = Types().Struct("KilnAssetViewerScreenshotParams");
+	for (const char* Name : {"KilnAssetViewerScreenshotParams", "KilnBufferVisualizationMaterials", "KilnScreenshotCaptureRegion"})
+	{
+		ExpectBlueprintStruct(Types().Struct(Name));
+	}
+	ExpectOwnProperties(Params, {
+		{"OutputFileName", "FString", Edit | Public, "KilnAssetViewerScreenshotParams"},
+		{"OutputPath", "FDirectoryPath", Edit | Public, "KilnAssetViewerScreenshotParams"},
+		{"CaptureResolution", "FIntPoint", Edit | Public, "KilnAssetViewerScreenshotParams"},
+		{"CaptureRegion", "FKilnScreenshotCaptureRegion", Edit | Public, "KilnAssetViewerScreenshotParams"},
+		{"ExtraCaptureBuffers", "FKilnBufferVisualizationMaterials", Edit | Public, "KilnAssetViewerScreenshotParams"},
+	});
+	ExpectDefaults(Params, {{"OutputFileName", R"("")"}, {"OutputPath", R"({"Path":""})"}, {"CaptureResolution", R"({"X":0,"Y":0})"},
+		{"CaptureRegion", Region}, {"ExtraCaptureBuffers", Materials}});
+	std::vector<FExpectedProperty> Corners;
+	for (const char* Name : {"OriginX", "OriginY", "Width", "Height"}) Corners.push_back({Name, "int32", Edit | Public, "KilnScreenshotCaptureRegion"});
+	ExpectOwnProperties(Types().Struct("KilnScreenshotCaptureRegion"), Corners);
+	// Its constructor writes every field, so a request cannot be made by zeroing memory.
+	EXPECT_FALSE(Params->StructFlags & STRUCT_ZeroConstructor);
+
+	UClass* System = ViewerClass("KilnAssetViewScreenshotSystem");
+	ExpectOwnProperties(System, {
+		{"CapturedScreenshot", "FEvent", DelegateField, "KilnAssetViewScreenshotSystem"},
+		{"CVarOverrideValues", "TMap<FString, FString>", Edit | Private, "KilnAssetViewScreenshotSystem", true},
+		{"BufferVisualizationMaterials", "FKilnBufferVisualizationMaterials", Edit | Private, "KilnAssetViewScreenshotSystem", true},
+	});
+	ExpectDefaults(System, {{"CVarOverrideValues", "[]"}, {"BufferVisualizationMaterials", Materials}});
+	const FMapProperty* Overrides = FindProperty<FMapProperty>(System, "CVarOverrideValues");
+	EXPECT_TRUE(Overrides->KeyProp->HasAllPropertyFlags(CPF_Edit));
+	EXPECT_TRUE(Overrides->ValueProp->HasAllPropertyFlags(CPF_Edit));
+
+	UClass* Watermark = ViewerClass("KilnWatermarkComponent");
+	ExpectOwnProperties(Watermark, {
+		{"WatermarkLocation", "FVector", Edit | Private, "KilnWatermarkComponent", true},
+		{"WatermarkOffset", "FVector", Edit | Private, "KilnWatermarkComponent", true},
+		{"WatermarkSize", "double", Edit | Private, "KilnWatermarkComponent", true},
+		{"bIsWatermarkHidden", "bool", Edit | Private, "KilnWatermarkComponent", true},
+	});
+	UObject* Made = NewObject<UObject>(nullptr, Watermark);
+	ExpectEmptyOwnValues(Watermark, Made);
+	ExpectDefaultSubobjects(Watermark, {});
+	ValueOf<FVector>(Made, "WatermarkLocation") = FVector(1.0, 2.0, 3.0);
+	ExpectPlaceholderResult(Made, "GetWatermarkLocation");
+
+	ExpectEnumerators(Types().Enum("EWatermarkLocationPreset"), {{"TopRight", 0}, {"TopLeft", 1}, {"BottomRight", 2}, {"BottomLeft", 3}});
+}
+
+TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeState)
+{
+	UClass* System = ViewerClass("KilnAssetViewerAnimationSystem");
+	const char* Category = "KilnAssetViewerAnimationSystem";
+	ExpectOwnProperties(System, {
+		{"SelectedAnimationChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
+		{"SelectedAnimationTimeChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
+		{"PlayStateChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
+		{"AssetViewer", "AKilnAssetViewer*", InstanceOnly | Private, Category, true},
+		{"bClearAnimationOnSubjectChange", "bool", InstanceOnly | Private, Category, true},
+		{"SelectedAnimationAsset", "UAnimationAsset*", InstanceOnly | Private, Category, true},
+		{"SelectedAnimationTime", "float", InstanceOnly | Private, Category, true},
+		{"bIsPlayingAnimation", "bool", InstanceOnly | Private, Category, true},
+		{"SelectedAnimationInstance", "UAnimSingleNodeInstance*", InstanceOnly | Private, Category, true},
+	});
+	ExpectDelegateFields(System, {{"SelectedAnimationChanged", "KilnAssetViewerAnimationSystemStateChanged"},
+		{"SelectedAnimationTimeChanged", "KilnAssetViewerAnimationSystemStateChanged"}, {"PlayStateChanged", "KilnAssetViewerAnimationSystemStateChanged"}});
+	UObject* Placed = NewObject<UObject>(nullptr, System);
+	ExpectEmptyOwnValues(System, Placed);
+	ValueOf<bool>(Placed, "bClearAnimationOnSubjectChange") = true;
+	ValueOf<bool>(Placed, "bIsPlayingAnimation") = true;
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(Placed, true))), "none") << "nothing of its state is saved";
+	for (const char* Getter : {"GetIsPlayingAnimation", "IsPlaying"}) ExpectPlaceholderResult(Placed, Getter);
+
+	UClass* Composite = ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent");
+	ExpectOwnProperties(Composite, {
+		{"CoreSkeletalMesh", "USkeletalMeshComponent*", InstanceOnly | Private, "KilnAssetViewCompositeSkeletalMeshComponent", true},
+		{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", InstanceOnly | Private, "KilnAssetViewCompositeSkeletalMeshComponent", true},
+	});
+	EXPECT_TRUE(FindProperty(Composite, "CoreSkeletalMesh")->HasAllPropertyFlags(Instanced));
+	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
+	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->Inner->HasAllPropertyFlags(Instanced));
+	ExpectDefaultSubobjects(Composite, {});
+	ExpectEmptyOwnValues(Composite, Composite->GetDefaultObject());
+
+	// The wrapper is made by class from outside the module; only its constructor is exported.
+	UClass* Wrapper = ViewerClass("KilnAssetViewerAnimationAssetWrapper");
+	ExpectOwnProperties(Wrapper, {{"AnimationAsset", "UAnimationAsset*", Edit | Public, "KilnAssetViewerAnimationAssetWrapper"}});
+	EXPECT_EQ(Wrapper->Children, nullptr);
+	ExpectEmptyOwnValues(Wrapper, NewObject<UObject>(nullptr, Wrapper));
+	ExpectExports("KilnAssetViewer", {{"_ZN37UKilnAssetViewerAnimationAssetWrapperC1Ev",
+		"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"}});
+	ExpectNotExported("KilnAssetViewer", {"_ZN37UKilnAssetViewerAnimationAssetWrapper10StaticClassEv"});
+	ExpectExports("KilnAssetViewer", {{"_ZN16AKilnAssetViewer11StaticClassEv", "AKilnAssetViewer::StaticClass()"}});
+}
+
+TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
+{
+	const struct
+	{
+		const char* Class;
+		std::vector<std::pair<const char*, const char*>> Fields;
+	} Cases[] = {
+		{"KilnAssetViewerOperationSystem", {{"ActiveOperations", "TArray<UKilnAssetViewerOperation*>"}}},
+		{"KilnAssetViewerOperation", {{"Dependencies", "TArray<UKilnAssetViewerOperation*>"}, {"Dependents", "TArray<UKilnAssetViewerOperation*>"}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation", {{"AssetViewer", "AKilnAssetViewer*"}, {"ViewController", "UKilnAssetViewController*"}}},
+		{"KilnAssetViewerNavigationOperation",
+			{{"AssetViewer", "AKilnAssetViewer*"}, {"ViewDataSource", "UKilnAssetViewDataSource*"}, {"ViewData", "UKilnAssetViewData*"},
+				{"OptionData", "TOptional<FKilnAssetViewOption>"}, {"ViewController", "UKilnAssetViewController*"}}},
+		{"KilnAssetViewerScreenshotOperation", {{"CameraSystem", "AKilnAssetViewCamera*"}, {"ScreenshotSystem", "AKilnAssetViewScreenshotSystem*"}}},
+		{"KilnAssetViewerWarmUpClothOperation", {{"AssetViewer", "AKilnAssetViewer*"}, {"ViewController", "UKilnAssetViewController*"}}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Class);
+		UClass* Class = ViewerClass(Case.Class);
+		std::vector<FExpectedProperty> Expected;
+		for (const auto& [Name, Type] : Case.Fields) Expected.push_back({Name, Type, InstanceOnly | Private, Case.Class, true});
+		ExpectOwnProperties(Class, Expected);
+		if (!Class->HasAnyClassFlags(CLASS_Abstract)) ExpectEmptyOwnValues(Class, NewObject<UObject>(nullptr, Class));
+	}
+	UClass* Navigation = ViewerClass("KilnAssetViewerNavigationOperation");
+	UObject* Navigating = NewObject<UObject>(nullptr, Navigation);
+	EXPECT_EQ(ValueText(Navigating, "OptionData"), "null") << "no option set";
+	EXPECT_TRUE(FindProperty<FOptionalProperty>(Navigation, "OptionData")->GetValueProperty()->HasAllPropertyFlags(CPF_Edit));
+	ValueOf<UObject*>(Navigating, "AssetViewer") = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer"));
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(Navigating, true))), "none");
+
+	UObject* System = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewerOperationSystem"));
+	ValueOf<TArray<UObject*>>(System, "ActiveOperations").Add(Navigating);
+	EXPECT_EQ(JoinedNames(SavedPropertyNames(SaveObject(System, true))), "none") << "the operation list is never saved";
+	EXPECT_EQ(FunctionNames(ViewerClass("KilnAssetViewerOperationSystem")).Num(), 0);
+	EXPECT_EQ(FunctionNames(ViewerClass("KilnAssetViewerOperation")).Num(), 0);
+}
+
+TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclarations)
+{
+	// A structure or container taken by const reference is passed by reference, read-only;
+	// a string by const reference is a plain input. Math values give a function defaults.
+	constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_ConstParm | CPF_OutParm | CPF_ReferenceParm;
+	constexpr EFunctionFlags Defaults = FUNC_HasDefaults;
+	constexpr EFunctionFlags Outputs = FUNC_HasOutParms;
+	const FExpectedParam ReturnsVector{"ReturnValue", "FVector", ReturnParam};
+	const FExpectedParam ReturnsInt{"ReturnValue", "int32", ReturnParam};
+	const auto Getter = [](const char* Name, const FExpectedParam& Result, EFunctionFlags Extra = FUNC_None) {
+		return FExpectedFunction{Name, Pure | Extra, {Result}};
+	};
+	const auto Setter = [](const char* Name, const char* Param, const char* Type, EFunctionFlags Extra = FUNC_None) {
+		return FExpectedFunction{Name, Callable | Extra, {{Param, Type, InParam}}};
+	};
+	const auto Action = [](const char* Name) { return FExpectedFunction{Name, Callable, {}}; };
+	const FExpectedParam NoLag{"bAllowCameraLag", "bool", InParam};
+	const FExpectedParam Controller{"ReturnValue", "UKilnAssetViewController*", ReturnParam};
+
+	const std::pair<const char*, FCase> Cases[] = {
+		{"KilnAssetViewer",
+			{Action("BeginPlay"), Getter("GetSelectedAssetViewController", Controller),
+				Getter("GetSelectedAssetViewDataSource", {"ReturnValue", "UKilnAssetViewDataSource*", ReturnParam}), Getter("IsLoading", ReturnsBool),
+				{"OnSelectedAssetViewDataChanged", Handler,
+					{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+				Setter("SelectAssetViewDataSource", "AssetViewDataSourceId", "FString")}},
+		{"KilnAssetViewDataSource",
+			{Getter("GetDisplayName", ReturnsString), Getter("GetId", ReturnsString),
+				Getter("GetSelectedAssetViewData", {"ReturnValue", "UKilnAssetViewData*", ReturnParam}), Getter("IsLoading", ReturnsBool),
+				Setter("SelectAssetViewData", "AssetViewDataId", "FString")}},
+		{"KilnAssetViewData",
+			{Getter("GetDisplayName", ReturnsString), Getter("GetId", ReturnsString), Getter("IsLoading", ReturnsBool),
+				{"IsOptionSelected", Pure, {{"OptionId", "FString", InParam}, ReturnsBool}}, Setter("SelectOption", "OptionId", "FString")}},
+		{"KilnAssetViewController",
+			{{"CalculateBounds", Pure | Outputs | Defaults,
+				 {{"InCameraTargets", "TArray<FString>", ConstRef}, {"OutCenterOfMass", "FVector", OutParam}, {"OutBounds", "FBox", OutParam}}},
+				{"GetCameraTargetOptions", Pure | Outputs, {{"OutCameraTargetOptions", "TArray<FString>", OutParam}}}, Getter("IsLoading", ReturnsBool)}},
+		{"KilnAssetViewCamera",
+			{Getter("GetAspectRatio", ReturnsFloat), Getter("GetExposureBias", ReturnsFloat), Getter("GetFieldOfView", ReturnsFloat),
+				Getter("GetProjectionMode", {"ReturnValue", "TEnumAsByte<ECameraProjectionMode::Type>", ReturnParam}),
+				Getter("GetRelativePivot", ReturnsVector, Defaults), Getter("GetRollAngle", ReturnsFloat), Getter("GetRotation", ReturnsVector, Defaults),
+				Getter("GetRotationAffectsSubject", ReturnsBool), Getter("GetSocketName", {"ReturnValue", "FName", ReturnParam}),
+				Getter("GetZoom", ReturnsFloat), Action("PickFocusWithCursor"), Action("PickPivotWithCursor"), {"ResetPivot", Callable, {NoLag}},
+				{"ResetRotation", Callable, {NoLag}}, {"ResetZoom", Callable, {NoLag}}, Setter("SetAspectRatio", "NewAspectRatio", "float"),
+				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", Defaults), Setter("SetBlurAmount", "NewBlurAmount", "float"),
+				Setter("SetExposureBias", "NewExposureBias", "float"), Setter("SetFieldOfView", "NewFieldOfView", "float"),
+				Setter("SetProjectionMode", "NewProjectionMode", "TEnumAsByte<ECameraProjectionMode::Type>"),
+				Setter("SetRelativePivot", "NewPivot", "FVector", Defaults), Setter("SetRollAngle", "NewRollAngle", "float"),
+				{"SetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FVector", ConstRef}}},
+				Setter("SetRotationAffectsSubject", "bNewRotationAffectsSubject", "bool"), Setter("SetShowAutoFocusTarget", "bNewValue", "bool"),
+				Setter("SetSocketMeshInfo", "NewSocketMeshInfo", "FGameplayTag"), Setter("SetSocketName", "NewSocketName", "FName"),
+				Setter("SetSubjectZRotation", "Rotation", "float", FUNC_Const), Setter("SetUseAutoFocus", "bNewValue", "bool"),
+				Setter("SetUseDepthOfField", "bNewValue", "bool"), Setter("SetZoom", "NewZoom", "float"),
+				{"ZoomFit", Callable | Outputs | Defaults,
+					{{"CenterOfMass", "FVector", ConstRef}, {"Bounds", "FBox", ConstRef}, {"Padding", "FVector", ConstRef}}}}},
+		{"KilnAssetViewSocket",
+			{Getter("GetAssetTransform", {"ReturnValue", "FTransform", ReturnParam}, Defaults),
+				Getter("GetAutoRotateDirection", {"ReturnValue", "EKilnAssetViewRotation", ReturnParam}), Getter("GetAutoRotateEnabled", ReturnsBool),
+				Getter("GetAutoRotateSpeed", ReturnsFloat), {"SetAssetLocation", Callable | Outputs | Defaults, {{"NewLocation", "FVector", ConstRef}}},
+				{"SetAssetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FRotator", ConstRef}}},
+				Setter("SetAutoRotateDirection", "NewDirection", "EKilnAssetViewRotation"), Setter("SetAutoRotateEnabled", "bNewValue", "bool"),
+				Setter("SetAutoRotateSpeed", "NewSpeed", "float")}},
+		{"KilnAssetViewInputModeBPLibrary",
+			{{"SetInputMode_Control", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+				 {{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}},
+				{"SetInputMode_UI", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+					{{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}}}},
+		{"KilnAssetEnvironmentSystem",
+			{{"OnEnvironmentLoaded", Handler, {}}, Setter("SelectEnvironment", "InDisplayName", "FString"),
+				Setter("SetHDRIBackdropVisible", "Visible", "bool")}},
+		{"KilnAssetLightingSystem", {Setter("SelectLightingRig", "InDisplayName", "FString")}},
+		{"KilnAssetLightGroup",
+			{Getter("GetIntensityMultiplier", ReturnsFloat), Getter("GetIsEnabled", ReturnsBool), Getter("HasLights", ReturnsBool),
+				Setter("SetIntensityMultiplier", "NewIntensityMultiplier", "float"), Setter("SetIsEnabled", "bNewValue", "bool")}},
+		{"KilnAssetViewCameraSequenceSystem",
+			{Getter("GetIsLooping", ReturnsBool), Getter("GetMaxPlaybackPosition", ReturnsInt), Getter("GetPlaybackPosition", ReturnsInt),
+				Getter("GetSelectedCameraSequenceName", ReturnsString),
+				{"LoadSequences", Callable | Outputs, {{"SequenceAssetDatas", "TArray<FAssetData>", ConstRef}}},
+				{"OnSequenceRenderFinished", Handler, {{"Result", "FMoviePipelineOutputData", InParam}}}, Action("PauseSequence"),
+				Action("PlaySequence"),
+				{"RecordSequence", Callable, {{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
+				Action("RestartSequence"), Setter("SelectCameraSequence", "DisplayName", "FString"), Setter("SetIsLooping", "bNewValue", "bool"),
+				Setter("SetPlaybackPosition", "NewPlaybackPosition", "int32"), Action("StopSequence")}},
+		{"KilnAssetViewScreenshotSystem",
+			{{"CaptureScreen", Callable | Outputs, {{"Params", "FKilnAssetViewerScreenshotParams", ConstRef}}},
+				{"GetBufferVisualizationMaterialNames", Callable | FUNC_Static | Outputs,
+					{{"InOutBufferVisualizationMaterialNames", "TArray<FString>", OutParam}}},
+				{"IsBufferVisualizationMaterialEnabled", Callable, {{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
+				{"SetBufferVisualizationMaterialEnabled", Callable,
+					{{"BufferVisualizationMaterialName", "FString", InParam}, {"bIsEnabled", "bool", InParam}}}}},
+		{"KilnWatermarkComponent",
+			{{"GetWatermarkLocation", Callable | FUNC_BlueprintPure | Defaults, {ReturnsVector}}, Setter("SetWatermarkHidden", "bNewHidden", "bool"),
+				Setter("SetWatermarkLocation", "NewLocation", "FVector", Defaults), Setter("SetWatermarkSize", "NewSize", "double")}},
+		{"KilnAssetViewerAnimationSystem",
+			{Action("ClearAnimation"), Getter("GetIsPlayingAnimation", ReturnsBool),
+				Getter("GetSelectedAnimationAsset", {"ReturnValue", "UAnimationAsset*", ReturnParam}),
+				Getter("GetSelectedAnimationInstance", {"ReturnValue", "UAnimSingleNodeInstance*", ReturnParam}),
+				Getter("GetSelectedAnimationLength", ReturnsFloat), Getter("GetSelectedAnimationTime", ReturnsFloat), Getter("IsPlaying", ReturnsBool),
+				{"OnViewControllerChanged", Handler,
+					{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
+				{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}},
+				Setter("SelectAnimationAsset", "InAnimationAsset", "UAnimationAsset*"), Setter("SelectAnimationTime", "InAnimationTime", "float"),
+				Action("TogglePlay")}},
+		{"KilnAssetViewCompositeSkeletalMeshComponent",
+			{{"AddSkeletalMesh", Callable,
+				{{"ParentSkeletalMesh", "USkeletalMeshComponent*", InParam}, {"SkeletalMesh", "USkeletalMesh*", InParam},
+					{"AnimationClass", "TSubclassOf<UAnimInstance>", InParam}, {"AttachSocket", "FName", InParam},
+					{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerNavigationOperation",
+			{{"OnViewControllerLoadingStateChanged", Handler, {{"bNewValue", "bool", InParam}}},
+				{"OnViewDataChanged", Handler, {{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+				{"OnViewDataSourceChanged", Handler,
+					{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam},
+						{"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}}}},
+		{"KilnAssetViewerScreenshotOperation", {{"OnCapturedScreenshot", Handler, {}}}},
+		{"KilnAssetViewerWarmUpClothOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+	};
+	int32 Count = 0;
+	for (const auto& [Class, Functions] : Cases)
+	{
+		SCOPED_TRACE(Class);
+		ExpectFunctions(ViewerClass(Class), Functions);
+		Count += int32(Functions.size());
+	}
+	EXPECT_EQ(Count + 6, 119) << "with the rig's six, the module's reflected functions";
+
+	// Constness that Blueprints pass by value is kept for the editor to show.
+	for (const auto& [Class, Function] : {std::pair{"KilnAssetViewer", "SelectAssetViewDataSource"}, {"KilnAssetViewInputModeBPLibrary", "SetInputMode_Control"},
+			 {"KilnAssetViewScreenshotSystem", "CaptureScreen"}, {"KilnAssetViewCamera", "ZoomFit"}})
+	{
+		TFieldIterator<FProperty> Last(FunctionOf(ViewerClass(Class), Function));
+		const FProperty* Const = *Last;
+		for (; Last; ++Last) Const = *Last;
+		EXPECT_TRUE(Const->HasMetaData("NativeConst")) << Function;
+	}
+	// An instanced component in, an instanced component out.
+	UFunction* Add = FunctionOf(ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent"), "AddSkeletalMesh");
+	EXPECT_TRUE(PropertyOf(Add, "ParentSkeletalMesh")->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_FALSE(PropertyOf(Add, "ParentSkeletalMesh")->HasAnyPropertyFlags(CPF_ExportObject));
+	EXPECT_TRUE(Add->GetReturnProperty()->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
+	EXPECT_EQ(Add->GetReturnProperty()->GetMetaData("EditInline").View(), "true");
+}
+
+TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
+{
+	UObject* Controller = NewObject<UObject>(nullptr, MakeScriptClass(ViewerClass("KilnAssetViewController")));
+	FParameterRecord Bounds(FunctionOf(ViewerClass("KilnAssetViewController"), "CalculateBounds"));
+	Bounds.Param<TArray<FString>>("InCameraTargets").Add(FString("Head"));
+	Bounds.Param<FVector>("OutCenterOfMass") = FVector(1.0, 2.0, 3.0);
+	Bounds.Param<FBox>("OutBounds") = FBox(FVector(-1.0, -1.0, -1.0), FVector(1.0, 1.0, 1.0));
+	Bounds.Call(Controller);
+	EXPECT_EQ(Bounds.Param<FVector>("OutCenterOfMass"), FVector(1.0, 2.0, 3.0));
+	EXPECT_TRUE(Bounds.Param<FBox>("OutBounds") == FBox(FVector(-1.0, -1.0, -1.0), FVector(1.0, 1.0, 1.0)));
+	EXPECT_EQ(Bounds.Param<TArray<FString>>("InCameraTargets").Num(), 1);
+
+	FParameterRecord Options(FunctionOf(ViewerClass("KilnAssetViewController"), "GetCameraTargetOptions"));
+	Options.Param<TArray<FString>>("OutCameraTargetOptions").Add(FString("Hands"));
+	Options.Call(Controller);
+	EXPECT_EQ(Options.Param<TArray<FString>>("OutCameraTargetOptions").Num(), 1);
+
+	FParameterRecord Names(FunctionOf(ViewerClass("KilnAssetViewScreenshotSystem"), "GetBufferVisualizationMaterialNames"));
+	Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Add(FString("BaseColor"));
+	Names.CallOnDefaultObject();
+	EXPECT_EQ(Names.Param<TArray<FString>>("InOutBufferVisualizationMaterialNames").Num(), 1);
+
+	// The input modes take no player controller at all without complaint.
+	for (const char* Mode : {"SetInputMode_Control", "SetInputMode_UI"})
+	{
+		FParameterRecord Switch(FunctionOf(ViewerClass("KilnAssetViewInputModeBPLibrary"), Mode));
+		Switch.Param<bool>("bFlushInput") = true;
+		Switch.CallOnDefaultObject();
+		EXPECT_EQ(Switch.Param<UObject*>("PlayerController"), nullptr) << Mode;
+	}
+
+	// The socket's transform is the identity, unit scale and all, not zeroed memory.
+	FParameterRecord Transform(FunctionOf(ViewerClass("KilnAssetViewSocket"), "GetAssetTransform"));
+	Transform.Param<FTransform>("ReturnValue").Scale3D = FVector();
+	Transform.Call(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewSocket")));
+	EXPECT_TRUE(Transform.Param<FTransform>("ReturnValue").Equals(FTransform::Identity()));
+
+	// Setters and selections leave every field of the object they are called on alone.
+	const struct
+	{
+		const char* Class;
+		const char* Function;
+	} Calls[] = {
+		{"KilnAssetViewCamera", "SetZoom"}, {"KilnAssetViewCamera", "SetUseAutoFocus"}, {"KilnAssetViewSocket", "SetAutoRotateSpeed"},
+		{"KilnAssetViewSocket", "SetAutoRotateEnabled"}, {"KilnAssetEnvironmentSystem", "SetHDRIBackdropVisible"},
+		{"KilnAssetEnvironmentSystem", "SelectEnvironment"}, {"KilnAssetViewCameraSequenceSystem", "SetPlaybackPosition"},
+		{"KilnAssetViewCameraSequenceSystem", "SetIsLooping"}, {"KilnAssetViewerAnimationSystem", "TogglePlay"},
+		{"KilnAssetViewScreenshotSystem", "SetBufferVisualizationMaterialEnabled"}, {"KilnWatermarkComponent", "SetWatermarkHidden"},
+	};
+	for (const auto& Call : Calls)
+	{
+		SCOPED_TRACE(std::string(Call.Class) + "." + Call.Function);
+		UClass* Class = ViewerClass(Call.Class);
+		UObject* Target = NewObject<UObject>(nullptr, Class);
+		FParameterRecord Record(FunctionOf(Class, Call.Function));
+		for (TFieldIterator<FProperty> It(Record.GetFunction()); It; ++It)
+		{
+			SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Record.Get()), Target);
+		}
+		const TArray<uint8> Before = SaveObject(Target);
+		Record.Call(Target);
+		EXPECT_EQ(SaveObject(Target), Before);
+	}
+}
