@@ -75,6 +75,7 @@ namespace
 		if (const UClass* Class = Cast<UClass>(Type)) return UE::ClassFlagNames(Class->ClassFlags);
 		if (const UScriptStruct* Struct = Cast<UScriptStruct>(Type)) return UE::StructFlagNames(Struct->StructFlags);
 		if (const UFunction* Function = Cast<UFunction>(Type)) return UE::FunctionFlagNames(Function->FunctionFlags);
+		if (const UEnum* Enum = Cast<UEnum>(Type)) return UE::EnumFlagNames(Enum->EnumFlags);
 		return {};
 	}
 

@@ -34,34 +34,32 @@ class UBad : public @UMissing
 {
 	GENERATED_BODY()
 };)", {"unknown type 'UMissing'"}},
-	{"UnknownWithinClass", R"(
-UINTERFACE()
-class UFixtureShape : public UInterface
-{
-	GENERATED_BODY()
-};
-class IFixtureShape
-{
-	GENERATED_BODY()
-};
-
-UCLASS(@Within = Nowhere)
-class UBad : public UObject
-{
-	GENERATED_BODY()
-};
-
-UCLASS(@Within = FixtureShape)
-class UAlsoBad : public UObject
-{
-	GENERATED_BODY()
-};)", {"unknown within class 'Nowhere' of class 'UBad'", "unknown within class 'FixtureShape' of class 'UAlsoBad'"}},
 	{"UnknownInterfaceBase", R"(
 UCLASS()
 class UBad : public UObject, public @IMissing
 {
 	GENERATED_BODY()
 };)", {"unknown interface 'IMissing'"}},
+	{"WithinNoClass", R"(
+UINTERFACE()
+class UMarker : public UInterface
+{
+	GENERATED_BODY()
+};
+class IMarker
+{
+	GENERATED_BODY()
+};
+UCLASS(@Within=Nowhere)
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};
+UCLASS(@Within=Marker)
+class UWorse : public UObject
+{
+	GENERATED_BODY()
+};)", {"Within names 'Nowhere', which is no UCLASS", "Within names 'Marker', which is no UCLASS"}},
 	{"PlainInterfaceBaseMisspelt", R"(
 class IPlainBase
 {

@@ -118,6 +118,7 @@ namespace UECodeGen_Private
 			Names.Add(TPair<FName, int64>{MakeName(Enumerator.NameUTF8, Enumerator.NameHash), Enumerator.Value});
 		}
 		Enum->SetEnums(std::move(Names), Params.CppForm);
+		Enum->EnumFlags = Params.EnumFlags;
 		Enum->CppType = Params.CppTypeUTF8;
 		Enum->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 		if (Params.EnumeratorMetaData)
@@ -191,6 +192,8 @@ namespace UECodeGen_Private
 		{
 			Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
 			Class->ClassConfigName = SuperClass->ClassConfigName;
+			// A class lives within what its super lives within unless it names its own outer class.
+			if (!Class->ClassWithin) Class->ClassWithin = SuperClass->ClassWithin;
 		}
 		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
 		// Objects of a class that names no within class may live inside any object.

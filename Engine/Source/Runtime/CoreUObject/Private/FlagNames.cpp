@@ -61,6 +61,8 @@ namespace
 		FLAG(STRUCT_, NetDeltaSerializeNative), FLAG(STRUCT_, PostScriptConstruct), FLAG(STRUCT_, NetSharedSerialization),
 		FLAG(STRUCT_, Trashed), FLAG(STRUCT_, NewerVersionExists), FLAG(STRUCT_, CanEditChange),
 	};
+
+	const std::pair<EEnumFlags, const char*> EnumFlagTable[] = {{EEnumFlags::Flags, "Flags"}};
 #undef FLAG
 }
 
@@ -70,4 +72,5 @@ namespace UE
 	TArray<FString> FunctionFlagNames(EFunctionFlags Flags) { return NamesOf(Flags, FunctionFlagTable); }
 	TArray<FString> ClassFlagNames(EClassFlags Flags) { return NamesOf(Flags, ClassFlagTable); }
 	TArray<FString> StructFlagNames(EStructFlags Flags) { return NamesOf(Flags, StructFlagTable); }
+	TArray<FString> EnumFlagNames(EEnumFlags Flags) { return NamesOf(uint64(Flags), EnumFlagTable); }
 }

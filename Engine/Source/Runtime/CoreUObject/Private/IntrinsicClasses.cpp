@@ -70,6 +70,18 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UInterface_NoRegister()
 	return UInterface::StaticClass();
 }
 
+// Properties may hold the reflection types themselves (a structure to start a
+// path from, say); their tables refer to these.
+COREUOBJECT_API UClass* Z_Construct_UClass_UStruct_NoRegister()
+{
+	return UStruct::StaticClass();
+}
+
+COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister()
+{
+	return UScriptStruct::StaticClass();
+}
+
 void RegisterIntrinsicClasses()
 {
 	for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,

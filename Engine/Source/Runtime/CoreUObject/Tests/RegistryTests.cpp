@@ -1,4 +1,5 @@
 #include "FixtureModule.h"
+#include "StructUtils/InstancedStruct.h"
 #include "UObject/CodeGen.h"
 #include <dlfcn.h>
 #include "UObject/Package.h"
@@ -57,6 +58,18 @@ TEST_F(RegistryTest, ShortNamesFindOnlyWhatTheyNameUnambiguously)
 		EXPECT_NE(Error.find("/Game/ShortNames/First"), std::string::npos) << Error;
 		EXPECT_NE(Error.find("/Game/ShortNames/Second"), std::string::npos) << Error;
 	}
+}
+
+// Instanced structures are declared and never filled: the type registers, and
+// every value is the empty one.
+TEST_F(RegistryTest, InstancedStructuresRegisterAndStayEmpty)
+{
+	UScriptStruct* Instanced = FindChecked<UScriptStruct>("/Script/CoreUObject.InstancedStruct");
+	EXPECT_EQ(Instanced->ChildProperties, nullptr);
+	EXPECT_EQ(Instanced->GetMetaData("BlueprintType"), "true");
+	const FInstancedStruct Value;
+	EXPECT_EQ(Value.GetScriptStruct(), nullptr);
+	EXPECT_FALSE(Value.IsValid());
 }
 
 TEST_F(RegistryTest, SupersAreLinkedAndPropertiesFollowTheirOwnersFirst)

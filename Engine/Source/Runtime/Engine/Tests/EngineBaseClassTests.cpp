@@ -109,7 +109,22 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	EXPECT_EQ(Second->GetSubsystem<UFixtureChoosyGameSubsystem>(), nullptr) << "its creation test refused";
 	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
-	EXPECT_EQ(UFixtureGameSubsystem::StaticClass()->ClassWithin, UGameInstance::StaticClass()) << "subsystems live inside their game instance";
+}
+
+// The outer classes that the engine's bases name hold for their subclasses,
+// native and script alike, without being named again.
+TEST(EngineBaseClasses, SubclassesLiveWithinWhatTheirBasesLiveWithin)
+{
+	LoadModule("EngineFixtures");
+	UClass* GameInstance = Find<UClass>("/Script/Engine.GameInstance");
+	for (const char* Path : {"/Script/Engine.GameInstanceSubsystem", "/Script/EngineFixtures.FixtureAbstractGameSubsystem",
+			 "/Script/EngineFixtures.FixtureGameSubsystem"})
+	{
+		EXPECT_EQ(Find<UClass>(Path)->ClassWithin, GameInstance) << Path;
+	}
+	EXPECT_EQ(Find<UClass>("/Script/EngineFixtures.FixtureCheatExtension")->ClassWithin, Find<UClass>("/Script/Engine.CheatManager"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.CheatManager")->ClassWithin, Find<UClass>("/Script/Engine.PlayerController"));
+	EXPECT_EQ(Find<UClass>("/Script/Engine.EngineSubsystem")->ClassWithin, UObject::StaticClass()) << "no outer class named: any object";
 }
 
 // A commandlet runs by its name with or without the "Commandlet" suffix; Main's

@@ -50,6 +50,7 @@ TEST_F(KilnDynamicContentTest, RegistersSettingsSourcesInstallersAndRecords)
 		EXPECT_EQ(Class->Children, nullptr) << Each.Name << " declares no function";
 	}
 	EXPECT_EQ(ClassNamed("KilnDynamicContentInstallAction_ConfigurableFailure")->ChildProperties, nullptr);
+	EXPECT_EQ(ClassNamed("KilnDynamicContentSubsystem")->ClassWithin, Types("Engine").Class("GameInstance")) << "inherited, not redeclared";
 }
 
 TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfigurationFile)

@@ -26,7 +26,6 @@ private:
 	// TypeDerivation.cpp
 	void DeriveClass(FClassDecl& Class);
 	void InheritFromSuper(FClassDecl& Class);
-	void ResolveWithin(FClassDecl& Class);
 	void ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived, std::vector<std::string>& Shown);
 	void DeriveStruct(FStructDecl& Struct);
 	void DeriveEnum(FEnumDecl& Enum);

@@ -150,30 +150,6 @@ void FModelDeriver::DeriveClass(FClassDecl& Class)
 	}
 	AddLocationMetadata(Class, true);
 	MergeMetadata(Class.Metadata, Derived);
-	ResolveWithin(Class);
-}
-
-// Within names the class that objects of this one must live inside, its own or
-// its super's, as the editor does: without its prefix letter ("GameInstance").
-void FModelDeriver::ResolveWithin(FClassDecl& Class)
-{
-	if (Class.Within.empty())
-	{
-		return;
-	}
-	for (const std::string& Candidate : {"U" + Class.Within, "A" + Class.Within, Class.Within})
-	{
-		const FClassDecl* Within = AsClass(Model.Symbols.Find(Candidate));
-		if (Within && Within->Kind != ETypeKind::Interface)
-		{
-			Class.WithinClass = Within;
-			return;
-		}
-	}
-	const auto Own = std::find_if(Class.Specifiers.begin(), Class.Specifiers.end(),
-								  [](const FSpecifier& Specifier) { return Specifier.Name == "Within"; });
-	Error(Class, Own != Class.Specifiers.end() ? Own->Location : Class.Location,
-		  "unknown within class '" + Class.Within + "' of class '" + Class.Name + "'");
 }
 
 // Flags, configuration and categories that a class starts from, before its own specifiers.

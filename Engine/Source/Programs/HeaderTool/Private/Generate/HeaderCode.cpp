@@ -165,6 +165,7 @@ private:
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
+			if (Enum.Flags.Has(EEnumFlag::Flags)) Out.Line(".EnumFlags = EEnumFlags::Flags,");
 			if (!Enum.Metadata.empty()) Out.Line(MetaDataFields(Enum.Metadata));
 			if (bHasEntryMetaData) Out.Line(".EnumeratorMetaData = EnumeratorMetaData,").Line(".NumEnumeratorMetaData = NumEnumeratorMetaData,");
 			Out.Close("};");
@@ -535,7 +536,7 @@ private:
 		Body.Line(".Constructor = &", Class.Name, "::__DefaultConstructor,");
 		Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 		if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
-		if (Class.WithinClass) Body.Line(".WithinClassFn = &", References.ClassNoRegister(*Class.WithinClass), ",");
+		if (Class.OwnWithin) Body.Line(".WithinClassFn = &", References.ClassNoRegister(*Class.OwnWithin), ",");
 		Body.Close("});");
 		Body.Line("return Class;").Close();
 

@@ -192,12 +192,12 @@ struct FClassDecl : FTypeDecl
 	// Resolved
 	FClassDecl* Super = nullptr;
 	std::vector<const FClassDecl*> Interfaces;
+	const FClassDecl* OwnWithin = nullptr; // what its own Within names; subclasses take their super's at run time
 
 	// Derived
 	FClassFlags Flags;
 	std::string ConfigName;
 	std::string Within;
-	const FClassDecl* WithinClass = nullptr; // the class that Within names
 	FCategoryLists HideCategories;
 	FCategoryLists AutoExpandCategories;
 	bool bDerived = false;

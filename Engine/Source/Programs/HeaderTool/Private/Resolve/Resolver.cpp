@@ -85,6 +85,30 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 		}
 		// Any other base is a plain native class, an I-named one included, that reflection does not see.
 	}
+
+	// Within names the class as the engine writes it, without its prefix.
+	for (const FSpecifier& Specifier : Class.Specifiers)
+	{
+		if (!EqualsIgnoreCase(Specifier.Name, "Within") || !Specifier.bHasValue)
+		{
+			continue;
+		}
+		const std::string& Name = Specifier.Value();
+		const FClassDecl* Within = nullptr;
+		for (const char* Prefix : {"U", "A", ""})
+		{
+			const FClassDecl* Found = AsClass(Symbols.Find(Prefix + Name));
+			Within = Within ? Within : Found;
+		}
+		if (Within && Within->Kind != ETypeKind::Interface)
+		{
+			Class.OwnWithin = Within;
+		}
+		else
+		{
+			ReportError(Diagnostics, Class, Specifier.Location, "Within names '" + Name + "', which is no UCLASS");
+		}
+	}
 }
 
 void ResolveStructBase(FStructDecl& Struct, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)

@@ -308,7 +308,10 @@ public:
 	};
 
 	ECppForm CppForm = ECppForm::Regular;
+	EEnumFlags EnumFlags = EEnumFlags::None;
 	FString CppType;
+
+	bool HasAnyEnumFlags(EEnumFlags Flags) const { return (EnumFlags & Flags) != EEnumFlags::None; }
 
 	// Entries as registered, "EName::Entry" for namespaced and class forms,
 	// the generated last entry ("..._MAX") included.

@@ -128,6 +128,7 @@ namespace UECodeGen_Private
 		const FEnumeratorParam* Enumerators = nullptr;
 		int32 NumEnumerators = 0;
 		UEnum::ECppForm CppForm = UEnum::ECppForm::Regular;
+		EEnumFlags EnumFlags = EEnumFlags::None;
 		const FMetaDataPairParam* MetaData = nullptr;
 		int32 NumMetaData = 0;
 		// Per enumerator, in order: its metadata pairs (may be empty).

@@ -194,6 +194,13 @@ enum EStructFlags : uint32
 };
 VELMORA_FLAG_OPERATORS(EStructFlags, uint32)
 
+enum class EEnumFlags : uint8
+{
+	None = 0,
+	Flags = 0x01, // the entries are bits that combine
+};
+VELMORA_FLAG_OPERATORS(EEnumFlags, uint8)
+
 enum EPackageFlags : uint32
 {
 	PKG_None = 0,
@@ -210,6 +217,7 @@ namespace UE
 	COREUOBJECT_API TArray<FString> FunctionFlagNames(EFunctionFlags Flags);
 	COREUOBJECT_API TArray<FString> ClassFlagNames(EClassFlags Flags);
 	COREUOBJECT_API TArray<FString> StructFlagNames(EStructFlags Flags);
+	COREUOBJECT_API TArray<FString> EnumFlagNames(EEnumFlags Flags);
 }
 
 // Reflection markers: read by HeaderTool, nothing to the compiler.

@@ -115,3 +115,13 @@ struct ENGINE_API FDirectoryPath
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Path)
 	FString Path;
 };
+
+// A file, as the editor's file picker gives it.
+USTRUCT(BlueprintType)
+struct ENGINE_API FFilePath
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = FilePath)
+	FString FilePath;
+};

@@ -1,0 +1,16 @@
+#include "KilnDataCoreSettings.h"
+#include "KilnDataMappingSettingsDataAsset.h"
+#include "KilnDataOverridableDataTableInterface.h"
+#include "KilnMappingTemplateDataAsset.h"
+
+UKilnDataCoreSettings::UKilnDataCoreSettings()
+{
+}
+
+UKilnDataMappingSettingsDataAsset::UKilnDataMappingSettingsDataAsset()
+{
+}
+
+UKilnMappingTemplateDataAsset::UKilnMappingTemplateDataAsset()
+{
+}

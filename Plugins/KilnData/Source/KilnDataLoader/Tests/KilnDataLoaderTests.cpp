@@ -1,0 +1,83 @@
+#include "ModuleTest.h"
+
+using namespace ReflectionTest;
+
+namespace
+{
+	using KilnDataLoaderTest = TModuleTest<"KilnDataLoader">;
+
+	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected;
+
+	UClass* ClassNamed(const char* Name) { return Types("KilnDataLoader").Class(Name); }
+	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataLoader").Struct(Name); }
+}
+
+TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
+{
+	ExpectGameModule("KilnDataLoader", {.Classes = 4, .Structures = 2, .Enumerations = 1});
+	ExpectEnumerators(Types().Enum("EKilnDataLoaderState"), {{"NotReady", 0}, {"DataUnloaded", 1}, {"LoadingData", 2}, {"DataLoaded", 3}});
+	ExpectExportedBlueprintClass(ClassNamed("KilnDataLoaderSubsystem"), "/Script/Engine.EngineSubsystem");
+	ExpectExportedBlueprintClass(ClassNamed("KilnDataProcessorSubsystem"), "/Script/Engine.EngineSubsystem");
+	EXPECT_EQ(ClassNamed("KilnDataProcessorSubsystem")->ChildProperties, nullptr);
+
+	UClass* Source = ClassNamed("KilnDataDynamicRuntimeDataRegistrySource");
+	ExpectExportedBlueprintClass(Source, "/Script/KilnDataRegistry.KilnMetaDataRegistrySourceDataTable");
+	EXPECT_TRUE(Source->HasAllClassFlags(CLASS_EditInlineNew | CLASS_CollapseCategories | CLASS_DefaultToInstanced)) << "made inline in a registry's sources";
+	EXPECT_EQ(Source->ChildProperties, nullptr);
+
+	UClass* Table = ClassNamed("KilnDynamicRuntimeDataDataTable");
+	EXPECT_EQ(Table->GetSuperClass()->GetPathName(), "/Script/Engine.DataTable");
+	EXPECT_EQ(Table->ClassFlags & (CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Abstract), CLASS_MinimalAPI);
+	EXPECT_EQ(Table->GetMetaData("AutoExpandCategories"), "DataTable,ImportOptions") << "as its base gives";
+	EXPECT_EQ(Table->GetMetaData("IsBlueprintBase"), "true");
+	EXPECT_EQ(Table->ChildProperties, nullptr);
+	for (UClass* Class : {Source, Table}) EXPECT_EQ(Class->Children, nullptr) << *Class->GetName();
+
+	ExpectExports("KilnDataLoader", {
+		{"_Z54Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegisterv", "Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()"},
+	});
+}
+
+TEST_F(KilnDataLoaderTest, LoaderSubsystemStartsWithFourEmptyMaps)
+{
+	UClass* Loader = ClassNamed("KilnDataLoaderSubsystem");
+	ExpectOwnProperties(Loader, {
+		{"WorkingDataFiles", "TMap<FDataRegistryId, FKilnDataWorkingTemplate>", InstanceOnly | CPF_BlueprintVisible, "KilnDataLoaderSubsystem"},
+		{"AllDataTableSources", "TMap<FDataRegistryType, UDataTable*>", InstanceOnly | CPF_BlueprintVisible, "KilnDataLoaderSubsystem"},
+		{"AllDynamicRuntimeDataProperties", "TMap<FDataRegistryId, FKilnDynamicRuntimeDataProperty>", InstanceOnly | CPF_BlueprintVisible,
+			"KilnDataLoaderSubsystem"},
+		{"OverriddenDataTables", "TMap<FSoftObjectPath, UDataTable*>", InstanceOnly, "KilnDataLoaderSubsystem"},
+	});
+	ExpectDefaults(Loader, {{"WorkingDataFiles", "[]"}, {"AllDataTableSources", "[]"}, {"AllDynamicRuntimeDataProperties", "[]"}, {"OverriddenDataTables", "[]"}});
+	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FMapProperty>(Loader, "OverriddenDataTables")->KeyProp)->Struct,
+		Types("CoreUObject").Struct("SoftObjectPath"));
+}
+
+TEST_F(KilnDataLoaderTest, WorkingTemplatesAndRuntimeDataStartClean)
+{
+	UScriptStruct* Template = StructNamed("KilnDataWorkingTemplate");
+	ExpectOwnProperties(Template, {
+		{"AssociatedTemplate", "FKilnDataWeakPtr", EditPublic, "KilnDataWorkingTemplate"},
+		{"AssociatedRegistry", "UKilnDataRegistry*", EditPublic, "KilnDataWorkingTemplate"},
+		{"PropertyData", "TArray<FKilnPropertyData>", EditPublic, "KilnDataWorkingTemplate"},
+		{"bSourceDataDirty", "bool", EditPublic, "KilnDataWorkingTemplate"},
+	});
+	UScriptStruct* Runtime = StructNamed("KilnDynamicRuntimeDataProperty");
+	ExpectOwnProperties(Runtime, {
+		{"UnmodifiedData", "FInstancedStruct", CPF_Edit | CPF_NativeAccessSpecifierPublic, "KilnDynamicRuntimeDataProperty"},
+		{"Properties", "TArray<FKilnPropertyData>", EditPublic, "KilnDynamicRuntimeDataProperty"},
+		{"bDirty", "bool", EditPublic, "KilnDynamicRuntimeDataProperty"},
+	});
+	EXPECT_EQ(FindProperty<FStructProperty>(Runtime, "UnmodifiedData")->Struct, Types("CoreUObject").Struct("InstancedStruct"));
+	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FArrayProperty>(Runtime, "Properties")->Inner)->Struct, Types("KilnDataUtils").Struct("KilnPropertyData"));
+	for (UScriptStruct* Struct : {Template, Runtime})
+	{
+		ExpectBlueprintStruct(Struct);
+		FStructValue Value(Struct);
+		ExpectEmptyOwnValues(Struct, Value.Get());
+	}
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Template, "bSourceDataDirty")->IsNativeBool());
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Runtime, "bDirty")->IsNativeBool());
+	ExpectDefaults(Runtime, {{"UnmodifiedData", "{}"}, {"Properties", "[]"}, {"bDirty", "false"}});
+}
