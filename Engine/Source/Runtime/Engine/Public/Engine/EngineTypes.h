@@ -96,16 +96,6 @@ enum class ESpawnActorScaleMethod : uint8
 	MultiplyWithRoot,  // the given scale multiplies the root's
 };
 
-// A file, as the editor's file picker gives it.
-USTRUCT(BlueprintType)
-struct ENGINE_API FFilePath
-{
-	GENERATED_BODY()
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = FilePath)
-	FString FilePath;
-};
-
 // A directory, as the editor's directory picker gives it.
 USTRUCT(BlueprintType)
 struct ENGINE_API FDirectoryPath
