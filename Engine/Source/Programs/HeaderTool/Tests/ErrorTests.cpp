@@ -34,6 +34,55 @@ class UBad : public @UMissing
 {
 	GENERATED_BODY()
 };)", {"unknown type 'UMissing'"}},
+	{"InheritanceCycles", R"(
+@UCLASS()
+class USelf : public USelf
+{
+	GENERATED_BODY()
+};
+
+@UCLASS()
+class UFirst : public USecond
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class USecond : public UFirst
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UOnTop : public UFirst
+{
+	GENERATED_BODY()
+};
+
+@USTRUCT()
+struct FLoop : public FLoop
+{
+	GENERATED_BODY()
+};)", {"'USelf' derives from itself", "'UFirst' derives from itself", "'FLoop' derives from itself"}},
+	{"DuplicateMembers", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Value;
+	@UPROPERTY()
+	int32 Value;
+	@UFUNCTION()
+	void Value();
+};
+
+UENUM()
+enum class EBad : uint8
+{
+	One,
+	@One,
+};)", {"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
 	{"UnknownInterfaceBase", R"(
 UCLASS()
 class UBad : public UObject, public @IMissing
