@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sched.h>
 
 namespace
@@ -27,6 +28,26 @@ TEST(WriteIfChangedTest, WritesOnlyWhenTheTextDiffers)
 	ASSERT_TRUE(WriteIfChanged(Path, "second"));
 	EXPECT_EQ(ReadFileText(Path), "second");
 	EXPECT_NE(fs::last_write_time(Path), Old);
+}
+
+// One buffer through files larger and smaller than the one before, and a file
+// that reports no size though it has text.
+TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
+{
+	FTempDir Temp;
+	std::string Buffer;
+	for (const size_t Size : {size_t(100000), size_t(0), size_t(1), size_t(16383), size_t(16384), size_t(16385), size_t(5)})
+	{
+		std::string Text(Size, ' ');
+		for (size_t Index = 0; Index < Size; ++Index) Text[Index] = char('a' + Index % 26);
+		ASSERT_TRUE(ReadFileText(Temp.Write("File" + std::to_string(Size), Text), Buffer));
+		EXPECT_TRUE(Buffer == Text) << Size << " bytes read as " << Buffer.size();
+	}
+	std::ifstream Maps("/proc/self/maps");
+	const std::string Expected((std::istreambuf_iterator<char>(Maps)), std::istreambuf_iterator<char>());
+	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
+	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
+	EXPECT_GT(Buffer.size(), 1000u);
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
