@@ -64,8 +64,12 @@ namespace
 		const FString Folder = FString(Path.View().substr(0, Path.View().rfind('/')));
 		for (const FString& Needed : Library.NeededLibraries)
 		{
+			// A name with a slash is a path the loader does not look up in the run path.
+			if (Needed.Contains("/")) continue;
 			const FString NeededPath = Folder + "/" + Needed;
-			if (Checked.Contains(NeededPath) || !FileExists(NeededPath) || IsLibraryLoaded(Needed)) continue;
+			// Paths compare with case: two files may differ by it alone.
+			const bool bChecked = Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); }) != nullptr;
+			if (bChecked || !FileExists(NeededPath) || IsLibraryLoaded(Needed)) continue;
 			if (!CheckLibraryBeforeLoading(NeededPath, Checked, Problem))
 			{
 				OutProblem = FString::Printf("needs '%s', which %s", *NeededPath, *Problem);
