@@ -64,10 +64,12 @@ function(velmora_module Name)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
     # One generated source for the whole module, one generated header per
-    # header, and the summary that dependents read instead of the headers.
+    # header that HeaderTool reads (named as it names them: the file name
+    # without its last extension), and the summary that dependents read
+    # instead of the headers.
     set(Generated ${GenDir}/${Name}.gen.cpp ${GenDir}/${Name}.summary)
-    foreach(Header IN LISTS ReflectedHeaders)
-      get_filename_component(Stem ${Header} NAME_WE)
+    foreach(Header IN LISTS ToolHeaders)
+      get_filename_component(Stem ${Header} NAME_WLE)
       list(APPEND Generated ${GenDir}/${Stem}.generated.h)
     endforeach()
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Crc32.h"
+#include "GeneratedReferences.h"
 #include "HeaderTool.h"
 
 #include <set>
@@ -21,9 +22,9 @@ public:
 struct FGeneratedHeaderText
 {
 	std::string GeneratedHeader;
-	std::string Body;                     // its part of the module's source
-	std::set<std::string> Declarations;  // the registration functions the body calls
-	bool bUsesNetCode = false;           // the body needs the replication declarations
+	std::string Body;           // its part of the module's source
+	bool bUsesNetCode = false;  // the body needs the replication declarations
 };
 
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header);
+// References collects, for the whole module, the registration functions that the bodies call.
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References);

@@ -18,9 +18,23 @@ public:
 	template <typename... PieceTypes>
 	FCodeWriter& Line(const PieceTypes&... Pieces)
 	{
+		return Begin().Add(Pieces...).End();
+	}
+	// A line written in parts: Begin indents it, Add appends to it, End ends it.
+	FCodeWriter& Begin()
+	{
 		Text.append(Depth, '\t');
+		return *this;
+	}
+	template <typename... PieceTypes>
+	FCodeWriter& Add(const PieceTypes&... Pieces)
+	{
 		(Put(Pieces), ...);
-		Text += '\n';
+		return *this;
+	}
+	FCodeWriter& End(std::string_view Last = {})
+	{
+		Text.append(Last) += '\n';
 		return *this;
 	}
 	FCodeWriter& Blank()
