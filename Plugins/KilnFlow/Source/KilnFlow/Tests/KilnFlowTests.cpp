@@ -125,11 +125,9 @@ namespace
 		{"KilnFlowNodeReplicator", "ReplicatedNodeArr", 2, "", "bIsActive"},
 	};
 
-	// Seen as an object only: the node's own C++ type would tie the test program
-	// to the module library, which it loads rather than links.
-	UObject* NewReplicatedNode(UObject* Outer = nullptr)
+	UKilnReplicatedFlowNode* NewReplicatedNode(UObject* Outer = nullptr)
 	{
-		return NewObject<UObject>(Outer, MakeScriptClass(ClassOf("KilnReplicatedFlowNode")));
+		return static_cast<UKilnReplicatedFlowNode*>(NewObject<UObject>(Outer, MakeScriptClass(ClassOf("KilnReplicatedFlowNode"))));
 	}
 }
 
@@ -575,10 +573,11 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeTracksControllersInTransientSets)
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FSetProperty>(Node, "PendingReplicatedActors")->ElementProp)->Struct,
 		StructOf("PendingReplicatedActor"));
 
-	UObject* Fresh = NewReplicatedNode();
+	UKilnReplicatedFlowNode* Fresh = NewReplicatedNode();
+	EXPECT_EQ(Fresh->GetNetPushId(), ~uint64(0));
 	EXPECT_EQ(Fresh->GetNetPushIdDynamic(), ~uint64(0));
-	Fresh->SetNetPushIdDynamic(42);
-	EXPECT_EQ(Fresh->GetNetPushIdDynamic(), 42u) << "the node keeps its own push id";
+	static_cast<UObject*>(Fresh)->SetNetPushIdDynamic(42);
+	EXPECT_EQ(Fresh->GetNetPushId(), 42u) << "the node keeps its own push id";
 	ExpectValues(Fresh, {
 		{"bIsNodeAsync", "true"},
 		{"bIsTickingEnabled", "true"},
@@ -616,7 +615,7 @@ TEST_F(KilnFlowReplicationTest, ANodeRunsItsServerCallAndAuthorityOnlyFunctionsI
 {
 	AActor* ClientActor = static_cast<AActor*>(NewObject<UObject>(nullptr, Types("Engine").Class("Actor")));
 	ClientActor->SetRoles(ROLE_SimulatedProxy, ROLE_Authority);
-	UObject* Node = NewReplicatedNode(ClientActor);
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode(ClientActor);
 	for (const char* Name : {"OnReplicationStarted_Internal", "StartReplicationOnActor", "StopReplicating", "IsReplicationReadyOnAllPlayerController"})
 	{
 		UFunction* Function = Node->FindFunctionChecked(Name);
@@ -633,7 +632,7 @@ TEST_F(KilnFlowReplicationTest, ANodeRunsItsServerCallAndAuthorityOnlyFunctionsI
 
 TEST_F(KilnFlowReplicationTest, ReplicationQueriesAndCommandsLeaveTheControllerSetsAlone)
 {
-	UObject* Node = NewReplicatedNode();
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode();
 	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
 	const FSetProperty* Ready = FindProperty<FSetProperty>(Node->GetClass(), "ReplicatedActors");
 	const FSetProperty* Pending = FindProperty<FSetProperty>(Node->GetClass(), "PendingReplicatedActors");
@@ -669,7 +668,7 @@ TEST_F(KilnFlowReplicationTest, ReplicationEventsRunTheirScriptBodiesOnly)
 	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
 	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStartedOnAllPlayerController", [&](UObject*, void*) { ++AllStarted; }));
 	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
-	for (UObject* Node : {NewReplicatedNode(), NewObject<UObject>(nullptr, Script)})
+	for (UObject* Node : {static_cast<UObject*>(NewReplicatedNode()), NewObject<UObject>(nullptr, Script)})
 	{
 		FParameterRecord Record(Node->FindFunctionChecked("OnReplicationStarted"));
 		Record.Param<UObject*>("Actor") = Controller;
@@ -739,10 +738,10 @@ TEST_F(KilnFlowReplicationTest, CopiedItemsKeepTheirNodeButStartFreshBookkeeping
 	EXPECT_EQ(New.ReplicatedNode, nullptr);
 	EXPECT_FALSE(New.bReplicationSetup);
 
-	UObject* Node = NewReplicatedNode();
+	UKilnReplicatedFlowNode* Node = NewReplicatedNode();
 	FStructValue Source(ItemStruct);
 	FReplicatedNodeItem& Placed = *Source.As<FReplicatedNodeItem>();
-	ValueOf<UObject*>(ItemStruct, Source.Get(), "ReplicatedNode") = Node;
+	Placed.ReplicatedNode = Node;
 	Placed.bReplicationSetup = true;
 	Placed.ReplicationID = 3;
 	Placed.ReplicationKey = 4;
@@ -751,7 +750,7 @@ TEST_F(KilnFlowReplicationTest, CopiedItemsKeepTheirNodeButStartFreshBookkeeping
 	FStructValue Target(ItemStruct);
 	ItemStruct->CopyScriptStruct(Target.Get(), Source.Get());
 	const FReplicatedNodeItem& Copy = *Target.As<FReplicatedNodeItem>();
-	EXPECT_EQ(ValueOf<UObject*>(ItemStruct, Target.Get(), "ReplicatedNode"), Node);
+	EXPECT_EQ(Copy.ReplicatedNode, Node);
 	EXPECT_TRUE(Copy.bReplicationSetup);
 	EXPECT_EQ(Copy.ReplicationID, INDEX_NONE);
 	EXPECT_EQ(Copy.ReplicationKey, INDEX_NONE);
@@ -759,7 +758,7 @@ TEST_F(KilnFlowReplicationTest, CopiedItemsKeepTheirNodeButStartFreshBookkeeping
 
 	ItemStruct->CopyScriptStruct(Source.Get(), Source.Get());
 	EXPECT_EQ(Placed.ReplicationID, 3) << "an item assigned to itself keeps its place";
-	EXPECT_EQ(ValueOf<UObject*>(ItemStruct, Source.Get(), "ReplicatedNode"), Node);
+	EXPECT_EQ(Placed.ReplicatedNode, Node);
 }
 
 TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)
