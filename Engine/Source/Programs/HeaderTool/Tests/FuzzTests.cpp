@@ -1,4 +1,5 @@
-// Mutants of the fixture modules' headers, made from a fixed seed: whatever
+// Mutants of the headers of the fixture modules and of the stand-in object
+// model, made from a fixed seed: whatever
 // HeaderTool is given, it either writes its outputs or reports errors located
 // at a line and column and writes nothing. Run under the sanitizers, it also
 // shows that no mutant makes it crash or touch memory it should not.
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -69,16 +71,17 @@ private:
 	}
 };
 
-struct FFixtureModule
+struct FCorpusModule
 {
+	std::string Name;
 	std::vector<std::string> Lines;	  // the manifest's lines, paths made absolute
 	std::vector<size_t> HeaderLines; // the lines that name a header, the module's or a dependency's
 };
 
-FFixtureModule ReadFixtureModule(const std::string& Name)
+FCorpusModule ReadFixtureModule(const std::string& Name)
 {
 	const std::string Folder = FixturePath(Name);
-	FFixtureModule Module;
+	FCorpusModule Module{.Name = "FixtureKit"};
 	std::istringstream Manifest(ReadFileText(Folder + "/HeaderTool.manifest").value_or(""));
 	for (std::string Line; std::getline(Manifest, Line);)
 	{
@@ -89,6 +92,24 @@ FFixtureModule ReadFixtureModule(const std::string& Name)
 			Line = Line.substr(0, Path) + (fs::path(Folder) / Line.substr(Path)).lexically_normal().string();
 		}
 		Module.Lines.push_back(Line);
+	}
+	return Module;
+}
+
+// The stand-in object model's own module, every public header of it.
+FCorpusModule ReadCoreUObjectModule()
+{
+	FCorpusModule Module{.Name = "CoreUObject", .Lines = {"module CoreUObject", "api COREUOBJECT_API"}};
+	std::vector<std::string> Headers;
+	for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(TestsDir() + "/../../../Runtime/CoreUObject/Public"))
+	{
+		if (Entry.path().extension() == ".h") Headers.push_back(Entry.path().lexically_normal().string());
+	}
+	std::sort(Headers.begin(), Headers.end());
+	for (const std::string& Header : Headers)
+	{
+		Module.HeaderLines.push_back(Module.Lines.size());
+		Module.Lines.push_back("header " + Header);
 	}
 	return Module;
 }
@@ -108,16 +129,20 @@ bool AllLocated(const std::string& Errors)
 
 TEST(HeaderToolFuzzTest, MutantsGiveOutputsOrLocatedErrorsAndNothingElse)
 {
-	const char* const Fixtures[] = {"StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents", "InterfacePair",
-									"Delegates", "FunctionParams", "Replication", "FieldNotify"};
-	constexpr int MutantsPerFixture = 40;
+	std::vector<FCorpusModule> Corpus;
+	for (const char* const Fixture : {"StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents", "InterfacePair",
+									  "Delegates", "FunctionParams", "Replication", "FieldNotify"})
+	{
+		Corpus.push_back(ReadFixtureModule(Fixture));
+	}
+	Corpus.push_back(ReadCoreUObjectModule());
+	constexpr int MutantsPerModule = 40;
 	FMutator Mutator(20261215);
 	int Refused = 0;
-	for (const char* const Fixture : Fixtures)
+	for (const FCorpusModule& Module : Corpus)
 	{
-		const FFixtureModule Module = ReadFixtureModule(Fixture);
-		ASSERT_FALSE(Module.HeaderLines.empty()) << Fixture;
-		for (int Index = 0; Index < MutantsPerFixture; ++Index)
+		ASSERT_GT(Module.HeaderLines.size(), 0u) << Module.Name;
+		for (int Index = 0; Index < MutantsPerModule; ++Index)
 		{
 			FTempDir Temp;
 			std::vector<std::string> Lines = Module.Lines;
@@ -130,12 +155,12 @@ TEST(HeaderToolFuzzTest, MutantsGiveOutputsOrLocatedErrorsAndNothingElse)
 			for (const std::string& Line : Lines) Manifest += Line + "\n";
 
 			const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Manifest)});
-			const std::string Case = std::string(Fixture) + " mutant " + std::to_string(Index) + " of " + Original +
+			const std::string Case = "mutant " + std::to_string(Index) + " of " + Original +
 									 ":\n" + Mutant + "\nerrors:\n" + Result.Err;
 			if (Result.ExitCode == 0)
 			{
 				EXPECT_EQ(Result.Err, "") << Case;
-				EXPECT_TRUE(fs::exists(Temp.Path() + "/Out/FixtureKit.gen.cpp")) << Case;
+				EXPECT_TRUE(fs::exists(Temp.Path() + "/Out/" + Module.Name + ".gen.cpp")) << Case;
 			}
 			else
 			{
@@ -147,6 +172,6 @@ TEST(HeaderToolFuzzTest, MutantsGiveOutputsOrLocatedErrorsAndNothingElse)
 		}
 	}
 	// Most mutants break something; a run that refuses none has stopped mutating.
-	EXPECT_GT(Refused, MutantsPerFixture);
+	EXPECT_GT(Refused, MutantsPerModule);
 }
 } // namespace

@@ -97,6 +97,24 @@ TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
 	EXPECT_EQ(WorkerCountFor(1), 1u);
 }
 
+// A raw carriage return would end the string literal it sits in, and the
+// generated source would not compile.
+TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	const std::string Header = Temp.Write("M/Public/T.h", "UCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
+														  "\tUFUNCTION(BlueprintCallable)\r\n\tvoid Go(int32 N = 1 +\r\n\t\t2);\r\n"
+														  "\tUPROPERTY(EditAnywhere, meta=(Note=a\r\nb))\r\n\tint32 Value;\r\n};\r\n");
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+	ASSERT_TRUE(Source);
+	EXPECT_EQ(Source->find('\r'), std::string::npos);
+	EXPECT_NE(Source->find(R"({"CPP_Default_N", "1 +\r\n\t\t2"})"), std::string::npos);
+	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
+}
+
 TEST(HeaderToolTest, RejectsABadCommandLine)
 {
 	for (const std::vector<std::string>& Arguments :

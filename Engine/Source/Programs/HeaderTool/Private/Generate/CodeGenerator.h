@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeWriter.h"
 #include "Crc32.h"
 #include "GeneratedReferences.h"
 #include "HeaderTool.h"
@@ -22,9 +23,9 @@ public:
 struct FGeneratedHeaderText
 {
 	std::string GeneratedHeader;
-	std::string Body;           // its part of the module's source
-	bool bUsesNetCode = false;  // the body needs the replication declarations
+	bool bUsesNetCode = false;  // its part of the module's source needs the replication declarations
 };
 
-// References collects, for the whole module, the registration functions that the bodies call.
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References);
+// Appends the header's part of the module's source to Body. References
+// collects, for the whole module, the registration functions that the parts call.
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body);

@@ -12,6 +12,7 @@ constexpr std::array<const char*, 256> Escapes = [] {
 	Table['"'] = "\\\"";
 	Table['\\'] = "\\\\";
 	Table['\n'] = "\\n";
+	Table['\r'] = "\\r";
 	Table['\t'] = "\\t";
 	return Table;
 }();

@@ -24,12 +24,11 @@ bool IsOutParam(const FProperty& Param) { return Param.Pass == EParamPass::Ref; 
 class FHeaderCodeWriter
 {
 public:
-	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader, FGeneratedReferences& InReferences)
-		: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader))
+	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader, FGeneratedReferences& InReferences, FCodeWriter& InBody)
+		: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader)), Body(InBody)
 	{
 		// Most headers' code fits: growing a text copies it each time.
 		Generated.Reserve(2048);
-		Body.Reserve(8192);
 	}
 
 	FGeneratedHeaderText Write()
@@ -47,7 +46,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.TakeText(), Body.TakeText(), bUsesNetCode};
+		return {Generated.TakeText(), bUsesNetCode};
 	}
 
 private:
@@ -626,13 +625,13 @@ private:
 	FGeneratedReferences& References;
 	std::string FileId;
 	FCodeWriter Generated;
-	FCodeWriter Body;
+	FCodeWriter& Body;
 	std::vector<std::string> ClassRecords, StructRecords, EnumRecords;
 	bool bUsesNetCode = false; // the source needs the replication declarations
 };
 } // namespace
 
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References)
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body)
 {
-	return FHeaderCodeWriter(Model, Header, References).Write();
+	return FHeaderCodeWriter(Model, Header, References, Body).Write();
 }
