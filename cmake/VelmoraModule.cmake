@@ -64,10 +64,12 @@ function(velmora_module Name)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
     # One generated source for the whole module, one generated header per
-    # header, and the summary that dependents read instead of the headers.
+    # header that HeaderTool reads (named as it names them: the file name
+    # without its last extension), and the summary that dependents read
+    # instead of the headers.
     set(Generated ${GenDir}/${Name}.gen.cpp ${GenDir}/${Name}.summary)
-    foreach(Header IN LISTS ReflectedHeaders)
-      get_filename_component(Stem ${Header} NAME_WE)
+    foreach(Header IN LISTS ToolHeaders)
+      get_filename_component(Stem ${Header} NAME_WLE)
       list(APPEND Generated ${GenDir}/${Stem}.generated.h)
     endforeach()
 
@@ -107,6 +109,13 @@ endfunction()
 # editor does. LINK targets are linked.
 function(velmora_test Name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
+  set(SanitizeOptions "")
+  if(VELMORA_SANITIZE)
+    # The sanitizer's check of an object's dynamic type needs the type information
+    # of every class the test casts to, and a module class keeps it in the module
+    # library, which tests load instead of link. The modules keep the check.
+    set(SanitizeOptions -fno-sanitize=vptr)
+  endif()
   add_executable(${Name} ${ARG_SOURCES})
   target_link_libraries(${Name} PRIVATE GTest::gtest GTest::gtest_main Core CoreUObject ${ARG_LINK})
   # GoogleTest's header costs more to compile than most test sources: every
@@ -118,8 +127,9 @@ function(velmora_test Name)
     target_precompile_headers(GoogleTestHeader PRIVATE <gtest/gtest.h>)
     # Compiled as the test programs are, or the compiler rejects the header.
     set_target_properties(GoogleTestHeader PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SanitizeOptions})
   endif()
+  target_compile_options(${Name} PRIVATE ${SanitizeOptions})
   target_precompile_headers(${Name} REUSE_FROM GoogleTestHeader)
   # Like a module's sources, a program's test sources compile as one. GCC takes
   # the fixtures that a test source keeps to itself for a header's, and warns.

@@ -150,10 +150,14 @@ namespace ReflectionTest
 		for (TFieldIterator<FProperty> It(Owner, false); It; ++It)
 		{
 			if (std::find(Except.begin(), Except.end(), It->GetName().View()) != Except.end()) continue;
-			void* Empty = FMemory::MallocZeroed(SIZE_T(It->ElementSize));
+			// Every element of a fixed-size array, not only the first.
+			uint8* Empty = static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(It->GetSize())));
 			It->InitializeValue(Empty);
-			EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(const_cast<void*>(Container)), Empty))
-				<< MemberPath(Owner, It->GetName().View()) << " holds " << ValueText(Owner, Container, It->GetName().View());
+			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+			{
+				EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(Container, Index), Empty + Index * It->ElementSize))
+					<< MemberPath(Owner, It->GetName().View()) << "[" << Index << "] holds " << ValueText(Owner, Container, It->GetName().View());
+			}
 			It->DestroyValue(Empty);
 			FMemory::Free(Empty);
 		}

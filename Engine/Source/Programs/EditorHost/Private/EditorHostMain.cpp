@@ -59,7 +59,14 @@ namespace
 					return false;
 				}
 				Out.bAllModules = false;
+				const int32 Before = Out.Modules.Num();
 				SplitModuleList(Arg == "--modules" ? std::string_view(ArgV[Index]) : Arg.substr(10), Out.Modules);
+				// An empty list would load nothing and report success.
+				if (Out.Modules.Num() == Before)
+				{
+					OutError = "--modules names no module; give a comma-separated list of module names";
+					return false;
+				}
 			}
 			else if (Arg == "dump" && !Out.bDump)
 			{

@@ -13,13 +13,132 @@ namespace
 struct FErrorCase
 {
 	const char* Name;
-	const char* Header;
+	std::string Header;
 	std::vector<std::string> Messages;
 	bool bDependency = false; // the header belongs to a dependency, not to the module
 };
 
+// Count copies of Text, with the marker before the one past the depth limit.
+std::string Nested(const std::string& Text, int Count)
+{
+	std::string Nest;
+	for (int Index = 0; Index < Count; ++Index) Nest += (Index == 256 ? "@" : "") + Text;
+	return Nest;
+}
+
+std::string Repeated(const std::string& Text, int Count)
+{
+	std::string Result;
+	for (int Index = 0; Index < Count; ++Index) Result += Text;
+	return Result;
+}
+
 // "{Shared}" in a message stands for the shared fixture folder.
 const FErrorCase ErrorCases[] = {
+	{"ClassInNamespace", R"(
+namespace Game::Net
+{
+struct FPlain { int32 Value; };
+@UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};
+}
+namespace
+{
+@UENUM()
+enum class EBad : uint8 { A };
+}
+UCLASS()
+class UGood : public UObject
+{
+	GENERATED_BODY()
+};)", {"UCLASS inside namespace 'Game::Net': reflected types must be declared at global scope",
+	  "UENUM inside an anonymous namespace: reflected types must be declared at global scope"}},
+	{"TemplateBeforeType", R"(
+@template <typename T, int N = (3 > 2)>
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};
+template <typename T> struct TPlain {};
+UCLASS()
+class UGood : public UObject
+{
+	GENERATED_BODY()
+};)", {"template before UCLASS: a reflected type cannot be a template"}},
+	{"GeneratedBodyTwice", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Value;
+	@GENERATED_BODY()
+};)", {"second GENERATED_BODY() in 'FBad' (the first is on line 5)"}},
+	{"UnknownEnumBase", R"(
+UENUM()
+enum class EBad : @Bogus
+{
+	A
+};
+UENUM()
+namespace EWorse
+{
+	enum Type : @unsigned long
+	{
+		B
+	};
+})", {"unsupported underlying type 'Bogus' of enum 'EBad': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int",
+	  "unsupported underlying type 'unsigned long' of enum 'EWorse': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int"}},
+	{"EnumeratorPastTheLargestValue", R"(
+UENUM()
+enum class EBad : int64
+{
+	Last = 0x7fffffffffffffff,
+	@Wrapped
+};
+UENUM()
+enum class EWorse : uint64
+{
+	Top = 0x7fffffffffffffff,
+	Fine,
+	All = 0xffffffffffffffff,
+	@Wrapped
+};)", {"enumerator 'Wrapped' would follow the largest value of 'int64'",
+	  "enumerator 'Wrapped' would follow the largest value of 'uint64'"}},
+	{"UnterminatedIfZero", R"(
+USTRUCT()
+struct FGood
+{
+	GENERATED_BODY()
+};
+@#if 0
+UCLASS()
+class UGone : public UObject
+{
+	GENERATED_BODY()
+};
+)", {"unterminated #if 0: missing #endif"}},
+	{"BadEscapeInMetadata", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY(meta=(ToolTip=@"A\x141"))
+	int32 Value;
+	UPROPERTY(meta=(ToolTip=@"\u12"))
+	int32 Other;
+};)", {"escape '\\x141' is out of range for a character", "malformed escape '\\u12' in a string literal"}},
+	{"EnumValueNestsTooDeep", "UENUM()\nenum class EBad : int32\n{\n\tA = " + Nested("(", 300) + "1" + Repeated(")", 300) +
+								  "\n};\nUENUM()\nenum class EWorse : int32\n{\n\tB = " + Nested("-", 300) + "1\n};",
+	 {"the value of enumerator 'A' nests deeper than 256 levels", "the value of enumerator 'B' nests deeper than 256 levels"}},
+	{"TypeNestsTooDeep", "USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + Nested("TArray<", 300) + "int32" +
+							 Repeated(">", 300) + " Deep;\n};",
+	 {"type 'TArray' nests template arguments deeper than 256 levels"}},
+	{"NamespacesNestTooDeep", Nested("namespace N { ", 300) + Repeated("}", 300), {"namespaces nest deeper than 256 levels"}},
 	{"UnknownPropertyType", R"(
 UCLASS()
 class UBad : public UObject
@@ -34,6 +153,55 @@ class UBad : public @UMissing
 {
 	GENERATED_BODY()
 };)", {"unknown type 'UMissing'"}},
+	{"InheritanceCycles", R"(
+@UCLASS()
+class USelf : public USelf
+{
+	GENERATED_BODY()
+};
+
+@UCLASS()
+class UFirst : public USecond
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class USecond : public UFirst
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UOnTop : public UFirst
+{
+	GENERATED_BODY()
+};
+
+@USTRUCT()
+struct FLoop : public FLoop
+{
+	GENERATED_BODY()
+};)", {"'USelf' derives from itself", "'UFirst' derives from itself", "'FLoop' derives from itself"}},
+	{"DuplicateMembers", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Value;
+	@UPROPERTY()
+	int32 Value;
+	@UFUNCTION()
+	void Value();
+};
+
+UENUM()
+enum class EBad : uint8
+{
+	One,
+	@One,
+};)", {"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
 	{"UnknownInterfaceBase", R"(
 UCLASS()
 class UBad : public UObject, public @IMissing

@@ -27,7 +27,7 @@ TEST(LexerTest, DropsCommentsAndPreprocessorLines)
 		{"a // continued \\\n still comment\nb", "a b"},
 		{"#include \"Dir//Name.h\"\nb", "b"},
 		{"  #  define X(Y) \\\n  UPROPERTY() Y\nb", "b"},
-		{"#if 0 /* spans\n lines */ x\nb", "b"},
+		{"#if X /* spans\n lines */ x\nb", "b"},
 		{"/* lead */ #pragma once\nb", "b"},
 		{"\xEF\xBB\xBF#define X UPROPERTY()\nb", "b"},
 		{"#define S \"it's\"\nb", "b"},

@@ -136,6 +136,53 @@ struct FT
 	EXPECT_EQ(Property.Metadata, Expected);
 }
 
+TEST(ParserTest, DecodesStringLiteralsAsTheCompilerDoes)
+{
+	const std::pair<std::string, std::string> Cases[] = {
+		{"\"A\\\nB\"", "AB"},
+		{"\"A\\\r\nB\"", "AB"},
+		{R"("A\x41Z")", "AAZ"},
+		{R"("\101\0102")", "A\b2"},
+		{R"("a\tb\\c\"d\'e\?")", "a\tb\\c\"d'e?"},
+		{R"("\u00e9")", "\xC3\xA9"},
+		{R"(L"\x263A")", "\xE2\x98\xBA"},
+		{R"(R"x(A\nB)x")", R"(A\nB)"},
+	};
+	for (const auto& [Literal, Text] : Cases)
+	{
+		const auto Parsed = Parse("USTRUCT() struct FT { GENERATED_BODY() UPROPERTY(meta=(Text=" + Literal + ")) int32 V; };");
+		ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Literal;
+		const std::string* Decoded = static_cast<const FStructDecl&>(*Parsed->Header.Types.at(0)).Properties.at(0).Metadata.Find("Text");
+		ASSERT_TRUE(Decoded) << Literal;
+		EXPECT_EQ(*Decoded, Text) << Literal;
+	}
+}
+
+// What the compiler never sees declares nothing; the other branch of an
+// "#if 0" and every branch of any other condition are read.
+TEST(ParserTest, SkipsDisabledGroups)
+{
+	const auto Parsed = Parse(R"(
+#if 0
+UCLASS() class UGone : public UObject { GENERATED_BODY() };
+#ifdef NESTED
+#endif
+/* #endif */ const char* Text = "#endif";
+#else
+UCLASS() class UKept : public UObject { GENERATED_BODY() };
+#endif
+#if 0 // nothing here
+USTRUCT() struct FGone { GENERATED_BODY() };
+#elif WITH_EDITOR
+USTRUCT() struct FKept { GENERATED_BODY() };
+#endif
+)");
+	EXPECT_FALSE(Parsed->Diagnostics.HasErrors());
+	std::vector<std::string> Names;
+	for (const auto& Type : Parsed->Header.Types) Names.push_back(Type->Name);
+	EXPECT_EQ(Names, (std::vector<std::string>{"UKept", "FKept"}));
+}
+
 TEST(ParserTest, EvaluatesEnumeratorValues)
 {
 	const std::pair<const char*, int64_t> Cases[] = {

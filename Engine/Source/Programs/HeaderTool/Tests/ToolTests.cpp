@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sched.h>
 
 namespace
@@ -27,6 +28,26 @@ TEST(WriteIfChangedTest, WritesOnlyWhenTheTextDiffers)
 	ASSERT_TRUE(WriteIfChanged(Path, "second"));
 	EXPECT_EQ(ReadFileText(Path), "second");
 	EXPECT_NE(fs::last_write_time(Path), Old);
+}
+
+// One buffer through files larger and smaller than the one before, and a file
+// that reports no size though it has text.
+TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
+{
+	FTempDir Temp;
+	std::string Buffer;
+	for (const size_t Size : {size_t(100000), size_t(0), size_t(1), size_t(16383), size_t(16384), size_t(16385), size_t(5)})
+	{
+		std::string Text(Size, ' ');
+		for (size_t Index = 0; Index < Size; ++Index) Text[Index] = char('a' + Index % 26);
+		ASSERT_TRUE(ReadFileText(Temp.Write("File" + std::to_string(Size), Text), Buffer));
+		EXPECT_TRUE(Buffer == Text) << Size << " bytes read as " << Buffer.size();
+	}
+	std::ifstream Maps("/proc/self/maps");
+	const std::string Expected((std::istreambuf_iterator<char>(Maps)), std::istreambuf_iterator<char>());
+	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
+	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
+	EXPECT_GT(Buffer.size(), 1000u);
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
@@ -97,6 +118,24 @@ TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
 	EXPECT_EQ(WorkerCountFor(1), 1u);
 }
 
+// A raw carriage return would end the string literal it sits in, and the
+// generated source would not compile.
+TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	const std::string Header = Temp.Write("M/Public/T.h", "UCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
+														  "\tUFUNCTION(BlueprintCallable)\r\n\tvoid Go(int32 N = 1 +\r\n\t\t2);\r\n"
+														  "\tUPROPERTY(EditAnywhere, meta=(Note=a\r\nb))\r\n\tint32 Value;\r\n};\r\n");
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+	ASSERT_TRUE(Source);
+	EXPECT_EQ(Source->find('\r'), std::string::npos);
+	EXPECT_NE(Source->find(R"({"CPP_Default_N", "1 +\r\n\t\t2"})"), std::string::npos);
+	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
+}
+
 TEST(HeaderToolTest, RejectsABadCommandLine)
 {
 	for (const std::vector<std::string>& Arguments :
@@ -117,6 +156,9 @@ TEST(HeaderToolTest, ReportsManifestErrors)
 		{"module M\ndependency Engine\n", ":2:1: error: manifest entry 'dependency' needs a module and a header path"},
 		{"module\n", ":1:1: error: manifest entry 'module' needs a value"},
 		{"header X.h\n", ": error: manifest names no module"},
+		{"module ../../x\n", ":1:1: error: manifest entry 'module' needs an identifier, not '../../x'"},
+		{"module M\napi M_API;\n", ":2:1: error: manifest entry 'api' needs an identifier, not 'M_API;'"},
+		{"module M\ndependency ../E X.h\n", ":2:1: error: manifest entry 'dependency' needs an identifier, not '../E'"},
 	};
 	for (const auto& [Text, Message] : Cases)
 	{
@@ -129,6 +171,84 @@ TEST(HeaderToolTest, ReportsManifestErrors)
 	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/Gone.h\n");
 	const FToolResult Result = RunTool({Manifest});
 	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Missing + ": error: cannot read header\n");
+	EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
+}
+
+std::vector<std::string> FilesIn(const std::string& Folder)
+{
+	std::vector<std::string> Names;
+	for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+	{
+		Names.push_back(Entry.path().filename().string() + (Entry.is_directory() ? "/" : ""));
+	}
+	std::sort(Names.begin(), Names.end());
+	return Names;
+}
+
+const char* const SimpleClass = "UCLASS()\nclass UT : public UObject\n{\n\tGENERATED_BODY()\n};\n";
+
+// A directory where a file is read or written is named in the error, and a
+// failed write leaves the earlier outputs as they were.
+TEST(HeaderToolTest, DirectoriesInPlaceOfFilesLeaveNoPartialOutput)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	const std::string Header = Temp.Write("M/Public/T.h", SimpleClass);
+	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n");
+	fs::create_directories(Out + "/M.summary");
+	const std::string OldSource = Temp.Write("Out/M.gen.cpp", "old");
+	FToolResult Result = RunTool({Manifest});
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Err, Out + "/M.summary: error: cannot write '" + Out + "/M.summary': it is a directory\n");
+	EXPECT_EQ(FilesIn(Out), (std::vector<std::string>{"M.gen.cpp", "M.summary/"}));
+	EXPECT_EQ(ReadFileText(OldSource), "old");
+
+	Result = RunTool({"--dump-model", Out, Manifest});
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Err, Out + ": error: cannot write '" + Out + "': it is a directory\n");
+
+	const std::string Folder = Temp.Path() + "/M/Public/Folder.h";
+	fs::create_directories(Folder);
+	Result = RunTool({Temp.Write("Folder.manifest", "module M\nout " + Temp.Path() + "/Other\nheader " + Folder + "\n")});
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Err, Folder + ": error: cannot read header: it is a directory\n");
+	EXPECT_FALSE(fs::exists(Temp.Path() + "/Other"));
+}
+
+TEST(HeaderToolTest, EveryHeaderGetsItsOwnGeneratedHeader)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	std::string Manifest = "module M\napi M_API\nout " + Out + "\n";
+	for (const auto& [Name, Text] : std::vector<std::pair<std::string, std::string>>{
+			 {"T.h", SimpleClass},
+			 {"M.init.h", "USTRUCT()\nstruct FInit\n{\n\tGENERATED_BODY()\n};\n"},
+			 {"Comment.h", "/*\nUCLASS() is what a reflected class starts with\n*/\n"}})
+	{
+		Manifest += "header " + Temp.Write("M/Public/" + Name, Text) + "\n";
+	}
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Manifest)});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	EXPECT_EQ(FilesIn(Out), (std::vector<std::string>{"Comment.generated.h", "M.gen.cpp", "M.init.generated.h", "M.summary",
+													   "T.generated.h"}));
+
+	// Generated headers are found by file name: two headers of one name cannot both have one.
+	const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
+	const std::string Second = Temp.Write("N/Public/B/T.h", "USTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
+	const FToolResult Clash = RunTool(
+		{Temp.Write("Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
+	EXPECT_EQ(Clash.ExitCode, 1);
+	EXPECT_EQ(Clash.Err, Second + ": error: 'T.generated.h' would be generated for both this header and '" + First +
+							 "': give one of them another file name\n");
+	EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
+}
+
+TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)
+{
+	FTempDir Temp;
+	const std::string Header = Temp.Write("M/Public/Huge.h", std::string(4 * 1024 * 1024 + 1, ' '));
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\nout " + Temp.Path() + "/Out\nheader " + Header + "\n")});
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Err, Header + ": error: cannot read header: 4194305 bytes, larger than the limit of 4 MiB\n");
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
+#include "ModuleLibraryFile.h"
 #include <algorithm>
 #include <dirent.h>
 #include <dlfcn.h>
@@ -37,6 +38,45 @@ namespace
 	{
 		struct stat Status;
 		return stat(*Path, &Status) == 0 && S_ISREG(Status.st_mode);
+	}
+
+	bool IsLibraryLoaded(const FString& Name)
+	{
+		void* Handle = dlopen(*Name, RTLD_NOLOAD | RTLD_LAZY);
+		if (Handle) dlclose(Handle);
+		return Handle != nullptr;
+	}
+
+	// Checks the library at Path, then each library it needs that is not loaded
+	// yet and lies in its folder, where its run path finds them: the loader maps
+	// those as trustingly. Fills OutProblem with what follows the library's name
+	// in the report ("is damaged: ...", "needs '...', which ...").
+	bool CheckLibraryBeforeLoading(const FString& Path, TArray<FString>& Checked, FString& OutProblem)
+	{
+		Checked.Add(Path);
+		FModuleLibraryFile Library;
+		FString Problem;
+		if (!Library.Read(Path, Problem))
+		{
+			OutProblem = "is damaged: " + Problem;
+			return false;
+		}
+		const FString Folder = FString(Path.View().substr(0, Path.View().rfind('/')));
+		for (const FString& Needed : Library.NeededLibraries)
+		{
+			// A name with a slash is a path the loader does not look up in the run path.
+			if (Needed.Contains("/")) continue;
+			const FString NeededPath = Folder + "/" + Needed;
+			// Paths compare with case: two files may differ by it alone.
+			const bool bChecked = Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); }) != nullptr;
+			if (bChecked || !FileExists(NeededPath) || IsLibraryLoaded(Needed)) continue;
+			if (!CheckLibraryBeforeLoading(NeededPath, Checked, Problem))
+			{
+				OutProblem = FString::Printf("needs '%s', which %s", *NeededPath, *Problem);
+				return false;
+			}
+		}
+		return true;
 	}
 
 	constexpr std::string_view LibraryPrefix = "libUnrealEditor-";
@@ -126,6 +166,13 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 		return nullptr;
 	}
 
+	TArray<FString> Checked;
+	FString Problem;
+	if (!CheckLibraryBeforeLoading(Path, Checked, Problem))
+	{
+		OutFailureReason = FString::Printf("Module '%s': library '%s' %s", ModuleName.GetChars(), *Path, *Problem);
+		return nullptr;
+	}
 	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_GLOBAL);
 	if (!Handle)
 	{

@@ -196,6 +196,8 @@ namespace UECodeGen_Private
 			if (!Class->ClassWithin) Class->ClassWithin = SuperClass->ClassWithin;
 		}
 		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
+		// Objects of a class that names no within class may live inside any object.
+		if (!Class->ClassWithin) Class->ClassWithin = UObject::StaticClass();
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 
 		Class->ReserveFunctions(Params.NumFunctions);

@@ -81,6 +81,7 @@ TEST_F(RegistryTest, SupersAreLinkedAndPropertiesFollowTheirOwnersFirst)
 	EXPECT_TRUE(Base->HasAnyClassFlags(CLASS_Abstract));
 	EXPECT_FALSE(Object->HasAnyClassFlags(CLASS_Abstract)) << "abstract is not inherited";
 	EXPECT_EQ(Object->ClassConfigName, FName("Engine"));
+	EXPECT_EQ(Object->ClassWithin, UObject::StaticClass()) << "no within class of its own: any outer";
 
 	TArray<FString> Names;
 	for (TFieldIterator<FProperty> It(Object); It; ++It) Names.Add(It->GetName());

@@ -319,6 +319,7 @@ void FNetDriverStandIn::DeliverCallsToClients()
 				return IsInWorld(Referenced, ServerWorld) ? Connection.GetClientObject(Referenced) : Referenced;
 			});
 			Receiver->ProcessEvent(Call.Function, Call.Parms);
+			Connection.ReceivedCalls.Add(Call.Function->GetFName());
 		}
 		else if (Call.Function->HasAnyFunctionFlags(FUNC_NetClient))
 		{

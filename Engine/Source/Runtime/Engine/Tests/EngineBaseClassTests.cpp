@@ -124,7 +124,7 @@ TEST(EngineBaseClasses, SubclassesLiveWithinWhatTheirBasesLiveWithin)
 	}
 	EXPECT_EQ(Find<UClass>("/Script/EngineFixtures.FixtureCheatExtension")->ClassWithin, Find<UClass>("/Script/Engine.CheatManager"));
 	EXPECT_EQ(Find<UClass>("/Script/Engine.CheatManager")->ClassWithin, Find<UClass>("/Script/Engine.PlayerController"));
-	EXPECT_EQ(Find<UClass>("/Script/Engine.EngineSubsystem")->ClassWithin, nullptr) << "no outer class named";
+	EXPECT_EQ(Find<UClass>("/Script/Engine.EngineSubsystem")->ClassWithin, UObject::StaticClass()) << "no outer class named: any object";
 }
 
 // A commandlet runs by its name with or without the "Commandlet" suffix; Main's

@@ -1,7 +1,7 @@
 // Value structures of the engine that module properties hold.
 #include "Engine/TimerHandle.h"
-#include "PerPlatformProperties.h"
 #include "ModuleTest.h"
+#include "PerPlatformProperties.h"
 
 using namespace ReflectionTest;
 
@@ -37,6 +37,26 @@ TEST(EngineValueStructs, TimerHandleStartsInvalidAndIsNeverSaved)
 	FStructValue Value(Struct);
 	EXPECT_FALSE(Value.As<FTimerHandle>()->IsValid());
 	EXPECT_EQ(FindProperty<FUInt64Property>(Struct, "Handle")->GetPropertyValue_InContainer(Value.Get()), 0u);
+}
+
+// The editor's pickers give files and directories as plain path strings, empty at first.
+TEST(EngineValueStructs, FileAndDirectoryPathsAreEditableStringsStartingEmpty)
+{
+	LoadModule("Engine");
+	const struct
+	{
+		const char* Path;
+		const char* Member;
+		const char* Category;
+	} Cases[] = {{"/Script/Engine.FilePath", "FilePath", "FilePath"}, {"/Script/Engine.DirectoryPath", "Path", "Path"}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Path);
+		UScriptStruct* Struct = Find<UScriptStruct>(Case.Path);
+		ExpectBlueprintStruct(Struct);
+		ExpectOwnProperties(Struct, {{Case.Member, "FString", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, Case.Category}});
+		ExpectDefaults(Struct, {{Case.Member, R"("")"}});
+	}
 }
 
 TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)

@@ -114,6 +114,8 @@ TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 	EXPECT_EQ(OnOwner->Pings, 1);
 	EXPECT_EQ(OnOther->Pings, 1);
 	EXPECT_EQ(OnOther->LastPingFrom, OnOther);
+	EXPECT_EQ(Owner.GetReceivedCalls(), (TArray<FName>{"Client_Report", "Multicast_Ping"}));
+	EXPECT_EQ(Other.GetReceivedCalls(), TArray<FName>{"Multicast_Ping"});
 
 	// An actor that no client owns runs its client calls on the server.
 	AFixtureRpcActor* Unowned = SpawnRpcActor(Net.GetServerWorld());

@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "MoviePipelineSetting.h"
 
 using namespace ReflectionTest;
 
@@ -6,7 +7,7 @@ using MovieRenderPipelineCore = TModuleTest<"MovieRenderPipelineCore">;
 
 TEST_F(MovieRenderPipelineCore, ARenderJobsConfigurationAndItsResult)
 {
-	EXPECT_EQ(CountPackage("/Script/MovieRenderPipelineCore"), (FPackageCounts{.Classes = 1, .Structures = 1}));
+	EXPECT_EQ(CountPackage("/Script/MovieRenderPipelineCore"), (FPackageCounts{.Classes = 2, .Structures = 1}));
 	IModuleInterface* Module = FModuleManager::Get().GetModule("MovieRenderPipelineCore");
 	ASSERT_TRUE(Module);
 	EXPECT_FALSE(Module->IsGameModule()) << "an engine module";
@@ -26,4 +27,24 @@ TEST_F(MovieRenderPipelineCore, ARenderJobsConfigurationAndItsResult)
 	});
 	FStructValue Result(Output);
 	ExpectEmptyOwnValues(Output, Result.Get());
+}
+
+// Settings are content's to define; the base answers for those that say nothing.
+TEST_F(MovieRenderPipelineCore, SettingsAreEnabledJobWideSettingsUnlessTheySayOtherwise)
+{
+	UClass* Setting = Types().Class("MoviePipelineSetting");
+	EXPECT_EQ(Setting->GetSuperClass(), UObject::StaticClass());
+	EXPECT_TRUE(Setting->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
+	EXPECT_EQ(Setting->GetMetaData("IsBlueprintBase").View(), "true");
+	ExpectOwnProperties(Setting, {{"bEnabled", "bool", CPF_NativeAccessSpecifierProtected, ""}});
+	ExpectDefaults(Setting, {{"bEnabled", "true"}});
+
+	UClass* Content = MakeScriptClass(Setting);
+	const UMoviePipelineSetting* Made = static_cast<const UMoviePipelineSetting*>(NewObject<UObject>(nullptr, Content));
+	EXPECT_TRUE(Made->IsValidOnPrimary());
+	EXPECT_FALSE(Made->IsValidOnShots());
+	EXPECT_TRUE(Made->CanBeDisabled());
+	EXPECT_EQ(Made->GetCategoryText().ToString(), "Settings");
+	EXPECT_EQ(Made->GetDisplayText().ToString(), Content->GetName());
+	EXPECT_TRUE(Made->GetFooterText().IsEmpty());
 }

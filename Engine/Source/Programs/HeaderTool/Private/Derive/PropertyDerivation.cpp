@@ -236,6 +236,11 @@ bool FModelDeriver::ApplyTypeFlags(FProperty& Property)
 	for (FProperty& Element : Property.Inners)
 	{
 		bEditInline = ApplyTypeFlags(Element) || bEditInline;
+		// A container of class references is marked as its elements are.
+		if (Element.Flags.Has(UObjectWrapper))
+		{
+			Property.Flags.Add(UObjectWrapper);
+		}
 	}
 	MarkContainer(Property);
 	return bEditInline;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CodeWriter.h"
 #include "Crc32.h"
+#include "GeneratedReferences.h"
 #include "HeaderTool.h"
 
 #include <set>
@@ -21,9 +23,9 @@ public:
 struct FGeneratedHeaderText
 {
 	std::string GeneratedHeader;
-	std::string Body;                     // its part of the module's source
-	std::set<std::string> Declarations;  // the registration functions the body calls
-	bool bUsesNetCode = false;           // the body needs the replication declarations
+	bool bUsesNetCode = false;  // its part of the module's source needs the replication declarations
 };
 
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header);
+// Appends the header's part of the module's source to Body. References
+// collects, for the whole module, the registration functions that the parts call.
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body);

@@ -2,19 +2,20 @@
 
 #include "CodeWriter.h"
 
+#include <array>
+
 namespace
 {
-const char* EscapeOf(char Character)
-{
-	switch (Character)
-	{
-	case '"': return "\\\"";
-	case '\\': return "\\\\";
-	case '\n': return "\\n";
-	case '\t': return "\\t";
-	default: return nullptr;
-	}
-}
+// What a string literal writes for each byte that it cannot hold as it is.
+constexpr std::array<const char*, 256> Escapes = [] {
+	std::array<const char*, 256> Table{};
+	Table['"'] = "\\\"";
+	Table['\\'] = "\\\\";
+	Table['\n'] = "\\n";
+	Table['\r'] = "\\r";
+	Table['\t'] = "\\t";
+	return Table;
+}();
 } // namespace
 
 namespace CodeNames
@@ -77,6 +78,13 @@ namespace CodeNames
 		return Result;
 	}
 
+	std::string HexLiteral(uint32_t Value)
+	{
+		std::string Literal = "0x00000000u";
+		for (size_t Digit = 9; Value != 0; --Digit, Value >>= 4) Literal[Digit] = "0123456789ABCDEF"[Value & 0xF];
+		return Literal;
+	}
+
 	std::string CppStringLiteral(std::string_view Text)
 	{
 		std::string Result;
@@ -86,16 +94,16 @@ namespace CodeNames
 
 	void AppendStringLiteral(std::string& Out, std::string_view Text)
 	{
-		Out.reserve(Out.size() + Text.size() + 2);
 		Out += '"';
 		// Runs of characters that need no escape go in whole.
 		size_t Run = 0;
 		for (size_t Index = 0; Index < Text.size(); ++Index)
 		{
-			const char* Escaped = EscapeOf(Text[Index]);
-			if (!Escaped) continue;
-			Out.append(Text.substr(Run, Index - Run)).append(Escaped);
-			Run = Index + 1;
+			if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+			{
+				Out.append(Text.substr(Run, Index - Run)).append(Escaped);
+				Run = Index + 1;
+			}
 		}
 		Out.append(Text.substr(Run)) += '"';
 	}

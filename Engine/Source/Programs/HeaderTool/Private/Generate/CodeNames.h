@@ -28,5 +28,7 @@ namespace CodeNames
 	// Characters that may stand in an identifier, others replaced with '_'.
 	std::string Identifier(std::string_view Text);
 	std::string CppStringLiteral(std::string_view Text);
+	// "0x0123ABCDu": how generated code writes hashes.
+	std::string HexLiteral(uint32_t Value);
 	void AppendStringLiteral(std::string& Out, std::string_view Text);
 }

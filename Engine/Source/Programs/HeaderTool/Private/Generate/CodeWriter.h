@@ -18,9 +18,23 @@ public:
 	template <typename... PieceTypes>
 	FCodeWriter& Line(const PieceTypes&... Pieces)
 	{
+		return Begin().Add(Pieces...).End();
+	}
+	// A line written in parts: Begin indents it, Add appends to it, End ends it.
+	FCodeWriter& Begin()
+	{
 		Text.append(Depth, '\t');
+		return *this;
+	}
+	template <typename... PieceTypes>
+	FCodeWriter& Add(const PieceTypes&... Pieces)
+	{
 		(Put(Pieces), ...);
-		Text += '\n';
+		return *this;
+	}
+	FCodeWriter& End(std::string_view Last = {})
+	{
+		Text.append(Last) += '\n';
 		return *this;
 	}
 	FCodeWriter& Blank()
@@ -42,6 +56,8 @@ public:
 	FCodeWriter& Open() { return Line("{").Indent(); }
 	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
 	void Append(std::string_view More) { Text += More; }
+	// Within the room the text has: cheaper than copying a large text after a small one.
+	void Prepend(std::string_view Front) { Text.insert(0, Front); }
 	// Room for a text of about this size: growing a large one costs more than it is worth.
 	void Reserve(size_t Size) { Text.reserve(Size); }
 

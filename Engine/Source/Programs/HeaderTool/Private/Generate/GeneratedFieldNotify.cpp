@@ -42,7 +42,7 @@ void WriteFieldNotifyDefinitions(FCodeWriter& Body, const FClassDecl& Class)
 	Body.Blank();
 	for (size_t Position = 0; Position < Fields.size(); ++Position)
 	{
-		Body.Line("const ", FieldIdType, " ", Descriptor, "::", Fields[Position], "(FName(TEXT(", CodeNames::CppStringLiteral(Fields[Position]),
+		Body.Line("const ", FieldIdType, " ", Descriptor, "::", Fields[Position], "(FName(TEXT(", FQuoted{Fields[Position]},
 				  ")), ", std::to_string(BaseIndex + int32_t(Position)), ");");
 	}
 	if (!Fields.empty())

@@ -70,7 +70,7 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 	const std::string Execute = "Execute_" + Function.Name;
 	const bool bHasParms = !Function.Params.empty() || Function.Return;
 
-	Body.Blank().Line("static const FName ", NameValue, "(TEXT(", CodeNames::CppStringLiteral(Function.Name), "));");
+	Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
 	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Function.Name, "(", ParameterList(Function.Params), ")",
 					  Function.bConst ? " const" : "").Open();
 	Body.Line("checkf(false, \"Do not directly call Event functions in Interfaces. Call ", Execute, " instead.\");");

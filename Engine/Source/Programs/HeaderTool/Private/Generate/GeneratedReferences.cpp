@@ -2,41 +2,55 @@
 
 #include "CodeNames.h"
 
-std::string FGeneratedReferences::Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name)
+static_assert(alignof(FTypeDecl) >= 8, "a declaration's address leaves three bits for the function");
+
+template <typename FMakeName>
+const std::string& FGeneratedReferences::Note(const FTypeDecl& Decl, EFunction Function, const char* ReturnType, FMakeName&& MakeName)
 {
-	// Most functions are referred to many times: their declaration is made once.
-	if (Noted.insert(Name).second)
+	// Declarations are at least eight-byte aligned: the low bits hold the function.
+	const uintptr_t Key = reinterpret_cast<uintptr_t>(&Decl) | uintptr_t(Function);
+	const auto [Entry, bAdded] = Names.try_emplace(Key);
+	if (bAdded)
 	{
+		Entry->second = MakeName();
 		// Functions of other libraries are imported; those of this one are exported.
-		const std::string& Linkage = Decl.Module == Module ? Api : Imported;
-		Lines.insert(Linkage + " " + ReturnType + "* " + Name + "();");
+		Lines.insert((Decl.Module == Module ? Api : std::string("DLLIMPORT")) + " " + ReturnType + "* " + Entry->second + "();");
 	}
-	return Name;
+	return Entry->second;
 }
 
-std::string FGeneratedReferences::Class(const FClassDecl& Decl) { return Note(Decl, "UClass", CodeNames::ClassFunction(Decl)); }
-
-std::string FGeneratedReferences::ClassNoRegister(const FClassDecl& Decl)
+const std::string& FGeneratedReferences::Class(const FClassDecl& Decl)
 {
-	return Note(Decl, "UClass", CodeNames::ClassNoRegisterFunction(Decl));
+	return Note(Decl, EFunction::Class, "UClass", [&] { return CodeNames::ClassFunction(Decl); });
 }
 
-std::string FGeneratedReferences::Struct(const FStructDecl& Decl)
+const std::string& FGeneratedReferences::ClassNoRegister(const FClassDecl& Decl)
 {
-	return Note(Decl, "UScriptStruct", CodeNames::StructFunction(Decl));
+	return Note(Decl, EFunction::ClassNoRegister, "UClass", [&] { return CodeNames::ClassNoRegisterFunction(Decl); });
 }
 
-std::string FGeneratedReferences::Enum(const FEnumDecl& Decl) { return Note(Decl, "UEnum", CodeNames::EnumFunction(Decl)); }
-
-std::string FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
+const std::string& FGeneratedReferences::Struct(const FStructDecl& Decl)
 {
-	return Note(Decl, "UFunction", CodeNames::DelegateFunction(Decl));
+	return Note(Decl, EFunction::Struct, "UScriptStruct", [&] { return CodeNames::StructFunction(Decl); });
 }
 
-std::string FGeneratedReferences::Package()
+const std::string& FGeneratedReferences::Enum(const FEnumDecl& Decl)
 {
-	// Only the module's own registration calls it: no other library imports it.
-	const std::string Name = CodeNames::PackageFunction(Module);
-	Lines.insert("static UPackage* " + Name + "();");
-	return Name;
+	return Note(Decl, EFunction::Enum, "UEnum", [&] { return CodeNames::EnumFunction(Decl); });
+}
+
+const std::string& FGeneratedReferences::Delegate(const FDelegateDecl& Decl)
+{
+	return Note(Decl, EFunction::Delegate, "UFunction", [&] { return CodeNames::DelegateFunction(Decl); });
+}
+
+const std::string& FGeneratedReferences::Package()
+{
+	if (PackageName.empty())
+	{
+		// Only the module's own registration calls it: no other library imports it.
+		PackageName = CodeNames::PackageFunction(Module);
+		Lines.insert("static UPackage* " + PackageName + "();");
+	}
+	return PackageName;
 }

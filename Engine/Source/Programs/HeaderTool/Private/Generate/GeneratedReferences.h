@@ -3,8 +3,8 @@
 #include "Model.h"
 
 #include <set>
-#include <unordered_set>
 #include <string>
+#include <unordered_map>
 
 // The registration functions a generated source calls, declared once each at its
 // top: those of the module itself and those that other libraries export.
@@ -14,22 +14,27 @@ public:
 	FGeneratedReferences(std::string InModule, std::string InApi) : Module(std::move(InModule)), Api(std::move(InApi)) {}
 
 	// Each returns the function's name, having noted its declaration.
-	std::string Class(const FClassDecl& Class);
-	std::string ClassNoRegister(const FClassDecl& Class);
-	std::string Struct(const FStructDecl& Struct);
-	std::string Enum(const FEnumDecl& Enum);
-	std::string Delegate(const FDelegateDecl& Delegate);
-	std::string Package();
+	const std::string& Class(const FClassDecl& Class);
+	const std::string& ClassNoRegister(const FClassDecl& Class);
+	const std::string& Struct(const FStructDecl& Struct);
+	const std::string& Enum(const FEnumDecl& Enum);
+	const std::string& Delegate(const FDelegateDecl& Delegate);
+	const std::string& Package();
 
+	// Sorted, each once.
 	const std::set<std::string>& Declarations() const { return Lines; }
-	std::set<std::string> TakeDeclarations() { return std::move(Lines); }
 
 private:
-	std::string Note(const FTypeDecl& Decl, const char* ReturnType, std::string Name);
+	enum class EFunction : uintptr_t { Class, ClassNoRegister, Struct, Enum, Delegate };
+
+	// Most functions are referred to many times: the name is made and the
+	// declaration noted on the first.
+	template <typename FMakeName>
+	const std::string& Note(const FTypeDecl& Decl, EFunction Function, const char* ReturnType, FMakeName&& MakeName);
 
 	std::string Module;
 	std::string Api;
-	const std::string Imported = "DLLIMPORT";
 	std::set<std::string> Lines;
-	std::unordered_set<std::string> Noted; // the functions of Lines
+	std::unordered_map<uintptr_t, std::string> Names; // by declaration and function
+	std::string PackageName;
 };

@@ -66,7 +66,7 @@ void WriteValidateGeneratedRepEnums(FCodeWriter& Out, const FClassDecl& Class)
 	{
 		if (!IsReplicated(Property)) continue;
 		const std::string Name = "Name_" + Property.Name;
-		Out.Line("static const FName ", Name, "(TEXT(", CodeNames::CppStringLiteral(Property.Name), "));");
+		Out.Line("static const FName ", Name, "(TEXT(", FQuoted{Property.Name}, "));");
 		const std::string First = "int32(ENetFields_Private::" + FirstIndexName(Property) + ")";
 		Checks += "\n\t\t&& IsRepRecordOf(ClassReps, " + First + ", " + Name + ")";
 		if (IsFixedArray(Property))
@@ -77,7 +77,7 @@ void WriteValidateGeneratedRepEnums(FCodeWriter& Out, const FClassDecl& Class)
 	}
 	Out.Line("const bool bIsValid = true", Checks, ";");
 	Out.Line("checkf(bIsValid, \"UHT Generated Rep Indices do not match runtime populated Rep Indices for properties in %s\", ",
-			 CodeNames::CppStringLiteral(Class.Name), ");");
+			 FQuoted{Class.Name}, ");");
 	Out.Close();
 }
 
@@ -85,6 +85,6 @@ void WriteValidationCall(FCodeWriter& Out, const FFunction& Function, const std:
 {
 	if (Function.ValidationName.empty()) return;
 	Out.Line("if (!P_THIS->", Function.ValidationName, "(", Arguments, "))").Open();
-	Out.Line("RPC_ValidateFailed(TEXT(", CodeNames::CppStringLiteral(Function.ValidationName), "));");
+	Out.Line("RPC_ValidateFailed(TEXT(", FQuoted{Function.ValidationName}, "));");
 	Out.Line("return;").Close();
 }

@@ -19,24 +19,16 @@
 
 namespace
 {
-std::string Hex(uint32_t Value)
-{
-	char Text[16];
-	std::snprintf(Text, sizeof(Text), "0x%08Xu", Value);
-	return Text;
-}
-
 bool IsOutParam(const FProperty& Param) { return Param.Pass == EParamPass::Ref; }
 
 class FHeaderCodeWriter
 {
 public:
-	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader)
-		: Model(InModel), Header(InHeader), References(InModel.Module, InModel.Api), FileId(CodeNames::FileId(InHeader))
+	FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader, FGeneratedReferences& InReferences, FCodeWriter& InBody)
+		: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader)), Body(InBody)
 	{
 		// Most headers' code fits: growing a text copies it each time.
 		Generated.Reserve(2048);
-		Body.Reserve(8192);
 	}
 
 	FGeneratedHeaderText Write()
@@ -54,7 +46,7 @@ public:
 			}
 		}
 		WriteRecords();
-		return {Generated.TakeText(), Body.TakeText(), References.TakeDeclarations(), bUsesNetCode};
+		return {Generated.TakeText(), bUsesNetCode};
 	}
 
 private:
@@ -130,13 +122,13 @@ private:
 			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + Entry.Name), ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
+				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 				Max = std::max(Max, Entry.Value);
 			}
 			// The engine's generated last entry, one past the highest value.
 			if (!bDeclaresMax)
 			{
-				Out.Line("{", CodeNames::CppStringLiteral(Prefix + MaxName), ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
 			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
@@ -159,9 +151,9 @@ private:
 			}
 			Out.Line("static constexpr FEnumParams Params = {").Indent();
 			Out.Line(".OuterFunc = &", References.Package(), ",");
-			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Enum.Name), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{Enum.Name}, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(Enum.Name), ",");
-			Out.Line(".CppTypeUTF8 = ", CodeNames::CppStringLiteral(CppName), ",");
+			Out.Line(".CppTypeUTF8 = ", FQuoted{CppName}, ",");
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
@@ -177,7 +169,7 @@ private:
 		Body.Line("return Enum;").Close();
 		// Looked up by name once, so that it answers whatever the package holds under that name.
 		Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
-		Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", CodeNames::CppStringLiteral(Enum.Name), "));");
+		Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", FQuoted{Enum.Name}, "));");
 		Body.Line("return Enum;").Close();
 
 		// Only an enumeration with a fixed underlying type can be declared ahead of its definition.
@@ -186,7 +178,7 @@ private:
 			Generated.Blank().Line("enum class ", Enum.Name, " : ", Enum.Underlying, ";");
 			Generated.Line("template <> ", Model.Api, " UEnum* StaticEnum<", Enum.Name, ">();");
 		}
-		EnumRecords.push_back("{&" + Function + ", TEXT(" + CodeNames::CppStringLiteral(Enum.Name) + "), " + Hex(Hash) + "}");
+		EnumRecords.push_back("{&" + Function + ", TEXT(" + CodeNames::CppStringLiteral(Enum.Name) + "), " + CodeNames::HexLiteral(Hash) + "}");
 	}
 
 	// Structures
@@ -205,7 +197,7 @@ private:
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
-			Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{CodeNames::RegisteredName(Struct)}, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
 			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
@@ -263,7 +255,7 @@ private:
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)
 	{
 		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)) +
-			   "), sizeof(" + Struct.Name + "), " + Hex(Hash) + "}";
+			   "), sizeof(" + Struct.Name + "), " + CodeNames::HexLiteral(Hash) + "}";
 	}
 
 	// Functions and delegate signatures
@@ -276,11 +268,13 @@ private:
 		for (const FProperty& Param : Params) Out.Line(ParameterValueType(Param), " ", Param.Name, ";");
 		if (Return) Out.Line(ParameterValueType(*Return), " ReturnValue;");
 		Out.Close("};");
-		std::vector<FProperty> All = Params;
-		if (Return)
+		std::vector<const FProperty*> All;
+		for (const FProperty& Param : Params) All.push_back(&Param);
+		std::optional<FProperty> ReturnValue = Return;
+		if (ReturnValue)
 		{
-			All.push_back(*Return);
-			All.back().Name = "ReturnValue";
+			ReturnValue->Name = "ReturnValue";
+			All.push_back(&*ReturnValue);
 		}
 		WritePropertyTable(Out, References, "Parms", All);
 		return true;
@@ -291,7 +285,7 @@ private:
 	{
 		Out.Line("static constexpr FFunctionParams Params = {").Indent();
 		Out.Line(OuterField);
-		Out.Line(".NameUTF8 = ", CodeNames::CppStringLiteral(Name), ",");
+		Out.Line(".NameUTF8 = ", FQuoted{Name}, ",");
 		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
@@ -384,7 +378,7 @@ private:
 		const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)" : std::string("this");
 		const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
 
-		Body.Blank().Line("static const FName ", NameValue, "(TEXT(", CodeNames::CppStringLiteral(Function.Name), "));");
+		Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
 		Body.Line(ReturnType, " ", Class.Name, "::", Function.Name, "(", ParameterList(Function.Params), ")", Function.bConst ? " const" : "").Open();
 		Body.Line("UFunction* Function = ", Self, "->FindFunctionChecked(", NameValue, ");");
 		if (Function.Flags.Has(EFunctionFlag::Native) && !Function.Flags.Has(EFunctionFlag::Net))
@@ -422,7 +416,7 @@ private:
 		WriteClassRegistration(Class);
 		WriteClassBodyMacro(Class, Native);
 		ClassRecords.push_back("{&" + References.Class(Class) + ", &" + Class.Name + "::StaticClass, TEXT(" +
-							   CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + Hex(Hash) + "}");
+							   CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + CodeNames::HexLiteral(Hash) + "}");
 	}
 
 	static const FInterfaceDecl* AsInterface(const FClassDecl& Class)
@@ -472,7 +466,7 @@ private:
 			Body.Line("static const FNameNativePtrPair Functions[] = {").Indent();
 			for (const FFunction* Function : Native)
 			{
-				Body.Line("{", CodeNames::CppStringLiteral(Function->Name), ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
+				Body.Line("{", FQuoted{Function->Name}, ", &", NativeClassName(Class), "::exec", Function->Name, ", ",
 						  NameHashLiteral(Function->Name), "},");
 			}
 			Body.Close("};");
@@ -491,7 +485,7 @@ private:
 				Out.Line("static constexpr FClassFunctionLinkInfo Functions[] = {").Indent();
 				for (const FFunction& Function : Class.Functions)
 				{
-					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), ", ", CodeNames::CppStringLiteral(Function.Name), "},");
+					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), ", ", FQuoted{Function.Name}, "},");
 				}
 				Out.Close("};");
 			}
@@ -500,7 +494,7 @@ private:
 			WriteMetaData(Out, Class.Metadata);
 			Out.Line("static constexpr FClassParams Params = {").Indent();
 			Out.Line(".ClassNoRegisterFunc = &", Class.Name, "::StaticClass,");
-			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", CodeNames::CppStringLiteral(Class.ConfigName), ",");
+			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", FQuoted{Class.ConfigName}, ",");
 			if (Class.Super) Out.Line(".SuperFunc = &", References.Class(*Class.Super), ",");
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
 			if (!Class.Properties.empty()) Out.Line(PropertyFields(Class.Properties));
@@ -525,14 +519,14 @@ private:
 		Body.Blank().Line("UClass* ", Class.Name, "::GetPrivateStaticClass()").Open();
 		Body.Line("static UClass* Class = nullptr;");
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
-		Body.Line(".PackageName = TEXT(", CodeNames::CppStringLiteral(Model.Package), "),");
-		Body.Line(".Name = TEXT(", CodeNames::CppStringLiteral(CodeNames::RegisteredName(Class)), "),");
+		Body.Line(".PackageName = TEXT(", FQuoted{Model.Package}, "),");
+		Body.Line(".Name = TEXT(", FQuoted{CodeNames::RegisteredName(Class)}, "),");
 		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");
 		Body.Line(".ClassFlags = ", Class.Name, "::StaticClassFlags,");
-		if (!Class.ConfigName.empty()) Body.Line(".ConfigName = TEXT(", CodeNames::CppStringLiteral(Class.ConfigName), "),");
+		if (!Class.ConfigName.empty()) Body.Line(".ConfigName = TEXT(", FQuoted{Class.ConfigName}, "),");
 		Body.Line(".Constructor = &", Class.Name, "::__DefaultConstructor,");
 		Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 		if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
@@ -623,21 +617,21 @@ private:
 		const std::string Structs = WriteArray("FStructRegisterCompiledInInfo", "StructInfo", StructRecords);
 		const std::string Enums = WriteArray("FEnumRegisterCompiledInInfo", "EnumInfo", EnumRecords);
 		Body.Line("[[maybe_unused]] static const bool ", FileId, "_bRegistered = (RegisterCompiledInInfo(TEXT(",
-				  CodeNames::CppStringLiteral(Model.Package), "), ", Classes, ", ", Structs, ", ", Enums, "), true);");
+				  FQuoted{Model.Package}, "), ", Classes, ", ", Structs, ", ", Enums, "), true);");
 	}
 
 	const FModuleModel& Model;
 	const FHeader& Header;
-	FGeneratedReferences References;
+	FGeneratedReferences& References;
 	std::string FileId;
 	FCodeWriter Generated;
-	FCodeWriter Body;
+	FCodeWriter& Body;
 	std::vector<std::string> ClassRecords, StructRecords, EnumRecords;
 	bool bUsesNetCode = false; // the source needs the replication declarations
 };
 } // namespace
 
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header)
+FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body)
 {
-	return FHeaderCodeWriter(Model, Header).Write();
+	return FHeaderCodeWriter(Model, Header, References, Body).Write();
 }

@@ -1,7 +1,6 @@
 #include "NameHash.h"
 
-#include <cstdio>
-#include <cstring>
+#include "CodeNames.h"
 
 namespace
 {
@@ -35,9 +34,4 @@ uint32_t NameTextHash(std::string_view Text)
 	return uint32_t(State ^ (State >> 32));
 }
 
-std::string NameHashLiteral(std::string_view Text)
-{
-	char Literal[16];
-	std::snprintf(Literal, sizeof(Literal), "0x%08Xu", NameTextHash(Text));
-	return Literal;
-}
+std::string NameHashLiteral(std::string_view Text) { return CodeNames::HexLiteral(NameTextHash(Text)); }

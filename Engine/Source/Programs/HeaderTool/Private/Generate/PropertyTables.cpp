@@ -3,6 +3,8 @@
 #include "CodeNames.h"
 #include "NameHash.h"
 
+#include <unordered_map>
+
 namespace
 {
 // The registry's name for a property kind: the model's, but for the two kinds
@@ -58,23 +60,18 @@ public:
 
 	void WriteRows(const FProperty& Property, bool bMember, const std::string& Name)
 	{
-		std::string Row;
-		Row.reserve(256);
-		CodeNames::AppendStringLiteral(Row += "{.Name = ", Name);
-		if (!Property.RepNotify.empty()) CodeNames::AppendStringLiteral(Row += ", .RepNotifyFunc = ", Property.RepNotify);
-		Row += ", .PropertyFlags = " + PropertyFlagsExpression(Property.Flags);
-		Row += std::string(", .Kind = EPropertyGenFlags::") + GenKind(Property);
-		if (Property.Kind == EPropertyKind::Bool) Row += ", .ElementSize = sizeof(" + Property.Type.ValueTypeString() + ")";
-		if (Property.ArrayDim && *Property.ArrayDim > 1) Row += ", .ArrayDim = " + std::to_string(*Property.ArrayDim);
-		if (bMember && !Property.bBitfield) Row += ", .Offset = STRUCT_OFFSET(" + OwnerCpp + ", " + Property.Name + ")";
-		const std::string Type = TypeReference(Property);
-		if (!Type.empty()) Row += ", .Type = {" + Type + "}";
+		Out.Begin().Add("{.Name = ", FQuoted{Name});
+		if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", FQuoted{Property.RepNotify});
+		Out.Add(", .PropertyFlags = ", PropertyFlagsExpression(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
+		if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
+		if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
+		if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
+		WriteTypeReference(Property);
 		if (bMember && !Property.Metadata.empty())
 		{
-			Row += ", .MetaData = NewProp_" + Property.Name + "_MetaData, .NumMetaData = " + std::to_string(Property.Metadata.size());
+			Out.Add(", .MetaData = NewProp_", Property.Name, "_MetaData, .NumMetaData = ", std::to_string(Property.Metadata.size()));
 		}
-		Row += ", .NameHash = " + NameHashLiteral(Name);
-		Out.Line(Row, "},");
+		Out.Add(", .NameHash = ", NameHashLiteral(Name)).End("},");
 
 		// Inner properties follow their container, an underlying type its enumeration.
 		switch (Property.Kind)
@@ -89,7 +86,7 @@ public:
 			WriteRows(Property.Inners.at(1), false, Name + "_Value");
 			break;
 		case EPropertyKind::Enum:
-			Out.Line("{.Name = ", CodeNames::CppStringLiteral(Name + "_Underlying"),
+			Out.Line("{.Name = ", FQuoted{Name + "_Underlying"},
 					 ", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = EPropertyGenFlags::",
 					 UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
 			break;
@@ -99,22 +96,27 @@ public:
 	}
 
 private:
-	std::string TypeReference(const FProperty& Property)
+	// ", .Type = {...}" for the kinds whose row refers to a type or a bit setter.
+	void WriteTypeReference(const FProperty& Property)
 	{
 		switch (Property.Kind)
 		{
 		case EPropertyKind::Struct:
-			return ".Struct = &" + References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef));
+			Out.Add(", .Type = {.Struct = &", References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)), "}");
+			break;
 		case EPropertyKind::Enum:
-			return ".Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef));
+			Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
+			break;
 		case EPropertyKind::Byte:
-			if (Property.TypeRef) return ".Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef));
-			return {};
+			if (Property.TypeRef) Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
+			break;
 		case EPropertyKind::Bool:
-			return Property.bBitfield ? ".SetBit = &NewProp_" + Property.Name + "_SetBit" : std::string();
+			if (Property.bBitfield) Out.Add(", .Type = {.SetBit = &NewProp_", Property.Name, "_SetBit}");
+			break;
 		case EPropertyKind::Delegate:
 		case EPropertyKind::MulticastDelegate:
-			return ".Signature = &" + References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef));
+			Out.Add(", .Type = {.Signature = &", References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)), "}");
+			break;
 		case EPropertyKind::Object:
 		case EPropertyKind::WeakObject:
 		case EPropertyKind::LazyObject:
@@ -122,10 +124,10 @@ private:
 		case EPropertyKind::Class:
 		case EPropertyKind::SoftClass:
 		case EPropertyKind::Interface:
-			if (const FClassDecl* Class = ReferencedClass(Property)) return ".Class = &" + References.ClassNoRegister(*Class);
-			return {};
+			if (const FClassDecl* Class = ReferencedClass(Property)) Out.Add(", .Type = {.Class = &", References.ClassNoRegister(*Class), "}");
+			break;
 		default:
-			return {};
+			break;
 		}
 	}
 
@@ -158,7 +160,14 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t
 	}
 }
 
-std::string PropertyFlagsExpression(FPropertyFlags Flags) { return FlagsExpression(Flags, "CPF_", "CPF_None"); }
+const std::string& PropertyFlagsExpression(FPropertyFlags Flags)
+{
+	// Properties share a few sets of flags: each expression is made once per thread.
+	thread_local std::unordered_map<uint64_t, std::string> Expressions;
+	const auto [Entry, bAdded] = Expressions.try_emplace(Flags.GetBits());
+	if (bAdded) Entry->second = FlagsExpression(Flags, "CPF_", "CPF_None");
+	return Entry->second;
+}
 
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata)
 {
@@ -171,18 +180,27 @@ void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetada
 }
 
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
-						const std::vector<FProperty>& Properties)
+						const std::vector<const FProperty*>& Properties)
 {
 	if (Properties.empty()) return;
 	FTableWriter Writer(Out, References, OwnerCpp);
-	for (const FProperty& Property : Properties) Writer.WriteHelpers(Property);
+	for (const FProperty* Property : Properties) Writer.WriteHelpers(*Property);
 	Out.Line("static constexpr FPropertyParams Properties[] = {").Indent();
-	for (const FProperty& Property : Properties)
+	for (const FProperty* Property : Properties)
 	{
-		Out.Line("// ", Property.Type.ToString(), " ", Property.Name);
-		Writer.WriteRows(Property, true, Property.Name);
+		Out.Line("// ", Property->Type.ToString(), " ", Property->Name);
+		Writer.WriteRows(*Property, true, Property->Name);
 	}
 	Out.Close("};");
+}
+
+void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
+						const std::vector<FProperty>& Properties)
+{
+	std::vector<const FProperty*> Pointers;
+	Pointers.reserve(Properties.size());
+	for (const FProperty& Property : Properties) Pointers.push_back(&Property);
+	WritePropertyTable(Out, References, OwnerCpp, Pointers);
 }
 
 std::string ParameterValueType(const FProperty& Param)

@@ -11,13 +11,15 @@
 // arrays and bit setters it refers to. Writes nothing for no properties.
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
 						const std::vector<FProperty>& Properties);
+void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
+						const std::vector<const FProperty*>& Properties);
 
 // Counts the table rows that a property takes (its own, its inner properties'
 // and an enumeration's underlying one) by the kind each registers as.
 void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind);
 
 // "CPF_Edit | CPF_BlueprintVisible", or "CPF_None".
-std::string PropertyFlagsExpression(FPropertyFlags Flags);
+const std::string& PropertyFlagsExpression(FPropertyFlags Flags);
 
 // "{"Key", "Value"}, ..." entries of a metadata array.
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata);

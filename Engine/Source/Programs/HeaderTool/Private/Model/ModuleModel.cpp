@@ -124,11 +124,16 @@ struct FLoadBuffers
 	FDiagnostics Diagnostics;
 };
 
+// Reading a header takes some fifty times its size in memory; the largest
+// header of the project is a few tens of KiB, so this bounds a run to a few
+// hundred MiB per header with room to spare.
+constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
+
 void LoadHeader(FHeader& Header, FLoadBuffers& Buffers)
 {
-	if (!ReadFileText(Header.Path, Buffers.Text))
+	if (std::string Error; !ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
 	{
-		Buffers.Diagnostics.FileError(Header.Path, "cannot read header");
+		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
 		return;
 	}
 	LexHeader(Buffers.Text, Buffers.Lexed);

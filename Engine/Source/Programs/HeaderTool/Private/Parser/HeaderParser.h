@@ -41,7 +41,17 @@ private:
 		size_t SavedLimit;
 	};
 
+	// Counts one level of nesting for as long as it lives.
+	struct FNestingScope
+	{
+		explicit FNestingScope(size_t& InDepth) : Depth(++InDepth) {}
+		~FNestingScope() { --Depth; }
+		size_t& Depth;
+	};
+
 	static constexpr size_t NotFound = ~size_t(0);
+	// Deeper nesting is refused rather than followed down the stack.
+	static constexpr size_t MaxNestingDepth = 256;
 
 	FHeader& Header;
 	const std::vector<FToken>& Tokens;
@@ -50,6 +60,9 @@ private:
 	size_t Limit = 0;
 	FToken LimitToken;
 	std::map<std::string, FInterfaceDecl*, std::less<>> PendingInterfaces;
+	std::string Namespace; // "namespace 'N'" while inside one
+	size_t NamespaceDepth = 0;
+	size_t TypeDepth = 0;
 
 	// Cursor (HeaderParserCore.cpp)
 	void SetLimit(size_t NewLimit);
@@ -88,6 +101,9 @@ private:
 	// ": Base" after a type's name, when present; a second base is an error.
 	void ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage);
 	void ParsePlainClass();
+	void ParseNamespace();
+	void CheckTemplateHead();
+	void SkipDeclaration();
 	void ParseNativeInterface(FInterfaceDecl& Interface, const FToken& NameToken);
 	const FToken& ParseTypeHead(std::string& OutApi, bool& bOutFinal);
 	std::vector<FNameRef> ParseBaseList();
@@ -122,7 +138,7 @@ private:
 
 	// Enumerations (HeaderParserEnums.cpp)
 	void ParseEnum(const FToken& Macro);
+	void ParseEnumBase(FEnumDecl& Enum);
 	void ParseEnumBody(FEnumDecl& Enum);
 };
 
-std::string UnquoteStringLiteral(std::string_view Literal);

@@ -1,5 +1,7 @@
 #include "HeaderParser.h"
 
+#include "StringLiteral.h"
+
 FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit)
 	: Parser(InParser), SavedLimit(InParser.Limit)
 {
@@ -360,7 +362,13 @@ std::string FHeaderParser::ParseSpecifierValue()
 	}
 	if (Pos - Start == 1 && Tokens[Start].Kind == ETokenKind::String)
 	{
-		return UnquoteStringLiteral(Tokens[Start].Text);
+		std::string Error;
+		std::optional<std::string> Text = DecodeStringLiteral(Tokens[Start].Text, Error);
+		if (!Text)
+		{
+			Fail(Tokens[Start].Location(), std::move(Error));
+		}
+		return std::move(*Text);
 	}
 	return std::string(SourceText(Start, Pos));
 }
@@ -417,7 +425,13 @@ FTypeExpr FHeaderParser::ParseType()
 		}
 		if (Peek().IsPunct('<'))
 		{
+			if (TypeDepth == MaxNestingDepth)
+			{
+				Fail(Type.NameLocation, "type '" + Type.Name + "' nests template arguments deeper than " +
+											std::to_string(MaxNestingDepth) + " levels");
+			}
 			++Pos;
+			FNestingScope Nesting(TypeDepth);
 			ParseTemplateArguments(Type);
 		}
 	}
@@ -490,33 +504,4 @@ void FHeaderParser::ParseTemplateArguments(FTypeExpr& Type)
 		}
 		ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'");
 	}
-}
-
-std::string UnquoteStringLiteral(std::string_view Literal)
-{
-	const size_t Open = Literal.find('"');
-	if (Open == std::string_view::npos || Literal.size() < Open + 2)
-	{
-		return std::string(Literal);
-	}
-	if (Open > 0 && Literal[Open - 1] == 'R')
-	{
-		const size_t Paren = Literal.find('(', Open);
-		const size_t CloseParen = Literal.rfind(')');
-		return std::string(Literal.substr(Paren + 1, CloseParen - Paren - 1));
-	}
-	const std::string_view Body = Literal.substr(Open + 1, Literal.size() - Open - 2);
-	std::string Text;
-	Text.reserve(Body.size());
-	for (size_t Index = 0; Index < Body.size(); ++Index)
-	{
-		char Char = Body[Index];
-		if (Char == '\\' && Index + 1 < Body.size())
-		{
-			Char = Body[++Index];
-			Char = Char == 'n' ? '\n' : Char == 't' ? '\t' : Char;
-		}
-		Text += Char;
-	}
-	return Text;
 }

@@ -1,5 +1,7 @@
 #include "HeaderParser.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace
@@ -70,6 +72,8 @@ std::optional<int64_t> ParseIntegerLiteral(std::string_view Text)
 class FEnumValueEvaluator
 {
 public:
+	static constexpr size_t MaxDepth = 256;
+
 	FEnumValueEvaluator(const std::vector<FToken>& InTokens, size_t First, size_t InEnd, const FEnumDecl& InEnum)
 		: Tokens(InTokens), Pos(First), End(InEnd), Enum(InEnum)
 	{
@@ -81,11 +85,16 @@ public:
 		return Pos == End ? Value : std::nullopt;
 	}
 
+	// Where the expression nested too deeply to follow, if it did.
+	std::optional<FSourceLocation> TooDeepAt() const { return TooDeep; }
+
 private:
 	const std::vector<FToken>& Tokens;
 	size_t Pos;
 	size_t End;
 	const FEnumDecl& Enum;
+	size_t Depth = 0;
+	std::optional<FSourceLocation> TooDeep;
 
 	bool IsPunct(char Char, size_t Ahead = 0) const { return Pos + Ahead < End && Tokens[Pos + Ahead].IsPunct(Char); }
 
@@ -155,6 +164,20 @@ private:
 		{
 			return std::nullopt;
 		}
+		const bool bNests = IsPunct('-') || IsPunct('~') || IsPunct('+') || IsPunct('(');
+		if (bNests && Depth == MaxDepth)
+		{
+			TooDeep = Tokens[Pos].Location();
+			return std::nullopt;
+		}
+		Depth += bNests;
+		const std::optional<int64_t> Value = ParseOperand();
+		Depth -= bNests;
+		return Value;
+	}
+
+	std::optional<int64_t> ParseOperand()
+	{
 		if (IsPunct('-') || IsPunct('~') || IsPunct('+'))
 		{
 			const char Operator = Tokens[Pos++].Text[0];
@@ -232,10 +255,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 					Fail(Peek().Location(), "expected 'enum' inside namespace '" + Enum->Name + "'");
 				}
 				Enum->InnerName = ExpectIdentifier("an enum name").Text;
-				if (TryPunct(':'))
-				{
-					Enum->Underlying = ParseType().ToString();
-				}
+				ParseEnumBase(*Enum);
 				ParseEnumBody(*Enum);
 				ExpectPunct(';', "after the enum in namespace '" + Enum->Name + "'");
 			}
@@ -250,10 +270,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 			}
 			Enum->Form = TryWord("class") || TryWord("struct") ? EEnumForm::EnumClass : EEnumForm::Regular;
 			Enum->Name = ExpectIdentifier("an enum name").Text;
-			if (TryPunct(':'))
-			{
-				Enum->Underlying = ParseType().ToString();
-			}
+			ParseEnumBase(*Enum);
 			ParseEnumBody(*Enum);
 			ExpectPunct(';', "after enum '" + Enum->Name + "'");
 		}
@@ -268,6 +285,23 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 		return;
 	}
 	Header.Types.push_back(std::move(Enum));
+}
+
+// ": uint8" and the like: only the integer types the registry can hold.
+void FHeaderParser::ParseEnumBase(FEnumDecl& Enum)
+{
+	if (!TryPunct(':'))
+	{
+		return;
+	}
+	static constexpr std::string_view Supported[] = {"uint8", "int8", "uint16", "int16", "uint32", "int32", "uint64", "int64", "int"};
+	const FTypeExpr Base = ParseType();
+	Enum.Underlying = Base.ToString();
+	if (std::find(std::begin(Supported), std::end(Supported), Enum.Underlying) == std::end(Supported))
+	{
+		Fail(Base.NameLocation, "unsupported underlying type '" + Enum.Underlying + "' of enum '" + Enum.Name +
+									"': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int");
+	}
 }
 
 void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
@@ -285,14 +319,21 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;
-		int64_t NextValue = 0;
+		// Values are held as int64; a uint64 enum's large ones as their bit patterns.
+		const int64_t Largest = Enum.Underlying == "uint64" ? -1 : std::numeric_limits<int64_t>::max();
+		std::optional<int64_t> NextValue = 0; // none after the largest value
 		while (!AtEnd())
 		{
 			const FToken& NameToken = ExpectIdentifier("an enumerator name");
 			FEnumerator Enumerator;
 			Enumerator.Name = NameToken.Text;
 			Enumerator.Location = NameToken.Location();
-			Enumerator.Value = NextValue;
+			if (!Peek().IsPunct('=') && !NextValue)
+			{
+				Fail(NameToken.Location(), "enumerator '" + Enumerator.Name + "' would follow the largest value of '" +
+														   (Enum.Underlying == "uint64" ? "uint64" : "int64") + "'");
+			}
+			Enumerator.Value = NextValue.value_or(0);
 			if (TryPunct('='))
 			{
 				const size_t Start = Pos;
@@ -311,7 +352,13 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 				{
 					Fail(Peek().Location(), "expected a value for enumerator '" + Enumerator.Name + "'");
 				}
-				const std::optional<int64_t> Value = FEnumValueEvaluator(Tokens, Start, Pos, Enum).Evaluate();
+				FEnumValueEvaluator Evaluator(Tokens, Start, Pos, Enum);
+				const std::optional<int64_t> Value = Evaluator.Evaluate();
+				if (const std::optional<FSourceLocation> TooDeep = Evaluator.TooDeepAt())
+				{
+					Fail(*TooDeep, "the value of enumerator '" + Enumerator.Name + "' nests deeper than " +
+									   std::to_string(FEnumValueEvaluator::MaxDepth) + " levels");
+				}
 				if (!Value)
 				{
 					Fail(Tokens[Start].Location(),
@@ -320,7 +367,8 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 				}
 				Enumerator.Value = *Value;
 			}
-			NextValue = static_cast<int64_t>(static_cast<uint64_t>(Enumerator.Value) + 1);
+			NextValue = Enumerator.Value == Largest ? std::nullopt
+													: std::optional(static_cast<int64_t>(static_cast<uint64_t>(Enumerator.Value) + 1));
 			if (Peek().IsWord("UMETA"))
 			{
 				++Pos;

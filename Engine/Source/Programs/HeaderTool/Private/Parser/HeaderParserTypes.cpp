@@ -8,6 +8,12 @@ bool IsTypeMacro(std::string_view Word)
 {
 	return Word == "UCLASS" || Word == "USTRUCT" || Word == "UENUM" || Word == "UINTERFACE";
 }
+
+bool IsDeclarationMacro(const FToken& Token)
+{
+	return Token.IsIdentifier() &&
+		   (IsTypeMacro(Token.Text) || Token.Text == "UDELEGATE" || Token.Text.starts_with("DECLARE_DYNAMIC_"));
+}
 } // namespace
 
 void ParseHeader(FHeader& Header, const std::vector<FToken>& Tokens, FDiagnostics& Diagnostics)
@@ -43,6 +49,12 @@ void FHeaderParser::ParseTopLevelToken()
 	}
 	const std::string_view Word = Token.Text;
 	const size_t Start = Pos;
+	if (!Namespace.empty() && IsDeclarationMacro(Token))
+	{
+		Error(Token.Location(), std::string(Word) + " inside " + Namespace + ": reflected types must be declared at global scope");
+		SkipDeclaration();
+		return;
+	}
 	try
 	{
 		if (Word == "UCLASS")
@@ -73,6 +85,14 @@ void FHeaderParser::ParseTopLevelToken()
 		{
 			ParsePlainClass();
 		}
+		else if (Word == "namespace")
+		{
+			ParseNamespace();
+		}
+		else if (Word == "template" && Peek(1).IsPunct('<'))
+		{
+			CheckTemplateHead();
+		}
 		else
 		{
 			++Pos;
@@ -91,6 +111,80 @@ void FHeaderParser::ParseTopLevelToken()
 			SkipGroup();
 		}
 	}
+}
+
+// Generated code names reflected types without a qualifier, so they live at
+// global scope. The rest of a namespace is read as the file's top level.
+void FHeaderParser::ParseNamespace()
+{
+	const FToken& Keyword = Next();
+	std::string Name;
+	while (Peek().IsIdentifier() || Peek().IsPunct("::"))
+	{
+		Name += Next().Text;
+	}
+	if (!Peek().IsPunct('{'))
+	{
+		return; // an alias or a using-directive
+	}
+	if (NamespaceDepth == MaxNestingDepth)
+	{
+		Fail(Keyword.Location(), "namespaces nest deeper than " + std::to_string(MaxNestingDepth) + " levels", true);
+	}
+	const size_t Close = FindClosing(Pos);
+	const std::string Outer = Namespace;
+	Namespace = Name.empty() ? "an anonymous namespace" : "namespace '" + Name + "'";
+	{
+		FNestingScope Nesting(NamespaceDepth);
+		FLimitScope Scope(*this, Close == NotFound ? Limit : Close);
+		++Pos;
+		while (!AtEnd())
+		{
+			ParseTopLevelToken();
+		}
+	}
+	Namespace = Outer;
+	Pos = Close == NotFound ? Limit : Close + 1;
+}
+
+// At "template <": a template head followed by a reflection macro declares a
+// template, which generated code cannot register.
+void FHeaderParser::CheckTemplateHead()
+{
+	const FToken& Template = Next();
+	size_t Depth = 0;
+	while (!AtEnd())
+	{
+		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
+		{
+			SkipGroup();
+			continue;
+		}
+		Depth += Peek().IsPunct('<');
+		Depth -= Peek().IsPunct('>');
+		++Pos;
+		if (Depth == 0)
+		{
+			break;
+		}
+	}
+	if (IsDeclarationMacro(Peek()))
+	{
+		Error(Template.Location(), "template before " + std::string(Peek().Text) + ": a reflected type cannot be a template");
+		SkipDeclaration();
+	}
+}
+
+// At a reflection macro that has been reported: steps over it, its arguments
+// and the declaration it introduces.
+void FHeaderParser::SkipDeclaration()
+{
+	++Pos;
+	if (Peek().IsPunct('('))
+	{
+		SkipGroup();
+	}
+	SkipToEndOfDeclaration();
 }
 
 // After "class" or "struct": [API_MACRO...] Name [final]
@@ -491,6 +585,11 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else if (Word == "GENERATED_BODY")
 	{
+		if (*Context.GeneratedBodyLine != 0)
+		{
+			Fail(Token.Location(), "second GENERATED_BODY() in '" + std::string(Context.OwnerName) + "' (the first is on line " +
+									   std::to_string(*Context.GeneratedBodyLine) + ")");
+		}
 		++Pos;
 		ExpectPunct('(', "after GENERATED_BODY");
 		ExpectPunct(')', "after GENERATED_BODY(");

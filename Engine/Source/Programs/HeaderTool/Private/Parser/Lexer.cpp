@@ -125,7 +125,15 @@ private:
 		}
 		if (Char == '#' && bAtLineStart)
 		{
+			const bool bIfZero = DirectiveName(Pos) == "if" && IsZeroCondition(Pos);
+			const size_t Start = Pos;
+			const uint32_t StartLine = Line;
+			const size_t StartLineStart = LineStart;
 			SkipDirective();
+			if (bIfZero)
+			{
+				SkipDisabledGroup(Start, StartLine, StartLineStart);
+			}
 			return true;
 		}
 		return false;
@@ -262,6 +270,112 @@ private:
 				}
 				continue;
 			}
+			++Pos;
+		}
+	}
+
+	// The word after the '#' at Hash.
+	std::string_view DirectiveName(size_t Hash) const
+	{
+		size_t Index = Hash + 1;
+		while (At(Index) == ' ' || At(Index) == '\t')
+		{
+			++Index;
+		}
+		const size_t First = Index;
+		while (Index < Size && IsIdentifierChar(Text[Index]))
+		{
+			++Index;
+		}
+		return Text.substr(First, Index - First);
+	}
+
+	// "#if 0", with nothing but blanks or a comment after the 0.
+	bool IsZeroCondition(size_t Hash) const
+	{
+		size_t Index = Text.find("if", Hash) + 2;
+		while (At(Index) == ' ' || At(Index) == '\t')
+		{
+			++Index;
+		}
+		if (At(Index) != '0')
+		{
+			return false;
+		}
+		++Index;
+		while (At(Index) == ' ' || At(Index) == '\t' || At(Index) == '\r')
+		{
+			++Index;
+		}
+		return Index >= Size || At(Index) == '\n' || (At(Index) == '/' && (At(Index + 1) == '/' || At(Index + 1) == '*'));
+	}
+
+	// After "#if 0": steps over the lines that the compiler never sees, up to
+	// the "#else", "#elif" or "#endif" that ends them. Nothing in them is read,
+	// as the compiler reads nothing there; "#elif" conditions are not
+	// evaluated, so what follows one is read as any other code.
+	void SkipDisabledGroup(size_t Start, uint32_t StartLine, size_t StartLineStart)
+	{
+		size_t Depth = 0;
+		while (Pos < Size && !Result.Error)
+		{
+			const char Char = Text[Pos];
+			if (Char == '\n')
+			{
+				NewLine(Pos++);
+			}
+			else if (Char == '/' && At(Pos + 1) == '*')
+			{
+				SkipBlockComment();
+			}
+			else if (Char == '"' || Char == '\'')
+			{
+				SkipQuotedOnLine();
+			}
+			else if (Char == '/' && At(Pos + 1) == '/')
+			{
+				SkipLineComment();
+			}
+			else if (Char == '#' && bAtLineStart)
+			{
+				const std::string_view Name = DirectiveName(Pos);
+				SkipDirective();
+				if (Name == "if" || Name == "ifdef" || Name == "ifndef")
+				{
+					++Depth;
+				}
+				else if (Name == "endif" && Depth > 0)
+				{
+					--Depth;
+				}
+				else if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif"))
+				{
+					return;
+				}
+			}
+			else
+			{
+				bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
+				++Pos;
+			}
+		}
+		if (!Result.Error)
+		{
+			Fail(Start, StartLine, StartLineStart, "unterminated #if 0: missing #endif");
+		}
+	}
+
+	// A literal in disabled lines: only its extent matters, and an unclosed one ends with its line.
+	void SkipQuotedOnLine()
+	{
+		const char Quote = Text[Pos++];
+		bAtLineStart = false;
+		while (Pos < Size && Text[Pos] != Quote && Text[Pos] != '\n')
+		{
+			Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1;
+		}
+		if (At(Pos) == Quote)
+		{
 			++Pos;
 		}
 	}

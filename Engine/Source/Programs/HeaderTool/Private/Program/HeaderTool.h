@@ -8,8 +8,8 @@
 #include <vector>
 
 // Output is held until every stage has run, then written only if no error was
-// reported, so a failed run leaves no file behind. Files are written with
-// WriteIfChanged; the path "-" means standard output.
+// reported, so a failed run leaves no file behind. Only files whose text
+// changed are written, all of them or none; the path "-" means standard output.
 class FOutputSet
 {
 public:

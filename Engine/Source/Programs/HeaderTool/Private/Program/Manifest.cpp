@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -25,6 +26,16 @@ std::string_view TakeWord(std::string_view& Rest)
 	return Word;
 }
 
+std::string_view FirstWord(std::string_view Text) { return Text.substr(0, Text.find_first_of(" \t")); }
+
+bool IsIdentifier(std::string_view Text)
+{
+	const auto IsLetter = [](char Char) { return (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || Char == '_'; };
+	const auto IsDigit = [](char Char) { return Char >= '0' && Char <= '9'; };
+	return !Text.empty() && IsLetter(Text[0]) &&
+		   std::all_of(Text.begin(), Text.end(), [&](char Char) { return IsLetter(Char) || IsDigit(Char); });
+}
+
 // Applies one "key value" line; returns an error message, or empty.
 std::string ApplyEntry(FManifest& Manifest, std::string_view Key, std::string_view Value, const std::filesystem::path& Folder)
 {
@@ -35,6 +46,15 @@ std::string ApplyEntry(FManifest& Manifest, std::string_view Key, std::string_vi
 	if (Value.empty())
 	{
 		return "manifest entry '" + std::string(Key) + "' needs a value";
+	}
+	if (Key == "module" || Key == "api" || Key == "dependency")
+	{
+		// Module names become file names and generated code: only an identifier may pass.
+		const std::string_view Name = Key == "dependency" ? FirstWord(Value) : Value;
+		if (!IsIdentifier(Name))
+		{
+			return "manifest entry '" + std::string(Key) + "' needs an identifier, not '" + std::string(Name) + "'";
+		}
 	}
 	if (Key == "module")
 	{
@@ -75,10 +95,10 @@ std::string ApplyEntry(FManifest& Manifest, std::string_view Key, std::string_vi
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics)
 {
-	const std::optional<std::string> Text = ReadFileText(Path);
-	if (!Text)
+	std::string Text;
+	if (std::string Error; !ReadFileText(Path, Text, &Error))
 	{
-		Diagnostics.FileError(Path, "cannot read manifest");
+		Diagnostics.FileError(Path, "cannot read manifest: " + Error);
 		return std::nullopt;
 	}
 
@@ -87,7 +107,7 @@ std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Dia
 	Manifest.Path = Path;
 	bool bOk = true;
 	uint32_t LineNumber = 0;
-	std::string_view Remaining = *Text;
+	std::string_view Remaining = Text;
 	while (!Remaining.empty())
 	{
 		const size_t End = Remaining.find('\n');

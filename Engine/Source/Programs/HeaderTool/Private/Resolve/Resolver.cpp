@@ -134,22 +134,32 @@ void ResolveStructBase(FStructDecl& Struct, const FSymbolTable& Symbols, FDiagno
 }
 
 // Cuts inheritance cycles so that later stages can walk super chains freely.
+// A cycle through the declaration is reported at it; one that only its supers
+// form is reported at theirs.
 template <typename TDecl>
 void BreakCycle(TDecl& Decl, FDiagnostics& Diagnostics)
 {
-	std::unordered_set<const TDecl*> Seen{&Decl};
-	for (const TDecl* Step = Decl.Super; Step; Step = Step->Super)
+	// Two walks up the chain, one twice the other's pace, meet only on a cycle.
+	const TDecl* Slow = &Decl;
+	const TDecl* Fast = &Decl;
+	do
 	{
-		if (!Seen.insert(Step).second)
+		if (!Fast->Super || !Fast->Super->Super) return;
+		Slow = Slow->Super;
+		Fast = Fast->Super->Super;
+	} while (Slow != Fast);
+	// Once round the cycle from where they met.
+	const TDecl* Step = Slow;
+	do
+	{
+		if (Step == &Decl)
 		{
-			if (Step == &Decl)
-			{
-				ReportError(Diagnostics, Decl, Decl.Location, "'" + Decl.Name + "' derives from itself");
-				Decl.Super = nullptr;
-			}
+			ReportError(Diagnostics, Decl, Decl.Location, "'" + Decl.Name + "' derives from itself");
+			Decl.Super = nullptr;
 			return;
 		}
-	}
+		Step = Step->Super;
+	} while (Step != Slow);
 }
 void ResolveMemberTypes(const FHeader& Header, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {

@@ -99,7 +99,8 @@ const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl
 	}
 	for (const FClassDecl* Class = Scope; Class; Class = Class->Super)
 	{
-		if (const FTypeDecl* Decl = Symbols.Find(Class->Name + "::" + Name))
+		ScopedName.assign(Class->Name).append("::").append(Name);
+		if (const FTypeDecl* Decl = Symbols.Find(ScopedName))
 		{
 			return Decl;
 		}

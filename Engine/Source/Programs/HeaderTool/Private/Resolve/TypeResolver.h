@@ -20,6 +20,7 @@ private:
 	FDiagnostics& Diagnostics;
 	const FTypeDecl* CurrentOwner = nullptr;
 	const FClassDecl* CurrentScope = nullptr;
+	mutable std::string ScopedName; // "UOwner::FOnChanged", kept for its storage
 
 	bool Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement);
 	bool ResolvePointer(FProperty& Target, const FTypeExpr& Type);

@@ -18,6 +18,34 @@ void FDiagnostics::Append(const FDiagnostics& Other)
 	Entries.insert(Entries.end(), Other.Entries.begin(), Other.Entries.end());
 }
 
+namespace
+{
+// Messages quote source text, which may span lines; one error stays one line,
+// as the tools that read them expect.
+std::string OneLine(const std::string& Message)
+{
+	std::string Line;
+	Line.reserve(Message.size());
+	for (size_t Index = 0; Index < Message.size(); ++Index)
+	{
+		if (Message[Index] != '\n' && Message[Index] != '\r')
+		{
+			Line += Message[Index];
+			continue;
+		}
+		while (Index + 1 < Message.size() && std::string_view(" \t\r\n").find(Message[Index + 1]) != std::string_view::npos)
+		{
+			++Index;
+		}
+		if (!Line.empty() && Line.back() != ' ' && Line.back() != '\t')
+		{
+			Line += ' ';
+		}
+	}
+	return Line;
+}
+} // namespace
+
 std::vector<std::string> FDiagnostics::FormattedLines() const
 {
 	std::vector<const FDiagnostic*> Sorted;
@@ -38,7 +66,7 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 		{
 			Line += ':' + std::to_string(Entry->Location.Line) + ':' + std::to_string(Entry->Location.Column);
 		}
-		Line += ": error: " + Entry->Message;
+		Line += ": error: " + OneLine(Entry->Message);
 		// Later stages may rediscover a fault an earlier one reported.
 		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end())
 		{

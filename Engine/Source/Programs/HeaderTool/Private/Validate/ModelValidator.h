@@ -12,8 +12,11 @@ private:
 	const FModuleModel& Model;
 	FDiagnostics& Diagnostics;
 	const FTypeDecl* Owner = nullptr;
+	std::vector<std::string_view> SeenNames; // of the members or enumerators being checked
 
 	void Error(FSourceLocation Location, std::string Message);
+	// Notes the name; whether it was noted before since the list was cleared.
+	bool SeenBefore(std::string_view Name);
 
 	// Validator.cpp
 	void CheckClass(const FClassDecl& Class);

@@ -1,7 +1,7 @@
 #include "ModelValidator.h"
 
+#include <algorithm>
 #include <limits>
-#include <set>
 
 namespace
 {
@@ -89,12 +89,20 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 	}
 }
 
+// A type has few members: a list searched from end to end does.
+bool FModelValidator::SeenBefore(std::string_view Name)
+{
+	if (std::find(SeenNames.begin(), SeenNames.end(), Name) != SeenNames.end()) return true;
+	SeenNames.push_back(Name);
+	return false;
+}
+
 void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions)
 {
-	std::set<std::string> Names;
+	SeenNames.clear();
 	for (const FProperty& Property : Properties)
 	{
-		if (!Names.insert(Property.Name).second)
+		if (SeenBefore(Property.Name))
 		{
 			Error(Property.Location, "duplicate member '" + Property.Name + "' in '" + Owner->Name + "'");
 		}
@@ -102,7 +110,7 @@ void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Propertie
 	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index)
 	{
 		const FFunction& Function = (*Functions)[Index];
-		if (!Names.insert(Function.Name).second)
+		if (SeenBefore(Function.Name))
 		{
 			Error(Function.Location, "duplicate member '" + Function.Name + "' in '" + Owner->Name + "'");
 		}
@@ -164,10 +172,10 @@ void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 	{
 		Range = Candidate.Type == Enum.Underlying ? &Candidate : Range;
 	}
-	std::set<std::string> Names;
+	SeenNames.clear();
 	for (const FEnumerator& Enumerator : Enum.Enumerators)
 	{
-		if (!Names.insert(Enumerator.Name).second)
+		if (SeenBefore(Enumerator.Name))
 		{
 			Error(Enumerator.Location, "duplicate enumerator '" + Enumerator.Name + "' in '" + Enum.Name + "'");
 		}

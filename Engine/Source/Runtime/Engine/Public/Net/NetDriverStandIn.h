@@ -37,6 +37,8 @@ public:
 	void SetLosesUnreliableCalls(bool bLoses) { bLosesUnreliableCalls = bLoses; }
 	// The calls of this client that the server refused, by their failed validation function.
 	const TArray<FName>& GetRejectedCalls() const { return RejectedCalls; }
+	// The server's calls that reached this client, by function name, in the order run.
+	const TArray<FName>& GetReceivedCalls() const { return ReceivedCalls; }
 
 private:
 	friend class FNetDriverStandIn;
@@ -58,6 +60,7 @@ private:
 	TWeakObjectPtr<APlayerController> PlayerController;
 	bool bLosesUnreliableCalls = false;
 	TArray<FName> RejectedCalls;
+	TArray<FName> ReceivedCalls;
 	TMap<const UObject*, FReplicatedObject> ServerToClient;
 	TMap<const UObject*, const UObject*> ClientToServer;
 };

@@ -1,0 +1,10 @@
+#include "PreviewStageCaptureTicker.h"
+#include "PreviewStageSubsystem.h"
+
+APreviewStageCaptureTicker::APreviewStageCaptureTicker()
+{
+}
+
+UPreviewStageSubsystem::UPreviewStageSubsystem()
+{
+}
