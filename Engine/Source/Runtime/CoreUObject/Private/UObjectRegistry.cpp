@@ -47,11 +47,12 @@ void FUObjectRegistry::Add(UObjectBase* Object)
 	Object->InternalIndex = Index;
 
 	const UObject* Outer = Object->GetOuter();
-	Item.bGeneratedName = Object->NamePrivate.IsNone();
-	if (Item.bGeneratedName)
+	Item.NamedAfter = FName();
+	if (Object->NamePrivate.IsNone())
 	{
 		checkf(Object->GetClass(), "An object made without a name needs a class to be named after");
-		Object->NamePrivate = TakeGeneratedName(Outer, Object->GetClass()->GetFName());
+		Item.NamedAfter = Object->GetClass()->GetFName();
+		Object->NamePrivate = TakeGeneratedName(Outer, Item.NamedAfter);
 	}
 	const FName Name = Object->GetFName();
 	const uint32 Key = FObjectHash::KeyOf(Outer, Name.View());
@@ -69,7 +70,7 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 	if (Index < 0 || Items[Index].Object != Object) return;
 	FItem& Item = Items[Index];
 	ByPath.Remove(Object, Item.PathKey);
-	if (Item.bGeneratedName) GeneratedNames.FindChecked(Object->GetClass()->GetFName()).Free.Add(Object->GetFName());
+	if (!Item.NamedAfter.IsNone()) GeneratedNames.FindChecked(Item.NamedAfter).Free.Add(Object->GetFName());
 	Item.Object = nullptr;
 	FreeSlots.Add(Index);
 	if (TArray<UObject*>* Siblings = Children.Find(Object->GetOuter())) Siblings->Remove(reinterpret_cast<UObject*>(Object));

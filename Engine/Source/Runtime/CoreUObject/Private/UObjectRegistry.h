@@ -54,8 +54,9 @@ private:
 		int32 SerialNumber = 0;
 		// The object's key in ByPath.
 		uint32 PathKey = 0;
-		// The registry gave the object its name, and takes it back with the object.
-		bool bGeneratedName = false;
+		// When the registry gave the object its name: the class it was named
+		// after, whose generated names take it back with the object.
+		FName NamedAfter;
 	};
 
 	// The generated names of one class: objects made and destroyed by the
