@@ -118,6 +118,31 @@ TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
 	EXPECT_EQ(WorkerCountFor(1), 1u);
 }
 
+// A header's include path starts after the last module root folder of its path.
+TEST(HeaderToolTest, IncludePathsFollowTheLastRootFolder)
+{
+	FTempDir Temp;
+	const std::pair<std::string, std::string> Cases[] = {
+		{"M/Public/A.h", "A.h"},
+		{"M/Classes/Sub/B.h", "Sub/B.h"},
+		{"M/Public/Private/C.h", "C.h"},
+		{"M/Internal/Deep/Er/D.h", "Deep/Er/D.h"},
+		{"M/Other/E.h", "E.h"},
+	};
+	std::string Manifest = "module M\napi M_API\nout " + Temp.Path() + "/Out\n";
+	for (const auto& [Path, Include] : Cases)
+	{
+		const std::string Name = Path.substr(Path.rfind('/') + 1, 1);
+		Manifest += "header " + Temp.Write(Path, "USTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
+	}
+	const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	for (const auto& [Path, Include] : Cases)
+	{
+		EXPECT_NE(Result.Out.find("\"include_path\": \"" + Include + "\""), std::string::npos) << Path;
+	}
+}
+
 // A raw carriage return would end the string literal it sits in, and the
 // generated source would not compile.
 TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
