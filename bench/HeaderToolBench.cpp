@@ -3,7 +3,8 @@
 //   parse             read, lex and parse each header once, as the first stage does
 //   parse+generation  what one build step does for each module, in process: load
 //                     (the module's headers and its dependencies' summaries),
-//                     resolve, derive, validate and generate, without writing
+//                     resolve, derive, validate and generate, without writing;
+//                     memory is allocated as the program does (ModuleRunAllocator.h)
 //   no-change run     the HeaderTool program run over every module's manifest after
 //                     a build: it must rewrite nothing
 //
@@ -20,6 +21,7 @@
 #include "CodeGenerator.h"
 #include "Derivation.h"
 #include "FileUtils.h"
+#include "ModuleRunAllocator.h"
 #include "Parser.h"
 #include "Resolver.h"
 #include "Validator.h"
@@ -142,11 +144,13 @@ namespace
 		return !Diagnostics.HasErrors();
 	}
 
-	// The stages of RunHeaderTool, with the output kept in memory.
+	// The stages of RunHeaderTool, with the output kept in memory and memory
+	// allocated as the program does.
 	bool ParseAndGenerate(const FProject& Project)
 	{
 		for (const FManifest& Manifest : Project.Manifests)
 		{
+			const FModuleRunAllocation Allocation;
 			FDiagnostics Diagnostics;
 			FModuleModel Model;
 			LoadModuleModel(Manifest, Model, Diagnostics);

@@ -54,3 +54,10 @@ const std::string& FGeneratedReferences::Package()
 	}
 	return PackageName;
 }
+
+const std::string& FGeneratedReferences::PropertyFlags(FPropertyFlags Flags)
+{
+	const auto [Entry, bAdded] = PropertyFlagExpressions.try_emplace(Flags.GetBits());
+	if (bAdded) Entry->second = FlagsExpression(Flags, "CPF_", "CPF_None");
+	return Entry->second;
+}

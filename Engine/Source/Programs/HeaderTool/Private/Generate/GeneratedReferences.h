@@ -21,6 +21,10 @@ public:
 	const std::string& Delegate(const FDelegateDecl& Delegate);
 	const std::string& Package();
 
+	// "CPF_Edit | CPF_BlueprintVisible", or "CPF_None": properties share a few
+	// sets of flags, so each expression is made once.
+	const std::string& PropertyFlags(FPropertyFlags Flags);
+
 	// Sorted, each once.
 	const std::set<std::string>& Declarations() const { return Lines; }
 
@@ -37,4 +41,5 @@ private:
 	std::set<std::string> Lines;
 	std::unordered_map<uintptr_t, std::string> Names; // by declaration and function
 	std::string PackageName;
+	std::unordered_map<uint64_t, std::string> PropertyFlagExpressions;
 };

@@ -3,8 +3,6 @@
 #include "CodeNames.h"
 #include "NameHash.h"
 
-#include <unordered_map>
-
 namespace
 {
 // The registry's name for a property kind: the model's, but for the two kinds
@@ -62,7 +60,7 @@ public:
 	{
 		Out.Begin().Add("{.Name = ", FQuoted{Name});
 		if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", FQuoted{Property.RepNotify});
-		Out.Add(", .PropertyFlags = ", PropertyFlagsExpression(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
+		Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
 		if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
 		if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
 		if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
@@ -158,15 +156,6 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t
 	default:
 		break;
 	}
-}
-
-const std::string& PropertyFlagsExpression(FPropertyFlags Flags)
-{
-	// Properties share a few sets of flags: each expression is made once per thread.
-	thread_local std::unordered_map<uint64_t, std::string> Expressions;
-	const auto [Entry, bAdded] = Expressions.try_emplace(Flags.GetBits());
-	if (bAdded) Entry->second = FlagsExpression(Flags, "CPF_", "CPF_None");
-	return Entry->second;
 }
 
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata)

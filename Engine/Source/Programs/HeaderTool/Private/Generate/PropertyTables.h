@@ -18,9 +18,6 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, cons
 // and an enumeration's underlying one) by the kind each registers as.
 void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind);
 
-// "CPF_Edit | CPF_BlueprintVisible", or "CPF_None".
-const std::string& PropertyFlagsExpression(FPropertyFlags Flags);
-
 // "{"Key", "Value"}, ..." entries of a metadata array.
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata);
 
