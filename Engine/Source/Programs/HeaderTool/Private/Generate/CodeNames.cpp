@@ -16,6 +16,26 @@ constexpr std::array<const char*, 256> Escapes = [] {
 	Table['\t'] = "\\t";
 	return Table;
 }();
+
+// Hands Append the pieces of Text written as a literal: runs of characters that
+// need no escape go in whole.
+template <typename FAppend>
+void WriteStringLiteral(std::string_view Text, FAppend&& Append)
+{
+	Append("\"");
+	size_t Run = 0;
+	for (size_t Index = 0; Index < Text.size(); ++Index)
+	{
+		if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+		{
+			Append(Text.substr(Run, Index - Run));
+			Append(Escaped);
+			Run = Index + 1;
+		}
+	}
+	Append(Text.substr(Run));
+	Append("\"");
+}
 } // namespace
 
 namespace CodeNames
@@ -94,19 +114,11 @@ namespace CodeNames
 
 	void AppendStringLiteral(std::string& Out, std::string_view Text)
 	{
-		Out += '"';
-		// Runs of characters that need no escape go in whole.
-		size_t Run = 0;
-		for (size_t Index = 0; Index < Text.size(); ++Index)
-		{
-			if (const char* Escaped = Escapes[uint8_t(Text[Index])])
-			{
-				Out.append(Text.substr(Run, Index - Run)).append(Escaped);
-				Run = Index + 1;
-			}
-		}
-		Out.append(Text.substr(Run)) += '"';
+		WriteStringLiteral(Text, [&Out](std::string_view Piece) { Out.append(Piece); });
 	}
 }
 
-void FCodeWriter::Put(FQuoted Piece) { CodeNames::AppendStringLiteral(Text, Piece.Text); }
+void FCodeWriter::Put(FQuoted Piece)
+{
+	WriteStringLiteral(Piece.Text, [this](std::string_view Text) { Put(Text); });
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // A piece of a line written as a C++ string literal: quoted, with what needs it escaped.
 struct FQuoted
@@ -23,7 +25,7 @@ public:
 	// A line written in parts: Begin indents it, Add appends to it, End ends it.
 	FCodeWriter& Begin()
 	{
-		Text.append(Depth, '\t');
+		if (Depth) std::memset(Room(Depth), '\t', Depth);
 		return *this;
 	}
 	template <typename... PieceTypes>
@@ -34,12 +36,13 @@ public:
 	}
 	FCodeWriter& End(std::string_view Last = {})
 	{
-		Text.append(Last) += '\n';
+		Put(Last);
+		*Room(1) = '\n';
 		return *this;
 	}
 	FCodeWriter& Blank()
 	{
-		Text += '\n';
+		*Room(1) = '\n';
 		return *this;
 	}
 	FCodeWriter& Indent()
@@ -55,19 +58,55 @@ public:
 	// A braced block: "{", then the body indented, then the closing line.
 	FCodeWriter& Open() { return Line("{").Indent(); }
 	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
-	void Append(std::string_view More) { Text += More; }
+	void Append(std::string_view More) { Put(More); }
 	// Within the room the text has: cheaper than copying a large text after a small one.
-	void Prepend(std::string_view Front) { Text.insert(0, Front); }
+	void Prepend(std::string_view Front)
+	{
+		const size_t Size = Used;
+		if (Front.empty()) return;
+		Room(Front.size());
+		if (Size) std::memmove(Data.get() + Front.size(), Data.get(), Size);
+		std::memcpy(Data.get(), Front.data(), Front.size());
+	}
 	// Room for a text of about this size: growing a large one costs more than it is worth.
-	void Reserve(size_t Size) { Text.reserve(Size); }
+	void Reserve(size_t Size)
+	{
+		if (Size > Capacity) Grow(Size);
+	}
 
-	const std::string& GetText() const { return Text; }
-	std::string TakeText() { return std::move(Text); }
+	std::string_view GetText() const { return {Data.get(), Used}; }
+	std::string TakeText()
+	{
+		std::string Text(GetText());
+		Used = 0;
+		return Text;
+	}
 
 private:
-	void Put(std::string_view Piece) { Text.append(Piece); }
+	// A plain buffer: a piece costs a copy, with no call into a string and no
+	// clearing of room that the text then overwrites.
+	char* Room(size_t Count)
+	{
+		if (Capacity - Used < Count) Grow(Used + Count);
+		char* At = Data.get() + Used;
+		Used += Count;
+		return At;
+	}
+	void Grow(size_t Size)
+	{
+		Capacity = std::max(Size, 2 * Capacity);
+		std::unique_ptr<char[]> More(new char[Capacity]);
+		if (Used) std::memcpy(More.get(), Data.get(), Used);
+		Data = std::move(More);
+	}
+	void Put(std::string_view Piece)
+	{
+		if (!Piece.empty()) std::memcpy(Room(Piece.size()), Piece.data(), Piece.size());
+	}
 	void Put(FQuoted Piece);
 
-	std::string Text;
+	std::unique_ptr<char[]> Data;
+	size_t Used = 0;
+	size_t Capacity = 0;
 	size_t Depth = 0;
 };
