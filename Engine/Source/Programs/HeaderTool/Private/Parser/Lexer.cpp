@@ -1,16 +1,27 @@
 #include "Lexer.h"
 
+#include <array>
+
 namespace
 {
-bool IsIdentifierStart(char Char)
+constexpr bool IsIdentifierStart(char Char)
 {
 	const unsigned char Byte = static_cast<unsigned char>(Char);
 	return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_' || Byte >= 0x80;
 }
 
-bool IsDigit(char Char) { return Char >= '0' && Char <= '9'; }
+constexpr bool IsDigit(char Char) { return Char >= '0' && Char <= '9'; }
 
-bool IsIdentifierChar(char Char) { return IsIdentifierStart(Char) || IsDigit(Char); }
+// Identifiers are most of a header's tokens: their characters are looked up.
+constexpr std::array<bool, 256> IdentifierChars = [] {
+	std::array<bool, 256> Table{};
+	for (size_t Byte = 0; Byte < 256; ++Byte) Table[Byte] = IsIdentifierStart(char(Byte)) || IsDigit(char(Byte));
+	return Table;
+}();
+
+bool IsIdentifierChar(char Char) { return IdentifierChars[static_cast<unsigned char>(Char)]; }
+
+bool IsBlank(char Char) { return Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v'; }
 
 bool IsLiteralPrefix(std::string_view Word)
 {
@@ -100,9 +111,11 @@ private:
 			NewLine(Pos++);
 			return true;
 		}
-		if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v')
+		if (IsBlank(Char))
 		{
-			++Pos;
+			while (++Pos < Size && IsBlank(Text[Pos]))
+			{
+			}
 			return true;
 		}
 		if (const size_t Splice = LineSplice(Pos))
@@ -191,19 +204,29 @@ private:
 			{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind});
 	}
 
+	// Up to the line break that ends the comment: one that a backslash before
+	// it (or before its "\r\n") splices is part of it.
 	void SkipLineComment()
 	{
-		while (Pos < Size && Text[Pos] != '\n')
+		for (;;)
 		{
-			if (const size_t Splice = LineSplice(Pos))
+			const size_t Break = Text.find('\n', Pos);
+			if (Break == std::string_view::npos)
 			{
-				Pos += Splice;
-				const bool bWasAtLineStart = bAtLineStart;
-				NewLine(Pos - 1);
-				bAtLineStart = bWasAtLineStart;
-				continue;
+				Pos = Size;
+				return;
 			}
-			++Pos;
+			const bool bSpliced = (Break > Pos && Text[Break - 1] == '\\') ||
+								  (Break > Pos + 1 && Text[Break - 1] == '\r' && Text[Break - 2] == '\\');
+			if (!bSpliced)
+			{
+				Pos = Break;
+				return;
+			}
+			const bool bWasAtLineStart = bAtLineStart;
+			NewLine(Break);
+			bAtLineStart = bWasAtLineStart;
+			Pos = Break + 1;
 		}
 	}
 
@@ -424,7 +447,8 @@ private:
 			Fail(Start, StartLine, StartLineStart, "malformed raw string literal");
 			return;
 		}
-		const std::string Closing = ")" + std::string(Text.substr(DelimiterStart, Pos - DelimiterStart)) + "\"";
+		std::string Closing = ")";
+		Closing.append(Text.substr(DelimiterStart, Pos - DelimiterStart)) += '"';
 		const size_t End = Text.find(Closing, Pos);
 		if (End == std::string_view::npos)
 		{
