@@ -33,6 +33,18 @@ else
   failed+=("sanitizer build")
 fi
 
+# ThreadSanitizer over the stand-in layer's object tests, which make, destroy
+# and look up objects on many threads at once.
+cmake -S . -B build-tsan "${options[@]}" -DVELMORA_SANITIZE=thread >/dev/null
+tsan_log=build-tsan/build.log
+if cmake --build build-tsan -j "$jobs" --target CoreUObjectTests >"$tsan_log" 2>&1; then
+  ctest --test-dir build-tsan --output-on-failure -R '^CoreUObjectTests$' || failed+=("thread sanitizer tests")
+else
+  cat "$tsan_log"
+  echo "error: the thread sanitizer build failed (output above, also in $tsan_log)" >&2
+  failed+=("thread sanitizer build")
+fi
+
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: $(IFS=,; echo "${failed[*]}" | sed 's/,/, /g')" >&2
   exit 1

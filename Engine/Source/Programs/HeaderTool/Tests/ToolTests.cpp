@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sched.h>
 
 namespace
@@ -27,6 +28,26 @@ TEST(WriteIfChangedTest, WritesOnlyWhenTheTextDiffers)
 	ASSERT_TRUE(WriteIfChanged(Path, "second"));
 	EXPECT_EQ(ReadFileText(Path), "second");
 	EXPECT_NE(fs::last_write_time(Path), Old);
+}
+
+// One buffer through files larger and smaller than the one before, and a file
+// that reports no size though it has text.
+TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
+{
+	FTempDir Temp;
+	std::string Buffer;
+	for (const size_t Size : {size_t(100000), size_t(0), size_t(1), size_t(16383), size_t(16384), size_t(16385), size_t(5)})
+	{
+		std::string Text(Size, ' ');
+		for (size_t Index = 0; Index < Size; ++Index) Text[Index] = char('a' + Index % 26);
+		ASSERT_TRUE(ReadFileText(Temp.Write("File" + std::to_string(Size), Text), Buffer));
+		EXPECT_TRUE(Buffer == Text) << Size << " bytes read as " << Buffer.size();
+	}
+	std::ifstream Maps("/proc/self/maps");
+	const std::string Expected((std::istreambuf_iterator<char>(Maps)), std::istreambuf_iterator<char>());
+	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
+	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
+	EXPECT_GT(Buffer.size(), 1000u);
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
@@ -95,6 +116,31 @@ TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
 	ASSERT_EQ(sched_setaffinity(0, sizeof(Saved), &Saved), 0);
 	EXPECT_EQ(Pinned, 1u);
 	EXPECT_EQ(WorkerCountFor(1), 1u);
+}
+
+// A header's include path starts after the last module root folder of its path.
+TEST(HeaderToolTest, IncludePathsFollowTheLastRootFolder)
+{
+	FTempDir Temp;
+	const std::pair<std::string, std::string> Cases[] = {
+		{"M/Public/A.h", "A.h"},
+		{"M/Classes/Sub/B.h", "Sub/B.h"},
+		{"M/Public/Private/C.h", "C.h"},
+		{"M/Internal/Deep/Er/D.h", "Deep/Er/D.h"},
+		{"M/Other/E.h", "E.h"},
+	};
+	std::string Manifest = "module M\napi M_API\nout " + Temp.Path() + "/Out\n";
+	for (const auto& [Path, Include] : Cases)
+	{
+		const std::string Name = Path.substr(Path.rfind('/') + 1, 1);
+		Manifest += "header " + Temp.Write(Path, "USTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
+	}
+	const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	for (const auto& [Path, Include] : Cases)
+	{
+		EXPECT_NE(Result.Out.find("\"include_path\": \"" + Include + "\""), std::string::npos) << Path;
+	}
 }
 
 // A raw carriage return would end the string literal it sits in, and the

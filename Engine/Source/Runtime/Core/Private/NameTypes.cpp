@@ -31,6 +31,8 @@ public:
 	constexpr FNameTable() = default;
 
 	// Returns the comparison and display indices of Text (whose hash is Hash), adding it when asked.
+	uint32 Num() const { return NumEntries.load(std::memory_order_relaxed); }
+
 	bool Lookup(std::string_view Text, uint32 Hash, bool bAdd, uint32& OutComparison, uint32& OutDisplay)
 	{
 		const uint32 EntriesSeen = NumEntries.load(std::memory_order_acquire);
@@ -203,6 +205,11 @@ FName FName::Find(std::string_view Text)
 		Result = FName();
 	}
 	return Result;
+}
+
+uint32 FName::GetNumEntries()
+{
+	return NameTable.Num();
 }
 
 uint32 FName::HashText(std::string_view Text)

@@ -68,12 +68,16 @@ UObject* UObject::__VTableCtorCaller(FVTableHelper& Helper)
 
 FString UObject::GetPathName() const
 {
-	if (!GetOuter()) return GetName();
-	FString Path = GetOuter()->GetPathName();
-	// Members of a package's top-level objects are set apart with ':'.
-	const bool bSubobjectOfObject = GetOuter()->GetOuter() && GetOuter()->GetOuter()->GetOuter() == nullptr;
-	Path += bSubobjectOfObject ? ":" : ".";
-	Path += GetName();
+	// From the package inwards, without recursion: outer chains may be deep.
+	TArray<const UObject*> Chain;
+	for (const UObject* Current = this; Current; Current = Current->GetOuter()) Chain.Add(Current);
+	FString Path = Chain.Last()->GetName();
+	for (int32 Index = Chain.Num() - 2; Index >= 0; --Index)
+	{
+		// Members of a package's top-level objects are set apart with ':'.
+		Path += Index == Chain.Num() - 3 ? ":" : ".";
+		Path += Chain[Index]->GetName();
+	}
 	return Path;
 }
 
@@ -143,12 +147,21 @@ void UObject::ConditionalBeginDestroy()
 {
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	TArray<UObject*> Inners;
-	ForEachObjectWithOuter(this, [&Inners](UObject* Inner) { Inners.Add(Inner); });
-	for (UObject* Inner : Inners) Inner->ConditionalBeginDestroy();
-	UObject* Self = this;
-	Self->~UObject();
-	FMemory::Free(Self);
+	// Every object inside it, outers before their inners, without recursion:
+	// outer chains may be deep.
+	TArray<UObject*> Doomed;
+	Doomed.Add(this);
+	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
+	{
+		ForEachObjectWithOuter(Doomed[Index], [&Doomed](UObject* Inner) { Doomed.Add(Inner); });
+	}
+	// Inners first.
+	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
+	{
+		UObject* Object = Doomed[Index];
+		Object->~UObject();
+		FMemory::Free(Object);
+	}
 }
 
 bool IsValid(const UObject* Object)
@@ -166,8 +179,8 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 		UE_LOG(LogUObject, Error, "Class which was marked abstract was trying to be instanced: %s", *Class->GetPathName());
 		return nullptr;
 	}
+	// An object made without a name is given one by the registry.
 	if (!Outer) Outer = GetTransientPackage();
-	if (Name.IsNone()) Name = MakeUniqueObjectName(Outer, Class);
 
 	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
@@ -258,32 +271,18 @@ UObject* GetTransientOuter()
 
 void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
-	if (const TArray<UObject*>* Children = FUObjectRegistry::Get().FindChildren(Outer))
-	{
-		// Visiting may create objects; walk a copy.
-		const TArray<UObject*> Snapshot = *Children;
-		for (UObject* Child : Snapshot) Visit(Child);
-	}
+	// A copy: visiting may make or destroy objects.
+	for (UObject* Child : FUObjectRegistry::Get().GetChildren(Outer)) Visit(Child);
 }
 
 void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit)
 {
-	FUObjectRegistry& Registry = FUObjectRegistry::Get();
-	for (int32 Index = 0; Index < Registry.Num(); ++Index)
-	{
-		UObject* Object = Registry.GetObjectAt(Index);
-		if (Object && Object->IsA(Class)) Visit(Object);
-	}
+	for (UObject* Object : FUObjectRegistry::Get().GetObjectsOfClass(Class)) Visit(Object);
 }
 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class)
 {
-	static int32 Counter = 0;
-	for (;;)
-	{
-		const FName Candidate(FString::Printf("%s_%d", Class->GetFName().GetChars(), Counter++));
-		if (!FUObjectRegistry::Get().Find(Outer, Candidate)) return Candidate;
-	}
+	return FUObjectRegistry::Get().MakeUniqueName(Outer, Class);
 }
 
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)

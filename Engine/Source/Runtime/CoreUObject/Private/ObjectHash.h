@@ -8,7 +8,9 @@
 // object in one probe, hashed as plainly as any text.
 //
 // Lookups take no lock and write nothing: any number of threads may look up at
-// once, also while one thread adds or removes objects. A slot is one word, the
+// once, also while one thread adds or removes objects. (A lookup reads the
+// objects it compares, though, so the registry does not let one run while an
+// object is destroyed.) A slot is one word, the
 // object's address with the top bits of its key, published by one store; a
 // removed object leaves a marker that lookups step over; a table that fills up
 // is replaced by a larger copy, and the old one stays readable for lookups

@@ -91,29 +91,26 @@ void AddIntrinsics(FModuleModel& Model, FDiagnostics& Diagnostics)
 	}
 }
 
-// "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h".
+// "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h":
+// the last folder of the path that is a module's root.
 void AssignModulePaths(FHeader& Header)
 {
 	static constexpr std::string_view Roots[] = {"/Public/", "/Classes/", "/Private/", "/Internal/"};
-	size_t Best = std::string::npos;
-	size_t RootLength = 0;
-	for (std::string_view Root : Roots)
+	const std::string_view Path = Header.Path;
+	for (size_t Slash = Path.rfind('/'); Slash != std::string_view::npos; Slash = Slash == 0 ? std::string_view::npos : Path.rfind('/', Slash - 1))
 	{
-		const size_t Found = Header.Path.rfind(Root);
-		if (Found != std::string::npos && (Best == std::string::npos || Found > Best))
+		for (std::string_view Root : Roots)
 		{
-			Best = Found;
-			RootLength = Root.size();
+			if (Path.substr(Slash).starts_with(Root))
+			{
+				Header.ModuleRelativePath = Path.substr(Slash + 1);
+				Header.IncludePath = Path.substr(Slash + Root.size());
+				return;
+			}
 		}
 	}
-	if (Best == std::string::npos)
-	{
-		const size_t Slash = Header.Path.rfind('/');
-		Header.ModuleRelativePath = Header.IncludePath = Header.Path.substr(Slash == std::string::npos ? 0 : Slash + 1);
-		return;
-	}
-	Header.ModuleRelativePath = Header.Path.substr(Best + 1);
-	Header.IncludePath = Header.Path.substr(Best + RootLength);
+	const size_t Slash = Path.rfind('/');
+	Header.ModuleRelativePath = Header.IncludePath = Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1);
 }
 
 // Per-thread buffers that keep their storage from one header to the next.

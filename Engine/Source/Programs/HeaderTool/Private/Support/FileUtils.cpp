@@ -34,13 +34,19 @@ std::string SizeText(size_t Bytes)
 }
 
 // Reads what is left of an open file; false on a read error or past MaxSize.
-bool ReadDescriptor(int File, std::string& Text, size_t MaxSize, std::string* OutError)
+// A regular file that reports its size is read into room for one byte more:
+// a read that fills less has met its end, and one that fills it all goes on.
+// Anything else (a pipe, a file of the process folder) ends when a read gives nothing.
+bool ReadDescriptor(int File, const struct stat& Status, std::string& Text, size_t MaxSize, std::string* OutError)
 {
+	const bool bSized = S_ISREG(Status.st_mode) && Status.st_size > 0;
+	size_t Room = bSized ? size_t(Status.st_size) + 1 : 16384;
 	size_t Done = 0;
 	for (;;)
 	{
-		Text.resize(std::max<size_t>({Text.capacity(), Done + 4096, 16384}));
-		const ssize_t Count = read(File, Text.data() + Done, Text.size() - Done);
+		// Only the new room is cleared, not what the buffer kept from an earlier file.
+		Text.resize(Done + Room);
+		const ssize_t Count = read(File, Text.data() + Done, Room);
 		if (Count < 0 && errno == EINTR)
 		{
 			continue;
@@ -56,19 +62,20 @@ bool ReadDescriptor(int File, std::string& Text, size_t MaxSize, std::string* Ou
 			Text.clear();
 			return Failed(OutError, "larger than the limit of " + SizeText(MaxSize));
 		}
-		if (Count == 0)
+		if (Count == 0 || (bSized && size_t(Count) < Room))
 		{
 			break;
 		}
+		Room = std::max<size_t>(Done, 16384);
 	}
 	Text.resize(Done);
 	return true;
 }
 } // namespace
 
-// Straight to the descriptor, into the buffer's room: stdio's buffer and seeks
-// cost more than a header does. The size the file reports only refuses a file
-// that is too large early; reading goes on to the end, whatever it said.
+// Straight to the descriptor: stdio's buffer and seeks cost more than a header
+// does. The size the file reports refuses a file that is too large early and
+// sizes the buffer; reading goes on to the end, whatever it said.
 bool ReadFileText(const std::string& Path, std::string& Text, std::string* OutError, size_t MaxSize)
 {
 	Text.clear();
@@ -87,7 +94,7 @@ bool ReadFileText(const std::string& Path, std::string& Text, std::string* OutEr
 	{
 		bOk = Failed(OutError, std::to_string(Status.st_size) + " bytes, larger than the limit of " + SizeText(MaxSize));
 	}
-	bOk = bOk && ReadDescriptor(File, Text, MaxSize, OutError);
+	bOk = bOk && ReadDescriptor(File, Status, Text, MaxSize, OutError);
 	close(File);
 	return bOk;
 }

@@ -32,6 +32,8 @@ public:
 
 	// Looks a name up without adding it; the none name when it was never made.
 	static FName Find(std::string_view Text);
+	// How many spellings the name table holds; names are never freed, so it only grows.
+	static uint32 GetNumEntries();
 
 	bool IsNone() const { return ComparisonIndex == 0; }
 	bool operator==(FName Other) const { return ComparisonIndex == Other.ComparisonIndex; }
