@@ -180,8 +180,8 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 		UE_LOG(LogUObject, Error, "Class which was marked abstract was trying to be instanced: %s", *Class->GetPathName());
 		return nullptr;
 	}
-	// An object made without a name is given one by the registry.
 	if (!Outer) Outer = GetTransientPackage();
+	// An object made without a name is given one by the registry as it is added.
 
 	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
