@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds the stand-in layer (the
-# engine's network stand-in included) and HeaderTool with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs their tests, with the registry sweep, which
-# saves, loads and writes as text every default of every module, so that all the
-# modules are built sanitized too. The sanitizer build starts
-# as soon as the main build is done and runs while the main tests do. Fails
-# when either build or either test run fails, after both have finished.
+# Builds everything and runs every test; then builds everything again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again,
+# the registry sweep (every default of every module saved, loaded and written
+# as text) included. The sanitizer build starts as soon as the main build is
+# done and runs while the main tests do. Fails when either build or either test
+# run fails, after both have finished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Tools/Setup.sh
 jobs=$(nproc)
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_BENCH=OFF)
-sanitized_tests="CoreTests CoreUObjectTests HeaderToolTests EngineTests RegistrySweepTests"
 
 cmake -S . -B build "${options[@]}"
 cmake --build build -j "$jobs"
@@ -19,7 +17,7 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-sanitize "${options[@]}" -DVELMORA_SANITIZE=ON >/dev/null
 sanitize_log=build-sanitize/build.log
 echo "Sanitizer build started in the background (log: $sanitize_log)"
-cmake --build build-sanitize -j "$jobs" --target $sanitized_tests >"$sanitize_log" 2>&1 &
+cmake --build build-sanitize -j "$jobs" >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 
 failed=()
@@ -27,7 +25,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
 
 if wait "$sanitize_build"; then
   echo "Sanitizer build done"
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -R "^($(echo $sanitized_tests | tr ' ' '|'))$" ||
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" ||
     failed+=("sanitizer tests")
 else
   cat "$sanitize_log"

@@ -110,7 +110,7 @@ endfunction()
 function(velmora_test Name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
   set(SanitizeOptions "")
-  if(VELMORA_SANITIZE)
+  if(VELMORA_SANITIZE AND NOT VELMORA_SANITIZE STREQUAL "thread")
     # The sanitizer's check of an object's dynamic type needs the type information
     # of every class the test casts to, and a module class keeps it in the module
     # library, which tests load instead of link. The modules keep the check.

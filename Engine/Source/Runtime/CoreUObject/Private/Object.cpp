@@ -3,6 +3,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 
@@ -179,8 +180,8 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 		UE_LOG(LogUObject, Error, "Class which was marked abstract was trying to be instanced: %s", *Class->GetPathName());
 		return nullptr;
 	}
-	// An object made without a name is given one by the registry.
 	if (!Outer) Outer = GetTransientPackage();
+	// An object made without a name is given one by the registry as it is added.
 
 	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
@@ -241,6 +242,10 @@ UPackage* FindPackage(std::string_view PackagePath)
 
 UPackage* CreatePackage(std::string_view PackagePath)
 {
+	// Finding and making as one step: threads that ask for the same new package
+	// get one. Recursive: the package class, asked for below, may make its own.
+	static std::recursive_mutex Creation;
+	std::lock_guard Guard(Creation);
 	if (UPackage* Existing = FindPackage(PackagePath)) return Existing;
 	// Built without asking for the package class first: that class lives in a
 	// package too, which may be this one.

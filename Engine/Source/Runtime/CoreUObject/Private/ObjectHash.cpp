@@ -85,10 +85,9 @@ uint32 FObjectHash::KeyOf(const UObjectBase* Outer, std::string_view Name)
 
 FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
 {
-	void* Memory = FMemory::Malloc(sizeof(FTable) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FTable));
-	FTable* Table = new (Memory) FTable{reinterpret_cast<std::atomic<uint64>*>(static_cast<FTable*>(Memory) + 1), Capacity - 1, nullptr};
-	for (uint32 Index = 0; Index < Capacity; ++Index) new (&Table->Slots[Index]) std::atomic<uint64>(Empty);
-	return Table;
+	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(uint64), alignof(FTable));
+	static_assert(Empty == 0, "A zero-filled table is empty");
+	return new (Memory) FTable{reinterpret_cast<uint64*>(static_cast<FTable*>(Memory) + 1), Capacity - 1};
 }
 
 void FObjectHash::Insert(FTable& Table, uint32 Key, UObjectBase* Object)
@@ -96,14 +95,9 @@ void FObjectHash::Insert(FTable& Table, uint32 Key, UObjectBase* Object)
 	const uint64 Address = uint64(UPTRINT(Object));
 	checkf((Address & ~AddressBits) == 0 && Address != Removed, "An object lies at an address that the object hash cannot hold");
 	uint32 Index = Key & Table.Mask;
-	for (;; Index = (Index + 1) & Table.Mask)
-	{
-		const uint64 Slot = Table.Slots[Index].load(std::memory_order_relaxed);
-		if (Slot == Empty || Slot == Removed) break;
-	}
-	std::atomic<uint64>& Slot = Table.Slots[Index];
-	if (Slot.load(std::memory_order_relaxed) == Empty) ++NumUsed;
-	Slot.store(TagOf(Key) | Address, std::memory_order_release);
+	while (Table.Slots[Index] != Empty && Table.Slots[Index] != Removed) Index = (Index + 1) & Table.Mask;
+	if (Table.Slots[Index] == Empty) ++NumUsed;
+	Table.Slots[Index] = TagOf(Key) | Address;
 }
 
 void FObjectHash::Rehash(uint32 MinObjects)
@@ -111,48 +105,45 @@ void FObjectHash::Rehash(uint32 MinObjects)
 	uint32 Capacity = MinCapacity;
 	// At most half full, so that probes stay short.
 	while (Capacity < 2 * MinObjects) Capacity *= 2;
-	FTable* Old = Current.load(std::memory_order_relaxed);
+	FTable* Old = Current;
 	FTable* Table = NewTable(Capacity);
-	Table->Previous = Old;
 	NumUsed = 0;
 	for (uint32 Index = 0; Old && Index <= Old->Mask; ++Index)
 	{
-		const uint64 Slot = Old->Slots[Index].load(std::memory_order_relaxed);
+		const uint64 Slot = Old->Slots[Index];
 		if (Slot == Empty || Slot == Removed) continue;
 		UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
 		Insert(*Table, StoredKey(Object), Object);
 	}
-	Current.store(Table, std::memory_order_release);
+	Current = Table;
+	FMemory::Free(Old);
 }
 
 void FObjectHash::Reserve(int32 Count)
 {
 	const uint32 Wanted = NumObjects + uint32(Count);
-	const FTable* Table = Current.load(std::memory_order_relaxed);
-	if (!Table || 2 * Wanted > Table->Mask + 1) Rehash(Wanted);
+	if (!Current || 2 * Wanted > Current->Mask + 1) Rehash(Wanted);
 }
 
 void FObjectHash::Add(UObjectBase* Object, uint32 Key)
 {
 	// Removal markers count as used: a table full of them must be rebuilt too.
-	const FTable* Table = Current.load(std::memory_order_relaxed);
-	if (!Table || 2 * (NumUsed + 1) > Table->Mask + 1) Rehash(NumObjects + 1);
-	Insert(*Current.load(std::memory_order_relaxed), Key, Object);
+	if (!Current || 2 * (NumUsed + 1) > Current->Mask + 1) Rehash(NumObjects + 1);
+	Insert(*Current, Key, Object);
 	++NumObjects;
 }
 
 void FObjectHash::Remove(UObjectBase* Object, uint32 Key)
 {
-	FTable* Table = Current.load(std::memory_order_relaxed);
-	if (!Table) return;
+	if (!Current) return;
 	const uint64 Stored = TagOf(Key) | uint64(UPTRINT(Object));
-	for (uint32 Index = Key & Table->Mask;; Index = (Index + 1) & Table->Mask)
+	for (uint32 Index = Key & Current->Mask;; Index = (Index + 1) & Current->Mask)
 	{
-		const uint64 Slot = Table->Slots[Index].load(std::memory_order_relaxed);
+		uint64& Slot = Current->Slots[Index];
 		if (Slot == Empty) return;
 		if (Slot == Stored)
 		{
-			Table->Slots[Index].store(Removed, std::memory_order_release);
+			Slot = Removed;
 			--NumObjects;
 			return;
 		}

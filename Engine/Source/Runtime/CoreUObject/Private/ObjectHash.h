@@ -1,31 +1,27 @@
 #pragma once
 
 #include "UObject/Object.h"
-#include <atomic>
 
 // Objects by path: an open-addressed table keyed by the hash of the object's
 // path ("/Script/Package.Outer.Name"), so that the text of a path finds its
 // object in one probe, hashed as plainly as any text.
 //
-// Lookups take no lock and write nothing: any number of threads may look up at
-// once, also while one thread adds or removes objects. (A lookup reads the
-// objects it compares, though, so the registry does not let one run while an
-// object is destroyed.) A slot is one word, the
-// object's address with the top bits of its key, published by one store; a
-// removed object leaves a marker that lookups step over; a table that fills up
-// is replaced by a larger copy, and the old one stays readable for lookups
-// still in it (all are kept until the process ends; together they are smaller
-// than the last).
+// Lookups write nothing, so that any number may run at once; adding and
+// removing wait until none runs (the registry's lock sees to both). A slot is
+// one word, the object's address with the top bits of its key; a removed
+// object leaves a marker that lookups step over; a table that fills up is
+// replaced by a larger copy.
 class FObjectHash
 {
 public:
 	// Slots keep only part of a key: StoredKey gives the whole key of an object
 	// in the table, kept by the owner, for copying the table when it grows.
 	explicit FObjectHash(uint32 (*InStoredKey)(const UObjectBase* Object)) : StoredKey(InStoredKey) {}
+	~FObjectHash() { FMemory::Free(Current); }
 	FObjectHash(const FObjectHash&) = delete;
 	FObjectHash& operator=(const FObjectHash&) = delete;
 
-	// Adding and removing: one thread at a time. Key is the object's KeyOf.
+	// Key is the object's KeyOf.
 	void Add(UObjectBase* Object, uint32 Key);
 	void Remove(UObjectBase* Object, uint32 Key);
 	// Makes room for Count more objects, so that adding them never copies the table.
@@ -41,12 +37,12 @@ public:
 	template <typename MatchesType>
 	UObjectBase* Find(uint32 Key, MatchesType&& Matches) const
 	{
-		const FTable* Table = Current.load(std::memory_order_acquire);
+		const FTable* Table = Current;
 		if (!Table) return nullptr;
 		const uint64 Tag = TagOf(Key);
 		for (uint32 Index = Key & Table->Mask;; Index = (Index + 1) & Table->Mask)
 		{
-			const uint64 Slot = Table->Slots[Index].load(std::memory_order_acquire);
+			const uint64 Slot = Table->Slots[Index];
 			if (Slot == Empty) return nullptr;
 			if ((Slot & ~AddressBits) == Tag && Slot != Removed)
 			{
@@ -59,9 +55,8 @@ public:
 private:
 	struct FTable
 	{
-		std::atomic<uint64>* Slots; // Mask + 1 of them, right after the table
+		uint64* Slots; // Mask + 1 of them, right after the table
 		uint32 Mask;
-		FTable* Previous; // the table this one replaced
 	};
 
 	// A slot holds the object's address in its low 48 bits and the top 16 bits of its key above them.
@@ -71,12 +66,12 @@ private:
 	static uint64 TagOf(uint32 Key) { return uint64(Key >> 16) << 48; }
 
 	static FTable* NewTable(uint32 Capacity);
-	// Copies the live objects into a table with room for MinObjects and publishes it.
+	// Moves the live objects into a new table with room for MinObjects.
 	void Rehash(uint32 MinObjects);
 	void Insert(FTable& Table, uint32 Key, UObjectBase* Object);
 
 	uint32 (*StoredKey)(const UObjectBase* Object);
-	std::atomic<FTable*> Current = nullptr;
+	FTable* Current = nullptr;
 	uint32 NumObjects = 0;
 	// Live objects and removal markers: what makes probes long.
 	uint32 NumUsed = 0;

@@ -72,9 +72,9 @@ TEST(ObjectLookup, FindsInsideAnOuterAndAlongDeepPaths)
 	Scratch->ConditionalBeginDestroy();
 }
 
-// Lookups write nothing and take no lock: many threads find every registered
-// object at once, while another makes and destroys objects, which grows the
-// lookup table under them.
+// Lookups write nothing and run side by side: many threads find every
+// registered object at once, while another makes and destroys objects, which
+// grows the lookup table between their lookups.
 TEST(ObjectLookup, ManyThreadsFindEveryObjectWhileAnotherMakesObjects)
 {
 	LoadFixtureModule();

@@ -126,3 +126,26 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileOthersChurn)
 	EXPECT_EQ(Failures.load(), 0);
 	Shared->ConditionalBeginDestroy();
 }
+
+// Threads that ask for the same new package at once all get the one package.
+TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
+{
+	for (int32 Round = 0; Round < 100; ++Round)
+	{
+		const FString Path = FString::Printf("/Engine/Raced%d", Round);
+		std::atomic<int32> Waiting = ChurnThreads;
+		UPackage* Got[ChurnThreads] = {};
+		std::vector<std::thread> Threads;
+		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		{
+			Threads.emplace_back([&, Thread] {
+				// All start together.
+				for (--Waiting; Waiting.load() > 0;) std::this_thread::yield();
+				Got[Thread] = CreatePackage(Path.View());
+			});
+		}
+		for (std::thread& Thread : Threads) Thread.join();
+		for (UPackage* Package : Got) EXPECT_EQ(Package, Got[0]) << *Path;
+		Got[0]->ConditionalBeginDestroy();
+	}
+}
