@@ -147,8 +147,8 @@ bool CheckGeneratedHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnost
 void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics)
 {
 	if (!CheckGeneratedHeaderNames(Model, Diagnostics)) return;
-	// The headers' parts go straight into the module's source; what comes
-	// before them depends on all of them and is put in front at the end.
+	// The headers' parts are written first; what comes before them in the
+	// module's source depends on all of them, and the source is joined at the end.
 	FCodeWriter Parts;
 	std::vector<const FHeader*> Headers;
 	FGeneratedReferences References(Model.Module, Model.Api);
@@ -186,7 +186,9 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Blank().Line("using namespace UECodeGen_Private;").Blank();
 	Front.Line("// Registration functions this module refers to.");
 	for (const std::string& Declaration : References.Declarations()) Front.Line(Declaration);
-	Front.Blank().Append(Package.GetText());
-	Parts.Prepend(Front.GetText());
-	Output.Add(Manifest.OutDir + "/" + Model.Module + ".gen.cpp", Parts.TakeText());
+	Front.Blank();
+	std::string Source;
+	Source.reserve(Front.GetText().size() + Package.GetText().size() + Parts.GetText().size());
+	Source.append(Front.GetText()).append(Package.GetText()).append(Parts.GetText());
+	Output.Add(Manifest.OutDir + "/" + Model.Module + ".gen.cpp", std::move(Source));
 }

@@ -58,16 +58,6 @@ public:
 	// A braced block: "{", then the body indented, then the closing line.
 	FCodeWriter& Open() { return Line("{").Indent(); }
 	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
-	void Append(std::string_view More) { Put(More); }
-	// Within the room the text has: cheaper than copying a large text after a small one.
-	void Prepend(std::string_view Front)
-	{
-		const size_t Size = Used;
-		if (Front.empty()) return;
-		Room(Front.size());
-		if (Size) std::memmove(Data.get() + Front.size(), Data.get(), Size);
-		std::memcpy(Data.get(), Front.data(), Front.size());
-	}
 	// Room for a text of about this size: growing a large one costs more than it is worth.
 	void Reserve(size_t Size)
 	{
