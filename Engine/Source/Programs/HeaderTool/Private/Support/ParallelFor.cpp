@@ -26,7 +26,10 @@ size_t UsableProcessors()
 
 size_t WorkerCountFor(size_t Count)
 {
-	return std::clamp<size_t>(Count / ItemsPerWorker, 1, UsableProcessors());
+	// Most modules have too few headers for a second worker: asking the system
+	// for the processors would cost more than the answer is worth.
+	const size_t Wanted = Count / ItemsPerWorker;
+	return Wanted <= 1 ? 1 : std::min(Wanted, UsableProcessors());
 }
 
 void ParallelFor(size_t Count, size_t WorkerCount, const std::function<void(size_t Index, size_t Worker)>& Task)
