@@ -1,3 +1,4 @@
+#include "CodeNames.h"
 #include "FileUtils.h"
 #include "ParallelFor.h"
 #include "TestSupport.h"
@@ -159,6 +160,41 @@ TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
 	EXPECT_EQ(Source->find('\r'), std::string::npos);
 	EXPECT_NE(Source->find(R"({"CPP_Default_N", "1 +\r\n\t\t2"})"), std::string::npos);
 	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
+}
+
+// Literals are looked over eight bytes a step: a byte that needs an escape is
+// found anywhere in a step and in the bytes after the last whole one.
+TEST(CodeNamesTest, StringLiteralsEscapeEveryByteThatNeedsIt)
+{
+	const auto Expected = [](std::string_view Text) {
+		std::string Literal = "\"";
+		for (const char Char : Text)
+		{
+			switch (Char)
+			{
+			case '"': Literal += "\\\""; break;
+			case '\\': Literal += "\\\\"; break;
+			case '\n': Literal += "\\n"; break;
+			case '\r': Literal += "\\r"; break;
+			case '\t': Literal += "\\t"; break;
+			default: Literal += Char;
+			}
+		}
+		return Literal + "\"";
+	};
+	for (const char Byte : {'"', '\\', '\n', '\r', '\t', '\x01', '\x1f', ' ', '\x7f', '\x80', '\xff'})
+	{
+		for (size_t Size = 1; Size <= 20; ++Size)
+		{
+			for (size_t At = 0; At < Size; ++At)
+			{
+				std::string Text(Size, 'a');
+				Text[At] = Byte;
+				EXPECT_EQ(CodeNames::CppStringLiteral(Text), Expected(Text)) << int(Byte) << " at " << At << " of " << Size;
+			}
+		}
+	}
+	EXPECT_EQ(CodeNames::CppStringLiteral("\"\\\n\r\t\"\\\n\r\t"), R"("\"\\\n\r\t\"\\\n\r\t")");
 }
 
 TEST(HeaderToolTest, RejectsABadCommandLine)

@@ -2,7 +2,10 @@
 
 #include "CodeWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -17,6 +20,19 @@ constexpr std::array<const char*, 256> Escapes = [] {
 	return Table;
 }();
 
+// Whether eight bytes may hold one that needs an escape: a control character,
+// '"' or '\\'. Most metadata text holds none, and is passed over eight bytes a step.
+bool MayNeedEscape(const char* Bytes)
+{
+	constexpr uint64_t Ones = 0x0101010101010101u;
+	constexpr uint64_t Highs = 0x8080808080808080u;
+	uint64_t Word;
+	std::memcpy(&Word, Bytes, sizeof(Word));
+	const auto HasZeroByte = [](uint64_t Value) { return (Value - Ones) & ~Value & Highs; };
+	const uint64_t HasControl = (Word - Ones * 0x20) & ~Word & Highs;
+	return (HasControl | HasZeroByte(Word ^ (Ones * '"')) | HasZeroByte(Word ^ (Ones * '\\'))) != 0;
+}
+
 // Hands Append the pieces of Text written as a literal: runs of characters that
 // need no escape go in whole.
 template <typename FAppend>
@@ -24,13 +40,21 @@ void WriteStringLiteral(std::string_view Text, FAppend&& Append)
 {
 	Append("\"");
 	size_t Run = 0;
-	for (size_t Index = 0; Index < Text.size(); ++Index)
+	for (size_t Index = 0; Index < Text.size();)
 	{
-		if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+		if (Index + 8 <= Text.size() && !MayNeedEscape(Text.data() + Index))
 		{
-			Append(Text.substr(Run, Index - Run));
-			Append(Escaped);
-			Run = Index + 1;
+			Index += 8;
+			continue;
+		}
+		for (const size_t BlockEnd = std::min(Index + 8, Text.size()); Index < BlockEnd; ++Index)
+		{
+			if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+			{
+				Append(Text.substr(Run, Index - Run));
+				Append(Escaped);
+				Run = Index + 1;
+			}
 		}
 	}
 	Append(Text.substr(Run));
