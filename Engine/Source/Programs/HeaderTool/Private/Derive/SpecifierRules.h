@@ -18,7 +18,8 @@ const TRule* FindRule(const TRule (&Rules)[Count], std::string_view Name)
 {
 	for (const TRule& Rule : Rules)
 	{
-		if (EqualsIgnoreCase(Rule.Name, Name))
+		// Most rules differ in length: compared here, that takes no call.
+		if (Rule.Name.size() == Name.size() && EqualsIgnoreCase(Rule.Name, Name))
 		{
 			return &Rule;
 		}
