@@ -44,7 +44,7 @@ bool ReadDescriptor(int File, const struct stat& Status, std::string& Text, size
 	size_t Done = 0;
 	for (;;)
 	{
-		// Only the new room is cleared, not what the buffer kept from an earlier file.
+		// Growing a string zeroes the new room; the read then overwrites it.
 		Text.resize(Done + Room);
 		const ssize_t Count = read(File, Text.data() + Done, Room);
 		if (Count < 0 && errno == EINTR)
