@@ -3,8 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again,
 # the registry sweep (every default of every module saved, loaded and written
 # as text) included. The sanitizer build starts as soon as the main build is
-# done and runs while the main tests do. Fails when either build or either test
-# run fails, after both have finished.
+# done and runs while the main tests do. Last, the object model's tests run
+# under ThreadSanitizer. Fails when any build or test run fails, after all have
+# finished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Tools/Setup.sh
