@@ -150,6 +150,9 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	// The headers' parts are written first; what comes before them in the
 	// module's source depends on all of them, and the source is joined at the end.
 	FCodeWriter Parts;
+	// Most modules' source fits: growing copies the text whole, and room never
+	// written to takes no memory.
+	Parts.Reserve(size_t(1) << 20);
 	std::vector<const FHeader*> Headers;
 	FGeneratedReferences References(Model.Module, Model.Api);
 	uint32_t BodyHash = 0, DeclarationsHash = 0;

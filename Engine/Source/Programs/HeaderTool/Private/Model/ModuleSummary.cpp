@@ -108,6 +108,11 @@ public:
 
 	uint64_t Number()
 	{
+		// Most numbers (sizes, flags, kinds) take one byte.
+		if (Pos < Data.size() && !(uint8_t(Data[Pos]) & 0x80))
+		{
+			return uint8_t(Data[Pos++]);
+		}
 		uint64_t Value = 0;
 		for (unsigned Shift = 0; Shift < 64; Shift += 7)
 		{
@@ -192,8 +197,7 @@ public:
 	template <typename TDecl>
 	void Reference(TDecl*& Decl)
 	{
-		std::string Key;
-		(*this)(Key);
+		const std::string_view Key = Text();
 		Decl = nullptr;
 		if (Key.empty())
 		{
@@ -214,7 +218,7 @@ public:
 		}
 		if (!Decl)
 		{
-			Fail("it refers to '" + Key + "', which no module it depends on declares as such");
+			Fail("it refers to '" + std::string(Key) + "', which no module it depends on declares as such");
 		}
 	}
 
