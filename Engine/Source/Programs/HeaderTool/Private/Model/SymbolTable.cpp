@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 void FSymbolTable::Register(std::string_view Name, FTypeDecl& Decl, FDiagnostics& Diagnostics)
@@ -19,12 +20,11 @@ void FSymbolTable::Register(std::string_view Name, FSummaryEntry& Entry, int32_t
 
 FTypeDecl* FSymbolTable::Find(std::string_view Name) const
 {
-	const auto Found = Entries.find(Name);
-	if (Found == Entries.end())
+	if (Slots.empty())
 	{
 		return nullptr;
 	}
-	FSymbol& Symbol = Found->second;
+	FSymbol& Symbol = SlotFor(Name, std::hash<std::string_view>()(Name)).Symbol;
 	if (Symbol.Unread)
 	{
 		// Cleared first: what the declaration refers to may refer back to it.
@@ -37,13 +37,19 @@ FTypeDecl* FSymbolTable::Find(std::string_view Name) const
 
 void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diagnostics)
 {
-	const auto Found = Entries.find(Name);
-	if (Found == Entries.end())
+	if (2 * (Used + 1) > Slots.size())
 	{
-		Entries.emplace(Keep(Name), Symbol);
+		Grow();
+	}
+	const size_t Hash = std::hash<std::string_view>()(Name);
+	FSlot& Slot = SlotFor(Name, Hash);
+	if (Slot.IsEmpty())
+	{
+		Slot = FSlot{Keep(Name), Hash, Symbol};
+		++Used;
 		return;
 	}
-	FTypeDecl& Existing = Made(Found->second);
+	FTypeDecl& Existing = Made(Slot.Symbol);
 	FTypeDecl& Added = Made(Symbol);
 	if (&Existing == &Added)
 	{
@@ -52,12 +58,38 @@ void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diag
 	if (Existing.bIntrinsic)
 	{
 		// A header that declares an intrinsic class takes its place.
-		Found->second = Symbol;
+		Slot.Symbol = Symbol;
 		return;
 	}
 	ReportError(Diagnostics, Added, Added.Location,
 				"duplicate type '" + std::string(Name) + "' (first declared at " + Existing.Header->Path + ":" +
 					std::to_string(Existing.Location.Line) + ")");
+}
+
+FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash) const
+{
+	const size_t Mask = Slots.size() - 1;
+	for (size_t Index = Hash & Mask;; Index = (Index + 1) & Mask)
+	{
+		FSlot& Slot = Slots[Index];
+		if (Slot.IsEmpty() || (Slot.Hash == Hash && Slot.Name == Name))
+		{
+			return Slot;
+		}
+	}
+}
+
+// Most modules' runs register a few hundred names.
+void FSymbolTable::Grow()
+{
+	std::vector<FSlot> Old = std::exchange(Slots, std::vector<FSlot>(std::max<size_t>(256, 2 * Slots.size())));
+	for (FSlot& Slot : Old)
+	{
+		if (!Slot.IsEmpty())
+		{
+			SlotFor(Slot.Name, Slot.Hash) = Slot;
+		}
+	}
 }
 
 // A clash names both declarations, so a summary's is made for it.

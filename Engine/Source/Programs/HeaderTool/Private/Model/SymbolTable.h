@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct FSummaryEntry;
@@ -36,11 +35,27 @@ private:
 		int32_t Delegate = -1;
 	};
 
+	// Open addressing in a table of a power of two slots, at most half full:
+	// a lookup is a hash and, mostly, one comparison.
+	struct FSlot
+	{
+		std::string_view Name;
+		size_t Hash = 0;
+		FSymbol Symbol;
+
+		// Every symbol has its declaration or the summary entry to make it from.
+		bool IsEmpty() const { return !Symbol.Decl && !Symbol.Unread; }
+	};
+
 	void Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diagnostics);
 	static FTypeDecl& Made(FSymbol& Symbol);
 	std::string_view Keep(std::string_view Name);
+	// The name's slot, or the empty one where it would go.
+	FSlot& SlotFor(std::string_view Name, size_t Hash) const;
+	void Grow();
 
-	mutable std::unordered_map<std::string_view, FSymbol> Entries;
+	mutable std::vector<FSlot> Slots;
+	size_t Used = 0;
 	std::vector<std::unique_ptr<char[]>> NameBlocks;
 	char* NameCursor = nullptr;
 	size_t NameRoom = 0;
