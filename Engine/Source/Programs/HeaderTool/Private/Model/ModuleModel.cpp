@@ -1,6 +1,6 @@
 #include "ModuleModel.h"
 
-#include "FileUtils.h"
+#include "FileBatch.h"
 #include "ModuleSummary.h"
 #include "ParallelFor.h"
 #include "Parser.h"
@@ -113,27 +113,26 @@ void AssignModulePaths(FHeader& Header)
 	Header.ModuleRelativePath = Header.IncludePath = Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1);
 }
 
-// Per-thread buffers that keep their storage from one header to the next.
-struct FLoadBuffers
-{
-	std::string Text;
-	FLexResult Lexed;
-	FDiagnostics Diagnostics;
-};
-
 // Reading a header takes some fifty times its size in memory; the largest
 // header of the project is a few tens of KiB, so this bounds a run to a few
 // hundred MiB per header with room to spare.
 constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
 
-void LoadHeader(FHeader& Header, FLoadBuffers& Buffers)
+// Per-thread buffers that keep their storage from one header to the next.
+struct FLexBuffers
 {
-	if (std::string Error; !ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
+	FLexResult Lexed;
+	FDiagnostics Diagnostics;
+};
+
+void LoadHeader(FHeader& Header, const FFileRead& File, FLexBuffers& Buffers)
+{
+	if (!File.bRead)
 	{
-		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
+		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + File.Error);
 		return;
 	}
-	LexHeader(Buffers.Text, Buffers.Lexed);
+	LexHeader(File.Text, Buffers.Lexed);
 	if (Buffers.Lexed.Error)
 	{
 		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -160,41 +159,55 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 
-	std::set<std::string> Seen;
+	// The files of the run, read at once: summaries, then the headers to parse,
+	// in the order their headers join the model.
+	std::vector<FFileRead> Files;
+	for (const std::string& Path : Manifest.Summaries)
+	{
+		Files.push_back({.Path = &Path});
+	}
+	std::set<std::string_view> Seen;
+	std::vector<const FDependencyHeader*> DependencyHeaders;
 	for (const std::string& Path : Manifest.Headers)
 	{
 		if (Seen.insert(Path).second)
 		{
-			AddHeader(Model, Path, Manifest.Module, true);
+			Files.push_back({.Path = &Path, .MaxSize = MaxHeaderSize});
 		}
-	}
-	// Summaries come in dependency order and link to what came before them.
-	AddIntrinsics(Model, Diagnostics);
-	for (const std::string& Path : Manifest.Summaries)
-	{
-		LoadModuleSummary(Path, Model, Diagnostics);
 	}
 	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
 	{
 		if (Seen.insert(Dependency.Path).second)
 		{
-			AddHeader(Model, Dependency.Path, Dependency.Module, false);
+			Files.push_back({.Path = &Dependency.Path, .MaxSize = MaxHeaderSize});
+			DependencyHeaders.push_back(&Dependency);
 		}
+	}
+	ReadFiles(Files);
+	const std::span<FFileRead> HeaderFiles = std::span(Files).subspan(Manifest.Summaries.size());
+	for (size_t Index = 0; Index < HeaderFiles.size() - DependencyHeaders.size(); ++Index)
+	{
+		AddHeader(Model, *HeaderFiles[Index].Path, Manifest.Module, true);
+	}
+
+	// Summaries come in dependency order and link to what came before them.
+	AddIntrinsics(Model, Diagnostics);
+	for (size_t Index = 0; Index < Manifest.Summaries.size(); ++Index)
+	{
+		LoadModuleSummary(Files[Index], Model, Diagnostics);
+	}
+	for (const FDependencyHeader* Dependency : DependencyHeaders)
+	{
+		AddHeader(Model, Dependency->Path, Dependency->Module, false);
 	}
 
 	// Headers are independent until resolution.
-	std::vector<FHeader*> Parsed;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
-	{
-		if (!Header->bFromSummary)
-		{
-			Parsed.push_back(Header.get());
-		}
-	}
-	const size_t WorkerCount = WorkerCountFor(Parsed.size());
-	std::vector<FLoadBuffers> Buffers(WorkerCount);
-	ParallelFor(Parsed.size(), WorkerCount, [&](size_t Index, size_t Worker) { LoadHeader(*Parsed[Index], Buffers[Worker]); });
-	for (const FLoadBuffers& Worker : Buffers)
+	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
+	std::vector<FLexBuffers> Buffers(WorkerCount);
+	ParallelFor(Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) {
+		LoadHeader(*Model.Headers[Index], HeaderFiles[Index], Buffers[Worker]);
+	});
+	for (const FLexBuffers& Worker : Buffers)
 	{
 		Diagnostics.Append(Worker.Diagnostics);
 	}
