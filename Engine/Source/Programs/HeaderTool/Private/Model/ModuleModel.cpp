@@ -151,6 +151,34 @@ void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& 
 	AssignModulePaths(*Header);
 	Model.Headers.push_back(std::move(Header));
 }
+// The files of a run, to read at once: the summaries, then the headers to
+// parse in the order they join the model, the module's before its
+// dependencies' (which are returned).
+std::vector<const FDependencyHeader*> ListRunFiles(const FManifest& Manifest, std::vector<FFileRead>& OutFiles)
+{
+	for (const std::string& Path : Manifest.Summaries)
+	{
+		OutFiles.emplace_back(Path);
+	}
+	std::set<std::string_view> Seen;
+	for (const std::string& Path : Manifest.Headers)
+	{
+		if (Seen.insert(Path).second)
+		{
+			OutFiles.emplace_back(Path, MaxHeaderSize);
+		}
+	}
+	std::vector<const FDependencyHeader*> DependencyHeaders;
+	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
+	{
+		if (Seen.insert(Dependency.Path).second)
+		{
+			OutFiles.emplace_back(Dependency.Path, MaxHeaderSize);
+			DependencyHeaders.push_back(&Dependency);
+		}
+	}
+	return DependencyHeaders;
+}
 } // namespace
 
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -159,30 +187,8 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 
-	// The files of the run, read at once: summaries, then the headers to parse,
-	// in the order their headers join the model.
 	std::vector<FFileRead> Files;
-	for (const std::string& Path : Manifest.Summaries)
-	{
-		Files.push_back({.Path = &Path});
-	}
-	std::set<std::string_view> Seen;
-	std::vector<const FDependencyHeader*> DependencyHeaders;
-	for (const std::string& Path : Manifest.Headers)
-	{
-		if (Seen.insert(Path).second)
-		{
-			Files.push_back({.Path = &Path, .MaxSize = MaxHeaderSize});
-		}
-	}
-	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
-	{
-		if (Seen.insert(Dependency.Path).second)
-		{
-			Files.push_back({.Path = &Dependency.Path, .MaxSize = MaxHeaderSize});
-			DependencyHeaders.push_back(&Dependency);
-		}
-	}
+	const std::vector<const FDependencyHeader*> DependencyHeaders = ListRunFiles(Manifest, Files);
 	ReadFiles(Files);
 	const std::span<FFileRead> HeaderFiles = std::span(Files).subspan(Manifest.Summaries.size());
 	for (size_t Index = 0; Index < HeaderFiles.size() - DependencyHeaders.size(); ++Index)

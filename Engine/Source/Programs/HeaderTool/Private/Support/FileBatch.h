@@ -7,6 +7,9 @@
 // One file to read in a batch, and what came of it.
 struct FFileRead
 {
+	FFileRead() = default;
+	explicit FFileRead(const std::string& InPath, size_t InMaxSize = ~size_t(0)) : Path(&InPath), MaxSize(InMaxSize) {}
+
 	const std::string* Path = nullptr;
 	size_t MaxSize = ~size_t(0);
 	std::string Text;
