@@ -1,6 +1,6 @@
 #include "ModuleModel.h"
 
-#include "FileUtils.h"
+#include "FileBatch.h"
 #include "ModuleSummary.h"
 #include "ParallelFor.h"
 #include "Parser.h"
@@ -113,27 +113,26 @@ void AssignModulePaths(FHeader& Header)
 	Header.ModuleRelativePath = Header.IncludePath = Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1);
 }
 
-// Per-thread buffers that keep their storage from one header to the next.
-struct FLoadBuffers
-{
-	std::string Text;
-	FLexResult Lexed;
-	FDiagnostics Diagnostics;
-};
-
 // Reading a header takes some fifty times its size in memory; the largest
 // header of the project is a few tens of KiB, so this bounds a run to a few
 // hundred MiB per header with room to spare.
 constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
 
-void LoadHeader(FHeader& Header, FLoadBuffers& Buffers)
+// Per-thread buffers that keep their storage from one header to the next.
+struct FLexBuffers
 {
-	if (std::string Error; !ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
+	FLexResult Lexed;
+	FDiagnostics Diagnostics;
+};
+
+void LoadHeader(FHeader& Header, const FFileRead& File, FLexBuffers& Buffers)
+{
+	if (!File.bRead)
 	{
-		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
+		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + File.Error);
 		return;
 	}
-	LexHeader(Buffers.Text, Buffers.Lexed);
+	LexHeader(File.Text, Buffers.Lexed);
 	if (Buffers.Lexed.Error)
 	{
 		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -152,6 +151,34 @@ void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& 
 	AssignModulePaths(*Header);
 	Model.Headers.push_back(std::move(Header));
 }
+// The files of a run, to read at once: the summaries, then the headers to
+// parse in the order they join the model, the module's before its
+// dependencies' (which are returned).
+std::vector<const FDependencyHeader*> ListRunFiles(const FManifest& Manifest, std::vector<FFileRead>& OutFiles)
+{
+	for (const std::string& Path : Manifest.Summaries)
+	{
+		OutFiles.emplace_back(Path);
+	}
+	std::set<std::string_view> Seen;
+	for (const std::string& Path : Manifest.Headers)
+	{
+		if (Seen.insert(Path).second)
+		{
+			OutFiles.emplace_back(Path, MaxHeaderSize);
+		}
+	}
+	std::vector<const FDependencyHeader*> DependencyHeaders;
+	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
+	{
+		if (Seen.insert(Dependency.Path).second)
+		{
+			OutFiles.emplace_back(Dependency.Path, MaxHeaderSize);
+			DependencyHeaders.push_back(&Dependency);
+		}
+	}
+	return DependencyHeaders;
+}
 } // namespace
 
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -160,41 +187,33 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 
-	std::set<std::string> Seen;
-	for (const std::string& Path : Manifest.Headers)
+	std::vector<FFileRead> Files;
+	const std::vector<const FDependencyHeader*> DependencyHeaders = ListRunFiles(Manifest, Files);
+	ReadFiles(Files);
+	const std::span<FFileRead> HeaderFiles = std::span(Files).subspan(Manifest.Summaries.size());
+	for (size_t Index = 0; Index < HeaderFiles.size() - DependencyHeaders.size(); ++Index)
 	{
-		if (Seen.insert(Path).second)
-		{
-			AddHeader(Model, Path, Manifest.Module, true);
-		}
+		AddHeader(Model, *HeaderFiles[Index].Path, Manifest.Module, true);
 	}
+
 	// Summaries come in dependency order and link to what came before them.
 	AddIntrinsics(Model, Diagnostics);
-	for (const std::string& Path : Manifest.Summaries)
+	for (size_t Index = 0; Index < Manifest.Summaries.size(); ++Index)
 	{
-		LoadModuleSummary(Path, Model, Diagnostics);
+		LoadModuleSummary(Files[Index], Model, Diagnostics);
 	}
-	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
+	for (const FDependencyHeader* Dependency : DependencyHeaders)
 	{
-		if (Seen.insert(Dependency.Path).second)
-		{
-			AddHeader(Model, Dependency.Path, Dependency.Module, false);
-		}
+		AddHeader(Model, Dependency->Path, Dependency->Module, false);
 	}
 
 	// Headers are independent until resolution.
-	std::vector<FHeader*> Parsed;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
-	{
-		if (!Header->bFromSummary)
-		{
-			Parsed.push_back(Header.get());
-		}
-	}
-	const size_t WorkerCount = WorkerCountFor(Parsed.size());
-	std::vector<FLoadBuffers> Buffers(WorkerCount);
-	ParallelFor(Parsed.size(), WorkerCount, [&](size_t Index, size_t Worker) { LoadHeader(*Parsed[Index], Buffers[Worker]); });
-	for (const FLoadBuffers& Worker : Buffers)
+	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
+	std::vector<FLexBuffers> Buffers(WorkerCount);
+	ParallelFor(Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) {
+		LoadHeader(*Model.Headers[Index], HeaderFiles[Index], Buffers[Worker]);
+	});
+	for (const FLexBuffers& Worker : Buffers)
 	{
 		Diagnostics.Append(Worker.Diagnostics);
 	}

@@ -580,16 +580,18 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 	return Out.Out + Declarations.Out;
 }
 
-void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
+void LoadModuleSummary(FFileRead& Read, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	auto File = std::make_unique<FSummaryFile>();
-	File->Symbols = &Model.Symbols;
-	File->Path = Path;
-	if (!ReadFileText(Path, File->Data))
+	const std::string& Path = *Read.Path;
+	if (!Read.bRead)
 	{
 		Diagnostics.FileError(Path, "cannot read summary");
 		return;
 	}
+	auto File = std::make_unique<FSummaryFile>();
+	File->Symbols = &Model.Symbols;
+	File->Path = Path;
+	File->Data = std::move(Read.Text);
 	if (!File->Data.starts_with(Magic))
 	{
 		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");
