@@ -152,7 +152,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	FCodeWriter Parts;
 	// Most modules' source fits: growing copies the text whole, and room never
 	// written to takes no memory.
-	Parts.Reserve(size_t(1) << 20);
+	Parts.Reserve(size_t(2) << 20);
 	std::vector<const FHeader*> Headers;
 	FGeneratedReferences References(Model.Module, Model.Api);
 	uint32_t BodyHash = 0, DeclarationsHash = 0;

@@ -301,7 +301,8 @@ void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>
 				}
 				Out.push_back(std::move(Specifier));
 			}
-			if (!AtEnd())
+			// The message is made only for a list that needs it.
+			if (!AtEnd() && !TryPunct(','))
 			{
 				ExpectPunct(',', "between " + MacroName + " specifiers");
 			}
@@ -324,7 +325,7 @@ void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
 		++Pos;
 		while (!AtEnd())
 		{
-			const std::string Key(ExpectIdentifier("a metadata key").Text);
+			const std::string_view Key = ExpectIdentifier("a metadata key").Text;
 			std::string Value;
 			if (TryPunct('='))
 			{
@@ -502,6 +503,9 @@ void FHeaderParser::ParseTemplateArguments(FTypeExpr& Type)
 		{
 			return;
 		}
-		ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'");
+		if (!TryPunct(','))
+		{
+			ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'");
+		}
 	}
 }
