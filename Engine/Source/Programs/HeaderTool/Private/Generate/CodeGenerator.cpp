@@ -20,7 +20,7 @@ bool HasReflectedTypes(const FHeader& Header) { return !Header.Types.empty(); }
 struct FRegistrationCounts
 {
 	uint32_t Classes = 0, Structs = 0, Enums = 0, Functions = 0, Properties = 0;
-	std::map<std::string, uint32_t> RowsByKind;
+	std::map<std::string_view, uint32_t> RowsByKind; // the registry's kind names, which outlive the run
 };
 
 // What the module's generated tables make: types, functions (delegate signatures

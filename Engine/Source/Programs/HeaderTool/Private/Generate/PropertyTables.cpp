@@ -135,7 +135,7 @@ private:
 };
 } // namespace
 
-void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind)
+void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uint32_t>& RowsByKind)
 {
 	// As FTableWriter::WriteRows writes them.
 	++RowsByKind[GenKind(Property)];

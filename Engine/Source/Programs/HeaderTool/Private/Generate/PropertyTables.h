@@ -5,6 +5,7 @@
 #include "Model.h"
 
 #include <map>
+#include <string_view>
 
 // Writes, inside a statics struct, the table of Properties owned by the C++
 // type OwnerCpp ("UFoo", "FFoo", or a parameter record), with the metadata
@@ -16,7 +17,7 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, cons
 
 // Counts the table rows that a property takes (its own, its inner properties'
 // and an enumeration's underlying one) by the kind each registers as.
-void CountPropertyRows(const FProperty& Property, std::map<std::string, uint32_t>& RowsByKind);
+void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uint32_t>& RowsByKind);
 
 // "{"Key", "Value"}, ..." entries of a metadata array.
 void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata);
