@@ -106,13 +106,18 @@ public:
 	bool AtEnd() const { return Pos == Data.size(); }
 	size_t Position() const { return Pos; }
 
-	uint64_t Number()
+	// Most numbers (sizes, flags, kinds) take one byte: that case is inlined
+	// where a field is read, the longer ones take a call.
+	[[gnu::always_inline]] uint64_t Number()
 	{
-		// Most numbers (sizes, flags, kinds) take one byte.
 		if (Pos < Data.size() && !(uint8_t(Data[Pos]) & 0x80))
 		{
 			return uint8_t(Data[Pos++]);
 		}
+		return LongNumber();
+	}
+	[[gnu::noinline]] uint64_t LongNumber()
+	{
 		uint64_t Value = 0;
 		for (unsigned Shift = 0; Shift < 64; Shift += 7)
 		{
