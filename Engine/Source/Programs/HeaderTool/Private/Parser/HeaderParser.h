@@ -64,13 +64,41 @@ private:
 	size_t NamespaceDepth = 0;
 	size_t TypeDepth = 0;
 
-	// Cursor (HeaderParserCore.cpp)
+	// Cursor (HeaderParserCore.cpp); the steps every rule takes are inline.
 	void SetLimit(size_t NewLimit);
-	const FToken& Peek(size_t Ahead = 0) const;
-	const FToken& Next();
+	const FToken& Peek(size_t Ahead = 0) const
+	{
+		const size_t Index = Pos + Ahead;
+		return Index < Limit ? Tokens[Index] : LimitToken;
+	}
+	const FToken& Next()
+	{
+		const FToken& Token = Peek();
+		if (Pos < Limit)
+		{
+			++Pos;
+		}
+		return Token;
+	}
 	bool AtEnd() const { return Pos >= Limit; }
-	bool TryWord(std::string_view Word);
-	bool TryPunct(char Char);
+	bool TryWord(std::string_view Word)
+	{
+		if (!Peek().IsWord(Word))
+		{
+			return false;
+		}
+		++Pos;
+		return true;
+	}
+	bool TryPunct(char Char)
+	{
+		if (!Peek().IsPunct(Char))
+		{
+			return false;
+		}
+		++Pos;
+		return true;
+	}
 	void ExpectPunct(char Char, std::string_view Context);
 	const FToken& ExpectIdentifier(std::string_view What);
 	void Error(FSourceLocation Where, std::string Message);

@@ -23,42 +23,6 @@ void FHeaderParser::SetLimit(size_t NewLimit)
 	LimitToken.Kind = ETokenKind::End;
 }
 
-const FToken& FHeaderParser::Peek(size_t Ahead) const
-{
-	const size_t Index = Pos + Ahead;
-	return Index < Limit ? Tokens[Index] : LimitToken;
-}
-
-const FToken& FHeaderParser::Next()
-{
-	const FToken& Token = Peek();
-	if (Pos < Limit)
-	{
-		++Pos;
-	}
-	return Token;
-}
-
-bool FHeaderParser::TryWord(std::string_view Word)
-{
-	if (Peek().IsWord(Word))
-	{
-		++Pos;
-		return true;
-	}
-	return false;
-}
-
-bool FHeaderParser::TryPunct(char Char)
-{
-	if (Peek().IsPunct(Char))
-	{
-		++Pos;
-		return true;
-	}
-	return false;
-}
-
 void FHeaderParser::ExpectPunct(char Char, std::string_view Context)
 {
 	if (!TryPunct(Char))
