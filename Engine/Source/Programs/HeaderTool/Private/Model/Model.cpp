@@ -52,23 +52,6 @@ bool IsNativeInterfaceName(std::string_view Name)
 
 FClassDecl* AsClass(FTypeDecl* Decl) { return const_cast<FClassDecl*>(AsClass(static_cast<const FTypeDecl*>(Decl))); }
 
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-	if (A.size() != B.size())
-	{
-		return false;
-	}
-	for (size_t Index = 0; Index < A.size(); ++Index)
-	{
-		const auto Lower = [](char Char) { return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char; };
-		if (Lower(A[Index]) != Lower(B[Index]))
-		{
-			return false;
-		}
-	}
-	return true;
-}
-
 const char* AccessName(EAccess Access)
 {
 	switch (Access)

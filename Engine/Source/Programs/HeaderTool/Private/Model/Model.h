@@ -270,7 +270,23 @@ bool IsNativeInterfaceName(std::string_view Name);
 
 const FClassDecl* AsClass(const FTypeDecl* Decl); // classes and interfaces
 FClassDecl* AsClass(FTypeDecl* Decl);
-bool EqualsIgnoreCase(std::string_view A, std::string_view B);
+// Inline: specifier names are compared many times a member, mostly against names of another length.
+inline bool EqualsIgnoreCase(std::string_view A, std::string_view B)
+{
+	if (A.size() != B.size())
+	{
+		return false;
+	}
+	for (size_t Index = 0; Index < A.size(); ++Index)
+	{
+		const auto Lower = [](char Char) { return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char; };
+		if (Lower(A[Index]) != Lower(B[Index]))
+		{
+			return false;
+		}
+	}
+	return true;
+}
 const char* AccessName(EAccess Access);
 const char* KindName(EPropertyKind Kind);
 const char* TypeKindName(ETypeKind Kind);
