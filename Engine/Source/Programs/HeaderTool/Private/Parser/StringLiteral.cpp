@@ -142,8 +142,14 @@ std::optional<std::string> DecodeStringLiteral(std::string_view Literal, std::st
 		const size_t CloseParen = Literal.rfind(')');
 		return std::string(Literal.substr(Paren + 1, CloseParen - Paren - 1));
 	}
+	const std::string_view Quoted = Literal.substr(Open + 1, Literal.size() - Open - 2);
+	// Most literals hold no backslash, so neither a splice nor an escape.
+	if (Quoted.find('\\') == std::string_view::npos)
+	{
+		return std::string(Quoted);
+	}
 	const bool bWide = Prefix == "L" || Prefix == "u" || Prefix == "U";
-	const std::string Body = WithoutLineSplices(Literal.substr(Open + 1, Literal.size() - Open - 2));
+	const std::string Body = WithoutLineSplices(Quoted);
 	std::string Text;
 	Text.reserve(Body.size());
 	for (size_t Index = 0; Index < Body.size(); ++Index)
