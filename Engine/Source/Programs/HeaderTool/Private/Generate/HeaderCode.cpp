@@ -94,14 +94,16 @@ private:
 		if (!Metadata.empty()) WriteMetaDataArray(Out, "MetaData", Metadata);
 	}
 
-	std::string MetaDataFields(const FMetadata& Metadata)
+	// The Params fields that point at the MetaData array, when there is one.
+	void WriteMetaDataFields(FCodeWriter& Out, const FMetadata& Metadata)
 	{
-		return Metadata.empty() ? std::string() : ".MetaData = MetaData, .NumMetaData = " + std::to_string(Metadata.size()) + ",";
+		if (!Metadata.empty()) Out.Line(".MetaData = MetaData, .NumMetaData = ", std::to_string(Metadata.size()), ",");
 	}
 
-	std::string PropertyFields(const std::vector<FProperty>& Properties)
+	// The same for the Properties table.
+	void WritePropertyFields(FCodeWriter& Out, const std::vector<FProperty>& Properties)
 	{
-		return Properties.empty() ? std::string() : ".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),";
+		if (!Properties.empty()) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 	}
 
 	// Enumerations
@@ -158,7 +160,7 @@ private:
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
 			if (Enum.Flags.Has(EEnumFlag::Flags)) Out.Line(".EnumFlags = EEnumFlags::Flags,");
-			if (!Enum.Metadata.empty()) Out.Line(MetaDataFields(Enum.Metadata));
+			WriteMetaDataFields(Out, Enum.Metadata);
 			if (bHasEntryMetaData) Out.Line(".EnumeratorMetaData = EnumeratorMetaData,").Line(".NumEnumeratorMetaData = NumEnumeratorMetaData,");
 			Out.Close("};");
 		});
@@ -199,11 +201,11 @@ private:
 			Out.Line(".StructOpsFunc = &NewStructOps,");
 			Out.Line(".NameUTF8 = ", FQuoted{CodeNames::RegisteredName(Struct)}, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
-			if (!Struct.Properties.empty()) Out.Line(PropertyFields(Struct.Properties));
+			WritePropertyFields(Out, Struct.Properties);
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
 			Out.Line(".StructFlags = ", FlagsExpression(Struct.Flags, "STRUCT_", "STRUCT_NoFlags"), ",");
-			if (!Struct.Metadata.empty()) Out.Line(MetaDataFields(Struct.Metadata));
+			WriteMetaDataFields(Out, Struct.Metadata);
 			Out.Close("};");
 		});
 
@@ -291,7 +293,7 @@ private:
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
 		Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
 		if (bDelegate) Out.Line(".bIsDelegateSignature = true,");
-		if (!Metadata.empty()) Out.Line(MetaDataFields(Metadata));
+		WriteMetaDataFields(Out, Metadata);
 		Out.Close("};");
 	}
 
@@ -497,10 +499,10 @@ private:
 			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", FQuoted{Class.ConfigName}, ",");
 			if (Class.Super) Out.Line(".SuperFunc = &", References.Class(*Class.Super), ",");
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
-			if (!Class.Properties.empty()) Out.Line(PropertyFields(Class.Properties));
+			WritePropertyFields(Out, Class.Properties);
 			if (!Class.Interfaces.empty()) Out.Line(ImplementedInterfacesFields(Class));
 			Out.Line(".ClassFlags = ", FlagsExpression(Class.Flags, "CLASS_", "CLASS_None"), ",");
-			if (!Class.Metadata.empty()) Out.Line(MetaDataFields(Class.Metadata));
+			WriteMetaDataFields(Out, Class.Metadata);
 			Out.Close("};");
 		});
 	}
