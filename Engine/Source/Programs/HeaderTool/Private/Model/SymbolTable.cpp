@@ -82,7 +82,7 @@ FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash) c
 // Most modules' runs register a few hundred names.
 void FSymbolTable::Grow()
 {
-	std::vector<FSlot> Old = std::exchange(Slots, std::vector<FSlot>(std::max<size_t>(256, 2 * Slots.size())));
+	std::vector<FSlot> Old = std::exchange(Slots, std::vector<FSlot>(std::max<size_t>(512, 2 * Slots.size())));
 	for (FSlot& Slot : Old)
 	{
 		if (!Slot.IsEmpty())
