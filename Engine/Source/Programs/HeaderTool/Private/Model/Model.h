@@ -270,6 +270,7 @@ bool IsNativeInterfaceName(std::string_view Name);
 
 const FClassDecl* AsClass(const FTypeDecl* Decl); // classes and interfaces
 FClassDecl* AsClass(FTypeDecl* Decl);
+
 // Inline: specifier names are compared many times a member, mostly against names of another length.
 inline bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
@@ -287,6 +288,7 @@ inline bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 	}
 	return true;
 }
+
 const char* AccessName(EAccess Access);
 const char* KindName(EPropertyKind Kind);
 const char* TypeKindName(ETypeKind Kind);
