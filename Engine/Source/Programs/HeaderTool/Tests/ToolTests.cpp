@@ -71,6 +71,9 @@ TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
 		Paths.push_back(Temp.Path() + "/" + Odd);
 	}
 	Paths.push_back(Temp.Write("Empty.h", ""));
+	Paths.push_back(Temp.Write("Fits.h", std::string(ReadFilesRoom - 1, 'f')));
+	Paths.push_back(Temp.Write("Large.h", std::string(ReadFilesRoom, 'l')));
+	Paths.push_back("/proc/version"); // reports no size
 	Paths.push_back(Paths.front());
 
 	std::vector<FFileRead> Files(Paths.size());

@@ -17,8 +17,13 @@ struct FFileRead
 	bool bRead = false;
 };
 
-// Reads every file as ReadFileText would, one after the other, but in a few
-// system calls for the whole batch where the kernel allows it. Anything out of
-// the ordinary (a missing file, a folder, a file that is too large, empty or
-// not a regular file) is left to ReadFileText, so results and errors are its own.
+// Reads every file as ReadFileText would, one after the other, but in one
+// system call per 128 files where the kernel allows it. Anything out of the
+// ordinary (a missing file, a folder, a file past its MaxSize or of
+// ReadFilesRoom bytes or more) is left to ReadFileText, so results and errors
+// are its own.
 void ReadFiles(std::span<FFileRead> Files);
+
+// Room for one file in a batch: the project's largest header is a few tens of
+// KiB, its largest summary about 130 KiB.
+constexpr size_t ReadFilesRoom = 256 * 1024;
