@@ -3,7 +3,8 @@
 //   parse             read, lex and parse each header once, as the first stage does
 //   parse+generation  what one build step does for each module, in process: load
 //                     (the module's headers and its dependencies' summaries),
-//                     resolve, derive, validate and generate, without writing;
+//                     resolve, derive, validate and generate the module's code
+//                     and its summary, without writing;
 //                     memory is allocated as the program does (ModuleRunAllocator.h)
 //   no-change run     the HeaderTool program run over every module's manifest after
 //                     a build: it must rewrite nothing
@@ -22,6 +23,7 @@
 #include "Derivation.h"
 #include "FileUtils.h"
 #include "ModuleRunAllocator.h"
+#include "ModuleSummary.h"
 #include "Parser.h"
 #include "Resolver.h"
 #include "Validator.h"
@@ -159,6 +161,7 @@ namespace
 			ValidateModel(Model, Diagnostics);
 			FOutputSet Output;
 			FCodeGenerator().Run(Model, Manifest, Output, Diagnostics);
+			Output.Add(Manifest.OutDir + "/" + Model.Module + ".summary", WriteModuleSummary(Model));
 			if (Diagnostics.HasErrors())
 			{
 				Diagnostics.Print(std::cerr);
