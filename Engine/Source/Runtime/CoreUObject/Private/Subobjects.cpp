@@ -176,19 +176,9 @@ namespace
 		{
 			checkf(Copy.Template->GetClass() == Copy.Object->GetClass(), "%s cannot be made from the template %s of another class",
 				*Copy.Object->GetPathName(), *Copy.Template->GetPathName());
-			const FString ClassName = Copy.Object->GetClass()->GetName();
-			const FValuePath ClassPath(ClassName.View());
 			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
-				const void* Source = Property->ContainerPtrToValuePtr(Copy.Template, Index);
-				const FValuePath Path(ClassPath, Property->GetFName().View());
-				if (const FString TooDeep = FindNestedTooDeep(Property, Source, Path, 0); !TooDeep.IsEmpty())
-				{
-					UE_LOG(LogSubobjects, Error, "%s: %s nests structures deeper than %d levels; %s keeps its own value", *Copy.Template->GetPathName(),
-						*TooDeep, MaxDepth, *Copy.Object->GetPathName());
-					return;
-				}
 				void* Value = Property->ContainerPtrToValuePtr(Copy.Object, Index);
-				Property->CopySingleValue(Value, Source);
+				Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Copy.Template, Index));
 				RemapObjectReferences(Property, Value, [&](const FProperty* Reference, UObject* Referenced) {
 					return InstanceReference(Reference, Referenced, Copy);
 				});

@@ -7,8 +7,7 @@
 // the same names. References to Template, or to objects inside it, become
 // references to their counterparts in Object; an instanced one without a
 // counterpart gets its own copy where it stands in Template. Properties with any
-// of SkippedProperties keep what the constructors set, and so does one whose
-// structures nest deeper than values may (an error names it).
+// of SkippedProperties keep what the constructors set.
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties = CPF_None);
 
 // The first value of Object, or of an object inside it, whose structures nest

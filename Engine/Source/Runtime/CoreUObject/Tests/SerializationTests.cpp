@@ -59,18 +59,24 @@ namespace
 		};
 	}
 
-	// A sub-object saved inline: its class, its name, then its properties (none here).
-	auto WriteInline(const char* ClassPath, const char* Name)
+	// A sub-object saved inline: its class, its name, then its properties.
+	auto WriteInline(const char* ClassPath, const char* Name, TArray<uint8> Properties = FSavedForm().End())
 	{
-		return [ClassPath, Name](FArchive& Ar) {
+		return [ClassPath, Name, Properties](FArchive& Ar) {
 			uint8 Inline = 2;
 			FString Class(ClassPath);
 			FName ObjectName(Name);
 			Ar << Inline << Class << ObjectName;
-			FSavedForm Properties;
-			const TArray<uint8> Bytes = Properties.End();
-			Ar.Serialize(const_cast<uint8*>(Bytes.GetData()), Bytes.Num());
+			Ar.Serialize(const_cast<uint8*>(Properties.GetData()), Properties.Num());
 		};
+	}
+
+	// The properties of a part whose chain of children goes on for Levels more parts.
+	TArray<uint8> PartChainForm(int32 Levels)
+	{
+		FSavedForm Form;
+		if (Levels > 0) Form.Add("Child", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Child", PartChainForm(Levels - 1)));
+		return Form.End();
 	}
 
 	// Sizes of the saved form, for forms built as a saved one would be.
@@ -311,6 +317,17 @@ TEST_F(SavedValues, ValuesNestedBeyondTheLimitAreNotSavedAndWhatIsSavedLoads)
 		EXPECT_EQ(Depth, 64);
 		Values->ConditionalBeginDestroy();
 	}
+
+	// A deeper chain, as no save writes it, loads as deep as the limit and names where it stopped.
+	UFixtureValues* Loaded = NewValues();
+	FSavedForm Form;
+	FObjectReader Reader(Loaded, Form.Add("Part", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Part", PartChainForm(99))).End());
+	FString Deepest = "FixtureValues.Part";
+	for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Child";
+	EXPECT_EQ(Reader.GetErrors(), TArray<FString>{Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was left as it was"});
+	int32 Depth = 0;
+	for (const UFixturePart* Part = Loaded->Part; Part; Part = Part->Child) ++Depth;
+	EXPECT_EQ(Depth, 64);
 }
 
 TEST_F(SavedValues, DeepSelfNestingIsRefusedWhereItGoesTooDeep)
@@ -492,21 +509,25 @@ TEST_F(SavedValues, ASavedObjectLoadsBackEqualToItself)
 	EXPECT_EQ(RoundTrip(Values)->Aliases.begin()->Value.View(), "HOME");
 }
 
-// A number that no entry has is saved as nothing a load would take; a
-// combination of bit flags is a value of its enumeration.
-TEST_F(SavedValues, EnumerationValuesOfNoEntryAreNotSaved)
+// What a load would refuse is not saved, and the save says so: a number that no
+// entry has (a combination of bit flags is a value of its enumeration), a
+// sub-object whose name is not an object's own.
+TEST_F(SavedValues, ValuesThatALoadWouldRefuseAreNotSaved)
 {
 	UFixtureValues* Values = NewValues();
 	Values->Color = EFixtureColor(7);
 	Values->Flags = EFixtureFlags(11);
+	Values->Part = NewPart(Values, "A.B", 1);
 	TArray<uint8> Bytes;
 	FObjectWriter Writer(Values, Bytes);
 	EXPECT_TRUE(Writer.IsError());
-	EXPECT_EQ(Writer.GetErrors(), TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved"});
+	EXPECT_EQ(Writer.GetErrors(), (TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved",
+									 "FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was not saved"}));
 	UFixtureValues* Loaded = NewValues();
 	LoadObject(Loaded, Bytes);
 	EXPECT_EQ(Loaded->Color, EFixtureColor::Red) << "as constructed";
 	EXPECT_EQ(Loaded->Flags, EFixtureFlags(11));
+	EXPECT_EQ(Loaded->Part, nullptr);
 }
 
 TEST_F(SavedValues, ReferencesToObjectsOfTransientClassesAreSavedAsNull)
