@@ -100,19 +100,11 @@ namespace
 	public:
 		explicit FLoad(FArchive& InMessages) : Messages(InMessages) {}
 
-		struct FMark
-		{
-			int32 Made;
-			int32 Pending;
-		};
-		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
-		// Forgets what was read since Mark, destroying the sub-objects it made (inners first).
-		void Undo(const FMark& Mark)
-		{
-			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
-			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
-			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
-		}
+		template <typename ArchiveType>
+		bool LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
+			bool bDataIsCopy);
+
+		// Sets the values read whole, once the load is known to be.
 		void Apply()
 		{
 			for (FPendingValue& Value : Pending)
@@ -122,6 +114,22 @@ namespace
 			Made.Empty();
 			Pending.Empty();
 		}
+
+		struct FMark
+		{
+			int32 Made;
+			int32 Pending;
+		};
+		// Forgets what was read since Mark, destroying the sub-objects it made, inners first.
+		void Undo(const FMark& Mark)
+		{
+			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
+			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
+			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
+		}
+
+	private:
+		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
 
 		// The value at Path is not taken; the first reason met is reported where a member is left as it was.
 		bool Refuse(const FValuePath& Path, const FString& Reason)
@@ -138,15 +146,6 @@ namespace
 		void AddWarning(const FString& Message) { Messages.AddWarning(Printable(Message.View())); }
 		void AddError(const FString& Message) { Messages.AddError(Printable(Message.View())); }
 
-		template <typename ArchiveType>
-		bool LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
-			bool bDataIsCopy);
-
-		FArchive& Messages;
-		TArray<UObject*> Made;
-		TArray<FPendingValue> Pending;
-
-	private:
 		bool LoadValue(FRangeReader& Ar, const FProperty* Property, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember);
 		bool LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject);
 		bool LoadInlineObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
@@ -156,6 +155,9 @@ namespace
 		bool LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path);
 		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
 
+		FArchive& Messages;
+		TArray<UObject*> Made;
+		TArray<FPendingValue> Pending;
 		FString RefusedPath;
 		FString Refusal;
 	};
@@ -194,7 +196,8 @@ namespace
 		if (!LoadObjectPath(Ar, UClass::StaticClass(), Path, ClassObject)) return false;
 		Ar << Name;
 		UClass* Class = static_cast<UClass*>(ClassObject);
-		if (Ar.IsError() || !Class) return false;
+		if (Ar.IsError()) return false;
+		if (!Class) return Refuse(Path, "holds a sub-object saved inline without its class");
 		if (!Property->HasAnyPropertyFlags(CPF_InstancedReference)) return Refuse(Path, "holds a sub-object saved inline, but the property is not instanced");
 		if (!Owner) return Refuse(Path, "holds a sub-object saved inline, but there is no object to hold it");
 		if (!IsInlineName(Name)) return Refuse(Path, FString::Printf("its sub-object's name '%s' is not an object name", *Printable(Name.View())));
@@ -479,7 +482,7 @@ namespace
 			void* Target = Property->ContainerPtrToValuePtr(Data, Tag.ArrayIndex);
 			if (!Tag.Type.Equals(Type))
 			{
-				Refuse(ElementPath, FString::Printf("saved as %s, but the property is %s", *Tag.Type, *Type));
+				Refuse(ElementPath, FString::Printf("saved as %s, but the property is %s", *Printable(Tag.Type.View()), *Type));
 			}
 			else
 			{
@@ -493,8 +496,9 @@ namespace
 			if (!bLoaded)
 			{
 				Undo(Before);
-				if (bEveryMember) return Reader.IsError() || Reader.RemainingSize() != 0 ? Refuse(ElementPath, "its saved value is malformed") : false;
-				ReportLeftAsItWas(ElementPath, Reader.IsError() || Reader.RemainingSize() != 0);
+				const bool bMalformed = Reader.IsError() || Reader.RemainingSize() != 0;
+				if (bEveryMember) return bMalformed ? Refuse(ElementPath, "its saved value is malformed") : false;
+				ReportLeftAsItWas(ElementPath, bMalformed);
 			}
 			else if (bDataIsCopy)
 			{
