@@ -308,9 +308,9 @@ TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 {
 	UClass* Utils = ClassNamed("NetUtils");
 	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", StaticCallable | FUNC_BlueprintPure,
-		{{"player", "APawn*", InParam}, {"ReturnValue", "FString", ReturnParam}}});
+		{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
 	ExpectFunction(Utils, {"IsDedicatedServerInstance", StaticCallable,
-		{{"worldContextObject", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+		{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
 	{
 		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << "a pointer to a const object";

@@ -76,7 +76,7 @@ namespace ReflectionTest
 	};
 
 	constexpr EPropertyFlags InParam = CPF_Parm;
-	// A const value; a string, name or text taken by const reference is a plain InParam.
+	// A const value or a pointer to const; a string, name or text taken by const reference is a plain InParam.
 	constexpr EPropertyFlags ConstParam = CPF_Parm | CPF_ConstParm;
 	// A structure or container taken by const reference: passed by reference, read-only.
 	// Its function has out parameters.

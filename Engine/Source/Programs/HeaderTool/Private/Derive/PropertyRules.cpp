@@ -45,14 +45,15 @@ FPropertyFlags ValueTypeTraits(EPropertyKind Kind)
 	return {};
 }
 
+// A pointer to const is a const parameter like a const value: the callee may not
+// change what it is handed. A reference to such a pointer still hands one back.
 EParamPass PassOf(const FTypeExpr& Type)
 {
-	const bool bConstValue = Type.bConst && !Type.IsPointer();
 	if (Type.bReference)
 	{
-		return bConstValue ? EParamPass::ConstRef : EParamPass::Ref;
+		return Type.IsConstValue() ? EParamPass::ConstRef : EParamPass::Ref;
 	}
-	return bConstValue ? EParamPass::ConstValue : EParamPass::Value;
+	return Type.bConst ? EParamPass::ConstValue : EParamPass::Value;
 }
 
 // A const reference is an input. Blueprints hand a structure or container to it by

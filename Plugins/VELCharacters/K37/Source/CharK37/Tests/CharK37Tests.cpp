@@ -480,8 +480,8 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 {
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
 	const FExpectedParam Player{"player", "AVELPlayer*", InParam};
-	// A pointer to a constant player: the pointee's constness is the native side's.
-	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", InParam};
+	// A pointer to a constant player is a const parameter.
+	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", ConstParam};
 	const std::vector<FExpectedParam> Overlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
 		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam},
 		{"sweepResult", "FHitResult", ConstRefParam}};
