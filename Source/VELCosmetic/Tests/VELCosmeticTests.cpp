@@ -228,7 +228,7 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 				{{"actor", "AActor*", InParam}, {"endPlayReason", "TEnumAsByte<EEndPlayReason::Type>", InParam}}},
 		}},
 		{"CosmeticHelperActorSpawnerComponent", {
-			{"RegisterCallbackOnCosmeticHelperActorsSpawned", PublicCallable, {{"callback", "FCosmeticHelperActorSpawnedEvent", InParam}}},
+			{"RegisterCallbackOnCosmeticHelperActorsSpawned", PublicCallable, {{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
 			{"GetCosmeticHelperActorByClass", (PublicPure & ~FUNC_Public) | FUNC_Private,
 				{{"cosmeticHelperActorClassType", "TSubclassOf<ACosmeticHelperActor>", ConstParam}, {"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
 			{"GetCosmeticHelperActors", (PublicPure & ~FUNC_Public) | FUNC_Private, {{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},

@@ -57,8 +57,9 @@ EParamPass PassOf(const FTypeExpr& Type)
 }
 
 // A const reference is an input. Blueprints hand a structure or container to it by
-// reference, as they hand an output, but read-only; any other value (a string, a
-// name, a number, a pointer) they copy into the parameter block as a plain input.
+// reference, as they hand an output, but read-only; a delegate they hand by
+// reference too, yet never as an output; any other value (a string, a name, a
+// number, a pointer) they copy into the parameter block as a plain input.
 FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 {
 	switch (Pass)
@@ -70,6 +71,10 @@ FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 		if (Kind == EPropertyKind::Struct || IsContainerKind(Kind))
 		{
 			return {Parm, ConstParm, OutParm, ReferenceParm};
+		}
+		if (Kind == EPropertyKind::Delegate || Kind == EPropertyKind::MulticastDelegate)
+		{
+			return {Parm, ConstParm, ReferenceParm};
 		}
 		return {Parm};
 	case EParamPass::Ref: return {Parm, OutParm};
