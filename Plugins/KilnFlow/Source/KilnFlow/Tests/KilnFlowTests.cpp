@@ -596,7 +596,7 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityO
 		{"IsReplicationReadyOnAllPlayerController", AuthorityOnly | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "bool", ReturnParam}}},
 		{"OnRep_IsTickingEnabledReplicated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
 		{"OnReplicationStarted", AuthorityOnlyEvent, {Controller}},
-		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
+		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
 			{Controller}},
 		{"OnReplicationStartedOnAllPlayerController", AuthorityOnlyEvent, {}},
 		{"StartReplicationOnActor", AuthorityOnly, {{"RegisterActor", "APlayerController*", InParam}}},

@@ -32,7 +32,7 @@ namespace
 	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure;
 	constexpr EFunctionFlags Cosmetic = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Native | FUNC_Event | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_BlueprintCallable;
 
 	// The classes that the module keeps to itself but for their constructor and registration.
 	const char* const Unexported[] = {"UK37CheatComponent", "AK37Power", "UK37AnimInstance", "AK37SurvivorCosmeticHelperActor",

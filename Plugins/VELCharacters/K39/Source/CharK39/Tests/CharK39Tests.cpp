@@ -35,7 +35,7 @@ namespace
 	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
 	const char* const EmptyTags = R"({"GameplayTags":[]})";

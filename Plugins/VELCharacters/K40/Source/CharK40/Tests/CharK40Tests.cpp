@@ -34,7 +34,7 @@ namespace
 	constexpr EFunctionFlags Event = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags CosmeticEvent = Event | FUNC_BlueprintCosmetic;
 	constexpr EFunctionFlags NativeEvent = Event | FUNC_Native | FUNC_Public;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	UClass* ClassNamed(const char* Name) { return Types("CharK40").Class(Name); }
 
