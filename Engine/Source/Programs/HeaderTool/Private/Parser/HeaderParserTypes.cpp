@@ -16,9 +16,9 @@ bool IsDeclarationMacro(const FToken& Token)
 }
 } // namespace
 
-void ParseHeader(FHeader& Header, const std::vector<FToken>& Tokens, FDiagnostics& Diagnostics)
+void ParseHeader(FHeader& Header, const FLexResult& Lexed, FDiagnostics& Diagnostics)
 {
-	FHeaderParser(Header, Tokens, Diagnostics).Parse();
+	FHeaderParser(Header, Lexed, Diagnostics).Parse();
 }
 
 void FHeaderParser::Parse()
@@ -251,11 +251,14 @@ template <typename TDecl, typename FReadHead>
 std::unique_ptr<TDecl> FHeaderParser::ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead)
 {
 	auto Decl = NewDecl<TDecl>(Macro);
+	const size_t MacroIndex = static_cast<size_t>(&Macro - Tokens.data());
 	try
 	{
+		RefuseUndecided(MacroIndex, MacroIndex + 1);
 		ParseSpecifiers(Macro, Decl->Specifiers, Decl->Metadata);
 		ReadHead(*Decl);
 		OutClose = OpenBody(Macro, Decl->Name);
+		RefuseUndecided(MacroIndex, Pos + 1);
 	}
 	catch (const FParseAbort& Abort)
 	{
@@ -415,10 +418,11 @@ void FHeaderParser::ParsePlainClass()
 	for (size_t Inner = Open + 1; Inner < Close; ++Inner)
 	{
 		const FToken& Token = Tokens[Inner];
-		if (Token.IsWord("GENERATED_BODY") || Token.IsWord("UPROPERTY") || Token.IsWord("UFUNCTION"))
+		const bool bMember = Token.IsWord("GENERATED_BODY") || Token.IsWord("UPROPERTY") || Token.IsWord("UFUNCTION");
+		if (bMember || IsDeclarationMacro(Token))
 		{
 			const std::string Name(NameToken.Text);
-			if (IsNativeInterfaceName(Name))
+			if (bMember && IsNativeInterfaceName(Name))
 			{
 				Error(NameToken.Location(),
 					  "interface class '" + Name + "' has no matching UINTERFACE 'U" + Name.substr(1) + "'");
@@ -585,6 +589,7 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else if (Word == "GENERATED_BODY")
 	{
+		RefuseUndecided(Pos, Pos + 1);
 		if (*Context.GeneratedBodyLine != 0)
 		{
 			Fail(Token.Location(), "second GENERATED_BODY() in '" + std::string(Context.OwnerName) + "' (the first is on line " +
