@@ -226,7 +226,8 @@ TEST(ParserTest, EvaluatesEnumeratorValues)
 		{"enum class E : int64", "-0x80000000", 2147483648},
 		{"enum class E : int64", "0xFFFFFFFFu + 1", 0},
 		{"enum class E : int64", "1u << 31 << 1", 0},
-		{"enum class E : int64", "1ll << 40", 1099511627776},
+		{"enum class E : int64", "A << 40", 1099511627776},
+		{"enum class E : uint32", "A - 3", 4294967294},
 		{"enum class E : int64", "-1 >> 1", -1},
 		{"enum class E : int64", "B - 3", -1},
 		{"enum class E : int64", "0xFFFFFFFF", 4294967295},
@@ -259,14 +260,14 @@ TEST(ParserTest, EvaluatesEnumeratorValues)
 // Past the largest value of a type without a fixed one, the next takes a larger type.
 TEST(ParserTest, NextEnumeratorTakesALargerTypeWithoutAFixedOne)
 {
-	const auto Parsed = Parse("UENUM() enum E { A = 0x7FFFFFFF, B, C = 0xFFFFFFFF, D, F = D << 1 };");
+	const auto Parsed = Parse("UENUM() enum E { A = 0x7FFFFFFF, B, C = B + B, D = 0xFFFFFFFF, F, G = F << 1 };");
 	ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Parsed->Diagnostics.FormattedLines().front();
 	std::vector<int64_t> Values;
 	for (const FEnumerator& Enumerator : static_cast<const FEnumDecl&>(*Parsed->Header.Types.at(0)).Enumerators)
 	{
 		Values.push_back(Enumerator.Value);
 	}
-	EXPECT_EQ(Values, (std::vector<int64_t>{0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x100000000, 0x200000000}));
+	EXPECT_EQ(Values, (std::vector<int64_t>{0x7FFFFFFF, 0x80000000, 0, 0xFFFFFFFF, 0x100000000, 0x200000000}));
 }
 } // namespace
 
