@@ -391,12 +391,13 @@ private:
 		return 0;
 	}
 
-	// Reads the branch, steps over it, or reads it marked as undecided.
+	// Reads the branch, steps over it, or reads it marked as undecided. A
+	// branch after a taken one comes with a false condition.
 	void EnterBranch(ECondition Value, size_t Start, uint32_t StartLine, size_t StartLineStart, std::string_view Name,
 					 std::string_view Condition)
 	{
 		FGroup& Group = Groups.back();
-		const bool bSkip = Group.State == EGroupState::Done || Value == ECondition::False;
+		const bool bSkip = Value == ECondition::False;
 		const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
 		if (!bSkip)
 		{
