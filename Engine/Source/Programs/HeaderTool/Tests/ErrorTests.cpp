@@ -192,6 +192,8 @@ class UBad : public UObject
 	int32 Value;
 	@UPROPERTY()
 	int32 Value;
+	UPROPERTY()
+	int32 Other;
 	@UFUNCTION()
 	void Value();
 };
@@ -200,6 +202,7 @@ UENUM()
 enum class EBad : uint8
 {
 	One,
+	Two,
 	@One,
 };)", {"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
 	{"UnknownInterfaceBase", R"(
