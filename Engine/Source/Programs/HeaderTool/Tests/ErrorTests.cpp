@@ -718,7 +718,20 @@ struct FPlain
 {
 	@UENUM()
 	enum class EInner : uint8 { A };
-};)", {"UENUM in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
+};
+USTRUCT()
+struct FOuter
+{
+	GENERATED_BODY()
+	struct FNested
+	{
+		@UPROPERTY()
+		int32 Lost;
+	};
+	UPROPERTY()
+	int32 Kept;
+};)", {"UENUM in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE",
+	  "UPROPERTY in 'FNested', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
 	{"MetadataValues", R"(
 USTRUCT()
 struct FBad

@@ -415,6 +415,14 @@ void FHeaderParser::ParsePlainClass()
 		return;
 	}
 	Header.PlainClasses.emplace_back(NameToken.Text);
+	ReportReflectionInPlainBody(NameToken, Open, Close);
+	Pos = Close + 1;
+}
+
+// Nothing in the body of a class without a reflection macro is registered:
+// the first reflection macro in it is reported rather than dropped.
+void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close)
+{
 	for (size_t Inner = Open + 1; Inner < Close; ++Inner)
 	{
 		const FToken& Token = Tokens[Inner];
@@ -432,10 +440,33 @@ void FHeaderParser::ParsePlainClass()
 				Error(Token.Location(), std::string(Token.Text) + " in '" + Name +
 											"', which is not declared with UCLASS, USTRUCT or UINTERFACE");
 			}
-			break;
+			return;
 		}
 	}
-	Pos = Close + 1;
+}
+
+// At "class" or "struct" in a reflected body: a nested type is not reflected.
+void FHeaderParser::CheckNestedPlainType()
+{
+	size_t Index = Pos + 1;
+	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier())
+	{
+		++Index;
+	}
+	if (Index >= Limit || !Tokens[Index].IsIdentifier())
+	{
+		return;
+	}
+	size_t Open = Index + 1;
+	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('('))
+	{
+		++Open;
+	}
+	const size_t Close = Open < Limit && Tokens[Open].IsPunct('{') ? FindClosing(Open) : NotFound;
+	if (Close != NotFound)
+	{
+		ReportReflectionInPlainBody(Tokens[Index], Open, Close);
+	}
 }
 
 // The I-side of an interface: its functions belong to the UINTERFACE declaration.
@@ -635,6 +666,10 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else
 	{
+		if (Word == "class" || Word == "struct")
+		{
+			CheckNestedPlainType();
+		}
 		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}
