@@ -2,7 +2,6 @@
 #include "HeaderParser.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace
@@ -42,6 +41,8 @@ std::optional<FIntegerConstant> EnumeratorConstant(const FEnumDecl& Enum, const 
 	return Value;
 }
 
+namespace
+{
 const FEnumerator* FindEnumerator(const FEnumDecl& Enum, std::string_view Name)
 {
 	for (const FEnumerator& Enumerator : Enum.Enumerators)
@@ -53,6 +54,7 @@ const FEnumerator* FindEnumerator(const FEnumDecl& Enum, std::string_view Name)
 	}
 	return nullptr;
 }
+} // namespace
 
 std::optional<FIntegerConstant> QualifiedEnumeratorConstant(const FEnumDecl& Enum, std::string_view Qualifier,
 															std::string_view Name, std::string& OutReason)
