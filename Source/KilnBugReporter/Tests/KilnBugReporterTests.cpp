@@ -18,7 +18,7 @@ protected:
 
 TEST_F(KilnBugReporterTest, RegistersThePlainSettingsObjectAndTheSubsystem)
 {
-	ExpectGameModule("KilnBugReporter", {.Classes = 2});
+	ExpectDefaultModule("KilnBugReporter", {.Classes = 2});
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);
 	EXPECT_EQ(Subsystem()->Children, nullptr);

@@ -43,9 +43,9 @@ namespace
 	constexpr EFunctionFlags Handler = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
 }
 
-TEST_F(UIModelKitTest, RegistersItsPackageAsAGameModule)
+TEST_F(UIModelKitTest, RegistersItsPackageWithTheDefaultModule)
 {
-	ExpectGameModule("UIModelKit", {.Classes = 54, .Structures = 5, .Enumerations = 1, .DelegateSignatures = 3});
+	ExpectDefaultModule("UIModelKit", {.Classes = 54, .Structures = 5, .Enumerations = 1, .DelegateSignatures = 3});
 }
 
 // Every class is a concrete Blueprint base below its table's parent; the UI models
