@@ -70,6 +70,17 @@ TEST_F(KilnBugReporterTest, SettingsStartEmptyAndDisabledWithoutConfiguration)
 	ExpectValues(NewObject<UObject>(nullptr, Settings()), Empty);
 }
 
+// The details panel masks the two tokens and nothing else; their flags and saving
+// stay as declared (above).
+TEST_F(KilnBugReporterTest, TheDetailsPanelMasksTheTwoTokensOnly)
+{
+	for (TFieldIterator<FProperty> It(Settings(), false); It; ++It)
+	{
+		const bool bToken = It->GetFName() == FName("ShippingBuildProjectToken") || It->GetFName() == FName("InternalTestProjectToken");
+		EXPECT_EQ(It->GetMetaData("PasswordField"), bToken ? "true" : "") << *It->GetName();
+	}
+}
+
 // What a deployment enters is saved with its content under the same names, and
 // comes back on loading; a fresh object still starts empty.
 TEST_F(KilnBugReporterTest, EnteredValuesAreSavedWithTheContentThatHoldsThem)
