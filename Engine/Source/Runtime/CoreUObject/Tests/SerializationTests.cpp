@@ -8,6 +8,7 @@
 #include "ValuesFixture.h"
 #include "UObject/Package.h"
 #include <functional>
+#include <vector>
 
 using namespace ReflectionTest;
 
@@ -358,8 +359,9 @@ TEST_F(SavedValues, DeepSelfNestingIsRefusedWhereItGoesTooDeep)
 
 TEST_F(SavedValues, AValueThatDoesNotLoadWholeLeavesThePropertyAsItWas)
 {
-	const auto WriteStrings = [](std::initializer_list<const char*> Strings, int32 Num, int32 CutLast = 0) {
-		return [=](FArchive& Ar) {
+	const auto WriteStrings = [](std::initializer_list<const char*> List, int32 Num, int32 CutLast = 0) {
+		// A copy: the list's own elements last only as long as the call.
+		return [Strings = std::vector<const char*>(List), Num, CutLast](FArchive& Ar) {
 			int32 Count = Num;
 			Ar << Count;
 			for (const char* Text : Strings)
