@@ -278,10 +278,10 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 	};
 	for (const auto& [Name, Result] : Queries)
 	{
-		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", InParam}, {"ReturnValue", Result, ReturnParam}}});
+		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
 	}
 	ExpectFunction(Library, {"GetSubAnimInstance", Query,
-		{{"root", "UAnimInstance*", InParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
+		{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
 
 	UObject* Instance = NewObject<UObject>(nullptr, ClassNamed("SleepingAnimInstance"));
 	for (UObject* Input : {Instance, static_cast<UObject*>(nullptr)})
@@ -411,7 +411,7 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 {
 	UClass* Mover = ClassNamed("MoveComponentToComponent");
 	ExpectFunction(Mover, {"Start", NativeCallable,
-		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", InParam}, {"duration", "float", ConstParam}}});
+		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam}, {"duration", "float", ConstParam}}});
 	ExpectFunction(Mover, {"Stop", NativeCallable, {}});
 	UObject* Moving = NewObject<UObject>(nullptr, ClassNamed("SleepingSkinnedMeshRegisterer"));
 	UObject* Instance = NewObject<UObject>(nullptr, Mover);
