@@ -86,6 +86,12 @@ ELibraryPathKind ExamineLibraryPath(const FString& Path, FString& OutProblem)
 	return ELibraryPathKind::NotALibrary;
 }
 
+bool IsSameFile(const FString& Path, const std::string& OtherPath)
+{
+	struct stat Status, OtherStatus;
+	return stat(*Path, &Status) == 0 && stat(OtherPath.c_str(), &OtherStatus) == 0 && Status.st_dev == OtherStatus.st_dev && Status.st_ino == OtherStatus.st_ino;
+}
+
 FLoadedLibraries::FLoadedLibraries()
 {
 	dl_iterate_phdr(

@@ -32,6 +32,9 @@ private:
 	std::unordered_map<std::string, std::string> PathByName;
 };
 
+// Whether the two paths lead to one file, which the loader loads once.
+bool IsSameFile(const FString& Path, const std::string& OtherPath);
+
 // Where the loader takes Needed from, for the library Library at LibraryPath:
 // the first of the folders its run path names, with LD_LIBRARY_PATH's before
 // or after them as the loader orders them, that holds something of that name.

@@ -165,7 +165,15 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 		return Fail(FileName, FString::Printf("was not found in the module folder%s %s", SearchPaths.Num() == 1 ? "" : "s", *Folders));
 	}
 
+	// A library of that name loaded already (through LD_LIBRARY_PATH, another
+	// build's) is the module's only when it is this file: a second copy would
+	// register the module's types again.
 	const FLoadedLibraries Loaded;
+	const std::string* LoadedPath = Loaded.Find(FileName.View());
+	if (LoadedPath && !IsSameFile(Path, *LoadedPath))
+	{
+		return Fail(Path, FString::Printf("is not loaded: another library of that name is loaded already, '%s'", LoadedPath->c_str()));
+	}
 	TArray<FString> Checked;
 	const FString ModuleSymbol = "IMPLEMENT_MODULE_" + ModuleName.ToString();
 	if (!CheckLibraryBeforeLoading(Path, *ModuleSymbol, Loaded, Checked, Problem)) return Fail(Path, Problem);
