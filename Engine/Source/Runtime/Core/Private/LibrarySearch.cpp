@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/auxv.h>
 #include <sys/stat.h>
@@ -61,7 +62,7 @@ namespace
 			return ECandidate::Missing;
 		case ELibraryPathKind::File:
 			// The loader passes over a file that it may not read.
-			return access(*Candidate, R_OK) != 0 && errno == EACCES ? ECandidate::Missing : ECandidate::Found;
+			return faccessat(AT_FDCWD, *Candidate, R_OK, AT_EACCESS) != 0 && errno == EACCES ? ECandidate::Missing : ECandidate::Found;
 		default:
 			return ECandidate::Refused;
 		}
