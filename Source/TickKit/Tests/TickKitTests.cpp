@@ -1,5 +1,5 @@
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -57,6 +57,11 @@ TEST_F(TickKitTest, SubsystemsAreMadeForEveryOwnerAndFreeWhatTheyHold)
 {
 	for (const FSubsystemCase& Case : Subsystems)
 	{
+		if (std::string_view(Case.Base) == "/Script/Engine.GameInstanceSubsystem")
+		{
+			ExpectOnePerGameInstance(Types().Class(Case.Name));
+			continue;
+		}
 		UObject* Instance = NewObject<UObject>(nullptr, Types().Class(Case.Name));
 		ASSERT_TRUE(Instance) << Case.Name << " can be instanced";
 		EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr)) << Case.Name << " keeps its base's answer";
