@@ -163,10 +163,11 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 	ExpectValues(Instance, {{"_masterMesh", "null"}});
 	ExpectPlaceholderResult(Instance, "GetMasterMesh");
 
-	// Whatever they are given, the sleeping instance's calls leave every value of it as it was.
+	// Whatever they are given, the sleeping instance's calls leave it and the montage as they were.
 	UObject* Sleeper = NewObject<UObject>(nullptr, Sleeping);
 	UObject* Montage = NewObject<UObject>(nullptr, Types("Engine").Class("AnimMontage"));
-	const std::vector<std::string> Before = AllValues(Sleeper);
+	const auto State = [Sleeper, Montage] { return std::vector<std::vector<std::string>>{AllValues(Sleeper), AllValues(Montage)}; };
+	const std::vector<std::vector<std::string>> Before = State();
 	for (const char* Name : {"Wakeup", "SetNeverIdle", "OnMontageStart"})
 	{
 		for (const bool bOther : {false, true})
@@ -178,7 +179,7 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 				SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Call.Get()), Montage);
 			}
 			Call.Call(Sleeper);
-			EXPECT_EQ(AllValues(Sleeper), Before);
+			EXPECT_EQ(State(), Before);
 		}
 	}
 }

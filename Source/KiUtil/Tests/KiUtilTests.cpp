@@ -71,9 +71,11 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 		}
 	}
 
-	// A null instance, empty lists or a parameter the material lacks: the material and the helper stay as they were.
+	// A null instance, empty lists or a parameter the material lacks: the material and the helper stay
+	// as they were, and nothing is made inside the material.
 	UObject* Material = NewObject<UObject>(nullptr, Types("Engine").Class("MaterialInstanceConstant"));
-	const std::vector<std::vector<std::string>> Before = {AllValues(Material), AllValues(Defaults)};
+	const auto State = [Material, Defaults] { return std::vector<std::vector<std::string>>{AllValues(Material), AllValues(Defaults)}; };
+	const std::vector<std::vector<std::string>> Before = State();
 	for (UObject* Instance : {static_cast<UObject*>(nullptr), Material})
 	{
 		for (const bool bNamed : {false, true})
@@ -87,7 +89,7 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 				reinterpret_cast<FKiMaterialScalar*>(Added.GetRawPtr(Added.AddValue()))->Name = FName("NoSuchParameter");
 			}
 			Edit.CallOnDefaultObject();
-			EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Material), AllValues(Defaults)}), Before)
+			EXPECT_EQ(State(), Before)
 				<< (Instance ? "a material" : "no material") << (bNamed ? ", a parameter it lacks" : ", empty lists");
 		}
 	}

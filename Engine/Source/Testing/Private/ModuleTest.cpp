@@ -110,6 +110,7 @@ namespace ReflectionTest
 			ExportPropertyValue(Writer, *It, Object);
 			Values.push_back(std::string(It->GetName().View()) + " " + std::string(Writer.GetText().View()));
 		}
+		ForEachObjectWithOuter(Object, [&Values](UObject* Inner) { Values.push_back("inside " + std::string(Inner->GetName().View())); });
 		return Values;
 	}
 
