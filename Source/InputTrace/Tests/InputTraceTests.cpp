@@ -12,7 +12,7 @@ protected:
 
 TEST_F(InputTraceTest, RegistersTheSettingsTheSubsystemAndTheNavigationResult)
 {
-	ExpectGameModule("InputTrace", {.Classes = 2, .Enumerations = 1});
+	ExpectDefaultModule("InputTrace", {.Classes = 2, .Enumerations = 1});
 	ExpectExportedBlueprintClass(Settings(), "/Script/DeveloperSettings.DeveloperSettings");
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);

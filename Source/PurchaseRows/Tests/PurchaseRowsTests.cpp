@@ -11,7 +11,7 @@ protected:
 
 TEST_F(PurchaseRowsTest, RegistersOneRowOnTheGamesRowBase)
 {
-	ExpectGameModule("PurchaseRows", {.Structures = 1});
+	ExpectDefaultModule("PurchaseRows", {.Structures = 1});
 	ExpectBlueprintStruct(Row(), Types("TableRowKit").Struct("VELTableRowBase"));
 	EXPECT_TRUE(Row()->IsChildOf(Types("Engine").Struct("TableRowBase")));
 	ExpectOwnProperties(Row(), {{"Id", "FName", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "PurchasableOperationData"}});

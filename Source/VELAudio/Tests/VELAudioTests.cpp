@@ -303,6 +303,23 @@ TEST_F(VELAudioTest, CosmeticCallsAreSkippedOnDedicatedServersOnly)
 	}
 }
 
+// The placeholder load reaches no middleware: for any bank, a null one included, it
+// answers the value that claims nothing, which a Blueprint cannot take for success.
+TEST_F(VELAudioTest, TheSynchronousBankLoadAnswersNothingDone)
+{
+	const UEnum* Result = Types("AkAudio").Enum("EAkResult");
+	UObject* Bank = NewObject<UObject>(nullptr, Types("AkAudio").Class("AkAudioBank"));
+	for (UObject* Given : {static_cast<UObject*>(nullptr), Bank})
+	{
+		FParameterRecord Record(FunctionOf(Types().Class("SoundKit"), "VEL_LoadAudioBankSynchronous"));
+		Record.Param<UObject*>("bank") = Given;
+		Record.Param<uint8>("ReturnValue") = 2;
+		Record.CallOnDefaultObject();
+		EXPECT_EQ(Record.Param<uint8>("ReturnValue"), 0);
+		EXPECT_EQ(Result->GetNameStringByValue(Record.Param<uint8>("ReturnValue")), FString("NothingDone"));
+	}
+}
+
 // The commandlet answers 0 whatever it is given and leaves the files where it runs alone.
 TEST_F(VELAudioTest, TheContentCommandletSucceedsAndTouchesNoFile)
 {

@@ -33,9 +33,9 @@ namespace
 	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 }
 
-TEST_F(VELUIViewsMobileTest, RegistersItsPackageAsAGameModule)
+TEST_F(VELUIViewsMobileTest, RegistersItsPackageWithTheDefaultModule)
 {
-	ExpectGameModule("VELUIViewsMobile", {.Classes = 31, .Structures = 8, .Enumerations = 6, .DelegateSignatures = 6});
+	ExpectDefaultModule("VELUIViewsMobile", {.Classes = 31, .Structures = 8, .Enumerations = 6, .DelegateSignatures = 6});
 }
 
 // Every widget is an inline-created Blueprint base; all but the page button, the

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <typeinfo>
 
 namespace ReflectionTest
 {
@@ -160,6 +161,15 @@ namespace ReflectionTest
 		IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
 		ASSERT_TRUE(Module);
 		EXPECT_TRUE(Module->IsGameModule());
+	}
+
+	void ExpectDefaultModule(const char* ModuleName, const FPackageCounts& Counts)
+	{
+		EXPECT_EQ(CountPackage(FString("/Script/").Append(ModuleName).View()), Counts);
+		IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
+		ASSERT_TRUE(Module);
+		EXPECT_FALSE(Module->IsGameModule());
+		EXPECT_TRUE(typeid(*Module) == typeid(FDefaultModuleImpl)) << "the engine's own, not " << typeid(*Module).name();
 	}
 
 	void ExpectExports(const char* ModuleName, const std::vector<FExpectedExport>& Exports)

@@ -59,6 +59,10 @@ namespace ReflectionTest
 	// The package's types and the module object, which is the default game module.
 	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts);
 
+	// The package's types and the module object, which is the engine's default
+	// module: not a game module, with nothing of its own at start-up or shut-down.
+	void ExpectDefaultModule(const char* ModuleName, const FPackageCounts& Counts);
+
 	struct FExpectedExport
 	{
 		const char* Symbol;

@@ -80,6 +80,41 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	EXPECT_EQ(Client.GetNotifications(), (TArray<FName>{"OnRep_Score", "OnRep_Target", "OnRep_Score"})) << "each notification run, in order";
 }
 
+// Members marked NotReplicated are each side's own at any depth of a replicated
+// value: the client keeps what it holds, and a new element starts from its defaults.
+TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
+	Stats->SetIsReplicated(true);
+	FFixtureSlot Slot{Actor, 2, 9, {3, 4}};
+	Stats->Slots.Add(Slot);
+	Net.Tick();
+	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);
+	ASSERT_TRUE(ClientStats);
+	ASSERT_EQ(ClientStats->Slots.Num(), 1);
+	EXPECT_EQ(ClientStats->Slots[0].Rank, 2);
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Shown, 3);
+	EXPECT_EQ(ClientStats->Slots[0].LocalNote, -1) << "a new element starts from its defaults";
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Seen, 0) << "inside a member structure too";
+
+	ClientStats->Slots[0].LocalNote = 5;
+	ClientStats->Slots[0].Mark.Seen = 6;
+	Stats->Slots[0].Rank = 7;
+	Stats->Slots[0].LocalNote = 10;
+	Stats->Slots.Add(Slot);
+	Net.Tick();
+	ASSERT_EQ(ClientStats->Slots.Num(), 2);
+	EXPECT_EQ(ClientStats->Slots[0].Rank, 7);
+	EXPECT_EQ(ClientStats->Slots[0].LocalNote, 5) << "the client's own";
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Seen, 6);
+	EXPECT_EQ(ClientStats->Slots[1].Rank, 2);
+	EXPECT_EQ(ClientStats->Slots[1].LocalNote, -1);
+}
+
 TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 {
 	FNetDriverStandIn Net;

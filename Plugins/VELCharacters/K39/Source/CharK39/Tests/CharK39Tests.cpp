@@ -161,6 +161,8 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), bComponent);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_EditInlineNew), Case.Kind == InlineComponent || Case.Kind == Interaction);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Transient), Case.Kind == Animation);
+		EXPECT_EQ(Class->ClassWithin->GetPathName().View(), Case.Kind == Animation ? "/Script/Engine.SkeletalMeshComponent" : "/Script/CoreUObject.Object")
+			<< "animation instances live within a skeletal mesh component";
 		const char* Hidden = Case.Kind == Interaction ? "Trigger PhysicsVolume" : Case.Kind == Animation ? "AnimInstance" : "";
 		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), Hidden);
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
