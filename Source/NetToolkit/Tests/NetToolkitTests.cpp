@@ -230,7 +230,7 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
 	EXPECT_EQ(ValueOf<float>(DataStruct, ClientData, "Duration"), 4.0f);
 	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, ClientData, "State"), ETimerState::Started);
-	// Notified with the data it held before (the network hands a notification that takes the property's type the old value).
+	// Notified once; a notification that takes the property's type is handed the data held before.
 	EXPECT_EQ(Client.GetNotifications(), TArray<FName>{"OnRep_TimerDataUpdated"});
 
 	// Data the client already holds arrives without a notification.

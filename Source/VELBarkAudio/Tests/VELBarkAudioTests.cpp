@@ -106,8 +106,8 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 	ExpectFunction(Cheat, {"SetPreferredLine", Callable, {{"lineId", "FString", InParam}}});
 	ExpectFunction(Cheat, {"StopActiveConversation", Callable, {}});
 
-	// With a default and another argument, each thunk reads its value where the caller put it and
-	// steps past the end of the list: the native side gets what the caller passed. Nothing changes.
+	// With a default and another argument, each thunk takes its one parameter from where the caller
+	// put it and reads to the end of the list; the call changes nothing.
 	UObject* Object = NewObject<UObject>(nullptr, MakeScriptClass(Cheat));
 	const std::vector<std::string> Before = AllValues(Object);
 	for (const FString& Name : FunctionNames(Cheat))
