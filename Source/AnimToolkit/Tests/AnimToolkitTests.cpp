@@ -291,10 +291,10 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 	};
 	for (const auto& [Name, Result] : Queries)
 	{
-		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", InParam}, {"ReturnValue", Result, ReturnParam}}});
+		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
 	}
 	ExpectFunction(Library, {"GetSubAnimInstance", Query,
-		{{"root", "UAnimInstance*", InParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
+		{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
 
 	UObject* Instance = NewObject<UObject>(nullptr, ClassNamed("SleepingAnimInstance"));
 	for (UObject* Input : {Instance, static_cast<UObject*>(nullptr)})
@@ -424,7 +424,7 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 {
 	UClass* Mover = ClassNamed("MoveComponentToComponent");
 	ExpectFunction(Mover, {"Start", NativeCallable,
-		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", InParam}, {"duration", "float", ConstParam}}});
+		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam}, {"duration", "float", ConstParam}}});
 	ExpectFunction(Mover, {"Stop", NativeCallable, {}});
 	// Start, then Stop, move nothing and change nothing: not the mover, not the components.
 	UClass* Scene = Types("Engine").Class("SceneComponent");

@@ -119,6 +119,28 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 	{
 		EXPECT_FALSE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
 	}
+
+	// The classes that declare no constructor have the default one, which takes no initializer.
+	std::vector<std::string> Texts; // per class: the default constructor, its declaration, the initializer's constructor
+	for (const std::string Name : {"AKilnAssetViewer", "UKilnAssetViewDataSource", "UKilnAssetViewData", "UKilnAssetViewController",
+			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem", "AKilnAssetLightingSystem",
+			 "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem", "AKilnAssetViewerAnimationSystem",
+			 "UKilnAssetViewCompositeSkeletalMeshComponent", "AKilnAssetViewerOperationSystem", "UKilnAssetViewerOperation",
+			 "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation", "UKilnAssetViewerScreenshotOperation",
+			 "UKilnAssetViewerWarmUpClothOperation"})
+	{
+		const std::string Mangled = "_ZN" + std::to_string(Name.size()) + Name;
+		Texts.insert(Texts.end(), {Mangled + "C1Ev", Name + "::" + Name + "()", Mangled + "C1ERK18FObjectInitializer"});
+	}
+	std::vector<FExpectedExport> Defaults;
+	std::vector<const char*> Initialized;
+	for (size_t Index = 0; Index < Texts.size(); Index += 3)
+	{
+		Defaults.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
+		Initialized.push_back(Texts[Index + 2].c_str());
+	}
+	ExpectExports("KilnAssetViewer", Defaults);
+	ExpectNotExported("KilnAssetViewer", Initialized);
 }
 
 TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)

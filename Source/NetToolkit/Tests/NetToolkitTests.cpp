@@ -249,7 +249,7 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 	ExpectReplicated(Clock, {});
 	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Clock->GetDefaultObject()).Num(), 2) << "only UActorComponent's";
 
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Private | FUNC_BlueprintCallable;
 	ExpectFunction(Clock, {"Client_ReportServerTime", Remote | FUNC_NetClient, {{"serverTime", "float", InParam}}});
 	ExpectFunction(Clock, {"Server_RequestServerTime", Remote | FUNC_NetServer, {}});
 	EXPECT_EQ(FunctionNames(Clock), (TArray<FString>{"Client_ReportServerTime", "Server_RequestServerTime"}));
@@ -286,7 +286,7 @@ TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOf
 {
 	UClass* Disabler = ClassNamed("ServerCorrectionDisablerComponent");
 	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", Pure, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Public,
+	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Public,
 		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", Callable, {{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	EXPECT_EQ(FunctionNames(Disabler).Num(), 3);
@@ -317,9 +317,9 @@ TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 {
 	UClass* Utils = ClassNamed("NetUtils");
 	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", StaticCallable | FUNC_BlueprintPure,
-		{{"player", "APawn*", InParam}, {"ReturnValue", "FString", ReturnParam}}});
+		{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
 	ExpectFunction(Utils, {"IsDedicatedServerInstance", StaticCallable,
-		{{"worldContextObject", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+		{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
 	{
 		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << "a pointer to a const object";

@@ -1187,7 +1187,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 		std::vector<FExpectedParam> Params;
 		const char* Invoker; // of the signatures without parameters
 	} Cases[] = {
-		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", InParam}}, nullptr},
+		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", ConstParam}}, nullptr},
 		{"CharacterRootVM.OnSelectCharacterRoleRequested", {{"PlayerRole", "EPlayerRole", ConstParam}}, nullptr},
 		{"StatusEffectViewModel.WidgetResetDelegate", {}, "_ZN22UStatusEffectViewModel36FWidgetResetDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"StatusEffectViewModel.VisibilitySetDelegate", {{"InVisibility", "bool", InParam}}, nullptr},
@@ -1203,7 +1203,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "_ZN18UMatchmakingRootVM38FOnPartyLeaveRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"MatchmakingRootVM.OnSwapLocalPlayerRoleRequested", {},
 			"_ZN18UMatchmakingRootVM47FOnSwapLocalPlayerRoleRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
-		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}, nullptr},
+		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}, nullptr},
 		{"RiftRootVM.OnRiftTransitionRequested", {}, "_ZN11URiftRootVM42FOnRiftTransitionRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"PlayerProfileRootVM.OnExitGameRequested", {}, "_ZN20UPlayerProfileRootVM36FOnExitGameRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 	};

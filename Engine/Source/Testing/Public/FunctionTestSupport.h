@@ -80,11 +80,13 @@ namespace ReflectionTest
 	};
 
 	constexpr EPropertyFlags InParam = CPF_Parm;
-	// A const value; a string, name or text taken by const reference is a plain InParam.
+	// A const value or a pointer to const; a string, name or text taken by const reference is a plain InParam.
 	constexpr EPropertyFlags ConstParam = CPF_Parm | CPF_ConstParm;
 	// A structure or container taken by const reference: passed by reference, read-only.
 	// Its function has out parameters.
 	constexpr EPropertyFlags ConstRefParam = CPF_Parm | CPF_ConstParm | CPF_OutParm | CPF_ReferenceParm;
+	// A delegate taken by const reference: passed by reference, read-only, never an output.
+	constexpr EPropertyFlags ConstRefDelegateParam = CPF_Parm | CPF_ConstParm | CPF_ReferenceParm;
 	constexpr EPropertyFlags OutParam = CPF_Parm | CPF_OutParm;
 	constexpr EPropertyFlags ReturnParam = CPF_Parm | CPF_OutParm | CPF_ReturnParm;
 

@@ -35,7 +35,7 @@ namespace
 	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
 	const char* const EmptyTags = R"({"GameplayTags":[]})";
@@ -333,7 +333,7 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 	UClass* Utilities = ClassNamed("K39Utilities");
 	EXPECT_EQ(Utilities->ChildProperties, nullptr);
 	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", Native | FUNC_BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-		{{"survivor", "ASurvivor*", InParam}, {"killer", "AKiller*", InParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
+		{{"survivor", "ASurvivor*", ConstParam}, {"killer", "AKiller*", ConstParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
 			{"ReturnValue", "bool", ReturnParam}}}});
 	EXPECT_TRUE(FunctionOf(Utilities, "IsSurvivorAbleToBeAffectedByPower")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
@@ -1293,7 +1293,7 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 
 	constexpr EFunctionFlags Multicast = Remote | FUNC_NetMulticast | FUNC_NetReliable;
 	UClass* Scream = ClassNamed("K39PowerAddon19");
-	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", InParam}}}});
+	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", ConstParam}}}});
 	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UClass* Pallet = ClassNamed("K39PowerAddon20");
 	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", Multicast | FUNC_Private, {{"pallet", "APallet*", InParam}}}});

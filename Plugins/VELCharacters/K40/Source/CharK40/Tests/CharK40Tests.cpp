@@ -34,7 +34,7 @@ namespace
 	constexpr EFunctionFlags Event = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags CosmeticEvent = Event | FUNC_BlueprintCosmetic;
 	constexpr EFunctionFlags NativeEvent = Event | FUNC_Native | FUNC_Public;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	UClass* ClassNamed(const char* Name) { return Types("CharK40").Class(Name); }
 
@@ -1297,7 +1297,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
 			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
 		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
-			{{"screamComponent", "UScreamComponent*", InParam}}},
+			{{"screamComponent", "UScreamComponent*", ConstParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
 	ExpectFunctions(ClassNamed("K40P03"), {
