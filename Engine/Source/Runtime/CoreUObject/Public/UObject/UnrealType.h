@@ -62,8 +62,6 @@ public:
 	virtual void CopySingleValue(void* Dest, const void* Src) const;
 	virtual bool Identical(const void* A, const void* B) const;
 	virtual uint32 GetValueTypeHash(const void* Src) const = 0;
-	// Objects referred to (for properties that hold object references).
-	virtual bool ContainsObjectReference() const { return false; }
 
 	// Appends the value at PropertyValue (one element) in the engine's text form:
 	// numbers, True/False, names, quoted strings, enumeration entries, structures as
@@ -272,7 +270,6 @@ public:
 
 	UClass* PropertyClass = nullptr;
 
-	bool ContainsObjectReference() const override { return true; }
 	// The object referred to, resolving weak and soft references.
 	virtual UObject* GetObjectPropertyValue(const void* Address) const = 0;
 	virtual void SetObjectPropertyValue(void* Address, UObject* Value) const = 0;
@@ -351,7 +348,6 @@ public:
 	FInterfaceProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InInterfaceClass, int32 InArrayDim = 1)
 		: TProperty<FScriptInterface, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), InterfaceClass(InInterfaceClass) {}
 	FString GetCPPType() const override;
-	bool ContainsObjectReference() const override { return true; }
 	UClass* InterfaceClass;
 };
 
@@ -378,7 +374,6 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return Inner->ContainsObjectReference(); }
 };
 
 // Reaches the elements of an array value through its inner property.
@@ -417,7 +412,6 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return ElementProp->ContainsObjectReference(); }
 };
 
 // Reaches the elements of a set value through its element property.
@@ -460,7 +454,6 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return KeyProp->ContainsObjectReference() || ValueProp->ContainsObjectReference(); }
 };
 
 // Reaches the pairs of a map value through its key and value properties.
