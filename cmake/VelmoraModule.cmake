@@ -1,4 +1,4 @@
-# velmora_module(<Name> [DEPENDS <Module>...])
+# velmora_module(<Name> [FIXTURE] [DEPENDS <Module>...])
 #
 # Declares the module whose folder is the current source directory: Public/ holds
 # its headers (one per reflected type), Private/ its sources, Tests/ its test
@@ -8,8 +8,12 @@
 # The module's sources, the generated one included, compile as one unit.
 # Modules may be declared in any order: what a module needs of its dependencies
 # is written once every module is known (velmora_write_manifests).
+# FIXTURE declares a test-only module: its library lands in Binaries/TestFixtures/,
+# which the test programs search and the editor host does not. The other modules
+# under Source/ and Plugins/ are the system's (VELMORA_SYSTEM_MODULES); those
+# under Engine/ and Game/ are stand-ins.
 function(velmora_module Name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "FIXTURE" "" "DEPENDS" ${ARGN})
   set(Dir ${CMAKE_CURRENT_SOURCE_DIR})
   string(TOUPPER ${Name} Upper)
 
@@ -38,6 +42,12 @@ function(velmora_module Name)
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ToolHeaders}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
+  file(RELATIVE_PATH DirInProject ${CMAKE_SOURCE_DIR} ${Dir})
+  if(ARG_FIXTURE)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_FIXTURE_MODULES ${Name})
+  elseif(DirInProject MATCHES "^(Source|Plugins)/")
+    set_property(GLOBAL APPEND PROPERTY VELMORA_SYSTEM_MODULES ${Name})
+  endif()
 
   add_library(${Name} SHARED ${Sources})
   # The module's sources, hand-written and generated, compile as one: the headers they share are read once.
@@ -59,6 +69,14 @@ function(velmora_module Name)
   # through symbol lookups when it loads; data (the registry's objects, static
   # locals of inline functions) stays one copy for every library.
   target_link_options(${Name} PRIVATE -Wl,-Bsymbolic-functions)
+  if(ARG_FIXTURE)
+    # Its dependencies are the modules one folder up, or fixtures beside it.
+    set_target_properties(${Name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${VELMORA_FIXTURE_FOLDER}
+      INSTALL_RPATH "$ORIGIN/..;$ORIGIN")
+    # A build tree from before that folder holds a copy among the product's.
+    file(REMOVE ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libUnrealEditor-${Name}.so)
+  endif()
 
   if(ReflectedHeaders AND TARGET HeaderTool)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
@@ -106,7 +124,8 @@ endfunction()
 #
 # A GoogleTest program registered with CTest. DEPENDS targets are built first but
 # not linked: tests load module libraries through the module manager, as the
-# editor does. LINK targets are linked.
+# editor does, from the module folder and the folder of the test-only modules.
+# LINK targets are linked.
 function(velmora_test Name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINK" ${ARGN})
   set(SanitizeOptions "")
@@ -138,7 +157,9 @@ function(velmora_test Name)
     target_compile_options(${Name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_include_directories(${Name} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public)
-  target_link_libraries(${Name} PRIVATE TestSupport)
+  # Tests load the test-only modules too, and some link one.
+  target_link_libraries(${Name} PRIVATE TestSupport FixtureModuleFolder)
+  set_target_properties(${Name} PROPERTIES INSTALL_RPATH "$ORIGIN;$ORIGIN/${VELMORA_FIXTURE_FOLDER}")
   if(ARG_DEPENDS)
     add_dependencies(${Name} ${ARG_DEPENDS})
   endif()

@@ -1,10 +1,10 @@
 # Fails when a binary's run path holds anything but folders relative to the
 # binary ($ORIGIN): a copied Binaries/ folder must load its own libraries, not
 # those of the tree it was built in. Used as a CTest script.
-#   BINARIES  the folder of the programs and libraries
+#   BINARIES  the folder of the programs and libraries, test-only modules in a folder below it
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB Files LIST_DIRECTORIES false ${BINARIES}/*)
+file(GLOB_RECURSE Files LIST_DIRECTORIES false ${BINARIES}/*)
 # One readelf for every file; it names each file before its entries and skips
 # (with an error) those that are not ELF files.
 execute_process(COMMAND readelf -d ${Files} OUTPUT_VARIABLE Out ERROR_QUIET)

@@ -3,6 +3,7 @@
 #include "Modules/ModuleManager.h"
 #include "PackageSummary.h"
 #include "PrintableText.h"
+#include "SystemModules.h"
 #include "UObject/Package.h"
 #include <chrono>
 #include <cstdio>
@@ -18,7 +19,8 @@ namespace
 		"usage: EditorHost [--modules A,B,...] [dump <path>...]\n"
 		"  Loads the named modules (default: every module library found; with dump,\n"
 		"  the modules of the packages that the paths name, with what they need) and\n"
-		"  prints, per package, the counts of what they registered; with dump, prints\n"
+		"  prints, per package, the counts of what they registered (the system's modules\n"
+		"  first, then the engine's and the game's stand-ins); with dump, prints\n"
 		"  the type at <path> as JSON instead. Several paths, or a package path such as\n"
 		"  /Script/Pkg (every type of the package), give one array in their order.\n";
 
@@ -185,7 +187,7 @@ int main(int ArgC, char** ArgV)
 	}
 	else
 	{
-		for (const FPackageSummary& Summary : SummarizeScriptPackages()) std::printf("%s\n", *FormatSummaryLine(Summary));
+		for (const FString& Line : FormatPackageListing(SummarizeScriptPackages(), GetSystemModuleNames())) std::printf("%s\n", *Line);
 		std::printf("Loaded %d modules in %.1f ms\n", Loaded, Elapsed.count());
 	}
 	// Shut the modules down as the editor does on exit.

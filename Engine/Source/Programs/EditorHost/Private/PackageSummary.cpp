@@ -56,3 +56,23 @@ FString FormatSummaryLine(const FPackageSummary& Summary)
 	return FString::Printf("%s: %d classes, %d structures, %d enumerations, %d delegate signatures, %d interfaces", *Summary.Path,
 		Summary.Classes, Summary.Structures, Summary.Enumerations, Summary.DelegateSignatures, Summary.Interfaces);
 }
+
+TArray<FString> FormatPackageListing(const TArray<FPackageSummary>& Summaries, const TArray<FString>& SystemModules)
+{
+	TArray<FString> System;
+	TArray<FString> StandIns;
+	for (const FPackageSummary& Summary : Summaries)
+	{
+		const bool bSystem = SystemModules.FindByPredicate([&Summary](const FString& Module) { return Summary.Path.View() == ("/Script/" + Module).View(); });
+		(bSystem ? System : StandIns).Add(FormatSummaryLine(Summary));
+	}
+	TArray<FString> Lines;
+	const auto AddGroup = [&Lines](const char* Heading, const TArray<FString>& Group) {
+		if (Group.IsEmpty()) return;
+		Lines.Add(FString::Printf("%s (%d):", Heading, Group.Num()));
+		Lines.Append(Group);
+	};
+	AddGroup("Velmora editor modules", System);
+	AddGroup("Stand-ins for the engine and the game", StandIns);
+	return Lines;
+}

@@ -22,3 +22,7 @@ FPackageSummary SummarizePackage(const UPackage* Package);
 TArray<FPackageSummary> SummarizeScriptPackages();
 // "/Script/Pkg: 4 classes, 8 structures, 0 enumerations, 0 delegate signatures, 0 interfaces"
 FString FormatSummaryLine(const FPackageSummary& Summary);
+// The listing's lines: the packages of the system's modules first, then those
+// of the engine's and the game's stand-ins, each group under a heading that
+// counts it ("Velmora editor modules (62):"); a group with no package is left out.
+TArray<FString> FormatPackageListing(const TArray<FPackageSummary>& Summaries, const TArray<FString>& SystemModules);

@@ -8,11 +8,11 @@ set(EditorHostCheckScript ${CMAKE_CURRENT_LIST_DIR}/CheckEditorHost.cmake)
 
 # editor_host_dump_test(<Name> <Type> <JSON checks>)
 function(editor_host_dump_test Name Type Checks)
-  add_test(NAME EditorHost.Dump${Name} COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+  add_test(NAME EditorHost.Dump${Name} COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
     "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.${Type}" "-DJSON=${Checks}" -P ${EditorHostCheckScript})
 endfunction()
 
-add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost> "-DARGS=--modules CoreUObjectFixtures"
+add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures> "-DARGS=--modules CoreUObjectFixtures"
   "-DSOME_LINE=^/Script/CoreUObjectFixtures: 17 classes, 3 structures, 3 enumerations, 5 delegate signatures, 3 interfaces$"
   "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
 
@@ -61,13 +61,13 @@ editor_host_dump_test(FixtureDetailViewModel FixtureDetailViewModel "field_notif
 
 
 # Several paths and package paths: one array in the order given, modules loaded once.
-add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.EFixtureColor /Script/CoreUObjectFixtures.FixtureRow"
   "-DJSON=#2|0/path=/Script/CoreUObjectFixtures.EFixtureColor|0/kind=enum|1/path=/Script/CoreUObjectFixtures.FixtureRow|1/properties#8"
   -P ${EditorHostCheckScript})
-add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures /Script/CoreUObjectFixtures.FixtureRow"
   "-DJSON=#32|0/path=/Script/CoreUObjectFixtures.EFixtureColor|31/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
-add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
   -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})

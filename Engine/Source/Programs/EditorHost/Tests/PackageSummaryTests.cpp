@@ -23,3 +23,29 @@ TEST(PackageSummary, ListsScriptPackagesByPath)
 	EXPECT_TRUE(Paths.Contains("/Script/AaaEmpty") && Paths.Contains("/Script/ZzzEmpty") && Paths.Contains("/Script/EditorHostTests"));
 	EXPECT_FALSE(Paths.Contains("/Engine/Transient"));
 }
+
+TEST(PackageSummary, ListsTheSystemsPackagesFirstAndTheStandInsApart)
+{
+	TArray<FPackageSummary> Summaries;
+	for (const char* Path : {"/Script/Alpha", "/Script/Beta", "/Script/Engine", "/Script/KilnFlowExtras", "/Script/KilnFlow"})
+	{
+		FPackageSummary Summary;
+		Summary.Path = Path;
+		Summary.Classes = 1;
+		Summaries.Add(Summary);
+	}
+	// A package is the system's when its name is a system module's, whole.
+	const TArray<FString> Lines = FormatPackageListing(Summaries, {"KilnFlow", "Beta"});
+	const auto Line = [](const char* Path) { return FString(Path) + ": 1 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces"; };
+	EXPECT_EQ(Lines, (TArray<FString>{"Velmora editor modules (2):", Line("/Script/Beta"), Line("/Script/KilnFlow"),
+						 "Stand-ins for the engine and the game (3):", Line("/Script/Alpha"), Line("/Script/Engine"), Line("/Script/KilnFlowExtras")}));
+}
+
+TEST(PackageSummary, LeavesOutTheHeadingOfAGroupWithNoPackage)
+{
+	FPackageSummary Engine;
+	Engine.Path = "/Script/Engine";
+	EXPECT_EQ(FormatPackageListing({Engine}, {"KilnFlow"}), (TArray<FString>{"Stand-ins for the engine and the game (1):", FormatSummaryLine(Engine)}));
+	EXPECT_EQ(FormatPackageListing({Engine}, {"Engine"}), (TArray<FString>{"Velmora editor modules (1):", FormatSummaryLine(Engine)}));
+	EXPECT_TRUE(FormatPackageListing({}, {"Engine"}).IsEmpty());
+}
