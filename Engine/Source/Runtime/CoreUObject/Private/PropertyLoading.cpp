@@ -308,11 +308,8 @@ namespace UE::TaggedProperties
 			}
 			else
 			{
-				// A structure's saved value holds its differences from the value it loads into; a container's holds all of it.
-				if (!CastField<FArrayProperty>(Property) && !CastField<FSetProperty>(Property) && !CastField<FMapProperty>(Property))
-				{
-					Property->CopySingleValue(Value->Get(), Target);
-				}
+				// A structure's saved value holds its differences from the value it loads into.
+				if (!Property->SavesWholeValue()) Property->CopySingleValue(Value->Get(), Target);
 				bLoaded = Property->LoadValue(*this, Reader, Value->Get(), Owner, ElementPath, Level, bEveryMember) && Reader.RemainingSize() == 0;
 			}
 			if (!bLoaded)

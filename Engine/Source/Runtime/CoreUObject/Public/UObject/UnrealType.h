@@ -95,6 +95,9 @@ public:
 	virtual bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const = 0;
 	// What a saved tag records of the type ("StructProperty(FixtureRow)"): the kind's name unless it holds more.
 	virtual FString GetSavedType() const;
+	// Whether a saved value holds all of the value (a container's elements), so that
+	// a load need not start from the value it replaces.
+	virtual bool SavesWholeValue() const { return false; }
 	// The fewest bytes a saved value takes: a length or a count unless the kind saves less.
 	virtual int64 SmallestSavedSize() const { return sizeof(int32); }
 	// One value in the text form (see ExportTextItem_Direct), and read back from it.
@@ -438,6 +441,7 @@ public:
 	using FProperty::FProperty;
 	bool HasZeroConstructor() const override { return true; }
 	bool NeedsDestructor() const override { return true; }
+	bool SavesWholeValue() const override { return true; }
 };
 
 class COREUOBJECT_API FArrayProperty : public FContainerProperty
