@@ -461,17 +461,16 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 TEST_F(AnimToolkitTest, ExportsWhatTheCharacterModulesLinkAgainst)
 {
 	ExpectExports("AnimToolkit", {
-		{"_ZN21USleepingAnimInstanceC1Ev", "USleepingAnimInstance::USleepingAnimInstance()"},
-		{"_ZN21USleepingAnimInstanceD2Ev", "USleepingAnimInstance::~USleepingAnimInstance()"},
-		{"_Z40Z_Construct_UClass_USleepingAnimInstancev", "Z_Construct_UClass_USleepingAnimInstance()"},
-		{"_ZN21USleepingAnimInstance21GetPrivateStaticClassEv", "USleepingAnimInstance::GetPrivateStaticClass()"},
-		{"_ZN27FAnimationMontageDescriptorC1Ev", "FAnimationMontageDescriptor::FAnimationMontageDescriptor()"},
-		{"_Z53Z_Construct_UScriptStruct_FAnimationMontageDescriptorv", "Z_Construct_UScriptStruct_FAnimationMontageDescriptor()"},
-		{"_Z55Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegisterv", "Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()"},
-		{"_ZN18IAnimNotifyHandler28Execute_AttemptToHandleEventEP7UObjectRK5FName",
-			"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)"},
-		{"_ZN26FMontagePlaybackDefinitionC1Ev", "FMontagePlaybackDefinition::FMontagePlaybackDefinition()"},
-		{"_ZN18FSocketOrBoneCacheC1Ev", "FSocketOrBoneCache::FSocketOrBoneCache()"},
+		"USleepingAnimInstance::USleepingAnimInstance()",
+		"USleepingAnimInstance::~USleepingAnimInstance()",
+		"Z_Construct_UClass_USleepingAnimInstance()",
+		"USleepingAnimInstance::GetPrivateStaticClass()",
+		"FAnimationMontageDescriptor::FAnimationMontageDescriptor()",
+		"Z_Construct_UScriptStruct_FAnimationMontageDescriptor()",
+		"Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()",
+		"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)",
+		"FMontagePlaybackDefinition::FMontagePlaybackDefinition()",
+		"FSocketOrBoneCache::FSocketOrBoneCache()",
 	});
 }
 

@@ -267,9 +267,9 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 TEST_F(DecalTrailsTest, ExportsTheClassesAndStructures)
 {
 	ExpectExports("DecalTrails", {
-		{"_ZN21UDecalSplineComponentC1Ev", "UDecalSplineComponent::UDecalSplineComponent()"},
-		{"_ZN27UDecalDistanceFadeComponentC1Ev", "UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()"},
-		{"_ZN25FDecalSplineCurveDefaultsC1Ev", "FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()"},
-		{"_ZN29FDecalSplineSegmentParameters12StaticStructEv", "FDecalSplineSegmentParameters::StaticStruct()"},
+		"UDecalSplineComponent::UDecalSplineComponent()",
+		"UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()",
+		"FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()",
+		"FDecalSplineSegmentParameters::StaticStruct()",
 	});
 }

@@ -95,24 +95,21 @@ TEST_F(GfxToolkitTest, PackageHoldsEveryTypeOfTheModule)
 TEST_F(GfxToolkitTest, ExportsTheCommandClassesAndOnlyTheConstructionOfOverlayDataAndSettings)
 {
 	ExpectExports("GfxToolkit", {
-		{"_ZN18UBatchMeshCommands8AddGroupE19FMaterialNamedGroup", "UBatchMeshCommands::AddGroup(FMaterialNamedGroup)"},
-		{"_ZN15UMaterialHelper27SetSceneComponentVisibilityEP15USceneComponentbb", "UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)"},
-		{"_ZN19UMeshCloningFactoryC1Ev", "UMeshCloningFactory::UMeshCloningFactory()"},
-		{"_ZNK19IAuraCloneInterface11_getUObjectEv", "IAuraCloneInterface::_getUObject() const"},
-		{"_ZNK29USplineMeshAuraCloneComponent15GetAuraMaterialEv", "USplineMeshAuraCloneComponent::GetAuraMaterial() const"},
-		{"_ZN26UMaterialOverrideSubsystem28SetOverrideMaterialsAdvancedEP14UMeshComponent12FGameplayTagb34EMaterialOverrideParameterCopyType",
-			"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, EMaterialOverrideParameterCopyType)"},
-		{"_ZN29UAsyncAction_OverrideMaterial21AsyncOverrideMaterialEP7UObjectP14UMeshComponent12FGameplayTagb",
-			"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)"},
-		{"_Z44FOnMaterialOverrideCompleted_DelegateWrapperRK24FMulticastScriptDelegateP14UMeshComponentb",
-			"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)"},
-		{"_ZN27FMaterialHelperVariantGroupC1Ev", "FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()"},
-		{"_Z10StaticEnumI34EMaterialOverrideParameterCopyTypeEP5UEnumv", "UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()"},
-		{"_ZN20UMaterialOverlayDataC1Ev", "UMaterialOverlayData::UMaterialOverlayData()"},
-		{"_ZN25UMaterialOverrideSettingsC1Ev", "UMaterialOverrideSettings::UMaterialOverrideSettings()"},
+		"UBatchMeshCommands::AddGroup(FMaterialNamedGroup)",
+		"UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)",
+		"UMeshCloningFactory::UMeshCloningFactory()",
+		"IAuraCloneInterface::_getUObject() const",
+		"USplineMeshAuraCloneComponent::GetAuraMaterial() const",
+		"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, EMaterialOverrideParameterCopyType)",
+		"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)",
+		"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)",
+		"FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()",
+		"UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()",
+		"UMaterialOverlayData::UMaterialOverlayData()",
+		"UMaterialOverrideSettings::UMaterialOverrideSettings()",
 	});
 
-	ExpectNotExported("GfxToolkit", {"_ZN20UMaterialOverlayData21GetPrivateStaticClassEv", "_ZN25UMaterialOverrideSettings21GetPrivateStaticClassEv"});
+	ExpectNotExported("GfxToolkit", {"UMaterialOverlayData::GetPrivateStaticClass()", "UMaterialOverrideSettings::GetPrivateStaticClass()"});
 }
 
 TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTheirBases)
@@ -1071,34 +1068,31 @@ TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 TEST_F(GfxRenderingTest, ExportsItsClassesButOnlyTheConstructionOfColoursAndExpressions)
 {
 	ExpectExports("GfxToolkit", {
-		{"_ZN37UVELReflectionCaptureSpawnerComponentC1Ev", "UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()"},
-		{"_ZN37UVELReflectionCaptureSpawnerComponent13SetBrightnessEf", "UVELReflectionCaptureSpawnerComponent::SetBrightness(float)"},
-		{"_ZN40UVELBoxReflectionCaptureSpawnerComponent21GetPrivateStaticClassEv", "UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()"},
-		{"_ZN43UVELSphereReflectionCaptureSpawnerComponentC1Ev", "UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()"},
-		{"_ZN31UVELCullDistanceVolumeComponentC1Ev", "UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()"},
-		{"_ZN24FVELCullDistanceSizePair12StaticStructEv", "FVELCullDistanceSizePair::StaticStruct()"},
-		{"_ZN32ULightIntensityTimelineComponent8AddLightEP15ULightComponentf", "ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)"},
-		{"_ZN12FLightUpdateC1Ev", "FLightUpdate::FLightUpdate()"},
-		{"_ZN20FLightMaterialUpdateC1Ev", "FLightMaterialUpdate::FLightMaterialUpdate()"},
-		{"_Z40FOnLightTimelineFinished_DelegateWrapperRK24FMulticastScriptDelegate",
-			"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)"},
-		{"_ZN19UOuterlineComponent12SetIntensityEf", "UOuterlineComponent::SetIntensity(float)"},
-		{"_ZN29UStencilOutlineRenderStrategy32EnableCopyStencilToCustomStencilEb", "UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)"},
-		{"_ZN26UBaseOutlineRenderStrategyC1Ev", "UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()"},
-		{"_ZN27UClippableProviderComponent20AddIgnoredPrimitivesERK6TArrayIP19UPrimitiveComponentE",
-			"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)"},
-		{"_ZN19UInFrustumComponentC1Ev", "UInFrustumComponent::UInFrustumComponent()"},
-		{"_ZN11UGfxToolkit11ActivateVFXEP22USkeletalMeshComponentb", "UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)"},
-		{"_ZN17UAlternatingColorC1Ev", "UAlternatingColor::UAlternatingColor()"},
-		{"_Z36Z_Construct_UClass_UAlternatingColorv", "Z_Construct_UClass_UAlternatingColor()"},
-		{"_ZN40UMaterialExpressionKILNCustomColorOutputC1Ev", "UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()"},
-		{"_Z59Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutputv", "Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()"},
-		{"_ZN41UMaterialExpressionKILNCustomColorSamplerC1Ev", "UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()"},
-		{"_Z71Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegisterv",
-			"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()"},
+		"UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()",
+		"UVELReflectionCaptureSpawnerComponent::SetBrightness(float)",
+		"UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()",
+		"UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()",
+		"UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()",
+		"FVELCullDistanceSizePair::StaticStruct()",
+		"ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)",
+		"FLightUpdate::FLightUpdate()",
+		"FLightMaterialUpdate::FLightMaterialUpdate()",
+		"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"UOuterlineComponent::SetIntensity(float)",
+		"UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)",
+		"UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()",
+		"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)",
+		"UInFrustumComponent::UInFrustumComponent()",
+		"UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)",
+		"UAlternatingColor::UAlternatingColor()",
+		"Z_Construct_UClass_UAlternatingColor()",
+		"UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()",
+		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()",
+		"UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()",
+		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()",
 	});
 
 	// The rest of those three classes stays inside the library.
-	ExpectNotExported("GfxToolkit", {"_ZN17UAlternatingColor21GetPrivateStaticClassEv", "_ZNK40UMaterialExpressionKILNCustomColorOutput15GetFunctionNameEv",
-		"_ZN41UMaterialExpressionKILNCustomColorSampler21GetPrivateStaticClassEv"});
+	ExpectNotExported("GfxToolkit", {"UAlternatingColor::GetPrivateStaticClass()", "UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const",
+		"UMaterialExpressionKILNCustomColorSampler::GetPrivateStaticClass()"});
 }

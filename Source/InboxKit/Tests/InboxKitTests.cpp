@@ -145,13 +145,13 @@ TEST_F(InboxKitTest, EveryGameInstanceHoldsItsOwnInboxStartingEmpty)
 TEST_F(InboxKitTest, ExportsTheSubsystemWholeAndEveryRecordsConstruction)
 {
 	ExpectExports("InboxKit", {
-		{"_ZN24UOnlineMessagesSubsystemC1Ev", "UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()"},
-		{"_ZN24UOnlineMessagesSubsystemC1ER13FVTableHelper", "UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)"},
-		{"_ZN24UOnlineMessagesSubsystemD1Ev", "UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()"},
-		{"_ZN24UOnlineMessagesSubsystem21GetPrivateStaticClassEv", "UOnlineMessagesSubsystem::GetPrivateStaticClass()"},
-		{"_ZN17FInboxMessageDataC1Ev", "FInboxMessageData::FInboxMessageData()"},
-		{"_ZN26FClaimableInboxMessageDataC1Ev", "FClaimableInboxMessageData::FClaimableInboxMessageData()"},
-		{"_ZN21FInboxMessageMetadataC1Ev", "FInboxMessageMetadata::FInboxMessageMetadata()"},
-		{"_ZN18FMessageImageEntryC1Ev", "FMessageImageEntry::FMessageImageEntry()"},
+		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()",
+		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)",
+		"UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()",
+		"UOnlineMessagesSubsystem::GetPrivateStaticClass()",
+		"FInboxMessageData::FInboxMessageData()",
+		"FClaimableInboxMessageData::FClaimableInboxMessageData()",
+		"FInboxMessageMetadata::FInboxMessageMetadata()",
+		"FMessageImageEntry::FMessageImageEntry()",
 	});
 }

@@ -100,11 +100,11 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 TEST_F(KiUtilTest, ExportsTheHelperAndTheValues)
 {
 	ExpectExports("KiUtil", {
-		{"_ZN23UKiMaterialEditorHelperC1Ev", "UKiMaterialEditorHelper::UKiMaterialEditorHelper()"},
-		{"_ZN23UKiMaterialEditorHelper13ReloadTextureEP8UTextureRK7FString", "UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)"},
-		{"_ZN17FKiMaterialScalarC1Ev", "FKiMaterialScalar::FKiMaterialScalar()"},
-		{"_ZN17FKiMaterialVectorC1Ev", "FKiMaterialVector::FKiMaterialVector()"},
-		{"_ZN18FKiMaterialTextureC1Ev", "FKiMaterialTexture::FKiMaterialTexture()"},
-		{"_ZN18FKiMaterialTexture12StaticStructEv", "FKiMaterialTexture::StaticStruct()"},
+		"UKiMaterialEditorHelper::UKiMaterialEditorHelper()",
+		"UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)",
+		"FKiMaterialScalar::FKiMaterialScalar()",
+		"FKiMaterialVector::FKiMaterialVector()",
+		"FKiMaterialTexture::FKiMaterialTexture()",
+		"FKiMaterialTexture::StaticStruct()",
 	});
 }

@@ -38,7 +38,7 @@ TEST_F(KilnAssertsTest, EnsureAnswersFalseWhateverTheCondition)
 TEST_F(KilnAssertsTest, ExportsTheClass)
 {
 	ExpectExports("KilnAsserts", {
-		{"_ZN27UKilnAssertBlueprintLibraryC1Ev", "UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()"},
-		{"_ZN27UKilnAssertBlueprintLibrary6EnsureEP7UObjectbRK7FString", "UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)"},
+		"UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()",
+		"UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)",
 	});
 }

@@ -121,7 +121,6 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 	}
 
 	// The classes that declare no constructor have the default one, which takes no initializer.
-	std::vector<std::string> Texts; // per class: the default constructor, its declaration, the initializer's constructor
 	for (const std::string Name : {"AKilnAssetViewer", "UKilnAssetViewDataSource", "UKilnAssetViewData", "UKilnAssetViewController",
 			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem", "AKilnAssetLightingSystem",
 			 "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem", "AKilnAssetViewerAnimationSystem",
@@ -129,18 +128,9 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 			 "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation", "UKilnAssetViewerScreenshotOperation",
 			 "UKilnAssetViewerWarmUpClothOperation"})
 	{
-		const std::string Mangled = "_ZN" + std::to_string(Name.size()) + Name;
-		Texts.insert(Texts.end(), {Mangled + "C1Ev", Name + "::" + Name + "()", Mangled + "C1ERK18FObjectInitializer"});
+		ExpectExports("KilnAssetViewer", {Name + "::" + Name + "()"});
+		ExpectNotExported("KilnAssetViewer", {Name + "::" + Name + "(FObjectInitializer const&)"});
 	}
-	std::vector<FExpectedExport> Defaults;
-	std::vector<const char*> Initialized;
-	for (size_t Index = 0; Index < Texts.size(); Index += 3)
-	{
-		Defaults.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
-		Initialized.push_back(Texts[Index + 2].c_str());
-	}
-	ExpectExports("KilnAssetViewer", Defaults);
-	ExpectNotExported("KilnAssetViewer", Initialized);
 }
 
 TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)
@@ -478,9 +468,9 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 		Bound.Add(Binding);
 		return Bound;
 	};
-	const auto WrapperOf = [](const char* Symbol) {
-		void* Wrapper = ExportedSymbol("KilnAssetViewer", Symbol);
-		if (!Wrapper) LookupFailed(std::string("KilnAssetViewer exports no ") + Symbol);
+	const auto WrapperOf = [](const char* Declaration) {
+		void* Wrapper = ExportedSymbol("KilnAssetViewer", Declaration);
+		if (!Wrapper) LookupFailed(std::string("KilnAssetViewer exports no ") + Declaration);
 		return Wrapper;
 	};
 
@@ -488,12 +478,12 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	using FWrapper = void(const FMulticastScriptDelegate&);
 	const FMulticastScriptDelegate Bound = BoundTo("OnHeard");
 	for (const char* Wrapper : {
-			 "_Z59FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-			 "_Z52FCameraSequenceSystemPropertyChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-			 "_ZN20AKilnAssetViewSocket32FPropertyChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN27AKilnAssetEnvironmentSystem43FSelectedEnvironmentChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN24AKilnAssetLightingSystem43FSelectedLightingRigChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN30AKilnAssetViewScreenshotSystem22FEvent_DelegateWrapperERK24FMulticastScriptDelegate",
+			 "FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "FCameraSequenceSystemPropertyChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetViewSocket::FPropertyChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetEnvironmentSystem::FSelectedEnvironmentChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetLightingSystem::FSelectedLightingRigChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetViewScreenshotSystem::FEvent_DelegateWrapper(FMulticastScriptDelegate const&)",
 		 })
 	{
 		SCOPED_TRACE(Wrapper);
@@ -507,10 +497,10 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	// With parameters: the binding hears the values broadcast, once.
 	using FBoolWrapper = void(const FMulticastScriptDelegate&, bool);
 	const FMulticastScriptDelegate BoundFlag = BoundTo("OnHeardFlag");
-	for (const char* Wrapper : {"_Z47FAssetViewerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z55FAssetViewDataSourceLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z49FAssetViewDataLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"})
+	for (const char* Wrapper : {"FAssetViewerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewDataSourceLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewDataLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"})
 	{
 		SCOPED_TRACE(Wrapper);
 		HeardFlags.clear();
@@ -522,9 +512,9 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	}
 	using FPairWrapper = void(const FMulticastScriptDelegate&, UObject*, UObject*);
 	const char* PairWrappers[] = {
-		"_Z63FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewDataSourceS3_",
-		"_Z63FAssetViewerViewControllerSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewControllerS3_",
-		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"};
+		"FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewDataSource*, UKilnAssetViewDataSource*)",
+		"FAssetViewerViewControllerSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewController*, UKilnAssetViewController*)",
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"};
 	UObject* Old = NewObject<UObject>(nullptr, ListenerClass);
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
@@ -542,14 +532,16 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	ToAnimation.BindUFunction(Animation, "OnViewControllerLoadingStateChanged");
 	FMulticastScriptDelegate Loading;
 	Loading.Add(ToAnimation);
-	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer", "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"))(
+	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer",
+		"FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"))(
 		Loading, true);
 	FScriptDelegate ToViewer;
 	ToViewer.BindUFunction(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer")), "OnSelectedAssetViewDataChanged");
 	FMulticastScriptDelegate Selection;
 	Selection.Add(ToViewer);
 	reinterpret_cast<FPairWrapper*>(ExportedSymbol("KilnAssetViewer",
-		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"))(Selection, nullptr, Animation);
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"))(Selection,
+			nullptr, Animation);
 	ExpectEmptyOwnValues(ViewerClass("KilnAssetViewerAnimationSystem"), Animation);
 }
 
@@ -681,7 +673,7 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 
 	// What native code calls: the wrapper picks the Blueprint's body when there is one.
 	using FGetDisplayName = FString(const UObject*);
-	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "_ZNK21AKilnAssetLightingRig14GetDisplayNameEv"));
+	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "AKilnAssetLightingRig::GetDisplayName() const"));
 	ASSERT_TRUE(GetDisplayName);
 	EXPECT_EQ(GetDisplayName(PlainRig), FString());
 	EXPECT_EQ(GetDisplayName(NamedRig), FString("Studio Key"));
@@ -831,10 +823,9 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 	ExpectOwnProperties(Wrapper, {{"AnimationAsset", "UAnimationAsset*", Edit | Public, "KilnAssetViewerAnimationAssetWrapper"}});
 	EXPECT_EQ(Wrapper->Children, nullptr);
 	ExpectEmptyOwnValues(Wrapper, NewObject<UObject>(nullptr, Wrapper));
-	ExpectExports("KilnAssetViewer", {{"_ZN37UKilnAssetViewerAnimationAssetWrapperC1Ev",
-		"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"}});
-	ExpectNotExported("KilnAssetViewer", {"_ZN37UKilnAssetViewerAnimationAssetWrapper10StaticClassEv"});
-	ExpectExports("KilnAssetViewer", {{"_ZN16AKilnAssetViewer11StaticClassEv", "AKilnAssetViewer::StaticClass()"}});
+	ExpectExports("KilnAssetViewer", {"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"});
+	ExpectNotExported("KilnAssetViewer", {"UKilnAssetViewerAnimationAssetWrapper::StaticClass()"});
+	ExpectExports("KilnAssetViewer", {"AKilnAssetViewer::StaticClass()"});
 }
 
 TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)

@@ -113,10 +113,10 @@ TEST_F(KilnBugReporterTest, EveryGameInstanceMakesItsOwnReporterSubsystem)
 TEST_F(KilnBugReporterTest, ExportsTheSubsystemWholeAndOnlyTheSettingsConstruction)
 {
 	ExpectExports("KilnBugReporter", {
-		{"_ZN25UKilnBugReporterSubsystemC1Ev", "UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()"},
-		{"_ZN25UKilnBugReporterSubsystem21GetPrivateStaticClassEv", "UKilnBugReporterSubsystem::GetPrivateStaticClass()"},
-		{"_ZN24UKilnBugReporterSettingsC1Ev", "UKilnBugReporterSettings::UKilnBugReporterSettings()"},
-		{"_Z43Z_Construct_UClass_UKilnBugReporterSettingsv", "Z_Construct_UClass_UKilnBugReporterSettings()"},
+		"UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()",
+		"UKilnBugReporterSubsystem::GetPrivateStaticClass()",
+		"UKilnBugReporterSettings::UKilnBugReporterSettings()",
+		"Z_Construct_UClass_UKilnBugReporterSettings()",
 	});
-	ExpectNotExported("KilnBugReporter", {"_ZN24UKilnBugReporterSettings21GetPrivateStaticClassEv"});
+	ExpectNotExported("KilnBugReporter", {"UKilnBugReporterSettings::GetPrivateStaticClass()"});
 }

@@ -110,7 +110,7 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 {
 	using FBroadcast = void (*)(const FMulticastScriptDelegate&, FName, UObject*);
 	auto Broadcast = reinterpret_cast<FBroadcast>(ExportedSymbol("KilnCommonUI",
-		"_ZN28UKilnCommonTabListWidgetBase44FKilnOnTabSelectedWithButton_DelegateWrapperERK24FMulticastScriptDelegate5FNameP17UCommonButtonBase"));
+		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)"));
 	ASSERT_TRUE(Broadcast);
 
 	struct FSelection
@@ -170,13 +170,11 @@ TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 TEST_F(KilnCommonUITest, ExportsBothClassesTheHandlerAndTheBroadcastFunction)
 {
 	ExpectExports("KilnCommonUI", {
-		{"_ZN21UKilnCommonButtonBaseC1Ev", "UKilnCommonButtonBase::UKilnCommonButtonBase()"},
-		{"_ZN21UKilnCommonButtonBase21GetPrivateStaticClassEv", "UKilnCommonButtonBase::GetPrivateStaticClass()"},
-		{"_ZN28UKilnCommonTabListWidgetBaseC1Ev", "UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()"},
-		{"_ZN28UKilnCommonTabListWidgetBase21GetPrivateStaticClassEv", "UKilnCommonTabListWidgetBase::GetPrivateStaticClass()"},
-		{"_ZN28UKilnCommonTabListWidgetBase25OnHandleTabButtonSelectedEP17UCommonButtonBasei",
-			"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)"},
-		{"_ZN28UKilnCommonTabListWidgetBase44FKilnOnTabSelectedWithButton_DelegateWrapperERK24FMulticastScriptDelegate5FNameP17UCommonButtonBase",
-			"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)"},
+		"UKilnCommonButtonBase::UKilnCommonButtonBase()",
+		"UKilnCommonButtonBase::GetPrivateStaticClass()",
+		"UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()",
+		"UKilnCommonTabListWidgetBase::GetPrivateStaticClass()",
+		"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)",
+		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)",
 	});
 }

@@ -112,9 +112,9 @@ TEST_F(KilnMovieRenderPipelineTest, SavedArgumentsLoadBackUnderTheirExactFieldNa
 TEST_F(KilnMovieRenderPipelineTest, ExportsTheSettingWhole)
 {
 	ExpectExports("KilnMovieRenderPipeline", {
-		{"_ZN23UKilnCommandLineEncoderC1Ev", "UKilnCommandLineEncoder::UKilnCommandLineEncoder()"},
-		{"_ZN23UKilnCommandLineEncoderC1ER13FVTableHelper", "UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)"},
-		{"_ZN23UKilnCommandLineEncoder21GetPrivateStaticClassEv", "UKilnCommandLineEncoder::GetPrivateStaticClass()"},
-		{"_Z42Z_Construct_UClass_UKilnCommandLineEncoderv", "Z_Construct_UClass_UKilnCommandLineEncoder()"},
+		"UKilnCommandLineEncoder::UKilnCommandLineEncoder()",
+		"UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)",
+		"UKilnCommandLineEncoder::GetPrivateStaticClass()",
+		"Z_Construct_UClass_UKilnCommandLineEncoder()",
 	});
 }

@@ -30,9 +30,6 @@ namespace
 		return Component;
 	}
 
-	// Where the reflected function Name of Object runs when called there.
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
-
 	// The three replication counters of an item, read through the item's reflected base.
 	struct FCounters
 	{
@@ -380,25 +377,25 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
 {
 	ExpectExports("NetToolkit", {
-		{"_ZN12UTimerObjectC1Ev", "UTimerObject::UTimerObject()"},
-		{"_ZN16UNetSynchedClockC1Ev", "UNetSynchedClock::UNetSynchedClock()"},
-		{"_ZN28UServerTimeProviderComponentC1Ev", "UServerTimeProviderComponent::UServerTimeProviderComponent()"},
-		{"_ZN18ANetworkFenceActorC1Ev", "ANetworkFenceActor::ANetworkFenceActor()"},
-		{"_ZN34UServerCorrectionDisablerComponentC1Ev", "UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()"},
-		{"_ZN9UNetUtilsC1Ev", "UNetUtils::UNetUtils()"},
-		{"_ZN26UNetworkFenceActorRPCProxy21GetPrivateStaticClassEv", "UNetworkFenceActorRPCProxy::GetPrivateStaticClass()"},
-		{"_ZN19FFloat_NetQuantize8C1Ev", "FFloat_NetQuantize8::FFloat_NetQuantize8()"},
-		{"_ZN19FFloat_NetQuantize812StaticStructEv", "FFloat_NetQuantize8::StaticStruct()"},
-		{"_ZN33FYawAndPitchRotator_NetQuantize16C1Ev", "FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()"},
-		{"_ZN21FReplicationTimerDataC1Ev", "FReplicationTimerData::FReplicationTimerData()"},
-		{"_ZN21FObjectFastArrayEntryC1Ev", "FObjectFastArrayEntry::FObjectFastArrayEntry()"},
-		{"_ZN16FObjectFastArrayC1Ev", "FObjectFastArray::FObjectFastArray()"},
-		{"_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"},
+		"UTimerObject::UTimerObject()",
+		"UNetSynchedClock::UNetSynchedClock()",
+		"UServerTimeProviderComponent::UServerTimeProviderComponent()",
+		"ANetworkFenceActor::ANetworkFenceActor()",
+		"UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()",
+		"UNetUtils::UNetUtils()",
+		"UNetworkFenceActorRPCProxy::GetPrivateStaticClass()",
+		"FFloat_NetQuantize8::FFloat_NetQuantize8()",
+		"FFloat_NetQuantize8::StaticStruct()",
+		"FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()",
+		"FReplicationTimerData::FReplicationTimerData()",
+		"FObjectFastArrayEntry::FObjectFastArrayEntry()",
+		"FObjectFastArray::FObjectFastArray()",
+		"FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()",
 	});
 
 	// The array replicates member by member: the hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

@@ -207,15 +207,9 @@ TEST_F(NewsCommonTest, OnlyAuthoredRecordsAreSaved)
 
 TEST_F(NewsCommonTest, ExportsEveryRecordsConstruction)
 {
-	std::vector<FExpectedExport> Exports;
-	std::vector<std::string> Symbols;
-	std::vector<std::string> Declarations;
 	for (const FExpectedRecord& Record : Records)
 	{
 		const std::string Type = std::string("F") + Record.Name;
-		Symbols.push_back("_ZN" + std::to_string(Type.size()) + Type + "C1Ev");
-		Declarations.push_back(Type + "::" + Type + "()");
+		ExpectExports("NewsCommon", {Type + "::" + Type + "()"});
 	}
-	for (size_t Index = 0; Index < Symbols.size(); ++Index) Exports.push_back({Symbols[Index].c_str(), Declarations[Index].c_str()});
-	ExpectExports("NewsCommon", Exports);
 }

@@ -41,8 +41,8 @@ TEST_F(PurchaseRowsTest, ATableOfOperationsShowsTheIdAsItsOneColumn)
 TEST_F(PurchaseRowsTest, ExportsTheRowsConstructionAndRegistration)
 {
 	ExpectExports("PurchaseRows", {
-		{"_ZN25FPurchasableOperationDataC1Ev", "FPurchasableOperationData::FPurchasableOperationData()"},
-		{"_ZN25FPurchasableOperationData12StaticStructEv", "FPurchasableOperationData::StaticStruct()"},
-		{"_Z51Z_Construct_UScriptStruct_FPurchasableOperationDatav", "Z_Construct_UScriptStruct_FPurchasableOperationData()"},
+		"FPurchasableOperationData::FPurchasableOperationData()",
+		"FPurchasableOperationData::StaticStruct()",
+		"Z_Construct_UScriptStruct_FPurchasableOperationData()",
 	});
 }

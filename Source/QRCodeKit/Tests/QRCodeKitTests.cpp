@@ -91,14 +91,13 @@ TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 TEST_F(QRCodeKitTest, ExportsTheClassTheParameterConstructionAndEnumerationAccessors)
 {
 	ExpectExports("QRCodeKit", {
-		{"_ZN19UQRCodeKitSubsystemC1Ev", "UQRCodeKitSubsystem::UQRCodeKitSubsystem()"},
-		{"_ZN19UQRCodeKitSubsystem14GenerateQrCodeERK7FStringRK23FQRCodeGenerationParams",
-			"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)"},
-		{"_ZN23FQRCodeGenerationParamsC1Ev", "FQRCodeGenerationParams::FQRCodeGenerationParams()"},
-		{"_ZN23FQRCodeGenerationParams12StaticStructEv", "FQRCodeGenerationParams::StaticStruct()"},
-		{"_Z10StaticEnumI27EQRCodeErrorCorrectionLevelEP5UEnumv", "UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()"},
-		{"_Z10StaticEnumI11EQRCodeMaskEP5UEnumv", "UEnum* StaticEnum<EQRCodeMask>()"},
-		{"_Z55Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevelv", "Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()"},
-		{"_Z39Z_Construct_UEnum_QRCodeKit_EQRCodeMaskv", "Z_Construct_UEnum_QRCodeKit_EQRCodeMask()"},
+		"UQRCodeKitSubsystem::UQRCodeKitSubsystem()",
+		"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)",
+		"FQRCodeGenerationParams::FQRCodeGenerationParams()",
+		"FQRCodeGenerationParams::StaticStruct()",
+		"UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()",
+		"UEnum* StaticEnum<EQRCodeMask>()",
+		"Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()",
+		"Z_Construct_UEnum_QRCodeKit_EQRCodeMask()",
 	});
 }

@@ -182,14 +182,14 @@ TEST_F(RelevanceKitTest, RegisteringComponentsChangesNothing)
 TEST_F(RelevanceKitTest, ExportsTheComponentsTheBaseStrategyAndTheLinearStrategysConstruction)
 {
 	ExpectExports("RelevanceKit", {
-		{"_ZN21USignificanceStrategyC1Ev", "USignificanceStrategy::USignificanceStrategy()"},
-		{"_ZN21USignificanceStrategy21GetPrivateStaticClassEv", "USignificanceStrategy::GetPrivateStaticClass()"},
-		{"_ZN27ULinearSignificanceStrategyC1Ev", "ULinearSignificanceStrategy::ULinearSignificanceStrategy()"},
-		{"_Z46Z_Construct_UClass_ULinearSignificanceStrategyv", "Z_Construct_UClass_ULinearSignificanceStrategy()"},
-		{"_Z57Z_Construct_UClass_ULinearSignificanceStrategy_NoRegisterv", "Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()"},
-		{"_ZN29USignificanceManagerComponentC1Ev", "USignificanceManagerComponent::USignificanceManagerComponent()"},
-		{"_ZN29USignificanceManagerComponent21GetPrivateStaticClassEv", "USignificanceManagerComponent::GetPrivateStaticClass()"},
-		{"_ZN26UDistanceBasedTickDisablerC1Ev", "UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()"},
-		{"_ZN26UDistanceBasedTickDisabler17RegisterComponentEP15UActorComponent", "UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)"},
+		"USignificanceStrategy::USignificanceStrategy()",
+		"USignificanceStrategy::GetPrivateStaticClass()",
+		"ULinearSignificanceStrategy::ULinearSignificanceStrategy()",
+		"Z_Construct_UClass_ULinearSignificanceStrategy()",
+		"Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()",
+		"USignificanceManagerComponent::USignificanceManagerComponent()",
+		"USignificanceManagerComponent::GetPrivateStaticClass()",
+		"UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()",
+		"UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)",
 	});
 }

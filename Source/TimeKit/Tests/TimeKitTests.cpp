@@ -55,8 +55,8 @@ TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
 TEST_F(TimeKitTest, ExportsTheClass)
 {
 	ExpectExports("TimeKit", {
-		{"_ZN11UVELTimeKitC1Ev", "UVELTimeKit::UVELTimeKit()"},
-		{"_ZN11UVELTimeKit15IsDateTimeValidERK9FDateTime", "UVELTimeKit::IsDateTimeValid(FDateTime const&)"},
-		{"_ZN11UVELTimeKit21GetPrivateStaticClassEv", "UVELTimeKit::GetPrivateStaticClass()"},
+		"UVELTimeKit::UVELTimeKit()",
+		"UVELTimeKit::IsDateTimeValid(FDateTime const&)",
+		"UVELTimeKit::GetPrivateStaticClass()",
 	});
 }

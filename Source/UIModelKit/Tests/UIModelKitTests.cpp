@@ -21,10 +21,10 @@ namespace
 
 	// What the module's library exports under Symbol, as another library links it.
 	template <typename T>
-	T* ExportedBy(const char* Symbol)
+	T* ExportedBy(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("UIModelKit", Symbol);
-		if (!Address) LookupFailed(std::string("UIModelKit exports no ") + Symbol);
+		void* Address = ExportedSymbol("UIModelKit", Declaration);
+		if (!Address) LookupFailed(std::string("UIModelKit exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
@@ -116,9 +116,9 @@ TEST_F(UIModelKitTest, NativeEventsRunTheContentOverrideOrTheNativeBody)
 		{"InitializeModel", NativeEvent, {{"World", "UWorld*", InParam}}},
 	});
 
-	auto* InitializeModel = ExportedBy<void(UObject*, UObject*)>("_ZN12UUIModelBase15InitializeModelEP6UWorld");
-	auto* DeinitializeModel = ExportedBy<void(UObject*)>("_ZN12UUIModelBase17DeinitializeModelEv");
-	auto* GetOrCreateRootVM = ExportedBy<UObject*(UObject*)>("_ZN12UUIModelBase17GetOrCreateRootVMEv");
+	auto* InitializeModel = ExportedBy<void(UObject*, UObject*)>("UUIModelBase::InitializeModel(UWorld*)");
+	auto* DeinitializeModel = ExportedBy<void(UObject*)>("UUIModelBase::DeinitializeModel()");
+	auto* GetOrCreateRootVM = ExportedBy<UObject*(UObject*)>("UUIModelBase::GetOrCreateRootVM()");
 	UClass* RootVMClass = Types("ViewModelKit").Class("MatchmakingRootVM");
 	UObject* RootVM = NewObject<UObject>(nullptr, RootVMClass);
 	UObject* World = NewObject<UObject>(nullptr, Types("Engine").Class("World"));
@@ -294,9 +294,9 @@ TEST_F(UIModelKitTest, HudSignalsBroadcastToEveryBindingOnce)
 		const char* Name;
 		const char* Invoker;
 	} Signals[] = {
-		{"HUDOnLevelReadyToPlayDelegate", "_Z46FHUDOnLevelReadyToPlayDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"HUDOnObservedPlayerChangeDelegate", "_Z50FHUDOnObservedPlayerChangeDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"HUDOnPlayerReplacedByBotDelegate", "_Z49FHUDOnPlayerReplacedByBotDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"HUDOnLevelReadyToPlayDelegate", "FHUDOnLevelReadyToPlayDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"HUDOnObservedPlayerChangeDelegate", "FHUDOnObservedPlayerChangeDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"HUDOnPlayerReplacedByBotDelegate", "FHUDOnPlayerReplacedByBotDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	for (const auto& Signal : Signals)
 	{

@@ -168,10 +168,10 @@ TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
 TEST_F(UITextKitTest, ExportsTheWholeClassAndTheEnumerationAccessors)
 {
 	ExpectExports("UITextKit", {
-		{"_ZN10UUITextKitC1Ev", "UUITextKit::UUITextKit()"},
-		{"_ZN10UUITextKit21GetPrivateStaticClassEv", "UUITextKit::GetPrivateStaticClass()"},
-		{"_ZN10UUITextKit14AddBoldTextTagERK5FText", "UUITextKit::AddBoldTextTag(FText const&)"},
-		{"_Z48Z_Construct_UEnum_UITextKit_ERemainingTimeFormatv", "Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()"},
-		{"_Z10StaticEnumI20ERemainingTimeFormatEP5UEnumv", "UEnum* StaticEnum<ERemainingTimeFormat>()"},
+		"UUITextKit::UUITextKit()",
+		"UUITextKit::GetPrivateStaticClass()",
+		"UUITextKit::AddBoldTextTag(FText const&)",
+		"Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()",
+		"UEnum* StaticEnum<ERemainingTimeFormat>()",
 	});
 }

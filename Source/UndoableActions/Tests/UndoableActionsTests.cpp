@@ -142,16 +142,16 @@ TEST_F(UndoableActionsTest, OnlyDerivedHandlersCanBeMade)
 TEST_F(UndoableActionsTest, ExportsBothClassesAndEachStructureConstruction)
 {
 	ExpectExports("UndoableActions", {
-		{"_ZN25UUndoableActionsComponentC1Ev", "UUndoableActionsComponent::UUndoableActionsComponent()"},
-		{"_ZN25UUndoableActionsComponent21GetPrivateStaticClassEv", "UUndoableActionsComponent::GetPrivateStaticClass()"},
-		{"_ZN35UBaseReversibleInstantActionHandlerC1Ev", "UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()"},
-		{"_ZN20FActionPredictionKeyC1Ev", "FActionPredictionKey::FActionPredictionKey()"},
-		{"_ZN20FActionPredictionKey12StaticStructEv", "FActionPredictionKey::StaticStruct()"},
-		{"_ZN27FExecuteInstantActionParamsC1Ev", "FExecuteInstantActionParams::FExecuteInstantActionParams()"},
-		{"_ZN27FExecuteInstantActionParams12StaticStructEv", "FExecuteInstantActionParams::StaticStruct()"},
-		{"_ZN18FInstantActionListC1Ev", "FInstantActionList::FInstantActionList()"},
-		{"_ZN21FPendingInstantActionC1Ev", "FPendingInstantAction::FPendingInstantAction()"},
-		{"_ZN25FPendingInstantActionListC1Ev", "FPendingInstantActionList::FPendingInstantActionList()"},
-		{"_ZN25FPendingInstantActionList12StaticStructEv", "FPendingInstantActionList::StaticStruct()"},
+		"UUndoableActionsComponent::UUndoableActionsComponent()",
+		"UUndoableActionsComponent::GetPrivateStaticClass()",
+		"UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()",
+		"FActionPredictionKey::FActionPredictionKey()",
+		"FActionPredictionKey::StaticStruct()",
+		"FExecuteInstantActionParams::FExecuteInstantActionParams()",
+		"FExecuteInstantActionParams::StaticStruct()",
+		"FInstantActionList::FInstantActionList()",
+		"FPendingInstantAction::FPendingInstantAction()",
+		"FPendingInstantActionList::FPendingInstantActionList()",
+		"FPendingInstantActionList::StaticStruct()",
 	});
 }

@@ -512,26 +512,14 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 
 TEST_F(VELAnalyticsTest, ExportsTheRegistrationOfEveryTypeAndTheSurvivorComponentWhole)
 {
-	// Symbols of functions without parameters, spelled out from their names.
-	auto Function = [](const std::string& Name) { return "_Z" + std::to_string(Name.size()) + Name + "v"; };
-	auto Member = [](const std::string& Class, const std::string& Name) {
-		return "_ZN" + std::to_string(Class.size()) + Class + (Name == Class ? "C1" : std::to_string(Name.size()) + Name) + "Ev";
-	};
-	const std::vector<std::pair<std::string, std::string>> Symbols = {
-		{Member("FMatchInfoAnalytics", "FMatchInfoAnalytics"), "FMatchInfoAnalytics::FMatchInfoAnalytics()"},
-		{Member("FMatchInfoAnalytics", "StaticStruct"), "FMatchInfoAnalytics::StaticStruct()"},
-		{Function("Z_Construct_UScriptStruct_FMatchInfoAnalytics"), "Z_Construct_UScriptStruct_FMatchInfoAnalytics()"},
-		{Member("FUniquelyIdentifiedAnalytic", "FUniquelyIdentifiedAnalytic"), "FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()"},
-		{Member("UAnalyticsManager", "UAnalyticsManager"), "UAnalyticsManager::UAnalyticsManager()"},
-		{Function("Z_Construct_UClass_UAnalyticsManager"), "Z_Construct_UClass_UAnalyticsManager()"},
-		{Function("Z_Construct_UClass_UAnalyticsManager_NoRegister"), "Z_Construct_UClass_UAnalyticsManager_NoRegister()"},
-		{Function("Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode"), "Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()"},
-		{Member("USurvivorAnalyticsComponent", "USurvivorAnalyticsComponent"), "USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()"},
-		{Member("USurvivorAnalyticsComponent", "StaticClass"), "USurvivorAnalyticsComponent::StaticClass()"},
-		{"_ZTV27USurvivorAnalyticsComponent", "vtable for USurvivorAnalyticsComponent"},
-	};
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Symbols) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("VELAnalytics", Exports);
-	ExpectNotExported("VELAnalytics", {"_ZN25UEmblemAnalyticsComponent11StaticClassEv"});
+	ExpectExports("VELAnalytics", StructRegistrationExports("FMatchInfoAnalytics"));
+	ExpectExports("VELAnalytics", ClassRegistrationExports("UAnalyticsManager"));
+	ExpectExports("VELAnalytics", {
+		"FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()",
+		"Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()",
+		"USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()",
+		"USurvivorAnalyticsComponent::StaticClass()",
+		"vtable for USurvivorAnalyticsComponent",
+	});
+	ExpectNotExported("VELAnalytics", {"UEmblemAnalyticsComponent::StaticClass()"});
 }

@@ -222,18 +222,18 @@ TEST_F(VELAnimationBudgetAllocatorTest, EveryWorldMakesItsOwnAllocator)
 TEST_F(VELAnimationBudgetAllocatorTest, ExportsWhatOtherModulesBuildOn)
 {
 	ExpectExports("VELAnimationBudgetAllocator", {
-		{"_ZN33UVELSkeletalMeshComponentBudgetedC1Ev", "UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()"},
-		{"_ZN33UVELSkeletalMeshComponentBudgeted21GetPrivateStaticClassEv", "UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()"},
-		{"_Z52Z_Construct_UClass_UVELSkeletalMeshComponentBudgetedv", "Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()"},
-		{"_Z63Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegisterv", "Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()"},
-		{"_ZN28UVELAnimationBudgetAllocatorC1Ev", "UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()"},
-		{"_ZN26ASkeletalMeshActorBudgetedC1Ev", "ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()"},
-		{"_ZN33UAnimBudgeterSignificanceStrategyC1Ev", "UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()"},
-		{"_ZN39USimpleAnimBudgeterSignificanceStrategyC1Ev", "USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()"},
-		{"_Z58Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategyv", "Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()"},
-		{"_ZN26FSkeletalMeshComponentDataC1Ev", "FSkeletalMeshComponentData::FSkeletalMeshComponentData()"},
-		{"_ZN26FSkeletalMeshComponentData12StaticStructEv", "FSkeletalMeshComponentData::StaticStruct()"},
-		{"_ZN33FRootPrerequisiteRegisteredHandleC1Ev", "FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()"},
-		{"_ZN36FVELAnimBudgetAllocatorComponentDataC1Ev", "FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()"},
+		"UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()",
+		"UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()",
+		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()",
+		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()",
+		"UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()",
+		"ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()",
+		"UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()",
+		"USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()",
+		"Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()",
+		"FSkeletalMeshComponentData::FSkeletalMeshComponentData()",
+		"FSkeletalMeshComponentData::StaticStruct()",
+		"FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()",
+		"FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()",
 	});
 }

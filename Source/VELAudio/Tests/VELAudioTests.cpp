@@ -45,18 +45,17 @@ TEST_F(VELAudioTest, PackageHoldsEveryTypeOfTheModule)
 TEST_F(VELAudioTest, ExportsWhatItsFormsGiveAndWhatVoiceLinesImport)
 {
 	ExpectExports("VELAudio", {
-		{"_ZN22UVELAudioSSOTSubsystemC1Ev", "UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()"},
-		{"_ZN30UPluginContentLocationManifestC1Ev", "UPluginContentLocationManifest::UPluginContentLocationManifest()"},
-		{"_ZN28UPluginContentWaapiReconcileC1Ev", "UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()"},
-		{"_ZN29UWwisePluginContentCommandletC1ERK18FObjectInitializer",
-			"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)"},
-		{"_ZN9USoundKit21GetPrivateStaticClassEv", "USoundKit::GetPrivateStaticClass()"},
-		{"_Z46Z_Construct_UEnum_VELAudio_EVELAudioStateGroupv", "Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()"},
-		{"_Z34Z_Construct_UScriptStruct_FVELVOIdv", "Z_Construct_UScriptStruct_FVELVOId()"},
-		{"_ZN8FVELVOIdC1Ev", "FVELVOId::FVELVOId()"},
+		"UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()",
+		"UPluginContentLocationManifest::UPluginContentLocationManifest()",
+		"UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()",
+		"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)",
+		"USoundKit::GetPrivateStaticClass()",
+		"Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()",
+		"Z_Construct_UScriptStruct_FVELVOId()",
+		"FVELVOId::FVELVOId()",
 	});
-	ExpectNotExported("VELAudio", {"_ZN22UVELAudioSSOTSubsystem21GetPrivateStaticClassEv",
-									  "_ZN29UWwisePluginContentCommandlet21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELAudio", {"UVELAudioSSOTSubsystem::GetPrivateStaticClass()",
+									  "UWwisePluginContentCommandlet::GetPrivateStaticClass()"});
 }
 
 // Not a configuration class: its values are its constructor's and nothing is read from a file.

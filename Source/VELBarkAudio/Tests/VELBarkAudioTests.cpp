@@ -41,11 +41,11 @@ TEST_F(VELBarkAudioTest, PackageHoldsEveryTypeOfTheModule)
 {
 	ExpectGameModule("VELBarkAudio", {.Classes = 9, .Structures = 7, .Enumerations = 6});
 	ExpectExports("VELBarkAudio", {
-		{"_ZN32UVELBarkSimpleConversationVOTaskC1Ev", "UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()"},
-		{"_ZN16UVELBarkCheat_VO21GetPrivateStaticClassEv", "UVELBarkCheat_VO::GetPrivateStaticClass()"},
-		{"_ZN34FVELBarkPossibleConversationVOInfoC1Ev", "FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()"},
+		"UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()",
+		"UVELBarkCheat_VO::GetPrivateStaticClass()",
+		"FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()",
 	});
-	ExpectNotExported("VELBarkAudio", {"_ZN32UVELBarkSimpleConversationVOTask21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELBarkAudio", {"UVELBarkSimpleConversationVOTask::GetPrivateStaticClass()"});
 }
 
 // Every class is concrete and derives from the KilnBark or game base it extends, so
@@ -209,9 +209,9 @@ TEST_F(VELBarkAudioTest, TheGameTypesItUsesAreThere)
 	UClass* CheatBase = Types("VELBark").Class("VELBarkCheat_Base");
 	EXPECT_TRUE(CheatBase->HasAllClassFlags(CLASS_Abstract | CLASS_MinimalAPI));
 	ExpectExports("VELBark", {
-		{"_ZN18UVELBarkCheat_BaseC2Ev", "UVELBarkCheat_Base::UVELBarkCheat_Base()"},
-		{"_ZN18UVELBarkCheat_BaseC2ER13FVTableHelper", "UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)"},
-		{"_Z37Z_Construct_UClass_UVELBarkCheat_Basev", "Z_Construct_UClass_UVELBarkCheat_Base()"},
+		"UVELBarkCheat_Base::UVELBarkCheat_Base()",
+		"UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)",
+		"Z_Construct_UClass_UVELBarkCheat_Base()",
 	});
 	UEnum* Target = Types("VELBark").Enum("EVELBarkTargetObject");
 	EXPECT_EQ(Target->CppForm, UEnum::ECppForm::EnumClass);

@@ -79,14 +79,13 @@ TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
 TEST_F(VELDescriptionsTest, ExportsTheRowConstructionAndEnumerationAccessors)
 {
 	ExpectExports("VELDescriptions", {
-		{"_ZN19FKeywordDescriptionC1Ev", "FKeywordDescription::FKeywordDescription()"},
-		{"_ZN19FKeywordDescription12StaticStructEv", "FKeywordDescription::StaticStruct()"},
-		{"_Z10StaticEnumI27EKeywordDescriptionCategoryEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionCategory>()"},
-		{"_Z10StaticEnumI35EKeywordDescriptionTextFormattingIdEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()"},
-		{"_Z10StaticEnumI8ETagTypeEP5UEnumv", "UEnum* StaticEnum<ETagType>()"},
-		{"_Z61Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategoryv", "Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()"},
-		{"_Z69Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingIdv",
-			"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()"},
-		{"_Z42Z_Construct_UEnum_VELDescriptions_ETagTypev", "Z_Construct_UEnum_VELDescriptions_ETagType()"},
+		"FKeywordDescription::FKeywordDescription()",
+		"FKeywordDescription::StaticStruct()",
+		"UEnum* StaticEnum<EKeywordDescriptionCategory>()",
+		"UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()",
+		"UEnum* StaticEnum<ETagType>()",
+		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()",
+		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()",
+		"Z_Construct_UEnum_VELDescriptions_ETagType()",
 	});
 }

@@ -272,20 +272,20 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 TEST_F(VELFXTest, ExportsOnlyConstructionOfTheMinimalClassesAndValues)
 {
 	ExpectExports("VELFX", {
-		{"_ZN14UVELFXInstanceC1Ev", "UVELFXInstance::UVELFXInstance()"},
-		{"_ZN14UVELFXInstanceC1ER13FVTableHelper", "UVELFXInstance::UVELFXInstance(FVTableHelper&)"},
-		{"_ZN14UVELFXInstanceD1Ev", "UVELFXInstance::~UVELFXInstance()"},
-		{"_ZN14UVELFXInstance21GetPrivateStaticClassEv", "UVELFXInstance::GetPrivateStaticClass()"},
-		{"_ZN23UVELFXRegistryComponentC1Ev", "UVELFXRegistryComponent::UVELFXRegistryComponent()"},
-		{"_ZN23UVELFXRegistryComponentC1ER13FVTableHelper", "UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)"},
-		{"_ZN23UVELFXRegistryComponentD1Ev", "UVELFXRegistryComponent::~UVELFXRegistryComponent()"},
-		{"_ZN18FVELFXAttachParamsC1Ev", "FVELFXAttachParams::FVELFXAttachParams()"},
-		{"_ZN18FVELFXAttachParams12StaticStructEv", "FVELFXAttachParams::StaticStruct()"},
-		{"_ZN30FVELFXRegistryEditorSystemInfoC1Ev", "FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()"},
-		{"_ZN20FVELFXParameterStoreC1Ev", "FVELFXParameterStore::FVELFXParameterStore()"},
-		{"_ZN20FVELFXParameterStore12StaticStructEv", "FVELFXParameterStore::StaticStruct()"},
-		{"_Z10StaticEnumI18EVELFXAttachMethodEP5UEnumv", "UEnum* StaticEnum<EVELFXAttachMethod>()"},
-		{"_Z42Z_Construct_UEnum_VELFX_EVELFXAttachMethodv", "Z_Construct_UEnum_VELFX_EVELFXAttachMethod()"},
+		"UVELFXInstance::UVELFXInstance()",
+		"UVELFXInstance::UVELFXInstance(FVTableHelper&)",
+		"UVELFXInstance::~UVELFXInstance()",
+		"UVELFXInstance::GetPrivateStaticClass()",
+		"UVELFXRegistryComponent::UVELFXRegistryComponent()",
+		"UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)",
+		"UVELFXRegistryComponent::~UVELFXRegistryComponent()",
+		"FVELFXAttachParams::FVELFXAttachParams()",
+		"FVELFXAttachParams::StaticStruct()",
+		"FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()",
+		"FVELFXParameterStore::FVELFXParameterStore()",
+		"FVELFXParameterStore::StaticStruct()",
+		"UEnum* StaticEnum<EVELFXAttachMethod>()",
+		"Z_Construct_UEnum_VELFX_EVELFXAttachMethod()",
 	});
-	ExpectNotExported("VELFX", {"_ZN23UVELFXRegistryComponent8AddFXTagERK12FGameplayTag", "_ZNK23UVELFXRegistryComponent12HasFXSystemsEv"});
+	ExpectNotExported("VELFX", {"UVELFXRegistryComponent::AddFXTag(FGameplayTag const&)", "UVELFXRegistryComponent::HasFXSystems() const"});
 }

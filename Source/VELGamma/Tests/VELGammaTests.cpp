@@ -28,7 +28,7 @@ TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
 TEST_F(VELGammaTest, ExportsTheClass)
 {
 	ExpectExports("VELGamma", {
-		{"_ZN15UGammaSubsystemC1Ev", "UGammaSubsystem::UGammaSubsystem()"},
-		{"_ZN15UGammaSubsystem21GetPrivateStaticClassEv", "UGammaSubsystem::GetPrivateStaticClass()"},
+		"UGammaSubsystem::UGammaSubsystem()",
+		"UGammaSubsystem::GetPrivateStaticClass()",
 	});
 }

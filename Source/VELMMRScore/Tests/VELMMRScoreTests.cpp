@@ -358,18 +358,18 @@ TEST_F(VELMMRScoreTest, TheScoringLogReachesOnlyTheOwningClient)
 TEST_F(VELMMRScoreTest, ExportsTheComponentCategoryAndActionWholeAndOtherwiseConstruction)
 {
 	ExpectExports("VELMMRScore", {
-		{"_ZN18UMMRScoreComponentC1Ev", "UMMRScoreComponent::UMMRScoreComponent()"},
-		{"_ZN18UMMRScoreComponent21GetPrivateStaticClassEv", "UMMRScoreComponent::GetPrivateStaticClass()"},
-		{"_ZNK18UMMRScoreComponent20Client_DebugSendLogsERK7FString", "UMMRScoreComponent::Client_DebugSendLogs(FString const&) const"},
-		{"_ZN18UMMRScoreComponent28Authority_OnLevelReadyToPlayEv", "UMMRScoreComponent::Authority_OnLevelReadyToPlay()"},
-		{"_ZN17UMMRScoreCategory21GetPrivateStaticClassEv", "UMMRScoreCategory::GetPrivateStaticClass()"},
-		{"_ZN15UMMRScoreAction21GetPrivateStaticClassEv", "UMMRScoreAction::GetPrivateStaticClass()"},
-		{"_ZN25UMMRScoreWinThresholdDataC1Ev", "UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()"},
-		{"_ZN38UMMRScoreActionValueTracker_EventBasedC1Ev", "UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()"},
-		{"_ZN21FMMRScoreWinThresholdC1Ev", "FMMRScoreWinThreshold::FMMRScoreWinThreshold()"},
-		{"_ZN18FKillerStealthInfoC1Ev", "FKillerStealthInfo::FKillerStealthInfo()"},
-		{"_ZN18FKillerStealthInfo12StaticStructEv", "FKillerStealthInfo::StaticStruct()"},
+		"UMMRScoreComponent::UMMRScoreComponent()",
+		"UMMRScoreComponent::GetPrivateStaticClass()",
+		"UMMRScoreComponent::Client_DebugSendLogs(FString const&) const",
+		"UMMRScoreComponent::Authority_OnLevelReadyToPlay()",
+		"UMMRScoreCategory::GetPrivateStaticClass()",
+		"UMMRScoreAction::GetPrivateStaticClass()",
+		"UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()",
+		"UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()",
+		"FMMRScoreWinThreshold::FMMRScoreWinThreshold()",
+		"FKillerStealthInfo::FKillerStealthInfo()",
+		"FKillerStealthInfo::StaticStruct()",
 	});
-	ExpectNotExported("VELMMRScore", {"_ZN25UMMRScoreWinThresholdData21GetPrivateStaticClassEv",
-		"_ZN38UMMRScoreActionValueTracker_EventBased21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELMMRScore", {"UMMRScoreWinThresholdData::GetPrivateStaticClass()",
+		"UMMRScoreActionValueTracker_EventBased::GetPrivateStaticClass()"});
 }

@@ -83,12 +83,12 @@ TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 TEST_F(VELOnlineLobbyMonitorTest, ExportsBothClassesWholeAndTheRowsConstruction)
 {
 	ExpectExports("VELOnlineLobbyMonitor", {
-		{"_ZN22UVELOnlineLobbyMonitorC1Ev", "UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()"},
-		{"_ZN22UVELOnlineLobbyMonitorC1ER13FVTableHelper", "UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)"},
-		{"_ZN22UVELOnlineLobbyMonitor21GetPrivateStaticClassEv", "UVELOnlineLobbyMonitor::GetPrivateStaticClass()"},
-		{"_ZN32UVELOnlineLobbyReadyToTravelRuleC1Ev", "UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()"},
-		{"_ZN32UVELOnlineLobbyReadyToTravelRule21GetPrivateStaticClassEv", "UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()"},
-		{"_ZN29FVELOnlineLobbyMonitorRowTypeC1Ev", "FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()"},
-		{"_ZN29FVELOnlineLobbyMonitorRowType12StaticStructEv", "FVELOnlineLobbyMonitorRowType::StaticStruct()"},
+		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()",
+		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)",
+		"UVELOnlineLobbyMonitor::GetPrivateStaticClass()",
+		"UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()",
+		"UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()",
+		"FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()",
+		"FVELOnlineLobbyMonitorRowType::StaticStruct()",
 	});
 }

@@ -49,11 +49,11 @@ TEST_F(VELRouterTest, DefaultParameterIsZeroEmptyAndFalseDespiteItsName)
 TEST_F(VELRouterTest, ExportsTheClassTheParameterConstructionAndTheEnumerationAccessor)
 {
 	ExpectExports("VELRouter", {
-		{"_ZN16URouterSubsystemC1Ev", "URouterSubsystem::URouterSubsystem()"},
-		{"_ZN16URouterSubsystem21GetPrivateStaticClassEv", "URouterSubsystem::GetPrivateStaticClass()"},
-		{"_ZN21FTestUStructParameterC1Ev", "FTestUStructParameter::FTestUStructParameter()"},
-		{"_ZN21FTestUStructParameter12StaticStructEv", "FTestUStructParameter::StaticStruct()"},
-		{"_Z10StaticEnumI16ETestRoutingEnumEP5UEnumv", "UEnum* StaticEnum<ETestRoutingEnum>()"},
-		{"_Z44Z_Construct_UEnum_VELRouter_ETestRoutingEnumv", "Z_Construct_UEnum_VELRouter_ETestRoutingEnum()"},
+		"URouterSubsystem::URouterSubsystem()",
+		"URouterSubsystem::GetPrivateStaticClass()",
+		"FTestUStructParameter::FTestUStructParameter()",
+		"FTestUStructParameter::StaticStruct()",
+		"UEnum* StaticEnum<ETestRoutingEnum>()",
+		"Z_Construct_UEnum_VELRouter_ETestRoutingEnum()",
 	});
 }

@@ -70,12 +70,12 @@ TEST_F(VELTechArtUtilsRuntimeTest, NewInputsAreAFloatParameterAndAnEmptyIdentity
 TEST_F(VELTechArtUtilsRuntimeTest, ExportsItsTypes)
 {
 	ExpectExports("VELTechArtUtilsRuntime", {
-		{"_ZN23USplineHdaMeshComponentC1Ev", "USplineHdaMeshComponent::USplineHdaMeshComponent()"},
-		{"_ZN23USplineHdaMeshComponent21GetPrivateStaticClassEv", "USplineHdaMeshComponent::GetPrivateStaticClass()"},
-		{"_ZN14FHdaParamValueC1Ev", "FHdaParamValue::FHdaParamValue()"},
-		{"_ZN14FHdaParamValue12StaticStructEv", "FHdaParamValue::StaticStruct()"},
-		{"_ZN11FSplineDataC1Ev", "FSplineData::FSplineData()"},
-		{"_ZN11FSplineData12StaticStructEv", "FSplineData::StaticStruct()"},
-		{"_Z10StaticEnumI13EHdaParamTypeEP5UEnumv", "UEnum* StaticEnum<EHdaParamType>()"},
+		"USplineHdaMeshComponent::USplineHdaMeshComponent()",
+		"USplineHdaMeshComponent::GetPrivateStaticClass()",
+		"FHdaParamValue::FHdaParamValue()",
+		"FHdaParamValue::StaticStruct()",
+		"FSplineData::FSplineData()",
+		"FSplineData::StaticStruct()",
+		"UEnum* StaticEnum<EHdaParamType>()",
 	});
 }

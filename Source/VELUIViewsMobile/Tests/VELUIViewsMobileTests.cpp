@@ -15,10 +15,10 @@ namespace
 	UClass* WidgetClass(std::string_view Name) { return Types("VELUIViewsMobile").Class(Name); }
 
 	template <typename T>
-	T* ExportedByViews(const char* Symbol)
+	T* ExportedByViews(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("VELUIViewsMobile", Symbol);
-		if (!Address) LookupFailed(std::string("VELUIViewsMobile exports no ") + Symbol);
+		void* Address = ExportedSymbol("VELUIViewsMobile", Declaration);
+		if (!Address) LookupFailed(std::string("VELUIViewsMobile exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
@@ -168,10 +168,10 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 	Binding.BindUFunction(NewObject<UObject>(nullptr, Handler), "OnSynchronizeProperties");
 	FMulticastScriptDelegate Bound;
 	Bound.AddUnique(Binding);
-	for (const char* Invoker : {"_ZN20UUMGBaseButtonWidget36FOnBaseButtonClicked_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget36FOnBaseButtonPressed_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget37FOnBaseButtonReleased_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget38FOnBaseButtonLongPress_DelegateWrapperERK24FMulticastScriptDelegate"})
+	for (const char* Invoker : {"UUMGBaseButtonWidget::FOnBaseButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonPressed_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonReleased_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonLongPress_DelegateWrapper(FMulticastScriptDelegate const&)"})
 	{
 		const int32 Before = Calls;
 		ExportedByViews<void(const FMulticastScriptDelegate&)>(Invoker)(Bound);
@@ -187,7 +187,7 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 	PageBinding.BindUFunction(NewObject<UObject>(nullptr, List), "OnPageShown");
 	FMulticastScriptDelegate Pages;
 	Pages.AddUnique(PageBinding);
-	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>("_Z46FOnScrollListPageButtonClicked_DelegateWrapperRK24FMulticastScriptDelegatei")(Pages, 3);
+	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>("FOnScrollListPageButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&, int)")(Pages, 3);
 	EXPECT_EQ(Heard, 3);
 }
 

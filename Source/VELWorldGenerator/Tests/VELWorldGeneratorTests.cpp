@@ -1,7 +1,6 @@
 #include "ModuleTest.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
-#include <dlfcn.h>
 
 using namespace ReflectionTest;
 
@@ -97,16 +96,11 @@ TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
 TEST_F(VELWorldGeneratorTest, ExportsTheNodeAndImportsTheFlowNodeBase)
 {
 	ExpectExports("VELWorldGenerator", {
-		{"_ZN26UVELWorldGeneratorFlowNodeC1Ev", "UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()"},
-		{"_ZN26UVELWorldGeneratorFlowNode21GetPrivateStaticClassEv", "UVELWorldGeneratorFlowNode::GetPrivateStaticClass()"},
-		{"_ZN26UVELWorldGeneratorFlowNode21IsGenerationCompletedEv", "UVELWorldGeneratorFlowNode::IsGenerationCompleted()"},
+		"UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()",
+		"UVELWorldGeneratorFlowNode::GetPrivateStaticClass()",
+		"UVELWorldGeneratorFlowNode::IsGenerationCompleted()",
 	});
 	// The base's construction comes from the flow library, not a copy of its own.
-	void* Handle = dlopen(*FModuleManager::GetLibraryFileName("VELWorldGenerator"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Handle);
-	Dl_info Info{};
-	void* BaseConstructor = dlsym(Handle, "_ZN13UKilnFlowNodeC2Ev");
-	ASSERT_TRUE(BaseConstructor && dladdr(BaseConstructor, &Info));
-	EXPECT_TRUE(std::string_view(Info.dli_fname).ends_with(FModuleManager::GetLibraryFileName("KilnFlow").View()));
-	dlclose(Handle);
+	ExpectNotExported("VELWorldGenerator", {"UKilnFlowNode::UKilnFlowNode()"});
+	ExpectExports("KilnFlow", {"UKilnFlowNode::UKilnFlowNode()"});
 }

@@ -89,9 +89,9 @@ TEST_F(VfxToolkitTest, SwitchesLeaveEveryComponentAsItWas)
 TEST_F(VfxToolkitTest, ExportsBothClasses)
 {
 	ExpectExports("VfxToolkit", {
-		{"_ZN8ABaseVFXC1Ev", "ABaseVFX::ABaseVFX()"},
-		{"_ZN8ABaseVFX21GetPrivateStaticClassEv", "ABaseVFX::GetPrivateStaticClass()"},
-		{"_ZN11UVfxToolkitC1Ev", "UVfxToolkit::UVfxToolkit()"},
-		{"_ZN11UVfxToolkit23SetParticleSystemActiveEP18UFXSystemComponentbb", "UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)"},
+		"ABaseVFX::ABaseVFX()",
+		"ABaseVFX::GetPrivateStaticClass()",
+		"UVfxToolkit::UVfxToolkit()",
+		"UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)",
 	});
 }

@@ -57,10 +57,10 @@ namespace
 
 	// What the module's library exports under Symbol, as another library links it.
 	template <typename T>
-	T* Exported(const char* Symbol)
+	T* Exported(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("ViewModelKit", Symbol);
-		if (!Address) LookupFailed(std::string("ViewModelKit exports no ") + Symbol);
+		void* Address = ExportedSymbol("ViewModelKit", Declaration);
+		if (!Address) LookupFailed(std::string("ViewModelKit exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
@@ -603,22 +603,20 @@ TEST_F(ViewModelKitTest, ClassesWithoutOwnFieldsAnswerTheirParentsDescriptor)
 TEST_F(ViewModelKitTest, FieldIdentifiersAreExportedForOtherLibraries)
 {
 	ExpectExports("ViewModelKit", {
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor7_itemIdE", "UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::_itemId"},
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor19GetIsAllowedTooltipE",
-			"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::GetIsAllowedTooltip"},
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor9AllFieldsE", "UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::AllFields"},
-		{"_ZN9UButtonVM33FFieldNotificationClassDescriptor14ActionDelegateE", "UButtonVM::FFieldNotificationClassDescriptor::ActionDelegate"},
-		{"_ZN18UHudSelfRecoveryVMC1Ev", "UHudSelfRecoveryVM::UHudSelfRecoveryVM()"},
-		{"_Z41Z_Construct_UClass_UHudTimedEffectMeterVMv", "Z_Construct_UClass_UHudTimedEffectMeterVM()"},
-		{"_Z39Z_Construct_UClass_UHudSurvivorPlayerVMv", "Z_Construct_UClass_UHudSurvivorPlayerVM()"},
-		{"_Z51Z_Construct_UScriptStruct_FHudPlayerSubVMsContainerv", "Z_Construct_UScriptStruct_FHudPlayerSubVMsContainer()"},
-		{"_ZN16UCustomizationVM33FFieldNotificationClassDescriptor15_specialContentE",
-			"UCustomizationVM::FFieldNotificationClassDescriptor::_specialContent"},
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::_itemId",
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::GetIsAllowedTooltip",
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::AllFields",
+		"UButtonVM::FFieldNotificationClassDescriptor::ActionDelegate",
+		"UHudSelfRecoveryVM::UHudSelfRecoveryVM()",
+		"Z_Construct_UClass_UHudTimedEffectMeterVM()",
+		"Z_Construct_UClass_UHudSurvivorPlayerVM()",
+		"Z_Construct_UScriptStruct_FHudPlayerSubVMsContainer()",
+		"UCustomizationVM::FFieldNotificationClassDescriptor::_specialContent",
 	});
 	using FFieldIdConstant = const FFieldId;
-	const FFieldId& ItemType = *Exported<FFieldIdConstant>("_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor8ItemTypeE");
+	const FFieldId& ItemType = *Exported<FFieldIdConstant>("UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::ItemType");
 	EXPECT_EQ(ItemType, FFieldId(FName("ItemType"), 24)) << "declared second, indexed 24th";
-	const FFieldId& Meter = *Exported<FFieldIdConstant>("_ZN20UHudSurvivorPlayerVM33FFieldNotificationClassDescriptor26_antiCampSelfUnhookMeterVME");
+	const FFieldId& Meter = *Exported<FFieldIdConstant>("UHudSurvivorPlayerVM::FFieldNotificationClassDescriptor::_antiCampSelfUnhookMeterVM");
 	EXPECT_EQ(Meter, FFieldId(FName("_antiCampSelfUnhookMeterVM"), 7)) << "after the player's seven";
 }
 
@@ -750,7 +748,7 @@ TEST_F(ViewModelKitTest, CreateDebugDataRunsTheContentOverrideOrTheEmptyNativeBo
 	ASSERT_TRUE(AddScriptFunction(Script, "CreateDebugData", [&Calls](UObject*, void*) { ++Calls; }));
 
 	// What native code calls: it finds the function by name and picks the body by the owning class.
-	auto* CreateDebugData = Exported<void(UObject*)>("_ZN14UViewModelBase15CreateDebugDataEv");
+	auto* CreateDebugData = Exported<void(UObject*)>("UViewModelBase::CreateDebugData()");
 	UObject* Native = NewObject<UObject>(nullptr, ClassNamed("BugReportVM"));
 	UObject* Content = NewObject<UObject>(nullptr, Script);
 	CreateDebugData(Native);
@@ -802,13 +800,13 @@ TEST_F(ViewModelKitTest, PackageDelegatesAndTheirInvokers)
 	FMulticastScriptDelegate Bound;
 	Bound.AddUnique(Binding);
 	const char* Invokers[] = {
-		"_Z60FOnCollectionMenuBackActionTriggeredDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z53FOnConsentAcceptButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z54FOnConsentDeclineButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z41FOnConsentEnteredDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z50FOnVelStatsUpdateRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z46FOnIntroMovieRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z49FSpectateToggleVisibilityDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
+		"FOnCollectionMenuBackActionTriggeredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentAcceptButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentDeclineButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentEnteredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnVelStatsUpdateRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnIntroMovieRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FSpectateToggleVisibilityDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
 	};
 	for (const char* Invoker : Invokers)
 	{
@@ -845,7 +843,7 @@ TEST_F(ViewModelKitTest, ShouldBeSelectedAnswersThroughItsOutParameterOnlyWhenIn
 
 	// The invoker hands the caller's bool to the bound function and copies its answer back;
 	// unbound, it calls nothing and leaves the caller's bool as it was.
-	auto* Invoke = Exported<void(const FScriptDelegate&, bool&)>("_Z41FShouldBeSelectedDelegate_DelegateWrapperRK15FScriptDelegateRb");
+	auto* Invoke = Exported<void(const FScriptDelegate&, bool&)>("FShouldBeSelectedDelegate_DelegateWrapper(FScriptDelegate const&, bool&)");
 	for (const bool bCaller : {false, true})
 	{
 		bool bSelected = bCaller;
@@ -1189,23 +1187,23 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 	} Cases[] = {
 		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", ConstParam}}, nullptr},
 		{"CharacterRootVM.OnSelectCharacterRoleRequested", {{"PlayerRole", "EPlayerRole", ConstParam}}, nullptr},
-		{"StatusEffectViewModel.WidgetResetDelegate", {}, "_ZN22UStatusEffectViewModel36FWidgetResetDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"StatusEffectViewModel.WidgetResetDelegate", {}, "UStatusEffectViewModel::FWidgetResetDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"StatusEffectViewModel.VisibilitySetDelegate", {{"InVisibility", "bool", InParam}}, nullptr},
 		{"InteractionProgressViewModel.InputProgressUpdatedDelegate", {},
-			"_ZN29UInteractionProgressViewModel45FInputProgressUpdatedDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FInputProgressUpdatedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"InteractionProgressViewModel.InputProgressPromptVisibilitySetDelegate", {{"visibility", "bool", ConstParam}}, nullptr},
 		{"InteractionProgressViewModel.HemorrhageAnimationPlayed", {},
-			"_ZN29UInteractionProgressViewModel42FHemorrhageAnimationPlayed_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FHemorrhageAnimationPlayed_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"InteractionProgressViewModel.HemorrhageAnimationCompletedDelegate", {},
-			"_ZN29UInteractionProgressViewModel53FHemorrhageAnimationCompletedDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FHemorrhageAnimationCompletedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		// Requests whose handlers live in the UI models; no view model holds one of these.
 		{"MatchmakingRootVM.OnAddBotRequested", {{"slot", "int32", ConstParam}}, nullptr},
-		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "_ZN18UMatchmakingRootVM38FOnPartyLeaveRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "UMatchmakingRootVM::FOnPartyLeaveRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"MatchmakingRootVM.OnSwapLocalPlayerRoleRequested", {},
-			"_ZN18UMatchmakingRootVM47FOnSwapLocalPlayerRoleRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UMatchmakingRootVM::FOnSwapLocalPlayerRoleRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}, nullptr},
-		{"RiftRootVM.OnRiftTransitionRequested", {}, "_ZN11URiftRootVM42FOnRiftTransitionRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
-		{"PlayerProfileRootVM.OnExitGameRequested", {}, "_ZN20UPlayerProfileRootVM36FOnExitGameRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"RiftRootVM.OnRiftTransitionRequested", {}, "URiftRootVM::FOnRiftTransitionRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"PlayerProfileRootVM.OnExitGameRequested", {}, "UPlayerProfileRootVM::FOnExitGameRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	int32 Calls = 0;
 	FScriptDelegate Binding;
@@ -1248,8 +1246,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 			EXPECT_EQ(CastField<FMulticastDelegateProperty>(*It), nullptr) << Root << "." << *It->GetName();
 		}
 	}
-	ExpectExports("ViewModelKit", {{"_ZN16UCharacterRootVM43FOnSelectCharacterRequested_DelegateWrapperERK24FMulticastScriptDelegatePK12UCharacterVM",
-		"UCharacterRootVM::FOnSelectCharacterRequested_DelegateWrapper(FMulticastScriptDelegate const&, UCharacterVM const*)"}});
+	ExpectExports("ViewModelKit", {"UCharacterRootVM::FOnSelectCharacterRequested_DelegateWrapper(FMulticastScriptDelegate const&, UCharacterVM const*)"});
 }
 
 TEST_F(ViewModelKitTest, RequestDelegatesReachEveryBoundHandlerAndNoneWithout)
@@ -1261,11 +1258,11 @@ TEST_F(ViewModelKitTest, RequestDelegatesReachEveryBoundHandlerAndNoneWithout)
 		const char* Property;
 		const char* Invoker;
 	} Cases[] = {
-		{"ConsentRootVM", "OnConsentEnterDelegate", "_Z41FOnConsentEnteredDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "_Z53FOnConsentAcceptButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "_Z54FOnConsentDeclineButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "_Z46FOnIntroMovieRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "_Z50FOnVelStatsUpdateRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"ConsentRootVM", "OnConsentEnterDelegate", "FOnConsentEnteredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "FOnConsentAcceptButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "FOnConsentDeclineButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "FOnIntroMovieRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "FOnVelStatsUpdateRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	int32 Calls = 0;
 	UObject* Handler = CountingHandler(Calls);

@@ -37,7 +37,7 @@ TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
 	for (UClass* Class : {Source, Table}) EXPECT_EQ(Class->Children, nullptr) << *Class->GetName();
 
 	ExpectExports("KilnDataLoader", {
-		{"_Z54Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegisterv", "Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()"},
+		"Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()",
 	});
 }
 

@@ -87,9 +87,9 @@ TEST_F(KilnDataManagementTest, RegistersSlotsReferencesComponentsAndInterfaces)
 		{{"ReturnValue", "UKilnDataManagerComponent*", ReturnParam}}});
 
 	ExpectExports("KilnDataManagement", {
-		{"_Z42Z_Construct_UScriptStruct_FKilnDataWeakPtrv", "Z_Construct_UScriptStruct_FKilnDataWeakPtr()"},
-		{"_ZN16FKilnDataWeakPtrC1Ev", "FKilnDataWeakPtr::FKilnDataWeakPtr()"},
-		{"_Z11GetTypeHashRK23FKilnDefinitionDataSlot", "GetTypeHash(FKilnDefinitionDataSlot const&)"},
+		"Z_Construct_UScriptStruct_FKilnDataWeakPtr()",
+		"FKilnDataWeakPtr::FKilnDataWeakPtr()",
+		"GetTypeHash(FKilnDefinitionDataSlot const&)",
 	});
 }
 

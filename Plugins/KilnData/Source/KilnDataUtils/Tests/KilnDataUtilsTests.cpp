@@ -17,8 +17,8 @@ TEST_F(KilnDataUtilsTest, RegistersOnlyThePropertyDataRecord)
 	});
 	ExpectDefaults(PropertyData, {{"RegistryId", R"({"RegistryType":{"Name":"None"},"ItemName":"None"})"}, {"Alias", R"("None")"}, {"Data", R"("")"}});
 	ExpectExports("KilnDataUtils", {
-		{"_Z43Z_Construct_UScriptStruct_FKilnPropertyDatav", "Z_Construct_UScriptStruct_FKilnPropertyData()"},
-		{"_ZN17FKilnPropertyDataC1Ev", "FKilnPropertyData::FKilnPropertyData()"},
-		{"_ZN17FKilnPropertyData12StaticStructEv", "FKilnPropertyData::StaticStruct()"},
+		"Z_Construct_UScriptStruct_FKilnPropertyData()",
+		"FKilnPropertyData::FKilnPropertyData()",
+		"FKilnPropertyData::StaticStruct()",
 	});
 }

@@ -803,26 +803,24 @@ TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
 TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)
 {
 	ExpectExports("KilnFlow", {
-		{"_ZN19FReplicatedNodeItemC1Ev", "FReplicatedNodeItem::FReplicatedNodeItem()"},
-		{"_ZN19FReplicatedNodeItem12StaticStructEv", "FReplicatedNodeItem::StaticStruct()"},
-		{"_ZN20FReplicatedNodeArrayC1Ev", "FReplicatedNodeArray::FReplicatedNodeArray()"},
-		{"_ZN20FReplicatedNodeArray12StaticStructEv", "FReplicatedNodeArray::StaticStruct()"},
-		{"_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv",
-			"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"},
-		{"_ZN16FBufferedRPCCallC1Ev", "FBufferedRPCCall::FBufferedRPCCall()"},
-		{"_ZN16FBufferedRPCCall12StaticStructEv", "FBufferedRPCCall::StaticStruct()"},
-		{"_ZN23FPendingReplicatedActorC1Ev", "FPendingReplicatedActor::FPendingReplicatedActor()"},
-		{"_ZN23FPendingReplicatedActor12StaticStructEv", "FPendingReplicatedActor::StaticStruct()"},
-		{"_ZN13UKilnFlowNodeC1Ev", "UKilnFlowNode::UKilnFlowNode()"},
-		{"_ZN13UKilnFlowNodeC1ER13FVTableHelper", "UKilnFlowNode::UKilnFlowNode(FVTableHelper&)"},
-		{"_ZN13UKilnFlowNode21GetPrivateStaticClassEv", "UKilnFlowNode::GetPrivateStaticClass()"},
-		{"_ZN23UKilnReplicatedFlowNode44OnReplicationStarted_Internal_ImplementationEP17APlayerController",
-			"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)"},
+		"FReplicatedNodeItem::FReplicatedNodeItem()",
+		"FReplicatedNodeItem::StaticStruct()",
+		"FReplicatedNodeArray::FReplicatedNodeArray()",
+		"FReplicatedNodeArray::StaticStruct()",
+		"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()",
+		"FBufferedRPCCall::FBufferedRPCCall()",
+		"FBufferedRPCCall::StaticStruct()",
+		"FPendingReplicatedActor::FPendingReplicatedActor()",
+		"FPendingReplicatedActor::StaticStruct()",
+		"UKilnFlowNode::UKilnFlowNode()",
+		"UKilnFlowNode::UKilnFlowNode(FVTableHelper&)",
+		"UKilnFlowNode::GetPrivateStaticClass()",
+		"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)",
 	});
 
 	// The array replicates member by member, so its hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

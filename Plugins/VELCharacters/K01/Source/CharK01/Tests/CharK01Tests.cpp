@@ -4,7 +4,6 @@
 #include "AnimLayerUpdateInterface.h"
 #include "KillerDependentObjectInterface.h"
 #include "ModuleTest.h"
-#include <dlfcn.h>
 #include "ObjectStateProvider.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
@@ -26,28 +25,6 @@ namespace
 		"DisarmBearTrapInteraction", "SelfUntrap", "Untrap", "SlashedOutOfBearTrapInteraction", "TrapKillerInteraction", "TrapSurvivorInteraction",
 		"BearTrapAnimInstance", "SurvivorBearTrapAnimInstance", "TrapperAnimInstance", "Addon_Beartrap_05", "Addon_Beartrap_DisarmRevealer",
 		"Addon_Beartrap_RustedJaws", "IridescentStone"};
-
-	// Symbols of functions without parameters, with their demangled forms.
-	struct FExportList
-	{
-		std::vector<std::pair<std::string, std::string>> Texts;
-
-		void Add(const std::string& Name) { Texts.emplace_back("_Z" + std::to_string(Name.size()) + Name + "v", Name + "()"); }
-		void AddMember(const std::string& Class, const std::string& Name)
-		{
-			Texts.emplace_back("_ZN" + std::to_string(Class.size()) + Class + std::to_string(Name.size()) + Name + "Ev", Class + "::" + Name + "()");
-		}
-		void AddConstructor(const std::string& Class)
-		{
-			Texts.emplace_back("_ZN" + std::to_string(Class.size()) + Class + "C1Ev", Class + "::" + Class + "()");
-		}
-		std::vector<FExpectedExport> Exports() const
-		{
-			std::vector<FExpectedExport> Out;
-			for (const auto& [Symbol, Declaration] : Texts) Out.push_back({Symbol.c_str(), Declaration.c_str()});
-			return Out;
-		}
-	};
 }
 
 using CharK01Test = TModuleTest<"CharK01">;
@@ -107,23 +84,15 @@ TEST_F(CharK01Test, RegistersEighteenBlueprintableClassesAndTheTrapSetDelegate)
 
 TEST_F(CharK01Test, ExportsEachDefaultConstructorAndRegistrationAndTheDelegate)
 {
-	FExportList List;
-	for (const char* Name : Classes)
-	{
-		const std::string Native = std::string(std::string_view(Name) == "BearTrap" ? "A" : "U") + Name;
-		List.AddConstructor(Native);
-		List.Add("Z_Construct_UClass_" + Native);
-		List.Add("Z_Construct_UClass_" + Native + "_NoRegister");
-	}
-	List.Add("Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature");
-	// The animation instance of the trap is exported whole.
-	List.AddMember("UBearTrapAnimInstance", "StaticClass");
-	List.AddMember("UBearTrapAnimInstance", "StaticRegisterNativesUBearTrapAnimInstance");
-	std::vector<FExpectedExport> Exports = List.Exports();
-	Exports.push_back({"_Z35FOnIsTrapSetChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-		"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"});
-	Exports.push_back({"_ZN21UBearTrapAnimInstance12SetIsTrapSetEb", "UBearTrapAnimInstance::SetIsTrapSet(bool)"});
-	ExpectExports("CharK01", Exports);
+	for (const char* Name : Classes) ExpectExports("CharK01", ClassRegistrationExports(NativeClassName(Types().Class(Name))));
+	ExpectExports("CharK01", {
+		"Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature()",
+		"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+		// The animation instance of the trap is exported whole.
+		"UBearTrapAnimInstance::StaticClass()",
+		"UBearTrapAnimInstance::StaticRegisterNativesUBearTrapAnimInstance()",
+		"UBearTrapAnimInstance::SetIsTrapSet(bool)",
+	});
 }
 
 TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArguments)
@@ -148,10 +117,7 @@ TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArgumen
 	Delegate.Add(Binding);
 
 	using FWrapper = void (*)(const FMulticastScriptDelegate&);
-	void* Library = dlopen(*FModuleManager::GetLibraryFileName("CharK01"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Library);
-	auto Broadcast = reinterpret_cast<FWrapper>(dlsym(Library, "_Z35FOnIsTrapSetChanged_DelegateWrapperRK24FMulticastScriptDelegate"));
-	dlclose(Library);
+	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK01", "FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"));
 	ASSERT_TRUE(Broadcast);
 	Broadcast(Delegate);
 	Broadcast(Delegate);

@@ -11,11 +11,6 @@
 #include "UObject/CoreNet.h"
 #include "UObject/ScriptClass.h"
 #include <algorithm>
-#include <dlfcn.h>
-#include <elf.h>
-#include <fstream>
-#include <iterator>
-#include <link.h>
 #include <string>
 
 using namespace ReflectionTest;
@@ -38,50 +33,6 @@ namespace
 	const char* const Unexported[] = {"UK37CheatComponent", "AK37Power", "UK37AnimInstance", "AK37SurvivorCosmeticHelperActor",
 		"UK37CastleSpawnerGameStateComponent", "UK37BatAbilityFlyVelocityCalculationStrategy", "UK37TeleportInteraction", "UK37P01", "UK37P02",
 		"UK37P03"};
-
-	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
-
-	// The symbols that the loaded library of ModuleName takes from the loaded library of FromModule.
-	std::vector<std::string> SymbolsImportedFrom(const char* ModuleName, const char* FromModule)
-	{
-		struct FSearch
-		{
-			std::string File;
-			std::string Path;
-		} Search{*FModuleManager::GetLibraryFileName(ModuleName), {}};
-		dl_iterate_phdr(
-			[](dl_phdr_info* Info, size_t, void* Data) {
-				FSearch& Found = *static_cast<FSearch*>(Data);
-				if (!std::string_view(Info->dlpi_name).ends_with(Found.File)) return 0;
-				Found.Path = Info->dlpi_name;
-				return 1;
-			},
-			&Search);
-		std::ifstream File(Search.Path, std::ios::binary);
-		const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-		const std::string FromFile(*FModuleManager::GetLibraryFileName(FromModule));
-		void* From = dlopen(FromFile.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-		std::vector<std::string> Imported;
-		if (Bytes.size() < sizeof(ElfW(Ehdr)) || !From) return Imported;
-		const auto* Header = reinterpret_cast<const ElfW(Ehdr)*>(Bytes.data());
-		const auto* Sections = reinterpret_cast<const ElfW(Shdr)*>(Bytes.data() + Header->e_shoff);
-		for (int Section = 0; Section < Header->e_shnum; ++Section)
-		{
-			if (Sections[Section].sh_type != SHT_DYNSYM) continue;
-			const char* Names = Bytes.data() + Sections[Sections[Section].sh_link].sh_offset;
-			const auto* Symbols = reinterpret_cast<const ElfW(Sym)*>(Bytes.data() + Sections[Section].sh_offset);
-			for (size_t Index = 1; Index < Sections[Section].sh_size / sizeof(ElfW(Sym)); ++Index)
-			{
-				if (Symbols[Index].st_shndx != SHN_UNDEF || !Symbols[Index].st_name) continue;
-				const char* Name = Names + Symbols[Index].st_name;
-				Dl_info Info{};
-				void* Address = dlsym(From, Name);
-				if (Address && dladdr(Address, &Info) && std::string_view(Info.dli_fname).ends_with(FromFile)) Imported.emplace_back(Name);
-			}
-		}
-		dlclose(From);
-		return Imported;
-	}
 }
 
 using CharK37Test = TModuleTest<"CharK37">;
@@ -203,48 +154,25 @@ TEST_F(CharK37Test, RegistersSeventyBlueprintableClassesWithTheirBasesAndExportR
 
 TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestExportEverything)
 {
-	std::vector<std::string> Texts;
-	auto Add = [&](std::string Symbol, std::string Declaration) {
-		Texts.push_back(std::move(Symbol));
-		Texts.push_back(std::move(Declaration));
-	};
-	std::vector<std::string> Hidden;
-	for (const char* Native : Unexported)
+	for (const char* Name : Unexported)
 	{
-		Add("_ZN" + Mangled(Native) + "C1Ev", std::string(Native) + "::" + Native + "()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UClass_") + Native) + "v", std::string("Z_Construct_UClass_") + Native + "()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UClass_") + Native + "_NoRegister") + "v",
-			std::string("Z_Construct_UClass_") + Native + "_NoRegister()");
-		Hidden.push_back("_ZN" + Mangled(Native) + "21GetPrivateStaticClassEv");
+		ExpectExports("CharK37", ClassRegistrationExports(Name));
+		ExpectNotExported("CharK37", {StaticClassExport(Name)});
 	}
 	// Exported whole: the class's own registration and its members.
-	for (const char* Native : {"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
+	for (const char* Name : {"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
 	{
-		Add("_ZN" + Mangled(Native) + "21GetPrivateStaticClassEv", std::string(Native) + "::GetPrivateStaticClass()");
+		ExpectExports("CharK37", {StaticClassExport(Name)});
 	}
-	Add("_ZN15AK37FlamePillar21Multicast_HitSurvivorEP9ASurvivor", "AK37FlamePillar::Multicast_HitSurvivor(ASurvivor*)");
-	Add("_ZNK15AK37FlamePillar15GetPillarHeightEv", "AK37FlamePillar::GetPillarHeight() const");
+	ExpectExports("CharK37", {"AK37FlamePillar::Multicast_HitSurvivor(ASurvivor*)", "AK37FlamePillar::GetPillarHeight() const"});
 	// Structures: constructor, structure and registration; enumerations: their registration.
 	for (const char* Struct : {"FK37FlamePillarStateData", "FK37FlamePillarLineOfSightTolerance", "FK37ScentParticleSpawningData",
 			 "FK37CastleSpawnData", "FChestInRangeData"})
 	{
-		Add("_ZN" + Mangled(Struct) + "C1Ev", std::string(Struct) + "::" + Struct + "()");
-		Add("_ZN" + Mangled(Struct) + "12StaticStructEv", std::string(Struct) + "::StaticStruct()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UScriptStruct_") + Struct) + "v", std::string("Z_Construct_UScriptStruct_") + Struct + "()");
+		ExpectExports("CharK37", StructRegistrationExports(Struct));
 	}
-	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"})
-	{
-		const std::string Name = std::string("Z_Construct_UEnum_CharK37_") + Enum;
-		Add("_Z" + Mangled(Name) + "v", Name + "()");
-		Add("_Z10StaticEnumI" + Mangled(Enum) + "EP5UEnumv", std::string("UEnum* StaticEnum<") + Enum + ">()");
-	}
-	std::vector<FExpectedExport> Exports;
-	for (size_t Index = 0; Index < Texts.size(); Index += 2) Exports.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
-	ExpectExports("CharK37", Exports);
-	std::vector<const char*> HiddenSymbols;
-	for (const std::string& Symbol : Hidden) HiddenSymbols.push_back(Symbol.c_str());
-	HiddenSymbols.push_back("_ZN23UK37TeleportInteraction40Server_SetTeleportTarget_ImplementationEP20UTargetableComponent");
-	ExpectNotExported("CharK37", HiddenSymbols);
+	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"}) ExpectExports("CharK37", EnumRegistrationExports("CharK37", Enum));
+	ExpectNotExported("CharK37", {"UK37TeleportInteraction::Server_SetTeleportTarget_Implementation(UTargetableComponent*)"});
 }
 
 TEST_F(CharK37Test, ClassesKeptToTheModuleCanStillBeDerivedInBlueprints)

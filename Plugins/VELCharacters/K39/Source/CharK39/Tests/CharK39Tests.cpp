@@ -2,6 +2,7 @@
 // replicated states, the tentacles actor and targeting, interactions, powerup mode
 // and infection, perks, add-ons, animation instances and cosmetic actors, checked
 // through the registry.
+#include "ActorTestSupport.h"
 #include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
@@ -44,28 +45,11 @@ namespace
 
 	UClass* ClassNamed(std::string_view Name) { return Types("CharK39").Class(Name); }
 
-	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
-
-	// The C++ name of a registered class: its prefix letter and its name.
-	std::string NativeName(const UClass* Class) { return (Class->IsChildOf(AActor::StaticClass()) ? "A" : "U") + std::string(*Class->GetName()); }
-
-	// A component of Class, or of a Blueprint of it, on Actor that replicates.
-	UActorComponent* AddReplicatedComponent(AActor* Actor, UClass* Class)
-	{
-		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(Class, Actor, NAME_None));
-		if (!Component) LookupFailed("no component of " + std::string(Class->GetPathName().View()));
-		Component->SetIsReplicated(true);
-		return Component;
-	}
-	UActorComponent* AddReplicatedComponent(AActor* Actor, std::string_view Class) { return AddReplicatedComponent(Actor, ClassNamed(Class)); }
-
 	// The structure value that the property Name holds inside Container.
 	void* StructIn(const UStruct* Owner, void* Container, std::string_view Name)
 	{
 		return FindProperty<FStructProperty>(Owner, Name)->ContainerPtrToValuePtr<void>(Container);
 	}
-
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
 
 	enum EKind : uint8
 	{
@@ -204,52 +188,22 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 
 TEST_F(CharK39Test, ExportsRegistrationOfEveryTypeAndWholeClassesOnlyWhereDeclared)
 {
-	// Symbols with their declarations, so that a failure reads as C++.
-	std::vector<std::pair<std::string, std::string>> Exported;
-	std::vector<std::string> Hidden;
-	auto AddFunction = [&](const std::string& Name) { Exported.emplace_back("_Z" + Mangled(Name) + "v", Name + "()"); };
 	int32 Whole = 0;
 	for (const FClassCase& Case : Classes)
 	{
-		const std::string Name = NativeName(ClassNamed(Case.Name));
-		Exported.emplace_back("_ZN" + Mangled(Name) + "C1Ev", Name + "::" + Name + "()");
-		AddFunction("Z_Construct_UClass_" + Name);
-		AddFunction("Z_Construct_UClass_" + Name + "_NoRegister");
-		const std::string StaticClass = "_ZN" + Mangled(Name) + Mangled("GetPrivateStaticClass") + "Ev";
-		if (Case.bExported) Exported.emplace_back(StaticClass, Name + "::GetPrivateStaticClass()");
-		else Hidden.push_back(StaticClass);
+		const std::string Name = NativeClassName(ClassNamed(Case.Name));
+		ExpectExports("CharK39", ClassRegistrationExports(Name));
+		if (Case.bExported) ExpectExports("CharK39", {StaticClassExport(Name)});
+		else ExpectNotExported("CharK39", {StaticClassExport(Name)});
 		Whole += Case.bExported;
 	}
 	EXPECT_EQ(Whole, 23);
-	for (const char* Struct : Structures)
-	{
-		Exported.emplace_back("_ZN" + Mangled(Struct) + "C1Ev", std::string(Struct) + "::" + Struct + "()");
-		Exported.emplace_back("_ZN" + Mangled(Struct) + "12StaticStructEv", std::string(Struct) + "::StaticStruct()");
-		AddFunction(std::string("Z_Construct_UScriptStruct_") + Struct);
-	}
-	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"})
-	{
-		AddFunction(std::string("Z_Construct_UEnum_CharK39_") + Enum);
-		Exported.emplace_back("_Z10StaticEnumI" + Mangled(Enum) + "EP5UEnumv", std::string("UEnum* StaticEnum<") + Enum + ">()");
-	}
+	for (const char* Struct : Structures) ExpectExports("CharK39", StructRegistrationExports(Struct));
+	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"}) ExpectExports("CharK39", EnumRegistrationExports("CharK39", Enum));
 	// Members of a class exported whole; those of one that is not stay inside, remote calls' native sides included.
-	auto Member = [](std::string_view Class, std::string_view Function, bool bConst, std::string_view Params) {
-		return std::string(bConst ? "_ZNK" : "_ZN") + Mangled(Class) + Mangled(Function) + "E" + std::string(Params);
-	};
-	Exported.emplace_back(Member("UK39TentacleSwingAbilityData", "GetGateBlockerDuration", true, "v"),
-		"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const");
-	Exported.emplace_back(Member("UK39TentacleSwingAbility", "Server_SetHasHitCollision", false, "bP6AActor"),
-		"UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)");
-	Hidden.push_back(Member("AK39Power", "GetTentaclesActor", true, "v"));
-	Hidden.push_back(Member("UK39CheatComponent", "VEL_K39ActivatePowerupEffect", false, "v"));
-	Hidden.push_back(Member("UK39P01", "Client_UpdateHudIcon_Implementation", true, "f"));
-
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Exported) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("CharK39", Exports);
-	std::vector<const char*> NotExported;
-	for (const std::string& Symbol : Hidden) NotExported.push_back(Symbol.c_str());
-	ExpectNotExported("CharK39", NotExported);
+	ExpectExports("CharK39", {"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const", "UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)"});
+	ExpectNotExported("CharK39", {"AK39Power::GetTentaclesActor() const", "UK39CheatComponent::VEL_K39ActivatePowerupEffect()",
+		"UK39P01::Client_UpdateHudIcon_Implementation(float) const"});
 }
 
 TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLookup)
@@ -273,8 +227,7 @@ TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLo
 
 		// The library's lookup answers with the enumeration the package holds under that name, every time.
 		using FStaticEnum = UEnum* (*)();
-		const std::string Symbol = "_Z10StaticEnumI" + Mangled(Case.Name) + "EP5UEnumv";
-		auto Lookup = reinterpret_cast<FStaticEnum>(ExportedSymbol("CharK39", Symbol.c_str()));
+		auto Lookup = reinterpret_cast<FStaticEnum>(ExportedSymbol("CharK39", "UEnum* StaticEnum<" + std::string(Case.Name) + ">()"));
 		ASSERT_TRUE(Lookup);
 		EXPECT_EQ(Lookup(), FindObject<UEnum>(nullptr, "/Script/CharK39." + std::string(Case.Name)));
 		EXPECT_EQ(Lookup(), Lookup());
@@ -471,7 +424,7 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 	Killer->SetOwner(Owner.GetPlayerController());
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39TentacleSwingAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39TentacleSwingAbility"));
 	Net.Tick();
 	UActorComponent* OnOwner = Owner.GetClientObject(OnServer);
 	ASSERT_TRUE(OnOwner);
@@ -1036,7 +989,7 @@ TEST_F(CharK39Test, TheChargeInteractionReplicatesItsChargeAfterTheSceneComponen
 	FNetConnectionStandIn& Client = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39ChargeTentacleSwingInteractionDefinition");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39ChargeTentacleSwingInteractionDefinition"));
 	UActorComponent* Chargeable = AddReplicatedComponent(Killer, Types("Velmora").Class("ChargeableComponent"));
 	Net.Tick();
 	ValueOf<UObject*>(OnServer, "_replicatedChargeableComponent") = Chargeable;
@@ -1127,7 +1080,7 @@ TEST_F(CharK39Test, ThePowerupStatusStartsDisabledAndReachesClientsWhenItChanges
 	FNetConnectionStandIn& Client = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39KillerPowerupModeEffect");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39KillerPowerupModeEffect"));
 	Net.Tick();
 	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
 	ASSERT_TRUE(OnClient);

@@ -1,6 +1,7 @@
 // The K40 killer's module: the projectile power, the security system (doors,
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
+#include "ActorTestSupport.h"
 #include "AnimationMontageDescriptor.h"
 #include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
@@ -120,25 +121,6 @@ namespace
 		{"K40SurvivorCosmeticHelperActor", "/Script/VELCosmetic.SurvivorCosmeticHelperActor"},
 	};
 
-	// The C++ name of a registered class: its prefix letter and its name.
-	std::string NativeName(const UClass* Class)
-	{
-		return (Class->IsChildOf(AActor::StaticClass()) ? "A" : "U") + std::string(*Class->GetName());
-	}
-
-	std::string Mangled(const std::string& Name) { return std::to_string(Name.size()) + Name; }
-
-	// A component of Class on Actor that replicates.
-	UActorComponent* AddReplicatedComponent(AActor* Actor, const char* Class)
-	{
-		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(ClassNamed(Class), Actor, FName(Class)));
-		Component->SetIsReplicated(true);
-		return Component;
-	}
-
-	// Where the reflected function Name of Object runs when called there.
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
-
 	// The structure field Name of Object holds what its structure's default constructor makes.
 	void ExpectFreshStruct(const UObject* Object, const char* Name)
 	{
@@ -183,37 +165,23 @@ TEST_F(CharK40Test, RegistersSixtyEightBlueprintableClassesAStructureAnEnumerati
 
 TEST_F(CharK40Test, ExportsRegistrationOfEveryTypeAndWholeClassesOnlyWhereDeclared)
 {
-	// Symbols with their declarations, so that a failure reads as C++.
-	std::vector<std::pair<std::string, std::string>> Exported;
-	std::vector<std::string> Hidden;
-	auto AddFunction = [&](const std::string& Name) { Exported.emplace_back("_Z" + Mangled(Name) + "v", Name + "()"); };
 	for (const FClassCase& Case : Classes)
 	{
-		const std::string Name = NativeName(ClassNamed(Case.Name));
-		Exported.emplace_back("_ZN" + Mangled(Name) + "C1Ev", Name + "::" + Name + "()");
-		AddFunction("Z_Construct_UClass_" + Name);
-		AddFunction("Z_Construct_UClass_" + Name + "_NoRegister");
-		const std::string StaticClass = "_ZN" + Mangled(Name) + Mangled("GetPrivateStaticClass") + "Ev";
-		if (Case.bExported) Exported.emplace_back(StaticClass, Name + "::GetPrivateStaticClass()");
-		else Hidden.push_back(StaticClass);
+		const std::string Name = NativeClassName(ClassNamed(Case.Name));
+		ExpectExports("CharK40", ClassRegistrationExports(Name));
+		if (Case.bExported) ExpectExports("CharK40", {StaticClassExport(Name)});
+		else ExpectNotExported("CharK40", {StaticClassExport(Name)});
 	}
-	Exported.emplace_back("_ZN29FSurvivorLineOfSightQueryPairC1Ev", "FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair()");
-	AddFunction("Z_Construct_UScriptStruct_FSurvivorLineOfSightQueryPair");
-	AddFunction("Z_Construct_UEnum_CharK40_EAISkillK40DoorNextAction");
-	Exported.emplace_back("_Z10StaticEnumI25EAISkillK40DoorNextActionEP5UEnumv", "UEnum* StaticEnum<EAISkillK40DoorNextAction>()");
-	AddFunction("Z_Construct_UDelegateFunction_UK40SecurityCameraKillerRevealComponent_OnPlayerRevealingDelegate__DelegateSignature");
-	Exported.emplace_back("_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate",
-		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)");
-	// A function of a class exported whole; one of a class that is not stays inside.
-	Exported.emplace_back("_ZNK7UK40P0224Multicast_SurvivorScreamEPK16UScreamComponent", "UK40P02::Multicast_SurvivorScream(UScreamComponent const*) const");
-	Hidden.push_back("_ZNK16AK40SecurityDoor15GetDoorNumberIDEv");
-
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Exported) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("CharK40", Exports);
-	std::vector<const char*> NotExported;
-	for (const std::string& Symbol : Hidden) NotExported.push_back(Symbol.c_str());
-	ExpectNotExported("CharK40", NotExported);
+	ExpectExports("CharK40", EnumRegistrationExports("CharK40", "EAISkillK40DoorNextAction"));
+	ExpectExports("CharK40", {
+		"FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair()",
+		"Z_Construct_UScriptStruct_FSurvivorLineOfSightQueryPair()",
+		"Z_Construct_UDelegateFunction_UK40SecurityCameraKillerRevealComponent_OnPlayerRevealingDelegate__DelegateSignature()",
+		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		// A function of a class exported whole; one of a class that is not stays inside.
+		"UK40P02::Multicast_SurvivorScream(UScreamComponent const*) const",
+	});
+	ExpectNotExported("CharK40", {"AK40SecurityDoor::GetDoorNumberID() const"});
 }
 
 TEST_F(CharK40Test, TheProjectileAbilityNamesItsClassesAndReplicatesTheAttachedProjectile)
@@ -279,7 +247,7 @@ TEST_F(CharK40Test, TheCheatMulticastsReachEveryClientUncheckedAndChangeNothing)
 	FNetConnectionStandIn& Second = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K40ProjectileAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K40ProjectileAbility"), "K40ProjectileAbility");
 	Net.Tick();
 	ASSERT_TRUE(First.GetClientObject(OnServer));
 	ASSERT_TRUE(Second.GetClientObject(OnServer));
@@ -312,7 +280,7 @@ TEST_F(CharK40Test, TheAttachedProjectileActorReachesClientsWithItsPreviousValue
 	Killer->SetReplicates(true);
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K40ProjectileAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K40ProjectileAbility"), "K40ProjectileAbility");
 	Net.Tick();
 
 	ValueOf<UObject*>(OnServer, "_actorWithAttachedProjectile") = Survivor;
@@ -996,7 +964,7 @@ TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
 
 	using FWrapper = void (*)(const FMulticastScriptDelegate&);
 	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK40",
-		"_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate"));
+		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"));
 	ASSERT_TRUE(Broadcast);
 	FMulticastScriptDelegate Delegate;
 	Broadcast(Delegate);
@@ -1042,7 +1010,7 @@ TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotatio
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
 	Survivor->SetOwner(Owner.GetPlayerController());
-	UActorComponent* OnServer = AddReplicatedComponent(Survivor, "K40SecurityCameraSurvivorComponent");
+	UActorComponent* OnServer = AddReplicatedComponent(Survivor, ClassNamed("K40SecurityCameraSurvivorComponent"), "K40SecurityCameraSurvivorComponent");
 	Net.Tick();
 	UActorComponent* OnClient = Owner.GetClientObject(OnServer);
 	ASSERT_TRUE(OnClient);

@@ -59,9 +59,9 @@ TEST_F(CharS40Test, TheFirstPerkHoldsItsEffectsPercentagesAndACooldownPerLevel)
 		{"_hasteEffectPercent", "0.1"}, {"_hinderedEffectTime", "2.0"}, {"_hinderedEffectPercent", "0.5"}});
 
 	ExpectExports("CharS40", {
-		{"_ZN7US40P01C1Ev", "US40P01::US40P01()"},
-		{"_ZN7US40P0111StaticClassEv", "US40P01::StaticClass()"},
-		{"_ZN18US40CheatComponentC1Ev", "US40CheatComponent::US40CheatComponent()"},
-		{"_Z37Z_Construct_UClass_US40P02_NoRegisterv", "Z_Construct_UClass_US40P02_NoRegister()"},
+		"US40P01::US40P01()",
+		"US40P01::StaticClass()",
+		"US40CheatComponent::US40CheatComponent()",
+		"Z_Construct_UClass_US40P02_NoRegister()",
 	});
 }
