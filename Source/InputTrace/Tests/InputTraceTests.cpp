@@ -64,7 +64,7 @@ TEST_F(InputTraceTest, SettingsLiveOnTheObjectAndWatchOnlyFocusAtFirst)
 	std::vector<FExpectedValue> Defaults;
 	for (const FSetting& Setting : Expected)
 	{
-		Properties.push_back({Setting.Name, Setting.CppType, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "InputFlowSettings", true});
+		Properties.push_back({Setting.Name, Setting.CppType, EditAnywhereBlueprintReadWrite | PrivateMember, "InputFlowSettings", true});
 		Defaults.push_back({Setting.Name, Setting.Default});
 		const FProperty* Property = PropertyOf(Settings(), Setting.Name);
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))

@@ -5,12 +5,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditOnly = CPF_Edit | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditBlueprint = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 using KilnBarkTest = TModuleTest<"KilnBark">;
 
 TEST_F(KilnBarkTest, PackageHoldsEveryTypeOfTheModule)
@@ -125,17 +119,21 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 		std::vector<FExpectedPropertyFlags> Flags;
 	};
 	const FNodeCase Cases[] = {
-		{"KVCompositor_And", {{"Nodes", "[]"}}, {{"Nodes", EditBlueprint}}},
-		{"KVDecorator_Bool", {{"Key", R"({"TagName":"None"})"}, {"Value", "false"}}, {{"Key", EditOnly}, {"Value", EditBlueprint}}},
+		{"KVCompositor_And", {{"Nodes", "[]"}}, {{"Nodes", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"KVDecorator_Bool", {{"Key", R"({"TagName":"None"})"}, {"Value", "false"}},
+			{{"Key", EditAnywhere | PublicMember}, {"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_Number",
 			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("Equals")"}, {"LValue", "0.0"}, {"RValue", "0.0"}},
-			{{"Key", EditOnly}, {"TestType", EditBlueprint}, {"LValue", EditBlueprint}, {"RValue", EditBlueprint}}},
-		{"KVDecorator_Random", {{"PassProbability", "50"}}, {{"PassProbability", EditBlueprint}}},
+			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"LValue", EditAnywhereBlueprintReadWrite | PublicMember}, {"RValue", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"KVDecorator_Random", {{"PassProbability", "50"}}, {{"PassProbability", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_String",
 			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("CaseSensitive")"}, {"Value", R"("")"}},
-			{{"Key", EditOnly}, {"TestType", EditBlueprint}, {"Value", EditBlueprint}}},
+			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVTask_Branch", {{"Condition", "{}"}, {"True", "{}"}, {"False", "{}"}},
-			{{"Condition", EditBlueprint}, {"True", EditBlueprint}, {"False", EditBlueprint}}},
+			{{"Condition", EditAnywhereBlueprintReadWrite | PublicMember}, {"True", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"False", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVTask_Log", {{"Verbosity", R"("Log")"}, {"PrintToScreen", "false"}, {"Message", R"("")"}}, {}},
 		{"KVTask_SpawnActor",
 			{{"Location", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"},
@@ -143,7 +141,8 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 				{"CollisionHandlingMethod", R"("Undefined")"}, {"ActorClass", "null"}},
 			{}},
 		{"KVTask_Wait", {{"Seconds", "0.0"}}, {}},
-		{"KVTask_WaitRange", {{"MinSeconds", "1.0"}, {"MaxSeconds", "1.0"}}, {{"MinSeconds", EditBlueprint}, {"MaxSeconds", EditBlueprint}}},
+		{"KVTask_WaitRange", {{"MinSeconds", "1.0"}, {"MaxSeconds", "1.0"}},
+			{{"MinSeconds", EditAnywhereBlueprintReadWrite | PublicMember}, {"MaxSeconds", EditAnywhereBlueprintReadWrite | PublicMember}}},
 	};
 	for (const FNodeCase& Case : Cases)
 	{

@@ -61,11 +61,11 @@ TEST_F(KilnCommonUITest, RegistersTwoWidgetBasesAndTheTabSelectionSignature)
 TEST_F(KilnCommonUITest, EventsAreAssignableInBlueprintsAndStartUnbound)
 {
 	ExpectOwnProperties(Button(), {
-		{"OnButtonBasePressed", "FCommonButtonBaseClicked", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnCommonButtonBase"},
-		{"OnButtonBaseReleased", "FCommonButtonBaseClicked", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnCommonButtonBase"},
+		{"OnButtonBasePressed", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
+		{"OnButtonBaseReleased", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
 	});
 	ExpectOwnProperties(TabList(), {
-		{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "KilnCommonTabListWidgetBase"},
+		{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", BlueprintAssignableDeclared | PublicMember, "KilnCommonTabListWidgetBase"},
 	});
 	for (const char* Name : {"OnButtonBasePressed", "OnButtonBaseReleased"})
 	{
@@ -143,7 +143,7 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 // and none of its listeners hears anything.
 TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 {
-	ExpectFunctions(TabList(), {{"OnHandleTabButtonSelected", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable,
+	ExpectFunctions(TabList(), {{"OnHandleTabButtonSelected", BlueprintCallable | FUNC_Private,
 		{{"SelectedTabButton", "UCommonButtonBase*", InParam}, {"ButtonIndex", "int32", InParam}}}});
 	EXPECT_EQ(Button()->Children, nullptr);
 

@@ -14,7 +14,7 @@ TEST_F(PurchaseRowsTest, RegistersOneRowOnTheGamesRowBase)
 	ExpectDefaultModule("PurchaseRows", {.Structures = 1});
 	ExpectBlueprintStruct(Row(), Types("TableRowKit").Struct("VELTableRowBase"));
 	EXPECT_TRUE(Row()->IsChildOf(Types("Engine").Struct("TableRowBase")));
-	ExpectOwnProperties(Row(), {{"Id", "FName", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "PurchasableOperationData"}});
+	ExpectOwnProperties(Row(), {{"Id", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "PurchasableOperationData"}});
 	ExpectDefaults(Row(), {{"Id", R"("None")"}});
 }
 

@@ -4,11 +4,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPublic;
-}
-
 class QRCodeKitTest : public TModuleTest<"QRCodeKit">
 {
 protected:
@@ -32,14 +27,14 @@ TEST_F(QRCodeKitTest, ParametersAreTransientInstanceSettingsLaidOutWithoutGaps)
 {
 	UScriptStruct* Struct = Params();
 	ExpectOwnProperties(Struct, {
-		{"LightColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"DarkColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BorderColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BorderSize", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"PixelsPerCell", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", InstanceOnly, "QRCodeGenerationParams"},
-		{"Mask", "EQRCodeMask", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BoostErrorCorrectionLevel", "bool", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"LightColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"DarkColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BorderColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BorderSize", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"PixelsPerCell", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", EditInstanceOnlyTransient | PublicMember, "QRCodeGenerationParams"},
+		{"Mask", "EQRCodeMask", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BoostErrorCorrectionLevel", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
 	});
 	TArray<int32> Offsets;
 	for (const FProperty* Property = Struct->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next))
@@ -69,7 +64,7 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 
 TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 {
-	ExpectFunction(Subsystem(), {"GenerateQrCode", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms,
+	ExpectFunction(Subsystem(), {"GenerateQrCode", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 		{{"stringToEncode", "FString", InParam}, {"params", "FQRCodeGenerationParams", ConstRefParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem()->FindFunctionByName("GenerateQrCode"), "ReturnValue")->PropertyClass->GetPathName(),
 		"/Script/Engine.Texture2D");

@@ -44,7 +44,7 @@ TEST_F(TickKitTest, RoundRobinTickerKeepsAnEditableMapOfWrappersPerClass)
 {
 	UClass* Ticker = Types().Class("RoundRobinTicker");
 	ExpectOwnProperties(Ticker, {
-		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate,
+		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", EditAnywhereBlueprintReadWrite | PrivateMember,
 			"RoundRobinTicker", true},
 	});
 	FMapProperty* Robins = FindProperty<FMapProperty>(Ticker, "_robins");

@@ -3,11 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class VELDescriptionsTest : public TModuleTest<"VELDescriptions">
 {
 protected:
@@ -34,11 +29,11 @@ TEST_F(VELDescriptionsTest, KeywordDescriptionExtendsTheExcludableRowOfTableRowK
 	EXPECT_TRUE(Row->IsChildOf(Types("Engine").Struct("TableRowBase")));
 
 	ExpectOwnProperties(Row, {
-		{"KeywordName", "FText", EditableInBlueprints, "KeywordDescription"},
-		{"KeywordReminderText", "FText", EditableInBlueprints, "KeywordDescription"},
-		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditableInBlueprints, "KeywordDescription"},
-		{"KeywordCategory", "EKeywordDescriptionCategory", EditableInBlueprints, "KeywordDescription"},
-		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditableInBlueprints, "KeywordDescription"},
+		{"KeywordName", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"KeywordReminderText", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"KeywordCategory", "EKeywordDescriptionCategory", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
 	});
 	EXPECT_EQ(FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->PropertyClass->GetPathName(), "/Script/Engine.Texture2D");
 

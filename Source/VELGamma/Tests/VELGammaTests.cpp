@@ -15,7 +15,7 @@ TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
 	ExpectExportedBlueprintClass(Gamma(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Gamma()->Children, nullptr) << "no functions";
 	ExpectOwnProperties(Gamma(), {
-		{"_gammaInterpSpeed", "float", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "GammaSubsystem", true},
+		{"_gammaInterpSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "GammaSubsystem", true},
 	});
 	ExpectDefaults(Gamma(), {{"_gammaInterpSpeed", "1.0"}});
 }

@@ -42,7 +42,7 @@ TEST_F(VELOnlineLobbyMonitorTest, RegistersTwoAbstractBasesAndTheMonitorRow)
 TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 {
 	ExpectOwnProperties(Monitor(), {{"_ruleInstances", "TArray<UVELOnlineLobbyReadyToTravelRule*>",
-		CPF_Edit | CPF_BlueprintVisible | CPF_Transient | CPF_DisableEditOnTemplate | CPF_NativeAccessSpecifierPrivate, "VELOnlineLobbyMonitor", true}});
+		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELOnlineLobbyMonitor", true}});
 	EXPECT_FALSE(PropertyOf(Monitor(), "_ruleInstances")->HasAnyPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
 	ExpectDefaults(Monitor(), {{"_ruleInstances", "[]"}});
 
@@ -55,7 +55,7 @@ TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 // load the row, and the editor offers monitor classes only.
 TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 {
-	ExpectOwnProperties(Row(), {{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	ExpectOwnProperties(Row(), {{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", EditAnywhereBlueprintReadWrite | PublicMember,
 		"VELOnlineLobbyMonitorRowType"}});
 	const FSoftClassProperty* Property = FindProperty<FSoftClassProperty>(Row(), "LobbyMonitorClass");
 	EXPECT_TRUE(HasFlags(Property, CPF_UObjectWrapper));

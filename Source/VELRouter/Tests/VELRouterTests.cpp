@@ -3,11 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class VELRouterTest : public TModuleTest<"VELRouter">
 {
 protected:
@@ -29,11 +24,11 @@ TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
 TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPin)
 {
 	ExpectOwnProperties(Parameter(), {
-		{"SomeInt", "int32", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeEnum", "ETestRoutingEnum", CPF_Edit | CPF_NativeAccessSpecifierPublic, "TestUStructParameter"},
-		{"SomeString", "FString", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeBool", "bool", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeBoolDefaultTrue", "bool", EditableInBlueprints, "TestUStructParameter"},
+		{"SomeInt", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeEnum", "ETestRoutingEnum", EditAnywhere | PublicMember, "TestUStructParameter"},
+		{"SomeString", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeBool", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeBoolDefaultTrue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
 	});
 	for (const char* Name : {"SomeBool", "SomeBoolDefaultTrue"})
 	{

@@ -4,11 +4,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-}
-
 class VELWorldGeneratorTest : public TModuleTest<"VELWorldGenerator">
 {
 protected:
@@ -32,8 +27,8 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 	EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr) << "abstract";
 
 	ExpectOwnProperties(Class, {
-		{"Then", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
-		{"Done", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
+		{"Done", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
 	});
 	const UFunction* Signature = Types("KilnFlow").Delegate("KilnFlowOutputDelegate");
 	for (const char* Output : {"Then", "Done"})
@@ -47,10 +42,10 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 TEST_F(VELWorldGeneratorTest, FunctionsAreCallableInputsWithTheirLowerCaseParameter)
 {
 	const FExpectedParam Controller{"inPlayerController", "APlayerController*", InParam};
-	ExpectFunction(Node(), {"GenerateWorld", Input, {}});
-	ExpectFunction(Node(), {"IsGenerationCompleted", Input, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Node(), {"RegisterPlayerController", Input, {Controller}});
-	ExpectFunction(Node(), {"UnregisterPlayerController", Input, {Controller}});
+	ExpectFunction(Node(), {"GenerateWorld", BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(Node(), {"IsGenerationCompleted", BlueprintCallable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Node(), {"RegisterPlayerController", BlueprintCallable | FUNC_Public, {Controller}});
+	ExpectFunction(Node(), {"UnregisterPlayerController", BlueprintCallable | FUNC_Public, {Controller}});
 	EXPECT_EQ(FunctionNames(Node()).Num(), 4);
 }
 
