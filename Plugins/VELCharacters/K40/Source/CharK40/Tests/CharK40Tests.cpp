@@ -1289,8 +1289,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 	FNetConnectionStandIn& Other = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
-	OnServer->SetIsReplicated(true);
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, Script, FName("K40P02"));
 	Net.Tick();
 	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
 	ASSERT_TRUE(OnClient);
