@@ -937,7 +937,11 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 		Call.Param<bool>("enabled") = bEnabled;
 		Call.CallOnDefaultObject();
 	}
-	ExpectValues(Strategy, {{"_batchCommands", "[]"}, {"_replacementMaterials", "[]"}, {"_translucentCopies", "[]"}});
+	// A static function can reach only shared state: the defaults and the objects already made from them.
+	for (UObject* Object : {Strategy, Stencil->GetDefaultObject()})
+	{
+		ExpectValues(Object, {{"_batchCommands", "[]"}, {"_replacementMaterials", "[]"}, {"_translucentCopies", "[]"}});
+	}
 	Strategy->ConditionalBeginDestroy();
 }
 

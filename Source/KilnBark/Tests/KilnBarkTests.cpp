@@ -64,7 +64,10 @@ TEST_F(KilnBarkTest, ClassesKeepTheirBasesAbstractnessAndExportForm)
 		UObject* Made = NewObject<UObject>(nullptr, Class);
 		const std::string Error = testing::internal::GetCapturedStderr();
 		EXPECT_EQ(Made == nullptr, Case.bAbstract);
-		if (Case.bAbstract) EXPECT_NE(Error.find(Class->GetPathName().View()), std::string::npos) << "the refusal names the class: " << Error;
+		if (Case.bAbstract)
+		{
+			EXPECT_NE(Error.find(Class->GetPathName().View()), std::string::npos) << "the refusal names the class: " << Error;
+		}
 	}
 	// The two negating compositors are the compositors they negate; providers and nodes are unrelated.
 	EXPECT_TRUE(Types().Class("KVCompositor_Not")->IsChildOf(Types().Class("KVCompositor_And")));

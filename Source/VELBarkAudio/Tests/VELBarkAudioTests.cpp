@@ -81,7 +81,10 @@ TEST_F(VELBarkAudioTest, ClassesExtendTheirBasesAndStartEmpty)
 			EXPECT_EQ(It->PropertyFlags & (EditAnywhereBlueprintReadWrite | PublicMember), EditAnywhereBlueprintReadWrite | PublicMember) << *It->GetName();
 			EXPECT_EQ(It->GetMetaData("Category").View(), Class->GetName().View()) << *It->GetName();
 		}
-		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass())) EXPECT_TRUE(NewObject<UObject>(nullptr, Class));
+		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass()))
+		{
+			EXPECT_TRUE(NewObject<UObject>(nullptr, Class));
+		}
 	}
 	EXPECT_EQ(Types().Class("KVTask_PostAudioEvent")->ChildProperties, nullptr) << "it names no event";
 	EXPECT_TRUE(CastField<FByteProperty>(PropertyOf(Types().Class("KVDecorator_VOConversation"), "Flags")));
@@ -115,7 +118,10 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 		{
 			SCOPED_TRACE(std::string(*Name) + (bOther ? " with another argument" : ""));
 			FParameterRecord Record(Function);
-			if (Param && bOther) ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
+			if (Param && bOther)
+			{
+				ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
+			}
 			FFrame Frame(Object, Function, static_cast<uint8*>(Record.Get()));
 			Function->Invoke(Object, Frame, nullptr);
 			EXPECT_EQ(Frame.PropertyChainForCompiledIn, nullptr);
