@@ -22,6 +22,7 @@
 #include "CodeGenerator.h"
 #include "Derivation.h"
 #include "FileUtils.h"
+#include "ModuleLoader.h"
 #include "ModuleRunAllocator.h"
 #include "ModuleSummary.h"
 #include "Parser.h"

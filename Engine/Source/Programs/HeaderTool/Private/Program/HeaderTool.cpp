@@ -3,6 +3,7 @@
 #include "CodeGenerator.h"
 #include "Derivation.h"
 #include "ModelDump.h"
+#include "ModuleLoader.h"
 #include "ModuleSummary.h"
 #include "OutputStage.h"
 #include "Resolver.h"
