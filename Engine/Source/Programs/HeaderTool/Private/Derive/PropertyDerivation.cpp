@@ -1,5 +1,5 @@
 #include "ModelDeriver.h"
-#include "CodeNames.h"
+#include "PropertyKinds.h"
 #include "PropertyRules.h"
 
 namespace
@@ -140,7 +140,7 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 	// The editor and Blueprints list a property that names no category under its owner.
 	if (Property.Flags.HasAny({Edit, BlueprintVisible, BlueprintAssignable, BlueprintCallable}))
 	{
-		Derived.TryAdd("Category", CodeNames::RegisteredName(Owner));
+		Derived.TryAdd("Category", RegisteredName(Owner));
 	}
 
 	Property.Flags.Add(AccessFlags(Property.Access));

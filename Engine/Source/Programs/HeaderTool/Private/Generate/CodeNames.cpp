@@ -83,16 +83,6 @@ namespace CodeNames
 
 	std::string StaticsOf(const std::string& ConstructFunction) { return ConstructFunction + "_Statics"; }
 
-	std::string RegisteredName(const FTypeDecl& Decl)
-	{
-		switch (Decl.Kind)
-		{
-		case ETypeKind::Enum: return Decl.Name;
-		case ETypeKind::Delegate: return Decl.Name.substr(1) + "__DelegateSignature";
-		default: return Decl.Name.substr(1);
-		}
-	}
-
 	std::string CppName(const FTypeDecl& Decl)
 	{
 		if (Decl.Kind == ETypeKind::Enum)

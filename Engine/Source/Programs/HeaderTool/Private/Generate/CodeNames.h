@@ -17,9 +17,6 @@ namespace CodeNames
 	std::string FunctionFunction(const FClassDecl& Class, const FFunction& Function); // Z_Construct_UFunction_<Class>_<Name>
 	std::string StaticsOf(const std::string& ConstructFunction);  // <ConstructFunction>_Statics
 
-	// The name a type is registered under: no prefix letter ("VELTableRowBase"),
-	// enumerations as declared, a delegate's "<Name>__DelegateSignature".
-	std::string RegisteredName(const FTypeDecl& Decl);
 	// The C++ spelling of a declaration outside its own scope ("EFoo::Type" for
 	// a namespaced enumeration, "UOwner::FOnChanged" for a class-owned delegate).
 	std::string CppName(const FTypeDecl& Decl);

@@ -199,8 +199,8 @@ private:
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
-			Out.Line(".NameUTF8 = ", FQuoted{CodeNames::RegisteredName(Struct)}, ",");
-			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{RegisteredName(Struct)}, ",");
+			Out.Line(".NameHash = ", NameHashLiteral(RegisteredName(Struct)), ",");
 			WritePropertyFields(Out, Struct.Properties);
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
@@ -256,7 +256,7 @@ private:
 
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)
 	{
-		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)) +
+		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(RegisteredName(Struct)) +
 			   "), sizeof(" + Struct.Name + "), " + CodeNames::HexLiteral(Hash) + "}";
 	}
 
@@ -305,7 +305,7 @@ private:
 			WriteMetaData(Out, Delegate.Metadata);
 			const std::string Outer = Delegate.Owner ? ".OuterClassFunc = &" + References.ClassNoRegister(*Delegate.Owner) + ","
 													 : ".OuterPackageFunc = &" + References.Package() + ",";
-			WriteFunctionParams(Out, Outer, CodeNames::RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
+			WriteFunctionParams(Out, Outer, RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
 		});
 		Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
 		Body.Line("static UFunction* Function = nullptr;");
@@ -522,8 +522,8 @@ private:
 		Body.Line("static UClass* Class = nullptr;");
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
 		Body.Line(".PackageName = TEXT(", FQuoted{Model.Package}, "),");
-		Body.Line(".Name = TEXT(", FQuoted{CodeNames::RegisteredName(Class)}, "),");
-		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
+		Body.Line(".Name = TEXT(", FQuoted{RegisteredName(Class)}, "),");
+		Body.Line(".NameHash = ", NameHashLiteral(RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");

@@ -1,7 +1,7 @@
 #include "TypeResolver.h"
 
 #include "EnumConstants.h"
-#include "PropertyRules.h"
+#include "PropertyKinds.h"
 
 namespace
 {
