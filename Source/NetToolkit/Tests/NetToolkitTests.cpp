@@ -230,6 +230,14 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
 	EXPECT_EQ(ValueOf<float>(DataStruct, ClientData, "Duration"), 4.0f);
 	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, ClientData, "State"), ETimerState::Started);
+	// Notified once; a notification that takes the property's type is handed the data held before.
+	EXPECT_EQ(Client.GetNotifications(), TArray<FName>{"OnRep_TimerDataUpdated"});
+
+	// Data the client already holds arrives without a notification.
+	ValueOf<float>(DataStruct, Data, "Duration") = 6.0f;
+	ValueOf<float>(DataStruct, ClientData, "Duration") = 6.0f;
+	Net.Tick();
+	EXPECT_EQ(Client.GetNotifications().Num(), 1);
 }
 
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
@@ -266,7 +274,8 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 	FParameterRecord(OnClient->FindFunctionChecked("Server_RequestServerTime")).Call(OnClient);
 	Net.Tick();
 	Net.Tick();
-	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	EXPECT_EQ(Owner.GetReceivedCalls(), TArray<FName>{"Client_ReportServerTime"});
+	EXPECT_EQ(Owner.GetCallsRunOnServer(), TArray<FName>{"Server_RequestServerTime"});
 	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)})
 	{
 		ExpectValues(Side, {{"_serverTimeUpdateDelay", "10.0"}});

@@ -44,6 +44,10 @@ namespace ReflectionTest
 	// call that leaves it alone shows. Returns false for kinds it has no such value for.
 	bool SetNonDefault(const FProperty* Property, void* Address, UObject* AnyObject);
 
+	// Sets every property of Object, its bases' included, as SetNonDefault does (object
+	// references to Object itself): a function that answers a field's value then shows it.
+	void SetNonDefaultValues(UObject* Object);
+
 	// Calls Record's function on Object and checks that the result is the default of
 	// its type (zero, false, null, empty, or for texts a copy of the shared empty
 	// text), also when the record held another value before the call.
