@@ -100,7 +100,7 @@ class FSummaryReader
 {
 public:
 	// Reads Data from Start on.
-	FSummaryReader(std::string_view InData, size_t Start, const FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
+	FSummaryReader(std::string_view InData, size_t Start, FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
 
 	std::string Problem; // the first thing that did not read; the rest reads as zeroes
 	bool AtEnd() const { return Pos == Data.size(); }
@@ -208,7 +208,7 @@ public:
 		{
 			return;
 		}
-		FTypeDecl* Found = Symbols.Find(Key);
+		FTypeDecl* Found = Symbols.FindAndRead(Key);
 		if constexpr (std::is_same_v<std::remove_const_t<TDecl>, FStructDecl>)
 		{
 			Decl = Found && Found->Kind == ETypeKind::Struct ? static_cast<FStructDecl*>(Found) : nullptr;
@@ -239,7 +239,7 @@ public:
 private:
 	std::string_view Data;
 	size_t Pos;
-	const FSymbolTable& Symbols;
+	FSymbolTable& Symbols;
 };
 
 template <typename FArchive>
@@ -630,7 +630,7 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate)
 	return Delegate < 0 ? Decl : *static_cast<FClassDecl&>(Decl).Delegates[size_t(Delegate)];
 }
 
-void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols)
+void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 {
 	if (Entry.bRead)
 	{

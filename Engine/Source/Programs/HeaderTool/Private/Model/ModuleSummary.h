@@ -36,7 +36,7 @@ struct FSummaryEntry
 // A dependency's summary, kept for the declarations made and read from it on first use.
 struct FSummaryFile
 {
-	const FSymbolTable* Symbols = nullptr; // of the model that loaded it
+	FSymbolTable* Symbols = nullptr; // of the model that loaded it
 	std::string Path;
 	std::string Module;
 	std::string Data;
@@ -58,7 +58,7 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
 
 // Reads the fields of the entry's declaration and its delegates, once, linked
 // to the declarations they refer to; a problem is kept with the file.
-void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols);
+void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols);
 
 // Reports the summaries whose declarations did not read, once every lookup is done.
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);
