@@ -803,6 +803,15 @@ struct FPlain
 	{"DelegateParameterCount", R"(
 DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnBad, int32, A@);
 )", {"expected ',' before parameter 2 of 'FOnBad', found ')'"}},
+	{"RefParameterNotAReference", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	void Read(UPARAM(@ref) const FString& Text, UPARAM(@ref) int32 Count, UPARAM(ref) int32& Written);
+};)", {"UPARAM(ref) needs a non-const reference parameter", "UPARAM(ref) needs a non-const reference parameter"}},
 	{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad
