@@ -225,6 +225,40 @@ TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
 	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
 }
 
+// The registry holds values as int64: a uint64 value past the largest int64 by
+// its bits, which order below every other value as signed numbers.
+TEST(HeaderToolTest, GeneratedMaxEntryFollowsTheLargestValueOfTheEnumerationsType)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	const std::string Header = Temp.Write("M/Public/E.h", R"(
+UENUM()
+enum class EWide : uint64 { Low = 1, High = 0x8000000000000000 };
+UENUM()
+enum class ETop : uint64 { Top = 0x7fffffffffffffff };
+UENUM()
+enum class ESigned : int64 { Least = -0x7fffffffffffffff - 1, Almost = 0x7ffffffffffffffe };
+UENUM()
+enum class ENegative : int64 { Only = -5 };
+)");
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+	ASSERT_TRUE(Source);
+	const auto ValueOf = [&Source](const std::string& Entry) {
+		const size_t Start = Source->find("{\"" + Entry + "\", ");
+		if (Start == std::string::npos) return std::string("(no entry)");
+		const size_t ValueStart = Start + Entry.size() + 5;
+		return Source->substr(ValueStart, Source->find(", 0x", ValueStart) - ValueStart);
+	};
+	EXPECT_EQ(ValueOf("EWide::High"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("EWide::EWide_MAX"), "-9223372036854775807");
+	EXPECT_EQ(ValueOf("ETop::ETop_MAX"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("ESigned::Least"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("ESigned::ESigned_MAX"), "9223372036854775807");
+	EXPECT_EQ(ValueOf("ENegative::ENegative_MAX"), "0");
+}
+
 // Literals are looked over eight bytes a step: a byte that needs an escape is
 // found anywhere in a step and in the bytes after the last whole one.
 TEST(CodeNamesTest, StringLiteralsEscapeEveryByteThatNeedsIt)

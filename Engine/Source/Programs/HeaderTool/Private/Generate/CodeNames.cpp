@@ -119,6 +119,11 @@ namespace CodeNames
 		return Literal;
 	}
 
+	std::string Int64Literal(int64_t Value)
+	{
+		return Value == INT64_MIN ? std::to_string(Value + 1) + " - 1" : std::to_string(Value);
+	}
+
 	std::string CppStringLiteral(std::string_view Text)
 	{
 		std::string Result;

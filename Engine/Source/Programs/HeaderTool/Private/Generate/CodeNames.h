@@ -27,5 +27,8 @@ namespace CodeNames
 	std::string CppStringLiteral(std::string_view Text);
 	// "0x0123ABCDu": how generated code writes hashes.
 	std::string HexLiteral(uint32_t Value);
+	// A value as generated code writes it: the smallest int64 as an expression,
+	// since its digits alone make a literal too large for any signed type.
+	std::string Int64Literal(int64_t Value);
 	void AppendStringLiteral(std::string& Out, std::string_view Text);
 }

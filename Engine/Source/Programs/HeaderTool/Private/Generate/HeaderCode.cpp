@@ -6,6 +6,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "EnumConstants.h"
 #include "FieldNotify.h"
 #include "GeneratedDelegates.h"
 #include "GeneratedFieldNotify.h"
@@ -117,20 +118,19 @@ private:
 		const bool bHasEntryMetaData = std::any_of(Enum.Enumerators.begin(), Enum.Enumerators.end(),
 			[](const FEnumerator& Entry) { return !Entry.Metadata.empty(); });
 		const std::string MaxName = Enum.Name + "_MAX";
-		const bool bDeclaresMax = !Enum.Enumerators.empty() && Enum.Enumerators.back().Name == MaxName;
+		const bool bDeclaresMax = DeclaresMaxEntry(Enum);
 
 		const uint32_t Hash = WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
 			Out.Line("static constexpr FEnumeratorParam Enumerators[] = {").Indent();
-			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
-				Max = std::max(Max, Entry.Value);
+				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", CodeNames::Int64Literal(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 			}
 			// The engine's generated last entry, one past the highest value.
 			if (!bDeclaresMax)
 			{
-				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", CodeNames::Int64Literal(GeneratedMaxValue(Enum).value()), ", ",
+						 NameHashLiteral(Prefix + MaxName), "},");
 			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
