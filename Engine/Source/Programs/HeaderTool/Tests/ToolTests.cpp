@@ -1,7 +1,5 @@
 #include "CodeNames.h"
-#include "FileBatch.h"
 #include "FileUtils.h"
-#include "IoRing.h"
 #include "ParallelFor.h"
 #include "TestSupport.h"
 
@@ -51,67 +49,6 @@ TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
 	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
 	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
 	EXPECT_GT(Buffer.size(), 1000u);
-}
-
-// The read system calls the process has made so far.
-size_t ReadSystemCalls()
-{
-	std::ifstream Io("/proc/self/io");
-	std::string Key;
-	size_t Count = 0;
-	while (Io >> Key >> Count)
-	{
-		if (Key == "syscr:") return Count;
-	}
-	return 0;
-}
-
-// A batch of more files than one submission takes, with every kind of file
-// that the batch leaves to the ordinary reads: each comes out as ReadFileText gives it.
-TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
-{
-	FTempDir Temp;
-	std::vector<std::string> Paths;
-	for (size_t Index = 0; Index < 300; ++Index)
-	{
-		const size_t Size = std::vector<size_t>{1, 100, 16385, 100000}[Index % 4];
-		Paths.push_back(Temp.Write("Many/File" + std::to_string(Index), std::string(Size, char('a' + Index % 26))));
-	}
-	const std::string Small = Temp.Write("Small.h", "class A;");
-	fs::create_symlink(Small, Temp.Path() + "/Link.h");
-	fs::create_symlink(Temp.Path() + "/Gone.h", Temp.Path() + "/Dangling.h");
-	for (const std::string Odd : {"Missing.h", "Many", "Link.h", "Dangling.h", "Small.h"})
-	{
-		Paths.push_back(Temp.Path() + "/" + Odd);
-	}
-	Paths.push_back(Temp.Write("Empty.h", ""));
-	Paths.push_back(Temp.Write("Fits.h", std::string(ReadFilesRoom - 1, 'f')));
-	Paths.push_back(Temp.Write("Large.h", std::string(ReadFilesRoom, 'l')));
-	Paths.push_back("/proc/version"); // reports no size
-	Paths.push_back(Paths.front());
-
-	std::vector<FFileRead> Files(Paths.size());
-	for (size_t Index = 0; Index < Paths.size(); ++Index)
-	{
-		Files[Index].Path = &Paths[Index];
-		Files[Index].MaxSize = Index % 7 == 0 ? 16384 : ~size_t(0);
-	}
-	const size_t CallsBefore = ReadSystemCalls();
-	ReadFiles(Files);
-	const size_t Calls = ReadSystemCalls() - CallsBefore;
-	for (const FFileRead& File : Files)
-	{
-		std::string Text;
-		std::string Error;
-		const bool bRead = ReadFileText(*File.Path, Text, &Error, File.MaxSize);
-		EXPECT_EQ(File.bRead, bRead) << *File.Path;
-		EXPECT_TRUE(File.Text == Text) << *File.Path << ": " << File.Text.size() << " bytes read, " << Text.size() << " expected";
-		EXPECT_EQ(File.Error, Error) << *File.Path;
-	}
-	// Which way they were read: batched, most files cost no read call of their own; the
-	// ordinary way costs each at least one.
-	if (!FIoRing::ForThisThread()) GTEST_SKIP() << "the kernel offers no io_uring here: only the ordinary reads ran";
-	EXPECT_LT(Calls, Files.size() / 2) << "read calls made by the batch: the files were read the ordinary way";
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)

@@ -585,18 +585,16 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 	return Out.Out + Declarations.Out;
 }
 
-void LoadModuleSummary(FFileRead& Read, FModuleModel& Model, FDiagnostics& Diagnostics)
+void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	const std::string& Path = *Read.Path;
-	if (!Read.bRead)
+	auto File = std::make_unique<FSummaryFile>();
+	if (!ReadFileText(Path, File->Data))
 	{
 		Diagnostics.FileError(Path, "cannot read summary");
 		return;
 	}
-	auto File = std::make_unique<FSummaryFile>();
 	File->Symbols = &Model.Symbols;
 	File->Path = Path;
-	File->Data = std::move(Read.Text);
 	if (!File->Data.starts_with(Magic))
 	{
 		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileBatch.h"
 #include "ModuleModel.h"
 
 #include <deque>
@@ -47,10 +46,10 @@ struct FSummaryFile
 
 std::string WriteModuleSummary(const FModuleModel& Model);
 
-// Registers the names a summary declares in the model's symbol table, each
-// with its entry, keeping the file's text. A summary loads after those of the
+// Reads the summary and registers the names it declares in the model's symbol
+// table, each with its entry, keeping the file's text. A summary loads after those of the
 // modules it depends on; an error names the file.
-void LoadModuleSummary(FFileRead& File, FModuleModel& Model, FDiagnostics& Diagnostics);
+void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics);
 
 // The entry's declaration, or with a Delegate index one of its class-owned
 // delegates: made, with its header, on the first call, its fields still unread.

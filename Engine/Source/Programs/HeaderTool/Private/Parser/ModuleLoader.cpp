@@ -1,6 +1,6 @@
 #include "ModuleLoader.h"
 
-#include "FileBatch.h"
+#include "FileUtils.h"
 #include "ModuleSummary.h"
 #include "ParallelFor.h"
 #include "Parser.h"
@@ -60,18 +60,20 @@ constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
 // Per-thread buffers that keep their storage from one header to the next.
 struct FLexBuffers
 {
+	std::string Text;
 	FLexResult Lexed;
 	FDiagnostics Diagnostics;
 };
 
-void LoadHeader(FHeader& Header, const FFileRead& File, FLexBuffers& Buffers)
+void LoadHeader(FHeader& Header, FLexBuffers& Buffers)
 {
-	if (!File.bRead)
+	std::string Error;
+	if (!ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
 	{
-		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + File.Error);
+		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
 		return;
 	}
-	LexHeader(File.Text, Buffers.Lexed);
+	LexHeader(Buffers.Text, Buffers.Lexed);
 	if (Buffers.Lexed.Error)
 	{
 		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -90,34 +92,6 @@ void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& 
 	AssignModulePaths(*Header);
 	Model.Headers.push_back(std::move(Header));
 }
-// The files of a run, to read at once: the summaries, then the headers to
-// parse in the order they join the model, the module's before its
-// dependencies' (which are returned).
-std::vector<const FDependencyHeader*> ListRunFiles(const FManifest& Manifest, std::vector<FFileRead>& OutFiles)
-{
-	for (const std::string& Path : Manifest.Summaries)
-	{
-		OutFiles.emplace_back(Path);
-	}
-	std::set<std::string_view> Seen;
-	for (const std::string& Path : Manifest.Headers)
-	{
-		if (Seen.insert(Path).second)
-		{
-			OutFiles.emplace_back(Path, MaxHeaderSize);
-		}
-	}
-	std::vector<const FDependencyHeader*> DependencyHeaders;
-	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
-	{
-		if (Seen.insert(Dependency.Path).second)
-		{
-			OutFiles.emplace_back(Dependency.Path, MaxHeaderSize);
-			DependencyHeaders.push_back(&Dependency);
-		}
-	}
-	return DependencyHeaders;
-}
 } // namespace
 
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -126,31 +100,35 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 
-	std::vector<FFileRead> Files;
-	const std::vector<const FDependencyHeader*> DependencyHeaders = ListRunFiles(Manifest, Files);
-	ReadFiles(Files);
-	const std::span<FFileRead> HeaderFiles = std::span(Files).subspan(Manifest.Summaries.size());
-	for (size_t Index = 0; Index < HeaderFiles.size() - DependencyHeaders.size(); ++Index)
+	// Each header once: the module's, then those of its dependencies that it does not list itself.
+	std::set<std::string_view> Seen;
+	for (const std::string& Path : Manifest.Headers)
 	{
-		AddHeader(Model, *HeaderFiles[Index].Path, Manifest.Module, true);
+		if (Seen.insert(Path).second)
+		{
+			AddHeader(Model, Path, Manifest.Module, true);
+		}
 	}
 
 	// Summaries come in dependency order and link to what came before them.
 	AddIntrinsics(Model, Diagnostics);
-	for (size_t Index = 0; Index < Manifest.Summaries.size(); ++Index)
+	for (const std::string& Path : Manifest.Summaries)
 	{
-		LoadModuleSummary(Files[Index], Model, Diagnostics);
+		LoadModuleSummary(Path, Model, Diagnostics);
 	}
-	for (const FDependencyHeader* Dependency : DependencyHeaders)
+	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
 	{
-		AddHeader(Model, Dependency->Path, Dependency->Module, false);
+		if (Seen.insert(Dependency.Path).second)
+		{
+			AddHeader(Model, Dependency.Path, Dependency.Module, false);
+		}
 	}
 
 	// Headers are independent until resolution.
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers(WorkerCount);
 	ParallelFor(Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) {
-		LoadHeader(*Model.Headers[Index], HeaderFiles[Index], Buffers[Worker]);
+		LoadHeader(*Model.Headers[Index], Buffers[Worker]);
 	});
 	for (const FLexBuffers& Worker : Buffers)
 	{

@@ -3,6 +3,6 @@
 #include "Manifest.h"
 #include "ModuleModel.h"
 
-// Reads every file the manifest lists at once, then adds the intrinsic
-// classes, loads the dependencies' summaries, and lexes and parses the headers.
+// Adds the intrinsic classes, loads the dependencies' summaries, and reads,
+// lexes and parses the headers that the manifest lists.
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics);
