@@ -106,9 +106,8 @@ public:
 	bool AtEnd() const { return Pos == Data.size(); }
 	size_t Position() const { return Pos; }
 
-	// Most numbers (sizes, flags, kinds) take one byte: that case is inlined
-	// where a field is read, the longer ones take a call.
-	[[gnu::always_inline]] uint64_t Number()
+	// Most numbers (sizes, flags, kinds) take one byte.
+	uint64_t Number()
 	{
 		if (Pos < Data.size() && !(uint8_t(Data[Pos]) & 0x80))
 		{
@@ -116,7 +115,7 @@ public:
 		}
 		return LongNumber();
 	}
-	[[gnu::noinline]] uint64_t LongNumber()
+	uint64_t LongNumber()
 	{
 		uint64_t Value = 0;
 		for (unsigned Shift = 0; Shift < 64; Shift += 7)
