@@ -8,7 +8,10 @@
 // registration made, each inserted into a hash map under its name.
 //
 // A library loads once per process, so the program runs itself once per sample
-// (RegistrationBench --once) and reports the medians.
+// (RegistrationBench --once) and reports the medians. Each sample runs twice:
+// on a fresh heap, whose pages fault in as registration first touches them, and
+// on a heap whose pages were touched before loading, which leaves what
+// registration itself costs. The test-only fixture libraries are not loaded.
 //
 //   RegistrationBench [--runs N]
 
@@ -133,6 +136,30 @@ namespace
 		return Elapsed;
 	}
 
+	// Makes the heap's pages resident before loading: every allocation of the
+	// run then comes from the main heap, which keeps what it was given, and its
+	// first 128 MB have been written once.
+	void PreTouchHeap()
+	{
+		constexpr size_t BlockBytes = size_t(1) << 20;
+		constexpr int32 Blocks = 128;
+		mallopt(M_MMAP_THRESHOLD, 32 << 20);
+		mallopt(M_TRIM_THRESHOLD, 1 << 30);
+		std::vector<void*> Touched;
+		for (int32 Index = 0; Index < Blocks; ++Index)
+		{
+			Touched.push_back(std::malloc(BlockBytes));
+			std::memset(Touched.back(), 1, BlockBytes);
+		}
+		for (void* Block : Touched) std::free(Block);
+	}
+
+	// Test-only libraries ("...Fixtures") are not part of what an editor loads.
+	bool IsFixture(const FString& Module)
+	{
+		return Module.View().ends_with("Fixtures");
+	}
+
 	// As the editor host does: the object system's own classes exist before any module loads.
 	void RegisterIntrinsicClasses()
 	{
@@ -143,12 +170,17 @@ namespace
 		}
 	}
 
-	int RunOnce()
+	int RunOnce(bool bPreTouched)
 	{
+		if (bPreTouched) PreTouchHeap();
 		RegisterIntrinsicClasses();
 		std::unordered_set<UObject*> Before;
 		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) { Before.insert(Object); });
-		const TArray<FString> Modules = FModuleManager::Get().FindModuleNames();
+		TArray<FString> Modules;
+		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		{
+			if (!IsFixture(Module)) Modules.Add(Module);
+		}
 
 		// Registration proper runs in the callback after each library opens.
 		FSample Sample;
@@ -195,11 +227,11 @@ namespace
 		return 0;
 	}
 
-	bool RunSample(const std::string& Program, FSample& Out)
+	bool RunSample(const std::string& Program, bool bPreTouched, FSample& Out)
 	{
 		std::string Command = "'";
 		for (const char Character : Program) Command += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-		Command += "' --once";
+		Command += bPreTouched ? "' --once --pre-touched" : "' --once";
 		FILE* Child = popen(Command.c_str(), "r");
 		if (!Child) return false;
 		char Line[512];
@@ -223,7 +255,7 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if (ArgC == 2 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce();
+	if (ArgC >= 2 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgC == 3 && std::strcmp(ArgV[2], "--pre-touched") == 0);
 	int Runs = 15;
 	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
 	else if (ArgC != 1) Runs = 0;
@@ -233,40 +265,54 @@ int main(int ArgC, char** ArgV)
 		return 2;
 	}
 
-	std::vector<FSample> Samples;
+	// Fresh and pre-touched samples alternate, so that both see the same load of the machine.
+	std::vector<FSample> Samples, PreTouchedSamples;
 	const std::string Program = ThisProgram();
 	for (int Run = 0; Run <= Runs; ++Run)
 	{
-		FSample Sample;
-		if (!RunSample(Program, Sample))
+		FSample Sample, PreTouched;
+		if (!RunSample(Program, false, Sample) || !RunSample(Program, true, PreTouched))
 		{
 			std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
 			return 1;
 		}
 		// The first run warms the file cache and is not counted.
-		if (Run > 0) Samples.push_back(Sample);
+		if (Run == 0) continue;
+		Samples.push_back(Sample);
+		PreTouchedSamples.push_back(PreTouched);
 	}
 
-	const auto MedianOf = [&](auto Figure) {
+	const auto MedianOf = [](const std::vector<FSample>& Of, auto Figure) {
 		std::vector<double> Values;
-		for (const FSample& Sample : Samples) Values.push_back(Figure(Sample));
+		for (const FSample& Sample : Of) Values.push_back(Figure(Sample));
 		return Bench::Median(Values);
 	};
+	const auto Median = [&](auto Figure) { return MedianOf(Samples, Figure); };
+	const auto PreTouchedMedian = [&](auto Figure) { return MedianOf(PreTouchedSamples, Figure); };
 	const FSample& Counts = Samples.front();
 	std::printf("Registration of %zu module libraries: %zu types, %zu functions, %zu properties; median of %d processes\n", Counts.Modules,
 		Counts.Types, Counts.Functions, Counts.Properties, Runs);
-	Bench::PrintFigure("load", MedianOf([](const FSample& S) { return S.LoadMs; }), "ms", 3);
-	Bench::PrintFigure("registration", MedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
-	Bench::PrintFigure("floor", MedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
-	Bench::PrintFigure("load/floor", MedianOf([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
-	Bench::PrintFigure("registration/floor", MedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
-	Bench::PrintFigure("load per type", MedianOf([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
-	Bench::PrintFigure("load per property", MedianOf([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
-	Bench::PrintFigure("registration per type", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
-	Bench::PrintFigure("registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
-	Bench::PrintFigure("registration heap per property", MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("registration resident per type", MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
-	Bench::PrintFigure("load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
+	const auto Load = [](const FSample& S) { return S.LoadMs; };
+	const auto Registration = [](const FSample& S) { return S.RegistrationMs; };
+	const auto Floor = [](const FSample& S) { return S.FloorMs; };
+	const auto RegistrationToFloor = [](const FSample& S) { return S.RegistrationMs / S.FloorMs; };
+	const auto RegistrationPerProperty = [](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); };
+	Bench::PrintFigure("load", Median(Load), "ms", 3);
+	Bench::PrintFigure("registration", Median(Registration), "ms", 3);
+	Bench::PrintFigure("floor", Median(Floor), "ms", 3);
+	Bench::PrintFigure("load/floor", Median([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("registration/floor", Median(RegistrationToFloor), "x");
+	Bench::PrintFigure("load per type", Median([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("load per property", Median([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration per type", Median([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("registration per property", Median(RegistrationPerProperty), "ns", 0);
+	Bench::PrintFigure("registration heap per property", Median([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("property record", Median([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("registration resident per type", Median([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("load resident per type", Median([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("pre-touched registration", PreTouchedMedian(Registration), "ms", 3);
+	Bench::PrintFigure("pre-touched floor", PreTouchedMedian(Floor), "ms", 3);
+	Bench::PrintFigure("pre-touched registration/floor", PreTouchedMedian(RegistrationToFloor), "x");
+	Bench::PrintFigure("pre-touched registration per property", PreTouchedMedian(RegistrationPerProperty), "ns", 0);
 	return 0;
 }
