@@ -66,8 +66,10 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	UPackage* Package = CreatePackage(Params.PackageName);
 	{
 		FObjectInitializer Initializer(ReturnClass, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
+		checkf(Initializer.IsRegistered(), "Class %s cannot be registered in %s", Params.Name, Params.PackageName);
 		new (Memory) UClass(Initializer);
 	}
+	FUObjectRegistry::Get().Publish(ReturnClass);
 	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
 
 	ReturnClass->ClassFlags = Params.ClassFlags | CLASS_Native;
@@ -201,7 +203,6 @@ namespace UECodeGen_Private
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 
 		Class->ReserveFunctions(Params.NumFunctions);
-		FUObjectRegistry::Get().ReserveChildren(Class, Params.NumFunctions);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
 		ConstructFProperties(Class, Params.Properties, Params.NumProperties);
 		Class->Interfaces.Reserve(Params.NumInterfaces);
@@ -250,16 +251,10 @@ void ProcessNewlyLoadedUObjects()
 			NumObjects += int32(Info->Counts.NumFunctions);
 			RecordBytes += PropertyRecordBytes(Info->Counts.PropertyKinds, int32(Info->Counts.NumPropertyKinds));
 		}
-		FUObjectRegistry& Registry = FUObjectRegistry::Get();
-		Registry.Reserve(NumObjects);
+		FUObjectRegistry::Get().Reserve(NumObjects);
 		ReservePropertyRecords(RecordBytes);
 
-		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
-		{
-			const FRegistrationCounts& Counts = Info->Counts;
-			// Inside a package: its types, the class default objects and the package's delegate signatures.
-			Registry.ReserveChildren(Info->OuterRegister(), int32(2 * Counts.NumClasses + Counts.NumStructs + Counts.NumEnums + Counts.NumFunctions));
-		}
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();

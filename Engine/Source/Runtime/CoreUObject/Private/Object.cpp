@@ -15,6 +15,7 @@ namespace
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
 	: Obj(InObj), Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags), Previous(CurrentInitializer)
 {
+	InternalIndex = FUObjectRegistry::Get().Add(InObj, InClass, InOuter, Name);
 	CurrentInitializer = this;
 }
 
@@ -34,10 +35,12 @@ UObjectBase::UObjectBase() : UObjectBase(FObjectInitializer::Get())
 }
 
 UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
-	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags)
+	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags),
+	  InternalIndex(Initializer.InternalIndex)
 {
 	checkf(Initializer.Obj == this, "The object under construction is not the one its initializer was made for");
-	FUObjectRegistry::Get().Add(this);
+	checkf(InternalIndex >= 0, "%s was built although the registry refused it: its maker must check FObjectInitializer::IsRegistered",
+		Initializer.Name.GetChars());
 }
 
 UObjectBase::~UObjectBase()
@@ -148,14 +151,9 @@ void UObject::ConditionalBeginDestroy()
 {
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	// Every object inside it, outers before their inners, without recursion:
-	// outer chains may be deep.
-	TArray<UObject*> Doomed;
-	Doomed.Add(this);
-	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
-	{
-		ForEachObjectWithOuter(Doomed[Index], [&Doomed](UObject* Inner) { Doomed.Add(Inner); });
-	}
+	// All of them are hidden from other threads before any destructor runs, and
+	// come outers before their inners (none when another thread destroys this already).
+	TArray<UObject*> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
 	// Inners first.
 	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
 	{
@@ -187,11 +185,17 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 	UObject* Object = static_cast<UObject*>(Memory);
 	{
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
+		if (!Initializer.IsRegistered())
+		{
+			FMemory::Free(Memory);
+			return nullptr;
+		}
 		Class->ClassConstructor(Initializer);
 	}
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
+	FUObjectRegistry::Get().Publish(Object);
 	return Object;
 }
 
@@ -210,9 +214,17 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 			DestName.GetChars());
 		return nullptr;
 	}
+	// Kept from destruction while it is read.
+	if (!FUObjectRegistry::Get().Pin(Source))
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate an object that is being destroyed");
+		return nullptr;
+	}
 	// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
 	const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
-	return ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	UObject* Copy = ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	FUObjectRegistry::Get().Unpin(Source);
+	return Copy;
 }
 
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
@@ -245,6 +257,11 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	// Finding and making as one step: threads that ask for the same new package
 	// get one. Recursive: the package class, asked for below, may make its own.
 	static std::recursive_mutex Creation;
+	if (PackagePath.empty())
+	{
+		UE_LOG(LogUObject, Error, "Cannot create a package without a path");
+		return nullptr;
+	}
 	std::lock_guard Guard(Creation);
 	if (UPackage* Existing = FindPackage(PackagePath)) return Existing;
 	// Built without asking for the package class first: that class lives in a
@@ -253,8 +270,15 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	UPackage* Package = static_cast<UPackage*>(Memory);
 	{
 		FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone);
+		if (!Initializer.IsRegistered())
+		{
+			FMemory::Free(Memory);
+			return nullptr;
+		}
 		new (Memory) UPackage(Initializer);
 	}
+	// Findable before it has its class: the package class, asked for next, may live in it.
+	FUObjectRegistry::Get().Publish(Package);
 	FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
 	return Package;
 }
@@ -292,15 +316,7 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class)
 
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 {
-	if (Object && Object->GetUniqueID() >= 0)
-	{
-		ObjectIndex = Object->GetUniqueID();
-		ObjectSerialNumber = FUObjectRegistry::Get().GetSerialNumber(ObjectIndex);
-	}
-	else
-	{
-		Reset();
-	}
+	if (!Object || !FUObjectRegistry::Get().GetWeakHandle(Object, ObjectIndex, ObjectSerialNumber)) Reset();
 	return *this;
 }
 

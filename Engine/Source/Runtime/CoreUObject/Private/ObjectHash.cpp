@@ -1,150 +1,134 @@
 #include "ObjectHash.h"
 #include "UObject/NameHash.h"
-#include <cstring>
 #include <new>
 
 namespace
 {
 	constexpr uint32 MinCapacity = 64;
-
-	// Bit 7 of every byte of Word that is zero, exactly: no borrow runs from one byte into the next.
-	uint64 ZeroBytes(uint64 Word)
-	{
-		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
-		return ~(((Word & Lows) + Lows) | Word | Lows);
-	}
-
-	// Word with every ':' made a '.', so that both separators hash alike.
-	uint64 WithDotsForColons(uint64 Word)
-	{
-		constexpr uint64 Ones = 0x0101010101010101ull;
-		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
-	}
-
-	// The path of Outer, a '.' and Name, written into Text.
-	class FPathText
-	{
-	public:
-		FPathText(const UObjectBase* Outer, std::string_view Name)
-		{
-			size_t Size = Name.size();
-			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter()) Size += Current->GetFName().View().size() + 1;
-			Text = Size <= sizeof(Inline) ? Inline : static_cast<char*>(FMemory::Malloc(Size));
-			Length = Size;
-			// From the end: the name, then each outer before the one inside it.
-			Size -= Name.size();
-			std::memcpy(Text + Size, Name.data(), Name.size());
-			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter())
-			{
-				const std::string_view OuterName = Current->GetFName().View();
-				Text[--Size] = '.';
-				Size -= OuterName.size();
-				std::memcpy(Text + Size, OuterName.data(), OuterName.size());
-			}
-		}
-		~FPathText()
-		{
-			if (Text != Inline) FMemory::Free(Text);
-		}
-		FPathText(const FPathText&) = delete;
-		FPathText& operator=(const FPathText&) = delete;
-
-		std::string_view View() const { return std::string_view(Text, Length); }
-
-	private:
-		char Inline[256];
-		char* Text;
-		size_t Length;
-	};
 }
 
-uint32 FObjectHash::KeyOfPath(std::string_view Path)
+uint32 FObjectHash::KeyOf(uint32 OuterKey, uint32 NameHash)
 {
-	// As names hash (NameHash), eight bytes a step.
-	uint64 State = NameHash::Seed;
-	size_t Offset = 0;
-	for (; Offset + 8 <= Path.size(); Offset += 8) State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
-	uint64 Tail = 0;
-	const size_t Left = Path.size() - Offset;
-	if (Left > 0 && Path.size() >= 8)
-	{
-		// One load that ends where the path ends.
-		Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
-	}
-	else
-	{
-		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
-	}
-	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
+	// Both halves mixed into every bit: table slots take the low bits.
+	uint64 State = uint64(OuterKey) << 32 | NameHash;
+	State = (State ^ (State >> 33)) * 0xFF51AFD7ED558CCDull;
+	State = (State ^ (State >> 33)) * 0xC4CEB9FE1A85EC53ull;
+	return uint32(State ^ (State >> 33));
 }
 
-uint32 FObjectHash::KeyOf(const UObjectBase* Outer, std::string_view Name)
+bool FObjectHash::KeyOfPath(uint32 OuterKey, std::string_view Path, uint32& OutKey)
 {
-	return Outer ? KeyOfPath(FPathText(Outer, Name).View()) : KeyOfPath(Name);
+	uint32 Key = OuterKey;
+	for (size_t Start = 0;;)
+	{
+		size_t End = Path.find_first_of(".:", Start);
+		if (End == std::string_view::npos) End = Path.size();
+		if (End == Start) return false;
+		Key = KeyOf(Key, NameHash::Hash(Path.substr(Start, End - Start)));
+		if (End == Path.size()) break;
+		Start = End + 1;
+	}
+	OutKey = Key;
+	return true;
+}
+
+FObjectHash::~FObjectHash()
+{
+	for (FTable* Table = Current.load(std::memory_order_relaxed); Table;)
+	{
+		FTable* Previous = Table->Previous;
+		FMemory::Free(Table);
+		Table = Previous;
+	}
 }
 
 FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
 {
-	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(uint64), alignof(FTable));
 	static_assert(Empty == 0, "A zero-filled table is empty");
-	return new (Memory) FTable{reinterpret_cast<uint64*>(static_cast<FTable*>(Memory) + 1), Capacity - 1};
+	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FTable));
+	return new (Memory) FTable{nullptr, Capacity - 1, reinterpret_cast<std::atomic<uint64>*>(static_cast<FTable*>(Memory) + 1)};
 }
 
-void FObjectHash::Insert(FTable& Table, uint32 Key, UObjectBase* Object)
+void FObjectHash::Insert(FTable& Table, uint64 Entry)
 {
-	const uint64 Address = uint64(UPTRINT(Object));
-	checkf((Address & ~AddressBits) == 0 && Address != Removed, "An object lies at an address that the object hash cannot hold");
-	uint32 Index = Key & Table.Mask;
-	while (Table.Slots[Index] != Empty && Table.Slots[Index] != Removed) Index = (Index + 1) & Table.Mask;
-	if (Table.Slots[Index] == Empty) ++NumUsed;
-	Table.Slots[Index] = TagOf(Key) | Address;
+	uint32 Slot = uint32(Entry >> 32) & Table.Mask;
+	uint64 Here;
+	while ((Here = Table.Slots[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
+	if (Here == Empty) ++NumUsed;
+	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
+	Table.Slots[Slot].store(Entry, std::memory_order_release);
 }
 
-void FObjectHash::Rehash(uint32 MinObjects)
+void FObjectHash::Grow(uint32 MinEntries)
 {
 	uint32 Capacity = MinCapacity;
-	// At most half full, so that probes stay short.
-	while (Capacity < 2 * MinObjects) Capacity *= 2;
-	FTable* Old = Current;
+	while (Capacity < 2 * MinEntries) Capacity *= 2;
+	FTable* Old = Current.load(std::memory_order_relaxed);
 	FTable* Table = NewTable(Capacity);
+	Table->Previous = Old;
 	NumUsed = 0;
-	for (uint32 Index = 0; Old && Index <= Old->Mask; ++Index)
+	for (uint32 Slot = 0; Old && Slot <= Old->Mask; ++Slot)
 	{
-		const uint64 Slot = Old->Slots[Index];
-		if (Slot == Empty || Slot == Removed) continue;
-		UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
-		Insert(*Table, StoredKey(Object), Object);
+		const uint64 Entry = Old->Slots[Slot].load(std::memory_order_relaxed);
+		if (Entry != Empty && Entry != Removed) Insert(*Table, Entry);
 	}
-	Current = Table;
-	FMemory::Free(Old);
+	Current.store(Table, std::memory_order_release);
+}
+
+void FObjectHash::Rebuild()
+{
+	FTable& Table = *Current.load(std::memory_order_relaxed);
+	// Gathered first: entries put back in place would meet others not yet moved.
+	TArray<uint64> Entries;
+	Entries.Reserve(int32(NumEntries));
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot)
+	{
+		const uint64 Entry = Table.Slots[Slot].load(std::memory_order_relaxed);
+		if (Entry != Empty && Entry != Removed) Entries.Add(Entry);
+	}
+	const uint32 Rebuilds = Relocations.load(std::memory_order_relaxed);
+	Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
+	std::atomic_thread_fence(std::memory_order_release);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots[Slot].store(Empty, std::memory_order_relaxed);
+	NumUsed = 0;
+	for (const uint64 Entry : Entries) Insert(Table, Entry);
+	Relocations.store(Rebuilds + 2, std::memory_order_release);
 }
 
 void FObjectHash::Reserve(int32 Count)
 {
-	const uint32 Wanted = NumObjects + uint32(Count);
-	if (!Current || 2 * Wanted > Current->Mask + 1) Rehash(Wanted);
+	const uint32 Wanted = NumEntries + uint32(Count);
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table || 2 * Wanted > Table->Mask + 1) Grow(Wanted);
 }
 
-void FObjectHash::Add(UObjectBase* Object, uint32 Key)
+void FObjectHash::Add(uint32 Key, int32 Index)
 {
-	// Removal markers count as used: a table full of them must be rebuilt too.
-	if (!Current || 2 * (NumUsed + 1) > Current->Mask + 1) Rehash(NumObjects + 1);
-	Insert(*Current, Key, Object);
-	++NumObjects;
-}
-
-void FObjectHash::Remove(UObjectBase* Object, uint32 Key)
-{
-	if (!Current) return;
-	const uint64 Stored = TagOf(Key) | uint64(UPTRINT(Object));
-	for (uint32 Index = Key & Current->Mask;; Index = (Index + 1) & Current->Mask)
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	// At most half used, so that probes stay short; removal markers count as used.
+	if (!Table || 2 * (NumUsed + 1) > Table->Mask + 1)
 	{
-		uint64& Slot = Current->Slots[Index];
-		if (Slot == Empty) return;
-		if (Slot == Stored)
+		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
+		if (Table && 4 * (NumEntries + 1) <= Table->Mask + 1) Rebuild();
+		else Grow(2 * (NumEntries + 1));
+	}
+	Insert(*Current.load(std::memory_order_relaxed), EntryOf(Key, Index));
+	++NumEntries;
+}
+
+void FObjectHash::Remove(uint32 Key, int32 Index)
+{
+	FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table) return;
+	const uint64 Wanted = EntryOf(Key, Index);
+	for (uint32 Slot = Key & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
+	{
+		const uint64 Entry = Table->Slots[Slot].load(std::memory_order_relaxed);
+		if (Entry == Empty) return;
+		if (Entry == Wanted)
 		{
-			Slot = Removed;
-			--NumObjects;
+			Table->Slots[Slot].store(Removed, std::memory_order_relaxed);
+			--NumEntries;
 			return;
 		}
 	}

@@ -1,6 +1,8 @@
 #include "FixtureModule.h"
+#include "ProbeObject.h"
 #include "UObject/Package.h"
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -148,4 +150,99 @@ TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
 		for (UPackage* Package : Got) EXPECT_EQ(Package, Got[0]) << *Path;
 		Got[0]->ConditionalBeginDestroy();
 	}
+}
+
+// Objects that one thread makes, found by others the moment they can be, are
+// whole: their constructors have set their defaults.
+TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
+{
+	LoadFixtureModule();
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UPackage* Package = CreatePackage("/Engine/MadeWhileFound");
+	constexpr int32 Count = 2000;
+	std::atomic<int32> HalfMade = 0;
+	std::vector<std::thread> Finders;
+	for (int32 Thread = 0; Thread < 3; ++Thread)
+	{
+		Finders.emplace_back([&, Thread] {
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				const FName Name(FString::Printf("Made%d", Index));
+				const FString Path = FString::Printf("/Engine/MadeWhileFound.Made%d", Index);
+				// Waits for each object in turn, looking it up as often as it can.
+				for (;;)
+				{
+					UObject* Found = Thread % 2 ? StaticFindObject(nullptr, nullptr, Path.View()) : StaticFindObjectFast(nullptr, Package, Name);
+					if (!Found) continue;
+					const UFixtureObject* Object = static_cast<const UFixtureObject*>(Found);
+					if (Object->Count != 7 || Object->Rows.Num() != 2) ++HalfMade;
+					break;
+				}
+			}
+		});
+	}
+	for (int32 Index = 0; Index < Count; ++Index) StaticConstructObject_Internal(Class, Package, FName(FString::Printf("Made%d", Index)));
+	for (std::thread& Finder : Finders) Finder.join();
+	EXPECT_EQ(HalfMade.load(), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// Threads that make an object under one name at once: one gets it, the others
+// are refused, and the process goes on.
+TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
+{
+	UPackage* Package = CreatePackage("/Engine/RacedNames");
+	testing::internal::CaptureStderr();
+	for (int32 Round = 0; Round < 50; ++Round)
+	{
+		const FName Name(FString::Printf("Raced%d", Round));
+		std::atomic<int32> Waiting = ChurnThreads;
+		UObject* Got[ChurnThreads] = {};
+		std::vector<std::thread> Threads;
+		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		{
+			Threads.emplace_back([&, Thread] {
+				for (--Waiting; Waiting.load() > 0;) std::this_thread::yield();
+				Got[Thread] = NewProbe(Package, Name);
+			});
+		}
+		for (std::thread& Thread : Threads) Thread.join();
+		int32 Made = 0;
+		for (UObject* Object : Got) Made += Object != nullptr;
+		EXPECT_EQ(Made, 1) << *Name.ToString();
+	}
+	testing::internal::GetCapturedStderr();
+	Package->ConditionalBeginDestroy();
+}
+
+// A thread that destroys an object another thread is duplicating waits until
+// the copy is made: the copy never reads a freed object.
+TEST(RegistryThreads, DuplicationKeepsItsSourceUntilTheCopyIsMade)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DuplicatedWhileDestroyed");
+	UProbeObject* Source = NewProbe(Package, "Source");
+	std::atomic<bool> bDestroyed = false;
+	bool bDestroyedDuringCopy = true;
+	std::thread Destroyer;
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		// The copy is being made: another thread destroys its source now.
+		Destroyer = std::thread([&] {
+			Source->ConditionalBeginDestroy();
+			bDestroyed = true;
+		});
+		while (StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source")) std::this_thread::yield();
+		// Its destruction has begun; it must not end while the copy is made.
+		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+		while (!bDestroyed && std::chrono::steady_clock::now() < Deadline) std::this_thread::yield();
+		bDestroyedDuringCopy = bDestroyed;
+	};
+	UObject* Copy = StaticDuplicateObject(Source, Package, "Copy");
+	UProbeObject::OnConstruct = nullptr;
+	Destroyer.join();
+
+	EXPECT_FALSE(bDestroyedDuringCopy);
+	EXPECT_TRUE(Copy);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Copy"), Copy);
+	Package->ConditionalBeginDestroy();
 }
