@@ -5,14 +5,16 @@
 #include <string_view>
 #include <thread>
 
-// The registry's objects by path, as an open-addressed table of record indices.
-// An object's key follows from its outer's key and the hash of its name
-// (KeyOf), so that adding an object hashes its name alone and the text of a
-// path ("/Script/Package.Outer.Name") finds its object in one probe.
+// The registry's objects by path, as an open-addressed table of records.
+// An object's key is the hash of its path's text ("/Script/Package.Outer.Name",
+// without regard to case, ':' read as '.'), so that the text of a path finds
+// its object in one probe; the hash of an inner's path goes on from where its
+// outer's left off (FPathHash), so that adding an object hashes its name alone.
 //
-// Lookups take no lock. A slot is one atomic word: the whole key and the
-// record index; the caller checks each candidate against what it looks for, so
-// a slot that names an outdated record is merely skipped. Adding and removing
+// Lookups take no lock. A slot is one atomic word: the address of the
+// registry's record for the object and the top bits of its key; the caller
+// checks each candidate against what it looks for, so a slot that names a
+// record since given to another object is merely skipped. Adding and removing
 // run one at a time (under the registry's writer lock). A removed entry leaves
 // a marker that lookups step over. A table that fills up is replaced by a
 // larger copy and kept, since a lookup may still be reading it (together the
@@ -21,27 +23,44 @@
 class FObjectHash
 {
 public:
-	// The key that top-level objects' keys follow from.
-	static constexpr uint32 RootKey = 0;
-	static uint32 KeyOf(uint32 OuterKey, uint32 NameHash);
-	// The key of Path below the object whose key is OuterKey: names set apart by
-	// '.' or ':'. False when the path holds an empty name (no object has one).
-	static bool KeyOfPath(uint32 OuterKey, std::string_view Path, uint32& OutKey);
+	// The hash of a path as far as it has gone, sixteen bytes a step: one
+	// 128-bit multiplication folds them into the state.
+	struct FPathHash
+	{
+		uint64 State = Seed;
+		// The bytes after the last whole step (fewer than sixteen), as the low bytes of two words.
+		uint64 Pending[2] = {};
+		uint32 Length = 0;
 
-	FObjectHash() = default;
+		uint32 Key() const;
+		// The hash of the path of Name inside the object of this path (of a
+		// top-level object when this is the empty path).
+		FPathHash Inner(std::string_view Name) const;
+		// The hash of this path followed by Text.
+		FPathHash Append(std::string_view Text) const;
+	};
+	// The key of a path from the top, in one pass: Inner's, name by name.
+	static uint32 KeyOfPath(std::string_view Path);
+	static constexpr uint64 Seed = 0x8EBC6AF09C88C6E3ull;
+
+	// Slots keep only part of a key: KeyOfRecord gives the whole key of a record
+	// in the table, for moving it when the table grows or is rebuilt.
+	explicit FObjectHash(uint32 (*InKeyOfRecord)(const void* Record)) : KeyOfRecord(InKeyOfRecord) {}
 	~FObjectHash();
 	FObjectHash(const FObjectHash&) = delete;
 	FObjectHash& operator=(const FObjectHash&) = delete;
 
-	void Add(uint32 Key, int32 Index);
-	void Remove(uint32 Key, int32 Index);
+	// Record is the address of the registry's record for the object whose key is Key.
+	void Add(uint32 Key, const void* Record);
+	void Remove(uint32 Key, const void* Record);
 	// Makes room for Count more entries, so that adding them never copies the table.
 	void Reserve(int32 Count);
 
-	// The first index under Key for which Matches(index) holds; -1 when there is none.
+	// The first record under Key for which Matches(record) holds; null when there is none.
 	template <typename MatchesType>
-	int32 Find(uint32 Key, MatchesType&& Matches) const
+	const void* Find(uint32 Key, MatchesType&& Matches) const
 	{
+		const uint64 Tag = TagOf(Key);
 		for (;;)
 		{
 			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
@@ -51,16 +70,17 @@ public:
 				continue;
 			}
 			const FTable* Table = Current.load(std::memory_order_acquire);
-			if (!Table) return -1;
+			if (!Table) return nullptr;
 			for (uint32 Slot = Key & Table->Mask, Probes = 0; Probes <= Table->Mask; Slot = (Slot + 1) & Table->Mask, ++Probes)
 			{
-				const uint64 Entry = Table->Slots[Slot].load(std::memory_order_acquire);
+				const uint64 Entry = Table->Slots()[Slot].load(std::memory_order_acquire);
 				if (Entry == Empty) break;
-				if (uint32(Entry >> 32) == Key && uint32(Entry) != 0 && Matches(int32(uint32(Entry) - 1))) return int32(uint32(Entry) - 1);
+				const void* Record = reinterpret_cast<const void*>(Entry & AddressBits);
+				if ((Entry & ~AddressBits) == Tag && Entry != Removed && Matches(Record)) return Record;
 			}
 			// Nothing found: an answer unless the table was rebuilt meanwhile.
 			std::atomic_thread_fence(std::memory_order_acquire);
-			if (Relocations.load(std::memory_order_relaxed) == Rebuilds) return -1;
+			if (Relocations.load(std::memory_order_relaxed) == Rebuilds) return nullptr;
 		}
 	}
 
@@ -69,21 +89,27 @@ private:
 	{
 		FTable* Previous; // the table this one replaced
 		uint32 Mask;
-		std::atomic<uint64>* Slots; // Mask + 1 of them, right after the table
+		// Mask + 1 of them, right after the table.
+		std::atomic<uint64>* Slots() { return reinterpret_cast<std::atomic<uint64>*>(this + 1); }
+		const std::atomic<uint64>* Slots() const { return reinterpret_cast<const std::atomic<uint64>*>(this + 1); }
 	};
 
-	// A slot holds the key in its high half and the index plus one in its low half.
+	// A slot holds the record's address in its low 48 bits and the top 16 bits of its key above them.
+	static constexpr uint64 AddressBits = (uint64(1) << 48) - 1;
 	static constexpr uint64 Empty = 0;
-	static constexpr uint64 Removed = uint64(1) << 32;
-	static uint64 EntryOf(uint32 Key, int32 Index) { return uint64(Key) << 32 | uint32(Index + 1); }
+	static constexpr uint64 Removed = 1;
+	static uint64 TagOf(uint32 Key) { return uint64(Key >> 16) << 48; }
 
 	static FTable* NewTable(uint32 Capacity);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
 	void Grow(uint32 MinEntries);
 	// Drops the removal markers, the table staying where it is.
 	void Rebuild();
-	void Insert(FTable& Table, uint64 Entry);
+	void Insert(FTable& Table, uint32 Key, uint64 Entry);
+	// Puts the entries of From back into To.
+	void Reinsert(FTable& To, const uint64* From, uint32 Count);
 
+	uint32 (*KeyOfRecord)(const void* Record);
 	std::atomic<FTable*> Current = nullptr;
 	// Odd while the table is rebuilt in place.
 	std::atomic<uint32> Relocations = 0;

@@ -19,18 +19,13 @@ namespace
 	// Without regard to case, and whole: a NUL ends nothing. Names are short:
 	// compared a word at a time in place first, the last word ending at the end
 	// (overlapping the one before), not by a call.
-	FORCEINLINE bool SameText(std::string_view A, std::string_view B)
+	FORCEINLINE bool SameText(const char* A, const char* B, size_t Size)
 	{
-		const size_t Size = A.size();
-		if (Size != B.size()) return false;
 		bool bSame = true;
 		if (Size >= 8)
 		{
-			for (size_t Offset = 0; bSame && Offset + 8 < Size; Offset += 8)
-			{
-				bSame = NameHash::LoadWord(A.data() + Offset) == NameHash::LoadWord(B.data() + Offset);
-			}
-			bSame = bSame && NameHash::LoadWord(A.data() + Size - 8) == NameHash::LoadWord(B.data() + Size - 8);
+			for (size_t Offset = 0; bSame && Offset + 8 < Size; Offset += 8) bSame = NameHash::LoadWord(A + Offset) == NameHash::LoadWord(B + Offset);
+			bSame = bSame && NameHash::LoadWord(A + Size - 8) == NameHash::LoadWord(B + Size - 8);
 		}
 		else
 		{
@@ -53,6 +48,10 @@ FUObjectRegistry& FUObjectRegistry::Get()
 	return Registry;
 }
 
+FUObjectRegistry::FUObjectRegistry() : ByPath(&KeyOfItem)
+{
+}
+
 FUObjectRegistry::FLock::FLock()
 {
 	pthread_rwlockattr_t Attributes;
@@ -67,23 +66,27 @@ FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
 	return ItemChunks[Index >> ItemChunkBits].load(std::memory_order_acquire)[Index & (ItemsPerChunk - 1)];
 }
 
-int32 FUObjectRegistry::IndexOf(const UObjectBase* Object)
+FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase* Object)
 {
 	// Atomic: another thread may be removing the object meanwhile.
-	return std::atomic_ref<int32>(const_cast<UObjectBase*>(Object)->InternalIndex).load(std::memory_order_acquire);
+	const int32 Index = std::atomic_ref<int32>(const_cast<UObjectBase*>(Object)->InternalIndex).load(std::memory_order_acquire);
+	return Index >= 0 ? &ItemAt(Index) : nullptr;
 }
 
-bool FUObjectRegistry::Read(const FItem& Item, FSnapshot& Out)
+uint32 FUObjectRegistry::KeyOfItem(const void* Item)
 {
-	const uint32 Before = Item.Version.load(std::memory_order_acquire);
-	if (Before & 1) return false;
-	Out.State = Item.State.load(std::memory_order_relaxed);
-	Out.SerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
-	Out.Object = Item.Object.load(std::memory_order_relaxed);
-	Out.Name = Item.Name.load(std::memory_order_relaxed);
-	Out.OuterIndex = Item.OuterIndex.load(std::memory_order_relaxed);
-	std::atomic_thread_fence(std::memory_order_acquire);
-	return Item.Version.load(std::memory_order_relaxed) == Before;
+	return PathHashOf(static_cast<const FItem*>(Item)).Key();
+}
+
+FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
+{
+	FObjectHash::FPathHash Hash;
+	if (!Item) return Hash;
+	Hash.State = Item->PathState.load(std::memory_order_relaxed);
+	Hash.Pending[0] = Item->PathPending[0].load(std::memory_order_relaxed);
+	Hash.Pending[1] = Item->PathPending[1].load(std::memory_order_relaxed);
+	Hash.Length = Item->PathLength.load(std::memory_order_relaxed);
+	return Hash;
 }
 
 void FUObjectRegistry::BeginChange(FItem& Item)
@@ -97,56 +100,50 @@ void FUObjectRegistry::EndChange(FItem& Item)
 	Item.Version.store(Item.Version.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
-bool FUObjectRegistry::OuterKeyOf(const UObject* Outer, int32& OutIndex, uint32& OutKey)
-{
-	OutIndex = Outer ? IndexOf(Outer) : NoIndex;
-	if (Outer && OutIndex < 0) return false;
-	OutKey = Outer ? ItemAt(OutIndex).PathKey.load(std::memory_order_relaxed) : FObjectHash::RootKey;
-	return true;
-}
-
-int32 FUObjectRegistry::AllocateItem()
+FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 {
 	if (FreeItems.Num() > 0)
 	{
-		const int32 Index = FreeItems.Last();
+		FItem* Item = FreeItems.Last();
 		FreeItems.RemoveAt(FreeItems.Num() - 1);
-		return Index;
+		return *Item;
 	}
 	const int32 Index = NumItems.load(std::memory_order_relaxed);
 	checkf(Index < ItemsPerChunk * MaxItemChunks, "The object registry is full");
 	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
 	if (!Chunk.load(std::memory_order_relaxed)) Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), alignof(FItem))), std::memory_order_release);
-	new (&ItemAt(Index)) FItem();
+	FItem& Item = *new (&ItemAt(Index)) FItem();
+	Item.Index = Index;
 	NumItems.store(Index + 1, std::memory_order_release);
-	return Index;
+	return Item;
 }
 
-void FUObjectRegistry::Link(int32 Index, int32 Outer)
+void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
-	FItem& Item = ItemAt(Index);
-	Item.ListedIn = Outer;
+	Item.bListed = true;
 	Item.PreviousSibling = LastInnerOf(Outer);
-	Item.NextSibling = NoIndex;
-	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Index;
-	else FirstInnerOf(Outer) = Index;
-	LastInnerOf(Outer) = Index;
+	Item.NextSibling = nullptr;
+	if (Item.PreviousSibling) Item.PreviousSibling->NextSibling = &Item;
+	else FirstInnerOf(Outer) = &Item;
+	LastInnerOf(Outer) = &Item;
 }
 
-void FUObjectRegistry::Unlink(int32 Index)
+void FUObjectRegistry::Unlink(FItem& Item)
 {
-	FItem& Item = ItemAt(Index);
-	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
-	else FirstInnerOf(Item.ListedIn) = Item.NextSibling;
-	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
-	else LastInnerOf(Item.ListedIn) = Item.PreviousSibling;
+	FItem* Outer = Item.Outer.load(std::memory_order_relaxed);
+	if (Item.PreviousSibling) Item.PreviousSibling->NextSibling = Item.NextSibling;
+	else FirstInnerOf(Outer) = Item.NextSibling;
+	if (Item.NextSibling) Item.NextSibling->PreviousSibling = Item.PreviousSibling;
+	else LastInnerOf(Outer) = Item.PreviousSibling;
+	Item.bListed = false;
 }
 
-const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, int32& OutOuterIndex, uint32& OutOuterKey) const
+const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter) const
 {
-	if (!OuterKeyOf(Outer, OutOuterIndex, OutOuterKey)) return "its outer is gone";
-	if (Outer && ItemAt(OutOuterIndex).State.load(std::memory_order_relaxed) == EState::Destroying) return "its outer is being destroyed";
+	OutOuter = Outer ? ItemOf(Outer) : nullptr;
+	if (Outer && !OutOuter) return "its outer is gone";
+	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroying) return "its outer is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
 	for (const char Character : Name.View())
@@ -155,7 +152,7 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 		if (Character == ':') return "a name may not hold ':'";
 		if (Character == '\0') return "a name may not hold a NUL";
 	}
-	if (FindLocked(OutOuterIndex, Name) == NoIndex) return nullptr;
+	if (!FindLocked(OutOuter, Name)) return nullptr;
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
 }
 
@@ -163,37 +160,41 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 {
 	const FName AskedName = InOutName;
 	const char* Refusal = nullptr;
-	int32 Index = NoIndex;
+	int32 Index = -1;
 	{
 		std::unique_lock Guard(Lock);
-		int32 OuterIndex;
-		uint32 OuterKey;
-		Refusal = RefusalLocked(Class, Outer, InOutName, OuterIndex, OuterKey);
+		FItem* OuterItem;
+		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem);
 		if (!Refusal)
 		{
-			Index = AllocateItem();
-			FItem& Item = ItemAt(Index);
+			FItem& Item = AllocateItem();
 			Item.NamedAfter = InOutName.IsNone() ? Class->GetFName() : FName();
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterIndex, Item.NamedAfter);
-			// The path hashed once: from the outer's key and the name's hash, which the name keeps.
-			const uint32 Key = FObjectHash::KeyOf(OuterKey, InOutName.GetTextHash());
+			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Item.NamedAfter);
+			// The path hashed once, going on from the outer's.
+			const FObjectHash::FPathHash Hash = PathHashOf(OuterItem).Inner(InOutName.View());
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 			Item.Object.store(Object, std::memory_order_relaxed);
 			Item.Name.store(InOutName, std::memory_order_relaxed);
-			Item.OuterIndex.store(OuterIndex, std::memory_order_relaxed);
-			Item.PathKey.store(Key, std::memory_order_relaxed);
+			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
+			Item.NameLength.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
+			Item.Outer.store(OuterItem, std::memory_order_relaxed);
+			Item.PathState.store(Hash.State, std::memory_order_relaxed);
+			Item.PathPending[0].store(Hash.Pending[0], std::memory_order_relaxed);
+			Item.PathPending[1].store(Hash.Pending[1], std::memory_order_relaxed);
+			Item.PathLength.store(Hash.Length, std::memory_order_relaxed);
 			EndChange(Item);
-			ByPath.Add(Key, Index);
-			Link(Index, OuterIndex);
+			ByPath.Add(Hash.Key(), &Item);
+			Link(Item, OuterItem);
+			Index = Item.Index;
 		}
 	}
 	if (Refusal)
 	{
 		const std::string_view Name = AskedName.IsNone() ? std::string_view() : AskedName.View();
 		// An outer that is gone is not read.
-		const FString Inside = Outer && IndexOf(Outer) >= 0 ? " inside " + Outer->GetPathName() : FString();
+		const FString Inside = Outer && ItemOf(Outer) ? " inside " + Outer->GetPathName() : FString();
 		UE_LOG(LogObjectRegistry, Error, "Cannot create %s '%.*s'%s: %s", Class ? *Class->GetName() : "an object", int(Name.size()), Name.data(),
 			*Inside, Refusal);
 	}
@@ -203,7 +204,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 void FUObjectRegistry::Publish(const UObjectBase* Object)
 {
 	std::unique_lock Guard(Lock);
-	FItem& Item = ItemAt(IndexOf(Object));
+	FItem& Item = *ItemOf(Object);
 	if (Item.State.load(std::memory_order_relaxed) != EState::Constructing) return;
 	BeginChange(Item);
 	Item.State.store(EState::Live, std::memory_order_relaxed);
@@ -213,60 +214,60 @@ void FUObjectRegistry::Publish(const UObjectBase* Object)
 TArray<UObject*> FUObjectRegistry::BeginDestroy(UObject* Object)
 {
 	TArray<UObject*> Doomed;
+	TArray<FItem*> Items;
 	{
 		std::unique_lock Guard(Lock);
-		const int32 Index = IndexOf(Object);
-		if (Index < 0 || ItemAt(Index).Object.load(std::memory_order_relaxed) != Object) return Doomed;
-		if (ItemAt(Index).State.load(std::memory_order_relaxed) == EState::Destroying) return Doomed;
+		FItem* Item = ItemOf(Object);
+		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object || Item->State.load(std::memory_order_relaxed) == EState::Destroying)
+		{
+			return Doomed;
+		}
 		// Breadth first, outers before their inners. An inner that another thread
 		// destroys already is left to it.
-		TArray<int32> Indices;
-		Indices.Add(Index);
-		for (int32 At = 0; At < Indices.Num(); ++At)
+		Items.Add(Item);
+		for (int32 At = 0; At < Items.Num(); ++At)
 		{
-			FItem& Item = ItemAt(Indices[At]);
-			BeginChange(Item);
-			Item.State.store(EState::Destroying, std::memory_order_relaxed);
-			EndChange(Item);
+			FItem& Each = *Items[At];
+			BeginChange(Each);
+			Each.State.store(EState::Destroying, std::memory_order_relaxed);
+			EndChange(Each);
 			// Its constructor may not have run: the pointer is only handed on.
-			Doomed.Add(reinterpret_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
-			for (int32 Inner = Item.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+			Doomed.Add(reinterpret_cast<UObject*>(Each.Object.load(std::memory_order_relaxed)));
+			for (FItem* Inner = Each.FirstInner; Inner; Inner = Inner->NextSibling)
 			{
-				if (ItemAt(Inner).State.load(std::memory_order_relaxed) != EState::Destroying) Indices.Add(Inner);
+				if (Inner->State.load(std::memory_order_relaxed) != EState::Destroying) Items.Add(Inner);
 			}
 		}
 	}
-	for (const UObject* Each : Doomed) WaitUntilUnpinned(Each);
+	for (const FItem* Each : Items) WaitUntilUnpinned(*Each);
 	return Doomed;
 }
 
 void FUObjectRegistry::Remove(UObjectBase* Object)
 {
 	std::unique_lock Guard(Lock);
-	const int32 Index = IndexOf(Object);
-	if (Index < 0 || ItemAt(Index).Object.load(std::memory_order_relaxed) != Object) return;
-	FItem& Item = ItemAt(Index);
-	if (Item.ListedIn != Detached)
+	FItem* Found = ItemOf(Object);
+	if (!Found || Found->Object.load(std::memory_order_relaxed) != Object) return;
+	FItem& Item = *Found;
+	if (Item.bListed)
 	{
-		ByPath.Remove(Item.PathKey.load(std::memory_order_relaxed), Index);
-		Unlink(Index);
+		ByPath.Remove(KeyOfItem(&Item), &Item);
+		Unlink(Item);
 	}
 	// Inners that another thread still destroys keep no link to this record, which the next object takes.
-	for (int32 Inner = Item.FirstInner; Inner != NoIndex;)
+	for (FItem* Inner = Item.FirstInner; Inner; Inner = Inner->NextSibling)
 	{
-		FItem& Orphan = ItemAt(Inner);
-		ByPath.Remove(Orphan.PathKey.load(std::memory_order_relaxed), Inner);
-		Orphan.ListedIn = Detached;
-		Inner = Orphan.NextSibling;
+		ByPath.Remove(KeyOfItem(Inner), Inner);
+		Inner->bListed = false;
 	}
-	Item.FirstInner = Item.LastInner = NoIndex;
+	Item.FirstInner = Item.LastInner = nullptr;
 	if (!Item.NamedAfter.IsNone()) GeneratedNames.FindChecked(Item.NamedAfter).Free.Add(Item.Name.load(std::memory_order_relaxed));
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
-	FreeItems.Add(Index);
-	std::atomic_ref<int32>(Object->InternalIndex).store(NoIndex, std::memory_order_release);
+	FreeItems.Add(&Item);
+	std::atomic_ref<int32>(Object->InternalIndex).store(-1, std::memory_order_release);
 }
 
 bool FUObjectRegistry::Pin(const UObject* Object)
@@ -274,12 +275,11 @@ bool FUObjectRegistry::Pin(const UObject* Object)
 	// Shared: BeginDestroy marks objects under the writer lock, so a pin either
 	// comes before the mark, and is waited for, or sees it.
 	std::shared_lock Guard(Lock);
-	const int32 Index = IndexOf(Object);
-	if (Index < 0) return false;
-	FItem& Item = ItemAt(Index);
-	const EState State = Item.State.load(std::memory_order_relaxed);
-	if (Item.Object.load(std::memory_order_relaxed) != Object || (State != EState::Constructing && State != EState::Live)) return false;
-	Item.Pins.fetch_add(1, std::memory_order_relaxed);
+	FItem* Item = ItemOf(Object);
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object) return false;
+	const EState State = Item->State.load(std::memory_order_relaxed);
+	if (State != EState::Constructing && State != EState::Live) return false;
+	Item->Pins.fetch_add(1, std::memory_order_relaxed);
 	PinnedByThisThread.Add(Object);
 	return true;
 }
@@ -292,14 +292,14 @@ void FUObjectRegistry::Unpin(const UObject* Object)
 		PinnedByThisThread.RemoveAt(Index);
 		break;
 	}
-	ItemAt(IndexOf(Object)).Pins.fetch_sub(1, std::memory_order_release);
+	ItemOf(Object)->Pins.fetch_sub(1, std::memory_order_release);
 }
 
-void FUObjectRegistry::WaitUntilUnpinned(const UObjectBase* Object)
+void FUObjectRegistry::WaitUntilUnpinned(const FItem& Item)
 {
 	int32 Own = 0;
+	const UObjectBase* Object = Item.Object.load(std::memory_order_relaxed);
 	for (const UObject* Pinned : PinnedByThisThread) Own += Pinned == Object;
-	const FItem& Item = ItemAt(IndexOf(Object));
 	// Duplications are short and destroying what one reads is rare: no need to sleep.
 	while (Item.Pins.load(std::memory_order_acquire) > Own) std::this_thread::yield();
 }
@@ -320,116 +320,154 @@ void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class)
 {
 	std::unique_lock Guard(Lock);
-	return MakeUniqueNameLocked(Outer ? IndexOf(Outer) : NoIndex, Class->GetFName());
+	return MakeUniqueNameLocked(Outer ? ItemOf(Outer) : nullptr, Class->GetFName());
 }
 
-FName FUObjectRegistry::MakeUniqueNameLocked(int32 OuterIndex, FName ClassName)
+FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 {
 	FGeneratedNames& Names = GeneratedNames.FindOrAdd(ClassName);
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
-		if (FindLocked(OuterIndex, Candidate) == NoIndex) return Candidate;
+		if (!FindLocked(Outer, Candidate)) return Candidate;
 	}
 }
 
-FName FUObjectRegistry::TakeGeneratedName(int32 OuterIndex, FName ClassName)
+FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
 	TArray<FName>& Free = GeneratedNames.FindOrAdd(ClassName).Free;
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
-		if (FindLocked(OuterIndex, Name) != NoIndex) continue;
+		if (FindLocked(Outer, Name)) continue;
 		Free.RemoveAt(Index);
 		return Name;
 	}
-	return MakeUniqueNameLocked(OuterIndex, ClassName);
+	return MakeUniqueNameLocked(Outer, ClassName);
 }
 
-int32 FUObjectRegistry::FindLocked(int32 OuterIndex, FName Name) const
+FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name) const
 {
-	const uint32 OuterKey = OuterIndex == NoIndex ? FObjectHash::RootKey : ItemAt(OuterIndex).PathKey.load(std::memory_order_relaxed);
 	// Objects still being made hold their names too.
-	return ByPath.Find(FObjectHash::KeyOf(OuterKey, Name.GetTextHash()), [OuterIndex, Name](int32 Index) {
-		const FItem& Item = ItemAt(Index);
-		return Item.OuterIndex.load(std::memory_order_relaxed) == OuterIndex && Item.Name.load(std::memory_order_relaxed) == Name;
+	const void* Found = ByPath.Find(PathHashOf(Outer).Inner(Name.View()).Key(), [Outer, Name](const void* Candidate) {
+		const FItem* Item = static_cast<const FItem*>(Candidate);
+		return Item->Outer.load(std::memory_order_relaxed) == Outer && Item->Name.load(std::memory_order_relaxed) == Name;
 	});
+	return static_cast<FItem*>(const_cast<void*>(Found));
+}
+
+namespace
+{
+	// Reads the fields that Visit takes from a record, as the writer last left them: true when they are a whole snapshot.
+	template <typename ItemType, typename VisitType>
+	FORCEINLINE bool ReadItem(const ItemType& Item, VisitType&& Visit)
+	{
+		const uint32 Before = Item.Version.load(std::memory_order_acquire);
+		Visit(Item);
+		std::atomic_thread_fence(std::memory_order_acquire);
+		return !(Before & 1) && Item.Version.load(std::memory_order_relaxed) == Before;
+	}
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
 {
-	int32 OuterIndex;
-	uint32 OuterKey;
-	if (!OuterKeyOf(Outer, OuterIndex, OuterKey)) return nullptr;
+	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
+	if (Outer && !OuterItem) return nullptr;
 	UObjectBase* Found = nullptr;
-	ByPath.Find(FObjectHash::KeyOf(OuterKey, Name.GetTextHash()), [&](int32 Index) {
-		FSnapshot Item;
-		if (!Read(ItemAt(Index), Item) || Item.State != EState::Live || Item.OuterIndex != OuterIndex || Item.Name != Name) return false;
-		Found = Item.Object;
-		return true;
+	// Found is what the last candidate held: the answer only when it matched.
+	const bool bMatched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
+		EState State = EState::Free;
+		const FItem* ItsOuter = nullptr;
+		FName ItsName;
+		const bool bWhole = ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
+			State = Item.State.load(std::memory_order_relaxed);
+			ItsOuter = Item.Outer.load(std::memory_order_relaxed);
+			ItsName = Item.Name.load(std::memory_order_relaxed);
+			Found = Item.Object.load(std::memory_order_relaxed);
+		});
+		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name;
 	});
-	return static_cast<UObject*>(Found);
+	return bMatched ? static_cast<UObject*>(Found) : nullptr;
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
 {
-	int32 OuterIndex;
-	uint32 OuterKey;
-	if (Name.empty() || !OuterKeyOf(Outer, OuterIndex, OuterKey)) return nullptr;
-	UObjectBase* Found = nullptr;
-	ByPath.Find(FObjectHash::KeyOf(OuterKey, NameHash::Hash(Name)), [&](int32 Index) {
-		FSnapshot Item;
-		if (!Read(ItemAt(Index), Item) || Item.State != EState::Live || Item.OuterIndex != OuterIndex || !SameText(Item.Name.View(), Name)) return false;
-		Found = Item.Object;
-		return true;
-	});
-	return static_cast<UObject*>(Found);
+	return Name.empty() ? nullptr : FindText(Outer, Name, false);
 }
 
 UObject* FUObjectRegistry::FindByPath(const UObject* Outer, std::string_view Path) const
 {
-	int32 OuterIndex;
-	uint32 OuterKey, Key;
-	if (!OuterKeyOf(Outer, OuterIndex, OuterKey) || !FObjectHash::KeyOfPath(OuterKey, Path, Key)) return nullptr;
+	return FindText(Outer, Path, true);
+}
+
+UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const
+{
+	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
+	if (Outer && !OuterItem) return nullptr;
+	const uint32 Key = OuterItem || !bWholePath ? PathHashOf(OuterItem).Inner(Path).Key() : FObjectHash::KeyOfPath(Path);
 	UObjectBase* Found = nullptr;
-	// One probe; the names of the candidate and its outers are then checked against the path from its end.
-	ByPath.Find(Key, [&](int32 Index) {
-		std::string_view Rest = Path;
-		FSnapshot Item;
-		for (int32 At = Index;; At = Item.OuterIndex)
+	// One probe; the names of the candidate and its outers are then checked
+	// against the path from its end. Found is what the last candidate held.
+	const bool bMatched = ByPath.Find(Key, [&](const void* Candidate) {
+		size_t Rest = Path.size();
+		for (const FItem* Item = static_cast<const FItem*>(Candidate);;)
 		{
-			if (!Read(ItemAt(At), Item) || Item.State != EState::Live) return false;
-			if (At == Index) Found = Item.Object;
-			const std::string_view Name = Item.Name.View();
-			if (Rest.size() < Name.size() || !SameText(Rest.substr(Rest.size() - Name.size()), Name)) return false;
-			Rest.remove_suffix(Name.size());
-			if (Item.OuterIndex == OuterIndex) return Rest.empty();
-			if (Item.OuterIndex == NoIndex || Rest.empty() || (Rest.back() != '.' && Rest.back() != ':')) return false;
-			Rest.remove_suffix(1);
+			EState State = EState::Free;
+			const char* Text = nullptr;
+			uint32 Length = 0;
+			const FItem* ItsOuter = nullptr;
+			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
+				State = Each.State.load(std::memory_order_relaxed);
+				Text = Each.NameText.load(std::memory_order_relaxed);
+				Length = Each.NameLength.load(std::memory_order_relaxed);
+				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
+				if (Item == Candidate) Found = Each.Object.load(std::memory_order_relaxed);
+			});
+			if (!bWhole || State != EState::Live || Rest < Length || !SameText(Path.data() + Rest - Length, Text, Length)) return false;
+			Rest -= Length;
+			if (ItsOuter == OuterItem) return Rest == 0;
+			// A path names one object: the name of an object inside another follows a separator.
+			if (!ItsOuter || Rest == 0 || !bWholePath || (Path[Rest - 1] != '.' && Path[Rest - 1] != ':')) return false;
+			--Rest;
+			Item = ItsOuter;
 		}
 	});
-	return static_cast<UObject*>(Found);
+	return bMatched ? static_cast<UObject*>(Found) : nullptr;
 }
 
 bool FUObjectRegistry::GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const
 {
-	const int32 Index = IndexOf(Object);
-	FSnapshot Item;
-	if (Index < 0 || !Read(ItemAt(Index), Item) || Item.Object != Object) return false;
-	if (Item.State != EState::Constructing && Item.State != EState::Live) return false;
-	OutIndex = Index;
-	OutSerialNumber = Item.SerialNumber;
+	const FItem* Found = ItemOf(Object);
+	if (!Found) return false;
+	EState State = EState::Free;
+	const UObjectBase* Named = nullptr;
+	int32 SerialNumber = 0;
+	const bool bWhole = ReadItem(*Found, [&](const FItem& Item) {
+		State = Item.State.load(std::memory_order_relaxed);
+		Named = Item.Object.load(std::memory_order_relaxed);
+		SerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
+	});
+	if (!bWhole || Named != Object || (State != EState::Constructing && State != EState::Live)) return false;
+	OutIndex = Found->Index;
+	OutSerialNumber = SerialNumber;
 	return true;
 }
 
 UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
 {
-	FSnapshot Item;
-	if (Index < 0 || Index >= NumItems.load(std::memory_order_acquire) || SerialNumber == 0 || !Read(ItemAt(Index), Item)) return nullptr;
-	if (Item.SerialNumber != SerialNumber || (Item.State != EState::Constructing && Item.State != EState::Live)) return nullptr;
+	if (Index < 0 || Index >= NumItems.load(std::memory_order_acquire) || SerialNumber == 0) return nullptr;
+	EState State = EState::Free;
+	UObjectBase* Object = nullptr;
+	int32 ItsSerialNumber = 0;
+	const bool bWhole = ReadItem(ItemAt(Index), [&](const FItem& Item) {
+		State = Item.State.load(std::memory_order_relaxed);
+		Object = Item.Object.load(std::memory_order_relaxed);
+		ItsSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
+	});
+	if (!bWhole || ItsSerialNumber != SerialNumber || (State != EState::Constructing && State != EState::Live)) return nullptr;
 	// A weak reference made in a constructor may be read before the object is whole.
-	return reinterpret_cast<UObject*>(Item.Object);
+	return reinterpret_cast<UObject*>(Object);
 }
 
 TArray<UObject*> FUObjectRegistry::GetObjectsOfClass(const UClass* Class) const
@@ -451,12 +489,11 @@ TArray<UObject*> FUObjectRegistry::GetChildren(const UObject* Outer) const
 {
 	std::shared_lock Guard(Lock);
 	TArray<UObject*> Children;
-	const int32 OuterIndex = Outer ? IndexOf(Outer) : NoIndex;
-	if (Outer && OuterIndex < 0) return Children;
-	for (int32 Index = OuterIndex == NoIndex ? FirstTopLevel : ItemAt(OuterIndex).FirstInner; Index != NoIndex; Index = ItemAt(Index).NextSibling)
+	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
+	if (Outer && !OuterItem) return Children;
+	for (const FItem* Item = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Item; Item = Item->NextSibling)
 	{
-		const FItem& Item = ItemAt(Index);
-		if (Item.State.load(std::memory_order_relaxed) == EState::Live) Children.Add(static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
+		if (Item->State.load(std::memory_order_relaxed) == EState::Live) Children.Add(static_cast<UObject*>(Item->Object.load(std::memory_order_relaxed)));
 	}
 	return Children;
 }

@@ -74,10 +74,6 @@ struct FUObjectRegistry
 	static void SetClass(UObjectBase* Object, UClass* Class);
 
 private:
-	static constexpr int32 NoIndex = -1;
-	// Where an inner whose outer went first (another thread was destroying it) is listed: nowhere.
-	static constexpr int32 Detached = -2;
-
 	enum class EState : uint8
 	{
 		Free,
@@ -86,6 +82,8 @@ private:
 		Destroying,
 	};
 
+	// One object's record. Records never move and are never freed: a freed one
+	// is given to the next object made.
 	struct FItem
 	{
 		// Lookups read these without the lock; Version is odd while the writer changes them.
@@ -95,32 +93,30 @@ private:
 		std::atomic<int32> SerialNumber = 0;
 		std::atomic<UObjectBase*> Object = nullptr;
 		std::atomic<FName> Name;
-		std::atomic<int32> OuterIndex = NoIndex;
-		// The object's key in ByPath, which its inners' keys follow from.
-		std::atomic<uint32> PathKey = 0;
+		// The name's spelling, which the name table keeps for good: read in place by path lookups.
+		std::atomic<const char*> NameText = nullptr;
+		std::atomic<uint32> NameLength = 0;
+		// The outer's record; null for a top-level object.
+		std::atomic<FItem*> Outer = nullptr;
+		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
+		std::atomic<uint64> PathState = 0;
+		std::atomic<uint64> PathPending[2] = {};
+		std::atomic<uint32> PathLength = 0;
 		// Duplications that read the object.
 		std::atomic<int32> Pins = 0;
 
 		// The rest only under the writer lock.
+		int32 Index = 0;
 		// When the registry gave the object its name: the class it was named
 		// after, whose generated names take it back with the object.
 		FName NamedAfter;
-		// The outer whose list holds the object (NoIndex: the top-level list).
-		int32 ListedIn = NoIndex;
-		int32 FirstInner = NoIndex;
-		int32 LastInner = NoIndex;
-		int32 PreviousSibling = NoIndex;
-		int32 NextSibling = NoIndex;
-	};
-
-	// A record's fields as the writer last left them.
-	struct FSnapshot
-	{
-		EState State;
-		int32 SerialNumber;
-		UObjectBase* Object;
-		FName Name;
-		int32 OuterIndex;
+		// Whether the object is in its outer's list (it is not once its outer
+		// went first, which only another thread's destruction of it allows).
+		bool bListed = false;
+		FItem* FirstInner = nullptr;
+		FItem* LastInner = nullptr;
+		FItem* PreviousSibling = nullptr;
+		FItem* NextSibling = nullptr;
 	};
 
 	// The generated names of one class: objects made and destroyed by the
@@ -148,28 +144,30 @@ private:
 		pthread_rwlock_t RwLock;
 	};
 
-	FUObjectRegistry() = default;
+	FUObjectRegistry();
 	static FItem& ItemAt(int32 Index);
-	static int32 IndexOf(const UObjectBase* Object);
-	static bool Read(const FItem& Item, FSnapshot& Out);
+	// Object's record, null when it has none.
+	static FItem* ItemOf(const UObjectBase* Object);
+	static uint32 KeyOfItem(const void* Item);
+	static FObjectHash::FPathHash PathHashOf(const FItem* Item);
 	// Brackets a change of the fields that lookups read.
 	static void BeginChange(FItem& Item);
 	static void EndChange(FItem& Item);
-	// Outer's record and key; false when Outer is not registered.
-	static bool OuterKeyOf(const UObject* Outer, int32& OutIndex, uint32& OutKey);
-	int32 AllocateItem();
-	int32& FirstInnerOf(int32 Outer) { return Outer == NoIndex ? FirstTopLevel : ItemAt(Outer).FirstInner; }
-	int32& LastInnerOf(int32 Outer) { return Outer == NoIndex ? LastTopLevel : ItemAt(Outer).LastInner; }
-	void Link(int32 Index, int32 Outer);
-	void Unlink(int32 Index);
-	// Why an object of Class may not be named Name inside Outer, or null; with Outer's record and key.
-	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, int32& OutOuterIndex, uint32& OutOuterKey) const;
+	// Why an object of Class may not be named Name inside Outer, or null; with Outer's record.
+	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter) const;
+	FItem& AllocateItem();
+	FItem*& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
+	FItem*& LastInnerOf(FItem* Outer) { return Outer ? Outer->LastInner : LastTopLevel; }
+	void Link(FItem& Item, FItem* Outer);
+	void Unlink(FItem& Item);
+	// The object at Path inside Outer: a whole path, or one name.
+	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const;
 	// What the entry points of the same names do, with the writer lock held.
-	int32 FindLocked(int32 OuterIndex, FName Name) const;
-	FName MakeUniqueNameLocked(int32 OuterIndex, FName ClassName);
-	FName TakeGeneratedName(int32 OuterIndex, FName ClassName);
-	// Until no other thread's duplication reads Object.
-	static void WaitUntilUnpinned(const UObjectBase* Object);
+	FItem* FindLocked(FItem* Outer, FName Name) const;
+	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
+	FName TakeGeneratedName(FItem* Outer, FName ClassName);
+	// Until no other thread's duplication reads the object.
+	static void WaitUntilUnpinned(const FItem& Item);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no
@@ -181,9 +179,9 @@ private:
 
 	mutable FLock Lock;
 	std::atomic<int32> NumItems = 0;
-	TArray<int32> FreeItems;
+	TArray<FItem*> FreeItems;
 	FObjectHash ByPath;
-	int32 FirstTopLevel = NoIndex;
-	int32 LastTopLevel = NoIndex;
+	FItem* FirstTopLevel = nullptr;
+	FItem* LastTopLevel = nullptr;
 	TMap<FName, FGeneratedNames> GeneratedNames;
 };
