@@ -108,7 +108,8 @@ namespace
 		FCensus Census;
 		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) {
 			if (Before.contains(Object)) return;
-			Census.Records.push_back(FRecord{malloc_usable_size(Object), std::string(Object->GetFName().View())});
+			// The size of its class: registration's objects are not all the heap's.
+			Census.Records.push_back(FRecord{size_t(Object->GetClass()->GetPropertiesSize()), std::string(Object->GetFName().View())});
 			if (Object->IsA(UFunction::StaticClass())) Census.Functions++;
 			else if (Object->IsA(UStruct::StaticClass()) || Object->IsA(UEnum::StaticClass())) Census.Types++;
 			if (UStruct* Struct = Cast<UStruct>(Object))

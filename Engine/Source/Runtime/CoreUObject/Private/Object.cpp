@@ -1,6 +1,7 @@
 #include "UObject/Package.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
+#include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
 #include <mutex>
@@ -153,13 +154,13 @@ void UObject::ConditionalBeginDestroy()
 	// with the subobjects of a later object made at the same address and name.
 	// All of them are hidden from other threads before any destructor runs, and
 	// come outers before their inners (none when another thread destroys this already).
-	TArray<UObject*> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
+	const TArray<FUObjectRegistry::FDoomed> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
 	// Inners first.
 	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
 	{
-		UObject* Object = Doomed[Index];
+		UObject* Object = Doomed[Index].Object;
 		Object->~UObject();
-		FMemory::Free(Object);
+		if (Doomed[Index].bHeapMemory) FMemory::Free(Object);
 	}
 }
 
@@ -181,13 +182,17 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 	if (!Outer) Outer = GetTransientPackage();
 	// An object made without a name is given one by the registry as it is added.
 
-	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
+	const SIZE_T Size = SIZE_T(Class->GetPropertiesSize());
+	// Types and class default objects made while a batch of modules is registered come from its memory.
+	void* Memory = Flags & (RF_MarkAsRootSet | RF_ClassDefaultObject) ? FRegistrationMemory::AllocateObject(Size, SIZE_T(Class->GetMinAlignment())) : nullptr;
+	const bool bHeapMemory = !Memory;
+	if (bHeapMemory) Memory = FMemory::MallocZeroed(Size, uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
 	{
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
 		if (!Initializer.IsRegistered())
 		{
-			FMemory::Free(Memory);
+			if (bHeapMemory) FMemory::Free(Memory);
 			return nullptr;
 		}
 		Class->ClassConstructor(Initializer);
@@ -195,7 +200,7 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
-	FUObjectRegistry::Get().Publish(Object);
+	FUObjectRegistry::Get().Publish(Object, bHeapMemory);
 	return Object;
 }
 

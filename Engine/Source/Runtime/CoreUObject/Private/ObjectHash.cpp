@@ -12,101 +12,75 @@ namespace
 		return ~(((Word & Lows) + Lows) | Word | Lows);
 	}
 
-}
-
-namespace
-{
-	FORCEINLINE uint64 LoadWord(const char* Text)
-	{
-		uint64 Word;
-		__builtin_memcpy(&Word, Text, 8);
-		return Word;
-	}
-
-	// The word as paths hash it: every ':' made a '.', so that both separators
-	// hash alike, and bit 5 of every byte set, so that each letter hashes as its
-	// other case does (the other characters it merges merely collide).
-	FORCEINLINE uint64 Folded(uint64 Word)
+	// Word with every ':' made a '.', so that both separators hash alike.
+	FORCEINLINE uint64 WithDotsForColons(uint64 Word)
 	{
 		constexpr uint64 Ones = 0x0101010101010101ull;
-		return (Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'))) | (Ones * 0x20);
+		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
 	}
 
-	// Both halves of the 128-bit product.
-	FORCEINLINE uint64 MultiplyFold(uint64 A, uint64 B)
-	{
-		const unsigned __int128 Product = static_cast<unsigned __int128>(A) * B;
-		return uint64(Product) ^ uint64(Product >> 64);
-	}
-
-	// One step of sixteen bytes. The second constant has a byte with bit 5 clear,
-	// so that no folded word cancels it and the product is never zero.
-	FORCEINLINE uint64 Step(uint64 State, uint64 First, uint64 Second)
-	{
-		return MultiplyFold(State ^ Folded(First) ^ 0xA0761D6478BD642Full, Folded(Second) ^ 0xE7037ED1A0B428DBull);
-	}
-
-	FORCEINLINE uint32 Finish(uint64 State, uint64 First, uint64 Second, uint64 Length)
-	{
-		return uint32(MultiplyFold(Step(State, First, Second) ^ Length, 0x589965CC75374CC3ull));
-	}
+	constexpr uint64 TailBytes = (uint64(1) << 56) - 1;
 }
 
 uint32 FObjectHash::FPathHash::Key() const
 {
-	return Finish(State, Pending[0], Pending[1], Length);
+	// Finish takes the length's low byte, which the tail's top byte holds.
+	return NameHash::Finish(State, WithDotsForColons(Tail & TailBytes), Tail >> 56);
 }
 
 FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Name) const
 {
-	return Length ? Append(".").Append(Name) : Append(Name);
+	FPathHash Hash = *this;
+	if (!IsEmpty()) Hash.Push('.', 1);
+	return Hash.Append(Name);
 }
 
 FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
 {
 	FPathHash Hash = *this;
+	const size_t Size = Text.size();
 	size_t Offset = 0;
-	// Byte by byte until the pending step is whole, then sixteen bytes at a time.
-	for (; Offset < Text.size() && (Hash.Length % 16 || Offset + 16 > Text.size()); ++Offset)
-	{
-		const uint32 At = Hash.Length % 16;
-		Hash.Pending[At / 8] |= uint64(uint8(Text[Offset])) << (8 * (At % 8));
-		if (++Hash.Length % 16 == 0)
-		{
-			Hash.State = Step(Hash.State, Hash.Pending[0], Hash.Pending[1]);
-			Hash.Pending[0] = Hash.Pending[1] = 0;
-		}
-	}
-	for (; Offset + 16 <= Text.size(); Offset += 16, Hash.Length += 16)
-	{
-		Hash.State = Step(Hash.State, LoadWord(Text.data() + Offset), LoadWord(Text.data() + Offset + 8));
-	}
-	for (; Offset < Text.size(); ++Offset, ++Hash.Length)
-	{
-		const uint32 At = Hash.Length % 16;
-		Hash.Pending[At / 8] |= uint64(uint8(Text[Offset])) << (8 * (At % 8));
-	}
+	for (; Offset + 8 <= Size; Offset += 8) Hash.Push(NameHash::LoadWord(Text.data() + Offset), 8);
+	const size_t Left = Size - Offset;
+	if (Left == 0) return Hash;
+	// The last bytes: one load that ends where the text ends, else one by one.
+	uint64 Word = 0;
+	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
+	else for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
+	Hash.Push(Word, uint32(Left));
 	return Hash;
+}
+
+FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
+{
+	// Word's bytes go in after the pending ones; those that do not fit in the word carry into the next.
+	const uint32 Length = uint32(Tail >> 56);
+	const uint32 At = Length % 8;
+	const uint64 Pending = (Tail & TailBytes) | Word << (8 * At);
+	const uint64 Carry = At ? Word >> (64 - 8 * At) : 0;
+	const uint64 NewLength = uint64(uint8(Length + Count)) << 56;
+	if (At + Count >= 8)
+	{
+		State = NameHash::Mix(State, WithDotsForColons(Pending));
+		Tail = Carry | NewLength;
+	}
+	else
+	{
+		Tail = Pending | NewLength;
+	}
 }
 
 uint32 FObjectHash::KeyOfPath(std::string_view Path)
 {
-	const char* const Text = Path.data();
-	const size_t Size = Path.size();
-	uint64 State = Seed;
+	uint64 State = NameHash::Seed;
 	size_t Offset = 0;
-	for (; Offset + 16 <= Size; Offset += 16) State = Step(State, LoadWord(Text + Offset), LoadWord(Text + Offset + 8));
-	// The last bytes: loads that end where the path ends, else one by one.
-	const size_t Left = Size - Offset;
-	uint64 First = 0, Second = 0;
-	if (Left > 8)
-	{
-		First = LoadWord(Text + Offset);
-		Second = LoadWord(Text + Size - 8) >> (8 * (16 - Left));
-	}
-	else if (Left > 0 && Size >= 8) First = LoadWord(Text + Size - 8) >> (8 * (8 - Left));
-	else for (size_t Index = 0; Index < Left; ++Index) First |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
-	return Finish(State, First, Second, Size);
+	for (; Offset + 8 <= Path.size(); Offset += 8) State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
+	uint64 Tail = 0;
+	const size_t Left = Path.size() - Offset;
+	// One load that ends where the path ends, else byte by byte.
+	if (Left > 0 && Path.size() >= 8) Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
+	else for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
+	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
 }
 
 FObjectHash::~FObjectHash()

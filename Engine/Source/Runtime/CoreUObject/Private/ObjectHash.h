@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/NameHash.h"
 #include <atomic>
 #include <string_view>
 #include <thread>
@@ -23,25 +24,30 @@
 class FObjectHash
 {
 public:
-	// The hash of a path as far as it has gone, sixteen bytes a step: one
-	// 128-bit multiplication folds them into the state.
+	// The hash of a path as far as it has gone: the name table's hash
+	// (NameHash) of the path's text, ':' read as '.', eight bytes a step.
 	struct FPathHash
 	{
-		uint64 State = Seed;
-		// The bytes after the last whole step (fewer than sixteen), as the low bytes of two words.
-		uint64 Pending[2] = {};
-		uint32 Length = 0;
+		uint64 State = NameHash::Seed;
+		// The bytes after the last whole step (fewer than eight) as the low
+		// bytes, and the low byte of the path's length, which is all that the
+		// hash takes of it, as the top byte.
+		uint64 Tail = 0;
 
 		uint32 Key() const;
+		bool IsEmpty() const { return State == NameHash::Seed && Tail == 0; }
 		// The hash of the path of Name inside the object of this path (of a
 		// top-level object when this is the empty path).
 		FPathHash Inner(std::string_view Name) const;
 		// The hash of this path followed by Text.
 		FPathHash Append(std::string_view Text) const;
+
+	private:
+		// Appends the Count (1 to 8) low bytes of Word; the bytes above them are zero.
+		void Push(uint64 Word, uint32 Count);
 	};
 	// The key of a path from the top, in one pass: Inner's, name by name.
 	static uint32 KeyOfPath(std::string_view Path);
-	static constexpr uint64 Seed = 0x8EBC6AF09C88C6E3ull;
 
 	// Slots keep only part of a key: KeyOfRecord gives the whole key of a record
 	// in the table, for moving it when the table grows or is rebuilt.

@@ -1,6 +1,7 @@
 #include "UObjectRegistry.h"
 #include "UObject/Class.h"
 #include "UObject/NameHash.h"
+#include <algorithm>
 #include <thread>
 
 DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
@@ -10,6 +11,38 @@ namespace
 	// The objects that this thread's duplications read: their destruction waits
 	// for other threads' duplications only, never for the thread's own.
 	thread_local TArray<const UObject*> PinnedByThisThread;
+
+	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
+	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
+	{
+		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
+		Word ^= 0x0101010101010101ull * Byte;
+		return ~(((Word & Lows) + Lows) | Word | Lows);
+	}
+
+	// The first '.', ':' or NUL in Text, else 'A'; eight bytes a step, as every new object's name is checked.
+	char FirstSeparator(std::string_view Text)
+	{
+		const auto Check = [&Text](size_t Offset) {
+			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+			const uint64 Found = BytesEqual(Word, '.') | BytesEqual(Word, ':') | BytesEqual(Word, 0);
+			return Found ? Text[Offset + size_t(__builtin_ctzll(Found)) / 8] : 'A';
+		};
+		if (Text.size() < 8)
+		{
+			for (const char Character : Text)
+			{
+				if (Character == '.' || Character == ':' || Character == '\0') return Character;
+			}
+			return 'A';
+		}
+		for (size_t Offset = 0; Offset + 8 < Text.size(); Offset += 8)
+		{
+			if (const char Found = Check(Offset); Found != 'A') return Found;
+		}
+		// The last word ends where the text ends.
+		return Check(Text.size() - 8);
+	}
 
 	FORCEINLINE char FoldCase(char Character)
 	{
@@ -83,9 +116,7 @@ FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
 	FObjectHash::FPathHash Hash;
 	if (!Item) return Hash;
 	Hash.State = Item->PathState.load(std::memory_order_relaxed);
-	Hash.Pending[0] = Item->PathPending[0].load(std::memory_order_relaxed);
-	Hash.Pending[1] = Item->PathPending[1].load(std::memory_order_relaxed);
-	Hash.Length = Item->PathLength.load(std::memory_order_relaxed);
+	Hash.Tail = Item->PathTail.load(std::memory_order_relaxed);
 	return Hash;
 }
 
@@ -104,9 +135,9 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 {
 	if (FreeItems.Num() > 0)
 	{
-		FItem* Item = FreeItems.Last();
+		FItem& Item = ItemAt(FreeItems.Last());
 		FreeItems.RemoveAt(FreeItems.Num() - 1);
-		return *Item;
+		return Item;
 	}
 	const int32 Index = NumItems.load(std::memory_order_relaxed);
 	checkf(Index < ItemsPerChunk * MaxItemChunks, "The object registry is full");
@@ -121,38 +152,38 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 
 void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
+	int32& First = FirstInnerOf(Outer);
 	Item.bListed = true;
-	Item.PreviousSibling = LastInnerOf(Outer);
-	Item.NextSibling = nullptr;
-	if (Item.PreviousSibling) Item.PreviousSibling->NextSibling = &Item;
-	else FirstInnerOf(Outer) = &Item;
-	LastInnerOf(Outer) = &Item;
+	Item.PreviousSibling = NoIndex;
+	Item.NextSibling = First;
+	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
+	First = Item.Index;
 }
 
 void FUObjectRegistry::Unlink(FItem& Item)
 {
-	FItem* Outer = Item.Outer.load(std::memory_order_relaxed);
-	if (Item.PreviousSibling) Item.PreviousSibling->NextSibling = Item.NextSibling;
-	else FirstInnerOf(Outer) = Item.NextSibling;
-	if (Item.NextSibling) Item.NextSibling->PreviousSibling = Item.PreviousSibling;
-	else LastInnerOf(Outer) = Item.PreviousSibling;
+	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
+	else FirstInnerOf(Item.Outer.load(std::memory_order_relaxed)) = Item.NextSibling;
+	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
 	Item.bListed = false;
 }
 
-const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter) const
+const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
 	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroying) return "its outer is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
-	for (const char Character : Name.View())
+	switch (FirstSeparator(Name.View()))
 	{
-		if (Character == '.') return "a name may not hold '.'";
-		if (Character == ':') return "a name may not hold ':'";
-		if (Character == '\0') return "a name may not hold a NUL";
+	case '.': return "a name may not hold '.'";
+	case ':': return "a name may not hold ':'";
+	case '\0': return "a name may not hold a NUL";
+	default: break;
 	}
-	if (!FindLocked(OutOuter, Name)) return nullptr;
+	OutHash = PathHashOf(OutOuter).Inner(Name.View());
+	if (!FindLocked(OutOuter, Name, OutHash.Key())) return nullptr;
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
 }
 
@@ -164,26 +195,23 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	{
 		std::unique_lock Guard(Lock);
 		FItem* OuterItem;
-		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem);
+		// The path hashed once, going on from the outer's.
+		FObjectHash::FPathHash Hash;
+		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, Hash);
 		if (!Refusal)
 		{
 			FItem& Item = AllocateItem();
-			Item.NamedAfter = InOutName.IsNone() ? Class->GetFName() : FName();
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Item.NamedAfter);
-			// The path hashed once, going on from the outer's.
-			const FObjectHash::FPathHash Hash = PathHashOf(OuterItem).Inner(InOutName.View());
+			Item.bNamedAfterClass = InOutName.IsNone();
+			Item.bHeapMemory = true;
+			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 			Item.Object.store(Object, std::memory_order_relaxed);
 			Item.Name.store(InOutName, std::memory_order_relaxed);
-			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
-			Item.NameLength.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
 			Item.Outer.store(OuterItem, std::memory_order_relaxed);
 			Item.PathState.store(Hash.State, std::memory_order_relaxed);
-			Item.PathPending[0].store(Hash.Pending[0], std::memory_order_relaxed);
-			Item.PathPending[1].store(Hash.Pending[1], std::memory_order_relaxed);
-			Item.PathLength.store(Hash.Length, std::memory_order_relaxed);
+			Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
 			EndChange(Item);
 			ByPath.Add(Hash.Key(), &Item);
 			Link(Item, OuterItem);
@@ -201,19 +229,20 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	return Index;
 }
 
-void FUObjectRegistry::Publish(const UObjectBase* Object)
+void FUObjectRegistry::Publish(const UObjectBase* Object, bool bHeapMemory)
 {
 	std::unique_lock Guard(Lock);
 	FItem& Item = *ItemOf(Object);
 	if (Item.State.load(std::memory_order_relaxed) != EState::Constructing) return;
+	Item.bHeapMemory = bHeapMemory;
 	BeginChange(Item);
 	Item.State.store(EState::Live, std::memory_order_relaxed);
 	EndChange(Item);
 }
 
-TArray<UObject*> FUObjectRegistry::BeginDestroy(UObject* Object)
+TArray<FUObjectRegistry::FDoomed> FUObjectRegistry::BeginDestroy(UObject* Object)
 {
-	TArray<UObject*> Doomed;
+	TArray<FDoomed> Doomed;
 	TArray<FItem*> Items;
 	{
 		std::unique_lock Guard(Lock);
@@ -232,10 +261,10 @@ TArray<UObject*> FUObjectRegistry::BeginDestroy(UObject* Object)
 			Each.State.store(EState::Destroying, std::memory_order_relaxed);
 			EndChange(Each);
 			// Its constructor may not have run: the pointer is only handed on.
-			Doomed.Add(reinterpret_cast<UObject*>(Each.Object.load(std::memory_order_relaxed)));
-			for (FItem* Inner = Each.FirstInner; Inner; Inner = Inner->NextSibling)
+			Doomed.Add(FDoomed{reinterpret_cast<UObject*>(Each.Object.load(std::memory_order_relaxed)), Each.bHeapMemory});
+			for (int32 Inner = Each.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
 			{
-				if (Inner->State.load(std::memory_order_relaxed) != EState::Destroying) Items.Add(Inner);
+				if (ItemAt(Inner).State.load(std::memory_order_relaxed) != EState::Destroying) Items.Add(&ItemAt(Inner));
 			}
 		}
 	}
@@ -255,18 +284,19 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 		Unlink(Item);
 	}
 	// Inners that another thread still destroys keep no link to this record, which the next object takes.
-	for (FItem* Inner = Item.FirstInner; Inner; Inner = Inner->NextSibling)
+	for (int32 Inner = Item.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
 	{
-		ByPath.Remove(KeyOfItem(Inner), Inner);
-		Inner->bListed = false;
+		ByPath.Remove(KeyOfItem(&ItemAt(Inner)), &ItemAt(Inner));
+		ItemAt(Inner).bListed = false;
 	}
-	Item.FirstInner = Item.LastInner = nullptr;
-	if (!Item.NamedAfter.IsNone()) GeneratedNames.FindChecked(Item.NamedAfter).Free.Add(Item.Name.load(std::memory_order_relaxed));
+	Item.FirstInner = NoIndex;
+	// The object's class named it; the object is still whole enough to tell which.
+	if (Item.bNamedAfterClass) GeneratedNames.FindChecked(Object->GetClass()->GetFName()).Free.Add(Item.Name.load(std::memory_order_relaxed));
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
-	FreeItems.Add(&Item);
+	FreeItems.Add(Item.Index);
 	std::atomic_ref<int32>(Object->InternalIndex).store(-1, std::memory_order_release);
 }
 
@@ -329,28 +359,32 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
-		if (!FindLocked(Outer, Candidate)) return Candidate;
+		if (!FindLocked(Outer, Candidate, PathHashOf(Outer).Inner(Candidate.View()).Key())) return Candidate;
 	}
 }
 
-FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName)
+FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
+	const FObjectHash::FPathHash OuterHash = PathHashOf(Outer);
 	TArray<FName>& Free = GeneratedNames.FindOrAdd(ClassName).Free;
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
-		if (FindLocked(Outer, Name)) continue;
+		OutHash = OuterHash.Inner(Name.View());
+		if (FindLocked(Outer, Name, OutHash.Key())) continue;
 		Free.RemoveAt(Index);
 		return Name;
 	}
-	return MakeUniqueNameLocked(Outer, ClassName);
+	const FName Name = MakeUniqueNameLocked(Outer, ClassName);
+	OutHash = OuterHash.Inner(Name.View());
+	return Name;
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name) const
+FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
 {
 	// Objects still being made hold their names too.
-	const void* Found = ByPath.Find(PathHashOf(Outer).Inner(Name.View()).Key(), [Outer, Name](const void* Candidate) {
+	const void* Found = ByPath.Find(Key, [Outer, Name](const void* Candidate) {
 		const FItem* Item = static_cast<const FItem*>(Candidate);
 		return Item->Outer.load(std::memory_order_relaxed) == Outer && Item->Name.load(std::memory_order_relaxed) == Name;
 	});
@@ -414,18 +448,18 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 		for (const FItem* Item = static_cast<const FItem*>(Candidate);;)
 		{
 			EState State = EState::Free;
-			const char* Text = nullptr;
-			uint32 Length = 0;
+			FName Name;
 			const FItem* ItsOuter = nullptr;
 			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
 				State = Each.State.load(std::memory_order_relaxed);
-				Text = Each.NameText.load(std::memory_order_relaxed);
-				Length = Each.NameLength.load(std::memory_order_relaxed);
+				Name = Each.Name.load(std::memory_order_relaxed);
 				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
 				if (Item == Candidate) Found = Each.Object.load(std::memory_order_relaxed);
 			});
-			if (!bWhole || State != EState::Live || Rest < Length || !SameText(Path.data() + Rest - Length, Text, Length)) return false;
-			Rest -= Length;
+			if (!bWhole || State != EState::Live) return false;
+			const std::string_view Text = Name.View();
+			if (Rest < Text.size() || !SameText(Path.data() + Rest - Text.size(), Text.data(), Text.size())) return false;
+			Rest -= Text.size();
 			if (ItsOuter == OuterItem) return Rest == 0;
 			// A path names one object: the name of an object inside another follows a separator.
 			if (!ItsOuter || Rest == 0 || !bWholePath || (Path[Rest - 1] != '.' && Path[Rest - 1] != ':')) return false;
@@ -491,9 +525,12 @@ TArray<UObject*> FUObjectRegistry::GetChildren(const UObject* Outer) const
 	TArray<UObject*> Children;
 	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OuterItem) return Children;
-	for (const FItem* Item = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Item; Item = Item->NextSibling)
+	for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
 	{
-		if (Item->State.load(std::memory_order_relaxed) == EState::Live) Children.Add(static_cast<UObject*>(Item->Object.load(std::memory_order_relaxed)));
+		const FItem& Item = ItemAt(Index);
+		if (Item.State.load(std::memory_order_relaxed) == EState::Live) Children.Add(static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
 	}
+	// Listed newest first.
+	std::reverse(Children.begin(), Children.end());
 	return Children;
 }

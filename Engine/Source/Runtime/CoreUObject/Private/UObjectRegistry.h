@@ -37,12 +37,19 @@ struct FUObjectRegistry
 	// there is neither a name nor a class to name it after, or Outer is being
 	// destroyed.
 	int32 Add(UObjectBase* Object, const UClass* Class, const UObject* Outer, FName& InOutName);
-	// Makes an object that Add claimed findable: called once it is whole.
-	void Publish(const UObjectBase* Object);
+	// Makes an object that Add claimed findable: called once it is whole. Its
+	// memory is the heap's unless it came from registration's (which is never freed).
+	void Publish(const UObjectBase* Object, bool bHeapMemory = true);
+	struct FDoomed
+	{
+		UObject* Object;
+		// Whether its memory goes back to the heap.
+		bool bHeapMemory;
+	};
 	// Hides Object and every object inside it from lookups and hands them back,
 	// outers before their inners, once no duplication reads them any more. Empty
 	// when another thread destroys Object already.
-	TArray<UObject*> BeginDestroy(UObject* Object);
+	TArray<FDoomed> BeginDestroy(UObject* Object);
 	// Frees Object's record: called as the object goes.
 	void Remove(UObjectBase* Object);
 	// Holds back Object's destruction until Unpin, for a duplication that reads
@@ -74,6 +81,8 @@ struct FUObjectRegistry
 	static void SetClass(UObjectBase* Object, UClass* Class);
 
 private:
+	static constexpr int32 NoIndex = -1;
+
 	enum class EState : uint8
 	{
 		Free,
@@ -93,30 +102,27 @@ private:
 		std::atomic<int32> SerialNumber = 0;
 		std::atomic<UObjectBase*> Object = nullptr;
 		std::atomic<FName> Name;
-		// The name's spelling, which the name table keeps for good: read in place by path lookups.
-		std::atomic<const char*> NameText = nullptr;
-		std::atomic<uint32> NameLength = 0;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
-		std::atomic<uint64> PathPending[2] = {};
-		std::atomic<uint32> PathLength = 0;
+		std::atomic<uint64> PathTail = 0;
 		// Duplications that read the object.
 		std::atomic<int32> Pins = 0;
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
-		// When the registry gave the object its name: the class it was named
-		// after, whose generated names take it back with the object.
-		FName NamedAfter;
+		// Whether the registry gave the object its name, which the generated
+		// names of its class take back with it.
+		bool bNamedAfterClass = false;
 		// Whether the object is in its outer's list (it is not once its outer
 		// went first, which only another thread's destruction of it allows).
 		bool bListed = false;
-		FItem* FirstInner = nullptr;
-		FItem* LastInner = nullptr;
-		FItem* PreviousSibling = nullptr;
-		FItem* NextSibling = nullptr;
+		bool bHeapMemory = true;
+		// Inners by record index, the newest first.
+		int32 FirstInner = NoIndex;
+		int32 PreviousSibling = NoIndex;
+		int32 NextSibling = NoIndex;
 	};
 
 	// The generated names of one class: objects made and destroyed by the
@@ -153,19 +159,21 @@ private:
 	// Brackets a change of the fields that lookups read.
 	static void BeginChange(FItem& Item);
 	static void EndChange(FItem& Item);
-	// Why an object of Class may not be named Name inside Outer, or null; with Outer's record.
-	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter) const;
+	// Why an object of Class may not be named Name inside Outer, or null; with
+	// Outer's record and, for a name given, the hash of the object's path.
+	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
-	FItem*& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
-	FItem*& LastInnerOf(FItem* Outer) { return Outer ? Outer->LastInner : LastTopLevel; }
+	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
 	void Link(FItem& Item, FItem* Outer);
 	void Unlink(FItem& Item);
 	// The object at Path inside Outer: a whole path, or one name.
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const;
 	// What the entry points of the same names do, with the writer lock held.
-	FItem* FindLocked(FItem* Outer, FName Name) const;
+	// Key is the key of Name's path inside Outer.
+	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
-	FName TakeGeneratedName(FItem* Outer, FName ClassName);
+	// With the hash of the path that the name gives.
+	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
 	// Until no other thread's duplication reads the object.
 	static void WaitUntilUnpinned(const FItem& Item);
 
@@ -179,9 +187,8 @@ private:
 
 	mutable FLock Lock;
 	std::atomic<int32> NumItems = 0;
-	TArray<FItem*> FreeItems;
+	TArray<int32> FreeItems;
 	FObjectHash ByPath;
-	FItem* FirstTopLevel = nullptr;
-	FItem* LastTopLevel = nullptr;
+	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;
 };

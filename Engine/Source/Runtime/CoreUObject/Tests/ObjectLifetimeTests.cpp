@@ -226,3 +226,18 @@ TEST(ObjectLifetime, ManySiblingsAreDestroyedOneByOne)
 	EXPECT_EQ(CountInside(Package), 0);
 	Package->ConditionalBeginDestroy();
 }
+
+// Registration makes types and class default objects in memory of its own,
+// which is never given back to the heap: destroying one frees nothing.
+TEST(ObjectLifetime, RegisteredTypesAndDefaultObjectsCanBeDestroyed)
+{
+	LoadFixtureModule();
+	// In a child process, so that the types stay for the other tests.
+	EXPECT_EXIT(
+		{
+			FindChecked<UObject>("/Script/CoreUObjectFixtures.FixtureRow")->ConditionalBeginDestroy();
+			FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject")->GetDefaultObject()->ConditionalBeginDestroy();
+			std::exit(FindObject<UObject>(nullptr, "/Script/CoreUObjectFixtures.FixtureRow") ? 1 : 0);
+		},
+		testing::ExitedWithCode(0), "");
+}
