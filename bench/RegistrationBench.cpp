@@ -8,10 +8,13 @@
 // registration made, each inserted into a hash map under its name.
 //
 // A library loads once per process, so the program runs itself once per sample
-// (RegistrationBench --once) and reports the medians. Each sample runs twice:
-// on a fresh heap, whose pages fault in as registration first touches them, and
-// on a heap whose pages were touched before loading, which leaves what
-// registration itself costs. The test-only fixture libraries are not loaded.
+// (RegistrationBench --once <floor folder>) and reports the medians. Loading
+// has a floor of its own: dlopen of an empty library (no code, data or
+// dependency) as large as each module library, under a name of its own. Each
+// sample runs twice: on a fresh heap, whose pages fault in as registration
+// first touches them, and on a heap whose pages were touched before loading
+// (--pre-touched), which leaves what registration itself costs. The test-only
+// fixture libraries are not loaded.
 //
 //   RegistrationBench [--runs N]
 
@@ -24,6 +27,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <string_view>
@@ -77,7 +84,7 @@ namespace
 	// One sample: the figures of one process.
 	struct FSample
 	{
-		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0;
+		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0, DlopenFloorMs = 0;
 		size_t Modules = 0, Types = 0, Functions = 0, Properties = 0, RegistrationHeap = 0, PropertyBytes = 0;
 		size_t LoadResident = 0, RegistrationResident = 0;
 	};
@@ -161,6 +168,17 @@ namespace
 		return Module.View().ends_with("Fixtures");
 	}
 
+	// The module libraries an editor loads.
+	TArray<FString> EditorModules()
+	{
+		TArray<FString> Modules;
+		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		{
+			if (!IsFixture(Module)) Modules.Add(Module);
+		}
+		return Modules;
+	}
+
 	// As the editor host does: the object system's own classes exist before any module loads.
 	void RegisterIntrinsicClasses()
 	{
@@ -171,17 +189,36 @@ namespace
 		}
 	}
 
-	int RunOnce(bool bPreTouched)
+	std::string FloorLibraryPath(const std::string& Folder, const FString& Module)
+	{
+		return Folder + "/libFloor-" + *Module + ".so";
+	}
+
+	// The empty library, once per module library, as large as it.
+	bool WriteFloorLibraries(const std::string& Folder)
+	{
+		std::ifstream EmptyFile(VELMORA_EMPTY_LIBRARY, std::ios::binary);
+		const std::string Empty((std::istreambuf_iterator<char>(EmptyFile)), std::istreambuf_iterator<char>());
+		const FString& ModuleFolder = FModuleManager::Get().GetModuleSearchPaths()[0];
+		for (const FString& Module : EditorModules())
+		{
+			const std::string Library = *(ModuleFolder + "/" + FModuleManager::GetLibraryFileName(FName(Module)));
+			const uintmax_t Size = std::filesystem::file_size(Library);
+			std::ofstream Floor(FloorLibraryPath(Folder, Module), std::ios::binary);
+			Floor.write(Empty.data(), std::streamsize(Empty.size()));
+			if (Size > Empty.size()) Floor << std::string(Size - Empty.size(), '\0');
+			if (Empty.empty() || !Floor) return false;
+		}
+		return true;
+	}
+
+	int RunOnce(const std::string& FloorFolder, bool bPreTouched)
 	{
 		if (bPreTouched) PreTouchHeap();
 		RegisterIntrinsicClasses();
 		std::unordered_set<UObject*> Before;
 		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) { Before.insert(Object); });
-		TArray<FString> Modules;
-		for (const FString& Module : FModuleManager::Get().FindModuleNames())
-		{
-			if (!IsFixture(Module)) Modules.Add(Module);
-		}
+		const TArray<FString> Modules = EditorModules();
 
 		// Registration proper runs in the callback after each library opens.
 		FSample Sample;
@@ -215,6 +252,17 @@ namespace
 		Sample.LoadMs = MillisecondsSince(Start);
 		Sample.LoadResident = ResidentBytes() - ResidentBefore;
 
+		const FClock::time_point DlopenStart = FClock::now();
+		for (const FString& Module : Modules)
+		{
+			if (!dlopen(FloorLibraryPath(FloorFolder, Module).c_str(), RTLD_NOW | RTLD_GLOBAL))
+			{
+				std::fprintf(stderr, "error: %s\n", dlerror());
+				return 1;
+			}
+		}
+		Sample.DlopenFloorMs = MillisecondsSince(DlopenStart);
+
 		const FCensus Census = TakeCensus(Before);
 		Sample.FloorMs = MeasureFloor(Census.Records);
 		Sample.Modules = size_t(Modules.Num());
@@ -222,26 +270,26 @@ namespace
 		Sample.Functions = Census.Functions;
 		Sample.Properties = Census.Properties;
 		Sample.PropertyBytes = Census.PropertyBytes;
-		std::printf("sample %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.Modules,
+		std::printf("sample %.6f %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.DlopenFloorMs, Sample.Modules,
 			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes, Sample.LoadResident,
 			Sample.RegistrationResident);
 		return 0;
 	}
 
-	bool RunSample(const std::string& Program, bool bPreTouched, FSample& Out)
+	bool RunSample(const std::string& Program, const std::string& FloorFolder, bool bPreTouched, FSample& Out)
 	{
 		std::string Command = "'";
 		for (const char Character : Program) Command += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-		Command += bPreTouched ? "' --once --pre-touched" : "' --once";
+		Command += "' --once '" + FloorFolder + (bPreTouched ? "' --pre-touched" : "'");
 		FILE* Child = popen(Command.c_str(), "r");
 		if (!Child) return false;
 		char Line[512];
 		bool bFound = false;
 		while (std::fgets(Line, sizeof(Line), Child))
 		{
-			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
-								   &Out.FloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap,
-								   &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 11;
+			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
+								   &Out.FloorMs, &Out.DlopenFloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties,
+								   &Out.RegistrationHeap, &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 12;
 		}
 		return pclose(Child) == 0 && bFound;
 	}
@@ -256,7 +304,7 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if (ArgC >= 2 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgC == 3 && std::strcmp(ArgV[2], "--pre-touched") == 0);
+	if ((ArgC == 3 || ArgC == 4) && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgV[2], ArgC == 4 && std::strcmp(ArgV[3], "--pre-touched") == 0);
 	int Runs = 15;
 	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
 	else if (ArgC != 1) Runs = 0;
@@ -266,54 +314,61 @@ int main(int ArgC, char** ArgV)
 		return 2;
 	}
 
+	std::string FloorFolder = (std::filesystem::temp_directory_path() / "RegistrationBench-XXXXXX").string();
+	if (!mkdtemp(FloorFolder.data()) || !WriteFloorLibraries(FloorFolder))
+	{
+		std::fprintf(stderr, "error: cannot write the floor's libraries in '%s'\n", FloorFolder.c_str());
+		return 1;
+	}
 	// Fresh and pre-touched samples alternate, so that both see the same load of the machine.
 	std::vector<FSample> Samples, PreTouchedSamples;
 	const std::string Program = ThisProgram();
-	for (int Run = 0; Run <= Runs; ++Run)
+	bool bFailed = false;
+	for (int Run = 0; Run <= Runs && !bFailed; ++Run)
 	{
 		FSample Sample, PreTouched;
-		if (!RunSample(Program, false, Sample) || !RunSample(Program, true, PreTouched))
-		{
-			std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
-			return 1;
-		}
+		bFailed = !RunSample(Program, FloorFolder, false, Sample) || !RunSample(Program, FloorFolder, true, PreTouched);
 		// The first run warms the file cache and is not counted.
 		if (Run == 0) continue;
 		Samples.push_back(Sample);
 		PreTouchedSamples.push_back(PreTouched);
 	}
+	std::filesystem::remove_all(FloorFolder);
+	if (bFailed)
+	{
+		std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
+		return 1;
+	}
 
-	const auto MedianOf = [](const std::vector<FSample>& Of, auto Figure) {
+	const auto MedianIn = [](const std::vector<FSample>& Of, auto Figure) {
 		std::vector<double> Values;
 		for (const FSample& Sample : Of) Values.push_back(Figure(Sample));
 		return Bench::Median(Values);
 	};
-	const auto Median = [&](auto Figure) { return MedianOf(Samples, Figure); };
-	const auto PreTouchedMedian = [&](auto Figure) { return MedianOf(PreTouchedSamples, Figure); };
+	const auto MedianOf = [&](auto Figure) { return MedianIn(Samples, Figure); };
+	const auto PreTouchedMedianOf = [&](auto Figure) { return MedianIn(PreTouchedSamples, Figure); };
 	const FSample& Counts = Samples.front();
 	std::printf("Registration of %zu module libraries: %zu types, %zu functions, %zu properties; median of %d processes\n", Counts.Modules,
 		Counts.Types, Counts.Functions, Counts.Properties, Runs);
-	const auto Load = [](const FSample& S) { return S.LoadMs; };
-	const auto Registration = [](const FSample& S) { return S.RegistrationMs; };
-	const auto Floor = [](const FSample& S) { return S.FloorMs; };
-	const auto RegistrationToFloor = [](const FSample& S) { return S.RegistrationMs / S.FloorMs; };
-	const auto RegistrationPerProperty = [](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); };
-	Bench::PrintFigure("load", Median(Load), "ms", 3);
-	Bench::PrintFigure("registration", Median(Registration), "ms", 3);
-	Bench::PrintFigure("floor", Median(Floor), "ms", 3);
-	Bench::PrintFigure("load/floor", Median([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
-	Bench::PrintFigure("registration/floor", Median(RegistrationToFloor), "x");
-	Bench::PrintFigure("load per type", Median([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
-	Bench::PrintFigure("load per property", Median([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
-	Bench::PrintFigure("registration per type", Median([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
-	Bench::PrintFigure("registration per property", Median(RegistrationPerProperty), "ns", 0);
-	Bench::PrintFigure("registration heap per property", Median([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("property record", Median([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("registration resident per type", Median([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
-	Bench::PrintFigure("load resident per type", Median([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
-	Bench::PrintFigure("pre-touched registration", PreTouchedMedian(Registration), "ms", 3);
-	Bench::PrintFigure("pre-touched floor", PreTouchedMedian(Floor), "ms", 3);
-	Bench::PrintFigure("pre-touched registration/floor", PreTouchedMedian(RegistrationToFloor), "x");
-	Bench::PrintFigure("pre-touched registration per property", PreTouchedMedian(RegistrationPerProperty), "ns", 0);
+	Bench::PrintFigure("load", MedianOf([](const FSample& S) { return S.LoadMs; }), "ms", 3);
+	Bench::PrintFigure("registration", MedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
+	Bench::PrintFigure("floor", MedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
+	Bench::PrintFigure("dlopen floor", MedianOf([](const FSample& S) { return S.DlopenFloorMs; }), "ms", 3);
+	Bench::PrintFigure("load/floor", MedianOf([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("load/dlopen floor", MedianOf([](const FSample& S) { return S.LoadMs / S.DlopenFloorMs; }), "x");
+	Bench::PrintFigure("registration/floor", MedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("load per type", MedianOf([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("load per property", MedianOf([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration per type", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure("registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration heap per property", MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("registration resident per type", MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("pre-touched registration", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
+	Bench::PrintFigure("pre-touched floor", PreTouchedMedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
+	Bench::PrintFigure("pre-touched registration/floor", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("pre-touched registration per property",
+		PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
 	return 0;
 }

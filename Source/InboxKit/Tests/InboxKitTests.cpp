@@ -25,7 +25,7 @@ protected:
 
 TEST_F(InboxKitTest, RegistersTheSubsystemFourRecordsAndTheMessageFlag)
 {
-	ExpectGameModule("InboxKit", {.Classes = 1, .Structures = 4, .Enumerations = 1});
+	ExpectDefaultModule("InboxKit", {.Classes = 1, .Structures = 4, .Enumerations = 1});
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->Children, nullptr);
 	ExpectOwnProperties(Subsystem(), {{"_messages", "TArray<FInboxMessageData>",

@@ -22,8 +22,9 @@ class KILNASSETVIEWER_API AKilnAssetViewer : public AActor
 	GENERATED_BODY()
 
 public:
-	// Skips the actor's own begin-play, as the viewer has always done: its components,
-	// its Blueprint's begin-play event and the begun-play state are left to whoever calls.
+	// Does nothing and skips the actor's own begin-play, whoever calls it: its
+	// components, its Blueprint's begin-play event and the begun-play state are left
+	// to the caller. Kept on purpose: content that places the viewer relies on it.
 	UFUNCTION(BlueprintCallable)
 	void BeginPlay() override;
 

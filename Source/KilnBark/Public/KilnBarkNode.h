@@ -4,7 +4,10 @@
 #include "UObject/Object.h"
 #include "KilnBarkNode.generated.h"
 
-// The root of every voice-line rule node.
+// The root of every voice-line rule node. Each partly exported (MinimalAPI) node
+// class exports its two constructors, its destructor and its two registration
+// functions, and GetPrivateStaticClass beyond them: StaticClass is inline and calls
+// it, so the subclasses in VELBarkAudio cannot link without it.
 UCLASS(Abstract, BlueprintType, Blueprintable, MinimalAPI)
 class UKilnBarkNode : public UObject
 {

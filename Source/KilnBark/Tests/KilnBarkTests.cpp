@@ -79,6 +79,9 @@ TEST_F(KilnBarkTest, ClassesKeepTheirBasesAbstractnessAndExportForm)
 	EXPECT_FALSE(Types().Class("KilnBarkNode")->IsChildOf(Types().Class("KilnBarkProvider")));
 }
 
+// The partly exported classes export their constructors, destructor and registration
+// functions, and GetPrivateStaticClass too: StaticClass is inline and calls it, so the
+// subclasses in VELBarkAudio need it. What no other library needs stays hidden.
 TEST_F(KilnBarkTest, ExportsWhatAnotherModuleDerivesFrom)
 {
 	ExpectExports("KilnBark", {
@@ -87,11 +90,14 @@ TEST_F(KilnBarkTest, ExportsWhatAnotherModuleDerivesFrom)
 		{"_ZN12UKVDecoratorD2Ev", "UKVDecorator::~UKVDecorator()"},
 		{"_Z31Z_Construct_UClass_UKVDecoratorv", "Z_Construct_UClass_UKVDecorator()"},
 		{"_Z42Z_Construct_UClass_UKVDecorator_NoRegisterv", "Z_Construct_UClass_UKVDecorator_NoRegister()"},
+		{"_ZN12UKVDecorator21GetPrivateStaticClassEv", "UKVDecorator::GetPrivateStaticClass()"},
 		{"_ZN7UKVTaskC1Ev", "UKVTask::UKVTask()"},
 		{"_ZN7UKVTaskC2ER13FVTableHelper", "UKVTask::UKVTask(FVTableHelper&)"},
 		{"_ZN7UKVTaskD2Ev", "UKVTask::~UKVTask()"},
 		{"_Z26Z_Construct_UClass_UKVTaskv", "Z_Construct_UClass_UKVTask()"},
 		{"_Z37Z_Construct_UClass_UKVTask_NoRegisterv", "Z_Construct_UClass_UKVTask_NoRegister()"},
+		{"_ZN7UKVTask21GetPrivateStaticClassEv", "UKVTask::GetPrivateStaticClass()"},
+		{"_ZN22UKilnBarkCheatProvider21GetPrivateStaticClassEv", "UKilnBarkCheatProvider::GetPrivateStaticClass()"},
 		{"_ZN21UKilnBarkFactProviderC1Ev", "UKilnBarkFactProvider::UKilnBarkFactProvider()"},
 		{"_ZN21UKilnBarkFactProvider21GetPrivateStaticClassEv", "UKilnBarkFactProvider::GetPrivateStaticClass()"},
 		{"_Z40Z_Construct_UClass_UKilnBarkFactProviderv", "Z_Construct_UClass_UKilnBarkFactProvider()"},
@@ -99,6 +105,12 @@ TEST_F(KilnBarkTest, ExportsWhatAnotherModuleDerivesFrom)
 		{"_ZN21FKilnBarkNodeTemplate12StaticStructEv", "FKilnBarkNodeTemplate::StaticStruct()"},
 		{"_Z10StaticEnumI21EKilnBarkLogVerbosityEP5UEnumv", "UEnum* StaticEnum<EKilnBarkLogVerbosity>()"},
 		{"_Z48Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosityv", "Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosity()"},
+	});
+	ExpectNotExported("KilnBark", {
+		"_ZN7UKVTask28StaticRegisterNativesUKVTaskEv",
+		"_ZN12UKVDecorator33StaticRegisterNativesUKVDecoratorEv",
+		"_ZN22UKilnBarkCheatProvider43StaticRegisterNativesUKilnBarkCheatProviderEv",
+		"_ZN7UKVTask20__DefaultConstructorERK18FObjectInitializer",
 	});
 }
 

@@ -7,8 +7,8 @@
 
 // Options of the in-game bug reporter. Each deployment enters its own endpoint,
 // projects and tokens on the object: there is no built-in value and no
-// configuration file behind them. The tokens are secrets, so content that holds
-// them is kept out of what is shared.
+// configuration file behind them. The tokens are secrets: the details panel masks
+// them, and content that holds them is kept out of what is shared.
 UCLASS(Blueprintable, BlueprintType)
 class UKilnBugReporterSettings : public UObject
 {
@@ -27,14 +27,14 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings")
 	FString ShippingBuildProjectId;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings", meta = (PasswordField = true))
 	FString ShippingBuildProjectToken;
 
 	// Reports from internal test builds.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings")
 	FString InternalTestProjectId;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnBugReporterSettings", meta = (PasswordField = true))
 	FString InternalTestProjectToken;
 
 	// The key that opens the reporter.

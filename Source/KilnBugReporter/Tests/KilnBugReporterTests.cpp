@@ -18,7 +18,7 @@ protected:
 
 TEST_F(KilnBugReporterTest, RegistersThePlainSettingsObjectAndTheSubsystem)
 {
-	ExpectGameModule("KilnBugReporter", {.Classes = 2});
+	ExpectDefaultModule("KilnBugReporter", {.Classes = 2});
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);
 	EXPECT_EQ(Subsystem()->Children, nullptr);
@@ -68,6 +68,17 @@ TEST_F(KilnBugReporterTest, SettingsStartEmptyAndDisabledWithoutConfiguration)
 	};
 	ExpectDefaults(Settings(), Empty);
 	ExpectValues(NewObject<UObject>(nullptr, Settings()), Empty);
+}
+
+// The details panel masks the two tokens and nothing else; their flags and saving
+// stay as declared (above).
+TEST_F(KilnBugReporterTest, TheDetailsPanelMasksTheTwoTokensOnly)
+{
+	for (TFieldIterator<FProperty> It(Settings(), false); It; ++It)
+	{
+		const bool bToken = It->GetFName() == FName("ShippingBuildProjectToken") || It->GetFName() == FName("InternalTestProjectToken");
+		EXPECT_EQ(It->GetMetaData("PasswordField"), bToken ? "true" : "") << *It->GetName();
+	}
 }
 
 // What a deployment enters is saved with its content under the same names, and

@@ -1,3 +1,3 @@
 #include "Modules/ModuleManager.h"
 
-IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KilnCommonUI)
+IMPLEMENT_MODULE(FDefaultModuleImpl, KilnCommonUI)

@@ -38,7 +38,7 @@ protected:
 // Both are concrete: content derives widget Blueprints from them directly.
 TEST_F(KilnCommonUITest, RegistersTwoWidgetBasesAndTheTabSelectionSignature)
 {
-	ExpectGameModule("KilnCommonUI", {.Classes = 2, .DelegateSignatures = 1});
+	ExpectDefaultModule("KilnCommonUI", {.Classes = 2, .DelegateSignatures = 1});
 	const std::pair<UClass*, const char*> Cases[] = {
 		{Button(), "/Script/CommonUI.CommonButtonBase"},
 		{TabList(), "/Script/CommonUI.CommonTabListWidgetBase"},

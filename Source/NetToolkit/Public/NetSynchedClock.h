@@ -17,6 +17,7 @@ private:
 	UFUNCTION(BlueprintCallable, Client, Reliable)
 	void Client_ReportServerTime(float serverTime);
 
+	// Declared without validation and kept so: it carries nothing to check.
 	UFUNCTION(BlueprintCallable, Server, Reliable)
 	void Server_RequestServerTime();
 

@@ -93,7 +93,7 @@ class NewsCommonTest : public TModuleTest<"NewsCommon">
 
 TEST_F(NewsCommonTest, RegistersEightRecordsAndThreeEnumerations)
 {
-	ExpectGameModule("NewsCommon", {.Structures = 8, .Enumerations = 3});
+	ExpectDefaultModule("NewsCommon", {.Structures = 8, .Enumerations = 3});
 	ExpectEnumerators(Types().Enum("ENewsAndMessagesSectionType"),
 		{{"None", 0}, {"Header", 1}, {"Text", 2}, {"Image", 3}, {"QRCode", 4}, {"ItemShowcase", 5}});
 	ExpectEnumerators(Types().Enum("ENewsAndMessagesShowcasedItemType"), {{"Character", 0}, {"Customization", 1}, {"Outfit", 2}, {"Currency", 3}});

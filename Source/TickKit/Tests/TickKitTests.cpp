@@ -1,5 +1,5 @@
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -53,24 +53,21 @@ TEST_F(TickKitTest, RoundRobinTickerKeepsAnEditableMapOfWrappersPerClass)
 	ExpectDefaults(Ticker, {{"_robins", "[]"}});
 }
 
+// Each game instance or world gets its own of each subsystem, as the bases decide;
+// a ticker holds no wrapper until it is given one, and frees those it is given.
 TEST_F(TickKitTest, SubsystemsAreMadeForEveryOwnerAndFreeWhatTheyHold)
 {
-	for (const FSubsystemCase& Case : Subsystems)
-	{
-		UObject* Instance = NewObject<UObject>(nullptr, Types().Class(Case.Name));
-		ASSERT_TRUE(Instance) << Case.Name << " can be instanced";
-		EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr)) << Case.Name << " keeps its base's answer";
-		Instance->ConditionalBeginDestroy();
-	}
-
-	// A ticker destroyed with entries frees them.
+	ExpectOnePerGameInstance(Types().Class("ExecutionTimeBudgetManagerSystem"));
+	ExpectOnePerGameInstance(Types().Class("FrameHikeMonitor"));
+	ExpectOnePerWorld(Types().Class("TimeBudgeter"));
 	UClass* TickerClass = Types().Class("RoundRobinTicker");
-	UObject* Ticker = NewObject<UObject>(nullptr, TickerClass);
 	FMapProperty* Robins = FindProperty<FMapProperty>(TickerClass, "_robins");
-	FScriptMapHelper Map(Robins, Robins->ContainerPtrToValuePtr<void>(Ticker));
-	for (UClass* Key : {TickerClass, UObject::StaticClass()}) Map.FindOrAdd(&Key);
-	EXPECT_EQ(Map.Num(), 2);
-	Ticker->ConditionalBeginDestroy();
+	ExpectOnePerWorld(TickerClass, [Robins, TickerClass](UWorldSubsystem* Ticker) {
+		FScriptMapHelper Map(Robins, Robins->ContainerPtrToValuePtr<void>(Ticker));
+		EXPECT_EQ(Map.Num(), 0);
+		for (UClass* Key : {TickerClass, UObject::StaticClass()}) Map.FindOrAdd(&Key);
+		EXPECT_EQ(Map.Num(), 2);
+	});
 }
 
 TEST_F(TickKitTest, ExportsEveryClassAndTheWrapperConstruction)

@@ -1,6 +1,8 @@
 #include "Engine/GameInstance.h"
 #include "Subsystems/GameInstanceSubsystem.h"
 #include "ModuleTest.h"
+#include "MVVMViewModelBase.h"
+#include "MVVMViewModelContextResolver.h"
 #include "SerializationTestSupport.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
@@ -43,9 +45,9 @@ namespace
 	constexpr EFunctionFlags Handler = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
 }
 
-TEST_F(UIModelKitTest, RegistersItsPackageAsAGameModule)
+TEST_F(UIModelKitTest, RegistersItsPackageWithTheDefaultModule)
 {
-	ExpectGameModule("UIModelKit", {.Classes = 54, .Structures = 5, .Enumerations = 1, .DelegateSignatures = 3});
+	ExpectDefaultModule("UIModelKit", {.Classes = 54, .Structures = 5, .Enumerations = 1, .DelegateSignatures = 3});
 }
 
 // Every class is a concrete Blueprint base below its table's parent; the UI models
@@ -168,6 +170,45 @@ TEST_F(UIModelKitTest, NativeEventsRunTheContentOverrideOrTheNativeBody)
 	FParameterRecord ClassQuery(Base->FindFunctionByName("BP_GetRootVMClass"));
 	ClassQuery.Call(Content);
 	EXPECT_EQ(ClassQuery.Param<UClass*>("ReturnValue"), RootVMClass);
+}
+
+// The resolver adds nothing to the engine's: content's creation event makes the view
+// model, its destruction event ends it, and the classes supported are the view models'.
+TEST_F(UIModelKitTest, TheResolverBehavesAsTheEngineBaseResolver)
+{
+	UClass* Resolver = ModelClass("CoreGlobalVMResolver");
+	EXPECT_EQ(Resolver->Children, nullptr) << "no function of its own";
+	EXPECT_EQ(Resolver->ChildProperties, nullptr);
+	UClass* Base = UMVVMViewModelContextResolver::StaticClass();
+	UClass* RootVMClass = Types("ViewModelKit").Class("MatchmakingRootVM");
+	UObject* Made = NewObject<UObject>(nullptr, RootVMClass);
+
+	auto* Plain = static_cast<UMVVMViewModelContextResolver*>(NewObject<UObject>(nullptr, Resolver));
+	EXPECT_EQ(Plain->CreateInstance(RootVMClass), nullptr) << "nothing made without content";
+	Plain->DestroyInstance(Made);
+
+	UClass* Script = MakeScriptClass(Resolver);
+	const int32 ResultOffset = FunctionOf(Base, "BP_CreateInstance")->GetReturnProperty()->GetOffset_ForInternal();
+	const UClass* AskedFor = nullptr;
+	const UObject* Ended = nullptr;
+	ASSERT_TRUE(AddScriptFunction(Script, "BP_CreateInstance", [&AskedFor, Made, ResultOffset](UObject*, void* Parms) {
+		AskedFor = *static_cast<const UClass**>(Parms);
+		*reinterpret_cast<UObject**>(static_cast<uint8*>(Parms) + ResultOffset) = Made;
+	}));
+	ASSERT_TRUE(AddScriptFunction(Script, "BP_DestroyInstance", [&Ended](UObject*, void* Parms) { Ended = *static_cast<const UObject**>(Parms); }));
+	auto* Content = static_cast<UMVVMViewModelContextResolver*>(NewObject<UObject>(nullptr, Script));
+	EXPECT_EQ(Content->CreateInstance(RootVMClass), Made);
+	EXPECT_EQ(AskedFor, RootVMClass);
+	Content->DestroyInstance(Made);
+	EXPECT_EQ(Ended, Made);
+
+	for (const UMVVMViewModelContextResolver* Each : {Plain, Content})
+	{
+		EXPECT_TRUE(Each->DoesSupportViewModelClass(RootVMClass));
+		EXPECT_TRUE(Each->DoesSupportViewModelClass(UMVVMViewModelBase::StaticClass()));
+		EXPECT_FALSE(Each->DoesSupportViewModelClass(ModelClass("UIModelBase")));
+		EXPECT_FALSE(Each->DoesSupportViewModelClass(nullptr));
+	}
 }
 
 // The handlers have the parameter lists of the delegates they answer, so a binding
@@ -439,7 +480,7 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 	} Cases[] = {
 		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", Handler | FUNC_HasOutParms, {{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
 		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", Handler, {{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}}},
+		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
 		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", Handler, {{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
 		{"K044SurvivorSinSubUIModel", {"OnSinChargePercentChanged", Handler, {{"sinChargePercent", "float", InParam}}}},
 		{"HudK16PeekingPromptsUIModel", {"UpdatePeekingState", Handler, {{"potentialLeanState", "ELeanState", ConstParam}}}},
@@ -448,7 +489,7 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		{"PlayerInfoListUIModel", {"OnObsessionChanged", Handler, {{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
 		{"CharacterRootUIModel", {"OnIsAllChunkingDone", Handler, {{"isDone", "bool", InParam}}}},
 		{"InputMappingRootUIModel", {"OnControlModeChanged", Handler, {{"controlMode", "EControlMode", InParam}}}},
-		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", InParam}}}},
+		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", ConstParam}}}},
 		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_Const | FUNC_HasOutParms,
 			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
 	};

@@ -2,6 +2,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "ModuleTest.h"
 #include "SleepableSkeletalMesh.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -210,8 +211,12 @@ TEST_F(VELAnimationBudgetAllocatorTest, APlacedBudgetedActorHoldsAPlainSkeletalM
 		EXPECT_EQ(Mesh->GetClass(), USkeletalMeshComponent::StaticClass());
 		EXPECT_FALSE(Mesh->IsA(Budgeted()));
 	}
-	UObject* Allocator = NewObject<UObject>(nullptr, ClassNamed("VELAnimationBudgetAllocator"));
-	ASSERT_TRUE(Allocator) << "a world subsystem the engine can make";
+}
+
+// The allocator keeps the world subsystem's behaviour: every world makes its own.
+TEST_F(VELAnimationBudgetAllocatorTest, EveryWorldMakesItsOwnAllocator)
+{
+	ExpectOnePerWorld(ClassNamed("VELAnimationBudgetAllocator"));
 }
 
 TEST_F(VELAnimationBudgetAllocatorTest, ExportsWhatOtherModulesBuildOn)

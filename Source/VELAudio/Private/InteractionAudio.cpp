@@ -58,7 +58,7 @@ void USoundKit::VEL_LoadAudioBankPersistentWithCallback(UAkAudioBank* bank, cons
 
 EAkResult USoundKit::VEL_LoadAudioBankSynchronous(UAkAudioBank* bank)
 {
-	return EAkResult(0);
+	return EAkResult::NothingDone;
 }
 
 void USoundKit::VEL_LoadAudioBankWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankLoadedCallback)

@@ -251,14 +251,14 @@ TEST_F(VELAudioTest, TheSoundLibraryOffersItsNineCalls)
 	ExpectFunction(Library, {"VEL_LoadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", StaticCosmetic,
 								{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"PostAkAudioEvent", StaticCallable, {{"audioEvent", "UAkAudioEvent*", InParam}}});
 	ExpectFunction(Library, {"PostEventByNameOnComponent", StaticCosmetic,
 								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});
@@ -300,6 +300,23 @@ TEST_F(VELAudioTest, CosmeticCallsAreSkippedOnDedicatedServersOnly)
 			EXPECT_EQ(Record.Param<uint8>("ReturnValue"), bRuns ? 0 : 2) << "a library call from " << *Caller->GetPathName();
 			EXPECT_EQ(Caller->GetFunctionCallspace(PostAkAudioEvent, nullptr), FunctionCallspace::Local) << "not cosmetic: it runs everywhere";
 		}
+	}
+}
+
+// The placeholder load reaches no middleware: for any bank, a null one included, it
+// answers the value that claims nothing, which a Blueprint cannot take for success.
+TEST_F(VELAudioTest, TheSynchronousBankLoadAnswersNothingDone)
+{
+	const UEnum* Result = Types("AkAudio").Enum("EAkResult");
+	UObject* Bank = NewObject<UObject>(nullptr, Types("AkAudio").Class("AkAudioBank"));
+	for (UObject* Given : {static_cast<UObject*>(nullptr), Bank})
+	{
+		FParameterRecord Record(FunctionOf(Types().Class("SoundKit"), "VEL_LoadAudioBankSynchronous"));
+		Record.Param<UObject*>("bank") = Given;
+		Record.Param<uint8>("ReturnValue") = 2;
+		Record.CallOnDefaultObject();
+		EXPECT_EQ(Record.Param<uint8>("ReturnValue"), 0);
+		EXPECT_EQ(Result->GetNameStringByValue(Record.Param<uint8>("ReturnValue")), FString("NothingDone"));
 	}
 }
 

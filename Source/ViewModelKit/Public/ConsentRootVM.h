@@ -16,6 +16,9 @@ class VIEWMODELKIT_API UConsentRootVM : public UViewModelBase
 public:
 	UConsentRootVM();
 
+	// The three requests are callable: any Blueprint that reaches the view model may
+	// broadcast them, not only the consent screen's widget. Kept as declared, since
+	// content raises them so; a handler cannot tell who raised one.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, BlueprintCallable, FieldNotify)
 	FOnConsentEnteredDelegate OnConsentEnterDelegate;
 

@@ -246,6 +246,8 @@ void WriteTypeDump(FJsonWriter& Writer, UField* Type)
 	Writer.Key("config");
 	if (Class && !Class->ClassConfigName.IsNone()) Writer.String(Class->ClassConfigName.View());
 	else Writer.Null();
+	Writer.Key("within");
+	WritePathOrNull(Writer, Class ? Class->ClassWithin : nullptr);
 	Writer.Key("metadata");
 	WriteMetaData(Writer, Type->MetaData);
 	Writer.Key("interfaces");

@@ -16,7 +16,7 @@ add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$
   "-DSOME_LINE=^/Script/CoreUObjectFixtures: 17 classes, 2 structures, 2 enumerations, 5 delegate signatures, 3 interfaces$"
   "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
 
-editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|properties#8|functions#0|enumerators#0\
+editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|within:NULL|properties#8|functions#0|enumerators#0\
 |properties/0/name=Id|properties/0/type=FName|properties/0/offset=0|properties/0/array_dim=1|properties/0/metadata/Category=FixtureRow\
 |properties/0/default=None|properties/1/type=TArray<FString>|properties/1/default#0|properties/2/type=TMap<FName, int32>\
 |properties/3/type=TSet<FName>|properties/4/type=TOptional<float>|properties/4/default:NULL|properties/5/type=EFixtureColor\
@@ -29,7 +29,7 @@ editor_host_dump_test(FixtureDerivedRow FixtureDerivedRow "kind=struct|super=/Sc
 |properties/0/name=Location|properties/0/type=FVector|properties/0/default/X=1.0|properties/0/default/Z=3.0\
 |properties/0/default_text=(X=1,Y=2,Z=3)")
 
-editor_host_dump_test(FixtureBase FixtureBase "kind=class|super=/Script/CoreUObject.Object|flags/0=Abstract|properties#1\
+editor_host_dump_test(FixtureBase FixtureBase "kind=class|super=/Script/CoreUObject.Object|flags/0=Abstract|within=/Script/CoreUObject.Object|properties#1\
 |properties/0/name=BaseValue|properties/0/type=float|properties/0/default=0.5")
 
 editor_host_dump_test(FixtureObject FixtureObject "kind=class|super=/Script/CoreUObjectFixtures.FixtureBase|interfaces#0|properties#3\

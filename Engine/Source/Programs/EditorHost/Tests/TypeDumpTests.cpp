@@ -66,7 +66,7 @@ TEST_F(TypeDump, FindsTypesByPathAndDelegatesByTheirTypeName)
 TEST_F(TypeDump, DumpsAnEnumerationWithEveryEntry)
 {
 	EXPECT_EQ(Dump("/Script/EditorHostTests.EHostColor"),
-		R"({"path":"/Script/EditorHostTests.EHostColor","kind":"enum","super":null,"flags":[],"config":null,"metadata":{},)"
+		R"({"path":"/Script/EditorHostTests.EHostColor","kind":"enum","super":null,"flags":[],"config":null,"within":null,"metadata":{},)"
 		R"("interfaces":[],"properties":[],"functions":[],"replicated":[],"field_notify":[],"enumerators":[)"
 		R"({"name":"Red","value":0,"metadata":{}},{"name":"Green","value":4,"metadata":{"DisplayName":"Verdant"}},)"
 		R"({"name":"EHostColor_MAX","value":5,"metadata":{}}],"subobjects":[]})");
@@ -76,7 +76,7 @@ TEST_F(TypeDump, DumpsAClassWithItsOwnPropertiesAndFunctions)
 {
 	const FString Expected = FString::Printf(
 		R"({"path":"/Script/EditorHostTests.HostTestObject","kind":"class","super":"/Script/CoreUObject.Object",)"
-		R"("flags":["Native","Constructed"],"config":"Game","metadata":{"BlueprintType":"true"},)"
+		R"("flags":["Native","Constructed"],"config":"Game","within":"/Script/CoreUObject.Object","metadata":{"BlueprintType":"true"},)"
 		R"("interfaces":["/Script/EditorHostTests.HostTestInterface"],)"
 		R"("properties":[{"name":"Count","type":"int32","flags":["Edit"],"offset":%d,"array_dim":1,"metadata":{},"default":3,"default_text":"3"},)"
 		R"({"name":"Inner","type":"FHostInner","flags":[],"offset":%d,"array_dim":1,"metadata":{},"default":{"A":1,"Label":"x"},)"
@@ -92,7 +92,7 @@ TEST_F(TypeDump, DumpsADelegateSignatureWithItsParametersAsProperties)
 {
 	EXPECT_EQ(Dump("/Script/EditorHostTests.HostChanged"),
 		R"({"path":"/Script/EditorHostTests.HostChanged__DelegateSignature","kind":"delegate","super":null,)"
-		R"("flags":["MulticastDelegate","Public","Delegate"],"config":null,"metadata":{},"interfaces":[],)"
+		R"("flags":["MulticastDelegate","Public","Delegate"],"config":null,"within":null,"metadata":{},"interfaces":[],)"
 		R"("properties":[{"name":"Value","type":"int32","flags":["Parm"],"offset":0,"array_dim":1,"metadata":{},"default":null,"default_text":null},)"
 		R"({"name":"Why","type":"FString","flags":["ConstParm","Parm","ReferenceParm"],"offset":8,"array_dim":1,"metadata":{},"default":null,"default_text":null}],)"
 		R"("functions":[],"replicated":[],"field_notify":[],"enumerators":[],"subobjects":[]})");

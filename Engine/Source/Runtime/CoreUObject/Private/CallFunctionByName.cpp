@@ -39,8 +39,31 @@ namespace
 		return true;
 	}
 
+	// The numeric property that holds an enumeration parameter's value, with its enumeration.
+	const FNumericProperty* EnumValueOf(const FProperty* Property, const UEnum*& OutEnum)
+	{
+		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		{
+			OutEnum = EnumProperty->GetEnum();
+			return EnumProperty->GetUnderlyingProperty();
+		}
+		const FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
+		OutEnum = Numeric ? Numeric->GetIntPropertyEnum() : nullptr;
+		return OutEnum ? Numeric : nullptr;
+	}
+
+	// Whether a declared entry of Enum has Value: the "<Name>_MAX" entry that the
+	// engine adds after them counts as none.
+	bool IsDeclaredEnumValue(const UEnum* Enum, int64 Value)
+	{
+		const int32 Index = Enum->GetIndexByValue(Value);
+		return Index >= 0 && !(Enum->GetNameStringByIndex(Index) == Enum->GetName() + "_MAX");
+	}
+
 	// Reads a word into the value of Property at Value: strings, names and texts
-	// take the word as it stands, every other kind reads it in the text form.
+	// take the word as it stands, every other kind reads it in the text form. The
+	// text form keeps a number that no entry of an enumeration has; a command line
+	// gets no such value past it, whether the word is a name or a number.
 	bool ImportArgument(const FProperty* Property, void* Value, const FString& Word)
 	{
 		if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Value) = Word;
@@ -49,7 +72,10 @@ namespace
 		else
 		{
 			FString Unused;
-			return Property->ImportText_Direct(Word.View(), Value, Unused);
+			if (!Property->ImportText_Direct(Word.View(), Value, Unused)) return false;
+			const UEnum* Enum = nullptr;
+			const FNumericProperty* EnumValue = EnumValueOf(Property, Enum);
+			return !EnumValue || IsDeclaredEnumValue(Enum, EnumValue->GetSignedIntPropertyValue(Value));
 		}
 		return true;
 	}

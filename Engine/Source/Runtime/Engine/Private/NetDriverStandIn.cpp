@@ -34,6 +34,75 @@ namespace
 		uint8* Data;
 	};
 
+	// Whether a value of Property holds, in a structure or an array of them, a member
+	// marked NotReplicated: such a member stays as each side has it.
+	bool HoldsUnsentMembers(const FProperty* Property)
+	{
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsUnsentMembers(Array->Inner);
+		const FStructProperty* Struct = CastField<FStructProperty>(Property);
+		if (!Struct) return false;
+		for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+		{
+			if (Member->HasAnyPropertyFlags(CPF_RepSkip) || HoldsUnsentMembers(Member)) return true;
+		}
+		return false;
+	}
+
+	// Whether two values of Property agree in everything that replication sends.
+	bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B)
+	{
+		if (!HoldsUnsentMembers(Property)) return Property->Identical(A, B);
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		{
+			FScriptArrayHelper HelperA(Array, A), HelperB(Array, B);
+			if (HelperA.Num() != HelperB.Num()) return false;
+			for (int32 Index = 0; Index < HelperA.Num(); ++Index)
+			{
+				if (!IdenticalWhenSent(Array->Inner, HelperA.GetRawPtr(Index), HelperB.GetRawPtr(Index))) return false;
+			}
+			return true;
+		}
+		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+		{
+			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
+			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+			{
+				if (!IdenticalWhenSent(Member, Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index))) return false;
+			}
+		}
+		return true;
+	}
+
+	// Writes what replication sends of Source into Target, member by member where a
+	// structure has members that are not sent: those keep Target's values, and a new
+	// array element starts with its structure's defaults.
+	void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
+	{
+		if (!HoldsUnsentMembers(Property))
+		{
+			Property->CopySingleValue(Target, Source);
+			return;
+		}
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		{
+			FScriptArrayHelper TargetHelper(Array, Target), SourceHelper(Array, Source);
+			TargetHelper.Resize(SourceHelper.Num());
+			for (int32 Index = 0; Index < SourceHelper.Num(); ++Index)
+			{
+				CopyWhenSent(Array->Inner, TargetHelper.GetRawPtr(Index), SourceHelper.GetRawPtr(Index));
+			}
+			return;
+		}
+		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+		{
+			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
+			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+			{
+				CopyWhenSent(Member, Member->ContainerPtrToValuePtr(Target, Index), Member->ContainerPtrToValuePtr(Source, Index));
+			}
+		}
+	}
+
 	bool IsInWorld(const UObject* Object, const UWorld* World)
 	{
 		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
@@ -104,6 +173,7 @@ struct FNetDriverStandIn::FPendingCall
 // A client object's notification, with its property's value from before the update.
 struct FNetDriverStandIn::FPendingNotify
 {
+	FNetConnectionStandIn* Connection = nullptr;
 	FWeakObjectPtr Object;
 	const FProperty* Property = nullptr;
 	uint8* OldValue = nullptr;
@@ -206,41 +276,42 @@ void FNetDriverStandIn::Tick()
 	for (const std::unique_ptr<FNetConnectionStandIn>& Client : Clients) ReplicateTo(*Client, Notifies);
 	for (FPendingNotify& Notify : Notifies)
 	{
-		CallNotification(Notify);
+		if (CallNotification(Notify)) Notify.Connection->Notifications.Add(Notify.Property->RepNotifyFunc);
 		Notify.Property->DestroyValue(Notify.OldValue);
 		FMemory::Free(Notify.OldValue);
 	}
 	DeliverCallsToClients();
 }
 
-void FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
+bool FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
 {
 	UObject* Object = Notify.Object.Get();
-	if (!Object) return; // destroyed by an earlier notification
+	if (!Object) return false; // destroyed by an earlier notification
 	UFunction* Function = Object->FindFunction(Notify.Property->RepNotifyFunc);
 	if (!Function)
 	{
 		UE_LOG(LogNet, Error, "%s has no function %s to notify of %s", *Object->GetPathName(), Notify.Property->RepNotifyFunc.GetChars(),
 			Notify.Property->GetFName().GetChars());
-		return;
+		return false;
 	}
 	if (Function->NumParms == 0)
 	{
 		Object->ProcessEvent(Function, nullptr);
-		return;
+		return true;
 	}
 	const FProperty* Param = Function->PropertyLink;
 	if (Function->NumParms != 1 || Param->GetClass() != Notify.Property->GetClass() || Param->GetSize() != Notify.Property->GetSize())
 	{
 		UE_LOG(LogNet, Error, "%s.%s cannot notify of %s: it must take no parameter or one of the property's type", *Object->GetClass()->GetName(),
 			Function->GetFName().GetChars(), Notify.Property->GetFName().GetChars());
-		return;
+		return false;
 	}
 	// A notification with a parameter receives the value from before the update.
 	uint8* Parms = CopyParms(Function, nullptr);
 	Param->CopyCompleteValue(Param->ContainerPtrToValuePtr(Parms), Notify.OldValue);
 	Object->ProcessEvent(Function, Parms);
 	FreeParms(Function, Parms);
+	return true;
 }
 
 void FNetDriverStandIn::ProcessRemoteFunction(AActor* Actor, UFunction* Function, void* Parms, UObject* Target)
@@ -300,6 +371,10 @@ void FNetDriverStandIn::DeliverCallsToServer()
 			{
 				Connection.RejectedCalls.Add(FName(Reason));
 				RPC_ResetLastFailedReason();
+			}
+			else
+			{
+				Connection.CallsRunOnServer.Add(Call.Function->GetFName());
 			}
 		}
 		FreeParms(Call.Function, Call.Parms);
@@ -415,14 +490,14 @@ void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetCo
 		}
 		const void* ServerValue = Property->ContainerPtrToValuePtr(Server, Record.Index);
 		void* ShadowValue = Property->ContainerPtrToValuePtr(Replicated.Shadow, Record.Index);
-		if (!bSend || (Replicated.bInitialSent && Property->Identical(ShadowValue, ServerValue))) continue;
+		if (!bSend || (Replicated.bInitialSent && IdenticalWhenSent(Property, ShadowValue, ServerValue))) continue;
 		Property->CopySingleValue(ShadowValue, ServerValue);
 
 		// What arrives: the server's value, with the client's objects in place of the server's.
 		FElementCopy Incoming(Property, ServerValue);
 		RemapObjectReferences(Property, Incoming.Get(), ToClient);
 		void* ClientValue = Property->ContainerPtrToValuePtr(Client, Record.Index);
-		const bool bChanged = !Property->Identical(ClientValue, Incoming.Get());
+		const bool bChanged = !IdenticalWhenSent(Property, ClientValue, Incoming.Get());
 		const bool bNotify = !Property->RepNotifyFunc.IsNone() && (bChanged || Entry.RepNotifyCondition == REPNOTIFY_Always);
 		const bool bNotifyQueued = OutNotifies.FindByPredicate([&](const FPendingNotify& Notify) {
 			return Notify.Object.Get() == Client && Notify.Property == Property;
@@ -432,9 +507,9 @@ void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetCo
 			uint8* OldValue = static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(Property->GetSize()), uint32(Property->Alignment)));
 			Property->InitializeValue(OldValue);
 			Property->CopyCompleteValue(OldValue, Property->ContainerPtrToValuePtr(Client));
-			OutNotifies.Add(FPendingNotify{FWeakObjectPtr(Client), Property, OldValue});
+			OutNotifies.Add(FPendingNotify{&Connection, FWeakObjectPtr(Client), Property, OldValue});
 		}
-		if (bChanged) Property->CopySingleValue(ClientValue, Incoming.Get());
+		if (bChanged) CopyWhenSent(Property, ClientValue, Incoming.Get());
 	}
 	Replicated.bInitialSent = true;
 }

@@ -1,8 +1,10 @@
 #include "Subsystems/SubsystemCollection.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/World.h"
 #include "Subsystems/EngineSubsystem.h"
 #include "Subsystems/GameInstanceSubsystem.h"
+#include "Subsystems/WorldSubsystem.h"
 
 void FSubsystemCollectionBase::Initialize(UObject* NewOuter, UClass* BaseType)
 {
@@ -75,4 +77,19 @@ void UEngine::PreExit()
 UEngineSubsystem* UEngine::GetEngineSubsystemBase(const UClass* Class) const
 {
 	return static_cast<UEngineSubsystem*>(SubsystemCollection.GetSubsystemBase(Class));
+}
+
+void UWorld::InitWorld()
+{
+	SubsystemCollection.Initialize(this, UWorldSubsystem::StaticClass());
+}
+
+void UWorld::CleanupWorld()
+{
+	SubsystemCollection.Deinitialize();
+}
+
+UWorldSubsystem* UWorld::GetSubsystemBase(const UClass* Class) const
+{
+	return static_cast<UWorldSubsystem*>(SubsystemCollection.GetSubsystemBase(Class));
 }

@@ -2,7 +2,7 @@
 
 using namespace ReflectionTest;
 
-TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesInherit)
+TEST(AnimationStandIns, AnimationBasesCarryTheFlagsCategoriesAndOuterClassTheirSubclassesInherit)
 {
 	LoadModule("Engine");
 	struct FCase
@@ -11,9 +11,12 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		const char* Super;
 		EClassFlags Flags;
 		const char* HideCategories;
+		// The outer class its objects live within.
+		const char* Within = "/Script/CoreUObject.Object";
 	};
+	const char* const Mesh = "/Script/Engine.SkeletalMeshComponent";
 	const FCase Cases[] = {
-		{"/Script/Engine.AnimInstance", "/Script/CoreUObject.Object", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance"},
+		{"/Script/Engine.AnimInstance", "/Script/CoreUObject.Object", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance", Mesh},
 		{"/Script/Engine.AnimNotify", "/Script/CoreUObject.Object", CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI, "Object"},
 		{"/Script/Engine.AnimMontage", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.AnimSequence", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
@@ -21,7 +24,7 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		{"/Script/Engine.BlendSpace", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
 		{"/Script/Engine.Character", "/Script/Engine.Pawn", CLASS_Config | CLASS_RequiredAPI, "Navigation"},
-		{"/Script/Engine.AnimSingleNodeInstance", "/Script/Engine.AnimInstance", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance"},
+		{"/Script/Engine.AnimSingleNodeInstance", "/Script/Engine.AnimInstance", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance", Mesh},
 	};
 	constexpr EClassFlags Checked = CLASS_Transient | CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Config
 		| CLASS_DefaultToInstanced | CLASS_Abstract;
@@ -33,6 +36,7 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsAndCategoriesTheirSubclassesI
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), Case.Super);
 		EXPECT_EQ(UE::ClassFlagNames(Class->ClassFlags & Checked), UE::ClassFlagNames(Case.Flags));
 		EXPECT_EQ(Class->GetMetaData("HideCategories"), Case.HideCategories);
+		EXPECT_EQ(Class->ClassWithin->GetPathName(), Case.Within);
 		EXPECT_TRUE(NewObject<UObject>(nullptr, Class)) << "concrete";
 	}
 	UClass* Asset = Find<UClass>("/Script/Engine.AnimationAsset");

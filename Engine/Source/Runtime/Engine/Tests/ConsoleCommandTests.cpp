@@ -42,6 +42,12 @@ TEST_F(ConsoleCommands, CommandLinesReachTheExecFunctionsOfExtensions)
 			EFixtureCheatMode::Calm, ""},
 		{"FIXTURE_SetLevel 1 Furious", true, "FIXTURE_SetLevel: 'Furious' is not a valid EFixtureCheatMode for parameter NewMode", 0,
 			EFixtureCheatMode::Calm, ""},
+		// A number stands for the declared entry of that value: 2 is only the engine's
+		// EFixtureCheatMode_MAX, and no entry has 255.
+		{"FIXTURE_SetLevel 1 2", true, "FIXTURE_SetLevel: '2' is not a valid EFixtureCheatMode for parameter NewMode", 0,
+			EFixtureCheatMode::Calm, ""},
+		{"FIXTURE_SetLevel 1 255", true, "FIXTURE_SetLevel: '255' is not a valid EFixtureCheatMode for parameter NewMode", 0,
+			EFixtureCheatMode::Calm, ""},
 		{"FIXTURE_SetLevel 1 Calm more", true, "FIXTURE_SetLevel takes 2 arguments, 3 given", 0, EFixtureCheatMode::Calm, ""},
 		{"FIXTURE_SetLabel \"open", true, "FIXTURE_SetLabel: unterminated quote", 0, EFixtureCheatMode::Calm, ""},
 		{"FIXTURE_NotACommand", false, "", 0, EFixtureCheatMode::Calm, ""}, // callable, but not Exec

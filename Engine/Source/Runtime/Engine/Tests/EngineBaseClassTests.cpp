@@ -1,4 +1,5 @@
 #include "TypeTestSupport.h"
+#include "SubsystemTestSupport.h"
 #include "Commandlets/Commandlet.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -109,6 +110,17 @@ TEST(EngineBaseClasses, EachGameInstanceMakesItsOwnGameInstanceSubsystems)
 	EXPECT_EQ(Second->GetSubsystem<UFixtureChoosyGameSubsystem>(), nullptr) << "its creation test refused";
 	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
 	EXPECT_EQ(First->GetSubsystem<UFixtureGameSubsystem>(), nullptr);
+}
+
+// A world starts its own world subsystems once and ends each when it is cleaned up.
+TEST(EngineBaseClasses, EachWorldMakesItsOwnWorldSubsystemsOnce)
+{
+	LoadModule("EngineFixtures");
+	const int32 EndedBefore = UFixtureWorldSubsystem::Deinitialized;
+	ExpectOnePerWorld(UFixtureWorldSubsystem::StaticClass(), [](UWorldSubsystem* Made) {
+		EXPECT_EQ(static_cast<UFixtureWorldSubsystem*>(Made)->Initialized, 1);
+	});
+	EXPECT_EQ(UFixtureWorldSubsystem::Deinitialized - EndedBefore, 2);
 }
 
 // The outer classes that the engine's bases name hold for their subclasses,

@@ -77,6 +77,42 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	Stats->Score = 9;
 	Net.Tick();
 	EXPECT_EQ(ClientStats->PreviousScores.Num(), 2);
+	EXPECT_EQ(Client.GetNotifications(), (TArray<FName>{"OnRep_Score", "OnRep_Target", "OnRep_Score"})) << "each notification run, in order";
+}
+
+// Members marked NotReplicated are each side's own at any depth of a replicated
+// value: the client keeps what it holds, and a new element starts from its defaults.
+TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
+	Stats->SetIsReplicated(true);
+	FFixtureSlot Slot{Actor, 2, 9, {3, 4}};
+	Stats->Slots.Add(Slot);
+	Net.Tick();
+	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);
+	ASSERT_TRUE(ClientStats);
+	ASSERT_EQ(ClientStats->Slots.Num(), 1);
+	EXPECT_EQ(ClientStats->Slots[0].Rank, 2);
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Shown, 3);
+	EXPECT_EQ(ClientStats->Slots[0].LocalNote, -1) << "a new element starts from its defaults";
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Seen, 0) << "inside a member structure too";
+
+	ClientStats->Slots[0].LocalNote = 5;
+	ClientStats->Slots[0].Mark.Seen = 6;
+	Stats->Slots[0].Rank = 7;
+	Stats->Slots[0].LocalNote = 10;
+	Stats->Slots.Add(Slot);
+	Net.Tick();
+	ASSERT_EQ(ClientStats->Slots.Num(), 2);
+	EXPECT_EQ(ClientStats->Slots[0].Rank, 7);
+	EXPECT_EQ(ClientStats->Slots[0].LocalNote, 5) << "the client's own";
+	EXPECT_EQ(ClientStats->Slots[0].Mark.Seen, 6);
+	EXPECT_EQ(ClientStats->Slots[1].Rank, 2);
+	EXPECT_EQ(ClientStats->Slots[1].LocalNote, -1);
 }
 
 TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
@@ -99,6 +135,8 @@ TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 4);
 	EXPECT_EQ(OnOwner->Value, 0) << "a server call does not run on the client";
+	EXPECT_EQ(Owner.GetCallsRunOnServer(), TArray<FName>{"Server_SetValue"});
+	EXPECT_TRUE(Other.GetCallsRunOnServer().IsEmpty());
 
 	// Client calls: to the owning client only.
 	CallFunction(Actor, "Client_Report", FIntParms{6});
@@ -137,11 +175,13 @@ TEST_F(NetDriver, ACallRefusedByItsValidationNeverRunsAndIsReported)
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 4);
 	EXPECT_EQ(Client.GetRejectedCalls(), TArray<FName>{FName("Server_SetChecked_Validate")});
+	EXPECT_TRUE(Client.GetCallsRunOnServer().IsEmpty());
 
 	CallFunction(OnClient, "Server_SetChecked", FIntParms{2});
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 2);
 	EXPECT_EQ(Client.GetRejectedCalls().Num(), 1);
+	EXPECT_EQ(Client.GetCallsRunOnServer(), TArray<FName>{"Server_SetChecked"});
 }
 
 TEST_F(NetDriver, OnlyReliableCallsCrossALossyLink)

@@ -5,6 +5,7 @@
 #include "GameFramework/CheatManagerExtension.h"
 #include "GameFramework/PlayerController.h"
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 #include "SerializationTestSupport.h"
 
 using namespace ReflectionTest;
@@ -68,6 +69,8 @@ TEST_F(KilnDataBackendTest, SubsystemRefersToTheDownloaderAndTheLoaderWithoutSav
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "LoaderSubsystem")->PropertyClass, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
 	ExpectDefaults(Subsystem, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}});
 	EXPECT_EQ(Subsystem->Children, nullptr);
+	// The engine's one back end: nothing sets its references.
+	ExpectOnePerEngine(Subsystem, [](UEngineSubsystem* Made) { ExpectValues(Made, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}}); });
 
 	UObject* BackEnd = NewObject<UObject>(nullptr, Subsystem);
 	ValueOf<UObject*>(BackEnd, "LoaderSubsystem") = NewObject<UObject>(nullptr, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
@@ -132,7 +135,7 @@ TEST_F(KilnDataBackendTest, EightConsoleCommandsAndNothingElse)
 }
 
 // Each command line runs its function with the words converted to its parameter;
-// the bodies change nothing, and a word that names no cheat is refused by name.
+// the bodies change nothing, and a word or number that names no cheat is refused by name.
 TEST_F(KilnDataConsoleTest, CommandLinesReachTheCheatsAndChangeNothing)
 {
 	const struct
@@ -153,6 +156,8 @@ TEST_F(KilnDataConsoleTest, CommandLinesReachTheCheatsAndChangeNothing)
 		{"KILNDATA_SetDataVersionOverride \"patch 7\"", true, ""},
 		{"KILNDATA_AddCheatFlag WipeEverything", true,
 			"KILNDATA_AddCheatFlag: 'WipeEverything' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
+		{"KILNDATA_AddCheatFlag 3", true, "KILNDATA_AddCheatFlag: '3' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
+		{"KILNDATA_RemoveCheatFlag 255", true, "KILNDATA_RemoveCheatFlag: '255' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
 		{"KILNDATA_ApplyDataPatch now", true, "KILNDATA_ApplyDataPatch takes 0 arguments, 1 given"},
 		{"KILNDATA_Unknown", false, ""},
 	};

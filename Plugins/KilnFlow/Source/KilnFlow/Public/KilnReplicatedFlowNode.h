@@ -47,6 +47,7 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnRep_IsTickingEnabledReplicated();
 
+	// Declared without validation and kept so: the server takes the controller a client names.
 	UFUNCTION(Server, Reliable, BlueprintCallable)
 	void OnReplicationStarted_Internal(APlayerController* Actor);
 

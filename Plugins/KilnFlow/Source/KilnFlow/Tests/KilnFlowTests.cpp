@@ -2,9 +2,11 @@
 // delegate signatures and the node library; the replicated node, the node
 // replicator and the structures of its fast array.
 #include "Components/ActorComponent.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "KilnReplicatedFlowNode.h"
 #include "ModuleTest.h"
+#include "Net/NetDriverStandIn.h"
 #include "ReplicatedNodeItem.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
@@ -492,10 +494,10 @@ TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 {
 	UClass* Library = ClassOf("KilnFlowFunctionLibrary");
 	constexpr EFunctionFlags Static = FUNC_Static | FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", InParam};
+	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", ConstParam};
 	ExpectFunction(Library, {"GetNodeOwningActor", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
 	ExpectFunction(Library, {"HasAuthority", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", Static,
 		{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
 			{"ReturnValue", "UObject*", ReturnParam}}});
@@ -596,7 +598,7 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityO
 		{"IsReplicationReadyOnAllPlayerController", AuthorityOnly | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "bool", ReturnParam}}},
 		{"OnRep_IsTickingEnabledReplicated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
 		{"OnReplicationStarted", AuthorityOnlyEvent, {Controller}},
-		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
+		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
 			{Controller}},
 		{"OnReplicationStartedOnAllPlayerController", AuthorityOnlyEvent, {}},
 		{"StartReplicationOnActor", AuthorityOnly, {{"RegisterActor", "APlayerController*", InParam}}},
@@ -759,6 +761,43 @@ TEST_F(KilnFlowReplicationTest, CopiedItemsKeepTheirNodeButStartFreshBookkeeping
 	ItemStruct->CopyScriptStruct(Source.Get(), Source.Get());
 	EXPECT_EQ(Placed.ReplicationID, 3) << "an item assigned to itself keeps its place";
 	EXPECT_EQ(Placed.ReplicatedNode, Node);
+}
+
+// A replicator sends its items without what each side keeps for itself: the setup
+// flag and the fast-array bookkeeping stay as the client has them.
+TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UClass* ReplicatorClass = ClassOf("KilnFlowNodeReplicator");
+	UActorComponent* Replicator = static_cast<UActorComponent*>(NewObject<UObject>(Actor, ReplicatorClass, "Replicator"));
+	Replicator->SetIsReplicated(true);
+	FArrayProperty* Nodes = FindProperty<FArrayProperty>(StructOf("ReplicatedNodeArray"), "ReplicatedNodes");
+	const auto Items = [ReplicatorClass, Nodes](UObject* Component) {
+		return FScriptArrayHelper(Nodes, Nodes->ContainerPtrToValuePtr<void>(FindProperty(ReplicatorClass, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component)));
+	};
+	const auto Item = [&Items](UObject* Component, int32 Index) { return reinterpret_cast<FReplicatedNodeItem*>(Items(Component).GetRawPtr(Index)); };
+	Items(Replicator).AddValue();
+	Item(Replicator, 0)->bReplicationSetup = true;
+	Item(Replicator, 0)->ReplicationID = 0;
+	Net.Tick();
+	UObject* ClientReplicator = Client.GetClientObject(Replicator);
+	ASSERT_TRUE(ClientReplicator);
+	ASSERT_EQ(Items(ClientReplicator).Num(), 1);
+	EXPECT_FALSE(Item(ClientReplicator, 0)->bReplicationSetup);
+	EXPECT_EQ(Item(ClientReplicator, 0)->ReplicationID, INDEX_NONE);
+
+	Item(ClientReplicator, 0)->bReplicationSetup = true;
+	Item(ClientReplicator, 0)->ReplicationID = 7;
+	Item(Replicator, 0)->bReplicationSetup = false;
+	Item(Replicator, Items(Replicator).AddValue())->bReplicationSetup = true;
+	Net.Tick();
+	ASSERT_EQ(Items(ClientReplicator).Num(), 2);
+	EXPECT_TRUE(Item(ClientReplicator, 0)->bReplicationSetup) << "the client's own";
+	EXPECT_EQ(Item(ClientReplicator, 0)->ReplicationID, 7);
+	EXPECT_FALSE(Item(ClientReplicator, 1)->bReplicationSetup);
 }
 
 TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)

@@ -144,6 +144,7 @@ void UFixtureCheatComponent::FIXTURE_Ping()
 // Subsystems and commandlets
 
 int32 UFixtureEngineSubsystem::Deinitialized = 0;
+int32 UFixtureWorldSubsystem::Deinitialized = 0;
 
 FString UFixtureCommandlet::LastParams;
 

@@ -1,10 +1,23 @@
 // Replicated properties: a component whose notification receives the value from
-// before the update, and a plain object that replicates with nothing above it.
+// before the update and whose structures hold members that are not sent, and a
+// plain object that replicates with nothing above it.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "FixtureReplication.generated.h"
+
+USTRUCT()
+struct FFixtureSlotMark
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	int32 Shown = 0;
+
+	UPROPERTY(NotReplicated)
+	int32 Seen = 0;
+};
 
 USTRUCT()
 struct FFixtureSlot
@@ -16,6 +29,13 @@ struct FFixtureSlot
 
 	UPROPERTY()
 	int32 Rank = 0;
+
+	// Each side's own; a default that zero is not, so that a new element shows it.
+	UPROPERTY(NotReplicated)
+	int32 LocalNote = -1;
+
+	UPROPERTY()
+	FFixtureSlotMark Mark;
 };
 
 UCLASS(meta = (BlueprintSpawnableComponent))

@@ -6,6 +6,7 @@
 #include "Commandlets/Commandlet.h"
 #include "Subsystems/EngineSubsystem.h"
 #include "Subsystems/GameInstanceSubsystem.h"
+#include "Subsystems/WorldSubsystem.h"
 #include "FixtureSubsystems.generated.h"
 
 UCLASS()
@@ -52,6 +53,22 @@ public:
 	UFixtureChoosyGameSubsystem() {}
 
 	bool ShouldCreateSubsystem(UObject* Outer) const override { return Outer->GetFName() == FName("Accepted"); }
+};
+
+UCLASS()
+class ENGINEFIXTURES_API UFixtureWorldSubsystem : public UWorldSubsystem
+{
+	GENERATED_BODY()
+
+public:
+	UFixtureWorldSubsystem() {}
+
+	void Initialize(FSubsystemCollectionBase& Collection) override { ++Initialized; }
+	void Deinitialize() override { ++Deinitialized; }
+
+	int32 Initialized = 0;
+	// Counted across instances: an instance is gone once it has ended.
+	static int32 Deinitialized;
 };
 
 UCLASS()

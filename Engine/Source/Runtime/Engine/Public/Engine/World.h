@@ -2,11 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+#include "Subsystems/SubsystemCollection.h"
 #include "UObject/UObjectGlobals.h"
 #include "World.generated.h"
 
 class AActor;
 class FNetDriverStandIn;
+class UWorldSubsystem;
 
 // The place actors live in, with what it is on the network. A world made with
 // NewObject is standalone; the network stand-in makes server and client worlds.
@@ -26,8 +28,22 @@ public:
 		return NewObject<T>(this, Class ? Class : T::StaticClass(), Name);
 	}
 
+	// Starts the world: makes its world subsystems, once.
+	void InitWorld();
+	// Ends the world: ends its world subsystems and destroys them.
+	void CleanupWorld();
+
+	// The world subsystem of Class (or of a subclass) that this world owns; null when none.
+	UWorldSubsystem* GetSubsystemBase(const UClass* Class) const;
+	template <typename T>
+	T* GetSubsystem() const
+	{
+		return static_cast<T*>(GetSubsystemBase(T::StaticClass()));
+	}
+
 private:
 	friend class FNetDriverStandIn;
 	ENetMode NetMode = NM_Standalone;
 	FNetDriverStandIn* NetDriver = nullptr;
+	FSubsystemCollectionBase SubsystemCollection;
 };

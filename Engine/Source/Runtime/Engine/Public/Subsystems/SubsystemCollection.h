@@ -5,7 +5,7 @@
 
 class USubsystem;
 
-// The subsystems of one owner (the engine, a game instance): one object of every
+// The subsystems of one owner (the engine, a game instance, a world): one object of every
 // concrete class derived from a base class that agrees to be made for that owner.
 // Abstract classes never get one. The subsystems live inside their owner and are
 // destroyed with it, or before it by Deinitialize.

@@ -14,7 +14,8 @@ TEST_F(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 	ExpectExports("AkAudio", {{"_Z42Z_Construct_UClass_UAkComponent_NoRegisterv", "Z_Construct_UClass_UAkComponent_NoRegister()"}});
 }
 
-// Events and banks are assets; a bank's callback hears the outcome, and success is 0.
+// Events and banks are assets; a bank's callback hears the outcome. The zero value
+// claims nothing, so a result left at zero never reads as a success.
 TEST_F(AkAudio, RegistersTheAssetsAndTheBankCallback)
 {
 	for (const char* Name : {"AkAudioEvent", "AkAudioBank"})
@@ -24,7 +25,7 @@ TEST_F(AkAudio, RegistersTheAssetsAndTheBankCallback)
 		EXPECT_TRUE(NewObject<UObject>(nullptr, Asset)) << Name;
 	}
 	UEnum* Result = Types().Enum("EAkResult");
-	EXPECT_EQ(Result->GetNameStringByValue(0), FString("Success"));
+	ExpectEnumerators(Result, {{"NothingDone", 0}, {"Success", 1}, {"Fail", 2}, {"Cancelled", 3}});
 
 	UDelegateFunction* Callback = Types().Delegate("OnAkBankCallback");
 	EXPECT_EQ(Callback->NumParms, 1);

@@ -21,6 +21,7 @@ private:
 	void Multicast_DisarmTrap(ABearTrap* trapToDisarm);
 
 public:
+	// Declared without validation and kept so: the server accepts any trap a client names.
 	UFUNCTION(BlueprintCallable, Server, Reliable)
 	void Server_TryDisarmTrap(ABearTrap* trapToDisarm);
 };

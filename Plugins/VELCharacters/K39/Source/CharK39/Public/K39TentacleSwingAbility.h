@@ -37,7 +37,8 @@ private:
 	UFUNCTION()
 	void OnStun(const FGameplayTag gameplayTag, const FGameEventData& gameEventData);
 
-	// Accepted from the owning client as sent: the server keeps the swing and its result.
+	// Both server calls are accepted from the owning client as sent, without
+	// validation, as declared: the server keeps the swing and its result.
 	UFUNCTION(BlueprintCallable, Server, Reliable)
 	void Server_CacheSwingData(FK39TentacleSwingData swingData, EK39TentacleSwingResult swingResult);
 

@@ -16,7 +16,8 @@ class UK40SecurityCameraSurvivorComponent : public UActorComponent
 public:
 	CHARK40_API UK40SecurityCameraSurvivorComponent();
 
-	// The server takes these calls as they come, without validation.
+	// The server takes these three calls as they come: declared without validation
+	// and kept so, the owning client is trusted with its camera input.
 	UFUNCTION(BlueprintCallable, Server, Reliable)
 	void Server_OnCameraDirectionInputPressed(const EDirectionalInputKey directionalInput);
 
@@ -25,11 +26,13 @@ private:
 	void Server_SetCameraActorRotation(const FYawAndPitchRotator_NetQuantize16& newActorRotation);
 
 public:
+	// The door number travels as one byte, as declared, although a door holds it as
+	// an int32: a door numbered above 255 cannot be chosen through this call.
 	UFUNCTION(BlueprintCallable, Server, Reliable)
 	void Server_SetCameraToTargetByDoorID(const uint8 doorID);
 
 private:
-	// How often the rotation is sent.
+	// Seconds between two sends of the camera's rotation (0.05: twenty a second).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraSurvivorComponent", meta = (AllowPrivateAccess = "TRUE"))
 	float _cameraRotationNetUpdateFrequency;
 };
