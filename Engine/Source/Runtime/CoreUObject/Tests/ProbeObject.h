@@ -19,15 +19,19 @@ public:
 
 	static UClass* StaticClass()
 	{
-		static UClass* Class = nullptr;
-		GetPrivateStaticClassBody(Class, FClassShellParams{
-			.PackageName = TEXT("/Script/CoreUObjectTests"),
-			.Name = TEXT("ProbeObject"),
-			.Size = sizeof(UProbeObject),
-			.Alignment = alignof(UProbeObject),
-			.Constructor = &Construct,
-			.SuperClassFn = &UObject::StaticClass,
-		});
+		// Made once, whichever thread asks first.
+		static UClass* const Class = [] {
+			UClass* Made = nullptr;
+			GetPrivateStaticClassBody(Made, FClassShellParams{
+				.PackageName = TEXT("/Script/CoreUObjectTests"),
+				.Name = TEXT("ProbeObject"),
+				.Size = sizeof(UProbeObject),
+				.Alignment = alignof(UProbeObject),
+				.Constructor = &Construct,
+				.SuperClassFn = &UObject::StaticClass,
+			});
+			return Made;
+		}();
 		return Class;
 	}
 

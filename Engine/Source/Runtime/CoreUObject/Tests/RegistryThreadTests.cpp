@@ -246,3 +246,74 @@ TEST(RegistryThreads, DuplicationKeepsItsSourceUntilTheCopyIsMade)
 	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Copy"), Copy);
 	Package->ConditionalBeginDestroy();
 }
+
+// An object that one thread destroys while another destroys its outer goes
+// once: the outer's destruction leaves it to the thread that began it, and the
+// record its outer leaves behind serves the next object as if new, even before
+// the inner is gone.
+TEST(RegistryThreads, AnObjectAndItsOuterDestroyedAtOnceGoOnce)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DestroyedTogether");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	UProbeObject* Inner = NewProbe(Outer, "Inner");
+	int32 InnerDestroyed = 0;
+	UProbeObject *Next = nullptr, *First = nullptr, *Second = nullptr;
+	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
+		if (Dying != Inner || InnerDestroyed++ > 0) return;
+		// The inner's destructor runs: another thread destroys its outer meanwhile,
+		// and objects are made in the outer's place.
+		std::thread([Outer] { Outer->ConditionalBeginDestroy(); }).join();
+		Next = NewProbe(Package, "Outer");
+		First = NewProbe(Next, "First");
+		Second = NewProbe(Next, "Second");
+	};
+	Inner->ConditionalBeginDestroy();
+	UProbeObject::OnDestroy = nullptr;
+
+	EXPECT_EQ(InnerDestroyed, 1);
+	TArray<UObject*> InPackage, InNext;
+	ForEachObjectWithOuter(Package, [&InPackage](UObject* Object) { InPackage.Add(Object); });
+	ForEachObjectWithOuter(Next, [&InNext](UObject* Object) { InNext.Add(Object); });
+	EXPECT_EQ(InPackage, (TArray<UObject*>{Next}));
+	EXPECT_EQ(InNext, (TArray<UObject*>{First, Second}));
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedTogether.Outer:Second"), Second);
+	Package->ConditionalBeginDestroy();
+}
+
+// Objects that stay are found every time while another thread makes and
+// destroys objects of new names fast enough that the path table is rebuilt
+// under the lookups many times over.
+TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
+{
+	UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
+	TArray<UObject*> Staying;
+	TArray<FString> Paths;
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
+		Paths.Add(Staying.Last()->GetPathName());
+	}
+	std::atomic<bool> bDone = false;
+	std::atomic<int32> Missed = 0;
+	std::vector<std::thread> Readers;
+	for (int32 Thread = 0; Thread < 3; ++Thread)
+	{
+		Readers.emplace_back([&] {
+			while (!bDone.load())
+			{
+				for (int32 Index = 0; Index < Staying.Num(); ++Index)
+				{
+					if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
+				}
+			}
+		});
+	}
+	UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
+	for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
+	bDone = true;
+	for (std::thread& Reader : Readers) Reader.join();
+	EXPECT_EQ(Missed.load(), 0);
+	Churned->ConditionalBeginDestroy();
+	Package->ConditionalBeginDestroy();
+}
