@@ -4,6 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "ValueNesting.h"
 #include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -213,21 +214,30 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 {
 	checkf(Source, "DuplicateObject called without an object");
 	if (!DestOuter) DestOuter = GetTransientPackage();
-	if (!DestName.IsNone() && StaticFindObjectFast(nullptr, DestOuter, DestName))
-	{
-		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
-			DestName.GetChars());
-		return nullptr;
-	}
 	// Kept from destruction while it is read.
 	if (!FUObjectRegistry::Get().Pin(Source))
 	{
 		UE_LOG(LogUObject, Error, "Cannot duplicate an object that is being destroyed");
 		return nullptr;
 	}
-	// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
-	const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
-	UObject* Copy = ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	UObject* Copy = nullptr;
+	if (!DestName.IsNone() && StaticFindObjectFast(nullptr, DestOuter, DestName))
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
+			DestName.GetChars());
+	}
+	// Copying values nested that deep would recurse until the stack runs out.
+	else if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s nests structures deeper than %d levels", *Source->GetPathName(), *TooDeep,
+			UE::ValueNesting::MaxDepth);
+	}
+	else
+	{
+		// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
+		const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
+		Copy = ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	}
 	FUObjectRegistry::Get().Unpin(Source);
 	return Copy;
 }
