@@ -140,7 +140,7 @@ namespace
 				Diagnostics.Error(Path, 0, Lexed.Error->Location, Lexed.Error->Message);
 				break;
 			}
-			ParseHeader(Header, Lexed.Tokens, Diagnostics);
+			ParseHeader(Header, Lexed, Diagnostics);
 		}
 		Diagnostics.Print(std::cerr);
 		return !Diagnostics.HasErrors();

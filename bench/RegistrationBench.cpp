@@ -8,7 +8,9 @@
 // registration made, each inserted into a hash map under its name.
 //
 // A library loads once per process, so the program runs itself once per sample
-// (RegistrationBench --once) and reports the medians.
+// (RegistrationBench --once <floor folder>) and reports the medians. Loading
+// has a floor of its own: dlopen of an empty library (no code, data or
+// dependency) as large as each module library, under a name of its own.
 //
 //   RegistrationBench [--runs N]
 
@@ -21,6 +23,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <string_view>
@@ -74,7 +80,7 @@ namespace
 	// One sample: the figures of one process.
 	struct FSample
 	{
-		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0;
+		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0, DlopenFloorMs = 0;
 		size_t Modules = 0, Types = 0, Functions = 0, Properties = 0, RegistrationHeap = 0, PropertyBytes = 0;
 		size_t LoadResident = 0, RegistrationResident = 0;
 	};
@@ -143,7 +149,30 @@ namespace
 		}
 	}
 
-	int RunOnce()
+	std::string FloorLibraryPath(const std::string& Folder, const FString& Module)
+	{
+		return Folder + "/libFloor-" + *Module + ".so";
+	}
+
+	// The empty library, once per module library, as large as it.
+	bool WriteFloorLibraries(const std::string& Folder)
+	{
+		std::ifstream EmptyFile(VELMORA_EMPTY_LIBRARY, std::ios::binary);
+		const std::string Empty((std::istreambuf_iterator<char>(EmptyFile)), std::istreambuf_iterator<char>());
+		const FString& ModuleFolder = FModuleManager::Get().GetModuleSearchPaths()[0];
+		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		{
+			const std::string Library = *(ModuleFolder + "/" + FModuleManager::GetLibraryFileName(FName(Module)));
+			const uintmax_t Size = std::filesystem::file_size(Library);
+			std::ofstream Floor(FloorLibraryPath(Folder, Module), std::ios::binary);
+			Floor.write(Empty.data(), std::streamsize(Empty.size()));
+			if (Size > Empty.size()) Floor << std::string(Size - Empty.size(), '\0');
+			if (Empty.empty() || !Floor) return false;
+		}
+		return true;
+	}
+
+	int RunOnce(const std::string& FloorFolder)
 	{
 		RegisterIntrinsicClasses();
 		std::unordered_set<UObject*> Before;
@@ -182,6 +211,17 @@ namespace
 		Sample.LoadMs = MillisecondsSince(Start);
 		Sample.LoadResident = ResidentBytes() - ResidentBefore;
 
+		const FClock::time_point DlopenStart = FClock::now();
+		for (const FString& Module : Modules)
+		{
+			if (!dlopen(FloorLibraryPath(FloorFolder, Module).c_str(), RTLD_NOW | RTLD_GLOBAL))
+			{
+				std::fprintf(stderr, "error: %s\n", dlerror());
+				return 1;
+			}
+		}
+		Sample.DlopenFloorMs = MillisecondsSince(DlopenStart);
+
 		const FCensus Census = TakeCensus(Before);
 		Sample.FloorMs = MeasureFloor(Census.Records);
 		Sample.Modules = size_t(Modules.Num());
@@ -189,26 +229,26 @@ namespace
 		Sample.Functions = Census.Functions;
 		Sample.Properties = Census.Properties;
 		Sample.PropertyBytes = Census.PropertyBytes;
-		std::printf("sample %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.Modules,
+		std::printf("sample %.6f %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.DlopenFloorMs, Sample.Modules,
 			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes, Sample.LoadResident,
 			Sample.RegistrationResident);
 		return 0;
 	}
 
-	bool RunSample(const std::string& Program, FSample& Out)
+	bool RunSample(const std::string& Program, const std::string& FloorFolder, FSample& Out)
 	{
 		std::string Command = "'";
 		for (const char Character : Program) Command += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-		Command += "' --once";
+		Command += "' --once '" + FloorFolder + "'";
 		FILE* Child = popen(Command.c_str(), "r");
 		if (!Child) return false;
 		char Line[512];
 		bool bFound = false;
 		while (std::fgets(Line, sizeof(Line), Child))
 		{
-			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
-								   &Out.FloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap,
-								   &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 11;
+			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
+								   &Out.FloorMs, &Out.DlopenFloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties,
+								   &Out.RegistrationHeap, &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 12;
 		}
 		return pclose(Child) == 0 && bFound;
 	}
@@ -223,7 +263,7 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if (ArgC == 2 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce();
+	if (ArgC == 3 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgV[2]);
 	int Runs = 15;
 	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
 	else if (ArgC != 1) Runs = 0;
@@ -233,18 +273,27 @@ int main(int ArgC, char** ArgV)
 		return 2;
 	}
 
+	std::string FloorFolder = (std::filesystem::temp_directory_path() / "RegistrationBench-XXXXXX").string();
+	if (!mkdtemp(FloorFolder.data()) || !WriteFloorLibraries(FloorFolder))
+	{
+		std::fprintf(stderr, "error: cannot write the floor's libraries in '%s'\n", FloorFolder.c_str());
+		return 1;
+	}
 	std::vector<FSample> Samples;
 	const std::string Program = ThisProgram();
-	for (int Run = 0; Run <= Runs; ++Run)
+	bool bFailed = false;
+	for (int Run = 0; Run <= Runs && !bFailed; ++Run)
 	{
 		FSample Sample;
-		if (!RunSample(Program, Sample))
-		{
-			std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
-			return 1;
-		}
+		bFailed = !RunSample(Program, FloorFolder, Sample);
 		// The first run warms the file cache and is not counted.
 		if (Run > 0) Samples.push_back(Sample);
+	}
+	std::filesystem::remove_all(FloorFolder);
+	if (bFailed)
+	{
+		std::fprintf(stderr, "error: a run of '%s --once' failed\n", Program.c_str());
+		return 1;
 	}
 
 	const auto MedianOf = [&](auto Figure) {
@@ -258,7 +307,9 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("load", MedianOf([](const FSample& S) { return S.LoadMs; }), "ms", 3);
 	Bench::PrintFigure("registration", MedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
 	Bench::PrintFigure("floor", MedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
+	Bench::PrintFigure("dlopen floor", MedianOf([](const FSample& S) { return S.DlopenFloorMs; }), "ms", 3);
 	Bench::PrintFigure("load/floor", MedianOf([](const FSample& S) { return S.LoadMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("load/dlopen floor", MedianOf([](const FSample& S) { return S.LoadMs / S.DlopenFloorMs; }), "x");
 	Bench::PrintFigure("registration/floor", MedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
 	Bench::PrintFigure("load per type", MedianOf([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
 	Bench::PrintFigure("load per property", MedianOf([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);

@@ -163,11 +163,24 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 	ExpectValues(Instance, {{"_masterMesh", "null"}});
 	ExpectPlaceholderResult(Instance, "GetMasterMesh");
 
+	// Whatever they are given, the sleeping instance's calls leave it and the montage as they were.
 	UObject* Sleeper = NewObject<UObject>(nullptr, Sleeping);
+	UObject* Montage = NewObject<UObject>(nullptr, Types("Engine").Class("AnimMontage"));
+	const auto State = [Sleeper, Montage] { return std::vector<std::vector<std::string>>{AllValues(Sleeper), AllValues(Montage)}; };
+	const std::vector<std::vector<std::string>> Before = State();
 	for (const char* Name : {"Wakeup", "SetNeverIdle", "OnMontageStart"})
 	{
-		FParameterRecord Call(Sleeping->FindFunctionByName(Name));
-		Call.Call(Sleeper);
+		for (const bool bOther : {false, true})
+		{
+			SCOPED_TRACE(std::string(Name) + (bOther ? " with another argument" : ""));
+			FParameterRecord Call(Sleeping->FindFunctionByName(Name));
+			if (FProperty* Param = bOther ? CastField<FProperty>(Call.GetFunction()->ChildProperties) : nullptr)
+			{
+				SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Call.Get()), Montage);
+			}
+			Call.Call(Sleeper);
+			EXPECT_EQ(State(), Before);
+		}
 	}
 }
 
@@ -278,10 +291,10 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 	};
 	for (const auto& [Name, Result] : Queries)
 	{
-		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", InParam}, {"ReturnValue", Result, ReturnParam}}});
+		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
 	}
 	ExpectFunction(Library, {"GetSubAnimInstance", Query,
-		{{"root", "UAnimInstance*", InParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
+		{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
 
 	UObject* Instance = NewObject<UObject>(nullptr, ClassNamed("SleepingAnimInstance"));
 	for (UObject* Input : {Instance, static_cast<UObject*>(nullptr)})
@@ -411,15 +424,23 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 {
 	UClass* Mover = ClassNamed("MoveComponentToComponent");
 	ExpectFunction(Mover, {"Start", NativeCallable,
-		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", InParam}, {"duration", "float", ConstParam}}});
+		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam}, {"duration", "float", ConstParam}}});
 	ExpectFunction(Mover, {"Stop", NativeCallable, {}});
-	UObject* Moving = NewObject<UObject>(nullptr, ClassNamed("SleepingSkinnedMeshRegisterer"));
+	// Start, then Stop, move nothing and change nothing: not the mover, not the components.
+	UClass* Scene = Types("Engine").Class("SceneComponent");
+	UObject* Moving = NewObject<UObject>(nullptr, Scene);
+	UObject* Target = NewObject<UObject>(nullptr, Scene);
+	ValueOf<FVector>(Target, "RelativeLocation") = FVector(100.0, 0.0, 50.0);
 	UObject* Instance = NewObject<UObject>(nullptr, Mover);
+	const std::vector<std::vector<std::string>> Before = {AllValues(Instance), AllValues(Moving), AllValues(Target)};
 	FParameterRecord Start(Mover->FindFunctionByName("Start"));
 	Start.Param<UObject*>("componentToMove") = Moving;
+	Start.Param<UObject*>("target") = Target;
 	Start.Param<float>("duration") = 2.0f;
 	Start.Call(Instance);
+	EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Instance), AllValues(Moving), AllValues(Target)}), Before);
 	FParameterRecord(Mover->FindFunctionByName("Stop")).Call(Instance);
+	EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Instance), AllValues(Moving), AllValues(Target)}), Before);
 
 	UClass* Evaluator = ClassNamed("BoneSocketLocalVelocityEvaluator");
 	ExpectOwnProperties(Evaluator, {

@@ -1,5 +1,5 @@
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -19,10 +19,7 @@ TEST_F(FeatureFlagsTest, RegistersAnEmptyGameInstanceSubsystem)
 
 TEST_F(FeatureFlagsTest, EveryGameInstanceGetsAManager)
 {
-	UObject* Instance = NewObject<UObject>(nullptr, Manager());
-	ASSERT_TRUE(Instance);
-	EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr));
-	Instance->ConditionalBeginDestroy();
+	ExpectOnePerGameInstance(Manager());
 }
 
 TEST_F(FeatureFlagsTest, ExportsTheClass)

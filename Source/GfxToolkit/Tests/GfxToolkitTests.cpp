@@ -12,7 +12,7 @@
 #include "Materials/MaterialExpressionCustomOutput.h"
 #include "ModuleTest.h"
 #include "PerPlatformProperties.h"
-#include "Subsystems/EngineSubsystem.h"
+#include "SubsystemTestSupport.h"
 #include <functional>
 #include <limits>
 
@@ -245,7 +245,7 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 		{"SetCustomDepthStencilValue", Callable, {{"stencilValue", "int32", InParam}}},
 		{"SetLightingChannelForAllMeshes", Callable, {{"lightingChannels", "FLightingChannels", InParam}}},
 		{"SetMaterial", Callable, {{"groupName", "FString", InParam}}},
-		{"SetOverlay", Callable, {{"overlayData", "UMaterialOverlayData*", InParam}}},
+		{"SetOverlay", Callable, {{"overlayData", "UMaterialOverlayData*", ConstParam}}},
 		{"SetOverlayScalarParameter", Callable, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
 		{"SetOverlayTextureParameter", Callable,
 			{{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
@@ -463,8 +463,7 @@ TEST_F(GfxMaterialOverrideTest, ServiceClassesDeriveFromTheirEngineBases)
 	ExpectExportedBlueprintClass(GfxClass("MaterialOverrideSubsystem"), "/Script/Engine.EngineSubsystem");
 	ExpectExportedBlueprintClass(GfxClass("AsyncAction_OverrideMaterial"), "/Script/Engine.BlueprintAsyncActionBase");
 	EXPECT_EQ(GfxClass("MaterialOverrideSubsystem")->ChildProperties, nullptr);
-	auto* Subsystem = static_cast<USubsystem*>(NewObject<UObject>(nullptr, GfxClass("MaterialOverrideSubsystem")));
-	EXPECT_TRUE(Subsystem->ShouldCreateSubsystem(nullptr)) << "always created";
+	ExpectOnePerEngine(GfxClass("MaterialOverrideSubsystem"));
 
 	UClass* Settings = GfxClass("MaterialOverrideSettings");
 	EXPECT_EQ(Settings->GetSuperClass()->GetPathName(), "/Script/DeveloperSettings.DeveloperSettings");
@@ -558,7 +557,7 @@ TEST_F(GfxMaterialOverrideTest, CommandsRegisterAlphabeticallyWithTheirDeclaredP
 		{"RemoveMaterialVariantOverride", Callable, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}}},
 		{"RemoveOverlayMaterial", Callable, {{"mesh", "UMeshComponent*", InParam}, {"overlayName", "FGameplayTag", InParam}}},
 		{"RemoveVariantsWithNameFromLibrary", Callable, {{"variantName", "FGameplayTag", InParam}}},
-		{"SetOverlayMaterial", Callable, {{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", InParam}}},
+		{"SetOverlayMaterial", Callable, {{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", ConstParam}}},
 		{"SetOverrideMaterials", Callable, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 		{"SetOverrideMaterialsAdvanced", Callable,
 			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"bCopyPhysicalMaterial", "bool", InParam},
@@ -1009,7 +1008,11 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 			EXPECT_EQ(Call.Param<TArray<UObject*>>("ignoredPrimitives").Num(), Argument.Num()) << "the caller's array is left alone";
 		}
 	}
-	for (UObject* Mesh : {static_cast<UObject*>(nullptr), Primitive})
+	// With no mesh or a skeletal mesh, either way, the library changes neither the mesh nor itself.
+	UObject* Skeletal = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
+	UObject* Library = Types().Class("GfxToolkit")->GetDefaultObject();
+	const std::vector<std::vector<std::string>> Before = {AllValues(Skeletal), AllValues(Library)};
+	for (UObject* Mesh : {static_cast<UObject*>(nullptr), Skeletal})
 	{
 		for (bool bActive : {false, true})
 		{
@@ -1017,8 +1020,10 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 			Call.Param<UObject*>("skeletalMeshComponent") = Mesh;
 			Call.Param<bool>("active") = bActive;
 			Call.CallOnDefaultObject();
+			EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Skeletal), AllValues(Library)}), Before) << (Mesh ? "a mesh, " : "no mesh, ") << bActive;
 		}
 	}
+	Skeletal->ConditionalBeginDestroy();
 	Primitive->ConditionalBeginDestroy();
 	Component->ConditionalBeginDestroy();
 }

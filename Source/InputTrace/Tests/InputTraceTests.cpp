@@ -75,8 +75,15 @@ TEST_F(InputTraceTest, SettingsLiveOnTheObjectAndWatchOnlyFocusAtFirst)
 	}
 	ExpectOwnProperties(Settings(), Properties);
 	ExpectDefaults(Settings(), Defaults);
+
+	// The engine reads a configuration file only into what is declared configured: the class is
+	// not, and no property it holds, its bases' included, so a file that names them sets nothing.
 	EXPECT_FALSE(Settings()->HasAnyClassFlags(CLASS_Config | CLASS_DefaultConfig | CLASS_PerObjectConfig | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig));
 	EXPECT_EQ(Settings()->ClassConfigName, FName("Engine"));
+	for (TFieldIterator<FProperty> It(Settings()); It; ++It)
+	{
+		EXPECT_FALSE(It->HasAnyPropertyFlags(CPF_Config | CPF_GlobalConfig)) << *It->GetName() << " is read from a configuration file";
+	}
 
 	// A new object holds the constructor's values, whatever another object was given.
 	UObject* Edited = NewObject<UObject>(nullptr, Settings());

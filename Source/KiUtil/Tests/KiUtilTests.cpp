@@ -71,17 +71,27 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 		}
 	}
 
+	// A null instance, empty lists or a parameter the material lacks: the material and the helper stay
+	// as they were, and nothing is made inside the material.
 	UObject* Material = NewObject<UObject>(nullptr, Types("Engine").Class("MaterialInstanceConstant"));
+	const auto State = [Material, Defaults] { return std::vector<std::vector<std::string>>{AllValues(Material), AllValues(Defaults)}; };
+	const std::vector<std::vector<std::string>> Before = State();
 	for (UObject* Instance : {static_cast<UObject*>(nullptr), Material})
 	{
-		FParameterRecord Edit(Helper()->FindFunctionByName("EditMaterialConstant"));
-		Edit.Param<UObject*>("InMaterialInstance") = Instance;
-		FArrayProperty* Scalars = CastField<FArrayProperty>(Edit.GetFunction()->FindPropertyByName("InScalars"));
-		FScriptArrayHelper Added(Scalars, &Edit.Param<TArray<FKiMaterialScalar>>("InScalars"));
-		reinterpret_cast<FKiMaterialScalar*>(Added.GetRawPtr(Added.AddValue()))->Name = FName("NoSuchParameter");
-		Edit.CallOnDefaultObject();
-		EXPECT_EQ(Edit.Param<UObject*>("InMaterialInstance"), Instance);
-		EXPECT_EQ(Added.Num(), 1);
+		for (const bool bNamed : {false, true})
+		{
+			FParameterRecord Edit(Helper()->FindFunctionByName("EditMaterialConstant"));
+			Edit.Param<UObject*>("InMaterialInstance") = Instance;
+			if (bNamed)
+			{
+				FArrayProperty* Scalars = CastField<FArrayProperty>(Edit.GetFunction()->FindPropertyByName("InScalars"));
+				FScriptArrayHelper Added(Scalars, &Edit.Param<TArray<FKiMaterialScalar>>("InScalars"));
+				reinterpret_cast<FKiMaterialScalar*>(Added.GetRawPtr(Added.AddValue()))->Name = FName("NoSuchParameter");
+			}
+			Edit.CallOnDefaultObject();
+			EXPECT_EQ(State(), Before)
+				<< (Instance ? "a material" : "no material") << (bNamed ? ", a parameter it lacks" : ", empty lists");
+		}
 	}
 	Texture->ConditionalBeginDestroy();
 	Material->ConditionalBeginDestroy();

@@ -119,6 +119,28 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 	{
 		EXPECT_FALSE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
 	}
+
+	// The classes that declare no constructor have the default one, which takes no initializer.
+	std::vector<std::string> Texts; // per class: the default constructor, its declaration, the initializer's constructor
+	for (const std::string Name : {"AKilnAssetViewer", "UKilnAssetViewDataSource", "UKilnAssetViewData", "UKilnAssetViewController",
+			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem", "AKilnAssetLightingSystem",
+			 "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem", "AKilnAssetViewerAnimationSystem",
+			 "UKilnAssetViewCompositeSkeletalMeshComponent", "AKilnAssetViewerOperationSystem", "UKilnAssetViewerOperation",
+			 "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation", "UKilnAssetViewerScreenshotOperation",
+			 "UKilnAssetViewerWarmUpClothOperation"})
+	{
+		const std::string Mangled = "_ZN" + std::to_string(Name.size()) + Name;
+		Texts.insert(Texts.end(), {Mangled + "C1Ev", Name + "::" + Name + "()", Mangled + "C1ERK18FObjectInitializer"});
+	}
+	std::vector<FExpectedExport> Defaults;
+	std::vector<const char*> Initialized;
+	for (size_t Index = 0; Index < Texts.size(); Index += 3)
+	{
+		Defaults.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
+		Initialized.push_back(Texts[Index + 2].c_str());
+	}
+	ExpectExports("KilnAssetViewer", Defaults);
+	ExpectNotExported("KilnAssetViewer", Initialized);
 }
 
 TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)
@@ -429,17 +451,42 @@ TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
 
 TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 {
-	// Parameterless ones: a Blueprint's event hears each broadcast once.
-	RequireModule("KilnFlow");
-	UClass* ListenerClass = CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/KilnAssetViewerTests", "BP_ViewerListener_C");
-	ASSERT_TRUE(ListenerClass);
+	// A Blueprint of the module's own with one event per parameter list, each keeping what it hears.
+	UClass* ListenerClass = MakeScriptClass(ViewerClass("KilnAssetViewerAnimationSystem"));
 	int32 Heard = 0;
-	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&Heard](UObject*, void*) { ++Heard; }));
-	FScriptDelegate Listener;
-	Listener.BindUFunction(NewObject<UObject>(nullptr, ListenerClass), "OnConstruct_Internal");
-	FMulticastScriptDelegate Bound;
-	Bound.Add(Listener);
+	std::vector<bool> HeardFlags;
+	std::vector<std::pair<UObject*, UObject*>> HeardPairs;
+	ASSERT_TRUE(AddScriptEvent(ListenerClass, "OnHeard", Types().Delegate("CameraSequenceSystemPropertyChanged"), [&Heard](UObject*, void*) { ++Heard; }));
+	ASSERT_TRUE(AddScriptEvent(ListenerClass, "OnHeardFlag", Types().Delegate("AssetViewerLoadingStateChanged"),
+		[&HeardFlags](UObject*, void* Parms) { HeardFlags.push_back(*static_cast<bool*>(Parms)); }));
+	const char* PairSignatures[] = {"AssetViewerViewDataSourceSelectionStateChanged", "AssetViewerViewControllerSelectionStateChanged",
+		"AssetViewDataSourceSelectionStateChanged"};
+	for (const char* Signature : PairSignatures)
+	{
+		const FProperty* First = Types().Delegate(Signature)->ChildProperties;
+		const FProperty* Second = static_cast<const FProperty*>(First->Next);
+		ASSERT_TRUE(AddScriptEvent(ListenerClass, FName(std::string("OnHeard") + Signature), Types().Delegate(Signature),
+			[&HeardPairs, First, Second](UObject*, void* Parms) {
+				HeardPairs.push_back({*First->ContainerPtrToValuePtr<UObject*>(Parms), *Second->ContainerPtrToValuePtr<UObject*>(Parms)});
+			}));
+	}
+	UObject* Listener = NewObject<UObject>(nullptr, ListenerClass);
+	const auto BoundTo = [Listener](FName Event) {
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Listener, Event);
+		FMulticastScriptDelegate Bound;
+		Bound.Add(Binding);
+		return Bound;
+	};
+	const auto WrapperOf = [](const char* Symbol) {
+		void* Wrapper = ExportedSymbol("KilnAssetViewer", Symbol);
+		if (!Wrapper) LookupFailed(std::string("KilnAssetViewer exports no ") + Symbol);
+		return Wrapper;
+	};
+
+	// Parameterless ones: each broadcast is heard once, and nothing without a binding.
 	using FWrapper = void(const FMulticastScriptDelegate&);
+	const FMulticastScriptDelegate Bound = BoundTo("OnHeard");
 	for (const char* Wrapper : {
 			 "_Z59FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapperRK24FMulticastScriptDelegate",
 			 "_Z52FCameraSequenceSystemPropertyChanged_DelegateWrapperRK24FMulticastScriptDelegate",
@@ -450,31 +497,46 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 		 })
 	{
 		SCOPED_TRACE(Wrapper);
-		auto* Broadcast = reinterpret_cast<FWrapper*>(ExportedSymbol("KilnAssetViewer", Wrapper));
-		ASSERT_TRUE(Broadcast);
+		auto* Broadcast = reinterpret_cast<FWrapper*>(WrapperOf(Wrapper));
 		const int32 Before = Heard;
 		Broadcast(Bound);
 		Broadcast(FMulticastScriptDelegate());
 		EXPECT_EQ(Heard, Before + 1);
 	}
 
-	// With parameters: each handler of the module takes the record its delegate packs.
+	// With parameters: the binding hears the values broadcast, once.
 	using FBoolWrapper = void(const FMulticastScriptDelegate&, bool);
+	const FMulticastScriptDelegate BoundFlag = BoundTo("OnHeardFlag");
 	for (const char* Wrapper : {"_Z47FAssetViewerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
 			 "_Z55FAssetViewDataSourceLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
 			 "_Z49FAssetViewDataLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
 			 "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"})
 	{
-		EXPECT_TRUE(ExportedSymbol("KilnAssetViewer", Wrapper)) << Wrapper;
+		SCOPED_TRACE(Wrapper);
+		HeardFlags.clear();
+		auto* Broadcast = reinterpret_cast<FBoolWrapper*>(WrapperOf(Wrapper));
+		Broadcast(BoundFlag, true);
+		Broadcast(BoundFlag, false);
+		Broadcast(FMulticastScriptDelegate(), true);
+		EXPECT_EQ(HeardFlags, (std::vector<bool>{true, false}));
 	}
 	using FPairWrapper = void(const FMulticastScriptDelegate&, UObject*, UObject*);
-	for (const char* Wrapper : {
-			 "_Z63FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewDataSourceS3_",
-			 "_Z63FAssetViewerViewControllerSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewControllerS3_",
-			 "_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"})
+	const char* PairWrappers[] = {
+		"_Z63FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewDataSourceS3_",
+		"_Z63FAssetViewerViewControllerSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewControllerS3_",
+		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"};
+	UObject* Old = NewObject<UObject>(nullptr, ListenerClass);
+	for (int32 Index = 0; Index < 3; ++Index)
 	{
-		EXPECT_TRUE(ExportedSymbol("KilnAssetViewer", Wrapper)) << Wrapper;
+		SCOPED_TRACE(PairWrappers[Index]);
+		HeardPairs.clear();
+		auto* Broadcast = reinterpret_cast<FPairWrapper*>(WrapperOf(PairWrappers[Index]));
+		Broadcast(BoundTo(FName(std::string("OnHeard") + PairSignatures[Index])), Old, Listener);
+		Broadcast(FMulticastScriptDelegate(), Old, Listener);
+		EXPECT_EQ(HeardPairs, (std::vector<std::pair<UObject*, UObject*>>{{Old, Listener}}));
 	}
+
+	// The module's own handlers take the records their delegates pack, and keep nothing of them.
 	UObject* Animation = NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewerAnimationSystem"));
 	FScriptDelegate ToAnimation;
 	ToAnimation.BindUFunction(Animation, "OnViewControllerLoadingStateChanged");
@@ -1017,8 +1079,9 @@ TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
 		{
 			SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Record.Get()), Target);
 		}
-		const TArray<uint8> Before = SaveObject(Target);
+		// The fields themselves: a saved form leaves the transient ones out.
+		const std::vector<std::string> Before = AllValues(Target);
 		Record.Call(Target);
-		EXPECT_EQ(SaveObject(Target), Before);
+		EXPECT_EQ(AllValues(Target), Before);
 	}
 }

@@ -1,5 +1,5 @@
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -19,10 +19,7 @@ TEST_F(KilnUHTSecureCallableTest, RegistersAnEmptyEngineSubsystem)
 
 TEST_F(KilnUHTSecureCallableTest, TheEngineGetsOne)
 {
-	UObject* Instance = NewObject<UObject>(nullptr, Subsystem());
-	ASSERT_TRUE(Instance);
-	EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr));
-	Instance->ConditionalBeginDestroy();
+	ExpectOnePerEngine(Subsystem());
 }
 
 TEST_F(KilnUHTSecureCallableTest, ExportsTheClass)

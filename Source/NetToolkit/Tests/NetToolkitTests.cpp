@@ -230,6 +230,14 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
 	EXPECT_EQ(ValueOf<float>(DataStruct, ClientData, "Duration"), 4.0f);
 	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, ClientData, "State"), ETimerState::Started);
+	// Notified once; a notification that takes the property's type is handed the data held before.
+	EXPECT_EQ(Client.GetNotifications(), TArray<FName>{"OnRep_TimerDataUpdated"});
+
+	// Data the client already holds arrives without a notification.
+	ValueOf<float>(DataStruct, Data, "Duration") = 6.0f;
+	ValueOf<float>(DataStruct, ClientData, "Duration") = 6.0f;
+	Net.Tick();
+	EXPECT_EQ(Client.GetNotifications().Num(), 1);
 }
 
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
@@ -241,7 +249,7 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 	ExpectReplicated(Clock, {});
 	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Clock->GetDefaultObject()).Num(), 2) << "only UActorComponent's";
 
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Private | FUNC_BlueprintCallable;
 	ExpectFunction(Clock, {"Client_ReportServerTime", Remote | FUNC_NetClient, {{"serverTime", "float", InParam}}});
 	ExpectFunction(Clock, {"Server_RequestServerTime", Remote | FUNC_NetServer, {}});
 	EXPECT_EQ(FunctionNames(Clock), (TArray<FString>{"Client_ReportServerTime", "Server_RequestServerTime"}));
@@ -266,7 +274,8 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 	FParameterRecord(OnClient->FindFunctionChecked("Server_RequestServerTime")).Call(OnClient);
 	Net.Tick();
 	Net.Tick();
-	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	EXPECT_EQ(Owner.GetReceivedCalls(), TArray<FName>{"Client_ReportServerTime"});
+	EXPECT_EQ(Owner.GetCallsRunOnServer(), TArray<FName>{"Server_RequestServerTime"});
 	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)})
 	{
 		ExpectValues(Side, {{"_serverTimeUpdateDelay", "10.0"}});
@@ -277,7 +286,7 @@ TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOf
 {
 	UClass* Disabler = ClassNamed("ServerCorrectionDisablerComponent");
 	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", Pure, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Public,
+	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Public,
 		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", Callable, {{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	EXPECT_EQ(FunctionNames(Disabler).Num(), 3);
@@ -308,9 +317,9 @@ TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 {
 	UClass* Utils = ClassNamed("NetUtils");
 	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", StaticCallable | FUNC_BlueprintPure,
-		{{"player", "APawn*", InParam}, {"ReturnValue", "FString", ReturnParam}}});
+		{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
 	ExpectFunction(Utils, {"IsDedicatedServerInstance", StaticCallable,
-		{{"worldContextObject", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+		{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
 	{
 		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << "a pointer to a const object";

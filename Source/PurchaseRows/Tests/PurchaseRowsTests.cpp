@@ -25,12 +25,17 @@ TEST_F(PurchaseRowsTest, ATableOfOperationsShowsTheIdAsItsOneColumn)
 	Table->RowStruct = Row();
 	EXPECT_EQ(Table->GetColumnNames(), (TArray<FName>{"Id"}));
 
+	// Two rows, each given the same Id as the editor sets a field: both keep it.
 	FStructValue First(Row());
 	FStructValue Second(Row());
-	ValueOf<FName>(Row(), First.Get(), "Id") = "UnlockPerkSlot";
-	Row()->CopyScriptStruct(Second.Get(), First.Get());
+	const FProperty* Id = PropertyOf(Row(), "Id");
+	for (void* Each : {First.Get(), Second.Get()})
+	{
+		FString Error;
+		EXPECT_TRUE(Id->ImportText_Direct("UnlockPerkSlot", Id->ContainerPtrToValuePtr<void>(Each), Error)) << *Error;
+		ExpectValues(Row(), Each, {{"Id", R"("UnlockPerkSlot")"}});
+	}
 	EXPECT_TRUE(Row()->CompareScriptStruct(First.Get(), Second.Get()));
-	ExpectValues(Row(), Second.Get(), {{"Id", R"("UnlockPerkSlot")"}});
 }
 
 TEST_F(PurchaseRowsTest, ExportsTheRowsConstructionAndRegistration)

@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 #include "QRCodeGenerationParams.h"
 
 using namespace ReflectionTest;
@@ -20,6 +21,7 @@ TEST_F(QRCodeKitTest, RegistersTheSubsystemParametersAndEnumerations)
 	ExpectGameModule("QRCodeKit", {.Classes = 1, .Structures = 1, .Enumerations = 2});
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->ChildProperties, nullptr);
+	ExpectOnePerGameInstance(Subsystem());
 	ExpectBlueprintStruct(Params());
 	ExpectEnumerators(Types().Enum("EQRCodeErrorCorrectionLevel"), {{"Low", 0}, {"Medium", 1}, {"Quartile", 2}, {"High", 3}});
 	ExpectEnumerators(Types().Enum("EQRCodeMask"), {{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4},

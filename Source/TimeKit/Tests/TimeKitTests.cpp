@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -23,6 +24,7 @@ TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
 	ExpectGameModule("TimeKit", {.Classes = 1});
 	ExpectExportedBlueprintClass(TimeKit(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(TimeKit()->ChildProperties, nullptr);
+	ExpectOnePerGameInstance(TimeKit());
 
 	for (const FExpectedFunction& Function : std::vector<FExpectedFunction>{
 			 {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},

@@ -480,7 +480,7 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 	} Cases[] = {
 		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", Handler | FUNC_HasOutParms, {{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
 		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", Handler, {{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}}},
+		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
 		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", Handler, {{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
 		{"K044SurvivorSinSubUIModel", {"OnSinChargePercentChanged", Handler, {{"sinChargePercent", "float", InParam}}}},
 		{"HudK16PeekingPromptsUIModel", {"UpdatePeekingState", Handler, {{"potentialLeanState", "ELeanState", ConstParam}}}},
@@ -489,7 +489,7 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		{"PlayerInfoListUIModel", {"OnObsessionChanged", Handler, {{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
 		{"CharacterRootUIModel", {"OnIsAllChunkingDone", Handler, {{"isDone", "bool", InParam}}}},
 		{"InputMappingRootUIModel", {"OnControlModeChanged", Handler, {{"controlMode", "EControlMode", InParam}}}},
-		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", InParam}}}},
+		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", ConstParam}}}},
 		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_Const | FUNC_HasOutParms,
 			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
 	};

@@ -51,7 +51,7 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 		{"GetTextBasedOnRarity", StaticPure, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
 		{"GetTextBasedOnSourceTag", StaticPure, {{"tag", "EItemSourceTag", ConstParam}, ReturnText}},
 		{"GetTextBasedOnSpecialProperty", StaticPure, {{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
-		{"HasOuter", StaticPure, {{"object", "UObject*", InParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
+		{"HasOuter", StaticPure, {{"object", "UObject*", ConstParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 		{"SetConditionalWidgetVisibility", StaticCallable,
 			{{"widget", "UWidget*", InParam}, {"condition", "bool", ConstParam}, {"trueVisibility", "ESlateVisibility", ConstParam},
 				{"falseVisibility", "ESlateVisibility", ConstParam}}},

@@ -4,7 +4,7 @@
 #include "Interfaces/AsyncPhysicsStateProcessor.h"
 #include "Interfaces/Interface_AssetUserData.h"
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 #include <cstring>
 #include <map>
 #include <set>
@@ -429,11 +429,7 @@ TEST_F(VELAnalyticsTest, ComponentsAndSubsystemsKeepTheirBasesDefaults)
 	}
 	for (const char* Name : {"AnalyticsDelegates", "AnalyticsManager"})
 	{
-		SCOPED_TRACE(Name);
-		UObject* Instance = NewObject<UObject>(nullptr, Types().Class(Name));
-		ASSERT_TRUE(Instance);
-		EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr)) << "made for every game instance";
-		Instance->ConditionalBeginDestroy();
+		ExpectOnePerGameInstance(Types().Class(Name));
 	}
 }
 
@@ -493,7 +489,7 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 		SCOPED_TRACE(Each.Function.Name);
 		UClass* Class = Types().Class(Each.Class);
 		ExpectFunction(Class, Each.Function);
-		// Called with nothing and with a player, the hook leaves its arguments and the player as they were.
+		// Called with nothing and with a player, the hook leaves the player and the object it runs on as they were.
 		UObject* Target = Class->GetDefaultObject();
 		for (UObject* Argument : {static_cast<UObject*>(nullptr), Survivor})
 		{
@@ -503,16 +499,11 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 				if (FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It)) Object->SetObjectPropertyValue(It->ContainerPtrToValuePtr<void>(Call.Get()), Argument);
 				else SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), Survivor);
 			}
-			const std::string Before = ValueText(Types("Velmora").Class("Survivor"), Survivor, "bCanBeDamaged");
+			const std::vector<std::string> Player = AllValues(Survivor);
+			const std::vector<std::string> Own = AllValues(Target);
 			Call.Call(Target);
-			for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
-			{
-				if (FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
-				{
-					EXPECT_EQ(Object->GetObjectPropertyValue(It->ContainerPtrToValuePtr<void>(Call.Get())), Argument);
-				}
-			}
-			EXPECT_EQ(ValueText(Types("Velmora").Class("Survivor"), Survivor, "bCanBeDamaged"), Before);
+			EXPECT_EQ(AllValues(Survivor), Player);
+			EXPECT_EQ(AllValues(Target), Own);
 		}
 	}
 	EXPECT_TRUE(FunctionNames(Types().Class("AnalyticsUtilities")).IsEmpty()) << "an empty library";

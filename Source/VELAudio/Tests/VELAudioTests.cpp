@@ -251,14 +251,14 @@ TEST_F(VELAudioTest, TheSoundLibraryOffersItsNineCalls)
 	ExpectFunction(Library, {"VEL_LoadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", StaticCosmetic,
 								{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
 	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
 	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", StaticCosmetic,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, InParam}}});
+								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRefDelegateParam}}});
 	ExpectFunction(Library, {"PostAkAudioEvent", StaticCallable, {{"audioEvent", "UAkAudioEvent*", InParam}}});
 	ExpectFunction(Library, {"PostEventByNameOnComponent", StaticCosmetic,
 								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});

@@ -3,7 +3,8 @@
 // conversation subsystem of every game instance, and the conversation records.
 #include "Engine/GameInstance.h"
 #include "ModuleTest.h"
-#include "Subsystems/GameInstanceSubsystem.h"
+#include "SubsystemTestSupport.h"
+#include "UObject/Script.h"
 #include "VELVOId.h"
 
 using namespace ReflectionTest;
@@ -105,19 +106,26 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 	ExpectFunction(Cheat, {"SetPreferredLine", Callable, {{"lineId", "FString", InParam}}});
 	ExpectFunction(Cheat, {"StopActiveConversation", Callable, {}});
 
+	// With a default and another argument, each thunk takes its one parameter from where the caller
+	// put it and reads to the end of the list; the call changes nothing.
 	UObject* Object = NewObject<UObject>(nullptr, MakeScriptClass(Cheat));
-	for (const bool bValue : {true, false})
+	const std::vector<std::string> Before = AllValues(Object);
+	for (const FString& Name : FunctionNames(Cheat))
 	{
-		FParameterRecord Record(FunctionOf(Cheat, "SetIgnorePlayLimits"));
-		Record.Param<bool>("value") = bValue;
-		Record.Call(Object);
-	}
-	for (const char* Text : {"", "conversation_07"})
-	{
-		FParameterRecord Record(FunctionOf(Cheat, "SetPreferredLine"));
-		Record.Param<FString>("lineId") = Text;
-		Record.Call(Object);
-		EXPECT_EQ(Record.Param<FString>("lineId"), FString(Text)) << "passed through unchanged";
+		UFunction* Function = FunctionOf(Cheat, *Name);
+		FProperty* Param = Function->ChildProperties ? CastField<FProperty>(Function->ChildProperties) : nullptr;
+		for (const bool bOther : {false, true})
+		{
+			SCOPED_TRACE(std::string(*Name) + (bOther ? " with another argument" : ""));
+			FParameterRecord Record(Function);
+			if (Param && bOther) ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
+			FFrame Frame(Object, Function, static_cast<uint8*>(Record.Get()));
+			Function->Invoke(Object, Frame, nullptr);
+			EXPECT_EQ(Frame.PropertyChainForCompiledIn, nullptr);
+			EXPECT_EQ(Frame.MostRecentProperty, Param);
+			EXPECT_EQ(Frame.MostRecentPropertyAddress, Param ? Param->ContainerPtrToValuePtr<uint8>(Record.Get()) : nullptr);
+			EXPECT_EQ(AllValues(Object), Before);
+		}
 	}
 }
 
@@ -125,16 +133,7 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 TEST_F(VELBarkAudioTest, EveryGameInstanceOwnsOneConversationSubsystem)
 {
 	UClass* Subsystem = Types().Class("VELBarkSimpleConversationVOTask");
-	UGameInstance* First = NewObject<UGameInstance>();
-	UGameInstance* Second = NewObject<UGameInstance>();
-	for (UGameInstance* Instance : {First, Second})
-	{
-		Instance->Init();
-		EXPECT_EQ(CountInside(Instance, Subsystem), 1);
-		EXPECT_TRUE(Instance->GetSubsystemBase(Subsystem));
-	}
-	EXPECT_NE(First->GetSubsystemBase(Subsystem), Second->GetSubsystemBase(Subsystem));
-	for (UGameInstance* Instance : {First, Second}) Instance->Shutdown();
+	ExpectOnePerGameInstance(Subsystem, [Subsystem](UGameInstanceSubsystem* Made) { EXPECT_EQ(CountInside(Made->GetOuter(), Subsystem), 1); });
 }
 
 TEST_F(VELBarkAudioTest, ConversationRecordsStartEmptyAndCopyDeep)

@@ -228,7 +228,7 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 				{{"actor", "AActor*", InParam}, {"endPlayReason", "TEnumAsByte<EEndPlayReason::Type>", InParam}}},
 		}},
 		{"CosmeticHelperActorSpawnerComponent", {
-			{"RegisterCallbackOnCosmeticHelperActorsSpawned", PublicCallable, {{"callback", "FCosmeticHelperActorSpawnedEvent", InParam}}},
+			{"RegisterCallbackOnCosmeticHelperActorsSpawned", PublicCallable, {{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
 			{"GetCosmeticHelperActorByClass", (PublicPure & ~FUNC_Public) | FUNC_Private,
 				{{"cosmeticHelperActorClassType", "TSubclassOf<ACosmeticHelperActor>", ConstParam}, {"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
 			{"GetCosmeticHelperActors", (PublicPure & ~FUNC_Public) | FUNC_Private, {{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
@@ -244,9 +244,9 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 		}},
 		{"VELCosmeticModuleUtilities", {
 			{"GetCosmeticHelperActorsOfSurvivor", (PublicPure & ~FUNC_Const) | FUNC_Static,
-				{{"survivor", "ASurvivor*", InParam}, {"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
+				{{"survivor", "ASurvivor*", ConstParam}, {"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
 			{"GetCosmeticHelperActorsOfSurvivorByClass", (PublicPure & ~FUNC_Const) | FUNC_Static,
-				{{"survivor", "ASurvivor*", InParam}, {"cosmeticHelperActorClassType", "TSubclassOf<ASurvivorCosmeticHelperActor>", ConstParam},
+				{{"survivor", "ASurvivor*", ConstParam}, {"cosmeticHelperActorClassType", "TSubclassOf<ASurvivorCosmeticHelperActor>", ConstParam},
 					{"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
 		}},
 	};
@@ -259,7 +259,7 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 	{
 		EXPECT_EQ(ClassNamed(Name)->Children, nullptr) << Name;
 	}
-	// A pointer to a const survivor is an input whose constness only the marker keeps.
+	// A pointer to a const survivor is a const input, marked native-const too.
 	UFunction* OfSurvivor = ClassNamed("VELCosmeticModuleUtilities")->FindFunctionByName("GetCosmeticHelperActorsOfSurvivor");
 	EXPECT_TRUE(FindProperty(OfSurvivor, "survivor")->HasMetaData("NativeConst"));
 	// Returned components are instanced references, as their classes imply.

@@ -220,10 +220,9 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 	Run("AddFXTag", [](FParameterRecord& Call) { Call.Param<FGameplayTag>("tag") = FGameplayTag(FName("FX.Aura")); });
 	for (const char* Name : {"AppendFXTags", "SetFXTags"}) Run(Name, [&](FParameterRecord& Call) { Call.Param<FGameplayTagContainer>("tags") = Some; });
 	ValueOf<FGameplayTagContainer>(Component, "_defaultTags").AddTag(FGameplayTag(FName("FX.Default")));
-	Run("SpawnFXComponent", [&](FParameterRecord& Call) {
+	ExpectPlaceholderResult(Component, "SpawnFXComponent", [&](FParameterRecord& Call) {
 		Call.Param<UObject*>("system") = Effect;
 		Call.Param<UObject*>("worldContext") = Component;
-		EXPECT_EQ(Call.Param<UObject*>("ReturnValue"), nullptr);
 	});
 	Run("LockAndSetSystemVisibility", [&](FParameterRecord& Call) {
 		Call.Param<UObject*>("system") = Effect;

@@ -1,5 +1,5 @@
 #include "ModuleTest.h"
-#include "Subsystems/Subsystem.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -22,11 +22,7 @@ TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
 
 TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
 {
-	UObject* Instance = NewObject<UObject>(nullptr, Gamma());
-	ASSERT_TRUE(Instance);
-	EXPECT_TRUE(static_cast<USubsystem*>(Instance)->ShouldCreateSubsystem(nullptr));
-	ExpectValues(Instance, {{"_gammaInterpSpeed", "1.0"}});
-	Instance->ConditionalBeginDestroy();
+	ExpectOnePerGameInstance(Gamma(), [](UGameInstanceSubsystem* Made) { ExpectValues(Made, {{"_gammaInterpSpeed", "1.0"}}); });
 }
 
 TEST_F(VELGammaTest, ExportsTheClass)

@@ -306,7 +306,7 @@ TEST_F(VELMMRScoreTest, TheComponentsFunctionsArePrivateAndTheLogCallIsAReliable
 	UClass* Component = ClassNamed("MMRScoreComponent");
 	ExpectFunctions(Component, {
 		{"Authority_OnLevelReadyToPlay", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
-		{"Client_DebugSendLogs", FUNC_Net | FUNC_NetReliable | FUNC_NetClient | FUNC_Event | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable | FUNC_Const,
+		{"Client_DebugSendLogs", FUNC_Net | FUNC_NetReliable | FUNC_NetClient | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Private | FUNC_BlueprintCallable | FUNC_Const,
 			{{"mmrScoreLogs", "FString", InParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Component, "Client_DebugSendLogs")->FindPropertyByName("mmrScoreLogs")->HasMetaData("NativeConst"));

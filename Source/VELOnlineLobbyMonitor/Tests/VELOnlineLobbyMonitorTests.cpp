@@ -1,5 +1,6 @@
 #include "ModuleTest.h"
 #include "SerializationTestSupport.h"
+#include "UObject/ScriptClass.h"
 #include "VELOnlineLobbyMonitorRowType.h"
 
 using namespace ReflectionTest;
@@ -61,6 +62,8 @@ TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 	EXPECT_EQ(Property->MetaClass, Monitor());
 	ExpectDefaults(Row(), {{"LobbyMonitorClass", "null"}});
 
+	// The path of a monitor Blueprint not yet in memory: the reloaded row holds the path and brought
+	// nothing in; once content loads that class, the same row finds it by the path it kept.
 	FStructValue Saved(Row());
 	Saved.As<FVELOnlineLobbyMonitorRowType>()->LobbyMonitorClass =
 		TSoftClassPtr<UVELOnlineLobbyMonitor>(FSoftObjectPath(FString("/Game/Lobby/BP_RankedMonitor.BP_RankedMonitor_C")));
@@ -69,6 +72,9 @@ TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 	const auto& Class = Loaded.As<FVELOnlineLobbyMonitorRowType>()->LobbyMonitorClass;
 	EXPECT_EQ(Class.ToSoftObjectPath().ToString(), "/Game/Lobby/BP_RankedMonitor.BP_RankedMonitor_C");
 	EXPECT_EQ(Class.Get(), nullptr) << "nothing was loaded";
+	UClass* Ranked = CreateScriptClass(Monitor(), "/Game/Lobby/BP_RankedMonitor", "BP_RankedMonitor_C");
+	ASSERT_TRUE(Ranked);
+	EXPECT_EQ(Class.Get(), Ranked);
 
 	TArray<FText> Errors;
 	EXPECT_EQ(Loaded.As<FTableRowBase>()->IsDataValid(Errors), EDataValidationResult::NotValidated) << "the engine's row validation";

@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -22,6 +23,7 @@ TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
 	EXPECT_EQ(Router->Children, nullptr);
 	ExpectEnumerators(Types().Enum("ETestRoutingEnum"), {{"Some", 0}, {"Value", 1}});
 	ExpectBlueprintStruct(Parameter());
+	ExpectOnePerGameInstance(Router);
 }
 
 TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPin)

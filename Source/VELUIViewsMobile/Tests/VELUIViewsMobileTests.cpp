@@ -194,6 +194,56 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 // The native bodies change nothing: the tutorial state and the role stay off.
 TEST_F(VELUIViewsMobileTest, QueriesStayFalseWhateverIsSet)
 {
+	// Each native function, given inputs that no default equals on a widget whose every field holds
+	// something else, answers the default of its result and leaves every field as it was.
+	const struct
+	{
+		const char* Class;
+		const char* Function;
+	} Calls[] = {
+		{"MobileBaseUserWidget", "FinishTutorialVisuals"},
+		{"MobileBaseUserWidget", "IsInTutorialState"},
+		{"MobileBaseUserWidget", "PropagateOnHighlightWidgetClicked"},
+		{"MobileBaseUserWidget", "TriggerTutorialVisuals"},
+		{"MobileBaseUserWidget", "TryBroadcastOnHighlightWidgetClicked"},
+		{"MobileBaseUserWidget", "TutorialAnimationFinished"},
+		{"UMGBaseButtonWidget", "HandleButtonClickedEvent"},
+		{"UMGBaseButtonWidget", "HandleButtonHoveredEvent"},
+		{"UMGBaseButtonWidget", "HandleButtonLongPressEvent"},
+		{"UMGBaseButtonWidget", "HandleButtonPressedEvent"},
+		{"UMGBaseButtonWidget", "HandleButtonReleasedEvent"},
+		{"UMGMarlowRequestRoleButton", "GetIsActive"},
+		{"UMGMarlowRequestRoleButton", "SetIsActive"},
+		{"UMGScrollListPageButton", "HandleActionButtonClick"},
+		{"UMGScrollListPageButton", "SetIsSelected"},
+		{"UMGPageScrollWidget", "HandlePageButtonClicked"},
+		{"UMGExpandableListWidget", "ToggleExpansion"},
+		{"UMGBaseFriendListElement", "TriggerActionOnThisFriend"},
+		{"UMGBaseFriendListContextualMenuWidget", "HandleActionTriggered"},
+		{"UMGFriendElementWidget", "HandleFavoriteButtonClicked"},
+		{"UMGFriendElementWidget", "HandleSelectionButton"},
+		{"UMGFriendPartyListElementWidget", "HandleCancelInviteButtonClicked"},
+		{"UMGFriendSearchBarWidget", "HandleSearchButtonClicked"},
+		{"UMGFriendSearchBarWidget", "HandleTextInputChanged"},
+		{"UMGMarlowCustomMatchLobbyScreen", "HandleEditConfigButtonClicked"},
+		{"UMGMarlowMatchConfigScreen", "HandleBackButtonClicked"},
+	};
+	for (const auto& Call : Calls)
+	{
+		SCOPED_TRACE(std::string(Call.Class) + "." + Call.Function);
+		UObject* Widget = BlueprintWidget(Call.Class);
+		SetNonDefaultValues(Widget);
+		const std::vector<std::string> Before = AllValues(Widget);
+		FParameterRecord Record(FunctionOf(Widget->GetClass(), Call.Function));
+		for (TFieldIterator<FProperty> It(Record.GetFunction()); It; ++It)
+		{
+			if (!It->HasAnyPropertyFlags(CPF_ReturnParm)) SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Record.Get()), Widget);
+		}
+		if (Record.GetFunction()->GetReturnProperty()) ExpectDefaultResult(Widget, Record);
+		else Record.Call(Widget);
+		EXPECT_EQ(AllValues(Widget), Before);
+	}
+
 	UObject* Role = BlueprintWidget("UMGMarlowRequestRoleButton");
 	FParameterRecord Set(FunctionOf(Role->GetClass(), "SetIsActive"));
 	Set.Param<bool>("isActive") = true;

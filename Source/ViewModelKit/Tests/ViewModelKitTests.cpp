@@ -98,14 +98,6 @@ namespace
 		return Index;
 	}
 
-	// Every property's value as text, the inherited ones included.
-	std::vector<std::string> AllValues(UObject* Object)
-	{
-		std::vector<std::string> Values;
-		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It) Values.push_back(ValueText(Object, It->GetName().View()));
-		return Values;
-	}
-
 	// Calls Function on a new view model with inputs that no default equals; it must change no field and announce none.
 	void ExpectCallChangesNothing(UClass* Class, const char* Function)
 	{
@@ -204,7 +196,9 @@ namespace
 				continue;
 			}
 			SCOPED_TRACE(std::string(Row.Class) + "." + Row.Function);
-			UObject* ViewModel = NewObject<UObject>(nullptr, Class);
+			// Whatever the fields hold: a result that came from a field would show.
+			UObject* ViewModel = NewObject<UObject>(nullptr, Class->HasAnyClassFlags(CLASS_Abstract) ? MakeScriptClass(Class) : Class);
+			SetNonDefaultValues(ViewModel);
 			FParameterRecord Call(FunctionOf(Class, Row.Function));
 			for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
 			{
@@ -827,24 +821,42 @@ TEST_F(ViewModelKitTest, PackageDelegatesAndTheirInvokers)
 
 TEST_F(ViewModelKitTest, ShouldBeSelectedAnswersThroughItsOutParameterOnlyWhenInvoked)
 {
-	RequireModule("CoreUObjectFixtures");
-	UObject* Listener = NewObject<UObject>(nullptr, Types("CoreUObjectFixtures").Class("FixtureListener"));
+	// A Blueprint's answer that keeps what it was handed and answers the opposite.
+	UDelegateFunction* Signature = Types("ViewModelKit").Delegate("ShouldBeSelectedDelegate");
+	const FProperty* Answer = PropertyOf(Signature, "ReturnValue");
+	UClass* Script = MakeScriptClass(ClassNamed("ButtonVM"));
+	int32 Calls = 0;
+	bool bHanded = false;
+	ASSERT_TRUE(AddScriptEvent(Script, "Answer", Signature, [&](UObject*, void* Parms) {
+		bool& Value = *Answer->ContainerPtrToValuePtr<bool>(Parms);
+		++Calls;
+		bHanded = Value;
+		Value = !Value;
+	}));
 	UObject* Button = NewObject<UObject>(nullptr, ClassNamed("ButtonVM"));
 	FScriptDelegate& Delegate = ValueOf<FScriptDelegate>(Button, "ShouldBeSelectedDelegate");
-	Delegate.BindUFunction(Listener, "AnswerQuery");
+	Delegate.BindUFunction(NewObject<UObject>(nullptr, Script), "Answer");
 
 	// The button's own question is a placeholder: it answers false and asks nobody.
 	FParameterRecord Ask(ClassNamed("ButtonVM")->FindFunctionByName("ShouldBeSelected"));
 	Ask.Call(Button);
 	EXPECT_FALSE(Ask.Param<bool>("ReturnValue"));
-	EXPECT_EQ(ValueOf<int32>(Listener, "Calls"), 0);
+	EXPECT_EQ(Calls, 0);
 
-	// The invoker copies the caller's bool in, calls the bound function and copies it back.
+	// The invoker hands the caller's bool to the bound function and copies its answer back;
+	// unbound, it calls nothing and leaves the caller's bool as it was.
 	auto* Invoke = Exported<void(const FScriptDelegate&, bool&)>("_Z41FShouldBeSelectedDelegate_DelegateWrapperRK15FScriptDelegateRb");
-	bool bSelected = false;
-	Invoke(Delegate, bSelected);
-	EXPECT_TRUE(bSelected);
-	EXPECT_EQ(ValueOf<int32>(Listener, "Calls"), 1);
+	for (const bool bCaller : {false, true})
+	{
+		bool bSelected = bCaller;
+		Invoke(Delegate, bSelected);
+		EXPECT_EQ(bHanded, bCaller);
+		EXPECT_EQ(bSelected, !bCaller);
+		bool bUnbound = bCaller;
+		Invoke(FScriptDelegate(), bUnbound);
+		EXPECT_EQ(bUnbound, bCaller);
+	}
+	EXPECT_EQ(Calls, 2);
 }
 
 TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
@@ -907,15 +919,10 @@ TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
 		{"PlayerProfileRootVM", {{"_publicPlayerProfileVM", InstanceOnlyPrivate}, {"_currencies", InstanceOnlyPrivate}}},
 	};
 	for (const auto& Case : Cases) ExpectPropertyFlags(ClassNamed(Case.Class), Case.Flags);
-	for (const char* Instanced : {"_specialEventVM", "_menuLoadoutPartVM", "_equippedPower", "_survivors", "_survivorActivityVM"})
+	for (const auto& [Class, Instanced] : {std::pair{"BaseLoadoutPartVM", "_specialEventVM"}, {"MenuPerkLoadoutPartVM", "_menuLoadoutPartVM"},
+			 {"CharacterVM", "_equippedPower"}, {"HudPlayersRootVM", "_survivors"}, {"HudSurvivorPlayerVM", "_survivorActivityVM"}})
 	{
-		for (const char* Class : {"BaseLoadoutPartVM", "MenuPerkLoadoutPartVM", "CharacterVM", "HudPlayersRootVM", "HudSurvivorPlayerVM"})
-		{
-			if (const FProperty* Property = ClassNamed(Class)->FindPropertyByName(Instanced))
-			{
-				EXPECT_EQ(Property->GetMetaData("EditInline").View(), "true") << Class << "." << Instanced;
-			}
-		}
+		EXPECT_EQ(PropertyOf(ClassNamed(Class), Instanced)->GetMetaData("EditInline").View(), "true") << Class << "." << Instanced;
 	}
 	for (const char* Holder : {"BaseLoadoutPartVM", "HudPowerLoadoutPartVM", "MenuItemLoadoutPartVM", "CharacterVM", "HudPlayerBaseVM", "HudPlayersRootVM",
 			 "MatchmakingRootVM", "LobbyPlayerTagProjectionsRootVM", "PlayerInfoVM", "PlayerInfoListRootVM", "StoreItemVM", "PriceTagVM",
@@ -1180,7 +1187,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 		std::vector<FExpectedParam> Params;
 		const char* Invoker; // of the signatures without parameters
 	} Cases[] = {
-		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", InParam}}, nullptr},
+		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", ConstParam}}, nullptr},
 		{"CharacterRootVM.OnSelectCharacterRoleRequested", {{"PlayerRole", "EPlayerRole", ConstParam}}, nullptr},
 		{"StatusEffectViewModel.WidgetResetDelegate", {}, "_ZN22UStatusEffectViewModel36FWidgetResetDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"StatusEffectViewModel.VisibilitySetDelegate", {{"InVisibility", "bool", InParam}}, nullptr},
@@ -1196,7 +1203,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "_ZN18UMatchmakingRootVM38FOnPartyLeaveRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"MatchmakingRootVM.OnSwapLocalPlayerRoleRequested", {},
 			"_ZN18UMatchmakingRootVM47FOnSwapLocalPlayerRoleRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
-		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", InParam}}, nullptr},
+		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}, nullptr},
 		{"RiftRootVM.OnRiftTransitionRequested", {}, "_ZN11URiftRootVM42FOnRiftTransitionRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 		{"PlayerProfileRootVM.OnExitGameRequested", {}, "_ZN20UPlayerProfileRootVM36FOnExitGameRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
 	};
@@ -1780,6 +1787,9 @@ TEST_F(ViewModelKitTest, InMatchDisplayTableHolds)
 		{"HudDeepWoundMeterVM", "GetProgress", "0.0"},
 		{"HudDeepWoundMeterVM", "GetVisualState", "#0"},
 		{"HudMatchResultRootVM", "GetMatchResultText", R"("")"},
+		{"HudPlayerBaseVM", "FindFirstSubVMOfType", "null"},
+		{"HudPlayerBaseVM", "FindSubVMsOfType", "[]"},
+		{"KeywordDescriptionVM", "GetKeywordStyledTitleText", R"("")"},
 		}, {"HudPlayerBaseSubVM"});
 }
 
@@ -1860,5 +1870,13 @@ TEST_F(ViewModelKitTest, MenuAndSystemTableHolds)
 		{"InputMappingRootVM", "HasSpectateRightArrowTriggeredRequest", "false"},
 		{"InputMappingRootVM", "SetSpectateLeftArrowTriggeredRequest", nullptr},
 		{"InputMappingRootVM", "SetSpectateRightArrowTriggeredRequest", nullptr},
+		{"MatchmakingRootVM", "GetPartySize", "0"},
+		{"PlayerInfoListRootVM", "FindCharacterPowerVMByPowerId", "null"},
+		{"PlayerInfoListRootVM", "IsKillerInfoHidden", "false"},
+		{"PlayerCardVM", "IsAnimated", "false"},
+		{"StoreItemVM", "IsBuyable", "false"},
+		{"StoreItemVM", "IsAvailable", "false"},
+		{"StoreItemVM", "HasNotification", "false"},
+		{"TomesRootVM", "GetTomesNewState", "false"},
 		});
 }

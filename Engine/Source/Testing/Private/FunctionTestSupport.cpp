@@ -67,6 +67,14 @@ namespace ReflectionTest
 		return true;
 	}
 
+	void SetNonDefaultValues(UObject* Object)
+	{
+		for (FProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) SetNonDefault(Property, Property->ContainerPtrToValuePtr<void>(Object, Index), Object);
+		}
+	}
+
 	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record)
 	{
 		UFunction* Function = Record.GetFunction();

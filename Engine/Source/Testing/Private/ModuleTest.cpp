@@ -100,6 +100,20 @@ namespace ReflectionTest
 
 	std::string ValueText(const UObject* Object, std::string_view Name) { return ValueText(Object->GetClass(), Object, Name); }
 
+	std::vector<std::string> AllValues(const UObject* Object)
+	{
+		// By property, not by name: a class may repeat a name its super uses.
+		std::vector<std::string> Values;
+		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+		{
+			FJsonWriter Writer(false);
+			ExportPropertyValue(Writer, *It, Object);
+			Values.push_back(std::string(It->GetName().View()) + " " + std::string(Writer.GetText().View()));
+		}
+		ForEachObjectWithOuter(Object, [&Values](UObject* Inner) { Values.push_back("inside " + std::string(Inner->GetName().View())); });
+		return Values;
+	}
+
 	void* ValueAddress(const UStruct* Owner, const void* Container, std::string_view Name, int32 Size)
 	{
 		const FProperty* Property = PropertyOf(Owner, Name);

@@ -1,4 +1,5 @@
 #include "TypeTestSupport.h"
+#include "ModuleTest.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -140,6 +141,17 @@ namespace ReflectionTest
 			EXPECT_EQ(Made[Index]->GetFName(), FName(Subobject.Name));
 			EXPECT_EQ(Made[Index]->GetClass()->GetPathName().View(), Subobject.ClassPath);
 			EXPECT_FALSE(Made[Index]->HasAnyFlags(RF_Transient));
+			// Through the components' own properties: the support does not link the engine.
+			if (Made[Index]->GetClass()->FindPropertyByName("AttachParent"))
+			{
+				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachParent"), "null") << "attached by the constructor";
+				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachChildren"), "[]") << "something attached to it by the constructor";
+			}
+		}
+		// The constructor makes none of them the root: the root stays what the super's constructor left, none here.
+		if (Class->FindPropertyByName("RootComponent") && !ValueOf<UObject*>(Class->GetSuperClass()->GetDefaultObject(), "RootComponent"))
+		{
+			EXPECT_EQ(ValueOf<UObject*>(Default, "RootComponent"), nullptr) << "the constructor set a root component";
 		}
 	}
 

@@ -44,6 +44,10 @@ namespace ReflectionTest
 	// call that leaves it alone shows. Returns false for kinds it has no such value for.
 	bool SetNonDefault(const FProperty* Property, void* Address, UObject* AnyObject);
 
+	// Sets every property of Object, its bases' included, as SetNonDefault does (object
+	// references to Object itself): a function that answers a field's value then shows it.
+	void SetNonDefaultValues(UObject* Object);
+
 	// Calls Record's function on Object and checks that the result is the default of
 	// its type (zero, false, null, empty, or for texts a copy of the shared empty
 	// text), also when the record held another value before the call.
@@ -76,11 +80,13 @@ namespace ReflectionTest
 	};
 
 	constexpr EPropertyFlags InParam = CPF_Parm;
-	// A const value; a string, name or text taken by const reference is a plain InParam.
+	// A const value or a pointer to const; a string, name or text taken by const reference is a plain InParam.
 	constexpr EPropertyFlags ConstParam = CPF_Parm | CPF_ConstParm;
 	// A structure or container taken by const reference: passed by reference, read-only.
 	// Its function has out parameters.
 	constexpr EPropertyFlags ConstRefParam = CPF_Parm | CPF_ConstParm | CPF_OutParm | CPF_ReferenceParm;
+	// A delegate taken by const reference: passed by reference, read-only, never an output.
+	constexpr EPropertyFlags ConstRefDelegateParam = CPF_Parm | CPF_ConstParm | CPF_ReferenceParm;
 	constexpr EPropertyFlags OutParam = CPF_Parm | CPF_OutParm;
 	constexpr EPropertyFlags ReturnParam = CPF_Parm | CPF_OutParm | CPF_ReturnParm;
 

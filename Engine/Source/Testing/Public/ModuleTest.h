@@ -78,6 +78,10 @@ namespace ReflectionTest
 	std::string ValueText(const UStruct* Owner, const void* Container, std::string_view Name);
 	std::string ValueText(const UObject* Object, std::string_view Name);
 
+	// Every property of Object, its bases' included, as "Name value", then every object made
+	// inside it, as "inside Name": what a call must leave as it found, compared before and after it.
+	std::vector<std::string> AllValues(const UObject* Object);
+
 	// The value itself, to read or change; throws unless the property is T's size.
 	void* ValueAddress(const UStruct* Owner, const void* Container, std::string_view Name, int32 Size);
 	template <typename T>

@@ -10,6 +10,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// Lists of names (calls received, notifications run) as a failed check shows them: [A, B].
+inline void PrintTo(const TArray<FName>& Names, std::ostream* Out)
+{
+	*Out << "[";
+	for (int32 Index = 0; Index < Names.Num(); ++Index) *Out << (Index ? ", " : "") << Names[Index].GetChars();
+	*Out << "]";
+}
+
 namespace ReflectionTest
 {
 	// Loads the module (once per process); fails the test with the reason otherwise.

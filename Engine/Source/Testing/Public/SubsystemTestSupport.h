@@ -1,10 +1,12 @@
 #pragma once
 
-// Game-instance and world subsystems as the engine makes them, for the tests of
-// modules that link the engine.
+// Engine, game-instance and world subsystems as the engine makes them, for the
+// tests of modules that link the engine.
+#include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "ReflectionTestSupport.h"
+#include "Subsystems/EngineSubsystem.h"
 #include "Subsystems/GameInstanceSubsystem.h"
 #include "Subsystems/WorldSubsystem.h"
 #include "UObject/WeakObjectPtr.h"
@@ -39,6 +41,34 @@ namespace ReflectionTest
 	inline void ExpectOnePerGameInstance(UClass* Subsystem)
 	{
 		ExpectOnePerGameInstance(Subsystem, [](UGameInstanceSubsystem*) {});
+	}
+
+	// The engine makes one object of Subsystem when it starts, inside it, and ends and
+	// destroys it when it exits; Check sees the object made.
+	template <typename CheckType>
+	void ExpectOnePerEngine(UClass* Subsystem, CheckType&& Check)
+	{
+		ASSERT_TRUE(Subsystem);
+		SCOPED_TRACE(*Subsystem->GetName());
+		UEngine* Engine = NewObject<UEngine>();
+		Engine->Init();
+		UEngineSubsystem* Made = Engine->GetEngineSubsystemBase(Subsystem);
+		ASSERT_TRUE(Made);
+		EXPECT_EQ(Made->GetClass(), Subsystem);
+		EXPECT_EQ(Made->GetOuter(), Engine);
+		int32 Inside = 0;
+		ForEachObjectWithOuter(Engine, [&](UObject* Object) { Inside += Object->GetClass() == Subsystem; });
+		EXPECT_EQ(Inside, 1);
+		Check(Made);
+		const FWeakObjectPtr Weak(Made);
+		Engine->PreExit();
+		EXPECT_EQ(Engine->GetEngineSubsystemBase(Subsystem), nullptr);
+		EXPECT_EQ(Weak.Get(), nullptr) << "destroyed with the engine's end";
+	}
+
+	inline void ExpectOnePerEngine(UClass* Subsystem)
+	{
+		ExpectOnePerEngine(Subsystem, [](UEngineSubsystem*) {});
 	}
 
 	// Each world makes one object of Subsystem when it starts, however often it is

@@ -52,7 +52,8 @@ namespace ReflectionTest
 	};
 
 	// The default subobjects that the class's constructor makes, exactly these in the order made:
-	// each held by its field as an instanced reference, named and of the class given, and saved.
+	// each held by its field as an instanced reference, named and of the class given, and saved;
+	// none attached to another component or made the actor's root.
 	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected);
 
 	// The package's types and the module object, which is the default game module.

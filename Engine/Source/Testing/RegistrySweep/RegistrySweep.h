@@ -3,6 +3,7 @@
 // What the sweeps share: every module loaded as the editor loads it, once per
 // program, and a walk over every type that the modules registered.
 #include "ReflectionTestSupport.h"
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,18 @@ class RegistrySweep : public ::testing::Test
 protected:
 	static void SetUpTestSuite()
 	{
-		for (const FString& Module : FModuleManager::Get().FindModuleNames()) ReflectionTest::LoadModule(*Module);
+		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		{
+			ReflectionTest::LoadModule(*Module);
+			SweptPackages().insert("/Script/" + std::string(Module.View()));
+		}
+	}
+
+	// The packages of the module libraries found and loaded.
+	static std::set<std::string>& SweptPackages()
+	{
+		static std::set<std::string> Packages;
+		return Packages;
 	}
 };
 

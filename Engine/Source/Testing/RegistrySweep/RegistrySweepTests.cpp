@@ -5,6 +5,7 @@
 #include "RegistrySweep.h"
 #include "UObject/CoreNet.h"
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace RegistryWalk;
@@ -87,7 +88,11 @@ namespace
 TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 {
 	const std::vector<UObject*> Types = RegisteredTypes();
-	ASSERT_FALSE(Types.empty());
+	// The types the program links would sweep clean: without a module library loaded there is nothing to sweep.
+	const int32 FromModules = int32(std::count_if(Types.begin(), Types.end(), [](const UObject* Type) {
+		return SweptPackages().contains(std::string(Type->GetPackage()->GetName().View()));
+	}));
+	ASSERT_GT(FromModules, 0) << "no module library was found and loaded";
 	for (UObject* Type : Types)
 	{
 		SCOPED_TRACE(PathOf(Type));
@@ -134,15 +139,27 @@ namespace
 
 TEST_F(RegistrySweep, EveryPlaceholderAnswersTheDefaultOfItsResult)
 {
+	// Called with default inputs on an object of its class whose every field holds something other
+	// than its default, so that a placeholder that answers a field shows. The object is built as a
+	// class default object is (abstract classes allow that), on which Blueprints call static functions.
+	std::map<UClass*, UObject*> Filled;
 	int32 Called = 0;
 	for (UObject* Type : RegisteredTypes())
 	{
 		UFunction* Function = Cast<UFunction>(Type);
 		if (!Function || !IsPlaceholder(Function)) continue;
-		// Called on the class default object with default inputs, as Blueprints call a static function.
+		UClass* Class = Function->GetOwnerClass();
+		UObject*& Object = Filled[Class];
+		if (!Object)
+		{
+			Object = StaticConstructObject_Internal(Class, GetTransientPackage(), MakeUniqueObjectName(GetTransientPackage(), Class),
+				RF_ClassDefaultObject | RF_ArchetypeObject);
+			ReflectionTest::SetNonDefaultValues(Object);
+		}
 		ReflectionTest::FParameterRecord Record(Function);
-		ReflectionTest::ExpectDefaultResult(Function->GetOwnerClass()->GetDefaultObject(), Record);
+		ReflectionTest::ExpectDefaultResult(Object, Record);
 		++Called;
 	}
+	for (const auto& [Class, Object] : Filled) Object->ConditionalBeginDestroy();
 	EXPECT_GT(Called, 0);
 }

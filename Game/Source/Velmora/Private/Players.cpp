@@ -1,6 +1,7 @@
 #include "CustomizedAudioComponent.h"
 #include "CustomizedSkeletalMesh.h"
 #include "Killer.h"
+#include "PowerWidgetPresentationComponent.h"
 #include "Survivor.h"
 #include "VELPlayer.h"
 #include "VELPlayerController.h"
@@ -26,5 +27,9 @@ UCustomizedSkeletalMesh::UCustomizedSkeletalMesh()
 }
 
 UCustomizedAudioComponent::UCustomizedAudioComponent()
+{
+}
+
+UPowerWidgetPresentationComponent::UPowerWidgetPresentationComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 }

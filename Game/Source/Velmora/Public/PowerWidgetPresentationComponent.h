@@ -9,4 +9,7 @@ UCLASS(BlueprintType, Blueprintable, meta = (BlueprintSpawnableComponent))
 class VELMORA_API UPowerWidgetPresentationComponent : public UActorComponent
 {
 	GENERATED_BODY()
+
+public:
+	UPowerWidgetPresentationComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

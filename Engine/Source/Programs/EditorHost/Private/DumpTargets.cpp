@@ -55,6 +55,21 @@ FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
 	return Targets;
 }
 
+TArray<FString> GetModulesOfPaths(const TArray<FString>& Paths, const TArray<FString>& ModuleNames)
+{
+	// Paths compare without case, as names do.
+	constexpr std::string_view ScriptRoot = "/Script/";
+	TArray<FString> Modules;
+	for (const FString& Path : Paths)
+	{
+		if (!Path.StartsWith(ScriptRoot)) continue;
+		const std::string_view InRoot = Path.View().substr(ScriptRoot.size());
+		const FString Package(InRoot.substr(0, InRoot.find_first_of(".:")));
+		if (const FString* Module = ModuleNames.FindByPredicate([&Package](const FString& Name) { return Name == Package; })) Modules.AddUnique(*Module);
+	}
+	return Modules;
+}
+
 void WriteTypeDumps(FJsonWriter& Writer, const FDumpTargets& Targets)
 {
 	if (Targets.bSingleType)

@@ -19,6 +19,12 @@ struct FDumpTargets
 
 FDumpTargets FindDumpTargets(const TArray<FString>& Paths);
 
+// The modules that hold what the paths name, each once, in the order of the
+// paths: a path's package ("/Script/<Module>") names its module. Only those of
+// ModuleNames (the modules built) count; what the others name is missing, as
+// when every module is loaded.
+TArray<FString> GetModulesOfPaths(const TArray<FString>& Paths, const TArray<FString>& ModuleNames);
+
 // The types of a package, sorted by path.
 TArray<UField*> GetPackageTypes(const UObject* Package);
 

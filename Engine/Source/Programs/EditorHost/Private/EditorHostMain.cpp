@@ -2,6 +2,7 @@
 #include "JsonWriter.h"
 #include "Modules/ModuleManager.h"
 #include "PackageSummary.h"
+#include "PrintableText.h"
 #include "UObject/Package.h"
 #include <chrono>
 #include <cstdio>
@@ -15,10 +16,17 @@ namespace
 
 	constexpr const char* Usage =
 		"usage: EditorHost [--modules A,B,...] [dump <path>...]\n"
-		"  Loads the named modules (default: every module library found) and prints,\n"
-		"  per package, the counts of what they registered; with dump, prints the\n"
-		"  type at <path> as JSON instead. Several paths, or a package path such as\n"
+		"  Loads the named modules (default: every module library found; with dump,\n"
+		"  the modules of the packages that the paths name, with what they need) and\n"
+		"  prints, per package, the counts of what they registered; with dump, prints\n"
+		"  the type at <path> as JSON instead. Several paths, or a package path such as\n"
 		"  /Script/Pkg (every type of the package), give one array in their order.\n";
+
+	// Names and paths come from the command line and the file system: printed as they are, they could drive the terminal.
+	void ReportError(const FString& Message)
+	{
+		std::fprintf(stderr, "error: %s\n", *PrintableText(Message.View()));
+	}
 
 	struct FCommandLine
 	{
@@ -101,13 +109,26 @@ namespace
 		}
 	}
 
-	// Loads each module, reporting failures on the standard error; returns how many loaded.
+	// The modules to load: the ones named, else those that the paths to dump
+	// name, else every module library found.
+	TArray<FString> ChooseModules(const FCommandLine& CommandLine)
+	{
+		if (!CommandLine.bAllModules) return CommandLine.Modules;
+		const TArray<FString> Found = FModuleManager::Get().FindModuleNames();
+		return CommandLine.bDump ? GetModulesOfPaths(CommandLine.DumpPaths, Found) : Found;
+	}
+
+	// Loads each module once, names comparing without case as module names do,
+	// reporting failures on the standard error; returns how many loaded.
 	int32 LoadModules(const TArray<FString>& Names, bool& bOutAllLoaded)
 	{
 		int32 Loaded = 0;
 		bOutAllLoaded = true;
+		TArray<FString> Tried;
 		for (const FString& Name : Names)
 		{
+			if (Tried.Contains(Name)) continue;
+			Tried.Add(Name);
 			FString Reason;
 			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason))
 			{
@@ -115,7 +136,7 @@ namespace
 			}
 			else
 			{
-				std::fprintf(stderr, "error: %s\n", *Reason);
+				ReportError(Reason);
 				bOutAllLoaded = false;
 			}
 		}
@@ -129,7 +150,8 @@ int main(int ArgC, char** ArgV)
 	FString Error;
 	if (!ParseCommandLine(ArgC, ArgV, CommandLine, Error))
 	{
-		std::fprintf(stderr, "error: %s\n%s", *Error, Usage);
+		ReportError(Error);
+		std::fputs(Usage, stderr);
 		return ExitUsage;
 	}
 	if (CommandLine.bHelp)
@@ -139,7 +161,7 @@ int main(int ArgC, char** ArgV)
 	}
 
 	RegisterIntrinsicClasses();
-	const TArray<FString> Modules = CommandLine.bAllModules ? FModuleManager::Get().FindModuleNames() : CommandLine.Modules;
+	const TArray<FString> Modules = ChooseModules(CommandLine);
 	const auto Start = std::chrono::steady_clock::now();
 	bool bAllLoaded = false;
 	const int32 Loaded = LoadModules(Modules, bAllLoaded);
@@ -149,7 +171,7 @@ int main(int ArgC, char** ArgV)
 	if (CommandLine.bDump)
 	{
 		const FDumpTargets Targets = FindDumpTargets(CommandLine.DumpPaths);
-		for (const FString& Path : Targets.Missing) std::fprintf(stderr, "error: no type at '%s'\n", *Path);
+		for (const FString& Path : Targets.Missing) ReportError(FString::Printf("no type at '%s'", *Path));
 		if (Targets.Missing.IsEmpty())
 		{
 			FJsonWriter Writer;

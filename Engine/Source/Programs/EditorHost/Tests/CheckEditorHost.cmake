@@ -1,6 +1,7 @@
 # Runs EditorHost once and checks what it printed; used as a CTest script.
 #   EDITOR_HOST     the program
 #   ARGS            its arguments, separated by spaces
+#   LIBRARY_PATH    LD_LIBRARY_PATH for it (default: as set)
 #   STATUS          the exit status expected (default 0)
 #   EVERY_LINE      a regular expression every line of the standard output matches
 #   SOME_LINE       a regular expression some line of the standard output matches
@@ -14,6 +15,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(Args UNIX_COMMAND "${ARGS}")
+if(DEFINED LIBRARY_PATH)
+  set(ENV{LD_LIBRARY_PATH} "${LIBRARY_PATH}")
+endif()
 execute_process(COMMAND ${EDITOR_HOST} ${Args} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
 set(Failures "")
 

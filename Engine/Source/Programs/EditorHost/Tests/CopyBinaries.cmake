@@ -1,8 +1,13 @@
-# Copies EditorHost and the module libraries to a folder of their own and cuts
-# one library there to half its size; used as a CTest fixture script.
-#   FROM  the build's Binaries folder
-#   TO    the folder to make, emptied first
-#   CUT   the file name of the library to cut short in the copy
+# Copies EditorHost and the module libraries to a folder of their own, cuts
+# one library there to half its size and puts that one alone in the folder Cut
+# beside them, and a whole copy of it alone in the folder Whole (both for
+# LD_LIBRARY_PATH), and copies another library under a second name; used as a
+# CTest fixture script.
+#   FROM          the build's Binaries folder
+#   TO            the folder to make, emptied first
+#   CUT           the file name of the library to cut short in the copy
+#   DUPLICATE     the file name of the library to copy under a second name
+#   DUPLICATE_AS  that second name
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${TO})
@@ -14,3 +19,6 @@ execute_process(COMMAND truncate -s ${Half} ${TO}/${CUT} RESULT_VARIABLE Status)
 if(NOT Status EQUAL 0)
   message(FATAL_ERROR "cannot cut ${TO}/${CUT} short: ${Status}")
 endif()
+file(COPY ${TO}/${CUT} DESTINATION ${TO}/Cut)
+file(COPY ${FROM}/${CUT} DESTINATION ${TO}/Whole)
+file(COPY_FILE ${TO}/${DUPLICATE} ${TO}/${DUPLICATE_AS})

@@ -51,3 +51,14 @@ TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
 	const FDumpTargets Missing = FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.Nothing", "/Script/Nowhere"});
 	EXPECT_EQ(Missing.Missing, (TArray<FString>{"/Script/EditorHostTests.Nothing", "/Script/Nowhere"}));
 }
+
+// A path's package names its module; a module not built names nothing, so that
+// the path reads "no type" as it did with every module loaded.
+TEST(DumpTargets, ThePathsNameTheModulesOfTheirPackagesOnce)
+{
+	const TArray<FString> Built = {"InputCore", "KilnFlow", "NetCore"};
+	EXPECT_EQ(GetModulesOfPaths({"/Script/NetCore.Key", "/script/inputcore.OTHER", "/Script/NETCORE", "/Script/Nowhere.Type", "/Engine/Transient",
+				  "/Script/KilnFlow.Owner:Inner", "NetCore", "/Script/Net"},
+				  Built),
+		(TArray<FString>{"NetCore", "InputCore", "KilnFlow"}));
+}

@@ -121,7 +121,7 @@ class UGone : public UObject
 {
 	GENERATED_BODY()
 };
-)", {"unterminated #if 0: missing #endif"}},
+)", {"unterminated #if: missing #endif"}},
 	{"BadEscapeInMetadata", R"(
 USTRUCT()
 struct FBad
@@ -192,6 +192,8 @@ class UBad : public UObject
 	int32 Value;
 	@UPROPERTY()
 	int32 Value;
+	UPROPERTY()
+	int32 Other;
 	@UFUNCTION()
 	void Value();
 };
@@ -200,6 +202,7 @@ UENUM()
 enum class EBad : uint8
 {
 	One,
+	Two,
 	@One,
 };)", {"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
 	{"UnknownInterfaceBase", R"(
@@ -590,14 +593,178 @@ enum class ESigned : int8
 {
 	@Low = -129,
 	Fine = 127
-};)", {"value 256 of enumerator 'C' does not fit in 'uint8'", "value -129 of enumerator 'Low' does not fit in 'int8'"}},
+};)", {"enumerator 'C' would follow the largest value of 'uint8'", "value -129 of enumerator 'Low' does not fit in 'int8'"}},
+	{"EnumeratorValuesTheCompilerRefuses", R"(
+UENUM()
+enum class EScoped : uint8 { S };
+UENUM()
+enum class EUnsigned : uint32
+{
+	@A = 1 << 31
+};
+UENUM()
+enum class EOverflow : int64
+{
+	B = @2147483647 + 1
+};
+UENUM()
+enum class EShift : int64
+{
+	C = @1 << 32
+};
+UENUM()
+enum class EDivide : int64
+{
+	D = @5 % (2 - 2)
+};
+UENUM()
+enum class EScopedUse : int64
+{
+	E = @EScoped::S + 1
+};
+UENUM()
+enum class EElsewhere : int64
+{
+	F = @EMissing::F
+};
+UENUM()
+enum class EMacro : int64
+{
+	G = @SOME_MACRO
+};
+UENUM()
+enum EUnfixed
+{
+	@H = 0xFFFFFFFFFFFFFFFF
+};)", {"value -2147483648 of enumerator 'A' does not fit in 'uint32'",
+	  "cannot evaluate the value '2147483647 + 1' of enumerator 'B': '2147483647 + 1' overflows 'int32'",
+	  "cannot evaluate the value '1 << 32' of enumerator 'C': '1 << 32' shifts by 32, outside 0 to 31 for 'int32'",
+	  "cannot evaluate the value '5 % (2 - 2)' of enumerator 'D': '5 % (2 - 2)' divides by zero",
+	  "cannot evaluate the value 'EScoped::S + 1' of enumerator 'E': 'EScoped::S' is an enumerator of a scoped enumeration: cast it to an integer type",
+	  "cannot evaluate the value 'EMissing::F' of enumerator 'F': 'EMissing' is no enumeration declared before it in this header",
+	  "cannot evaluate the value 'SOME_MACRO' of enumerator 'G': 'SOME_MACRO' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
+	  "value 18446744073709551615 of enumerator 'H' does not fit in 'int64'"}},
+	{"UndecidedConditions", R"(
+UCLASS()
+class UHalf : public UObject
+{
+	GENERATED_BODY()
+#if WITH_EDITOR
+	@UPROPERTY()
+	int32 EditorOnly;
+	int32 PlainIsFine;
+#endif
+};
+#ifdef HAS_EXTRA
+@UENUM()
+enum class EExtra : uint8 { A };
+#else
+@USTRUCT()
+struct FOther { GENERATED_BODY() };
+#endif
+UENUM()
+enum class EPartly : uint8
+{
+	A,
+#if defined(EXTRA) && 1 // a comment
+	@B,
+#endif
+};)", {"reflected declaration under '#if WITH_EDITOR' (line 6), a condition HeaderTool cannot decide",
+	  "reflected declaration under '#ifdef HAS_EXTRA' (line 12), a condition HeaderTool cannot decide",
+	  "reflected declaration under '#else' (line 15), a condition HeaderTool cannot decide",
+	  "reflected declaration under '#if defined(EXTRA) && 1' (line 23), a condition HeaderTool cannot decide"}},
+	{"ArrayDimensionsTheRegistryCannotHold", R"(
+UENUM()
+enum class EScoped : uint8 { Count = 4 };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	uint8 Macro[@BUFFER_SIZE];
+	UPROPERTY()
+	uint8 Size[@sizeof(int32)];
+	UPROPERTY()
+	uint8 Scoped[@EScoped::Count];
+	UPROPERTY()
+	uint8 Member[2 * @FBad::Max];
+	UPROPERTY()
+	uint8 Huge[@70000];
+	UPROPERTY()
+	uint8 Empty[@1 - 1];
+	UPROPERTY()
+	uint8 Octal[@09];
+};)", {"cannot evaluate the dimension 'BUFFER_SIZE' of 'Macro': 'BUFFER_SIZE' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
+	  "cannot evaluate the dimension 'sizeof(int32)' of 'Size': HeaderTool does not evaluate 'sizeof'",
+	  "cannot evaluate the dimension 'EScoped::Count' of 'Scoped': 'EScoped::Count' is an enumerator of a scoped enumeration: cast it to an integer type",
+	  "cannot evaluate the dimension '2 * FBad::Max' of 'Member': 'FBad::Max' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
+	  "the dimension 70000 of 'Huge' is more than the registry holds (65535)",
+	  "the dimension of 'Empty' must be positive",
+	  "cannot evaluate the dimension '09' of 'Octal': '09' is not an integer literal"}},
+	{"SeveralDeclarators", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 A = 1@, B = 2;
+	UPROPERTY()
+	TMap<int32, int32> Fine = TMap<int32, int32>();
+	UPROPERTY()
+	int32 C@, *D;
+};)", {"declare one property per UPROPERTY", "declare one property per UPROPERTY"}},
+	{"ReflectedTypeInPlainStructure", R"(
+struct FPlain
+{
+	@UENUM()
+	enum class EInner : uint8 { A };
+};
+USTRUCT()
+struct FOuter
+{
+	GENERATED_BODY()
+	struct FNested
+	{
+		@UPROPERTY()
+		int32 Lost;
+	};
+	UPROPERTY()
+	int32 Kept;
+};)", {"UENUM in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE",
+	  "UPROPERTY in 'FNested', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
+	{"MetadataValues", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY(meta=(ToolTip="A", @ToolTip="B"))
+	int32 Twice;
+	UPROPERTY(meta=(DisplayName="A"), meta=(@displayname="B"))
+	int32 Cased;
+	UPROPERTY(meta=(ToolTip=@"A\0B"))
+	int32 Nul;
+	UPROPERTY(meta=(Delimiter=@'ab'))
+	int32 Chars;
+	UPROPERTY(meta=(ToolTip=@"A" + 1))
+	int32 Mixed;
+	UPROPERTY(meta=(ToolTip=u8"A" @L"B"))
+	int32 Prefixes;
+};
+UENUM()
+enum class EBad : uint8
+{
+	A UMETA(Hidden, @Hidden),
+};)", {"duplicate metadata key 'ToolTip'", "duplicate metadata key 'displayname' (also given as 'DisplayName')",
+	  "a value cannot hold a NUL character ('\\0')", "character literal 'ab' holds more than one character",
+	  "value '\"A\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
+	  "string literals with the encoding prefixes 'u8' and 'L' cannot be joined", "duplicate metadata key 'Hidden'"}},
 	{"EnumValueExpression", R"(
 UENUM()
 enum class EBad : uint8
 {
 	A,
 	B = @sizeof(int32)
-};)", {"cannot evaluate the value 'sizeof(int32)' of enumerator 'B'"}},
+};)", {"cannot evaluate the value 'sizeof(int32)' of enumerator 'B': HeaderTool does not evaluate 'sizeof'"}},
 	{"InterfaceWithoutUSide", R"(
 class @IBad
 {

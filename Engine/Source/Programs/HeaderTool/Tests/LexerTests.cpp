@@ -27,7 +27,7 @@ TEST(LexerTest, DropsCommentsAndPreprocessorLines)
 		{"a // continued \\\n still comment\nb", "a b"},
 		{"#include \"Dir//Name.h\"\nb", "b"},
 		{"  #  define X(Y) \\\n  UPROPERTY() Y\nb", "b"},
-		{"#if X /* spans\n lines */ x\nb", "b"},
+		{"#if X /* spans\n lines */ x\nb\n#endif", "b"},
 		{"/* lead */ #pragma once\nb", "b"},
 		{"\xEF\xBB\xBF#define X UPROPERTY()\nb", "b"},
 		{"#define S \"it's\"\nb", "b"},
@@ -76,6 +76,10 @@ TEST(LexerTest, ReportsUnterminatedConstructsWhereTheyStart)
 		{"x = \"open\ny", "unterminated string literal", 1, 5},
 		{"x = 'a", "unterminated character literal", 1, 5},
 		{"R\"d(never", "unterminated raw string literal", 1, 1},
+		{"a\n #ifdef X\nb", "unterminated #ifdef: missing #endif", 2, 2},
+		{"#if 1\n#if 0\n#else\n#endif", "unterminated #if: missing #endif", 1, 1},
+		{"#endif", "#endif without #if", 1, 1},
+		{"#if X\n#else\n #elif Y\n#endif", "#elif after #else", 3, 2},
 	};
 	for (const auto& [Source, Message, Line, Column] : Cases)
 	{

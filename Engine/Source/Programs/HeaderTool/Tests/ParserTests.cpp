@@ -18,7 +18,7 @@ std::unique_ptr<FParsed> Parse(std::string Source)
 	Parsed->Header.Path = "Test.h";
 	const FLexResult Lexed = LexHeader(Parsed->Source);
 	EXPECT_FALSE(Lexed.Error);
-	ParseHeader(Parsed->Header, Lexed.Tokens, Parsed->Diagnostics);
+	ParseHeader(Parsed->Header, Lexed, Parsed->Diagnostics);
 	return Parsed;
 }
 
@@ -147,6 +147,12 @@ TEST(ParserTest, DecodesStringLiteralsAsTheCompilerDoes)
 		{R"("\u00e9")", "\xC3\xA9"},
 		{R"(L"\x263A")", "\xE2\x98\xBA"},
 		{R"(R"x(A\nB)x")", R"(A\nB)"},
+		{R"("A" "B")", "AB"},
+		{R"("\x4" "1")", "\x04" "1"},
+		{R"x("\xE2" L"\x263A" R"(\n)")x", "\xC3\xA2\xE2\x98\xBA\\n"},
+		{R"('a')", "a"},
+		{R"('\'')", "'"},
+		{R"(L'\x263A')", "\xE2\x98\xBA"},
 	};
 	for (const auto& [Literal, Text] : Cases)
 	{
@@ -158,11 +164,12 @@ TEST(ParserTest, DecodesStringLiteralsAsTheCompilerDoes)
 	}
 }
 
-// What the compiler never sees declares nothing; the other branch of an
-// "#if 0" and every branch of any other condition are read.
-TEST(ParserTest, SkipsDisabledGroups)
+// What the compiler never sees declares nothing: of a group whose conditions
+// are literals only the branch it takes is read.
+TEST(ParserTest, ReadsTheBranchTheCompilerTakes)
 {
-	const auto Parsed = Parse(R"(
+	const auto Parsed = Parse(R"(#ifndef GUARD_H
+#define GUARD_H
 #if 0
 UCLASS() class UGone : public UObject { GENERATED_BODY() };
 #ifdef NESTED
@@ -171,34 +178,96 @@ UCLASS() class UGone : public UObject { GENERATED_BODY() };
 #else
 UCLASS() class UKept : public UObject { GENERATED_BODY() };
 #endif
-#if 0 // nothing here
+#if 1
+USTRUCT() struct FKeptIf { GENERATED_BODY() };
+#else
+USTRUCT() struct FKeptIf { GENERATED_BODY() };
+#endif
+#if false // nothing here
 USTRUCT() struct FGone { GENERATED_BODY() };
-#elif WITH_EDITOR
-USTRUCT() struct FKept { GENERATED_BODY() };
+#elif (0) || !1
+USTRUCT() struct FGone { GENERATED_BODY() };
+#elif true && !(0)
+USTRUCT() struct FKeptElif { GENERATED_BODY() };
+#elif 1
+USTRUCT() struct FGone { GENERATED_BODY() };
+#else
+USTRUCT() struct FGone { GENERATED_BODY() };
+#endif
+#if !CPP
+USTRUCT(noexport) struct FKeptForHeaderTool { };
+#else
+USTRUCT() struct FGone { GENERATED_BODY() };
+#endif
+#if WITH_EDITOR || 1
+UENUM() enum class EKept : uint8 { A };
+#endif
+#if WITH_EDITOR && 0
+UENUM() enum class EGone : uint8 { A };
+#endif
 #endif
 )");
-	EXPECT_FALSE(Parsed->Diagnostics.HasErrors());
+	EXPECT_FALSE(Parsed->Diagnostics.HasErrors()) << Parsed->Diagnostics.FormattedLines().front();
 	std::vector<std::string> Names;
 	for (const auto& Type : Parsed->Header.Types) Names.push_back(Type->Name);
-	EXPECT_EQ(Names, (std::vector<std::string>{"UKept", "FKept"}));
+	EXPECT_EQ(Names, (std::vector<std::string>{"UKept", "FKeptIf", "FKeptElif", "FKeptForHeaderTool", "EKept"}));
 }
 
+// Each value in the type the compiler gives it, converted to the fixed type.
 TEST(ParserTest, EvaluatesEnumeratorValues)
 {
-	const std::pair<const char*, int64_t> Cases[] = {
-		{"1 << 3 | 1", 9},	{"-0x10", -16},		 {"(A | B) << 2", 12},	 {"~A & 0xFF", 254},
-		{"0b101", 5},		{"017", 15},		 {"1'000", 1000},		 {"10u", 10},
-		{"E::B + 1", 3},	{"0xFFFFFFFF", 4294967295}, {"B >> 1", 1},	 {"B - 3", -1},
+	const std::tuple<const char*, const char*, int64_t> Cases[] = {
+		{"enum class E : int64", "1 << 3 | 1", 9},
+		{"enum class E : int64", "(A | B) << 2", 12},
+		{"enum class E : int64", "~A & 0xFF", 254},
+		{"enum class E : int64", "0b101 + 017 + 1'000 + 10u", 1030},
+		{"enum class E : int64", "E::B * 7 / 3 % 4 ^ 8", 8},
+		{"enum class E : int64", "-0x10", -16},
+		{"enum class E : int64", "-0x80000000", 2147483648},
+		{"enum class E : int64", "0xFFFFFFFFu + 1", 0},
+		{"enum class E : int64", "1u << 31 << 1", 0},
+		{"enum class E : int64", "A << 40", 1099511627776},
+		{"enum class E : uint32", "A - 3", 4294967294},
+		{"enum class E : int64", "-1 >> 1", -1},
+		{"enum class E : int64", "B - 3", -1},
+		{"enum class E : int64", "0xFFFFFFFF", 4294967295},
+		{"enum class E : uint32", "~0u - 1", 4294967294},
+		{"enum class E : int32", "1 << 31", -2147483648},
+		{"enum class E", "-2147483647 - 1", -2147483648},
+		{"enum class E : uint8", "(uint8)300 + A", 45},
+		{"enum class E : int64", "static_cast<uint16>(-1) + int8(255)", 65534},
+		{"enum class E : int64", "(unsigned char)-1 + (long long)(-1)", 254},
+		{"enum class E : int64", "EUnscoped::U + 100", 300},
+		{"enum class E : int64", "U + EOld::Type::O", 203},
+		{"enum class E : int64", "(int32)EScoped::S * 2", 14},
+		{"enum E", "0xFFFFFFFFu + B", 1},
+		{"enum E", "true + false", 1},
 	};
-	for (const auto& [Expression, Value] : Cases)
+	for (const auto& [Head, Expression, Value] : Cases)
 	{
-		const auto Parsed = Parse(std::string("UENUM() enum class E : int64 { A = 1, B = 2, X = ") + Expression + ", Next };");
-		ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Expression;
-		const FEnumDecl& Enum = static_cast<const FEnumDecl&>(*Parsed->Header.Types.at(0));
+		const auto Parsed = Parse(std::string("UENUM() enum EUnscoped : uint8 { U = 200 };"
+											  "UENUM() namespace EOld { enum Type { O = 3 }; }"
+											  "UENUM() enum class EScoped { S = 7 };"
+											  "UENUM() ") + Head + " { A = 1, B = 2, X = " + Expression + ", Next };");
+		ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Expression << ": " << Parsed->Diagnostics.FormattedLines().front();
+		const FEnumDecl& Enum = static_cast<const FEnumDecl&>(*Parsed->Header.Types.at(3));
 		ASSERT_EQ(Enum.Enumerators.size(), 4u);
 		EXPECT_EQ(Enum.Enumerators[2].Value, Value) << Expression;
 		EXPECT_EQ(Enum.Enumerators[3].Value, Value + 1) << Expression;
 	}
+}
+
+// Past the largest value of a type without a fixed one, the next takes a larger type.
+TEST(ParserTest, NextEnumeratorTakesALargerTypeWithoutAFixedOne)
+{
+	const auto Parsed = Parse("UENUM() enum E { A = 0x7FFFFFFF, B, C = B + B, D = 0xFFFFFFFF, F, G = F << 1 };");
+	ASSERT_FALSE(Parsed->Diagnostics.HasErrors()) << Parsed->Diagnostics.FormattedLines().front();
+	std::vector<int64_t> Values;
+	for (const FEnumerator& Enumerator : static_cast<const FEnumDecl&>(*Parsed->Header.Types.at(0)).Enumerators)
+	{
+		Values.push_back(Enumerator.Value);
+	}
+	EXPECT_EQ(Values, (std::vector<int64_t>{0x7FFFFFFF, 0x80000000, 0, 0xFFFFFFFF, 0x100000000, 0x200000000}));
 }
 } // namespace
 

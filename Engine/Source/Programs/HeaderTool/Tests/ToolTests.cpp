@@ -1,6 +1,7 @@
 #include "CodeNames.h"
 #include "FileBatch.h"
 #include "FileUtils.h"
+#include "IoRing.h"
 #include "ParallelFor.h"
 #include "TestSupport.h"
 
@@ -52,6 +53,19 @@ TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
 	EXPECT_GT(Buffer.size(), 1000u);
 }
 
+// The read system calls the process has made so far.
+size_t ReadSystemCalls()
+{
+	std::ifstream Io("/proc/self/io");
+	std::string Key;
+	size_t Count = 0;
+	while (Io >> Key >> Count)
+	{
+		if (Key == "syscr:") return Count;
+	}
+	return 0;
+}
+
 // A batch of more files than one submission takes, with every kind of file
 // that the batch leaves to the ordinary reads: each comes out as ReadFileText gives it.
 TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
@@ -82,7 +96,9 @@ TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
 		Files[Index].Path = &Paths[Index];
 		Files[Index].MaxSize = Index % 7 == 0 ? 16384 : ~size_t(0);
 	}
+	const size_t CallsBefore = ReadSystemCalls();
 	ReadFiles(Files);
+	const size_t Calls = ReadSystemCalls() - CallsBefore;
 	for (const FFileRead& File : Files)
 	{
 		std::string Text;
@@ -92,6 +108,10 @@ TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
 		EXPECT_TRUE(File.Text == Text) << *File.Path << ": " << File.Text.size() << " bytes read, " << Text.size() << " expected";
 		EXPECT_EQ(File.Error, Error) << *File.Path;
 	}
+	// Which way they were read: batched, most files cost no read call of their own; the
+	// ordinary way costs each at least one.
+	if (!FIoRing::ForThisThread()) GTEST_SKIP() << "the kernel offers no io_uring here: only the ordinary reads ran";
+	EXPECT_LT(Calls, Files.size() / 2) << "read calls made by the batch: the files were read the ordinary way";
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)

@@ -1,5 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
+#include "LibrarySearch.h"
 #include "ModuleLibraryFile.h"
 #include <algorithm>
 #include <dirent.h>
@@ -34,45 +35,34 @@ namespace
 		return FString(".");
 	}
 
-	bool FileExists(const FString& Path)
-	{
-		struct stat Status;
-		return stat(*Path, &Status) == 0 && S_ISREG(Status.st_mode);
-	}
-
-	bool IsLibraryLoaded(const FString& Name)
-	{
-		void* Handle = dlopen(*Name, RTLD_NOLOAD | RTLD_LAZY);
-		if (Handle) dlclose(Handle);
-		return Handle != nullptr;
-	}
-
 	// Checks the library at Path, then each library it needs that is not loaded
-	// yet and lies in its folder, where its run path finds them: the loader maps
-	// those as trustingly. Fills OutProblem with what follows the library's name
-	// in the report ("is damaged: ...", "needs '...', which ...").
-	bool CheckLibraryBeforeLoading(const FString& Path, TArray<FString>& Checked, FString& OutProblem)
+	// yet, in the file the loader will take it from: the loader maps those as
+	// trustingly. Fills OutProblem with what follows the library's name in the
+	// report ("is damaged: ...", "needs '...', which ..."). ModuleSymbol, when
+	// given, is the symbol that the library of a module defines.
+	bool CheckLibraryBeforeLoading(const FString& Path, const char* ModuleSymbol, const FLoadedLibraries& Loaded, TArray<FString>& Checked, FString& OutProblem)
 	{
 		Checked.Add(Path);
 		FModuleLibraryFile Library;
-		FString Problem;
-		if (!Library.Read(Path, Problem))
+		if (!Library.Read(Path, OutProblem)) return false;
+		if (ModuleSymbol && !Library.Defines(ModuleSymbol, OutProblem))
 		{
-			OutProblem = "is damaged: " + Problem;
+			// Nothing of it may run before this: a copy of another module's library would register that module's types again.
+			if (OutProblem.IsEmpty()) OutProblem = Library.Defines("ThisIsAnUnrealEngineModule", OutProblem) ? "does not register a module of that name" : "is not an engine module";
 			return false;
 		}
-		const FString Folder = FString(Path.View().substr(0, Path.View().rfind('/')));
 		for (const FString& Needed : Library.NeededLibraries)
 		{
-			// A name with a slash is a path the loader does not look up in the run path.
-			if (Needed.Contains("/")) continue;
-			const FString NeededPath = Folder + "/" + Needed;
+			if (Loaded.Find(Needed.View())) continue;
+			FString NeededPath, Problem;
+			const char* FolderOrigin = "";
+			const bool bLocated = LocateNeededLibrary(Needed, Path, Library, NeededPath, FolderOrigin, Problem);
 			// Paths compare with case: two files may differ by it alone.
-			const bool bChecked = Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); }) != nullptr;
-			if (bChecked || !FileExists(NeededPath) || IsLibraryLoaded(Needed)) continue;
-			if (!CheckLibraryBeforeLoading(NeededPath, Checked, Problem))
+			if (bLocated && (NeededPath.IsEmpty() || Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); }))) continue;
+			if (!bLocated || !CheckLibraryBeforeLoading(NeededPath, nullptr, Loaded, Checked, Problem))
 			{
-				OutProblem = FString::Printf("needs '%s', which %s", *NeededPath, *Problem);
+				const bool bNamedByEnvironment = std::string_view(FolderOrigin) == "LD_LIBRARY_PATH";
+				OutProblem = FString::Printf("needs '%s'%s, which %s", *NeededPath, bNamedByEnvironment ? " (found through LD_LIBRARY_PATH)" : "", *Problem);
 				return false;
 			}
 		}
@@ -151,51 +141,51 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
 
 	const FString FileName = GetLibraryFileName(ModuleName);
-	FString Path;
+	const auto Fail = [&](const FString& Path, const FString& Problem) {
+		OutFailureReason = FString::Printf("Module '%s': library '%s' %s", ModuleName.GetChars(), *Path, *Problem);
+		return nullptr;
+	};
+	// The first folder that has something of that name decides, library or not.
+	FString Path, Problem;
 	for (const FString& Folder : SearchPaths)
 	{
-		if (FileExists(Folder + "/" + FileName))
+		const FString Candidate = Folder + "/" + FileName;
+		const ELibraryPathKind Kind = ExamineLibraryPath(Candidate, Problem);
+		if (Kind == ELibraryPathKind::NotALibrary) return Fail(Candidate, Problem);
+		if (Kind == ELibraryPathKind::File)
 		{
-			Path = Folder + "/" + FileName;
+			Path = Candidate;
 			break;
 		}
 	}
 	if (Path.IsEmpty())
 	{
-		OutFailureReason = FString::Printf("Module '%s': library '%s' was not found in the module folders", ModuleName.GetChars(), *FileName);
-		return nullptr;
+		FString Folders;
+		for (const FString& Folder : SearchPaths) Folders += (Folders.IsEmpty() ? "'" : ", '") + Folder + "'";
+		return Fail(FileName, FString::Printf("was not found in the module folder%s %s", SearchPaths.Num() == 1 ? "" : "s", *Folders));
 	}
 
+	// A library of that name loaded already (through LD_LIBRARY_PATH, another
+	// build's) is the module's only when it is this file: a second copy would
+	// register the module's types again.
+	const FLoadedLibraries Loaded;
+	const std::string* LoadedPath = Loaded.Find(FileName.View());
+	if (LoadedPath && !IsSameFile(Path, *LoadedPath))
+	{
+		return Fail(Path, FString::Printf("is not loaded: another library of that name is loaded already, '%s'", LoadedPath->c_str()));
+	}
 	TArray<FString> Checked;
-	FString Problem;
-	if (!CheckLibraryBeforeLoading(Path, Checked, Problem))
-	{
-		OutFailureReason = FString::Printf("Module '%s': library '%s' %s", ModuleName.GetChars(), *Path, *Problem);
-		return nullptr;
-	}
+	const FString ModuleSymbol = "IMPLEMENT_MODULE_" + ModuleName.ToString();
+	if (!CheckLibraryBeforeLoading(Path, *ModuleSymbol, Loaded, Checked, Problem)) return Fail(Path, Problem);
 	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_GLOBAL);
-	if (!Handle)
-	{
-		OutFailureReason = FString::Printf("Module '%s': library '%s' could not be loaded: %s", ModuleName.GetChars(), *Path, dlerror());
-		return nullptr;
-	}
-	if (!dlsym(Handle, "ThisIsAnUnrealEngineModule"))
-	{
-		dlclose(Handle);
-		OutFailureReason = FString::Printf("Module '%s': library '%s' is not an engine module", ModuleName.GetChars(), *Path);
-		return nullptr;
-	}
+	if (!Handle) return Fail(Path, FString("could not be loaded: ") + dlerror());
 
+	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
+	if (!Initializer) return Fail(Path, "does not register a module of that name");
 	// The library's static initialisers have queued its types; register them
 	// before the module object exists, as the engine does.
 	if (ProcessLoadedObjectsCallback) ProcessLoadedObjectsCallback();
 
-	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
-	if (!Initializer)
-	{
-		OutFailureReason = FString::Printf("Module '%s': library '%s' does not register a module of that name", ModuleName.GetChars(), *Path);
-		return nullptr;
-	}
 	FModuleInfo* Info = new FModuleInfo();
 	Info->Handle = Handle;
 	Info->Module.reset(Initializer());

@@ -173,6 +173,7 @@ struct FNetDriverStandIn::FPendingCall
 // A client object's notification, with its property's value from before the update.
 struct FNetDriverStandIn::FPendingNotify
 {
+	FNetConnectionStandIn* Connection = nullptr;
 	FWeakObjectPtr Object;
 	const FProperty* Property = nullptr;
 	uint8* OldValue = nullptr;
@@ -275,41 +276,42 @@ void FNetDriverStandIn::Tick()
 	for (const std::unique_ptr<FNetConnectionStandIn>& Client : Clients) ReplicateTo(*Client, Notifies);
 	for (FPendingNotify& Notify : Notifies)
 	{
-		CallNotification(Notify);
+		if (CallNotification(Notify)) Notify.Connection->Notifications.Add(Notify.Property->RepNotifyFunc);
 		Notify.Property->DestroyValue(Notify.OldValue);
 		FMemory::Free(Notify.OldValue);
 	}
 	DeliverCallsToClients();
 }
 
-void FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
+bool FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
 {
 	UObject* Object = Notify.Object.Get();
-	if (!Object) return; // destroyed by an earlier notification
+	if (!Object) return false; // destroyed by an earlier notification
 	UFunction* Function = Object->FindFunction(Notify.Property->RepNotifyFunc);
 	if (!Function)
 	{
 		UE_LOG(LogNet, Error, "%s has no function %s to notify of %s", *Object->GetPathName(), Notify.Property->RepNotifyFunc.GetChars(),
 			Notify.Property->GetFName().GetChars());
-		return;
+		return false;
 	}
 	if (Function->NumParms == 0)
 	{
 		Object->ProcessEvent(Function, nullptr);
-		return;
+		return true;
 	}
 	const FProperty* Param = Function->PropertyLink;
 	if (Function->NumParms != 1 || Param->GetClass() != Notify.Property->GetClass() || Param->GetSize() != Notify.Property->GetSize())
 	{
 		UE_LOG(LogNet, Error, "%s.%s cannot notify of %s: it must take no parameter or one of the property's type", *Object->GetClass()->GetName(),
 			Function->GetFName().GetChars(), Notify.Property->GetFName().GetChars());
-		return;
+		return false;
 	}
 	// A notification with a parameter receives the value from before the update.
 	uint8* Parms = CopyParms(Function, nullptr);
 	Param->CopyCompleteValue(Param->ContainerPtrToValuePtr(Parms), Notify.OldValue);
 	Object->ProcessEvent(Function, Parms);
 	FreeParms(Function, Parms);
+	return true;
 }
 
 void FNetDriverStandIn::ProcessRemoteFunction(AActor* Actor, UFunction* Function, void* Parms, UObject* Target)
@@ -369,6 +371,10 @@ void FNetDriverStandIn::DeliverCallsToServer()
 			{
 				Connection.RejectedCalls.Add(FName(Reason));
 				RPC_ResetLastFailedReason();
+			}
+			else
+			{
+				Connection.CallsRunOnServer.Add(Call.Function->GetFName());
 			}
 		}
 		FreeParms(Call.Function, Call.Parms);
@@ -501,7 +507,7 @@ void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetCo
 			uint8* OldValue = static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(Property->GetSize()), uint32(Property->Alignment)));
 			Property->InitializeValue(OldValue);
 			Property->CopyCompleteValue(OldValue, Property->ContainerPtrToValuePtr(Client));
-			OutNotifies.Add(FPendingNotify{FWeakObjectPtr(Client), Property, OldValue});
+			OutNotifies.Add(FPendingNotify{&Connection, FWeakObjectPtr(Client), Property, OldValue});
 		}
 		if (bChanged) CopyWhenSent(Property, ClientValue, Incoming.Get());
 	}

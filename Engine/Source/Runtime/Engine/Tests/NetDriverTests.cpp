@@ -77,6 +77,7 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	Stats->Score = 9;
 	Net.Tick();
 	EXPECT_EQ(ClientStats->PreviousScores.Num(), 2);
+	EXPECT_EQ(Client.GetNotifications(), (TArray<FName>{"OnRep_Score", "OnRep_Target", "OnRep_Score"})) << "each notification run, in order";
 }
 
 // Members marked NotReplicated are each side's own at any depth of a replicated
@@ -134,6 +135,8 @@ TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 4);
 	EXPECT_EQ(OnOwner->Value, 0) << "a server call does not run on the client";
+	EXPECT_EQ(Owner.GetCallsRunOnServer(), TArray<FName>{"Server_SetValue"});
+	EXPECT_TRUE(Other.GetCallsRunOnServer().IsEmpty());
 
 	// Client calls: to the owning client only.
 	CallFunction(Actor, "Client_Report", FIntParms{6});
@@ -172,11 +175,13 @@ TEST_F(NetDriver, ACallRefusedByItsValidationNeverRunsAndIsReported)
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 4);
 	EXPECT_EQ(Client.GetRejectedCalls(), TArray<FName>{FName("Server_SetChecked_Validate")});
+	EXPECT_TRUE(Client.GetCallsRunOnServer().IsEmpty());
 
 	CallFunction(OnClient, "Server_SetChecked", FIntParms{2});
 	Net.Tick();
 	EXPECT_EQ(Actor->Value, 2);
 	EXPECT_EQ(Client.GetRejectedCalls().Num(), 1);
+	EXPECT_EQ(Client.GetCallsRunOnServer(), TArray<FName>{"Server_SetChecked"});
 }
 
 TEST_F(NetDriver, OnlyReliableCallsCrossALossyLink)

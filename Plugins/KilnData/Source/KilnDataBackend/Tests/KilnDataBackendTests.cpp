@@ -5,6 +5,7 @@
 #include "GameFramework/CheatManagerExtension.h"
 #include "GameFramework/PlayerController.h"
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 #include "SerializationTestSupport.h"
 
 using namespace ReflectionTest;
@@ -68,6 +69,8 @@ TEST_F(KilnDataBackendTest, SubsystemRefersToTheDownloaderAndTheLoaderWithoutSav
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "LoaderSubsystem")->PropertyClass, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
 	ExpectDefaults(Subsystem, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}});
 	EXPECT_EQ(Subsystem->Children, nullptr);
+	// The engine's one back end: nothing sets its references.
+	ExpectOnePerEngine(Subsystem, [](UEngineSubsystem* Made) { ExpectValues(Made, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}}); });
 
 	UObject* BackEnd = NewObject<UObject>(nullptr, Subsystem);
 	ValueOf<UObject*>(BackEnd, "LoaderSubsystem") = NewObject<UObject>(nullptr, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));

@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -11,6 +12,7 @@ TEST_F(KilnDataBackendDownloaderTest, RegistersAnEmptyEngineSubsystemAndItsState
 	ExpectExportedBlueprintClass(Downloader, "/Script/Engine.EngineSubsystem");
 	EXPECT_EQ(Downloader->ChildProperties, nullptr);
 	EXPECT_EQ(Downloader->Children, nullptr);
+	ExpectOnePerEngine(Downloader);
 	ExpectEnumerators(Types().Enum("EKilnDataBackendDownloaderState"), {{"Idle", 0}, {"WaitingForDataVersion", 1}, {"WaitingForDataPatch", 2}});
 	ExpectExports("KilnDataBackendDownloader", {
 		{"_Z65Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegisterv",

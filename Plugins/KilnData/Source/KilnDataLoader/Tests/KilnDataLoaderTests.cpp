@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -20,6 +21,7 @@ TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
 	ExpectExportedBlueprintClass(ClassNamed("KilnDataLoaderSubsystem"), "/Script/Engine.EngineSubsystem");
 	ExpectExportedBlueprintClass(ClassNamed("KilnDataProcessorSubsystem"), "/Script/Engine.EngineSubsystem");
 	EXPECT_EQ(ClassNamed("KilnDataProcessorSubsystem")->ChildProperties, nullptr);
+	for (const char* Name : {"KilnDataLoaderSubsystem", "KilnDataProcessorSubsystem"}) ExpectOnePerEngine(ClassNamed(Name));
 
 	UClass* Source = ClassNamed("KilnDataDynamicRuntimeDataRegistrySource");
 	ExpectExportedBlueprintClass(Source, "/Script/KilnDataRegistry.KilnMetaDataRegistrySourceDataTable");

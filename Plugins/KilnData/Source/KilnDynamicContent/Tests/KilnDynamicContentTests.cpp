@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "SubsystemTestSupport.h"
 #include "SerializationTestSupport.h"
 
 using namespace ReflectionTest;
@@ -103,6 +104,8 @@ TEST_F(KilnDynamicContentTest, RunTimeObjectsStartEmptyAndSaveNothing)
 	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Local"), {{"LocalDirectoryPath", R"("")"}, {"CachedManifestCollection", R"({"Manifests":[]})"}});
 	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Disabled"), {{"CachedManifestCollection", R"({"Manifests":[]})"}});
 
+	// Each game instance makes its own, its collections empty.
+	ExpectOnePerGameInstance(Subsystem, [Subsystem](UGameInstanceSubsystem* Made) { ExpectEmptyOwnValues(Subsystem, Made); });
 	for (UClass* Class : {Subsystem, Installer})
 	{
 		SCOPED_TRACE(*Class->GetName());

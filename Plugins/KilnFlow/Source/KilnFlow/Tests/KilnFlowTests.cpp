@@ -494,10 +494,10 @@ TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 {
 	UClass* Library = ClassOf("KilnFlowFunctionLibrary");
 	constexpr EFunctionFlags Static = FUNC_Static | FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", InParam};
+	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", ConstParam};
 	ExpectFunction(Library, {"GetNodeOwningActor", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
 	ExpectFunction(Library, {"HasAuthority", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", Static,
 		{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
 			{"ReturnValue", "UObject*", ReturnParam}}});
@@ -598,7 +598,7 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityO
 		{"IsReplicationReadyOnAllPlayerController", AuthorityOnly | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "bool", ReturnParam}}},
 		{"OnRep_IsTickingEnabledReplicated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
 		{"OnReplicationStarted", AuthorityOnlyEvent, {Controller}},
-		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
+		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
 			{Controller}},
 		{"OnReplicationStartedOnAllPlayerController", AuthorityOnlyEvent, {}},
 		{"StartReplicationOnActor", AuthorityOnly, {{"RegisterActor", "APlayerController*", InParam}}},

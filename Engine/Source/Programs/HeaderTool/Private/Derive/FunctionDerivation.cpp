@@ -176,8 +176,10 @@ void FModelDeriver::AddDeclarationFlags(FFunction& Function, const FFunctionSpec
 		Function.Flags.Add(RequiredAPI);
 	}
 	Function.Flags.Add(AccessFlags(Function.Access));
-	// Nothing can override a non-virtual native function.
-	if (Function.bFinal || (!Function.bVirtual && !Function.Flags.Has(Event)))
+	// Nothing can override a non-virtual native function, nor a remote call declared
+	// without virtual: its native side is the virtual one. Blueprints override events.
+	const bool bOverridable = Function.Flags.Has(Event) && !Function.Flags.Has(Net);
+	if (Function.bFinal || (!Function.bVirtual && !bOverridable))
 	{
 		Function.Flags.Add(Final);
 	}

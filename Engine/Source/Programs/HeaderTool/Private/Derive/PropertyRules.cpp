@@ -45,19 +45,21 @@ FPropertyFlags ValueTypeTraits(EPropertyKind Kind)
 	return {};
 }
 
+// A pointer to const is a const parameter like a const value: the callee may not
+// change what it is handed. A reference to such a pointer still hands one back.
 EParamPass PassOf(const FTypeExpr& Type)
 {
-	const bool bConstValue = Type.bConst && !Type.IsPointer();
 	if (Type.bReference)
 	{
-		return bConstValue ? EParamPass::ConstRef : EParamPass::Ref;
+		return Type.IsConstValue() ? EParamPass::ConstRef : EParamPass::Ref;
 	}
-	return bConstValue ? EParamPass::ConstValue : EParamPass::Value;
+	return Type.bConst ? EParamPass::ConstValue : EParamPass::Value;
 }
 
 // A const reference is an input. Blueprints hand a structure or container to it by
-// reference, as they hand an output, but read-only; any other value (a string, a
-// name, a number, a pointer) they copy into the parameter block as a plain input.
+// reference, as they hand an output, but read-only; a delegate they hand by
+// reference too, yet never as an output; any other value (a string, a name, a
+// number, a pointer) they copy into the parameter block as a plain input.
 FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 {
 	switch (Pass)
@@ -69,6 +71,10 @@ FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 		if (Kind == EPropertyKind::Struct || IsContainerKind(Kind))
 		{
 			return {Parm, ConstParm, OutParm, ReferenceParm};
+		}
+		if (Kind == EPropertyKind::Delegate || Kind == EPropertyKind::MulticastDelegate)
+		{
+			return {Parm, ConstParm, ReferenceParm};
 		}
 		return {Parm};
 	case EParamPass::Ref: return {Parm, OutParm};

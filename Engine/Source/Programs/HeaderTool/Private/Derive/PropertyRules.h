@@ -9,7 +9,7 @@
 // trivially destructible, hashable.
 FPropertyFlags ValueTypeTraits(EPropertyKind Kind);
 
-// The parameter's passing as written: "T", "const T", "const T&", "T&".
+// The parameter's passing as written: "T", "const T" or "const T*", "const T&", "T&".
 EParamPass PassOf(const FTypeExpr& Type);
 FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind);
 

@@ -5,6 +5,7 @@
 #include "GeneratedReferences.h"
 #include "PropertyTables.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -124,6 +125,22 @@ void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferen
 }
 
 
+// A header's types register when its part of the module's source is
+// initialised. The parts follow the headers' file identifiers, in which the
+// extension reads as "_h": "PerkEffect_h" comes before "Perk_h".
+std::vector<const FHeader*> InRegistrationOrder(const FModuleModel& Model)
+{
+	std::vector<std::pair<std::string, const FHeader*>> ById;
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (Header->bModuleHeader) ById.emplace_back(CodeNames::FileId(*Header), Header.get());
+	}
+	std::stable_sort(ById.begin(), ById.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+	std::vector<const FHeader*> Headers;
+	for (const auto& [Id, Header] : ById) Headers.push_back(Header);
+	return Headers;
+}
+
 // Generated headers are named after their header's file name alone, which two
 // folders of a module may share.
 bool CheckGeneratedHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -157,9 +174,8 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	FGeneratedReferences References(Model.Module, Model.Api);
 	uint32_t BodyHash = 0, DeclarationsHash = 0;
 	bool bUsesNetCode = false;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	for (const FHeader* Header : InRegistrationOrder(Model))
 	{
-		if (!Header->bModuleHeader) continue;
 		// The build expects a generated header for every header it hands over,
 		// whatever HeaderTool finds in it (a macro in a comment, say).
 		if (!HasReflectedTypes(*Header))
@@ -175,7 +191,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 		DeclarationsHash = Crc32(Text.GeneratedHeader, DeclarationsHash);
 		bUsesNetCode = bUsesNetCode || Text.bUsesNetCode;
 		Output.Add(Manifest.OutDir + "/" + Stem(*Header) + ".generated.h", std::move(Text.GeneratedHeader));
-		Headers.push_back(Header.get());
+		Headers.push_back(Header);
 	}
 
 	FCodeWriter Package;

@@ -539,7 +539,19 @@ private:
 		Body.Blank().Line(Class.Name, "::", Class.Name, "(FVTableHelper& Helper) : Super(Helper)").Open().Close();
 		if (Class.DeclaredConstructor == EDeclaredConstructor::None)
 		{
-			Body.Blank().Line(Class.Name, "::", Class.Name, "(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)").Open().Close();
+			if (AsInterface(Class))
+			{
+				Body.Blank().Line(Class.Name, "::", Class.Name, "(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)").Open().Close();
+			}
+			else if (Class.Super && Class.Super->DeclaredConstructor == EDeclaredConstructor::ObjectInitializer)
+			{
+				// A base built only from an initializer is handed the one of the object under construction.
+				Body.Blank().Line(Class.Name, "::", Class.Name, "() : Super(FObjectInitializer::Get())").Open().Close();
+			}
+			else
+			{
+				Body.Blank().Line(Class.Name, "::", Class.Name, "()").Open().Close();
+			}
 		}
 	}
 
@@ -555,9 +567,19 @@ private:
 		{
 		case EDeclaredConstructor::Default: Lines.push_back("DEFINE_DEFAULT_CONSTRUCTOR_CALL(" + Class.Name + ")"); break;
 		case EDeclaredConstructor::ObjectInitializer: Lines.push_back("DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Class.Name + ")"); break;
+		// A class that declares no constructor gets a default one; an interface's
+		// takes the initializer, as every interface's does.
 		case EDeclaredConstructor::None:
-			Lines.push_back(Api + " " + Class.Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());");
-			Lines.push_back("DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Class.Name + ")");
+			if (AsInterface(Class))
+			{
+				Lines.push_back(Api + " " + Class.Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());");
+				Lines.push_back("DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Class.Name + ")");
+			}
+			else
+			{
+				Lines.push_back(Api + " " + Class.Name + "();");
+				Lines.push_back("DEFINE_DEFAULT_CONSTRUCTOR_CALL(" + Class.Name + ")");
+			}
 			break;
 		}
 		Lines.push_back("static void StaticRegisterNatives" + Class.Name + "();");

@@ -138,7 +138,7 @@ void LoadHeader(FHeader& Header, const FFileRead& File, FLexBuffers& Buffers)
 		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
 		return;
 	}
-	ParseHeader(Header, Buffers.Lexed.Tokens, Buffers.Diagnostics);
+	ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
 }
 
 void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)

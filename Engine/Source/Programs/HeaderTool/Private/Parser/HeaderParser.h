@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IntegerConstant.h"
 #include "Parser.h"
 
 #include <map>
@@ -7,7 +8,7 @@
 class FHeaderParser
 {
 public:
-	FHeaderParser(FHeader& InHeader, const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics);
+	FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics);
 	void Parse();
 
 private:
@@ -55,6 +56,7 @@ private:
 
 	FHeader& Header;
 	const std::vector<FToken>& Tokens;
+	const std::vector<FUndecidedBranch>& UndecidedBranches;
 	FDiagnostics& Diagnostics;
 	size_t Pos = 0;
 	size_t Limit = 0;
@@ -111,6 +113,9 @@ private:
 	void SkipStatement();
 	void SkipToEndOfDeclaration();
 	std::string_view SourceText(size_t First, size_t End) const;
+	// Refuses a reflected declaration that reaches into a conditional branch
+	// HeaderTool cannot decide: the compiler may not see what it would register.
+	void RefuseUndecided(size_t First, size_t End);
 
 	void ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata);
 	void ParseMetadataGroup(FMetadata& Metadata);
@@ -129,6 +134,8 @@ private:
 	// ": Base" after a type's name, when present; a second base is an error.
 	void ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage);
 	void ParsePlainClass();
+	void ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close);
+	void CheckNestedPlainType();
 	void ParseNamespace();
 	void CheckTemplateHead();
 	void SkipDeclaration();
@@ -154,6 +161,7 @@ private:
 
 	// Members (HeaderParserMembers.cpp)
 	void ParseProperty(FBodyContext& Context);
+	void SkipInitializer();
 	void ParseFunction(FBodyContext& Context);
 	void ParseFunctionPrefix(FFunction& Function, FProperty& Return);
 	void ParseFunctionSuffix(FFunction& Function);
@@ -168,5 +176,11 @@ private:
 	void ParseEnum(const FToken& Macro);
 	void ParseEnumBase(FEnumDecl& Enum);
 	void ParseEnumBody(FEnumDecl& Enum);
+	FIntegerConstant ExplicitEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
+											 const std::vector<EIntegerType>& Types);
+	FIntegerConstant NextEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
+										 const std::vector<EIntegerType>& Types);
+	std::optional<FIntegerConstant> LookupEnumerator(const FEnumDecl& Enum, const std::vector<EIntegerType>& Types,
+													 const std::string& Name, std::string& OutReason) const;
 };
 

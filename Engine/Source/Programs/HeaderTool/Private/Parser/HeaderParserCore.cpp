@@ -2,6 +2,8 @@
 
 #include "StringLiteral.h"
 
+#include <algorithm>
+
 FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit)
 	: Parser(InParser), SavedLimit(InParser.Limit)
 {
@@ -10,8 +12,8 @@ FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit
 
 FHeaderParser::FLimitScope::~FLimitScope() { Parser.SetLimit(SavedLimit); }
 
-FHeaderParser::FHeaderParser(FHeader& InHeader, const std::vector<FToken>& InTokens, FDiagnostics& InDiagnostics)
-	: Header(InHeader), Tokens(InTokens), Diagnostics(InDiagnostics)
+FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics)
+	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), Diagnostics(InDiagnostics)
 {
 	SetLimit(Tokens.size() - 1);
 }
@@ -207,6 +209,24 @@ std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
 	return std::string_view(Begin, static_cast<size_t>(Last.data() + Last.size() - Begin));
 }
 
+void FHeaderParser::RefuseUndecided(size_t First, size_t End)
+{
+	if (UndecidedBranches.empty())
+	{
+		return;
+	}
+	for (size_t Index = First; Index < End && Index < Tokens.size(); ++Index)
+	{
+		if (const uint32_t Branch = Tokens[Index].Undecided)
+		{
+			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
+			Fail(Tokens[Index].Location(), "reflected declaration under '" + Undecided.Directive + "' (line " +
+											   std::to_string(Undecided.Location.Line) +
+											   "), a condition HeaderTool cannot decide");
+		}
+	}
+}
+
 void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata)
 {
 	const std::string MacroName(Macro.Text);
@@ -289,13 +309,23 @@ void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
 		++Pos;
 		while (!AtEnd())
 		{
-			const std::string_view Key = ExpectIdentifier("a metadata key").Text;
+			const FToken& KeyToken = ExpectIdentifier("a metadata key");
 			std::string Value;
 			if (TryPunct('='))
 			{
 				Value = ParseSpecifierValue();
 			}
-			Metadata[Key] = std::move(Value);
+			// The registry finds keys without regard to case: a second one would never be found.
+			const auto Same = [&KeyToken](const FMetadata::FEntry& Entry) { return EqualsIgnoreCase(Entry.first, KeyToken.Text); };
+			if (const auto Earlier = std::find_if(Metadata.begin(), Metadata.end(), Same); Earlier != Metadata.end())
+			{
+				Error(KeyToken.Location(), "duplicate metadata key '" + std::string(KeyToken.Text) + "'" +
+											   (Earlier->first == KeyToken.Text ? "" : " (also given as '" + Earlier->first + "')"));
+			}
+			else
+			{
+				Metadata.TryAdd(KeyToken.Text, std::move(Value));
+			}
 			if (!AtEnd())
 			{
 				ExpectPunct(',', "between metadata entries");
@@ -305,11 +335,13 @@ void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
 	Pos = Close + 1;
 }
 
-// A value runs to the next ',' outside brackets. A lone string literal gives
-// its contents; anything else gives its source text.
+// A value runs to the next ',' outside brackets. String literals give their
+// text, joined as the compiler joins adjacent ones, and a character literal
+// its character; anything else gives its source text.
 std::string FHeaderParser::ParseSpecifierValue()
 {
 	const size_t Start = Pos;
+	size_t Literals = 0;
 	while (!AtEnd() && !Peek().IsPunct(','))
 	{
 		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
@@ -318,6 +350,7 @@ std::string FHeaderParser::ParseSpecifierValue()
 		}
 		else
 		{
+			Literals += Peek().Kind == ETokenKind::String || Peek().Kind == ETokenKind::Char;
 			++Pos;
 		}
 	}
@@ -325,17 +358,66 @@ std::string FHeaderParser::ParseSpecifierValue()
 	{
 		Fail(Peek().Location(), "expected a value, found " + Describe(Peek()));
 	}
-	if (Pos - Start == 1 && Tokens[Start].Kind == ETokenKind::String)
+	if (Literals == 0)
 	{
-		std::string Error;
-		std::optional<std::string> Text = DecodeStringLiteral(Tokens[Start].Text, Error);
+		return std::string(SourceText(Start, Pos));
+	}
+	if (Literals != Pos - Start)
+	{
+		Fail(Tokens[Start].Location(), "value '" + std::string(SourceText(Start, Pos)) +
+										   "' mixes a literal with other tokens: only adjacent string literals are joined");
+	}
+	std::string Error;
+	std::string Value;
+	if (Tokens[Start].Kind == ETokenKind::Char || Tokens[Pos - 1].Kind == ETokenKind::Char)
+	{
+		const size_t Char = Tokens[Start].Kind == ETokenKind::Char ? Start : Pos - 1;
+		if (Pos - Start > 1)
+		{
+			Fail(Tokens[Char].Location(), "a character literal cannot be joined to a string literal");
+		}
+		std::optional<std::string> Text = DecodeCharacterLiteral(Tokens[Start].Text, Error);
 		if (!Text)
 		{
 			Fail(Tokens[Start].Location(), std::move(Error));
 		}
-		return std::move(*Text);
+		Value = std::move(*Text);
 	}
-	return std::string(SourceText(Start, Pos));
+	else
+	{
+		// Joined literals share the one encoding prefix among them.
+		std::string_view Prefix;
+		for (size_t Index = Start; Index < Pos; ++Index)
+		{
+			const std::string_view Own = EncodingPrefix(Tokens[Index].Text);
+			if (Tokens[Index].Kind == ETokenKind::Char)
+			{
+				Fail(Tokens[Index].Location(), "a character literal cannot be joined to a string literal");
+			}
+			if (!Own.empty() && !Prefix.empty() && Own != Prefix)
+			{
+				Fail(Tokens[Index].Location(), "string literals with the encoding prefixes '" + std::string(Prefix) + "' and '" +
+												   std::string(Own) + "' cannot be joined");
+			}
+			Prefix = Own.empty() ? Prefix : Own;
+		}
+		const bool bWide = Prefix == "L" || Prefix == "u" || Prefix == "U";
+		for (size_t Index = Start; Index < Pos; ++Index)
+		{
+			std::optional<std::string> Text = DecodeStringLiteral(Tokens[Index].Text, Error, bWide);
+			if (!Text)
+			{
+				Fail(Tokens[Index].Location(), std::move(Error));
+			}
+			Value += *Text;
+		}
+	}
+	// Generated code holds values as C strings, which a NUL would cut short.
+	if (Value.find('\0') != std::string::npos)
+	{
+		Fail(Tokens[Start].Location(), "a value cannot hold a NUL character ('\\0')");
+	}
+	return Value;
 }
 
 FTypeExpr FHeaderParser::ParseType()

@@ -1,238 +1,86 @@
+#include "EnumConstants.h"
 #include "HeaderParser.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace
 {
-std::optional<int64_t> ParseIntegerLiteral(std::string_view Text)
+std::optional<EIntegerType> FixedType(const FEnumDecl& Enum)
 {
-	std::string Digits;
-	for (char Char : Text)
+	if (!Enum.Underlying.empty())
 	{
-		if (Char != '\'')
-		{
-			Digits += Char;
-		}
+		return IntegerTypeNamed(Enum.Underlying);
 	}
-	while (!Digits.empty() && (Digits.back() == 'u' || Digits.back() == 'U' || Digits.back() == 'l' || Digits.back() == 'L'))
-	{
-		Digits.pop_back();
-	}
-	unsigned Base = 10;
-	size_t Index = 0;
-	if (Digits.size() > 2 && Digits[0] == '0' && (Digits[1] == 'x' || Digits[1] == 'X'))
-	{
-		Base = 16;
-		Index = 2;
-	}
-	else if (Digits.size() > 2 && Digits[0] == '0' && (Digits[1] == 'b' || Digits[1] == 'B'))
-	{
-		Base = 2;
-		Index = 2;
-	}
-	else if (Digits.size() > 1 && Digits[0] == '0')
-	{
-		Base = 8;
-		Index = 1;
-	}
-	if (Index >= Digits.size())
-	{
-		return std::nullopt;
-	}
-	uint64_t Value = 0;
-	for (; Index < Digits.size(); ++Index)
-	{
-		const char Char = Digits[Index];
-		unsigned Digit = 99;
-		if (Char >= '0' && Char <= '9')
-		{
-			Digit = unsigned(Char - '0');
-		}
-		else if (Char >= 'a' && Char <= 'f')
-		{
-			Digit = unsigned(Char - 'a' + 10);
-		}
-		else if (Char >= 'A' && Char <= 'F')
-		{
-			Digit = unsigned(Char - 'A' + 10);
-		}
-		if (Digit >= Base || Value > (~uint64_t(0) - Digit) / Base)
-		{
-			return std::nullopt;
-		}
-		Value = Value * Base + Digit;
-	}
-	return static_cast<int64_t>(Value);
+	return Enum.Form == EEnumForm::EnumClass ? std::optional(EIntegerType::Int32) : std::nullopt;
 }
 
-// Enumerator values: integer literals, earlier enumerators of the same enum,
-// and the operators that flag enums use: | & << >> + - ~ and parentheses.
-class FEnumValueEvaluator
+// Without a fixed type, a value takes the first type of these that holds it.
+constexpr EIntegerType UnfixedTypes[] = {EIntegerType::Int32, EIntegerType::UInt32, EIntegerType::Int64};
+} // namespace
+
+// Past its closing brace an enumerator has its enumeration's type: a scoped one
+// converts only by a cast, an unscoped one promotes to its fixed type or, without
+// one, to the first of int, unsigned int and long that holds all its values.
+std::optional<FIntegerConstant> EnumeratorConstant(const FEnumDecl& Enum, const FEnumerator& Enumerator)
 {
-public:
-	static constexpr size_t MaxDepth = 256;
-
-	FEnumValueEvaluator(const std::vector<FToken>& InTokens, size_t First, size_t InEnd, const FEnumDecl& InEnum)
-		: Tokens(InTokens), Pos(First), End(InEnd), Enum(InEnum)
+	std::optional<EIntegerType> Type = FixedType(Enum);
+	for (size_t Index = 0; !Type && Index < std::size(UnfixedTypes); ++Index)
 	{
+		const bool bHoldsAll = std::all_of(Enum.Enumerators.begin(), Enum.Enumerators.end(), [&](const FEnumerator& Entry) {
+			return MakeConstant(Entry.Value, EIntegerType::Int64).FitsIn(UnfixedTypes[Index]);
+		});
+		Type = bHoldsAll ? std::optional(UnfixedTypes[Index]) : std::nullopt;
 	}
-
-	std::optional<int64_t> Evaluate()
+	if (!Type)
 	{
-		const std::optional<int64_t> Value = ParseOr();
-		return Pos == End ? Value : std::nullopt;
-	}
-
-	// Where the expression nested too deeply to follow, if it did.
-	std::optional<FSourceLocation> TooDeepAt() const { return TooDeep; }
-
-private:
-	const std::vector<FToken>& Tokens;
-	size_t Pos;
-	size_t End;
-	const FEnumDecl& Enum;
-	size_t Depth = 0;
-	std::optional<FSourceLocation> TooDeep;
-
-	bool IsPunct(char Char, size_t Ahead = 0) const { return Pos + Ahead < End && Tokens[Pos + Ahead].IsPunct(Char); }
-
-	std::optional<int64_t> ParseOr()
-	{
-		std::optional<int64_t> Value = ParseAnd();
-		while (Value && IsPunct('|'))
-		{
-			++Pos;
-			const std::optional<int64_t> Right = ParseAnd();
-			Value = Right ? std::optional(*Value | *Right) : std::nullopt;
-		}
-		return Value;
-	}
-
-	std::optional<int64_t> ParseAnd()
-	{
-		std::optional<int64_t> Value = ParseShift();
-		while (Value && IsPunct('&'))
-		{
-			++Pos;
-			const std::optional<int64_t> Right = ParseShift();
-			Value = Right ? std::optional(*Value & *Right) : std::nullopt;
-		}
-		return Value;
-	}
-
-	std::optional<int64_t> ParseShift()
-	{
-		std::optional<int64_t> Value = ParseAdditive();
-		while (Value && ((IsPunct('<') && IsPunct('<', 1)) || (IsPunct('>') && IsPunct('>', 1))))
-		{
-			const bool bLeft = IsPunct('<');
-			Pos += 2;
-			const std::optional<int64_t> Amount = ParseAdditive();
-			if (!Amount || *Amount < 0 || *Amount > 63)
-			{
-				return std::nullopt;
-			}
-			const uint64_t Bits = static_cast<uint64_t>(*Value);
-			Value = bLeft ? static_cast<int64_t>(Bits << *Amount) : (*Value >> *Amount);
-		}
-		return Value;
-	}
-
-	std::optional<int64_t> ParseAdditive()
-	{
-		std::optional<int64_t> Value = ParseUnary();
-		while (Value && (IsPunct('+') || IsPunct('-')))
-		{
-			const bool bAdd = IsPunct('+');
-			++Pos;
-			const std::optional<int64_t> Right = ParseUnary();
-			if (!Right)
-			{
-				return std::nullopt;
-			}
-			const uint64_t Left = static_cast<uint64_t>(*Value);
-			Value = static_cast<int64_t>(bAdd ? Left + static_cast<uint64_t>(*Right) : Left - static_cast<uint64_t>(*Right));
-		}
-		return Value;
-	}
-
-	std::optional<int64_t> ParseUnary()
-	{
-		if (Pos >= End)
-		{
-			return std::nullopt;
-		}
-		const bool bNests = IsPunct('-') || IsPunct('~') || IsPunct('+') || IsPunct('(');
-		if (bNests && Depth == MaxDepth)
-		{
-			TooDeep = Tokens[Pos].Location();
-			return std::nullopt;
-		}
-		Depth += bNests;
-		const std::optional<int64_t> Value = ParseOperand();
-		Depth -= bNests;
-		return Value;
-	}
-
-	std::optional<int64_t> ParseOperand()
-	{
-		if (IsPunct('-') || IsPunct('~') || IsPunct('+'))
-		{
-			const char Operator = Tokens[Pos++].Text[0];
-			const std::optional<int64_t> Operand = ParseUnary();
-			if (!Operand)
-			{
-				return std::nullopt;
-			}
-			const uint64_t Bits = static_cast<uint64_t>(*Operand);
-			return Operator == '-' ? static_cast<int64_t>(0 - Bits) : Operator == '~' ? static_cast<int64_t>(~Bits) : *Operand;
-		}
-		if (IsPunct('('))
-		{
-			++Pos;
-			const std::optional<int64_t> Value = ParseOr();
-			if (!Value || !IsPunct(')'))
-			{
-				return std::nullopt;
-			}
-			++Pos;
-			return Value;
-		}
-		const FToken& Token = Tokens[Pos++];
-		if (Token.Kind == ETokenKind::Number)
-		{
-			return ParseIntegerLiteral(Token.Text);
-		}
-		if (!Token.IsIdentifier())
-		{
-			return std::nullopt;
-		}
-		// "B", "EFoo::B" or "Type::B": only the last name matters within one enum.
-		std::string_view Name = Token.Text;
-		while (Pos + 1 < End && Tokens[Pos].IsPunct("::") && Tokens[Pos + 1].IsIdentifier())
-		{
-			Name = Tokens[Pos + 1].Text;
-			Pos += 2;
-		}
-		for (const FEnumerator& Enumerator : Enum.Enumerators)
-		{
-			if (Enumerator.Name == Name)
-			{
-				return Enumerator.Value;
-			}
-		}
 		return std::nullopt;
 	}
-};
+	FIntegerConstant Value = MakeConstant(Enumerator.Value, *Type);
+	Value.bScoped = Enum.Form == EEnumForm::EnumClass;
+	return Value;
+}
+
+namespace
+{
+const FEnumerator* FindEnumerator(const FEnumDecl& Enum, std::string_view Name)
+{
+	for (const FEnumerator& Enumerator : Enum.Enumerators)
+	{
+		if (Enumerator.Name == Name)
+		{
+			return &Enumerator;
+		}
+	}
+	return nullptr;
+}
 } // namespace
+
+std::optional<FIntegerConstant> QualifiedEnumeratorConstant(const FEnumDecl& Enum, std::string_view Qualifier,
+															std::string_view Name, std::string& OutReason)
+{
+	// "EFoo::Type::A" names an enumerator of the namespaced form too.
+	const bool bInner = Enum.Form == EEnumForm::Namespaced && Qualifier == Enum.Name + "::" + Enum.InnerName;
+	if (Qualifier != Enum.Name && !bInner)
+	{
+		OutReason = "'" + std::string(Qualifier) + "' is no enumeration";
+		return std::nullopt;
+	}
+	const FEnumerator* Enumerator = FindEnumerator(Enum, Name);
+	if (!Enumerator)
+	{
+		OutReason = "'" + Enum.Name + "' has no enumerator '" + std::string(Name) + "'";
+		return std::nullopt;
+	}
+	return EnumeratorConstant(Enum, *Enumerator);
+}
 
 void FHeaderParser::ParseEnum(const FToken& Macro)
 {
 	auto Enum = NewDecl<FEnumDecl>(Macro);
 	try
 	{
+		RefuseUndecided(static_cast<size_t>(&Macro - Tokens.data()), Pos);
 		ParseSpecifiers(Macro, Enum->Specifiers, Enum->Metadata);
 		if (TryWord("namespace"))
 		{
@@ -316,59 +164,23 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 	{
 		Fail(Enum.Location, "unterminated enum '" + Name + "': missing '}'", true);
 	}
+	RefuseUndecided(Pos, Close + 1);
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;
-		// Values are held as int64; a uint64 enum's large ones as their bit patterns.
-		const int64_t Largest = Enum.Underlying == "uint64" ? -1 : std::numeric_limits<int64_t>::max();
-		std::optional<int64_t> NextValue = 0; // none after the largest value
+		// Before the closing brace each enumerator has a type of its own: the
+		// fixed type, or without one its value's.
+		std::vector<EIntegerType> Types;
 		while (!AtEnd())
 		{
 			const FToken& NameToken = ExpectIdentifier("an enumerator name");
 			FEnumerator Enumerator;
 			Enumerator.Name = NameToken.Text;
 			Enumerator.Location = NameToken.Location();
-			if (!Peek().IsPunct('=') && !NextValue)
-			{
-				Fail(NameToken.Location(), "enumerator '" + Enumerator.Name + "' would follow the largest value of '" +
-														   (Enum.Underlying == "uint64" ? "uint64" : "int64") + "'");
-			}
-			Enumerator.Value = NextValue.value_or(0);
-			if (TryPunct('='))
-			{
-				const size_t Start = Pos;
-				while (!AtEnd() && !Peek().IsPunct(',') && !Peek().IsWord("UMETA"))
-				{
-					if (Peek().IsPunct('(') || Peek().IsPunct('{') || Peek().IsPunct('['))
-					{
-						SkipGroup();
-					}
-					else
-					{
-						++Pos;
-					}
-				}
-				if (Start == Pos)
-				{
-					Fail(Peek().Location(), "expected a value for enumerator '" + Enumerator.Name + "'");
-				}
-				FEnumValueEvaluator Evaluator(Tokens, Start, Pos, Enum);
-				const std::optional<int64_t> Value = Evaluator.Evaluate();
-				if (const std::optional<FSourceLocation> TooDeep = Evaluator.TooDeepAt())
-				{
-					Fail(*TooDeep, "the value of enumerator '" + Enumerator.Name + "' nests deeper than " +
-									   std::to_string(FEnumValueEvaluator::MaxDepth) + " levels");
-				}
-				if (!Value)
-				{
-					Fail(Tokens[Start].Location(),
-						 "cannot evaluate the value '" + std::string(SourceText(Start, Pos)) + "' of enumerator '" +
-							 Enumerator.Name + "'");
-				}
-				Enumerator.Value = *Value;
-			}
-			NextValue = Enumerator.Value == Largest ? std::nullopt
-													: std::optional(static_cast<int64_t>(static_cast<uint64_t>(Enumerator.Value) + 1));
+			const FIntegerConstant Value = TryPunct('=') ? ExplicitEnumeratorValue(Enum, Enumerator, Types)
+														 : NextEnumeratorValue(Enum, Enumerator, Types);
+			Enumerator.Value = static_cast<int64_t>(Value.Bits);
+			Types.push_back(Value.Type);
 			if (Peek().IsWord("UMETA"))
 			{
 				++Pos;
@@ -390,4 +202,137 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 		}
 	}
 	Pos = Close + 1;
+}
+
+namespace
+{
+// The name a message gives the type that an enumeration's values are held in.
+std::string HoldingTypeName(const FEnumDecl& Enum)
+{
+	const std::optional<EIntegerType> Fixed = FixedType(Enum);
+	return !Enum.Underlying.empty() ? Enum.Underlying : IntegerTypeName(Fixed.value_or(EIntegerType::Int64));
+}
+} // namespace
+
+// After "=": the value up to the next ',' or UMETA, converted to the fixed type
+// as the compiler converts it; one that does not fit is refused, as it is there.
+FIntegerConstant FHeaderParser::ExplicitEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
+														const std::vector<EIntegerType>& Types)
+{
+	const size_t Start = Pos;
+	while (!AtEnd() && !Peek().IsPunct(',') && !Peek().IsWord("UMETA"))
+	{
+		if (Peek().IsPunct('(') || Peek().IsPunct('{') || Peek().IsPunct('['))
+		{
+			SkipGroup();
+		}
+		else
+		{
+			++Pos;
+		}
+	}
+	if (Start == Pos)
+	{
+		Fail(Peek().Location(), "expected a value for enumerator '" + Enumerator.Name + "'");
+	}
+	FConstantError Error;
+	const FConstantLookup Lookup = [&](const std::string& Name, std::string& OutReason) {
+		return LookupEnumerator(Enum, Types, Name, OutReason);
+	};
+	const std::optional<FIntegerConstant> Value = EvaluateConstant(Tokens, Start, Pos, Lookup, Error);
+	if (!Value && Error.bTooDeep)
+	{
+		Fail(Error.Location, "the value of enumerator '" + Enumerator.Name + "' " + Error.Reason);
+	}
+	if (!Value)
+	{
+		Fail(Error.Location, "cannot evaluate the value '" + std::string(SourceText(Start, Pos)) + "' of enumerator '" +
+								 Enumerator.Name + "': " + Error.Reason);
+	}
+	// Without a fixed type the registry holds values as int64.
+	const EIntegerType Holder = FixedType(Enum).value_or(EIntegerType::Int64);
+	if (!Value->FitsIn(Holder))
+	{
+		Fail(Enumerator.Location, "value " + Value->ToString() + " of enumerator '" + Enumerator.Name +
+									  "' does not fit in '" + HoldingTypeName(Enum) + "'");
+	}
+	return FixedType(Enum) ? Value->ConvertedTo(Holder) : *Value;
+}
+
+// One more than the previous value, in its type; without a fixed type, in the
+// first type that holds it when that one does not.
+FIntegerConstant FHeaderParser::NextEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
+													const std::vector<EIntegerType>& Types)
+{
+	const std::optional<EIntegerType> Fixed = FixedType(Enum);
+	if (Enum.Enumerators.empty())
+	{
+		return FIntegerConstant{0, Fixed.value_or(EIntegerType::Int32)};
+	}
+	const FIntegerConstant Previous = MakeConstant(Enum.Enumerators.back().Value, Types.back());
+	if (Previous.IsNegative())
+	{
+		return MakeConstant(static_cast<int64_t>(Previous.Bits) + 1, Previous.Type);
+	}
+	const FIntegerConstant Next{Previous.Bits + 1, EIntegerType::UInt64};
+	if (Previous.Bits != ~uint64_t(0) && Next.FitsIn(Fixed.value_or(Previous.Type)))
+	{
+		return Next.ConvertedTo(Fixed.value_or(Previous.Type));
+	}
+	for (size_t Index = 0; !Fixed && Index < std::size(UnfixedTypes); ++Index)
+	{
+		if (Next.FitsIn(UnfixedTypes[Index]))
+		{
+			return Next.ConvertedTo(UnfixedTypes[Index]);
+		}
+	}
+	Fail(Enumerator.Location,
+		 "enumerator '" + Enumerator.Name + "' would follow the largest value of '" + HoldingTypeName(Enum) + "'");
+}
+
+// A name in an enumerator's value: one of this enumeration's enumerators
+// before it, or of an enumeration declared before it in this header.
+std::optional<FIntegerConstant> FHeaderParser::LookupEnumerator(const FEnumDecl& Enum, const std::vector<EIntegerType>& Types,
+																const std::string& Name, std::string& OutReason) const
+{
+	const size_t Separator = Name.rfind("::");
+	const std::string_view Last = Separator == std::string::npos ? std::string_view(Name) : std::string_view(Name).substr(Separator + 2);
+	const std::string_view Qualifier = Separator == std::string::npos ? std::string_view() : std::string_view(Name).substr(0, Separator);
+	const bool bOwn = Qualifier.empty() || Qualifier == Enum.Name ||
+					  (Enum.Form == EEnumForm::Namespaced && Qualifier == Enum.Name + "::" + Enum.InnerName);
+	// Most values refer to an enumerator shortly before them.
+	for (size_t Index = bOwn ? Enum.Enumerators.size() : 0; Index-- > 0;)
+	{
+		if (Enum.Enumerators[Index].Name == Last)
+		{
+			return MakeConstant(Enum.Enumerators[Index].Value, Types[Index]);
+		}
+	}
+	if (bOwn && !Qualifier.empty())
+	{
+		OutReason = "'" + Enum.Name + "' has no enumerator '" + std::string(Last) + "' before this one";
+		return std::nullopt;
+	}
+	const std::string_view EnumName = Qualifier.substr(0, Qualifier.find("::"));
+	for (const std::unique_ptr<FTypeDecl>& Type : Header.Types)
+	{
+		if (Type->Kind != ETypeKind::Enum)
+		{
+			continue;
+		}
+		const FEnumDecl& Other = static_cast<const FEnumDecl&>(*Type);
+		if (!Qualifier.empty() && Other.Name == EnumName)
+		{
+			return QualifiedEnumeratorConstant(Other, Qualifier, Last, OutReason);
+		}
+		// An unscoped enumeration's enumerators are names of the enclosing scope.
+		const FEnumerator* Found = Qualifier.empty() && Other.Form == EEnumForm::Regular ? FindEnumerator(Other, Last) : nullptr;
+		if (Found)
+		{
+			return EnumeratorConstant(Other, *Found);
+		}
+	}
+	OutReason = Qualifier.empty() ? "'" + Name + "' is no enumerator that HeaderTool knows (it evaluates no macro or constant)"
+								  : "'" + std::string(Qualifier) + "' is no enumeration declared before it in this header";
+	return std::nullopt;
 }

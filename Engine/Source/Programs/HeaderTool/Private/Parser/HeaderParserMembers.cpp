@@ -59,10 +59,12 @@ bool IsFunctionPrefixWord(const FToken& Token)
 // UPROPERTY(...) Type Name [: 1] [[Dim]] [= Init | {Init}];
 void FHeaderParser::ParseProperty(FBodyContext& Context)
 {
+	const size_t MacroIndex = Pos;
 	const FToken& Macro = Next();
 	FProperty Property;
 	Property.Location = Macro.Location();
 	Property.Access = Context.Access;
+	RefuseUndecided(MacroIndex, Pos);
 	ParseSpecifiers(Macro, Property.Specifiers, Property.Metadata);
 
 	const size_t End = FindStatementEnd();
@@ -70,6 +72,7 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	{
 		Fail(Macro.Location(), "expected ';' after the UPROPERTY declaration");
 	}
+	RefuseUndecided(MacroIndex, End + 1);
 	{
 		FLimitScope Scope(*this, End);
 		while (TryWord("mutable"))
@@ -108,7 +111,7 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 		if (TryPunct('='))
 		{
 			Property.bHasInitializer = true;
-			Pos = Limit;
+			SkipInitializer();
 		}
 		else if (Peek().IsPunct('{'))
 		{
@@ -128,13 +131,45 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	(Context.Class ? Context.Class->Properties : Context.Struct->Properties).push_back(std::move(Property));
 }
 
+// After "= ": up to the end of the declaration or to a ',' that starts another
+// declarator ("= 1, B = 2"), which a comma inside template arguments never does.
+void FHeaderParser::SkipInitializer()
+{
+	while (!AtEnd())
+	{
+		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
+		{
+			SkipGroup();
+			continue;
+		}
+		if (Peek().IsPunct(','))
+		{
+			size_t Index = Pos + 1;
+			while (Peek(Index - Pos).IsPunct('*') || Peek(Index - Pos).IsPunct('&'))
+			{
+				++Index;
+			}
+			const FToken& After = Peek(Index + 1 - Pos);
+			if (Peek(Index - Pos).IsIdentifier() &&
+				(After.Kind == ETokenKind::End || After.IsPunct('=') || After.IsPunct(',') || After.IsPunct('[') ||
+				 After.IsPunct('{') || After.IsPunct(':')))
+			{
+				return;
+			}
+		}
+		++Pos;
+	}
+}
+
 // UFUNCTION(...) [static|virtual|API] Return Name(Params) [const] [override|final] [= 0] (; | {body} | PURE_VIRTUAL(...))
 void FHeaderParser::ParseFunction(FBodyContext& Context)
 {
+	const size_t MacroIndex = Pos;
 	const FToken& Macro = Next();
 	FFunction Function;
 	Function.Location = Macro.Location();
 	Function.Access = Context.Access;
+	RefuseUndecided(MacroIndex, Pos);
 	ParseSpecifiers(Macro, Function.Specifiers, Function.Metadata);
 
 	FProperty Return;
@@ -151,6 +186,7 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 	{
 		Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'");
 	}
+	RefuseUndecided(MacroIndex, ParamsClose + 1);
 	Function.Params.reserve(CountCommas(Pos, ParamsClose) + 1);
 	{
 		FLimitScope Scope(*this, ParamsClose);
@@ -333,6 +369,8 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 // [UDELEGATE(...)] DECLARE_DYNAMIC_...(Name, Type1, Name1, ...);
 void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 {
+	const size_t Start = Pos;
+	RefuseUndecided(Start, Start + 1);
 	auto Delegate = std::make_unique<FDelegateDecl>();
 	Delegate->Header = &Header;
 	Delegate->Module = Header.Module;
@@ -371,6 +409,7 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 		Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true);
 	}
 	Delegate->MacroEndLine = Tokens[Close].Line;
+	RefuseUndecided(Start, Close + 1);
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;

@@ -16,9 +16,9 @@ bool IsDeclarationMacro(const FToken& Token)
 }
 } // namespace
 
-void ParseHeader(FHeader& Header, const std::vector<FToken>& Tokens, FDiagnostics& Diagnostics)
+void ParseHeader(FHeader& Header, const FLexResult& Lexed, FDiagnostics& Diagnostics)
 {
-	FHeaderParser(Header, Tokens, Diagnostics).Parse();
+	FHeaderParser(Header, Lexed, Diagnostics).Parse();
 }
 
 void FHeaderParser::Parse()
@@ -251,11 +251,14 @@ template <typename TDecl, typename FReadHead>
 std::unique_ptr<TDecl> FHeaderParser::ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead)
 {
 	auto Decl = NewDecl<TDecl>(Macro);
+	const size_t MacroIndex = static_cast<size_t>(&Macro - Tokens.data());
 	try
 	{
+		RefuseUndecided(MacroIndex, MacroIndex + 1);
 		ParseSpecifiers(Macro, Decl->Specifiers, Decl->Metadata);
 		ReadHead(*Decl);
 		OutClose = OpenBody(Macro, Decl->Name);
+		RefuseUndecided(MacroIndex, Pos + 1);
 	}
 	catch (const FParseAbort& Abort)
 	{
@@ -412,13 +415,22 @@ void FHeaderParser::ParsePlainClass()
 		return;
 	}
 	Header.PlainClasses.emplace_back(NameToken.Text);
+	ReportReflectionInPlainBody(NameToken, Open, Close);
+	Pos = Close + 1;
+}
+
+// Nothing in the body of a class without a reflection macro is registered:
+// the first reflection macro in it is reported rather than dropped.
+void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close)
+{
 	for (size_t Inner = Open + 1; Inner < Close; ++Inner)
 	{
 		const FToken& Token = Tokens[Inner];
-		if (Token.IsWord("GENERATED_BODY") || Token.IsWord("UPROPERTY") || Token.IsWord("UFUNCTION"))
+		const bool bMember = Token.IsWord("GENERATED_BODY") || Token.IsWord("UPROPERTY") || Token.IsWord("UFUNCTION");
+		if (bMember || IsDeclarationMacro(Token))
 		{
 			const std::string Name(NameToken.Text);
-			if (IsNativeInterfaceName(Name))
+			if (bMember && IsNativeInterfaceName(Name))
 			{
 				Error(NameToken.Location(),
 					  "interface class '" + Name + "' has no matching UINTERFACE 'U" + Name.substr(1) + "'");
@@ -428,10 +440,33 @@ void FHeaderParser::ParsePlainClass()
 				Error(Token.Location(), std::string(Token.Text) + " in '" + Name +
 											"', which is not declared with UCLASS, USTRUCT or UINTERFACE");
 			}
-			break;
+			return;
 		}
 	}
-	Pos = Close + 1;
+}
+
+// At "class" or "struct" in a reflected body: a nested type is not reflected.
+void FHeaderParser::CheckNestedPlainType()
+{
+	size_t Index = Pos + 1;
+	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier())
+	{
+		++Index;
+	}
+	if (Index >= Limit || !Tokens[Index].IsIdentifier())
+	{
+		return;
+	}
+	size_t Open = Index + 1;
+	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('('))
+	{
+		++Open;
+	}
+	const size_t Close = Open < Limit && Tokens[Open].IsPunct('{') ? FindClosing(Open) : NotFound;
+	if (Close != NotFound)
+	{
+		ReportReflectionInPlainBody(Tokens[Index], Open, Close);
+	}
 }
 
 // The I-side of an interface: its functions belong to the UINTERFACE declaration.
@@ -585,6 +620,7 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else if (Word == "GENERATED_BODY")
 	{
+		RefuseUndecided(Pos, Pos + 1);
 		if (*Context.GeneratedBodyLine != 0)
 		{
 			Fail(Token.Location(), "second GENERATED_BODY() in '" + std::string(Context.OwnerName) + "' (the first is on line " +
@@ -630,6 +666,10 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else
 	{
+		if (Word == "class" || Word == "struct")
+		{
+			CheckNestedPlainType();
+		}
 		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}

@@ -1,5 +1,8 @@
 #include "Lexer.h"
 
+#include "Condition.h"
+
+#include <algorithm>
 #include <array>
 
 namespace
@@ -36,6 +39,7 @@ public:
 	{
 		Result.Tokens.clear();
 		Result.Error.reset();
+		Result.UndecidedBranches.clear();
 	}
 
 	void Run()
@@ -52,6 +56,11 @@ public:
 		{
 			LexNext();
 		}
+		if (!Groups.empty() && !Result.Error)
+		{
+			const FGroup& Group = Groups.back();
+			Fail(Group.Start, Group.Line, Group.LineStart, "unterminated #" + std::string(Group.Name) + ": missing #endif");
+		}
 		Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
 	}
 
@@ -64,6 +73,27 @@ private:
 	bool bAtLineStart = true;
 	FLexResult& Result;
 
+	// Open conditional groups, innermost last.
+	enum class EGroupState : uint8_t
+	{
+		Open,	 // every branch so far is false
+		Unknown, // one so far may be taken
+		Done,	 // one so far is taken
+	};
+	struct FGroup
+	{
+		std::string_view Name; // of the directive that opened it
+		size_t Start;
+		uint32_t Line;
+		size_t LineStart;
+		EGroupState State = EGroupState::Open;
+		bool bElse = false;
+		uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
+	};
+	std::vector<FGroup> Groups;
+	uint32_t Undecided = 0; // what new tokens are marked with
+	bool bConditionSeen = false;
+
 	uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
 	char At(size_t Index) const { return Index < Size ? Text[Index] : '\0'; }
 
@@ -74,9 +104,9 @@ private:
 		bAtLineStart = true;
 	}
 
-	void Fail(size_t Start, uint32_t StartLine, size_t StartLineStart, const char* Message)
+	void Fail(size_t Start, uint32_t StartLine, size_t StartLineStart, std::string Message)
 	{
-		Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Message};
+		Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, std::move(Message)};
 	}
 
 	// A backslash-newline splices lines; returns the characters it spans, or 0.
@@ -138,15 +168,7 @@ private:
 		}
 		if (Char == '#' && bAtLineStart)
 		{
-			const bool bIfZero = DirectiveName(Pos) == "if" && IsZeroCondition(Pos);
-			const size_t Start = Pos;
-			const uint32_t StartLine = Line;
-			const size_t StartLineStart = LineStart;
-			SkipDirective();
-			if (bIfZero)
-			{
-				SkipDisabledGroup(Start, StartLine, StartLineStart);
-			}
+			Directive();
 			return true;
 		}
 		return false;
@@ -201,7 +223,7 @@ private:
 			++Pos;
 		}
 		Result.Tokens.push_back(
-			{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind});
+			{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind, Undecided});
 	}
 
 	// Up to the line break that ends the comment: one that a backslash before
@@ -313,31 +335,141 @@ private:
 		return Text.substr(First, Index - First);
 	}
 
-	// "#if 0", with nothing but blanks or a comment after the 0.
-	bool IsZeroCondition(size_t Hash) const
+	// Conditional directives choose what is read; other directives are not interpreted.
+	void Directive()
 	{
-		size_t Index = Text.find("if", Hash) + 2;
+		const size_t Start = Pos;
+		const uint32_t StartLine = Line;
+		const size_t StartLineStart = LineStart;
+		const std::string_view Name = DirectiveName(Pos);
+		const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
+		SkipDirective();
+		const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
+		if (Result.Error || !(bOpens || Name == "elif" || Name == "else" || Name == "endif"))
+		{
+			return;
+		}
+		const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
+		if (bOpens)
+		{
+			const ECondition Value = Name == "if"										 ? EvaluateCondition(Condition)
+									 : Name == "ifndef" && IsIncludeGuard(Condition) ? ECondition::True
+																					 : ECondition::Unknown;
+			bConditionSeen = true;
+			Groups.push_back({Name, Start, StartLine, StartLineStart});
+			EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+			return;
+		}
+		if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
+		{
+			Fail(Start, StartLine, StartLineStart, "#" + std::string(Name) + (Groups.empty() ? " without #if" : " after #else"));
+			return;
+		}
+		Groups.back().Undecided = 0;
+		if (Name == "endif")
+		{
+			Groups.pop_back();
+			Undecided = InnermostUndecided();
+			return;
+		}
+		Groups.back().bElse = Name == "else";
+		const ECondition Value = Groups.back().State == EGroupState::Done ? ECondition::False
+								 : Name == "else"						   ? ECondition::True
+																		   : EvaluateCondition(Condition);
+		EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+	}
+
+	uint32_t InnermostUndecided() const
+	{
+		for (size_t Index = Groups.size(); Index-- > 0;)
+		{
+			if (Groups[Index].Undecided != 0)
+			{
+				return Groups[Index].Undecided;
+			}
+		}
+		return 0;
+	}
+
+	// Reads the branch, steps over it, or reads it marked as undecided. A
+	// branch after a taken one comes with a false condition.
+	void EnterBranch(ECondition Value, size_t Start, uint32_t StartLine, size_t StartLineStart, std::string_view Name,
+					 std::string_view Condition)
+	{
+		FGroup& Group = Groups.back();
+		const bool bSkip = Value == ECondition::False;
+		const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
+		if (!bSkip)
+		{
+			Group.State = Value == ECondition::True ? EGroupState::Done : EGroupState::Unknown;
+		}
+		if (bUndecided)
+		{
+			Result.UndecidedBranches.push_back(
+				{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, DirectiveText(Name, Condition)});
+			Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
+		}
+		Undecided = InnermostUndecided();
+		if (bSkip)
+		{
+			SkipDisabledGroup();
+		}
+	}
+
+	// "#if X" as written, without a trailing comment.
+	static std::string DirectiveText(std::string_view Name, std::string_view Condition)
+	{
+		Condition = Condition.substr(0, std::min(Condition.find("//"), Condition.find("/*")));
+		while (!Condition.empty() && (IsBlank(Condition.front()) || Condition.front() == '\\'))
+		{
+			Condition.remove_prefix(1);
+		}
+		while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n' || Condition.back() == '\\'))
+		{
+			Condition.remove_suffix(1);
+		}
+		return "#" + std::string(Name) + (Condition.empty() ? "" : " ") + std::string(Condition);
+	}
+
+	// "#ifndef X" before anything but comments, with "#define X" on the next
+	// line: an include guard, which the first inclusion of a header passes.
+	bool IsIncludeGuard(std::string_view Condition) const
+	{
+		while (!Condition.empty() && IsBlank(Condition.front()))
+		{
+			Condition.remove_prefix(1);
+		}
+		size_t Length = 0;
+		while (Length < Condition.size() && IsIdentifierChar(Condition[Length]))
+		{
+			++Length;
+		}
+		const std::string_view Guard = Condition.substr(0, Length);
+		if (bConditionSeen || !Result.Tokens.empty() || Guard.empty())
+		{
+			return false;
+		}
+		size_t Index = Pos;
+		while (Index < Size && (IsBlank(Text[Index]) || Text[Index] == '\n'))
+		{
+			++Index;
+		}
+		if (At(Index) != '#' || DirectiveName(Index) != "define")
+		{
+			return false;
+		}
+		Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
 		while (At(Index) == ' ' || At(Index) == '\t')
 		{
 			++Index;
 		}
-		if (At(Index) != '0')
-		{
-			return false;
-		}
-		++Index;
-		while (At(Index) == ' ' || At(Index) == '\t' || At(Index) == '\r')
-		{
-			++Index;
-		}
-		return Index >= Size || At(Index) == '\n' || (At(Index) == '/' && (At(Index + 1) == '/' || At(Index + 1) == '*'));
+		return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
 	}
 
-	// After "#if 0": steps over the lines that the compiler never sees, up to
-	// the "#else", "#elif" or "#endif" that ends them. Nothing in them is read,
-	// as the compiler reads nothing there; "#elif" conditions are not
-	// evaluated, so what follows one is read as any other code.
-	void SkipDisabledGroup(size_t Start, uint32_t StartLine, size_t StartLineStart)
+	// Steps over the lines of a branch that the compiler does not read, up to
+	// the "#elif", "#else" or "#endif" that ends it, which is left to be read.
+	// Nothing in them is read, as the compiler reads nothing there.
+	void SkipDisabledGroup()
 	{
 		size_t Depth = 0;
 		while (Pos < Size && !Result.Error)
@@ -362,18 +494,18 @@ private:
 			else if (Char == '#' && bAtLineStart)
 			{
 				const std::string_view Name = DirectiveName(Pos);
+				if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif"))
+				{
+					return;
+				}
 				SkipDirective();
 				if (Name == "if" || Name == "ifdef" || Name == "ifndef")
 				{
 					++Depth;
 				}
-				else if (Name == "endif" && Depth > 0)
+				else if (Name == "endif")
 				{
 					--Depth;
-				}
-				else if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif"))
-				{
-					return;
 				}
 			}
 			else
@@ -381,10 +513,6 @@ private:
 				bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
 				++Pos;
 			}
-		}
-		if (!Result.Error)
-		{
-			Fail(Start, StartLine, StartLineStart, "unterminated #if 0: missing #endif");
 		}
 	}
 

@@ -24,6 +24,9 @@ struct FToken
 	uint32_t Line = 0;
 	uint32_t Column = 0;
 	ETokenKind Kind = ETokenKind::End;
+	// Inside a conditional branch that HeaderTool cannot decide: one more than
+	// the index of the innermost such branch in FLexResult::UndecidedBranches.
+	uint32_t Undecided = 0;
 
 	bool IsWord(std::string_view Word) const { return Kind == ETokenKind::Identifier && Text == Word; }
 	bool IsPunct(char Char) const { return Kind == ETokenKind::Punct && Text.size() == 1 && Text[0] == Char; }
@@ -38,14 +41,25 @@ struct FLexError
 	std::string Message;
 };
 
+// A branch of a conditional group that the compiler may or may not read.
+struct FUndecidedBranch
+{
+	FSourceLocation Location; // of its directive
+	std::string Directive;	  // "#if WITH_EDITOR", "#else"
+};
+
 struct FLexResult
 {
 	// Always ends with an End token placed at the end of the text.
 	std::vector<FToken> Tokens;
 	std::optional<FLexError> Error;
+	std::vector<FUndecidedBranch> UndecidedBranches;
 };
 
 // Comments and preprocessor lines are dropped; everything else becomes tokens.
+// Of a conditional group, the branch that the compiler takes is read where
+// the conditions decide it (see EvaluateCondition); where they do not, every
+// branch is read and its tokens are marked.
 // Punctuation is one character per token except "::", so that ">>" closing two
 // template argument lists needs no splitting.
 FLexResult LexHeader(std::string_view Text);

@@ -6,4 +6,4 @@
 // Reads one header's reflected declarations into Header.Types. A restricted
 // token parser: it understands the reflection macros and the heads and members
 // they annotate, and steps over all other code by balancing brackets.
-void ParseHeader(FHeader& Header, const std::vector<FToken>& Tokens, FDiagnostics& Diagnostics);
+void ParseHeader(FHeader& Header, const FLexResult& Lexed, FDiagnostics& Diagnostics);

@@ -128,27 +128,26 @@ bool DecodeEscape(std::string_view Body, size_t& Index, bool bWide, std::string&
 }
 } // namespace
 
-std::optional<std::string> DecodeStringLiteral(std::string_view Literal, std::string& OutError)
+std::string_view EncodingPrefix(std::string_view Literal)
 {
-	const size_t Open = Literal.find('"');
-	if (Open == std::string_view::npos || Literal.size() < Open + 2)
-	{
-		return std::string(Literal);
-	}
-	const std::string_view Prefix = Literal.substr(0, Open);
+	std::string_view Prefix = Literal.substr(0, Literal.find_first_of("\"'"));
 	if (Prefix.ends_with('R'))
 	{
-		const size_t Paren = Literal.find('(', Open);
-		const size_t CloseParen = Literal.rfind(')');
-		return std::string(Literal.substr(Paren + 1, CloseParen - Paren - 1));
+		Prefix.remove_suffix(1);
 	}
-	const std::string_view Quoted = Literal.substr(Open + 1, Literal.size() - Open - 2);
+	return Prefix;
+}
+
+namespace
+{
+// Between the quotes of a literal that is not raw.
+std::optional<std::string> DecodeQuoted(std::string_view Quoted, bool bWide, std::string& OutError)
+{
 	// Most literals hold no backslash, so neither a splice nor an escape.
 	if (Quoted.find('\\') == std::string_view::npos)
 	{
 		return std::string(Quoted);
 	}
-	const bool bWide = Prefix == "L" || Prefix == "u" || Prefix == "U";
 	const std::string Body = WithoutLineSplices(Quoted);
 	std::string Text;
 	Text.reserve(Body.size());
@@ -162,6 +161,46 @@ std::optional<std::string> DecodeStringLiteral(std::string_view Literal, std::st
 		{
 			return std::nullopt;
 		}
+	}
+	return Text;
+}
+
+bool IsWidePrefix(std::string_view Prefix) { return Prefix == "L" || Prefix == "u" || Prefix == "U"; }
+} // namespace
+
+std::optional<std::string> DecodeStringLiteral(std::string_view Literal, std::string& OutError, bool bWide)
+{
+	const size_t Open = Literal.find('"');
+	if (Open == std::string_view::npos || Literal.size() < Open + 2)
+	{
+		return std::string(Literal);
+	}
+	if (Literal.substr(0, Open).ends_with('R'))
+	{
+		const size_t Paren = Literal.find('(', Open);
+		const size_t CloseParen = Literal.rfind(')');
+		return std::string(Literal.substr(Paren + 1, CloseParen - Paren - 1));
+	}
+	const std::string_view Quoted = Literal.substr(Open + 1, Literal.size() - Open - 2);
+	return DecodeQuoted(Quoted, bWide || IsWidePrefix(EncodingPrefix(Literal)), OutError);
+}
+
+std::optional<std::string> DecodeCharacterLiteral(std::string_view Literal, std::string& OutError)
+{
+	const size_t Open = Literal.find('\'');
+	const bool bWide = IsWidePrefix(EncodingPrefix(Literal));
+	std::optional<std::string> Text = DecodeQuoted(Literal.substr(Open + 1, Literal.size() - Open - 2), bWide, OutError);
+	if (!Text)
+	{
+		return std::nullopt;
+	}
+	// A wide literal's character takes several bytes of UTF-8; a narrow one's one byte.
+	const size_t Characters = bWide ? std::count_if(Text->begin(), Text->end(), [](char Char) { return (Char & 0xC0) != 0x80; })
+									: Text->size();
+	if (Characters != 1)
+	{
+		OutError = Characters == 0 ? "empty character literal" : "character literal " + std::string(Literal) + " holds more than one character";
+		return std::nullopt;
 	}
 	return Text;
 }

@@ -1,8 +1,7 @@
 #include "TypeResolver.h"
 
+#include "EnumConstants.h"
 #include "PropertyRules.h"
-
-#include <cctype>
 
 namespace
 {
@@ -45,13 +44,14 @@ bool IsTemplateName(std::string_view Name)
 		   Name == "TEnumAsByte";
 }
 
-std::optional<int64_t> IntegerLiteral(std::string_view Text)
+// The registry holds a fixed array's dimension in 16 bits.
+constexpr uint64_t MaxArrayDim = 65535;
+
+// A token of the dimension's text, relexed on its own, where it is in the header.
+FSourceLocation InHeader(FSourceLocation Base, FSourceLocation Relative)
 {
-	if (Text.empty() || Text.size() > 18 || Text.find_first_not_of("0123456789") != std::string_view::npos)
-	{
-		return std::nullopt;
-	}
-	return std::stoll(std::string(Text));
+	return Relative.Line == 1 ? FSourceLocation{Base.Line, Base.Column + Relative.Column - 1}
+							  : FSourceLocation{Base.Line + Relative.Line - 1, Relative.Column};
 }
 } // namespace
 
@@ -140,46 +140,49 @@ void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner,
 	}
 }
 
+// What the compiler takes as the number of elements, which the registry must
+// agree with: literals of every base, enumerators, casts and arithmetic.
 void FTypeResolver::ResolveArrayDim(FProperty& Property)
 {
-	const std::string& Text = Property.ArrayDimText;
-	Property.ArrayDim = IntegerLiteral(Text);
-	const size_t Separator = Text.rfind("::");
-	if (!Property.ArrayDim && Separator != std::string::npos)
+	Property.ArrayDim.reset();
+	const FLexResult Lexed = LexHeader(Property.ArrayDimText);
+	const std::string Subject = "the dimension '" + Property.ArrayDimText + "' of '" + Property.Name + "'";
+	if (Lexed.Error || Lexed.Tokens.size() < 2)
 	{
-		// The qualified name around the last "::", also inside a cast: "EFoo::Count",
-		// or "EFoo::Type::Count" for a namespaced enum.
-		const auto IsNameChar = [](char Char) {
-			return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_' || Char == ':';
-		};
-		size_t Start = Separator;
-		size_t End = Separator + 2;
-		while (Start > 0 && IsNameChar(Text[Start - 1]))
-		{
-			--Start;
-		}
-		while (End < Text.size() && IsNameChar(Text[End]))
-		{
-			++End;
-		}
-		const std::string Qualified = Text.substr(Start, End - Start);
-		const std::string EnumName = Qualified.substr(0, Qualified.find("::"));
-		const std::string Enumerator = Qualified.substr(Qualified.rfind("::") + 2);
-		const FTypeDecl* Decl = Symbols.Find(EnumName);
-		if (Decl && Decl->Kind == ETypeKind::Enum)
-		{
-			for (const FEnumerator& Entry : static_cast<const FEnumDecl*>(Decl)->Enumerators)
-			{
-				if (Entry.Name == Enumerator)
-				{
-					Property.ArrayDim = Entry.Value;
-				}
-			}
-		}
+		Error(Property.ArrayDimLocation, "cannot evaluate " + Subject);
+		return;
 	}
-	if (Property.ArrayDim && *Property.ArrayDim <= 0)
+	const FConstantLookup Lookup = [this](const std::string& Name, std::string& OutReason) -> std::optional<FIntegerConstant> {
+		const size_t Separator = Name.rfind("::");
+		const std::string Qualifier = Separator == std::string::npos ? std::string() : Name.substr(0, Separator);
+		const FTypeDecl* Decl = Qualifier.empty() ? nullptr : Symbols.Find(Qualifier.substr(0, Qualifier.find("::")));
+		if (!Decl || Decl->Kind != ETypeKind::Enum)
+		{
+			OutReason = "'" + Name + "' is no enumerator that HeaderTool knows (it evaluates no macro or constant)";
+			return std::nullopt;
+		}
+		return QualifiedEnumeratorConstant(static_cast<const FEnumDecl&>(*Decl), Qualifier, Name.substr(Separator + 2), OutReason);
+	};
+	FConstantError Failure;
+	const std::optional<FIntegerConstant> Value = EvaluateConstant(Lexed.Tokens, 0, Lexed.Tokens.size() - 1, Lookup, Failure);
+	const FSourceLocation At = InHeader(Property.ArrayDimLocation, Failure.Location);
+	if (!Value)
+	{
+		Error(At, Failure.bTooDeep ? "the dimension of '" + Property.Name + "' " + Failure.Reason
+								   : "cannot evaluate " + Subject + ": " + Failure.Reason);
+	}
+	else if (Value->IsNegative() || Value->Bits == 0)
 	{
 		Error(Property.ArrayDimLocation, "the dimension of '" + Property.Name + "' must be positive");
+	}
+	else if (Value->Bits > MaxArrayDim)
+	{
+		Error(Property.ArrayDimLocation, "the dimension " + Value->ToString() + " of '" + Property.Name +
+											 "' is more than the registry holds (" + std::to_string(MaxArrayDim) + ")");
+	}
+	else
+	{
+		Property.ArrayDim = static_cast<int64_t>(Value->Bits);
 	}
 }
 

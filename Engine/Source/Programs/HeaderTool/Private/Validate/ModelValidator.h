@@ -12,11 +12,17 @@ private:
 	const FModuleModel& Model;
 	FDiagnostics& Diagnostics;
 	const FTypeDecl* Owner = nullptr;
-	std::vector<std::string_view> SeenNames; // of the members or enumerators being checked
+	struct FSeenName
+	{
+		std::string_view Name;
+		FSourceLocation Location;
+		size_t Order;
+	};
+	std::vector<FSeenName> SeenNames; // of the members or enumerators being checked
 
 	void Error(FSourceLocation Location, std::string Message);
-	// Notes the name; whether it was noted before since the list was cleared.
-	bool SeenBefore(std::string_view Name);
+	// Reports each of SeenNames that an earlier one repeats, then clears them.
+	void ReportDuplicates(std::string_view What);
 
 	// Validator.cpp
 	void CheckClass(const FClassDecl& Class);

@@ -1,27 +1,7 @@
 #include "ModelValidator.h"
 
 #include <algorithm>
-#include <limits>
 
-namespace
-{
-struct FIntegerRange
-{
-	std::string_view Type;
-	int64_t Min;
-	uint64_t Max;
-};
-
-constexpr FIntegerRange UnderlyingRanges[] = {
-	{"uint8", 0, 255},
-	{"int8", -128, 127},
-	{"uint16", 0, 65535},
-	{"int16", -32768, 32767},
-	{"uint32", 0, 4294967295u},
-	{"int32", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
-	{"int64", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()},
-};
-} // namespace
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
@@ -89,32 +69,36 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 	}
 }
 
-// A type has few members: a list searched from end to end does.
-bool FModelValidator::SeenBefore(std::string_view Name)
+// Sorted rather than compared pairwise: a generated header may give one type
+// a hundred thousand members.
+void FModelValidator::ReportDuplicates(std::string_view What)
 {
-	if (std::find(SeenNames.begin(), SeenNames.end(), Name) != SeenNames.end()) return true;
-	SeenNames.push_back(Name);
-	return false;
+	std::sort(SeenNames.begin(), SeenNames.end(), [](const FSeenName& A, const FSeenName& B) {
+		return A.Name != B.Name ? A.Name < B.Name : A.Order < B.Order;
+	});
+	for (size_t Index = 1; Index < SeenNames.size(); ++Index)
+	{
+		if (SeenNames[Index].Name == SeenNames[Index - 1].Name)
+		{
+			Error(SeenNames[Index].Location, "duplicate " + std::string(What) + " '" + std::string(SeenNames[Index].Name) +
+												 "' in '" + Owner->Name + "'");
+		}
+	}
+	SeenNames.clear();
 }
 
 void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions)
 {
-	SeenNames.clear();
 	for (const FProperty& Property : Properties)
 	{
-		if (SeenBefore(Property.Name))
-		{
-			Error(Property.Location, "duplicate member '" + Property.Name + "' in '" + Owner->Name + "'");
-		}
+		SeenNames.push_back({Property.Name, Property.Location, SeenNames.size()});
 	}
 	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index)
 	{
 		const FFunction& Function = (*Functions)[Index];
-		if (SeenBefore(Function.Name))
-		{
-			Error(Function.Location, "duplicate member '" + Function.Name + "' in '" + Owner->Name + "'");
-		}
+		SeenNames.push_back({Function.Name, Function.Location, SeenNames.size()});
 	}
+	ReportDuplicates("member");
 }
 
 void FModelValidator::CheckClass(const FClassDecl& Class)
@@ -167,24 +151,9 @@ void FModelValidator::CheckStruct(const FStructDecl& Struct)
 void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 {
 	CheckPrefix(Enum, "E", "enum");
-	const FIntegerRange* Range = nullptr;
-	for (const FIntegerRange& Candidate : UnderlyingRanges)
-	{
-		Range = Candidate.Type == Enum.Underlying ? &Candidate : Range;
-	}
-	SeenNames.clear();
 	for (const FEnumerator& Enumerator : Enum.Enumerators)
 	{
-		if (SeenBefore(Enumerator.Name))
-		{
-			Error(Enumerator.Location, "duplicate enumerator '" + Enumerator.Name + "' in '" + Enum.Name + "'");
-		}
-		const bool bFits = !Range || (Enumerator.Value >= Range->Min && (Enumerator.Value < 0 ||
-																		 static_cast<uint64_t>(Enumerator.Value) <= Range->Max));
-		if (!bFits)
-		{
-			Error(Enumerator.Location, "value " + std::to_string(Enumerator.Value) + " of enumerator '" + Enumerator.Name +
-										   "' does not fit in '" + Enum.Underlying + "'");
-		}
+		SeenNames.push_back({Enumerator.Name, Enumerator.Location, SeenNames.size()});
 	}
+	ReportDuplicates("enumerator");
 }

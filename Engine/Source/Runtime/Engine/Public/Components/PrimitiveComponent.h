@@ -8,4 +8,7 @@ UCLASS(Abstract, HideCategories = (VirtualTexture), ShowCategories = (Trigger, P
 class ENGINE_API UPrimitiveComponent : public USceneComponent
 {
 	GENERATED_BODY()
+
+public:
+	UPrimitiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

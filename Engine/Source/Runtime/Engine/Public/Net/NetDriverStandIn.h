@@ -39,6 +39,10 @@ public:
 	const TArray<FName>& GetRejectedCalls() const { return RejectedCalls; }
 	// The server's calls that reached this client, by function name, in the order run.
 	const TArray<FName>& GetReceivedCalls() const { return ReceivedCalls; }
+	// The calls of this client that the server ran, by function name, in the order run.
+	const TArray<FName>& GetCallsRunOnServer() const { return CallsRunOnServer; }
+	// The notifications that updates ran on this client's objects, by function name, in the order run.
+	const TArray<FName>& GetNotifications() const { return Notifications; }
 
 private:
 	friend class FNetDriverStandIn;
@@ -61,6 +65,8 @@ private:
 	bool bLosesUnreliableCalls = false;
 	TArray<FName> RejectedCalls;
 	TArray<FName> ReceivedCalls;
+	TArray<FName> CallsRunOnServer;
+	TArray<FName> Notifications;
 	TMap<const UObject*, FReplicatedObject> ServerToClient;
 	TMap<const UObject*, const UObject*> ClientToServer;
 };
@@ -106,7 +112,7 @@ private:
 	void SendProperties(FNetConnectionStandIn& Connection, FNetConnectionStandIn::FReplicatedObject& Replicated,
 		TArray<FPendingNotify>& OutNotifies);
 	void ForgetDestroyedObjects(FNetConnectionStandIn& Connection);
-	static void CallNotification(const FPendingNotify& Notify);
+	static bool CallNotification(const FPendingNotify& Notify);
 
 	UWorld* ServerWorld = nullptr;
 	TArray<std::unique_ptr<FNetConnectionStandIn>> Clients;

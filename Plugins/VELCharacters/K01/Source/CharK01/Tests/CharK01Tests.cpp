@@ -284,9 +284,9 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 
 	UClass* Killer = Types().Class("BearTrapKillerComponent");
 	const std::vector<FExpectedParam> Trapped = {{"trapToDisarm", "ABearTrap*", InParam}};
-	ExpectFunction(Killer, {"Multicast_DisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Native | FUNC_Event | FUNC_Private |
+	ExpectFunction(Killer, {"Multicast_DisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_Private |
 			FUNC_BlueprintCallable, Trapped});
-	ExpectFunction(Killer, {"Server_TryDisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetServer | FUNC_Native | FUNC_Event | FUNC_Public |
+	ExpectFunction(Killer, {"Server_TryDisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetServer | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_Public |
 			FUNC_BlueprintCallable, Trapped});
 	EXPECT_EQ(FunctionNames(Killer).Num(), 2);
 }

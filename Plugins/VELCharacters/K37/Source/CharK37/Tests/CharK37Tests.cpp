@@ -32,7 +32,7 @@ namespace
 	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure;
 	constexpr EFunctionFlags Cosmetic = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Native | FUNC_Event | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_BlueprintCallable;
 
 	// The classes that the module keeps to itself but for their constructor and registration.
 	const char* const Unexported[] = {"UK37CheatComponent", "AK37Power", "UK37AnimInstance", "AK37SurvivorCosmeticHelperActor",
@@ -480,8 +480,8 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 {
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
 	const FExpectedParam Player{"player", "AVELPlayer*", InParam};
-	// A pointer to a constant player: the pointee's constness is the native side's.
-	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", InParam};
+	// A pointer to a constant player is a const parameter.
+	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", ConstParam};
 	const std::vector<FExpectedParam> Overlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
 		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam},
 		{"sweepResult", "FHitResult", ConstRefParam}};

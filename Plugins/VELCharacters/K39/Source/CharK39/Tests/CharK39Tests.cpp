@@ -35,7 +35,7 @@ namespace
 	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
 	const char* const EmptyTags = R"({"GameplayTags":[]})";
@@ -333,7 +333,7 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 	UClass* Utilities = ClassNamed("K39Utilities");
 	EXPECT_EQ(Utilities->ChildProperties, nullptr);
 	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", Native | FUNC_BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-		{{"survivor", "ASurvivor*", InParam}, {"killer", "AKiller*", InParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
+		{{"survivor", "ASurvivor*", ConstParam}, {"killer", "AKiller*", ConstParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
 			{"ReturnValue", "bool", ReturnParam}}}});
 	EXPECT_TRUE(FunctionOf(Utilities, "IsSurvivorAbleToBeAffectedByPower")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
@@ -476,7 +476,7 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 	UActorComponent* OnOwner = Owner.GetClientObject(OnServer);
 	ASSERT_TRUE(OnOwner);
 
-	// The client's calls run on the server, validated by nothing; the bodies keep nothing.
+	// The client's calls run on the server, validated by nothing and reliable on a lossy link; the bodies keep nothing.
 	UClass* Ability = ClassNamed("K39TentacleSwingAbility");
 	for (const char* Call : {"Server_CacheSwingData", "Server_SetHasHitCollision"})
 	{
@@ -485,6 +485,7 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 		EXPECT_EQ(CallspaceOf(OnOwner, Call), FunctionCallspace::Remote);
 		EXPECT_EQ(CallspaceOf(OnServer, Call), FunctionCallspace::Local);
 	}
+	Owner.SetLosesUnreliableCalls(true);
 	FParameterRecord Cache(FunctionOf(Ability, "Server_CacheSwingData"));
 	UScriptStruct* SwingData = Types().Struct("K39TentacleSwingData");
 	ValueOf<FVector>(SwingData, StructIn(Cache.GetFunction(), Cache.Get(), "swingData"), "Destination") = FVector(100.0, 0.0, 0.0);
@@ -494,9 +495,8 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 	Hit.Param<bool>("hasHitCollision") = true;
 	Hit.Param<UObject*>("hitActor") = Owner.GetClientObject(Survivor);
 	Hit.Call(OnOwner);
-	Owner.SetLosesUnreliableCalls(true);
 	Net.Tick();
-	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	EXPECT_EQ(Owner.GetCallsRunOnServer(), (TArray<FName>{"Server_CacheSwingData", "Server_SetHasHitCollision"}));
 	ExpectValues(OnServer, {{"_cachedTentacleSwingResult", R"("NoResult")"}, {"_cachedTentacleSwingData", ValueText(Ability->GetDefaultObject(),
 		"_cachedTentacleSwingData").c_str()}});
 
@@ -1197,17 +1197,19 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 		EXPECT_EQ(ClassNamed(Plain)->ClassReps.Num(), ClassNamed(Plain)->GetSuperClass()->ClassReps.Num()) << Plain;
 	}
 
-	// The server sends both calls to the owner of the perk; a lossy link drops only the unreliable one on the way.
+	// The server sends both perks' calls to their owner; a lossy link drops only the unreliable one on the way.
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Owner = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
 	Killer->SetOwner(Owner.GetPlayerController());
 	UActorComponent* Perk = AddReplicatedComponent(Killer, MakeScriptClass(Hex));
+	UActorComponent* GatePerk = AddReplicatedComponent(Killer, MakeScriptClass(ClassNamed("K39P03")));
 	ValueOf<int32>(Perk, "_survivorBasicHitsCount") = 2;
 	Net.Tick();
 	UObject* OnOwner = Owner.GetClientObject<UObject>(Perk);
 	ASSERT_TRUE(OnOwner);
+	ASSERT_TRUE(Owner.GetClientObject(GatePerk));
 	ExpectValues(OnOwner, {{"_survivorBasicHitsCount", "2"}});
 	EXPECT_EQ(CallspaceOf(Perk, "Client_UpdateHudIcon"), FunctionCallspace::Remote);
 	EXPECT_EQ(CallspaceOf(OnOwner, "Client_UpdateHudIcon"), FunctionCallspace::Local);
@@ -1215,7 +1217,9 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 	FParameterRecord Icon(FunctionOf(Hex, "Client_UpdateHudIcon"));
 	Icon.Param<float>("percent") = 0.5f;
 	Icon.Call(Perk);
+	FParameterRecord(FunctionOf(ClassNamed("K39P03"), "Client_OnExitGatePoweredCosmetic")).Call(GatePerk);
 	Net.Tick();
+	EXPECT_EQ(Owner.GetReceivedCalls(), TArray<FName>{"Client_OnExitGatePoweredCosmetic"});
 	ExpectValues(OnOwner, {{"_survivorBasicHitsCount", "2"}, {"_boundTotem", "null"}});
 }
 
@@ -1289,7 +1293,7 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 
 	constexpr EFunctionFlags Multicast = Remote | FUNC_NetMulticast | FUNC_NetReliable;
 	UClass* Scream = ClassNamed("K39PowerAddon19");
-	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", InParam}}}});
+	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", ConstParam}}}});
 	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UClass* Pallet = ClassNamed("K39PowerAddon20");
 	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", Multicast | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
@@ -1311,7 +1315,10 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		EXPECT_EQ(CallspaceOf(First.GetClientObject(OnServer), Call), FunctionCallspace::Local);
 		FParameterRecord(FunctionOf(Addon, Call)).Call(OnServer);
 		Net.Tick();
-		EXPECT_TRUE(First.GetRejectedCalls().IsEmpty());
+	}
+	for (FNetConnectionStandIn* Client : {&First, &Second})
+	{
+		EXPECT_EQ(Client->GetReceivedCalls(), (TArray<FName>{"Multicast_SurvivorScream", "Multicast_DestroyPallet"}));
 	}
 }
 

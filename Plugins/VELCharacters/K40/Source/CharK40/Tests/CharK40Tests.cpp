@@ -34,7 +34,7 @@ namespace
 	constexpr EFunctionFlags Event = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags CosmeticEvent = Event | FUNC_BlueprintCosmetic;
 	constexpr EFunctionFlags NativeEvent = Event | FUNC_Native | FUNC_Public;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
 
 	UClass* ClassNamed(const char* Name) { return Types("CharK40").Class(Name); }
 
@@ -294,6 +294,10 @@ TEST_F(CharK40Test, TheCheatMulticastsReachEveryClientUncheckedAndChangeNothing)
 		Call.Call(OnServer);
 	}
 	Net.Tick();
+	for (FNetConnectionStandIn* Client : {&First, &Second})
+	{
+		EXPECT_EQ(Client->GetReceivedCalls(), (TArray<FName>{"Multicast_Cheat_UseProjectileTeleportThroughDoor", "Multicast_Cheat_UseProjectileTerrorRadius"}));
+	}
 	for (UObject* Side : {static_cast<UObject*>(OnServer), First.GetClientObject<UObject>(OnServer), Second.GetClientObject<UObject>(OnServer)})
 	{
 		ExpectEmptyOwnValues(Side->GetClass(), Side);
@@ -881,6 +885,19 @@ TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRot
 	ExpectReplicated(Camera, {{"_replicatedCameraRotation"}, {"_currentlyControllingPlayer", "OnRep_CurrentlyControllingPlayer"}});
 	EXPECT_EQ(FindProperty(Camera, "_replicatedCameraRotation")->RepIndex, Types("Engine").Class("Actor")->ClassReps.Num());
 
+	// The replicated rotation reaches clients whole, roll included.
+	{
+		FNetDriverStandIn Net;
+		FNetConnectionStandIn& Client = Net.AddClient();
+		AActor* Placed = Net.GetServerWorld()->SpawnActor<AActor>(Camera);
+		Placed->SetReplicates(true);
+		void* Rotation = FindProperty<FStructProperty>(Camera, "_replicatedCameraRotation")->ContainerPtrToValuePtr<void>(Placed);
+		ValueOf<FRotator>(Types("NetToolkit").Struct("YawAndPitchRotator_NetQuantize16"), Rotation, "_value") = FRotator(10.0, 20.0, 30.0);
+		Net.Tick();
+		ASSERT_TRUE(Client.GetClientObject(Placed));
+		EXPECT_EQ(ValueText(Client.GetClientObject<UObject>(Placed), "_replicatedCameraRotation"), R"({"_value":{"Pitch":10.0,"Yaw":20.0,"Roll":30.0}})");
+	}
+
 	const FExpectedParam Viewer{"viewingPlayer", "AVELPlayer*", InParam};
 	ExpectFunctions(Camera, {
 		{"Cosmetic_OnCameraRotationStart", CosmeticEvent | FUNC_Public, {}},
@@ -1042,7 +1059,9 @@ TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotatio
 	Door.Param<uint8>("doorID") = 255;
 	Door.Call(OnClient);
 	Net.Tick();
-	EXPECT_TRUE(Owner.GetRejectedCalls().IsEmpty());
+	EXPECT_EQ(Owner.GetCallsRunOnServer(),
+		(TArray<FName>{"Server_OnCameraDirectionInputPressed", "Server_SetCameraToTargetByDoorID", "Server_SetCameraToTargetByDoorID"}))
+		<< "the lossy link loses the unreliable rotation";
 	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)}) ExpectValues(Side, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
 }
 
@@ -1278,7 +1297,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
 			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
 		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
-			{{"screamComponent", "UScreamComponent*", InParam}}},
+			{{"screamComponent", "UScreamComponent*", ConstParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
 	ExpectFunctions(ClassNamed("K40P03"), {
@@ -1296,6 +1315,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 	ASSERT_TRUE(Script);
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
+	FNetConnectionStandIn& Other = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
 	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
@@ -1306,6 +1326,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 	EXPECT_EQ(CallspaceOf(OnServer, "Multicast_SurvivorScream"), FunctionCallspace::Local | FunctionCallspace::Remote);
 	FParameterRecord(FunctionOf(Second, "Multicast_SurvivorScream")).Call(OnServer);
 	Net.Tick();
+	for (FNetConnectionStandIn* Each : {&Client, &Other}) EXPECT_EQ(Each->GetReceivedCalls(), TArray<FName>{"Multicast_SurvivorScream"});
 	for (UObject* Side : {static_cast<UObject*>(OnServer), OnClient}) ExpectValues(Side, {{"_detectionAngle", "30.0"}, {"_survivorsInRange", "[]"}});
 }
 

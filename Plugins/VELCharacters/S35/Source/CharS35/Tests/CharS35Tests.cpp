@@ -41,6 +41,13 @@ TEST_F(CharS35Test, RegistersThreePerksAndAnEffectFoundByTheirNames)
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 	}
 	EXPECT_EQ(Types().Class("S35P02Effect")->ChildProperties, nullptr);
+
+	// The package holds its classes in the order the module registers them.
+	std::vector<std::string> Registered;
+	ForEachObjectWithOuter(Types().Class("S35P01")->GetOuter(), [&Registered](UObject* Object) {
+		if (Object->IsA(UClass::StaticClass())) Registered.emplace_back(Object->GetName().View());
+	});
+	EXPECT_EQ(Registered, (std::vector<std::string>{"S35P01", "S35P02Effect", "S35P02", "S35P03"}));
 }
 
 TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)

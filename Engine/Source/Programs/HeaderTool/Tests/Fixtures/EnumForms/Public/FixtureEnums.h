@@ -88,8 +88,12 @@ struct FFixtureEnumHolder
 	UPROPERTY()
 	int32 PerQuality[static_cast<int32>(EFixtureUntyped::Count)];
 
+	// Octal, as the compiler reads it.
 	UPROPERTY()
-	uint8 Buffer[FIXTURE_BUFFER_SIZE];
+	uint8 Buffer[010];
+
+	UPROPERTY()
+	uint8 Bytes[0x10 + EFixtureLegacy::FL_Max * 2u];
 };
 
 UCLASS()

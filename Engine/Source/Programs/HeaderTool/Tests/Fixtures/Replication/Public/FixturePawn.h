@@ -50,4 +50,8 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly, Category=State)
 	void ResetScore();
+
+	// Declared virtual, the remote call itself stays open to overrides.
+	UFUNCTION(Client, Reliable)
+	virtual void ClientRewind(float Seconds);
 };

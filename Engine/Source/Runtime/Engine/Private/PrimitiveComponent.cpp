@@ -1,0 +1,5 @@
+#include "Components/PrimitiveComponent.h"
+
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}
