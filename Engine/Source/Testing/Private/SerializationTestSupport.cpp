@@ -7,11 +7,11 @@ namespace ReflectionTest
 {
 	namespace
 	{
-		void ExpectCleanLoad(const FArchive& Reader)
+		void ExpectClean(const FArchive& Archive)
 		{
-			EXPECT_FALSE(Reader.IsError());
-			for (const FString& Warning : Reader.GetWarnings()) ADD_FAILURE() << "warning: " << Warning.View();
-			for (const FString& Error : Reader.GetErrors()) ADD_FAILURE() << "error: " << Error.View();
+			EXPECT_FALSE(Archive.IsError());
+			for (const FString& Warning : Archive.GetWarnings()) ADD_FAILURE() << "warning: " << Warning.View();
+			for (const FString& Error : Archive.GetErrors()) ADD_FAILURE() << "error: " << Error.View();
 		}
 	}
 
@@ -19,6 +19,7 @@ namespace ReflectionTest
 	{
 		TArray<uint8> Bytes;
 		FObjectWriter Writer(Object, Bytes, bDoDelta);
+		ExpectClean(Writer);
 		return Bytes;
 	}
 
@@ -27,6 +28,7 @@ namespace ReflectionTest
 		TArray<uint8> Bytes;
 		FMemoryWriter Writer(Bytes);
 		Struct->SerializeTaggedProperties(Writer, const_cast<void*>(Value));
+		ExpectClean(Writer);
 		return Bytes;
 	}
 
@@ -40,13 +42,13 @@ namespace ReflectionTest
 	void LoadObject(UObject* Object, const TArray<uint8>& Bytes)
 	{
 		FObjectReader Reader(Object, Bytes);
-		ExpectCleanLoad(Reader);
+		ExpectClean(Reader);
 	}
 
 	void LoadStruct(const UScriptStruct* Struct, void* Value, const TArray<uint8>& Bytes)
 	{
 		FMemoryReader Reader(Bytes);
 		Struct->SerializeTaggedProperties(Reader, Value);
-		ExpectCleanLoad(Reader);
+		ExpectClean(Reader);
 	}
 }

@@ -7,9 +7,10 @@
 
 namespace ReflectionTest
 {
-	// Object's saved form: in full, or where it differs from its class's defaults.
+	// Object's saved form: in full, or where it differs from what a new object of its
+	// class holds; expecting no errors.
 	TArray<uint8> SaveObject(UObject* Object, bool bDoDelta = false);
-	// A structure value's saved form, in full.
+	// A structure value's saved form, in full, expecting no errors.
 	TArray<uint8> SaveStruct(const UScriptStruct* Struct, const void* Value);
 
 	// The properties a saved form holds, in the order saved; an element of a fixed array as "Name[Index]".

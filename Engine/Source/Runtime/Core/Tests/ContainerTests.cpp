@@ -20,6 +20,16 @@ TEST(TArray, GrowsCopiesAndRemovesStrings)
 	EXPECT_EQ(Copy.Num(), 0);
 }
 
+// The reference is to the new element, in the array's storage after it grew.
+TEST(TArray, AddDefaultedGetRefGivesTheAddedElement)
+{
+	TArray<FString> Items;
+	for (int32 Index = 0; Index < 20; ++Index) Items.AddDefaulted_GetRef() = FString::Printf("item %d", Index);
+	ASSERT_EQ(Items.Num(), 20);
+	EXPECT_EQ(Items[0], "item 0");
+	EXPECT_EQ(Items[19], "item 19");
+}
+
 namespace
 {
 	// Every value hashes alike, as every reflected structure does.
@@ -74,6 +84,31 @@ TEST(TSet, RemovalKeepsTheRestFindable)
 	EXPECT_TRUE(Spread.IsEmpty());
 	Spread.Add(7);
 	EXPECT_TRUE(Spread.Contains(7));
+}
+
+// Keys that differ only in their high bits, as multiples of 65,536 do, share their
+// low bits: were those to pick the bucket, every key would land in one, and each
+// add and lookup would walk all the keys before it (minutes, where this takes
+// moments). Keys whose hash is the same whatever they hold are another matter:
+// only equality tells them apart (see KeepsDistinctElementsWhoseHashesCollide).
+TEST(TSet, KeysThatShareTheirLowBitsSpreadOverTheBuckets)
+{
+	constexpr uint32 Count = 65536;
+	TSet<uint32> Set;
+	TMap<uint32, uint32> Map;
+	for (uint32 Index = 0; Index < Count; ++Index)
+	{
+		Set.Add(Index << 16);
+		Map.Add(Index << 16, Index);
+	}
+	uint32 Found = 0;
+	for (uint32 Index = 0; Index < Count; ++Index)
+	{
+		const uint32* Value = Map.Find(Index << 16);
+		Found += Set.Contains(Index << 16) && Value && *Value == Index && !Set.Contains((Index << 16) | 1);
+	}
+	EXPECT_EQ(Set.Num(), int32(Count));
+	EXPECT_EQ(Found, Count);
 }
 
 TEST(TMap, AddReplacesAndKeepsInsertionOrder)

@@ -62,8 +62,8 @@ namespace
 
 	// Reads a word into the value of Property at Value: strings, names and texts
 	// take the word as it stands, every other kind reads it in the text form. The
-	// text form keeps a number that no entry of an enumeration has; a command line
-	// gets no such value past it, whether the word is a name or a number.
+	// text form takes the "<Name>_MAX" entry of an enumeration; a command line gets
+	// no such value past it, whether the word is a name or a number.
 	bool ImportArgument(const FProperty* Property, void* Value, const FString& Word)
 	{
 		if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Value) = Word;

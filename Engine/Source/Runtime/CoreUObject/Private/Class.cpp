@@ -344,6 +344,15 @@ int32 UEnum::GetIndexByValue(int64 Value) const
 	return -1;
 }
 
+bool UEnum::IsValidEnumValueOrBitfield(int64 Value) const
+{
+	if (IsValidEnumValue(Value)) return true;
+	if (!HasAnyEnumFlags(EEnumFlags::Flags)) return false;
+	int64 Bits = 0;
+	for (const TPair<FName, int64>& Entry : Names) Bits |= Entry.Value;
+	return (Value & ~Bits) == 0;
+}
+
 int64 UEnum::GetMaxEnumValue() const
 {
 	int64 Max = 0;

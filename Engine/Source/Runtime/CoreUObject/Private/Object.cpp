@@ -3,6 +3,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "ValueNesting.h"
 #include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -208,6 +209,13 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 	{
 		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
 			DestName.GetChars());
+		return nullptr;
+	}
+	// Copying values nested that deep would recurse until the stack runs out.
+	if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s nests structures deeper than %d levels", *Source->GetPathName(), *TooDeep,
+			UE::ValueNesting::MaxDepth);
 		return nullptr;
 	}
 	// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.

@@ -4,22 +4,48 @@ namespace
 {
 	void RemapSingle(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap);
 
+	// The structures a type walk is inside of, without allocating: walks run for every element remapped.
+	struct FStructsVisited
+	{
+		static constexpr int32 Capacity = 32;
+		const UStruct* Structs[Capacity];
+		int32 Num = 0;
+	};
+
+	bool HoldsReferences(const FProperty* Property, FStructsVisited& Visited);
+
+	bool StructHoldsReferences(const UStruct* Struct, FStructsVisited& Visited)
+	{
+		for (int32 Index = 0; Index < Visited.Num; ++Index)
+		{
+			// A structure inside itself (through an array of itself) holds nothing more than the outer one.
+			if (Visited.Structs[Index] == Struct) return false;
+		}
+		// Types nested this deep are walked as if they held references: walking values ends with the values.
+		if (Visited.Num == FStructsVisited::Capacity) return true;
+		Visited.Structs[Visited.Num++] = Struct;
+		bool bHolds = false;
+		for (const FProperty* Member = Struct->PropertyLink; Member && !bHolds; Member = Member->PropertyLinkNext) bHolds = HoldsReferences(Member, Visited);
+		--Visited.Num;
+		return bHolds;
+	}
+
 	// Whether a value of Property can hold an object reference anywhere inside it.
-	bool HoldsReferences(const FProperty* Property)
+	bool HoldsReferences(const FProperty* Property, FStructsVisited& Visited)
 	{
 		if (CastField<FObjectPropertyBase>(Property) || CastField<FInterfaceProperty>(Property)) return true;
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsReferences(Array->Inner);
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return HoldsReferences(Set->ElementProp);
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return HoldsReferences(Map->KeyProp) || HoldsReferences(Map->ValueProp);
-		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return HoldsReferences(Optional->GetValueProperty());
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-		{
-			for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
-			{
-				if (HoldsReferences(Member)) return true;
-			}
-		}
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsReferences(Array->Inner, Visited);
+		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return HoldsReferences(Set->ElementProp, Visited);
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return HoldsReferences(Map->KeyProp, Visited) || HoldsReferences(Map->ValueProp, Visited);
+		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return HoldsReferences(Optional->GetValueProperty(), Visited);
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) return StructHoldsReferences(Struct->Struct, Visited);
 		return false;
+	}
+
+	bool HoldsReferences(const FProperty* Property)
+	{
+		FStructsVisited Visited;
+		return HoldsReferences(Property, Visited);
 	}
 
 	// Scratch copies of container elements, for containers whose elements change their hash.

@@ -1,86 +1,232 @@
-// Loading tagged properties. Each value is read from its own copy of its bytes,
-// so that a malformed value cannot spill into the next; a value that cannot be
-// taken is reported, naming it, and left as it was.
-#include "Serialization/MemoryReader.h"
+// Loading tagged properties. Each member's value is read into a copy, which takes
+// the member's place only once read whole: a malformed or refused value leaves
+// the member as it was, and the error says so. Each is read from its own range of
+// the bytes, so that a malformed value cannot spill into the next, and in place,
+// so that nested values cost no copies. What the load changes beyond the values
+// it reads (sub-objects saved inline, made and given values) waits until the
+// list is known to be whole, and is undone with the value that brought it.
 #include "Serialization/PropertyTag.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "PropertyValueText.h"
 #include "ScratchValue.h"
 #include "TaggedProperties.h"
+#include "ValueNesting.h"
+#include <memory>
 
 using namespace UE::TaggedProperties;
+using UE::ValueNesting::FValuePath;
+using UE::ValueNesting::MaxDepth;
+using UE::PropertyText::Printable;
 
 namespace
 {
-	// Sub-objects saved inside sub-objects: deeper than this, the data is taken as malformed
-	// rather than read level after level until the stack runs out.
-	constexpr int32 MaxSubobjectDepth = 64;
-
-	int32 OuterDepth(const UObject* Object)
+	// Reads a range of bytes held elsewhere.
+	class FRangeReader : public FArchive
 	{
-		int32 Depth = 0;
-		for (; Object; Object = Object->GetOuter()) ++Depth;
-		return Depth;
+	public:
+		FRangeReader(const uint8* InData, int64 InNum) : FArchive(true), Data(InData), Num(InNum) {}
+
+		void Serialize(void* Out, int64 Count) override
+		{
+			if (Count <= 0) return;
+			if (IsError() || Count > Num - Offset)
+			{
+				SetError();
+				FMemory::Memzero(Out, SIZE_T(Count));
+				return;
+			}
+			FMemory::Memcpy(Out, Data + Offset, SIZE_T(Count));
+			Offset += Count;
+		}
+		int64 Tell() const override { return Offset; }
+		int64 TotalSize() const override { return Num; }
+
+		// Skips the next Count bytes, to be read in place by a reader of their own.
+		const uint8* Skip(int64 Count)
+		{
+			const uint8* Start = Data + Offset;
+			Offset += Count;
+			return Start;
+		}
+
+	private:
+		const uint8* Data;
+		int64 Num;
+		int64 Offset = 0;
+	};
+
+	// The next Count bytes (no more than are left) as a range: in place in a range
+	// reader, copied once into Buffer from any other archive.
+	const uint8* NextBytes(FRangeReader& Ar, int64 Count, TArray<uint8>&) { return Ar.Skip(Count); }
+	const uint8* NextBytes(FArchive& Ar, int64 Count, TArray<uint8>& Buffer)
+	{
+		Buffer.AddZeroed(int32(Count));
+		Ar.Serialize(Buffer.GetData(), Count);
+		return Buffer.GetData();
+	}
+
+	// The fewest bytes a saved value of Property takes: no count read may promise
+	// more elements than the bytes left can hold at that.
+	int64 SmallestSavedSize(const FProperty* Property)
+	{
+		if (CastField<FBoolProperty>(Property) || CastField<FOptionalProperty>(Property)) return 1;
+		if (EnumOf(Property)) return sizeof(int32);
+		if (const FNumericProperty* Numeric = NumericOf(Property)) return Numeric->ElementSize;
+		// The end tag alone: its name, "None", as a length and four characters.
+		if (CastField<FStructProperty>(Property)) return sizeof(int32) + 4;
+		if (CastField<FDelegateProperty>(Property)) return 2 * sizeof(int32);
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return SmallestSavedSize(Map->KeyProp) + SmallestSavedSize(Map->ValueProp);
+		if (CastField<FObjectPropertyBase>(Property) && !CastField<FSoftObjectProperty>(Property) && !CastField<FWeakObjectProperty>(Property))
+		{
+			return 1; // the kind of reference
+		}
+		// A length or a count: names, strings, texts, paths, containers, bindings.
+		return sizeof(int32);
+	}
+
+	// A member's value read whole, to be set once the object's list is whole.
+	struct FPendingValue
+	{
+		void* Container;
+		const FProperty* Property;
+		int32 Index;
+		std::unique_ptr<FScratchValue> Value;
+	};
+
+	// One load: where its messages go, and what it will change beyond the values read.
+	class FLoad
+	{
+	public:
+		explicit FLoad(FArchive& InMessages) : Messages(InMessages) {}
+
+		template <typename ArchiveType>
+		bool LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
+			bool bDataIsCopy);
+
+		// Sets the values read whole, once the load is known to be.
+		void Apply()
+		{
+			for (FPendingValue& Value : Pending)
+			{
+				Value.Property->CopySingleValue(Value.Property->ContainerPtrToValuePtr(Value.Container, Value.Index), Value.Value->Get());
+			}
+			Made.Empty();
+			Pending.Empty();
+		}
+
+		struct FMark
+		{
+			int32 Made;
+			int32 Pending;
+		};
+		// Forgets what was read since Mark, destroying the sub-objects it made, inners first.
+		void Undo(const FMark& Mark)
+		{
+			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
+			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
+			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
+		}
+
+	private:
+		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
+
+		// The value at Path is not taken; the first reason met is reported where a member is left as it was.
+		bool Refuse(const FValuePath& Path, const FString& Reason)
+		{
+			if (RefusedPath.IsEmpty())
+			{
+				RefusedPath = Path.ToString();
+				Refusal = Reason;
+			}
+			return false;
+		}
+		void ReportLeftAsItWas(const FValuePath& MemberPath, bool bMalformed);
+		// Names and words in messages come from the data, and may hold control characters.
+		void AddWarning(const FString& Message) { Messages.AddWarning(Printable(Message.View())); }
+		void AddError(const FString& Message) { Messages.AddError(Printable(Message.View())); }
+
+		bool LoadValue(FRangeReader& Ar, const FProperty* Property, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember);
+		bool LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject);
+		bool LoadInlineObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
+			bool bEveryMember, UObject*& OutObject);
+		bool LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
+			UObject*& OutObject);
+		bool LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path);
+		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
+
+		FArchive& Messages;
+		TArray<UObject*> Made;
+		TArray<FPendingValue> Pending;
+		FString RefusedPath;
+		FString Refusal;
+	};
+
+	void FLoad::ReportLeftAsItWas(const FValuePath& MemberPath, bool bMalformed)
+	{
+		const FString Member = MemberPath.ToString();
+		if (RefusedPath.IsEmpty()) AddError(Member + (bMalformed ? ": its saved value is malformed" : ": its saved value was not loaded") + "; it was left as it was");
+		else if (RefusedPath.Equals(Member)) AddError(Member + ": " + Refusal + "; it was left as it was");
+		else AddError(RefusedPath + ": " + Refusal + "; " + Member + " was left as it was");
+		RefusedPath.Empty();
+		Refusal.Empty();
 	}
 
 	// The object a saved path names: null for an empty path, false when there is no such object of Class.
-	bool LoadObjectPath(FArchive& Ar, const UClass* Class, const FString& Path, UObject*& OutObject)
+	bool FLoad::LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject)
 	{
 		FString ObjectPath;
 		Ar << ObjectPath;
 		if (Ar.IsError()) return false;
 		OutObject = ObjectPath.IsEmpty() ? nullptr : StaticFindObject(nullptr, nullptr, ObjectPath.View());
 		if (ObjectPath.IsEmpty()) return true;
-		if (!OutObject)
-		{
-			Ar.AddError(FString::Printf("%s: refers to %s, which is not loaded; the reference was left as it was", *Path, *ObjectPath));
-			return false;
-		}
-		if (Class && !OutObject->IsA(Class))
-		{
-			Ar.AddError(FString::Printf("%s: refers to %s, which is not a %s; the reference was left as it was", *Path, *ObjectPath, *Class->GetName()));
-			return false;
-		}
+		if (!OutObject) return Refuse(Path, FString::Printf("refers to %s, which is not loaded", *Printable(ObjectPath.View())));
+		if (Class && !OutObject->IsA(Class)) return Refuse(Path, FString::Printf("refers to %s, which is not a %s", *Printable(ObjectPath.View()), *Class->GetName()));
 		return true;
 	}
 
-	// An instanced sub-object saved with its owner: the owner's sub-object of that name takes the saved values, made when missing.
-	bool LoadInlineObject(FArchive& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FString& Path, UObject*& OutObject)
+	// An instanced sub-object saved with its owner: the owner's sub-object of that
+	// name takes the saved values, made when missing. Only an instanced property
+	// holds one, of a class it allows that makes plain objects.
+	bool FLoad::LoadInlineObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
+		bool bEveryMember, UObject*& OutObject)
 	{
 		UObject* ClassObject = nullptr;
 		FName Name;
 		if (!LoadObjectPath(Ar, UClass::StaticClass(), Path, ClassObject)) return false;
 		Ar << Name;
 		UClass* Class = static_cast<UClass*>(ClassObject);
-		if (Ar.IsError() || !Class || Name.IsNone() || !Owner || OuterDepth(Owner) > MaxSubobjectDepth)
-		{
-			Ar.SetError();
-			return false;
-		}
+		if (Ar.IsError()) return false;
+		if (!Class) return Refuse(Path, "holds a sub-object saved inline without its class");
+		if (!Property->HasAnyPropertyFlags(CPF_InstancedReference)) return Refuse(Path, "holds a sub-object saved inline, but the property is not instanced");
+		if (!Owner) return Refuse(Path, "holds a sub-object saved inline, but there is no object to hold it");
+		if (!IsInlineName(Name)) return Refuse(Path, FString::Printf("its sub-object's name '%s' is not an object name", *Printable(Name.View())));
 		if (!Class->IsChildOf(Property->PropertyClass))
 		{
-			Ar.AddError(FString::Printf("%s: its sub-object %s is a %s, not a %s; the reference was left as it was", *Path, Name.GetChars(),
-				*Class->GetName(), *Property->PropertyClass->GetName()));
-			return false;
+			return Refuse(Path, FString::Printf("its sub-object %s is a %s, not a %s", *Printable(Name.View()), *Class->GetName(), *Property->PropertyClass->GetName()));
 		}
+		if (Class->IsChildOf(UField::StaticClass()) || Class->IsChildOf(UPackage::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
+		{
+			return Refuse(Path, FString::Printf("its sub-object %s would be a %s, which cannot be made inline", *Printable(Name.View()), *Class->GetName()));
+		}
+		if (Level >= MaxDepth) return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
 		OutObject = StaticFindObjectFast(nullptr, Owner, Name);
 		if (OutObject && OutObject->GetClass() != Class)
 		{
-			Ar.AddError(FString::Printf("%s: %s already holds a %s named %s where a %s was saved; the reference was left as it was", *Path,
-				*Owner->GetPathName(), *OutObject->GetClass()->GetName(), Name.GetChars(), *Class->GetName()));
-			return false;
+			return Refuse(Path, FString::Printf("%s already holds a %s named %s where a %s was saved", *Owner->GetPathName(),
+				*OutObject->GetClass()->GetName(), *Printable(Name.View()), *Class->GetName()));
 		}
-		if (!OutObject) OutObject = StaticConstructObject_Internal(Class, Owner, Name, Owner->GetFlags() & (RF_Public | RF_ArchetypeObject | RF_Transactional));
 		if (!OutObject)
 		{
-			Ar.AddError(FString::Printf("%s: its sub-object %s of class %s could not be made", *Path, Name.GetChars(), *Class->GetName()));
-			return false;
+			OutObject = StaticConstructObject_Internal(Class, Owner, Name, Owner->GetFlags() & (RF_Public | RF_ArchetypeObject | RF_Transactional));
+			if (!OutObject) return Refuse(Path, FString::Printf("its sub-object %s of class %s could not be made", *Printable(Name.View()), *Class->GetName()));
+			Made.Add(OutObject);
 		}
-		LoadTagged(Ar, Class, OutObject, OutObject, Path + "." + Name.ToString());
-		return true;
+		return LoadList(Ar, Class, OutObject, OutObject, Path, Level + 1, bEveryMember, false);
 	}
 
-	bool LoadObject(FArchive& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FString& Path, UObject*& OutObject)
+	bool FLoad::LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
+		bool bEveryMember, UObject*& OutObject)
 	{
 		uint8 Kind = 0;
 		Ar << Kind;
@@ -88,115 +234,120 @@ namespace
 		{
 		case EReference::Null: OutObject = nullptr; return !Ar.IsError();
 		case EReference::Path: return LoadObjectPath(Ar, Property->PropertyClass, Path, OutObject);
-		case EReference::Inline: return LoadInlineObject(Ar, Property, Owner, Path, OutObject);
+		case EReference::Inline: return LoadInlineObject(Ar, Property, Owner, Path, Level, bEveryMember, OutObject);
 		}
 		Ar.SetError();
 		return false;
 	}
 
-	void LoadDelegate(FArchive& Ar, FScriptDelegate& Delegate, const FString& Path)
+	bool FLoad::LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path)
 	{
 		UObject* Object = nullptr;
 		FName Function;
 		const bool bFound = LoadObjectPath(Ar, nullptr, Path, Object);
 		Ar << Function;
-		if (!bFound || Ar.IsError()) return;
-		if (Object && !Object->FindFunction(Function))
-		{
-			Ar.AddError(FString::Printf("%s: %s has no function %s; the binding was left as it was", *Path, *Object->GetPathName(), Function.GetChars()));
-			return;
-		}
+		if (!bFound || Ar.IsError()) return false;
+		if (Object && !Object->FindFunction(Function)) return Refuse(Path, FString::Printf("%s has no function %s", *Object->GetPathName(), *Printable(Function.View())));
 		if (Object) Delegate.BindUFunction(Object, Function);
 		else Delegate.Unbind();
+		return true;
 	}
 
-	// A count of elements that the bytes left can hold, each taking at least one.
-	bool LoadCount(FArchive& Ar, int32& OutNum)
+	bool FLoad::LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum)
 	{
 		Ar << OutNum;
-		if (OutNum < 0 || OutNum > Ar.RemainingSize()) Ar.SetError();
-		return !Ar.IsError();
+		if (Ar.IsError()) return false;
+		if (OutNum < 0 || OutNum > Ar.RemainingSize() / SmallestSavedSize(Element))
+		{
+			return Refuse(Path, FString::Printf("counts %d elements, more than its %lld bytes left can hold", OutNum, (long long)Ar.RemainingSize()));
+		}
+		return true;
 	}
 
-	void LoadValue(FArchive& Ar, const FProperty* Property, void* Value, UObject* Owner, const FString& Path)
+	// Elements are read whole or not at all: a container is never left with one invented in place of what was saved.
+	bool FLoad::LoadValue(FRangeReader& Ar, const FProperty* Property, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember)
 	{
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 		{
 			bool Flag = false;
 			Ar << Flag;
-			if (!Ar.IsError()) Bool->SetPropertyValue(Value, Flag);
+			if (Ar.IsError()) return false;
+			Bool->SetPropertyValue(Value, Flag);
 		}
 		else if (const UEnum* Enum = EnumOf(Property))
 		{
 			FString Entry;
 			Ar << Entry;
 			int64 Parsed = 0;
-			if (Ar.IsError()) return;
+			if (Ar.IsError()) return false;
 			const FNumericProperty* Numeric = NumericOf(Property);
-			if (UE::PropertyText::ParseEnumValue(Enum, Entry.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed)) Numeric->SetIntPropertyValue(Value, Parsed);
-			else Ar.AddError(FString::Printf("%s: '%s' is not an entry of %s; the value was left as it was", *Path, *Entry, *Enum->GetName()));
+			if (!UE::PropertyText::ParseEnumValue(Enum, Entry.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed))
+			{
+				return Refuse(Path, FString::Printf("'%s' is not an entry of %s", *Printable(Entry.View()), *Enum->GetName()));
+			}
+			Numeric->SetIntPropertyValue(Value, Parsed);
 		}
 		else if (const FNumericProperty* Numeric = NumericOf(Property))
 		{
 			uint8 Bytes[sizeof(uint64)] = {};
 			Ar.Serialize(Bytes, Numeric->ElementSize);
-			if (!Ar.IsError()) FMemory::Memcpy(Value, Bytes, SIZE_T(Numeric->ElementSize));
+			if (Ar.IsError()) return false;
+			FMemory::Memcpy(Value, Bytes, SIZE_T(Numeric->ElementSize));
 		}
 		else if (CastField<FNameProperty>(Property))
 		{
 			FName Name;
 			Ar << Name;
-			if (!Ar.IsError()) *static_cast<FName*>(Value) = Name;
+			if (Ar.IsError()) return false;
+			*static_cast<FName*>(Value) = Name;
 		}
 		else if (CastField<FStrProperty>(Property))
 		{
-			FString Text;
-			Ar << Text;
-			if (!Ar.IsError()) *static_cast<FString*>(Value) = Text;
+			Ar << *static_cast<FString*>(Value);
 		}
 		else if (CastField<FTextProperty>(Property))
 		{
 			FString Text;
 			Ar << Text;
-			if (!Ar.IsError()) *static_cast<FText*>(Value) = FText::FromString(Text);
+			if (Ar.IsError()) return false;
+			*static_cast<FText*>(Value) = FText::FromString(Text);
 		}
 		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
-			LoadTagged(Ar, Struct->Struct, Value, Owner, Path);
+			if (Level >= MaxDepth) return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
+			return LoadList(Ar, Struct->Struct, Value, Owner, Path, Level + 1, bEveryMember, true);
 		}
 		else if (CastField<FSoftObjectProperty>(Property))
 		{
 			FString ObjectPath;
 			Ar << ObjectPath;
-			if (!Ar.IsError()) *static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPtr(FSoftObjectPath(ObjectPath));
+			if (Ar.IsError()) return false;
+			*static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPtr(FSoftObjectPath(ObjectPath));
 		}
 		else if (const FWeakObjectProperty* Weak = CastField<FWeakObjectProperty>(Property))
 		{
 			UObject* Object = nullptr;
-			if (LoadObjectPath(Ar, Weak->PropertyClass, Path, Object)) Weak->SetObjectPropertyValue(Value, Object);
+			if (!LoadObjectPath(Ar, Weak->PropertyClass, Path, Object)) return false;
+			Weak->SetObjectPropertyValue(Value, Object);
 		}
 		else if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
 		{
 			UObject* Object = nullptr;
-			if (!LoadObject(Ar, ObjectProperty, Owner, Path, Object)) return;
+			if (!LoadObject(Ar, ObjectProperty, Owner, Path, Level, bEveryMember, Object)) return false;
 			const FClassProperty* ClassProperty = CastField<FClassProperty>(Property);
 			if (Object && ClassProperty && !static_cast<UClass*>(Object)->IsChildOf(ClassProperty->MetaClass))
 			{
-				Ar.AddError(FString::Printf("%s: %s is not a subclass of %s; the reference was left as it was", *Path, *Object->GetName(),
-					*ClassProperty->MetaClass->GetName()));
-				return;
+				return Refuse(Path, FString::Printf("%s is not a subclass of %s", *Object->GetName(), *ClassProperty->MetaClass->GetName()));
 			}
 			ObjectProperty->SetObjectPropertyValue(Value, Object);
 		}
 		else if (const FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Property))
 		{
 			UObject* Object = nullptr;
-			if (!LoadObjectPath(Ar, nullptr, Path, Object)) return;
+			if (!LoadObjectPath(Ar, nullptr, Path, Object)) return false;
 			if (Object && !Object->GetClass()->ImplementsInterface(Interface->InterfaceClass))
 			{
-				Ar.AddError(FString::Printf("%s: %s does not implement %s; the reference was left as it was", *Path, *Object->GetPathName(),
-					*Interface->InterfaceClass->GetName()));
-				return;
+				return Refuse(Path, FString::Printf("%s does not implement %s", *Object->GetPathName(), *Interface->InterfaceClass->GetName()));
 			}
 			FScriptInterface& Reference = *static_cast<FScriptInterface*>(Value);
 			Reference.ObjectPointer = Object;
@@ -205,40 +356,43 @@ namespace
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
 			int32 Num = 0;
-			if (!LoadCount(Ar, Num)) return;
+			if (!LoadCount(Ar, Array->Inner, Path, Num)) return false;
 			FScriptArrayHelper Helper(Array, Value);
 			Helper.EmptyValues();
-			Helper.AddValues(Num);
-			for (int32 Index = 0; Index < Num && !Ar.IsError(); ++Index)
+			// Element by element: room grows with what was read, not with what the count claims.
+			for (int32 Index = 0; Index < Num; ++Index)
 			{
-				LoadValue(Ar, Array->Inner, Helper.GetRawPtr(Index), Owner, FString::Printf("%s[%d]", *Path, Index));
+				if (!LoadValue(Ar, Array->Inner, Helper.GetRawPtr(Helper.AddValue()), Owner, FValuePath(Path, Index), Level, true)) return false;
 			}
 		}
 		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
 		{
 			int32 Num = 0;
-			if (!LoadCount(Ar, Num)) return;
+			if (!LoadCount(Ar, Set->ElementProp, Path, Num)) return false;
 			FScriptSetHelper Helper(Set, Value);
 			Helper.EmptyElements();
-			for (int32 Index = 0; Index < Num && !Ar.IsError(); ++Index)
+			for (int32 Index = 0; Index < Num; ++Index)
 			{
+				const FValuePath ElementPath(Path, Index);
 				FScratchValue Element(Set->ElementProp);
-				LoadValue(Ar, Set->ElementProp, Element.Get(), Owner, FString::Printf("%s[%d]", *Path, Index));
+				if (!LoadValue(Ar, Set->ElementProp, Element.Get(), Owner, ElementPath, Level, true)) return false;
+				if (Helper.FindElementIndex(Element.Get()) >= 0) return Refuse(ElementPath, "is saved twice");
 				Helper.AddElement(Element.Get());
 			}
 		}
 		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
 		{
 			int32 Num = 0;
-			if (!LoadCount(Ar, Num)) return;
+			if (!LoadCount(Ar, Map->KeyProp, Path, Num)) return false;
 			FScriptMapHelper Helper(Map, Value);
 			Helper.EmptyValues();
-			for (int32 Index = 0; Index < Num && !Ar.IsError(); ++Index)
+			for (int32 Index = 0; Index < Num; ++Index)
 			{
+				const FValuePath PairPath(Path, Index);
 				FScratchValue Key(Map->KeyProp), PairValue(Map->ValueProp);
-				const FString PairPath = FString::Printf("%s[%d]", *Path, Index);
-				LoadValue(Ar, Map->KeyProp, Key.Get(), Owner, PairPath);
-				LoadValue(Ar, Map->ValueProp, PairValue.Get(), Owner, PairPath);
+				if (!LoadValue(Ar, Map->KeyProp, Key.Get(), Owner, PairPath, Level, true)) return false;
+				if (Helper.FindMapIndexWithKey(Key.Get()) >= 0) return Refuse(PairPath, "its key is saved twice");
+				if (!LoadValue(Ar, Map->ValueProp, PairValue.Get(), Owner, PairPath, Level, true)) return false;
 				Map->ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
 			}
 		}
@@ -246,24 +400,28 @@ namespace
 		{
 			bool bIsSet = false;
 			Ar << bIsSet;
-			if (Ar.IsError()) return;
-			if (bIsSet) LoadValue(Ar, Optional->GetValueProperty(), Optional->MarkSetAndGetInitializedValuePointerToReplace(Value), Owner, Path);
-			else Optional->MarkUnset(Value);
+			if (Ar.IsError()) return false;
+			if (!bIsSet)
+			{
+				Optional->MarkUnset(Value);
+				return true;
+			}
+			return LoadValue(Ar, Optional->GetValueProperty(), Optional->MarkSetAndGetInitializedValuePointerToReplace(Value), Owner, Path, Level, bEveryMember);
 		}
 		else if (CastField<FDelegateProperty>(Property))
 		{
-			LoadDelegate(Ar, *static_cast<FScriptDelegate*>(Value), Path);
+			return LoadDelegate(Ar, *static_cast<FScriptDelegate*>(Value), Path);
 		}
 		else if (CastField<FMulticastDelegateProperty>(Property))
 		{
 			int32 Num = 0;
-			if (!LoadCount(Ar, Num)) return;
+			if (!LoadCount(Ar, Property, Path, Num)) return false;
 			TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
 			Bindings.Empty();
-			for (int32 Index = 0; Index < Num && !Ar.IsError(); ++Index)
+			for (int32 Index = 0; Index < Num; ++Index)
 			{
 				FScriptDelegate Binding;
-				LoadDelegate(Ar, Binding, FString::Printf("%s[%d]", *Path, Index));
+				if (!LoadDelegate(Ar, Binding, FValuePath(Path, Index))) return false;
 				if (Binding.GetUObject()) Bindings.Add(Binding);
 			}
 		}
@@ -271,60 +429,101 @@ namespace
 		{
 			checkf(false, "Property %s of kind %s cannot be loaded", *Property->GetName(), Property->GetClass()->Name);
 		}
+		return !Ar.IsError();
 	}
-}
 
-namespace UE::TaggedProperties
-{
-	// Reads tags until the end tag; the stream's error flag tells whether the list was whole.
-	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path)
+	// Reads tags into Data until the end tag and tells whether the list was whole.
+	// A member whose value does not load whole is left as it was; when bEveryMember
+	// (an element of a container, which must be as saved), the list then fails.
+	// Members are set in Data as they are read when it is itself a copy, else once
+	// the whole load is known good.
+	template <typename ArchiveType>
+	bool FLoad::LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
+		bool bDataIsCopy)
 	{
 		for (;;)
 		{
 			FPropertyTag Tag;
 			Ar << Tag;
-			if (Ar.IsError() || Tag.IsEnd()) return;
+			if (Ar.IsError()) return false;
+			if (Tag.IsEnd()) return true;
 			if (Tag.Size < 0 || Tag.Size > Ar.RemainingSize())
 			{
 				Ar.SetError();
-				return;
+				return false;
 			}
-			TArray<uint8> Payload;
-			Payload.AddZeroed(Tag.Size);
-			Ar.Serialize(Payload.GetData(), Tag.Size);
+			TArray<uint8> Buffer;
+			FRangeReader Reader(NextBytes(Ar, Tag.Size, Buffer), Tag.Size);
 
-			const FString PropertyPath = Path + "." + Tag.Name;
+			const FValuePath MemberPath(Path, Tag.Name.View());
 			const FProperty* Property = Struct->FindPropertyByName(FName::Find(Tag.Name.View()));
 			if (!Property)
 			{
-				Ar.AddWarning(FString::Printf("%s: no such property any more; its saved value was skipped", *PropertyPath));
+				AddWarning(MemberPath.ToString() + ": no such property any more; its saved value was skipped");
 				continue;
 			}
 			if (Property->HasAnyPropertyFlags(NotSaved))
 			{
-				Ar.AddWarning(FString::Printf("%s: the property is not saved any more; its saved value was skipped", *PropertyPath));
+				AddWarning(MemberPath.ToString() + ": the property is not saved any more; its saved value was skipped");
 				continue;
 			}
 			if (Tag.ArrayIndex < 0 || Tag.ArrayIndex >= Property->ArrayDim)
 			{
-				Ar.AddWarning(FString::Printf("%s: element %d was saved, but the property has %d; its saved value was skipped", *PropertyPath,
+				AddWarning(FString::Printf("%s: element %d was saved, but the property has %d; its saved value was skipped", *MemberPath.ToString(),
 					Tag.ArrayIndex, Property->ArrayDim));
 				continue;
 			}
+			const FValuePath IndexedPath(MemberPath, Tag.ArrayIndex);
+			const FValuePath& ElementPath = Property->ArrayDim > 1 ? IndexedPath : MemberPath;
 			const FString Type = TypeTag(Property);
+			bool bLoaded = false;
+			const FMark Before = Mark();
+			auto Value = std::make_unique<FScratchValue>(Property);
+			void* Target = Property->ContainerPtrToValuePtr(Data, Tag.ArrayIndex);
 			if (!Tag.Type.Equals(Type))
 			{
-				Ar.AddError(FString::Printf("%s: saved as %s, but the property is %s; its saved value was not loaded", *PropertyPath, *Tag.Type, *Type));
-				continue;
+				Refuse(ElementPath, FString::Printf("saved as %s, but the property is %s", *Printable(Tag.Type.View()), *Type));
 			}
-			const FString ElementPath = Property->ArrayDim > 1 ? FString::Printf("%s[%d]", *PropertyPath, Tag.ArrayIndex) : PropertyPath;
-			FMemoryReader Reader(Payload);
-			LoadValue(Reader, Property, Property->ContainerPtrToValuePtr(Data, Tag.ArrayIndex), Owner, ElementPath);
-			Ar.AddMessagesFrom(Reader);
-			if (Reader.IsError() || Reader.RemainingSize() != 0)
+			else
 			{
-				Ar.AddError(FString::Printf("%s: its saved value is malformed; what could be read of it was loaded", *ElementPath));
+				// A structure's saved value holds its differences from the value it loads into; a container's holds all of it.
+				if (!CastField<FArrayProperty>(Property) && !CastField<FSetProperty>(Property) && !CastField<FMapProperty>(Property))
+				{
+					Property->CopySingleValue(Value->Get(), Target);
+				}
+				bLoaded = LoadValue(Reader, Property, Value->Get(), Owner, ElementPath, Level, bEveryMember) && Reader.RemainingSize() == 0;
+			}
+			if (!bLoaded)
+			{
+				Undo(Before);
+				const bool bMalformed = Reader.IsError() || Reader.RemainingSize() != 0;
+				if (bEveryMember) return bMalformed ? Refuse(ElementPath, "its saved value is malformed") : false;
+				ReportLeftAsItWas(ElementPath, bMalformed);
+			}
+			else if (bDataIsCopy)
+			{
+				Property->CopySingleValue(Target, Value->Get());
+			}
+			else
+			{
+				Pending.Add(FPendingValue{Data, Property, Tag.ArrayIndex, std::move(Value)});
 			}
 		}
+	}
+}
+
+namespace UE::TaggedProperties
+{
+	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path)
+	{
+		FLoad Load(Ar);
+		if (Load.LoadList(Ar, Struct, Data, Owner, FValuePath(Path.View()), 0, false, false))
+		{
+			Load.Apply();
+			return;
+		}
+		Load.Undo(FLoad::FMark{0, 0});
+		Ar.SetError();
+		Ar.AddError(Path + ": the saved data is cut short or malformed; nothing of it was loaded");
 	}
 }

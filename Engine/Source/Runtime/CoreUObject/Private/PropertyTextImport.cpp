@@ -4,9 +4,9 @@
 #include "UObject/UObjectGlobals.h"
 #include "PropertyValueText.h"
 #include "ScratchValue.h"
+#include "ValueNesting.h"
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 
 namespace
 {
@@ -35,6 +35,15 @@ namespace
 		bool ReadWord(FString& OutWord);
 		// Where the last word began, for errors about what it says.
 		size_t WordStart() const { return LastWordStart; }
+		// Where the next value begins.
+		size_t ValueStart()
+		{
+			Peek();
+			return Position;
+		}
+
+		// Structures being read, one inside the other.
+		int32 Depth = 0;
 
 		bool Fail(const FString& Message) { return Fail(Message, Position); }
 		bool Fail(const FString& Message, size_t At)
@@ -106,7 +115,7 @@ namespace
 				Position += 2;
 				break;
 			}
-			default: return Fail(FString::Printf("unknown escape '\\%c'", Code ? Code : ' '), Escape);
+			default: return Fail(FString::Printf("unknown escape '\\%s'", *Printable(std::string_view(&Code, Code ? 1 : 0))), Escape);
 			}
 		}
 		if (Position >= Text.size()) return Fail("unterminated quote", Open);
@@ -126,8 +135,8 @@ namespace
 		if (!Reader.ReadWord(Path)) return false;
 		OutObject = IsNoneWord(Path) ? nullptr : StaticFindObject(nullptr, nullptr, Path.View());
 		if (IsNoneWord(Path)) return true;
-		if (!OutObject) return Reader.Fail(FString::Printf("no object is loaded at '%s'", *Path), Reader.WordStart());
-		if (Class && !OutObject->IsA(Class)) return Reader.Fail(FString::Printf("'%s' is not a %s", *Path, *Class->GetName()), Reader.WordStart());
+		if (!OutObject) return Reader.Fail(FString::Printf("no object is loaded at '%s'", *Printable(Path.View())), Reader.WordStart());
+		if (Class && !OutObject->IsA(Class)) return Reader.Fail(FString::Printf("'%s' is not a %s", *Printable(Path.View()), *Class->GetName()), Reader.WordStart());
 		return true;
 	}
 
@@ -144,10 +153,10 @@ namespace
 		const size_t Dot = Word.View().rfind('.');
 		UObject* Object = Dot == std::string_view::npos ? nullptr : StaticFindObject(nullptr, nullptr, Word.View().substr(0, Dot));
 		const FName Function = Dot == std::string_view::npos ? FName() : FName::Find(Word.View().substr(Dot + 1));
-		if (!Object) return Reader.Fail(FString::Printf("'%s' names no loaded object and function", *Word), Reader.WordStart());
+		if (!Object) return Reader.Fail(FString::Printf("'%s' names no loaded object and function", *Printable(Word.View())), Reader.WordStart());
 		if (Function.IsNone() || !Object->FindFunction(Function))
 		{
-			return Reader.Fail(FString::Printf("%s has no function '%s'", *Object->GetName(), *FString(Word.View().substr(Dot + 1))), Reader.WordStart());
+			return Reader.Fail(FString::Printf("%s has no function '%s'", *Object->GetName(), *Printable(Word.View().substr(Dot + 1))), Reader.WordStart());
 		}
 		Delegate.BindUFunction(Object, Function);
 		return true;
@@ -168,12 +177,18 @@ namespace
 
 	bool ImportStruct(FTextReader& Reader, const UScriptStruct* Struct, void* Value)
 	{
-		// Members that the text leaves out keep their values.
-		return ImportList(Reader, [&] {
+		using UE::ValueNesting::MaxDepth;
+		if (Reader.Depth >= MaxDepth) return Reader.Fail(FString::Printf("structures nest deeper than %d levels", MaxDepth));
+		++Reader.Depth;
+		// Members that the text leaves out keep their values; one given twice is a mistake, not an edit.
+		TArray<const FProperty*> Given;
+		const bool bRead = ImportList(Reader, [&] {
 			FString Name;
 			if (!Reader.ReadWord(Name)) return false;
 			const FProperty* Member = Struct->FindPropertyByName(FName::Find(Name.View()));
-			if (!Member) return Reader.Fail(FString::Printf("%s has no member '%s'", *Struct->GetName(), *Name), Reader.WordStart());
+			if (!Member) return Reader.Fail(FString::Printf("%s has no member '%s'", *Struct->GetName(), *Printable(Name.View())), Reader.WordStart());
+			if (Given.Contains(Member)) return Reader.Fail(FString::Printf("member '%s' is given twice", *Printable(Name.View())), Reader.WordStart());
+			Given.Add(Member);
 			if (!Reader.Expect('=')) return false;
 			if (Member->ArrayDim == 1) return ImportValue(Reader, Member, Member->ContainerPtrToValuePtr(Value));
 			int32 Index = 0;
@@ -182,6 +197,16 @@ namespace
 				return ImportValue(Reader, Member, Member->ContainerPtrToValuePtr(Value, Index++));
 			});
 		});
+		--Reader.Depth;
+		return bRead;
+	}
+
+	// The text of a value, for messages that name it.
+	FString ValueText(const FProperty* Property, const void* Value)
+	{
+		FString Text;
+		Property->ExportTextItem_Direct(Text, Value);
+		return Text;
 	}
 
 	bool ImportNumber(FTextReader& Reader, const FNumericProperty* Numeric, void* Value)
@@ -193,24 +218,22 @@ namespace
 			int64 Parsed = 0;
 			if (!ParseEnumValue(Enum, Word.View(), true, Numeric->ElementSize, Parsed))
 			{
-				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Word, *Enum->GetName()), Reader.WordStart());
+				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetName()), Reader.WordStart());
 			}
 			Numeric->SetIntPropertyValue(Value, Parsed);
 			return true;
 		}
 		if (Numeric->IsFloatingPoint())
 		{
-			char* End = nullptr;
-			// Read as the property's own type: a float read through a double may round twice.
-			if (CastField<FFloatProperty>(Numeric)) *static_cast<float*>(Value) = std::strtof(*Word, &End);
-			else *static_cast<double*>(Value) = std::strtod(*Word, &End);
-			if (Word.IsEmpty() || IsSpace(Word[0]) || *End) return Reader.Fail(FString::Printf("'%s' is not a number", *Word), Reader.WordStart());
+			const bool bParsed = CastField<FFloatProperty>(Numeric) ? ParseFloat(Word.View(), *static_cast<float*>(Value))
+																	: ParseFloat(Word.View(), *static_cast<double*>(Value));
+			if (!bParsed) return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *Numeric->GetCPPType()), Reader.WordStart());
 			return true;
 		}
 		int64 Parsed = 0;
 		if (!ParseInteger(Word.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed))
 		{
-			return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Word, *Numeric->GetCPPType()), Reader.WordStart());
+			return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *Numeric->GetCPPType()), Reader.WordStart());
 		}
 		Numeric->SetIntPropertyValue(Value, Parsed);
 		return true;
@@ -223,7 +246,7 @@ namespace
 			FString Word;
 			bool Parsed = false;
 			if (!Reader.ReadWord(Word)) return false;
-			if (!ParseBool(Word.View(), Parsed)) return Reader.Fail(FString::Printf("'%s' is not True or False", *Word), Reader.WordStart());
+			if (!ParseBool(Word.View(), Parsed)) return Reader.Fail(FString::Printf("'%s' is not True or False", *Printable(Word.View())), Reader.WordStart());
 			Bool->SetPropertyValue(Value, Parsed);
 			return true;
 		}
@@ -235,7 +258,7 @@ namespace
 			if (!Reader.ReadWord(Word)) return false;
 			if (!ParseEnumValue(Enum->GetEnum(), Word.View(), Underlying->IsUnsigned(), Underlying->ElementSize, Parsed))
 			{
-				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Word, *Enum->GetEnum()->GetName()), Reader.WordStart());
+				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetEnum()->GetName()), Reader.WordStart());
 			}
 			Underlying->SetIntPropertyValue(Value, Parsed);
 			return true;
@@ -296,7 +319,12 @@ namespace
 			Helper.EmptyElements();
 			return ImportList(Reader, [&] {
 				FScratchValue Element(Set->ElementProp);
+				const size_t Start = Reader.ValueStart();
 				if (!ImportValue(Reader, Set->ElementProp, Element.Get())) return false;
+				if (Helper.FindElementIndex(Element.Get()) >= 0)
+				{
+					return Reader.Fail(FString::Printf("element %s is given twice", *ValueText(Set->ElementProp, Element.Get())), Start);
+				}
 				Helper.AddElement(Element.Get());
 				return true;
 			});
@@ -307,8 +335,14 @@ namespace
 			Helper.EmptyValues();
 			return ImportList(Reader, [&] {
 				FScratchValue Key(Map->KeyProp), PairValue(Map->ValueProp);
-				if (!Reader.Expect('(') || !ImportValue(Reader, Map->KeyProp, Key.Get()) || !Reader.Expect(',')) return false;
-				if (!ImportValue(Reader, Map->ValueProp, PairValue.Get()) || !Reader.Expect(')')) return false;
+				if (!Reader.Expect('(')) return false;
+				const size_t KeyStart = Reader.ValueStart();
+				if (!ImportValue(Reader, Map->KeyProp, Key.Get())) return false;
+				if (Helper.FindMapIndexWithKey(Key.Get()) >= 0)
+				{
+					return Reader.Fail(FString::Printf("key %s is given twice", *ValueText(Map->KeyProp, Key.Get())), KeyStart);
+				}
+				if (!Reader.Expect(',') || !ImportValue(Reader, Map->ValueProp, PairValue.Get()) || !Reader.Expect(')')) return false;
 				Map->ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
 				return true;
 			});

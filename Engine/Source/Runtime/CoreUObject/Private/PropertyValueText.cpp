@@ -1,5 +1,6 @@
 #include "PropertyValueText.h"
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <strings.h>
@@ -20,20 +21,44 @@ namespace UE::PropertyText
 			if (Word[0] == '-') return false;
 			const unsigned long long Value = std::strtoull(*Word, &End, Base);
 			const unsigned long long Max = Size >= 8 ? std::numeric_limits<unsigned long long>::max() : (1ull << (Size * 8)) - 1;
-			if (errno || *End || Value > Max) return false;
+			if (errno || End != *Word + Word.Len() || Value > Max) return false;
 			OutValue = int64(Value);
 			return true;
 		}
 		const long long Value = std::strtoll(*Word, &End, Base);
 		const long long Max = Size >= 8 ? std::numeric_limits<long long>::max() : (1ll << (Size * 8 - 1)) - 1;
-		if (errno || *End || Value > Max || Value < -Max - 1) return false;
+		// Up to the end of the word: a character the conversion stops at (a zero inside the word) is not a number.
+		if (errno || End != *Word + Word.Len() || Value > Max || Value < -Max - 1) return false;
 		OutValue = Value;
 		return true;
 	}
 
+	template <typename T>
+	bool ParseFloat(std::string_view Text, T& OutValue)
+	{
+		const FString Word(Text);
+		if (Word.IsEmpty() || IsSpace(Word[0])) return false;
+		char* End = nullptr;
+		errno = 0;
+		// Read as the type itself: a float read through a double may round twice.
+		T Value;
+		if constexpr (std::is_same_v<T, float>) Value = std::strtof(*Word, &End);
+		else Value = std::strtod(*Word, &End);
+		if (End != *Word + Word.Len()) return false;
+		// Too large a number comes back as infinity, too small a one as zero: neither is
+		// what was written. A number that only loses precision (a subnormal) is taken.
+		if (errno == ERANGE && (std::isinf(Value) || Value == 0)) return false;
+		OutValue = Value;
+		return true;
+	}
+	template bool ParseFloat<float>(std::string_view Text, float& OutValue);
+	template bool ParseFloat<double>(std::string_view Text, double& OutValue);
+
 	bool ParseBool(std::string_view Text, bool& OutValue)
 	{
 		const FString Word(Text);
+		// Compared as C strings: a zero inside the word would end it early.
+		if (Word.View().find('\0') != std::string_view::npos) return false;
 		for (const char* True : {"true", "1", "yes", "on"})
 		{
 			if (strcasecmp(*Word, True) != 0) continue;
@@ -61,8 +86,22 @@ namespace UE::PropertyText
 				return true;
 			}
 		}
-		// A value that no entry names (a zeroed field of an enumeration that starts at 1) is kept as its number.
-		return ParseInteger(Text, bUnsigned, Size, OutValue);
+		int64 Number = 0;
+		if (!ParseInteger(Text, bUnsigned, Size, Number) || !Enum->IsValidEnumValueOrBitfield(Number)) return false;
+		OutValue = Number;
+		return true;
+	}
+
+
+	FString Printable(std::string_view Text)
+	{
+		FString Out;
+		for (const char Character : Text)
+		{
+			if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f) Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
+			else Out += Character;
+		}
+		return Out;
 	}
 
 	FString EnumValueText(const UEnum* Enum, int64 Value)

@@ -16,11 +16,18 @@ namespace UE::PropertyText
 
 	// Decimal, or hexadecimal with 0x; fails outside the range of Size bytes.
 	bool ParseInteger(std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
+	// A float or a double as its C++ literal, "inf" and "nan" included; fails where
+	// the type cannot hold the number (1e39 for a float, 1e-50 that would be zero).
+	template <typename T>
+	bool ParseFloat(std::string_view Text, T& OutValue);
 	// True, False and their synonyms (yes, on, 1...), in any case.
 	bool ParseBool(std::string_view Text, bool& OutValue);
-	// An entry of Enum by name, with or without its qualifier, or a number that
-	// the enumeration's underlying type (unsigned or not, of Size bytes) holds.
+	// An entry of Enum by name, with or without its qualifier, or a number that is
+	// an entry's value (or a combination of bit flags) and that the enumeration's
+	// underlying type (unsigned or not, of Size bytes) holds.
 	bool ParseEnumValue(const UEnum* Enum, std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
 	// The entry's name without its qualifier, or the number for a value no entry has.
 	FString EnumValueText(const UEnum* Enum, int64 Value);
+	// Text for a message: control characters (a zero inside a word) written as \xNN.
+	FString Printable(std::string_view Text);
 }

@@ -1,11 +1,15 @@
 #include "Subobjects.h"
 #include "UObject/ObjectReferenceRemap.h"
 #include "UObject/UObjectGlobals.h"
+#include "ValueNesting.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSubobjects, Log, All)
 
 namespace
 {
+	using UE::ValueNesting::FValuePath;
+	using UE::ValueNesting::MaxDepth;
+
 	// The flags of an object that its subobjects share.
 	const EObjectFlags PropagatedToSubobjects = RF_Public | RF_ArchetypeObject | RF_Transactional | RF_Transient;
 
@@ -18,71 +22,243 @@ namespace
 		return false;
 	}
 
-	// The object of Instance that stands where Referenced stands in Template, if any.
-	UObject* FindCounterpart(UObject* Referenced, const UObject* Template, UObject* Instance)
+	// Whether a value of Property can hold a structure.
+	bool CanHoldStruct(const FProperty* Property)
 	{
-		if (Referenced == Template) return Instance;
-		if (!IsInside(Referenced, Template)) return Referenced;
-		TArray<FName> Path;
-		for (const UObject* Current = Referenced; Current != Template; Current = Current->GetOuter()) Path.Insert(Current->GetFName(), 0);
-		UObject* Found = Instance;
-		for (int32 Index = 0; Found && Index < Path.Num(); ++Index) Found = StaticFindObjectFast(nullptr, Found, Path[Index]);
-		return Found;
+		if (CastField<FStructProperty>(Property)) return true;
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return CanHoldStruct(Array->Inner);
+		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return CanHoldStruct(Set->ElementProp);
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return CanHoldStruct(Map->KeyProp) || CanHoldStruct(Map->ValueProp);
+		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return CanHoldStruct(Optional->GetValueProperty());
+		return false;
 	}
 
-	// What a reference copied from Template refers to in Instance.
-	UObject* InstanceReference(const FProperty* Property, UObject* Referenced, const UObject* Template, UObject* Instance, EPropertyFlags SkippedProperties)
+	// The path of the first structure inside one value of Property (at Level) that
+	// lies deeper than the values of an object may nest; empty when none does.
+	FString FindNestedTooDeep(const FProperty* Property, const void* Value, const FValuePath& Path, int32 Level)
 	{
-		if (UObject* Found = FindCounterpart(Referenced, Template, Instance)) return Found;
-		// An instanced reference never shares its template's object.
-		if (Property->HasAnyPropertyFlags(CPF_InstancedReference) && Referenced->GetOuter() == Template)
+		if (!CanHoldStruct(Property)) return FString();
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
-			const EObjectFlags Flags = (Instance->GetFlags() & PropagatedToSubobjects) | (Referenced->GetFlags() & RF_DefaultSubObject);
-			return ConstructObject(Referenced->GetClass(), Instance, Referenced->GetFName(), Flags, Referenced, SkippedProperties);
+			if (Level >= MaxDepth) return Path.ToString();
+			for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+			{
+				const FValuePath MemberPath(Path, Member->GetFName().View());
+				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+				{
+					const FString Found = FindNestedTooDeep(Member, Member->ContainerPtrToValuePtr(Value, Index), MemberPath, Level + 1);
+					if (!Found.IsEmpty()) return Found;
+				}
+			}
+			return FString();
 		}
-		return Referenced;
+		const auto FirstOf = [&](int32 Num, const FProperty* Element, const auto& ElementAt) {
+			for (int32 Index = 0; Index < Num; ++Index)
+			{
+				const FString Found = FindNestedTooDeep(Element, ElementAt(Index), FValuePath(Path, Index), Level);
+				if (!Found.IsEmpty()) return Found;
+			}
+			return FString();
+		};
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		{
+			FScriptArrayHelper Helper(Array, Value);
+			return FirstOf(Helper.Num(), Array->Inner, [&](int32 Index) { return Helper.GetRawPtr(Index); });
+		}
+		if (const FSetProperty* Set = CastField<FSetProperty>(Property))
+		{
+			FScriptSetHelper Helper(Set, Value);
+			return FirstOf(Helper.Num(), Set->ElementProp, [&](int32 Index) { return Helper.GetElementPtr(Index); });
+		}
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+		{
+			FScriptMapHelper Helper(Map, Value);
+			const FString InKeys = FirstOf(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
+			return InKeys.IsEmpty() ? FirstOf(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); }) : InKeys;
+		}
+		const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property);
+		return Optional->IsSet(Value) ? FindNestedTooDeep(Optional->GetValueProperty(), Value, Path, Level) : FString();
 	}
 
-	// Each default subobject of Object takes the values of Template's subobject of the same name.
-	void CopySubobjectsFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties)
+	// The objects whose inners stand for one another in a copy: the template and the
+	// instance it started from (the duplicated object and its duplicate, a class
+	// default object and a new object of its class), with the counterparts met so far.
+	class FCopyRoot
 	{
-		ForEachObjectWithOuter(Object, [Template, SkippedProperties](UObject* Subobject) {
+	public:
+		FCopyRoot(const UObject* InTemplate, UObject* InInstance) : Template(InTemplate), Instance(InInstance) {}
+
+		bool Contains(const UObject* Object) const { return Object == Template || IsInside(Object, Template); }
+		void AddCounterpart(const UObject* TemplateObject, UObject* InstanceObject) { Counterparts.Add(TemplateObject, InstanceObject); }
+
+		// The object of the instance that stands where Referenced stands in the template:
+		// Referenced itself when outside the template, null when there is none (yet).
+		UObject* Counterpart(UObject* Referenced)
+		{
+			if (!Contains(Referenced)) return Referenced;
+			// Down by name from the nearest outer whose counterpart is known.
+			TArray<UObject*> Unknown;
+			UObject* Found = nullptr;
+			for (UObject* Current = Referenced; !Found; Current = Current->GetOuter())
+			{
+				if (Current == Template) Found = Instance;
+				else if (UObject* const* Known = Counterparts.Find(Current)) Found = *Known;
+				else Unknown.Add(Current);
+			}
+			for (int32 Index = Unknown.Num() - 1; Index >= 0 && Found; --Index)
+			{
+				Found = StaticFindObjectFast(nullptr, Found, Unknown[Index]->GetFName());
+				if (Found) Counterparts.Add(Unknown[Index], Found);
+			}
+			return Found;
+		}
+
+	private:
+		const UObject* Template;
+		UObject* Instance;
+		TMap<const UObject*, UObject*> Counterparts;
+	};
+
+	// One object to be given the values of its template.
+	struct FPendingCopy
+	{
+		UObject* Object;
+		const UObject* Template;
+		int32 Root;
+		EPropertyFlags SkippedProperties;
+		// Only the object's default subobjects take their templates' values.
+		bool bSubobjectsOnly;
+	};
+
+	// The copies under way on this thread. An object made for an instanced reference
+	// waits here for its values rather than taking them inside the copy that made it:
+	// chains of parts are copied one after the other however long they are, and every
+	// object of a copy exists before references between them are resolved.
+	struct FCopyRun
+	{
+		TArray<FCopyRoot> Roots;
+		TArray<FPendingCopy> Copies;
+		// The root of the copy being made, which the objects it makes belong to.
+		int32 CurrentRoot = -1;
+	};
+	thread_local FCopyRun* ActiveRun = nullptr;
+
+	template <typename VisitType>
+	void ForEachCopiedValue(const FPendingCopy& Copy, const VisitType& Visit)
+	{
+		for (FProperty* Property = Copy.Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			if (Property->HasAnyPropertyFlags(Copy.SkippedProperties)) continue;
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) Visit(Property, Index);
+		}
+	}
+
+	// What a reference copied from the template refers to in the instance.
+	UObject* InstanceReference(const FProperty* Property, UObject* Referenced, const FPendingCopy& Copy)
+	{
+		if (UObject* Found = ActiveRun->Roots[Copy.Root].Counterpart(Referenced)) return Found;
+		// An instanced reference never shares its template's object: one inside the
+		// root without a counterpart yet gets its own, where it stands in the template.
+		const bool bInstanced = Property->HasAnyPropertyFlags(CPF_InstancedReference) && Referenced->GetOuter();
+		UObject* Outer = bInstanced ? ActiveRun->Roots[Copy.Root].Counterpart(Referenced->GetOuter()) : nullptr;
+		if (!Outer) return Referenced;
+		const EObjectFlags Flags = (Outer->GetFlags() & PropagatedToSubobjects) | (Referenced->GetFlags() & RF_DefaultSubObject);
+		UObject* Made = ConstructObject(Referenced->GetClass(), Outer, Referenced->GetFName(), Flags, Referenced, Copy.SkippedProperties);
+		if (!Made) return Referenced;
+		// By index: making it may have started copies of other roots.
+		ActiveRun->Roots[Copy.Root].AddCounterpart(Referenced, Made);
+		return Made;
+	}
+
+	void CopyValues(const FPendingCopy& Copy)
+	{
+		if (!Copy.bSubobjectsOnly)
+		{
+			checkf(Copy.Template->GetClass() == Copy.Object->GetClass(), "%s cannot be made from the template %s of another class",
+				*Copy.Object->GetPathName(), *Copy.Template->GetPathName());
+			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
+				void* Value = Property->ContainerPtrToValuePtr(Copy.Object, Index);
+				Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Copy.Template, Index));
+				RemapObjectReferences(Property, Value, [&](const FProperty* Reference, UObject* Referenced) {
+					return InstanceReference(Reference, Referenced, Copy);
+				});
+			});
+		}
+		// Each default subobject takes the values of the template's subobject of the same name.
+		ForEachObjectWithOuter(Copy.Object, [&](UObject* Subobject) {
 			if (!Subobject->HasAnyFlags(RF_DefaultSubObject)) return;
-			const UObject* SubobjectTemplate = StaticFindObjectFast(nullptr, Template, Subobject->GetFName());
+			const UObject* SubobjectTemplate = StaticFindObjectFast(nullptr, Copy.Template, Subobject->GetFName());
 			if (SubobjectTemplate && SubobjectTemplate->GetClass() == Subobject->GetClass())
 			{
-				CopyPropertiesFromTemplate(Subobject, SubobjectTemplate, SkippedProperties);
+				ActiveRun->Roots[Copy.Root].AddCounterpart(SubobjectTemplate, Subobject);
+				ActiveRun->Copies.Add(FPendingCopy{Subobject, SubobjectTemplate, Copy.Root, Copy.SkippedProperties, false});
 			}
 		});
+	}
+
+	// Copies Object from Template, within the copy under way when Template is part of
+	// what it copies, else as a copy of its own.
+	void RunCopy(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties, bool bSubobjectsOnly)
+	{
+		if (ActiveRun)
+		{
+			int32 Root = ActiveRun->CurrentRoot;
+			if (Root < 0 || !ActiveRun->Roots[Root].Contains(Template)) Root = ActiveRun->Roots.Add(FCopyRoot(Template, Object));
+			ActiveRun->Copies.Add(FPendingCopy{Object, Template, Root, SkippedProperties, bSubobjectsOnly});
+			return;
+		}
+		FCopyRun Run;
+		Run.Roots.Add(FCopyRoot(Template, Object));
+		Run.Copies.Add(FPendingCopy{Object, Template, 0, SkippedProperties, bSubobjectsOnly});
+		ActiveRun = &Run;
+		for (int32 Index = 0; Index < Run.Copies.Num(); ++Index)
+		{
+			// By value: copying adds to the queue, which may move.
+			const FPendingCopy Copy = Run.Copies[Index];
+			Run.CurrentRoot = Copy.Root;
+			CopyValues(Copy);
+			Run.CurrentRoot = -1;
+		}
+		// A reference met before the object that stands for its target was made.
+		for (const FPendingCopy& Copy : Run.Copies)
+		{
+			if (Copy.bSubobjectsOnly) continue;
+			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
+				RemapObjectReferences(Property, Property->ContainerPtrToValuePtr(Copy.Object, Index), [&](const FProperty*, UObject* Referenced) {
+					UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
+					return Found ? Found : Referenced;
+				});
+			});
+		}
+		ActiveRun = nullptr;
 	}
 }
 
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties)
 {
-	checkf(Template->GetClass() == Object->GetClass(), "%s cannot be made from the template %s of another class", *Object->GetPathName(),
-		*Template->GetPathName());
-	const auto ForEachCopiedValue = [&](const auto& Visit) {
-		for (FProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
+	RunCopy(Object, Template, SkippedProperties, false);
+}
+
+FString FindValueNestedTooDeep(const UObject* Object)
+{
+	TArray<const UObject*> Objects;
+	Objects.Add(Object);
+	for (int32 Current = 0; Current < Objects.Num(); ++Current)
+	{
+		ForEachObjectWithOuter(Objects[Current], [&Objects](UObject* Inner) { Objects.Add(Inner); });
+		const FString ClassName = Objects[Current]->GetClass()->GetName();
+		const FValuePath ClassPath(ClassName.View());
+		for (const FProperty* Property = Objects[Current]->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			if (Property->HasAnyPropertyFlags(SkippedProperties)) continue;
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) Visit(Property, Index);
+			const FValuePath Path(ClassPath, Property->GetFName().View());
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+			{
+				const FString Found = FindNestedTooDeep(Property, Property->ContainerPtrToValuePtr(Objects[Current], Index), Path, 0);
+				if (!Found.IsEmpty()) return Objects[Current]->GetPathName() + ": " + Found;
+			}
 		}
-	};
-	ForEachCopiedValue([&](const FProperty* Property, int32 Index) {
-		void* Value = Property->ContainerPtrToValuePtr(Object, Index);
-		Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Template, Index));
-		RemapObjectReferences(Property, Value, [&](const FProperty* Reference, UObject* Referenced) {
-			return InstanceReference(Reference, Referenced, Template, Object, SkippedProperties);
-		});
-	});
-	// A plain reference met before the instanced one whose copy it should follow.
-	ForEachCopiedValue([&](const FProperty* Property, int32 Index) {
-		RemapObjectReferences(Property, Property->ContainerPtrToValuePtr(Object, Index), [&](const FProperty*, UObject* Referenced) {
-			UObject* Found = FindCounterpart(Referenced, Template, Object);
-			return Found ? Found : Referenced;
-		});
-	});
-	CopySubobjectsFromTemplate(Object, Template, SkippedProperties);
+	}
+	return FString();
 }
 
 void InitializeSubobjectsFromClassDefaults(UObject* Object)
@@ -92,7 +268,8 @@ void InitializeSubobjectsFromClassDefaults(UObject* Object)
 	ForEachObjectWithOuter(Object, [&](UObject* Subobject) { bHasDefaultSubobjects = bHasDefaultSubobjects || Subobject->HasAnyFlags(RF_DefaultSubObject); });
 	// The values an editor gave the class default object's subobjects win over
 	// what the constructors set, as they would over the constructors' defaults.
-	if (bHasDefaultSubobjects) CopySubobjectsFromTemplate(Object, Object->GetClass()->GetDefaultObject(true), CPF_None);
+	if (!bHasDefaultSubobjects) return;
+	RunCopy(Object, Object->GetClass()->GetDefaultObject(true), CPF_None, true);
 }
 
 UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient)

@@ -4,10 +4,15 @@
 
 // Gives Object (just constructed) the property values of Template, an object of
 // the same class, and its default subobjects those of Template's subobjects of
-// the same names. References to Template's subobjects become references to
-// Object's; an instanced one without a counterpart gets its own copy inside Object.
-// Properties with any of SkippedProperties keep what the constructors set.
+// the same names. References to Template, or to objects inside it, become
+// references to their counterparts in Object; an instanced one without a
+// counterpart gets its own copy where it stands in Template. Properties with any
+// of SkippedProperties keep what the constructors set.
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties = CPF_None);
+
+// The first value of Object, or of an object inside it, whose structures nest
+// deeper than values may, as "<object path>: <Class.Property...>"; empty when none.
+FString FindValueNestedTooDeep(const UObject* Object);
 
 // Builds an object of Class inside Outer with the class's constructor, then gives
 // it the values of Template (when given) as CopyPropertiesFromTemplate does, or

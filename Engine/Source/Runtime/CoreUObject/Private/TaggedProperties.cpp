@@ -24,29 +24,37 @@ namespace
 		return Held.size() ? Tag + ")" : Tag;
 	}
 
-	void LoadTaggedWhole(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path)
+	// What an object's saved values are the differences from: what a new object of
+	// its class holds, since a load starts from that. A default subobject is found
+	// inside a new object of its outermost owner's class, which its constructors and
+	// the class defaults give their values. Null when no such object can be made.
+	class FSaveBaseline
 	{
-		LoadTagged(Ar, Struct, Data, Owner, Path);
-		if (Ar.IsError()) Ar.AddError(FString::Printf("%s: the saved data is cut short or malformed; what could be read of it was loaded", *Path));
-	}
-
-	// What an object's saved values are the differences from: for a class default
-	// object, its super class's; for a default subobject, its outer's template's
-	// subobject of the same name; for any other object, its class's defaults.
-	const UObject* GetArchetype(const UObject* Object)
-	{
-		UClass* Class = Object->GetClass();
-		if (Object->HasAnyFlags(RF_ClassDefaultObject)) return Class->GetSuperClass() ? Class->GetSuperClass()->GetDefaultObject(true) : nullptr;
-		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
+	public:
+		explicit FSaveBaseline(const UObject* Object)
 		{
-			if (const UObject* OuterArchetype = GetArchetype(Object->GetOuter()))
-			{
-				const UObject* Template = StaticFindObjectFast(Class, OuterArchetype, Object->GetFName());
-				if (Template && Template->GetClass() == Class) return Template;
-			}
+			TArray<FName> Names;
+			const UObject* Top = Object;
+			for (; Top->HasAnyFlags(RF_DefaultSubObject) && Top->GetOuter(); Top = Top->GetOuter()) Names.Add(Top->GetFName());
+			// A class default object stays a template: its subobjects keep what its constructors give them.
+			Fresh = StaticConstructObject_Internal(Top->GetClass(), GetTransientPackage(), NAME_None, Top->GetFlags() & (RF_ClassDefaultObject | RF_ArchetypeObject));
+			Baseline = Fresh;
+			for (int32 Index = Names.Num() - 1; Index >= 0 && Baseline; --Index) Baseline = StaticFindObjectFast(nullptr, Baseline, Names[Index]);
+			if (Baseline && Baseline->GetClass() != Object->GetClass()) Baseline = nullptr;
 		}
-		return Class->GetDefaultObject(true);
-	}
+		~FSaveBaseline()
+		{
+			if (Fresh) Fresh->ConditionalBeginDestroy();
+		}
+		FSaveBaseline(const FSaveBaseline&) = delete;
+		FSaveBaseline& operator=(const FSaveBaseline&) = delete;
+
+		const UObject* Get() const { return Baseline; }
+
+	private:
+		UObject* Fresh = nullptr;
+		const UObject* Baseline = nullptr;
+	};
 }
 
 namespace UE::TaggedProperties
@@ -82,6 +90,19 @@ namespace UE::TaggedProperties
 		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property)) return Enum->GetUnderlyingProperty();
 		return CastField<FNumericProperty>(Property);
 	}
+
+	bool IsInlineName(FName Name)
+	{
+		if (Name.IsNone()) return false;
+		for (const char Character : Name.View())
+		{
+			if (Character == '.' || Character == ':' || Character == '/' || Character == '\\' || static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
 }
 
 FArchive& operator<<(FArchive& Ar, FPropertyTag& Tag)
@@ -112,11 +133,11 @@ void UStruct::SerializeTaggedProperties(FArchive& Ar, void* Data, const UStruct*
 {
 	if (Ar.IsLoading())
 	{
-		LoadTaggedWhole(Ar, this, Data, nullptr, GetName());
+		LoadTagged(Ar, this, Data, nullptr, GetName());
 		return;
 	}
 	const bool bDelta = Defaults && !Ar.ArNoDelta;
-	SaveTagged(Ar, this, Data, bDelta ? DefaultsStruct : nullptr, bDelta ? Defaults : nullptr, nullptr);
+	SaveTagged(Ar, this, Data, bDelta ? DefaultsStruct : nullptr, bDelta ? Defaults : nullptr, nullptr, GetName());
 }
 
 void UObject::Serialize(FArchive& Ar)
@@ -124,10 +145,15 @@ void UObject::Serialize(FArchive& Ar)
 	UClass* Class = GetClass();
 	if (Ar.IsLoading())
 	{
-		LoadTaggedWhole(Ar, Class, this, this, Class->GetName());
+		LoadTagged(Ar, Class, this, this, Class->GetName());
 		return;
 	}
-	const UObject* Archetype = Ar.ArNoDelta ? nullptr : GetArchetype(this);
-	SaveTagged(Ar, Class, this, Archetype ? Archetype->GetClass() : nullptr, Archetype, this);
+	if (Ar.ArNoDelta)
+	{
+		SaveTagged(Ar, Class, this, nullptr, nullptr, this, Class->GetName());
+		return;
+	}
+	const FSaveBaseline Baseline(this);
+	SaveTagged(Ar, Class, this, Baseline.Get() ? Class : nullptr, Baseline.Get(), this, Class->GetName());
 }
 

@@ -28,11 +28,19 @@ namespace UE::TaggedProperties
 	// The number a property holds, an enumeration's underlying number included.
 	const FNumericProperty* NumericOf(const FProperty* Property);
 
+	// Whether Name can name a sub-object saved inline: an object's own name, not a path.
+	bool IsInlineName(FName Name);
+
 	// Saves the properties of Data, a value of Struct, where they differ from
 	// Defaults (a value of DefaultsStruct), or all of them when Defaults is null.
 	// Instanced sub-objects of Owner (null for a loose structure) are saved inline.
-	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner);
-	// Reads tags into Data until the end tag. Path names the value in messages; the
-	// archive's error flag tells whether the list was whole.
+	// A value that cannot be saved (nested too deep, an enumeration number that no
+	// entry names) is left out with an error that names it from Path, the type's
+	// name; the archive's error flag is then set.
+	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner,
+		const FString& Path);
+	// Reads tags into Data until the end tag. Each value is taken whole or left as
+	// it was, with an error that names it from Path; a list that is not whole (cut
+	// short, malformed) changes nothing at all, which the archive's error flag tells.
 	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path);
 }

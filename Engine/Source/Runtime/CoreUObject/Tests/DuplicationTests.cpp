@@ -57,6 +57,75 @@ TEST_F(Duplication, ReferencesIntoTheSourceFollowTheCopies)
 	EXPECT_EQ(Copy->Weak.Get(), Copy);
 }
 
+// Instanced references between the source's sub-objects (a sibling, back to an
+// owner, to a part held by nothing else) refer to the copy's counterparts.
+TEST_F(Duplication, ReferencesBetweenSubobjectsFollowTheCopies)
+{
+	UFixtureValues* Source = NewValues();
+	Source->Part = NewPart(Source, "Part", 1);
+	Source->Part->Child = NewPart(Source->Part, "Child", 2);
+	Source->Parts = {NewPart(Source, "First", 3), NewPart(Source, "Second", 4)};
+	Source->Part->Link = Source->Parts[0];
+	Source->Part->Child->Link = Source->Part;
+	Source->Parts[0]->Link = Source;
+	Source->Parts[1]->Link = NewPart(Source, "Loose", 5);
+
+	UFixtureValues* Copy = DuplicateObject(Source, nullptr);
+	ASSERT_TRUE(Copy && Copy->Part && Copy->Part->Child && Copy->Parts.Num() == 2);
+	EXPECT_EQ(Copy->Part->Link, Copy->Parts[0]) << "a sibling";
+	EXPECT_EQ(Copy->Part->Child->Link, Copy->Part) << "its owner";
+	EXPECT_EQ(Copy->Parts[0]->Link, Copy) << "the object duplicated";
+	const UFixturePart* Loose = static_cast<UFixturePart*>(Copy->Parts[1]->Link);
+	ASSERT_TRUE(Loose);
+	EXPECT_NE(Loose, Source->Parts[1]->Link);
+	EXPECT_EQ(Loose->GetOuter(), Copy) << "where it stands in the source";
+	EXPECT_EQ(Loose->GetFName(), FName("Loose"));
+	EXPECT_EQ(Loose->Depth, 5);
+	EXPECT_EQ(Source->Part->Link, Source->Parts[0]) << "the source keeps its own";
+}
+
+// Parts are copied one after the other, not each inside the copy of its owner.
+TEST_F(Duplication, AChainOfPartsIsCopiedHoweverLong)
+{
+	constexpr int32 Levels = 5000;
+	UFixtureValues* Source = NewValues();
+	UObject* Outer = Source;
+	UFixturePart** Slot = &Source->Part;
+	for (int32 Level = 0; Level < Levels; ++Level)
+	{
+		*Slot = NewPart(Outer, "Part", Level);
+		Outer = *Slot;
+		Slot = &(*Slot)->Child;
+	}
+	UFixtureValues* Copy = DuplicateObject(Source, nullptr);
+	ASSERT_TRUE(Copy);
+	int32 Depth = 0;
+	const UObject* Owner = Copy;
+	for (const UFixturePart* Part = Copy->Part; Part; Owner = Part, Part = Part->Child)
+	{
+		ASSERT_EQ(Part->GetOuter(), Owner);
+		ASSERT_EQ(Part->Depth, Depth++);
+	}
+	EXPECT_EQ(Depth, Levels);
+	Source->ConditionalBeginDestroy();
+	Copy->ConditionalBeginDestroy();
+}
+
+// A value nested deeper than values may go is not copied, which would recurse as
+// deep as it goes; the duplicate is refused.
+TEST_F(Duplication, ValuesNestedBeyondTheLimitAreNotCopied)
+{
+	UFixtureValues* Source = NewValues();
+	Source->Tree = DeepTree(64);
+	UFixtureValues* Copy = DuplicateObject(Source, nullptr);
+	ASSERT_TRUE(Copy);
+	EXPECT_EQ(TreeDepth(Copy->Tree), 64);
+
+	Source->Tree = DeepTree(10000);
+	EXPECT_EQ(DuplicateObject(Source, nullptr), nullptr);
+	Dismantle(Source->Tree);
+}
+
 TEST_F(Duplication, ANameAlreadyTakenGivesNoCopy)
 {
 	UObject* Outer = NewFixtureObject<UObject>("FixtureListener");

@@ -2,10 +2,13 @@
 // loaded back by name from data that may have been saved by another version.
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/ObjectReader.h"
+#include "Serialization/ObjectWriter.h"
 #include "Serialization/PropertyTag.h"
 #include "SerializationTestSupport.h"
 #include "ValuesFixture.h"
+#include "UObject/Package.h"
 #include <functional>
+#include <vector>
 
 using namespace ReflectionTest;
 
@@ -55,6 +58,62 @@ namespace
 			FString Text(Path);
 			Ar << ByPath << Text;
 		};
+	}
+
+	// A sub-object saved inline: its class, its name, then its properties.
+	auto WriteInline(const char* ClassPath, const char* Name, TArray<uint8> Properties = FSavedForm().End())
+	{
+		return [ClassPath, Name, Properties](FArchive& Ar) {
+			uint8 Inline = 2;
+			FString Class(ClassPath);
+			FName ObjectName(Name);
+			Ar << Inline << Class << ObjectName;
+			Ar.Serialize(const_cast<uint8*>(Properties.GetData()), Properties.Num());
+		};
+	}
+
+	// The properties of a part whose chain of children goes on for Levels more parts.
+	TArray<uint8> PartChainForm(int32 Levels)
+	{
+		FSavedForm Form;
+		if (Levels > 0) Form.Add("Child", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Child", PartChainForm(Levels - 1)));
+		return Form.End();
+	}
+
+	// Sizes of the saved form, for forms built as a saved one would be.
+	int64 SavedSize(FPropertyTag Tag)
+	{
+		TArray<uint8> Bytes;
+		FMemoryWriter Writer(Bytes);
+		Writer << Tag;
+		return Bytes.Num();
+	}
+
+	// The saved form of an object whose Tree nests Levels deep, each node holding
+	// one child: built level by level, not by copying each level into the next.
+	TArray<uint8> DeepTreeForm(int32 Levels)
+	{
+		const FPropertyTag Children{"Children", "ArrayProperty(StructProperty(FixtureNode))", 0, 0};
+		FPropertyTag End;
+		End.Name = "None";
+		const int64 EndSize = SavedSize(End), ChildrenSize = SavedSize(Children);
+		// The size of each node's list, from the leaf out.
+		TArray<int64> ListSizes;
+		ListSizes.Add(EndSize);
+		for (int32 Level = 0; Level < Levels; ++Level) ListSizes.Add(ChildrenSize + int64(sizeof(int32)) + ListSizes.Last() + EndSize);
+		TArray<uint8> Bytes;
+		FMemoryWriter Writer(Bytes);
+		FPropertyTag Tree{"Tree", "StructProperty(FixtureNode)", 0, int32(ListSizes.Last())};
+		Writer << Tree;
+		for (int32 Level = Levels; Level > 0; --Level)
+		{
+			FPropertyTag Tag = Children;
+			Tag.Size = int32(sizeof(int32) + ListSizes[Level - 1]);
+			int32 One = 1;
+			Writer << Tag << One;
+		}
+		for (int32 Level = 0; Level <= Levels + 1; ++Level) Writer << End;
+		return Bytes;
 	}
 
 	FString Joined(const TArray<FString>& Messages)
@@ -149,9 +208,11 @@ TEST_F(SavedValues, DataSavedByAnotherVersionLoadsWhatStillFitsAndNamesTheRest)
 		{"a type changed since", [](FSavedForm& F) -> FSavedForm& { return F.Add("Count", "StrProperty", Write(FString("5"))); }, nullptr,
 			"FixtureValues.Count: saved as StrProperty, but the property is IntProperty"},
 		{"an entry removed since", [](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("Purple"))); },
-			nullptr, "FixtureValues.Color: 'Purple' is not an entry of EFixtureColor"},
+			nullptr, "FixtureValues.Color: 'Purple' is not an entry of EFixtureColor; it was left as it was"},
+		{"a number that no entry has", [](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("7"))); },
+			nullptr, "FixtureValues.Color: '7' is not an entry of EFixtureColor; it was left as it was"},
 		{"an entry inside an array of structures", [&](FSavedForm& F) -> FSavedForm& { return F.Add("Rows", "ArrayProperty(StructProperty(FixtureRow))", BadRow); },
-			nullptr, "FixtureValues.Rows[0].Color: 'Purple' is not an entry of EFixtureColor"},
+			nullptr, "FixtureValues.Rows[0].Color: 'Purple' is not an entry of EFixtureColor; FixtureValues.Rows was left as it was"},
 		{"an object that is not loaded", [](FSavedForm& F) -> FSavedForm& { return F.Add("Plain", "ObjectProperty", WriteObjectPath("/Script/Nowhere.Thing")); },
 			nullptr, "FixtureValues.Plain: refers to /Script/Nowhere.Thing, which is not loaded"},
 		{"a class outside the allowed ones", [](FSavedForm& F) -> FSavedForm& { return F.Add("PartClass", "ClassProperty", WriteObjectPath("/Script/CoreUObject.Object")); },
@@ -189,11 +250,24 @@ TEST_F(SavedValues, DataSavedByAnotherVersionLoadsWhatStillFitsAndNamesTheRest)
 TEST_F(SavedValues, DataCutShortOrDamagedIsNeverReadPastItsEnd)
 {
 	TArray<uint8> Bytes = SaveObject(NewFilledValues());
+	const UFixtureValues* Fresh = NewValues();
 	for (int32 Length = 0; Length < Bytes.Num(); ++Length)
 	{
 		UFixtureValues* Loaded = NewValues();
 		FObjectReader Reader(Loaded, TArray<uint8>(Bytes.GetData(), Length));
-		EXPECT_FALSE(Reader.GetErrors().IsEmpty()) << "cut at " << Length;
+		EXPECT_TRUE(Reader.IsError() && AnyContains(Reader.GetErrors(), "FixtureValues: the saved data is cut short or malformed; nothing of it was loaded"))
+			<< "cut at " << Length;
+		// Nothing of a list that is not whole is taken: no value, no sub-object.
+		for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
+		{
+			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+			{
+				ASSERT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Loaded, Index), It->ContainerPtrToValuePtr(Fresh, Index))) << *It->GetName() << " cut at " << Length;
+			}
+		}
+		int32 Inners = 0;
+		ForEachObjectWithOuter(Loaded, [&Inners](UObject*) { ++Inners; });
+		ASSERT_EQ(Inners, 0) << "cut at " << Length;
 		Loaded->ConditionalBeginDestroy();
 	}
 	// Any byte changed: whatever it does to the values, the load stays inside the data.
@@ -207,24 +281,255 @@ TEST_F(SavedValues, DataCutShortOrDamagedIsNeverReadPastItsEnd)
 	}
 }
 
-TEST_F(SavedValues, SubobjectsNestedBeyondReasonAreAnErrorAndNoDeeperIsRead)
+// One limit for both sides, checked as values are saved: what nests deeper is
+// left out with an error that names it, and what was saved loads whole.
+TEST_F(SavedValues, ValuesNestedBeyondTheLimitAreNotSavedAndWhatIsSavedLoads)
 {
-	UFixtureValues* Values = NewValues();
-	UObject* Outer = Values;
-	UFixturePart** Slot = &Values->Part;
-	for (int32 Level = 0; Level < 200; ++Level)
+	for (const int32 Levels : {64, 70, 2000})
 	{
-		*Slot = NewPart(Outer, "Part", Level);
-		Outer = *Slot;
-		Slot = &(*Slot)->Child;
+		SCOPED_TRACE(Levels);
+		UFixtureValues* Values = NewValues();
+		UObject* Outer = Values;
+		UFixturePart** Slot = &Values->Part;
+		for (int32 Level = 0; Level < Levels; ++Level)
+		{
+			*Slot = NewPart(Outer, "Part", Level);
+			Outer = *Slot;
+			Slot = &(*Slot)->Child;
+		}
+		TArray<uint8> Bytes;
+		FObjectWriter Writer(Values, Bytes, false);
+		if (Levels > 64)
+		{
+			FString Deepest = "FixtureValues.Part";
+			for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Child";
+			EXPECT_TRUE(Writer.IsError());
+			EXPECT_TRUE(AnyContains(Writer.GetErrors(), *(Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was not saved")))
+				<< *Joined(Writer.GetErrors());
+		}
+		else
+		{
+			EXPECT_TRUE(Writer.GetErrors().IsEmpty()) << *Joined(Writer.GetErrors());
+		}
+		UFixtureValues* Loaded = NewValues();
+		LoadObject(Loaded, Bytes);
+		int32 Depth = 0;
+		for (const UFixturePart* Part = Loaded->Part; Part; Part = Part->Child) EXPECT_EQ(Part->Depth, Depth++);
+		EXPECT_EQ(Depth, 64);
+		Values->ConditionalBeginDestroy();
 	}
+
+	// A deeper chain, as no save writes it, loads as deep as the limit and names where it stopped.
 	UFixtureValues* Loaded = NewValues();
-	FObjectReader Reader(Loaded, SaveObject(Values));
-	EXPECT_TRUE(AnyContains(Reader.GetErrors(), "its saved value is malformed")) << *Joined(Reader.GetErrors());
+	FSavedForm Form;
+	FObjectReader Reader(Loaded, Form.Add("Part", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Part", PartChainForm(99))).End());
+	FString Deepest = "FixtureValues.Part";
+	for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Child";
+	EXPECT_EQ(Reader.GetErrors(), TArray<FString>{Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was left as it was"});
 	int32 Depth = 0;
 	for (const UFixturePart* Part = Loaded->Part; Part; Part = Part->Child) ++Depth;
-	EXPECT_GT(Depth, 32);
-	EXPECT_LT(Depth, 200);
+	EXPECT_EQ(Depth, 64);
+}
+
+TEST_F(SavedValues, DeepSelfNestingIsRefusedWhereItGoesTooDeep)
+{
+	UFixtureValues* Loaded = NewValues();
+	Loaded->Tree.Value = 3;
+	FObjectReader Reader(Loaded, DeepTreeForm(10000));
+	FString Deepest = "FixtureValues.Tree";
+	for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Children[0]";
+	EXPECT_TRUE(AnyContains(Reader.GetErrors(), *(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children was left as it was")))
+		<< *Joined(Reader.GetErrors());
+	EXPECT_EQ(Loaded->Tree.Value, 3);
+	EXPECT_TRUE(Loaded->Tree.Children.IsEmpty());
+
+	// Saving a tree far deeper keeps what a load takes.
+	UFixtureValues* Values = NewValues();
+	Values->Tree = DeepTree(20000);
+	TArray<uint8> Bytes;
+	FObjectWriter Writer(Values, Bytes, false);
+	EXPECT_TRUE(AnyContains(Writer.GetErrors(), *(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children[0]")))
+		<< *Joined(Writer.GetErrors());
+	UFixtureValues* Again = NewValues();
+	LoadObject(Again, Bytes);
+	EXPECT_EQ(TreeDepth(Again->Tree), 64);
+	Dismantle(Values->Tree);
+	Dismantle(Again->Tree);
+}
+
+TEST_F(SavedValues, AValueThatDoesNotLoadWholeLeavesThePropertyAsItWas)
+{
+	const auto WriteStrings = [](std::initializer_list<const char*> List, int32 Num, int32 CutLast = 0) {
+		// A copy: the list's own elements last only as long as the call.
+		return [Strings = std::vector<const char*>(List), Num, CutLast](FArchive& Ar) {
+			int32 Count = Num;
+			Ar << Count;
+			for (const char* Text : Strings)
+			{
+				FString String(Text);
+				Ar << String;
+			}
+			TArray<uint8> Short;
+			Short.AddZeroed(CutLast);
+			Ar.Serialize(Short.GetData(), CutLast);
+		};
+	};
+	const struct
+	{
+		const char* Case;
+		const char* Property;
+		const char* Type;
+		std::function<void(FArchive&)> Write;
+		const char* Error;
+	} Cases[] = {
+		{"an array whose count claims more than was saved", "Numbers", "ArrayProperty(IntProperty)",
+			[](FArchive& Ar) {
+				int32 Num = 3, Value = 5;
+				Ar << Num << Value;
+			},
+			"FixtureValues.Numbers: counts 3 elements, more than its 4 bytes left can hold; it was left as it was"},
+		{"a count that the bytes left could hold only if each element took one", "Rows", "ArrayProperty(StructProperty(FixtureRow))",
+			[](FArchive& Ar) {
+				int32 Num = 4 << 20;
+				TArray<uint8> Zeros;
+				Zeros.AddZeroed(4 << 20);
+				Ar << Num;
+				Ar.Serialize(Zeros.GetData(), Zeros.Num());
+			},
+			"FixtureValues.Rows: counts 4194304 elements, more than its 4194304 bytes left can hold; it was left as it was"},
+		{"a set whose last element is cut short", "Words", "SetProperty(StrProperty)", WriteStrings({"new"}, 2, 3),
+			"FixtureValues.Words: its saved value is malformed; it was left as it was"},
+		{"a map whose key is cut short", "Places", "MapProperty(NameProperty,StructProperty(Vector))",
+			[](FArchive& Ar) {
+				int32 Num = 1, Length = 20;
+				Ar << Num << Length;
+				Ar.Serialize(const_cast<char*>("HomeHomeHo"), 10);
+			},
+			"FixtureValues.Places: its saved value is malformed; it was left as it was"},
+		{"a structure cut short", "Row", "StructProperty(FixtureDerivedRow)",
+			[](FArchive& Ar) {
+				FPropertyTag Tag{"Id", "NameProperty", 0, 10};
+				int32 Length = 6;
+				Ar << Tag << Length;
+			},
+			"FixtureValues.Row: its saved value is malformed; it was left as it was"},
+		{"a set element saved twice", "Words", "SetProperty(StrProperty)", WriteStrings({"one", "ONE"}, 2),
+			"FixtureValues.Words[1]: is saved twice; FixtureValues.Words was left as it was"},
+		{"a map key saved twice", "Aliases", "MapProperty(StrProperty,StrProperty)", WriteStrings({"k", "v", "K", "w"}, 2),
+			"FixtureValues.Aliases[1]: its key is saved twice; FixtureValues.Aliases was left as it was"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Case);
+		UFixtureValues* Loaded = NewValues();
+		Loaded->Numbers = {9, 8};
+		// Through the property: the rows' constructor lives in the fixture module.
+		FScriptArrayHelper(CastField<FArrayProperty>(Property("Rows")), &Loaded->Rows).AddValues(1);
+		Loaded->Rows[0].Id = "Kept";
+		Loaded->Words = {"kept"};
+		Loaded->Places.Add("Keep", FVector(1.0, 2.0, 3.0));
+		Loaded->Row.Id = "Kept";
+		FString Before;
+		Property(Case.Property)->ExportTextItem_Direct(Before, Property(Case.Property)->ContainerPtrToValuePtr(Loaded));
+
+		FSavedForm Form;
+		FObjectReader Reader(Loaded, Form.Add(Case.Property, Case.Type, Case.Write).Add("Label", "StrProperty", Write(FString("after"))).End());
+		EXPECT_FALSE(Reader.IsError());
+		EXPECT_EQ(Reader.GetErrors(), TArray<FString>{FString(Case.Error)});
+		EXPECT_TRUE(Reader.GetWarnings().IsEmpty()) << *Joined(Reader.GetWarnings());
+		FString After;
+		Property(Case.Property)->ExportTextItem_Direct(After, Property(Case.Property)->ContainerPtrToValuePtr(Loaded));
+		EXPECT_EQ(After, Before);
+		EXPECT_EQ(Loaded->Label, "after") << "the values around it load";
+	}
+}
+
+// Only an instanced property holds a sub-object saved inline, of a class it allows
+// that makes plain objects, under a name that is an object's own.
+TEST_F(SavedValues, InlineSubobjectsAreTakenOnlyWhereTheyCanBe)
+{
+	const struct
+	{
+		const char* Property;
+		const char* Class;
+		const char* Name;
+		const char* Error;
+	} Cases[] = {
+		{"Plain", "/Script/CoreUObjectFixtures.FixturePart", "Made",
+			"FixtureValues.Plain: holds a sub-object saved inline, but the property is not instanced; it was left as it was"},
+		{"Link", "/Script/CoreUObject.Class", "Made", "FixturePart.Link: its sub-object Made would be a Class, which cannot be made inline; it was left as it was"},
+		{"Link", "/Script/CoreUObject.Package", "Made", "FixturePart.Link: its sub-object Made would be a Package, which cannot be made inline; it was left as it was"},
+		{"Part", "/Script/CoreUObjectFixtures.FixtureListener", "Made",
+			"FixtureValues.Part: its sub-object Made is a FixtureListener, not a FixturePart; it was left as it was"},
+		{"Part", "/Script/CoreUObjectFixtures.FixturePart", "A.B", "FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was left as it was"},
+		{"Part", "/Script/CoreUObjectFixtures.FixturePart", "/Game/Made",
+			"FixtureValues.Part: its sub-object's name '/Game/Made' is not an object name; it was left as it was"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Error);
+		UObject* Loaded = FName(Case.Property) == FName("Link") ? static_cast<UObject*>(NewPart(nullptr, "Holder", 0)) : NewValues();
+		FSavedForm Form;
+		FObjectReader Reader(Loaded, Form.Add(Case.Property, "ObjectProperty", WriteInline(Case.Class, Case.Name)).End());
+		EXPECT_EQ(Reader.GetErrors(), TArray<FString>{FString(Case.Error)});
+		const FObjectPropertyBase* Reference = CastField<FObjectPropertyBase>(Loaded->GetClass()->FindPropertyByName(Case.Property));
+		EXPECT_EQ(Reference->GetObjectPropertyValue(Reference->ContainerPtrToValuePtr(Loaded)), nullptr);
+		int32 Inners = 0;
+		ForEachObjectWithOuter(Loaded, [&Inners](UObject*) { ++Inners; });
+		EXPECT_EQ(Inners, 0) << "nothing was made";
+		Loaded->ConditionalBeginDestroy();
+	}
+}
+
+// Saved values are the differences from what a new object holds, which is what a
+// load starts from, whatever an editor made of the class defaults since.
+TEST_F(SavedValues, ASavedObjectLoadsBackEqualToItself)
+{
+	UFixtureValues* Defaults = ValuesClass->GetDefaultObject<UFixtureValues>();
+	Defaults->Count = 100;
+	const auto RoundTrip = [this](UFixtureValues* Saved) {
+		UFixtureValues* Loaded = NewValues();
+		LoadObject(Loaded, SaveObject(Saved, true));
+		return Loaded;
+	};
+	UFixtureValues* Hundred = NewValues();
+	Hundred->Count = 100;
+	EXPECT_EQ(RoundTrip(Hundred)->Count, 100);
+	EXPECT_EQ(RoundTrip(NewValues())->Count, 7) << "as constructed";
+	Defaults->Count = 7;
+
+	// Strings differ by case, in sets and maps as anywhere.
+	UFixtureValues* Words = NewValues();
+	Words->Words = {"Alpha"};
+	EXPECT_EQ(RoundTrip(Words)->Words.begin()->View(), "Alpha");
+	UFixtureValues* Keys = NewValues();
+	Keys->Aliases.Empty();
+	Keys->Aliases.Add("HOME", "home");
+	EXPECT_EQ(RoundTrip(Keys)->Aliases.begin()->Key.View(), "HOME");
+	UFixtureValues* Values = NewValues();
+	Values->Aliases.FindChecked("Home") = "HOME";
+	EXPECT_EQ(RoundTrip(Values)->Aliases.begin()->Value.View(), "HOME");
+}
+
+// What a load would refuse is not saved, and the save says so: a number that no
+// entry has (a combination of bit flags is a value of its enumeration), a
+// sub-object whose name is not an object's own.
+TEST_F(SavedValues, ValuesThatALoadWouldRefuseAreNotSaved)
+{
+	UFixtureValues* Values = NewValues();
+	Values->Color = EFixtureColor(7);
+	Values->Flags = EFixtureFlags(11);
+	Values->Part = NewPart(Values, "A.B", 1);
+	TArray<uint8> Bytes;
+	FObjectWriter Writer(Values, Bytes);
+	EXPECT_TRUE(Writer.IsError());
+	EXPECT_EQ(Writer.GetErrors(), (TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved",
+									 "FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was not saved"}));
+	UFixtureValues* Loaded = NewValues();
+	LoadObject(Loaded, Bytes);
+	EXPECT_EQ(Loaded->Color, EFixtureColor::Red) << "as constructed";
+	EXPECT_EQ(Loaded->Flags, EFixtureFlags(11));
+	EXPECT_EQ(Loaded->Part, nullptr);
 }
 
 TEST_F(SavedValues, ReferencesToObjectsOfTransientClassesAreSavedAsNull)

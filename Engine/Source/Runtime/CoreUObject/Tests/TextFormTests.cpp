@@ -1,6 +1,7 @@
 // The text form of property values, as the editor copies and pastes them and
 // console commands give their arguments.
 #include "ValuesFixture.h"
+#include <cmath>
 
 namespace
 {
@@ -79,16 +80,29 @@ TEST_F(TextForm, EveryKindOfPropertyReadsBackWhatItWrote)
 
 TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
 {
+	using namespace std::string_view_literals;
 	const struct
 	{
 		const char* Property;
-		const char* Text;
+		std::string_view Text;
 		const char* Error;
 	} Cases[] = {
 		{"Count", "12x", "FixtureValues.Count: column 1: '12x' is not a valid int32"},
+		{"Count", "12\0junk"sv, "FixtureValues.Count: column 1: '12\\x00junk' is not a valid int32"},
 		{"Tiny", "200", "FixtureValues.Tiny: column 1: '200' is not a valid int8"},
-		{"Ratio", "half", "FixtureValues.Ratio: column 1: 'half' is not a number"},
-		{"Ratio", R"("")", "FixtureValues.Ratio: column 1: '' is not a number"},
+		{"Ratio", "half", "FixtureValues.Ratio: column 1: 'half' is not a valid float"},
+		{"Ratio", R"("")", "FixtureValues.Ratio: column 1: '' is not a valid float"},
+		{"Ratio", "1e39", "FixtureValues.Ratio: column 1: '1e39' is not a valid float"},
+		{"Ratio", "1e-50", "FixtureValues.Ratio: column 1: '1e-50' is not a valid float"},
+		{"Precise", "-1e309", "FixtureValues.Precise: column 1: '-1e309' is not a valid double"},
+		{"Precise", "1e-400", "FixtureValues.Precise: column 1: '1e-400' is not a valid double"},
+		{"bNative", "true\0"sv, "FixtureValues.bNative: column 1: 'true\\x00' is not True or False"},
+		{"Color", "7", "FixtureValues.Color: column 1: '7' is not an entry of EFixtureColor"},
+		{"Shape", "3", "FixtureValues.Shape: column 1: '3' is not an entry of EFixtureShape"},
+		{"Flags", "4", "FixtureValues.Flags: column 1: '4' is not an entry of EFixtureFlags"},
+		{"Row", "(Weight=1,Weight=2)", "FixtureValues.Row: column 11: member 'Weight' is given twice"},
+		{"Places", "((Home,(X=1)),(Home,(X=2)))", "FixtureValues.Places: column 16: key Home is given twice"},
+		{"Words", R"(("a","A"))", "FixtureValues.Words: column 6: element \"A\" is given twice"},
 		{"Count", "", "FixtureValues.Count: column 1: expected a value"},
 		{"bNative", "maybe", "FixtureValues.bNative: column 1: 'maybe' is not True or False"},
 		{"Numbers", "(1,2", "FixtureValues.Numbers: column 5: expected ')' before the end"},
@@ -106,7 +120,7 @@ TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
 	UFixtureValues* Values = NewFilledValues();
 	for (const auto& Case : Cases)
 	{
-		SCOPED_TRACE(Case.Text);
+		SCOPED_TRACE(Case.Error);
 		const FProperty* Target = Property(Case.Property);
 		const FString Before = Export(Values, Case.Property);
 		FString Error;
@@ -133,4 +147,46 @@ TEST_F(TextForm, StructureTextMayLeaveMembersOutAndSpellItsWordsFreely)
 		ASSERT_TRUE(Property("Count")->ImportText_Direct(Text, &Values->Count, Error)) << *Error;
 		EXPECT_EQ(Values->Count, Count) << Text << ": decimal, or hexadecimal after 0x";
 	}
+}
+
+// Numbers a property holds read as they are written; a bit-flag enumeration takes
+// any combination of its entries.
+TEST_F(TextForm, NumbersThatFitAreTakenAsWritten)
+{
+	UFixtureValues* Values = NewValues();
+	FString Error;
+	ASSERT_TRUE(Property("Flags")->ImportText_Direct("11", &Values->Flags, Error)) << *Error;
+	EXPECT_EQ(Values->Flags, EFixtureFlags(11));
+	FString Flags;
+	Property("Flags")->ExportTextItem_Direct(Flags, &Values->Flags);
+	EXPECT_EQ(Flags, "11");
+	ASSERT_TRUE(Property("Flags")->ImportText_Direct("Bright", &Values->Flags, Error)) << *Error;
+	EXPECT_EQ(Values->Flags, EFixtureFlags::Bright);
+	ASSERT_TRUE(Property("Ratio")->ImportText_Direct("1e-40", &Values->Ratio, Error)) << *Error << ": a float holds it, less precisely";
+	EXPECT_GT(Values->Ratio, 0.0f);
+	ASSERT_TRUE(Property("Ratio")->ImportText_Direct("-inf", &Values->Ratio, Error)) << *Error << ": as infinity writes itself";
+	EXPECT_TRUE(std::isinf(Values->Ratio));
+}
+
+// Structures inside structures as deep as values may go read; deeper, the text is
+// refused where the next level begins, before the stack runs out.
+TEST_F(TextForm, StructuresNestedBeyondTheLimitAreRefused)
+{
+	const auto TreeText = [](int32 Levels) {
+		FString Text;
+		for (int32 Level = 1; Level < Levels; ++Level) Text += "(Children=(";
+		Text += "(Value=1)";
+		for (int32 Level = 1; Level < Levels; ++Level) Text += "))";
+		return Text;
+	};
+	UFixtureValues* Values = NewValues();
+	const FProperty* Tree = Property("Tree");
+	FString Error;
+	ASSERT_TRUE(Tree->ImportText_Direct(TreeText(64).View(), &Values->Tree, Error)) << *Error;
+	EXPECT_EQ(TreeDepth(Values->Tree), 64);
+
+	Values->Tree = FFixtureNode();
+	EXPECT_FALSE(Tree->ImportText_Direct(TreeText(10000).View(), &Values->Tree, Error));
+	EXPECT_EQ(Error, "FixtureValues.Tree: column 705: structures nest deeper than 64 levels");
+	EXPECT_EQ(TreeDepth(Values->Tree), 1) << "the value is left as it was";
 }

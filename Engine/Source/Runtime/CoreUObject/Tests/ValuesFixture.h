@@ -5,6 +5,40 @@
 #include "FixtureValues.h"
 #include "UObject/Interface.h"
 
+// A tree Levels nodes deep, each node holding one child, built by moves: a copy
+// would recurse as deep as the tree goes.
+inline FFixtureNode DeepTree(int32 Levels)
+{
+	FFixtureNode Node;
+	for (int32 Level = 1; Level < Levels; ++Level)
+	{
+		FFixtureNode Parent;
+		Parent.Children.Add(std::move(Node));
+		Node = std::move(Parent);
+	}
+	return Node;
+}
+
+// The nodes from Tree down its first children.
+inline int32 TreeDepth(const FFixtureNode& Tree)
+{
+	int32 Depth = 1;
+	for (const FFixtureNode* Node = &Tree; !Node->Children.IsEmpty(); Node = &Node->Children[0]) ++Depth;
+	return Depth;
+}
+
+// Empties a tree node by node, where its destructor would recurse as deep as it goes.
+inline void Dismantle(FFixtureNode& Tree)
+{
+	TArray<FFixtureNode> Pending = std::move(Tree.Children);
+	while (!Pending.IsEmpty())
+	{
+		FFixtureNode Node = std::move(Pending.Last());
+		Pending.RemoveAt(Pending.Num() - 1);
+		for (FFixtureNode& Child : Node.Children) Pending.Add(std::move(Child));
+	}
+}
+
 // Objects of the fixture that holds one property of each kind.
 class ValuesFixture : public ::testing::Test
 {
@@ -44,9 +78,9 @@ protected:
 	// Every property away from its default: parts held through instanced
 	// references (one with a part of its own), references to other objects,
 	// delegates bound to a listener.
-	UFixtureValues* NewFilledValues(UObject* Outer = nullptr) const
+	UFixtureValues* NewFilledValues(UObject* Outer = nullptr, FName Name = NAME_None) const
 	{
-		UFixtureValues* Values = NewValues(Outer);
+		UFixtureValues* Values = NewValues(Outer, Name);
 		Values->Tiny = -8;
 		Values->Short = -1600;
 		Values->Count = 42;

@@ -152,6 +152,85 @@ namespace
 		}
 	}
 
+	// An enumeration value inside one value of Property that is none of its
+	// enumeration's entries (nor, for bit flags, a combination of them), as
+	// "[2].Mode holds 7, which is no entry of EMode"; empty when there is none. Such a
+	// value is what a peer's code did not mean to send, and a receiver must not take.
+	FString FindValueOfNoEntry(const FProperty* Property, const void* Value)
+	{
+		const UEnum* Enum = nullptr;
+		const FNumericProperty* Number = nullptr;
+		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		{
+			Enum = EnumProperty->GetEnum();
+			Number = EnumProperty->GetUnderlyingProperty();
+		}
+		else if (const FByteProperty* Byte = CastField<FByteProperty>(Property))
+		{
+			Enum = Byte->Enum;
+			Number = Byte;
+		}
+		if (Enum)
+		{
+			const int64 Held = Number->GetSignedIntPropertyValue(Value);
+			return Enum->IsValidEnumValueOrBitfield(Held) ? FString() : FString::Printf(" holds %lld, which is no entry of %s", (long long)Held, *Enum->GetName());
+		}
+		const auto InElements = [](int32 Num, const FProperty* Element, const auto& ElementAt) {
+			for (int32 Index = 0; Index < Num; ++Index)
+			{
+				const FString Found = FindValueOfNoEntry(Element, ElementAt(Index));
+				if (!Found.IsEmpty()) return FString::Printf("[%d]", Index) + Found;
+			}
+			return FString();
+		};
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+		{
+			for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+			{
+				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+				{
+					const FString Found = FindValueOfNoEntry(Member, Member->ContainerPtrToValuePtr(Value, Index));
+					if (!Found.IsEmpty()) return "." + Member->GetName() + (Member->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString()) + Found;
+				}
+			}
+		}
+		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		{
+			FScriptArrayHelper Helper(Array, Value);
+			return InElements(Helper.Num(), Array->Inner, [&](int32 Index) { return Helper.GetRawPtr(Index); });
+		}
+		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
+		{
+			FScriptSetHelper Helper(Set, Value);
+			return InElements(Helper.Num(), Set->ElementProp, [&](int32 Index) { return Helper.GetElementPtr(Index); });
+		}
+		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+		{
+			FScriptMapHelper Helper(Map, Value);
+			const FString InKeys = InElements(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
+			return InKeys.IsEmpty() ? InElements(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); }) : InKeys;
+		}
+		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
+		{
+			if (Optional->IsSet(Value)) return FindValueOfNoEntry(Optional->GetValueProperty(), Value);
+		}
+		return FString();
+	}
+
+	// The first parameter of a remote call that holds such a value, named; empty when none.
+	FString FindParmOfNoEntry(UFunction* Function, const uint8* Parms)
+	{
+		for (TFieldIterator<FProperty> It(Function, false); Parms && It; ++It)
+		{
+			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+			{
+				const FString Found = FindValueOfNoEntry(*It, It->ContainerPtrToValuePtr(Parms, Index));
+				if (!Found.IsEmpty()) return It->GetName() + Found;
+			}
+		}
+		return FString();
+	}
+
 	// The roles travel apart from the other properties: a client's roles follow from
 	// the server's and from who owns the actor.
 	bool IsRoleProperty(const FProperty* Property)
@@ -365,6 +444,12 @@ void FNetDriverStandIn::DeliverCallsToServer()
 			RemapParms(Call.Function, Call.Parms, [&Connection](const FProperty*, UObject* Referenced) -> UObject* {
 				return IsInWorld(Referenced, Connection.ClientWorld) ? Connection.GetServerObject(Referenced) : Referenced;
 			});
+			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms); !Refused.IsEmpty())
+			{
+				UE_LOG(LogNet, Error, "%s.%s was refused: %s", *Receiver->GetPathName(), Call.Function->GetFName().GetChars(), *Refused);
+				FreeParms(Call.Function, Call.Parms);
+				continue;
+			}
 			RPC_ResetLastFailedReason();
 			Receiver->ProcessEvent(Call.Function, Call.Parms);
 			if (const TCHAR* Reason = RPC_GetLastFailedReason())
@@ -393,8 +478,15 @@ void FNetDriverStandIn::DeliverCallsToClients()
 			RemapParms(Call.Function, Call.Parms, [this, &Connection](const FProperty*, UObject* Referenced) -> UObject* {
 				return IsInWorld(Referenced, ServerWorld) ? Connection.GetClientObject(Referenced) : Referenced;
 			});
-			Receiver->ProcessEvent(Call.Function, Call.Parms);
-			Connection.ReceivedCalls.Add(Call.Function->GetFName());
+			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms); !Refused.IsEmpty())
+			{
+				UE_LOG(LogNet, Error, "%s.%s was refused: %s", *Receiver->GetPathName(), Call.Function->GetFName().GetChars(), *Refused);
+			}
+			else
+			{
+				Receiver->ProcessEvent(Call.Function, Call.Parms);
+				Connection.ReceivedCalls.Add(Call.Function->GetFName());
+			}
 		}
 		else if (Call.Function->HasAnyFunctionFlags(FUNC_NetClient))
 		{
@@ -493,6 +585,11 @@ void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetCo
 		if (!bSend || (Replicated.bInitialSent && IdenticalWhenSent(Property, ShadowValue, ServerValue))) continue;
 		Property->CopySingleValue(ShadowValue, ServerValue);
 
+		if (const FString Refused = FindValueOfNoEntry(Property, ServerValue); !Refused.IsEmpty())
+		{
+			UE_LOG(LogNet, Error, "%s.%s%s; the client keeps its value", *Client->GetPathName(), Property->GetFName().GetChars(), *Refused);
+			continue;
+		}
 		// What arrives: the server's value, with the client's objects in place of the server's.
 		FElementCopy Incoming(Property, ServerValue);
 		RemapObjectReferences(Property, Incoming.Get(), ToClient);

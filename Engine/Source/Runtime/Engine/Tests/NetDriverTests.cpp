@@ -223,6 +223,56 @@ TEST_F(NetDriver, ComponentCallsTravelAsTheirOwnersDo)
 	EXPECT_EQ(ClientStats->Score, 3);
 }
 
+// A number that no entry of its enumeration has is not what a peer meant to send:
+// the receiver refuses it, in replicated values (inside arrays too) and in the
+// parameters of remote calls both ways, and keeps what it had.
+TEST_F(NetDriver, EnumerationValuesOfNoEntryAreRefused)
+{
+	struct FStanceParms
+	{
+		EFixtureStance NewStance;
+	};
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	Actor->SetOwner(Client.GetPlayerController());
+	UFixtureStanceComponent* Stance = NewFixture<UFixtureStanceComponent>("FixtureStanceComponent", Actor, "Stance");
+	Stance->SetIsReplicated(true);
+	Stance->Stance = EFixtureStance::Crouching;
+	Stance->History = {EFixtureStance::Standing};
+	Net.Tick();
+	UFixtureStanceComponent* OnClient = Client.GetClientObject(Stance);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(OnClient->Stance, EFixtureStance::Crouching);
+
+	Stance->Stance = EFixtureStance(7);
+	Stance->History.Add(EFixtureStance(9));
+	Net.Tick();
+	EXPECT_EQ(OnClient->Stance, EFixtureStance::Crouching);
+	EXPECT_EQ(OnClient->History, TArray<EFixtureStance>{EFixtureStance::Standing});
+	Stance->Stance = EFixtureStance::Prone;
+	Stance->History = {EFixtureStance::Prone, EFixtureStance::Crouching};
+	Net.Tick();
+	EXPECT_EQ(OnClient->Stance, EFixtureStance::Prone) << "values of entries pass again";
+	EXPECT_EQ(OnClient->History, (TArray<EFixtureStance>{EFixtureStance::Prone, EFixtureStance::Crouching}));
+
+	CallFunction(OnClient, "Server_SetStance", FStanceParms{EFixtureStance(5)});
+	Net.Tick();
+	EXPECT_EQ(Stance->Stance, EFixtureStance::Prone);
+	CallFunction(OnClient, "Server_SetStance", FStanceParms{EFixtureStance::Standing});
+	Net.Tick();
+	EXPECT_EQ(Stance->Stance, EFixtureStance::Standing);
+
+	CallFunction(Stance, "Client_SetStance", FStanceParms{EFixtureStance(6)});
+	Net.Tick();
+	EXPECT_EQ(OnClient->Stance, EFixtureStance::Standing);
+	EXPECT_FALSE(Client.GetReceivedCalls().Contains("Client_SetStance"));
+	CallFunction(Stance, "Client_SetStance", FStanceParms{EFixtureStance::Crouching});
+	Net.Tick();
+	EXPECT_TRUE(Client.GetReceivedCalls().Contains("Client_SetStance"));
+}
+
 // Cosmetic functions do not run on a dedicated server; authority-only ones run
 // only where the actor has authority; outside a network everything runs.
 TEST_F(NetDriver, CosmeticAndAuthorityOnlyFunctionsRunWhereTheyMayRun)

@@ -78,7 +78,12 @@ public:
 		const int32 Found = Find(Item);
 		return Found >= 0 ? Found : Add(Item);
 	}
-	T& AddDefaulted_GetRef() { return GetData()[Emplace()]; }
+	T& AddDefaulted_GetRef()
+	{
+		// Not GetData()[Emplace()]: the data is read first, from before the array grows.
+		const int32 Index = Emplace();
+		return GetData()[Index];
+	}
 	int32 AddDefaulted(int32 Count = 1)
 	{
 		const int32 Index = Storage.Add(Count, sizeof(T), alignof(T));

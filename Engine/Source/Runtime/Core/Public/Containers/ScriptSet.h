@@ -93,18 +93,29 @@ private:
 	FLink& Link(int32 Index) { return static_cast<FLink*>(Links.GetData())[Index]; }
 	const FLink& Link(int32 Index) const { return static_cast<const FLink*>(Links.GetData())[Index]; }
 	int32* BucketData() { return static_cast<int32*>(Buckets.GetData()); }
-	int32 BucketHead(uint32 Hash) const { return static_cast<const int32*>(Buckets.GetData())[Hash & uint32(Buckets.Num() - 1)]; }
+	// Keys often differ only in their high bits (multiples of a power of two, shifted
+	// identifiers): each bit of the hash is mixed into the low ones that pick the bucket.
+	static uint32 Spread(uint32 Hash)
+	{
+		Hash ^= Hash >> 16;
+		Hash *= 0x85ebca6bu;
+		Hash ^= Hash >> 13;
+		Hash *= 0xc2b2ae35u;
+		return Hash ^ (Hash >> 16);
+	}
+	uint32 BucketOf(uint32 Hash) const { return Spread(Hash) & uint32(Buckets.Num() - 1); }
+	int32 BucketHead(uint32 Hash) const { return static_cast<const int32*>(Buckets.GetData())[BucketOf(Hash)]; }
 
 	// The bucket head or link that holds Index.
 	int32* FindReference(int32 Index)
 	{
-		int32* Reference = &BucketData()[Link(Index).Hash & uint32(Buckets.Num() - 1)];
+		int32* Reference = &BucketData()[BucketOf(Link(Index).Hash)];
 		while (*Reference != Index) Reference = &Link(*Reference).Next;
 		return Reference;
 	}
 	void LinkIntoBucket(int32 Index)
 	{
-		int32& Head = BucketData()[Link(Index).Hash & uint32(Buckets.Num() - 1)];
+		int32& Head = BucketData()[BucketOf(Link(Index).Hash)];
 		Link(Index).Next = Head;
 		Head = Index;
 	}

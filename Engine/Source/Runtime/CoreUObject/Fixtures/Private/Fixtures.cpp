@@ -34,6 +34,8 @@ int32 UFixtureObject::Add(int32 A, const FString& B, int32& Out)
 UFixtureValues::UFixtureValues() : Count(7), Ratio(0.5f), Label("start")
 {
 	Numbers = {1, 2};
+	Words = {"alpha"};
+	Aliases.Add("Home", "home");
 }
 
 IMPLEMENT_MODULE(FDefaultGameModuleImpl, CoreUObjectFixtures)

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "FixtureChangedDelegate.h"
+#include "FixtureNode.h"
 #include "FixtureNotifyHandler.h"
 #include "FixtureQueryDelegate.h"
 #include "FixtureRow.h"
@@ -19,6 +20,16 @@ namespace EFixtureShape
 	};
 }
 
+// Entries that are bits: any combination of them is a value.
+UENUM(Flags)
+enum class EFixtureFlags : uint8
+{
+	None = 0,
+	Loud = 1,
+	Bright = 2,
+	Heavy = 8,
+};
+
 // A sub-object held through instanced references: saved and duplicated with its owner.
 UCLASS(EditInlineNew)
 class COREUOBJECTFIXTURES_API UFixturePart : public UObject
@@ -31,6 +42,10 @@ public:
 
 	UPROPERTY(EditAnywhere, Instanced, Category = "FixturePart")
 	UFixturePart* Child;
+
+	// Another sub-object of the same owner, or the owner itself.
+	UPROPERTY(EditAnywhere, Instanced, Category = "FixturePart")
+	UObject* Link;
 };
 
 // An object of a transient class: never saved, and references to it are saved as null.
@@ -103,6 +118,9 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Enumerations")
 	TEnumAsByte<EFixtureShape::Type> Shape;
 
+	UPROPERTY(EditAnywhere, Category = "Enumerations")
+	EFixtureFlags Flags;
+
 	UPROPERTY(EditAnywhere, Category = "Structures")
 	FFixtureDerivedRow Row;
 
@@ -146,7 +164,13 @@ public:
 	TMap<FName, FVector> Places;
 
 	UPROPERTY(EditAnywhere, Category = "Containers")
+	TMap<FString, FString> Aliases;
+
+	UPROPERTY(EditAnywhere, Category = "Containers")
 	TOptional<FString> Nickname;
+
+	UPROPERTY(EditAnywhere, Category = "Structures")
+	FFixtureNode Tree;
 
 	UPROPERTY()
 	FFixtureQueryDelegate Query;

@@ -327,6 +327,8 @@ public:
 	int32 GetIndexByValue(int64 Value) const;
 	int64 GetMaxEnumValue() const;
 	bool IsValidEnumValue(int64 Value) const { return GetIndexByValue(Value) >= 0; }
+	// An entry's value or, for an enumeration of bit flags, any combination of them.
+	bool IsValidEnumValueOrBitfield(int64 Value) const;
 	// Metadata of one entry ("DisplayName" and the like), empty when absent.
 	FString GetMetaData(std::string_view Key, int32 Index) const;
 	using UField::GetMetaData;

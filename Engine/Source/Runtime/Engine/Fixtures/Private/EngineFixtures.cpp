@@ -36,6 +36,23 @@ void UFixtureReplicatedComponent::Server_AddScore_Implementation(int32 Amount)
 	Score += Amount;
 }
 
+void UFixtureStanceComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+	DOREPLIFETIME(UFixtureStanceComponent, Stance);
+	DOREPLIFETIME(UFixtureStanceComponent, History);
+}
+
+void UFixtureStanceComponent::Server_SetStance_Implementation(EFixtureStance NewStance)
+{
+	Stance = NewStance;
+}
+
+void UFixtureStanceComponent::Client_SetStance_Implementation(EFixtureStance NewStance)
+{
+	Stance = NewStance;
+}
+
 void UFixtureNetObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);

@@ -97,3 +97,33 @@ public:
 	UFUNCTION(Server, Reliable)
 	void Server_Touch();
 };
+
+UENUM()
+enum class EFixtureStance : uint8
+{
+	Standing,
+	Crouching,
+	Prone,
+};
+
+// Enumerations that replicate: one value, an array of them, and a call that takes one.
+UCLASS(meta = (BlueprintSpawnableComponent))
+class ENGINEFIXTURES_API UFixtureStanceComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+	UPROPERTY(Replicated)
+	EFixtureStance Stance;
+
+	UPROPERTY(Replicated)
+	TArray<EFixtureStance> History;
+
+	UFUNCTION(Server, Reliable)
+	void Server_SetStance(EFixtureStance NewStance);
+
+	UFUNCTION(Client, Reliable)
+	void Client_SetStance(EFixtureStance NewStance);
+};

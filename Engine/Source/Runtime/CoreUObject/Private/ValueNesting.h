@@ -1,0 +1,39 @@
+#pragma once
+
+// How deep values may nest, and where a value lies for the messages about it.
+#include "UObject/UnrealType.h"
+
+namespace UE::ValueNesting
+{
+	// Levels of structures (through the containers between them) and of sub-objects
+	// saved inline with their owners, below the object or value being read or
+	// written. Saving, loading, text import and duplication all stop there with an
+	// error that names the value, rather than recursing until the stack runs out;
+	// one limit for all of them, so that what one side writes the other reads.
+	constexpr int32 MaxDepth = 64;
+
+	// A value's path, "FixtureValues.Rows[2].Color", kept as links on the stack as a
+	// walk goes down and spelled out only when a message needs it.
+	class FValuePath
+	{
+	public:
+		explicit FValuePath(std::string_view InRoot) : Name(InRoot) {}
+		FValuePath(const FValuePath& InParent, std::string_view Member) : Parent(&InParent), Name(Member) {}
+		FValuePath(const FValuePath& InParent, int32 InIndex) : Parent(&InParent), Index(InIndex) {}
+		FValuePath(const FValuePath&) = delete;
+		FValuePath& operator=(const FValuePath&) = delete;
+
+		FString ToString() const
+		{
+			FString Text = Parent ? Parent->ToString() : FString();
+			if (Index >= 0) return Text + FString::Printf("[%d]", Index);
+			if (Parent) Text += ".";
+			return Text + Name;
+		}
+
+	private:
+		const FValuePath* Parent = nullptr;
+		std::string_view Name;
+		int32 Index = -1;
+	};
+}
