@@ -1,4 +1,5 @@
 #include "UObjectRegistry.h"
+#include "UObject/Class.h"
 #include "UObject/NameHash.h"
 #include <strings.h>
 

@@ -1,5 +1,6 @@
 #include "FixtureModule.h"
 #include "UObject/Package.h"
+#include "UObject/WeakObjectPtr.h"
 #include <atomic>
 #include <thread>
 #include <vector>
