@@ -1,6 +1,7 @@
 #include "FixtureModule.h"
 #include "ProbeObject.h"
 #include "UObject/Package.h"
+#include "UObject/WeakObjectPtr.h"
 #include <atomic>
 #include <chrono>
 #include <thread>
