@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds everything again with
+# Builds everything, compiles every public header on its own (the HeaderCheck
+# target) and runs every test; then builds everything again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again,
 # the registry sweep (every default of every module saved, loaded and written
-# as text) included. The sanitizer build starts as soon as the main build is
-# done and runs while the main tests do. Last, the object model's tests run
+# as text) included. The sanitizer build starts once the header check is done
+# and runs while the main tests do. Last, the object model's tests run
 # under ThreadSanitizer. Fails when any build or test run fails, after all have
 # finished.
 set -euo pipefail
@@ -15,13 +16,16 @@ options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA
 cmake -S . -B build "${options[@]}"
 cmake --build build -j "$jobs"
 
+failed=()
+# Every failing header, not only the first.
+cmake --build build -j "$jobs" --target HeaderCheck -- -k 0 || failed+=("header check")
+
 cmake -S . -B build-sanitize "${options[@]}" -DVELMORA_SANITIZE=ON >/dev/null
 sanitize_log=build-sanitize/build.log
 echo "Sanitizer build started in the background (log: $sanitize_log)"
 cmake --build build-sanitize -j "$jobs" >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 
-failed=()
 ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
 
 if wait "$sanitize_build"; then

@@ -4,8 +4,7 @@
 //   parse+generation  what one build step does for each module, in process: load
 //                     (the module's headers and its dependencies' summaries),
 //                     resolve, derive, validate and generate the module's code
-//                     and its summary, without writing;
-//                     memory is allocated as the program does (ModuleRunAllocator.h)
+//                     and its summary, without writing
 //   no-change run     the HeaderTool program run over every module's manifest after
 //                     a build: it must rewrite nothing
 //
@@ -22,7 +21,7 @@
 #include "CodeGenerator.h"
 #include "Derivation.h"
 #include "FileUtils.h"
-#include "ModuleRunAllocator.h"
+#include "ModuleLoader.h"
 #include "ModuleSummary.h"
 #include "Parser.h"
 #include "Resolver.h"
@@ -146,13 +145,11 @@ namespace
 		return !Diagnostics.HasErrors();
 	}
 
-	// The stages of RunHeaderTool, with the output kept in memory and memory
-	// allocated as the program does.
+	// The stages of RunHeaderTool, with the output kept in memory.
 	bool ParseAndGenerate(const FProject& Project)
 	{
 		for (const FManifest& Manifest : Project.Manifests)
 		{
-			const FModuleRunAllocation Allocation;
 			FDiagnostics Diagnostics;
 			FModuleModel Model;
 			LoadModuleModel(Manifest, Model, Diagnostics);

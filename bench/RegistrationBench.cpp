@@ -10,7 +10,11 @@
 // A library loads once per process, so the program runs itself once per sample
 // (RegistrationBench --once <floor folder>) and reports the medians. Loading
 // has a floor of its own: dlopen of an empty library (no code, data or
-// dependency) as large as each module library, under a name of its own.
+// dependency) as large as each module library, under a name of its own. Each
+// sample runs twice: on a fresh heap, whose pages fault in as registration
+// first touches them, and on a heap whose pages were touched before loading
+// (--pre-touched), which leaves what registration itself costs. The test-only
+// fixture libraries are not loaded.
 //
 //   RegistrationBench [--runs N]
 
@@ -111,7 +115,8 @@ namespace
 		FCensus Census;
 		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) {
 			if (Before.contains(Object)) return;
-			Census.Records.push_back(FRecord{malloc_usable_size(Object), std::string(Object->GetFName().View())});
+			// The size of its class: registration's objects are not all the heap's.
+			Census.Records.push_back(FRecord{size_t(Object->GetClass()->GetPropertiesSize()), std::string(Object->GetFName().View())});
 			if (Object->IsA(UFunction::StaticClass())) Census.Functions++;
 			else if (Object->IsA(UStruct::StaticClass()) || Object->IsA(UEnum::StaticClass())) Census.Types++;
 			if (UStruct* Struct = Cast<UStruct>(Object))
@@ -139,6 +144,41 @@ namespace
 		return Elapsed;
 	}
 
+	// Makes the heap's pages resident before loading: every allocation of the
+	// run then comes from the main heap, which keeps what it was given, and its
+	// first 128 MB have been written once.
+	void PreTouchHeap()
+	{
+		constexpr size_t BlockBytes = size_t(1) << 20;
+		constexpr int32 Blocks = 128;
+		mallopt(M_MMAP_THRESHOLD, 32 << 20);
+		mallopt(M_TRIM_THRESHOLD, 1 << 30);
+		std::vector<void*> Touched;
+		for (int32 Index = 0; Index < Blocks; ++Index)
+		{
+			Touched.push_back(std::malloc(BlockBytes));
+			std::memset(Touched.back(), 1, BlockBytes);
+		}
+		for (void* Block : Touched) std::free(Block);
+	}
+
+	// Test-only libraries ("...Fixtures") are not part of what an editor loads.
+	bool IsFixture(const FString& Module)
+	{
+		return Module.View().ends_with("Fixtures");
+	}
+
+	// The module libraries an editor loads.
+	TArray<FString> EditorModules()
+	{
+		TArray<FString> Modules;
+		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		{
+			if (!IsFixture(Module)) Modules.Add(Module);
+		}
+		return Modules;
+	}
+
 	// As the editor host does: the object system's own classes exist before any module loads.
 	void RegisterIntrinsicClasses()
 	{
@@ -160,7 +200,7 @@ namespace
 		std::ifstream EmptyFile(VELMORA_EMPTY_LIBRARY, std::ios::binary);
 		const std::string Empty((std::istreambuf_iterator<char>(EmptyFile)), std::istreambuf_iterator<char>());
 		const FString& ModuleFolder = FModuleManager::Get().GetModuleSearchPaths()[0];
-		for (const FString& Module : FModuleManager::Get().FindModuleNames())
+		for (const FString& Module : EditorModules())
 		{
 			const std::string Library = *(ModuleFolder + "/" + FModuleManager::GetLibraryFileName(FName(Module)));
 			const uintmax_t Size = std::filesystem::file_size(Library);
@@ -172,12 +212,13 @@ namespace
 		return true;
 	}
 
-	int RunOnce(const std::string& FloorFolder)
+	int RunOnce(const std::string& FloorFolder, bool bPreTouched)
 	{
+		if (bPreTouched) PreTouchHeap();
 		RegisterIntrinsicClasses();
 		std::unordered_set<UObject*> Before;
 		ForEachObjectOfClass(UObject::StaticClass(), [&](UObject* Object) { Before.insert(Object); });
-		const TArray<FString> Modules = FModuleManager::Get().FindModuleNames();
+		const TArray<FString> Modules = EditorModules();
 
 		// Registration proper runs in the callback after each library opens.
 		FSample Sample;
@@ -235,11 +276,11 @@ namespace
 		return 0;
 	}
 
-	bool RunSample(const std::string& Program, const std::string& FloorFolder, FSample& Out)
+	bool RunSample(const std::string& Program, const std::string& FloorFolder, bool bPreTouched, FSample& Out)
 	{
 		std::string Command = "'";
 		for (const char Character : Program) Command += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-		Command += "' --once '" + FloorFolder + "'";
+		Command += "' --once '" + FloorFolder + (bPreTouched ? "' --pre-touched" : "'");
 		FILE* Child = popen(Command.c_str(), "r");
 		if (!Child) return false;
 		char Line[512];
@@ -263,7 +304,7 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if (ArgC == 3 && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgV[2]);
+	if ((ArgC == 3 || ArgC == 4) && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgV[2], ArgC == 4 && std::strcmp(ArgV[3], "--pre-touched") == 0);
 	int Runs = 15;
 	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
 	else if (ArgC != 1) Runs = 0;
@@ -279,15 +320,18 @@ int main(int ArgC, char** ArgV)
 		std::fprintf(stderr, "error: cannot write the floor's libraries in '%s'\n", FloorFolder.c_str());
 		return 1;
 	}
-	std::vector<FSample> Samples;
+	// Fresh and pre-touched samples alternate, so that both see the same load of the machine.
+	std::vector<FSample> Samples, PreTouchedSamples;
 	const std::string Program = ThisProgram();
 	bool bFailed = false;
 	for (int Run = 0; Run <= Runs && !bFailed; ++Run)
 	{
-		FSample Sample;
-		bFailed = !RunSample(Program, FloorFolder, Sample);
+		FSample Sample, PreTouched;
+		bFailed = !RunSample(Program, FloorFolder, false, Sample) || !RunSample(Program, FloorFolder, true, PreTouched);
 		// The first run warms the file cache and is not counted.
-		if (Run > 0) Samples.push_back(Sample);
+		if (Run == 0) continue;
+		Samples.push_back(Sample);
+		PreTouchedSamples.push_back(PreTouched);
 	}
 	std::filesystem::remove_all(FloorFolder);
 	if (bFailed)
@@ -296,11 +340,13 @@ int main(int ArgC, char** ArgV)
 		return 1;
 	}
 
-	const auto MedianOf = [&](auto Figure) {
+	const auto MedianIn = [](const std::vector<FSample>& Of, auto Figure) {
 		std::vector<double> Values;
-		for (const FSample& Sample : Samples) Values.push_back(Figure(Sample));
+		for (const FSample& Sample : Of) Values.push_back(Figure(Sample));
 		return Bench::Median(Values);
 	};
+	const auto MedianOf = [&](auto Figure) { return MedianIn(Samples, Figure); };
+	const auto PreTouchedMedianOf = [&](auto Figure) { return MedianIn(PreTouchedSamples, Figure); };
 	const FSample& Counts = Samples.front();
 	std::printf("Registration of %zu module libraries: %zu types, %zu functions, %zu properties; median of %d processes\n", Counts.Modules,
 		Counts.Types, Counts.Functions, Counts.Properties, Runs);
@@ -319,5 +365,10 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
 	Bench::PrintFigure("registration resident per type", MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
 	Bench::PrintFigure("load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure("pre-touched registration", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
+	Bench::PrintFigure("pre-touched floor", PreTouchedMedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
+	Bench::PrintFigure("pre-touched registration/floor", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
+	Bench::PrintFigure("pre-touched registration per property",
+		PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
 	return 0;
 }

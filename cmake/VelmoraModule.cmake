@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/VelmoraHeaderCheck.cmake)
+
 # velmora_module(<Name> [FIXTURE] [DEPENDS <Module>...])
 #
 # Declares the module whose folder is the current source directory: Public/ holds
@@ -107,6 +109,8 @@ function(velmora_module Name)
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
+
+  velmora_header_check(${Name} ${Headers})
 
   if(VELMORA_TESTS AND EXISTS ${Dir}/Tests)
     file(GLOB_RECURSE TestSources CONFIGURE_DEPENDS ${Dir}/Tests/*.cpp)

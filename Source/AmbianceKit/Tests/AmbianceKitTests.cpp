@@ -11,9 +11,8 @@ TEST_F(AmbianceKitTest, TheLobbyCallsTakeTheirParametersInOrder)
 	ExpectGameModule("AmbianceKit", {.Classes = 1});
 	UClass* Management = Types().Class("LobbyAmbiancesManagement");
 	ExpectExportedBlueprintClass(Management, "/Script/CoreUObject.Object");
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_Static;
 	const char* Asset = "UAmbianceManagerDataAsset*";
-	ExpectFunction(Management, {"ManageAmbianceForLobby", StaticCallable,
+	ExpectFunction(Management, {"ManageAmbianceForLobby", BlueprintCallable | FUNC_Static | FUNC_Public,
 								   {
 									   {"ambianceManager", "UVURovaradoDuzuzor*", InParam},
 									   {"bOverrideTransition", "bool", ConstParam},
@@ -27,7 +26,8 @@ TEST_F(AmbianceKitTest, TheLobbyCallsTakeTheirParametersInOrder)
 									   {"razoPreviewAmbiance", Asset, InParam},
 									   {"prestigeAmbiance", Asset, InParam},
 								   }});
-	ExpectFunction(Management, {"SetOfferingState", StaticCallable, {{"ambianceManager", "UVURovaradoDuzuzor*", InParam}, {"isEnable", "bool", InParam}}});
+	ExpectFunction(Management, {"SetOfferingState", BlueprintCallable | FUNC_Static | FUNC_Public,
+		{{"ambianceManager", "UVURovaradoDuzuzor*", InParam}, {"isEnable", "bool", InParam}}});
 	EXPECT_EQ(FunctionNames(Management), (TArray<FString>{"ManageAmbianceForLobby", "SetOfferingState"}));
 }
 

@@ -9,13 +9,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditProtected = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags InstancedReference = CPF_InstancedReference | CPF_ExportObject;
-	constexpr EFunctionFlags NativeCallable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-
 	// A component class exported whole and spawnable from Blueprints, keeping its
 	// engine base's configuration and default instancing.
 	void ExpectSpawnableComponentClass(UClass* Class, std::string_view SuperPath)
@@ -37,7 +30,7 @@ namespace
 	{
 		SCOPED_TRACE(Name);
 		const FProperty* Property = FindProperty(Owner, Name);
-		EXPECT_TRUE(Property->HasAllPropertyFlags(InstancedReference));
+		EXPECT_TRUE(Property->HasAllPropertyFlags(DefaultToInstancedReference));
 		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_PersistentInstance), bDeclaredInstanced) << "only a declared Instanced persists its instance";
 		EXPECT_EQ(Property->GetMetaData("EditInline"), "true");
 	}
@@ -144,16 +137,16 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 	EXPECT_EQ(Sleeping->ChildProperties, nullptr);
 	EXPECT_EQ(Sleeping->GetPropertiesSize(), Sleeping->GetSuperClass()->GetPropertiesSize()) << "derived instances start right after the engine's";
 	EXPECT_EQ(FunctionNames(Sleeping), (TArray<FString>{"OnMontageStart", "SetNeverIdle", "Wakeup"}));
-	ExpectFunction(Sleeping, {"OnMontageStart", NativeCallable, {{"montage", "UAnimMontage*", InParam}}});
-	ExpectFunction(Sleeping, {"SetNeverIdle", NativeCallable, {{"neverIdle", "bool", InParam}}});
-	ExpectFunction(Sleeping, {"Wakeup", NativeCallable, {}});
+	ExpectFunction(Sleeping, {"OnMontageStart", BlueprintCallable | FUNC_Public, {{"montage", "UAnimMontage*", InParam}}});
+	ExpectFunction(Sleeping, {"SetNeverIdle", BlueprintCallable | FUNC_Public, {{"neverIdle", "bool", InParam}}});
+	ExpectFunction(Sleeping, {"Wakeup", BlueprintCallable | FUNC_Public, {}});
 
 	UClass* Slave = ClassNamed("SlaveAnimInstance");
-	ExpectOwnProperties(Slave, {{"_masterMesh", "TWeakObjectPtr<USkeletalMeshComponent>", InstanceOnly | CPF_NativeAccessSpecifierProtected,
+	ExpectOwnProperties(Slave, {{"_masterMesh", "TWeakObjectPtr<USkeletalMeshComponent>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
 		"SlaveAnimInstance"}});
 	ExpectInstancedComponentReference(Slave, "_masterMesh", false);
-	ExpectFunction(Slave, {"GetMasterMesh", NativeCallable | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}});
-	ExpectFunction(Slave, {"SetMasterMesh", NativeCallable, {{"masterMesh", "USkeletalMeshComponent*", InParam}}});
+	ExpectFunction(Slave, {"GetMasterMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}});
+	ExpectFunction(Slave, {"SetMasterMesh", BlueprintCallable | FUNC_Public, {{"masterMesh", "USkeletalMeshComponent*", InParam}}});
 
 	UObject* Mesh = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
 	UObject* Instance = NewObject<UObject>(nullptr, Slave);
@@ -188,42 +181,45 @@ TEST_F(AnimToolkitTest, MontageStructuresStartEmptyWithZeroRatesAndEditOnlyWhatT
 {
 	UScriptStruct* Descriptor = StructNamed("AnimationMontageDescriptor");
 	ExpectOwnProperties(Descriptor, {
-		{"MontageID", "FName", EditPublic, "AnimationMontageDescriptor"},
-		{"Tags", "TArray<FName>", EditPublic, "AnimationMontageDescriptor"},
+		{"MontageID", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
+		{"Tags", "TArray<FName>", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
 	});
 	ExpectOwnProperties(StructNamed("MontagePlaybackDefinition"), {
-		{"Descriptor", "FAnimationMontageDescriptor", EditPublic, "MontagePlaybackDefinition"},
-		{"PlayRate", "float", EditPublic, "MontagePlaybackDefinition"},
-		{"Follower", "bool", EditPublic, "MontagePlaybackDefinition"},
+		{"Descriptor", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
+		{"PlayRate", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
+		{"Follower", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
 	});
 	ExpectOwnProperties(StructNamed("MontageStopDefinition"), {
-		{"Descriptor", "FAnimationMontageDescriptor", InstanceOnly | CPF_NativeAccessSpecifierPublic, "MontageStopDefinition"},
-		{"BlendOutTime", "float", InstanceOnly | CPF_NativeAccessSpecifierPublic, "MontageStopDefinition"},
+		{"Descriptor", "FAnimationMontageDescriptor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MontageStopDefinition"},
+		{"BlendOutTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MontageStopDefinition"},
 	});
 	ExpectOwnProperties(StructNamed("TaggedAnimSequence"), {
-		{"Sequence", "UAnimSequence*", EditPublic, "TaggedAnimSequence"},
-		{"Tags", "FGameplayTagContainer", EditPublic, "TaggedAnimSequence"},
+		{"Sequence", "UAnimSequence*", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
+		{"Tags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
 	});
 	ExpectOwnProperties(StructNamed("AnimSequenceSelector"), {
-		{"_selected", "UAnimSequence*", InstanceOnly | CPF_NativeAccessSpecifierProtected, "AnimSequenceSelector"},
-		{"_taggedSequences", "TArray<FTaggedAnimSequence>", EditProtected, "AnimSequenceSelector"},
+		{"_selected", "UAnimSequence*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "AnimSequenceSelector"},
+		{"_taggedSequences", "TArray<FTaggedAnimSequence>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimSequenceSelector"},
 	});
 	ExpectOwnProperties(StructNamed("TaggedAnimCollection"), {
-		{"Tag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierPublic, "TaggedAnimCollection"},
-		{"AnimCollection", "TSoftObjectPtr<UAnimCollection>", EditPublic, "TaggedAnimCollection"},
+		{"Tag", "FGameplayTag", EditAnywhere | PublicMember, "TaggedAnimCollection"},
+		{"AnimCollection", "TSoftObjectPtr<UAnimCollection>", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimCollection"},
 	});
 	ExpectOwnProperties(StructNamed("EditorAnimCollectionDisplay"), {
-		{"_taggedAnimSequencesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditPublic, "EditorAnimCollectionDisplay"},
-		{"_taggedAnimBlendspacesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditPublic, "EditorAnimCollectionDisplay"},
-		{"_taggedAnimSelectorsMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditPublic, "EditorAnimCollectionDisplay"},
+		{"_taggedAnimSequencesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"EditorAnimCollectionDisplay"},
+		{"_taggedAnimBlendspacesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"EditorAnimCollectionDisplay"},
+		{"_taggedAnimSelectorsMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"EditorAnimCollectionDisplay"},
 	});
 	ExpectOwnProperties(StructNamed("EditorCollectionMetadata"), {});
 	ExpectOwnProperties(StructNamed("SocketOrBoneCache"), {
-		{"_sourceAnimation", "TSoftObjectPtr<UAnimSequence>", EditPrivate, "SocketOrBoneCache", true},
-		{"_socketName", "FName", EditPrivate, "SocketOrBoneCache", true},
-		{"_notifyName", "FName", EditPrivate, "SocketOrBoneCache", true},
-		{"_location", "FVector", EditPrivate, "SocketOrBoneCache", true},
-		{"_rotation", "FRotator", EditPrivate, "SocketOrBoneCache", true},
+		{"_sourceAnimation", "TSoftObjectPtr<UAnimSequence>", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+		{"_socketName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+		{"_notifyName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+		{"_location", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+		{"_rotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
 	});
 	for (const char* Name : {"AnimationMontageDescriptor", "MontagePlaybackDefinition", "MontageStopDefinition", "TaggedAnimSequence",
 			 "AnimSequenceSelector", "TaggedAnimCollection", "EditorAnimCollectionDisplay", "EditorCollectionMetadata", "SocketOrBoneCache"})
@@ -245,11 +241,11 @@ TEST_F(AnimToolkitTest, CollectionsMapTagsToAnimationsAndLinkToOtherCollections)
 {
 	UClass* Collection = ClassNamed("AnimCollection");
 	ExpectOwnProperties(Collection, {
-		{"_taggedAnimSequences", "TMap<FGameplayTag, UAnimSequence*>", EditProtected, "AnimCollection"},
-		{"_taggedAnimBlendspaces", "TMap<FGameplayTag, UBlendSpace*>", EditProtected, "AnimCollection"},
-		{"_taggedAnimSelectors", "TMap<FGameplayTag, FAnimSequenceSelector>", EditProtected, "AnimCollection"},
-		{"_parent", "UAnimCollection*", EditProtected, "AnimCollection"},
-		{"_children", "TArray<UAnimCollection*>", EditProtected, "AnimCollection"},
+		{"_taggedAnimSequences", "TMap<FGameplayTag, UAnimSequence*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+		{"_taggedAnimBlendspaces", "TMap<FGameplayTag, UBlendSpace*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+		{"_taggedAnimSelectors", "TMap<FGameplayTag, FAnimSequenceSelector>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+		{"_parent", "UAnimCollection*", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+		{"_children", "TArray<UAnimCollection*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
 	});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Collection, "_parent")->PropertyClass, Collection);
 	EXPECT_EQ(CastField<FObjectProperty>(FindProperty<FArrayProperty>(Collection, "_children")->Inner)->PropertyClass, Collection);
@@ -282,7 +278,6 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 {
 	UClass* Library = ClassNamed("AnimInstanceExt");
 	EXPECT_EQ(Library->ChildProperties, nullptr);
-	constexpr EFunctionFlags Query = NativeCallable | FUNC_Static | FUNC_BlueprintPure;
 	const std::pair<const char*, const char*> Queries[] = {
 		{"GetOwningActor", "AActor*"},
 		{"GetOwningCharacter", "ACharacter*"},
@@ -291,9 +286,10 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 	};
 	for (const auto& [Name, Result] : Queries)
 	{
-		ExpectFunction(Library, {Name, Query, {{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
+		ExpectFunction(Library, {Name, BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
 	}
-	ExpectFunction(Library, {"GetSubAnimInstance", Query,
+	ExpectFunction(Library, {"GetSubAnimInstance", BlueprintPure | FUNC_Static | FUNC_Public,
 		{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
 
 	UObject* Instance = NewObject<UObject>(nullptr, ClassNamed("SleepingAnimInstance"));
@@ -314,31 +310,31 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 {
 	UClass* Base = ClassNamed("BaseGroundDetectorComponent");
 	ExpectOwnProperties(Base, {
-		{"_startTransformName", "FName", EditPrivate, "BaseGroundDetectorComponent", true},
-		{"_walkableCollisionChannel", "TEnumAsByte<ECollisionChannel>", EditPrivate, "BaseGroundDetectorComponent", true},
-		{"_traceComplex", "bool", EditPrivate, "BaseGroundDetectorComponent", true},
-		{"_extraTraceDistance", "float", EditPrivate, "BaseGroundDetectorComponent", true},
-		{"_skinnedMeshComponent", "USkinnedMeshComponent*", EditPrivate, "BaseGroundDetectorComponent", true},
-		{"_startSlopeTransformName", "FName", EditPrivate, "BaseGroundDetectorComponent", true},
+		{"_startTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		{"_walkableCollisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		{"_traceComplex", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		{"_extraTraceDistance", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		{"_skinnedMeshComponent", "USkinnedMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		{"_startSlopeTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
 	});
 	UClass* Foot = ClassNamed("FootGroundDetectorComponent");
 	ExpectOwnProperties(Foot, {
-		{"_hipTransformName", "FName", EditPrivate, "FootGroundDetectorComponent", true},
-		{"_slopeStartOffset", "FVector", EditPrivate, "FootGroundDetectorComponent", true},
-		{"_footLength", "float", EditPrivate, "FootGroundDetectorComponent", true},
-		{"_traceRadius", "float", EditPrivate, "FootGroundDetectorComponent", true},
-		{"_maxWalkableSlopeAngle", "float", EditPrivate, "FootGroundDetectorComponent", true},
-		{"_movementComp", "UCharacterMovementComponent*", EditPrivate, "FootGroundDetectorComponent", true},
+		{"_hipTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+		{"_slopeStartOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+		{"_footLength", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+		{"_traceRadius", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+		{"_maxWalkableSlopeAngle", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+		{"_movementComp", "UCharacterMovementComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
 	});
 	ExpectOwnProperties(ClassNamed("FromBoneGroundDetectorComponent"),
-		{{"_startOffset", "FVector", EditPrivate, "FromBoneGroundDetectorComponent", true}});
+		{{"_startOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "FromBoneGroundDetectorComponent", true}});
 	ExpectInstancedComponentReference(Base, "_skinnedMeshComponent", true);
 	ExpectInstancedComponentReference(Foot, "_movementComp", true);
 	EXPECT_EQ(FindProperty<FByteProperty>(Base, "_walkableCollisionChannel")->Enum, Types("Engine").Enum("ECollisionChannel"));
 
-	ExpectFunction(Base, {"GetGroundPosition", NativeCallable | FUNC_HasDefaults,
+	ExpectFunction(Base, {"GetGroundPosition", BlueprintCallable | FUNC_Public | FUNC_HasDefaults,
 		{{"targetPos", "FVector", ConstParam}, {"extraOffset", "FVector", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
-	ExpectFunction(Base, {"InitSkinnedMeshComponent", NativeCallable, {{"mesh", "USkinnedMeshComponent*", InParam}}});
+	ExpectFunction(Base, {"InitSkinnedMeshComponent", BlueprintCallable | FUNC_Public, {{"mesh", "USkinnedMeshComponent*", InParam}}});
 	EXPECT_EQ(Foot->Children, nullptr);
 
 	for (const char* Name : {"BaseGroundDetectorComponent", "FootGroundDetectorComponent", "FromBoneGroundDetectorComponent"})
@@ -383,12 +379,12 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 {
 	UClass* Fan = ClassNamed("DetectionFanComponent");
 	ExpectOwnProperties(Fan, {
-		{"_angleRange", "FFloatRange", EditProtected, "DetectionFanComponent"},
-		{"_originWorldOffset", "FVector", EditProtected, "DetectionFanComponent"},
-		{"_numberOfSpots", "int32", EditProtected, "DetectionFanComponent"},
-		{"_defaultRingRadius", "float", EditProtected, "DetectionFanComponent"},
-		{"_collisionChannel", "TEnumAsByte<ECollisionChannel>", EditProtected, "DetectionFanComponent"},
-		{"_meshComponent", "USkeletalMeshComponent*", EditProtected, "DetectionFanComponent"},
+		{"_angleRange", "FFloatRange", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		{"_originWorldOffset", "FVector", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		{"_numberOfSpots", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		{"_defaultRingRadius", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		{"_collisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
 	});
 	ExpectInstancedComponentReference(Fan, "_meshComponent", true);
 	EXPECT_EQ(FindProperty<FStructProperty>(Fan, "_angleRange")->Struct, Types("CoreUObject").Struct("FloatRange"));
@@ -401,7 +397,7 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 		{"_hipBone", "joint_HipRT_01"},
 	};
 	std::vector<FExpectedProperty> BoneProperties;
-	for (const auto& [Name, Bone] : Bones) BoneProperties.push_back({Name, "FName", EditPublic, "ArmDetectionFanComponent"});
+	for (const auto& [Name, Bone] : Bones) BoneProperties.push_back({Name, "FName", EditAnywhereBlueprintReadWrite | PublicMember, "ArmDetectionFanComponent"});
 	ExpectOwnProperties(Arm, BoneProperties);
 
 	for (UClass* Class : {Fan, Arm})
@@ -423,9 +419,9 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 {
 	UClass* Mover = ClassNamed("MoveComponentToComponent");
-	ExpectFunction(Mover, {"Start", NativeCallable,
+	ExpectFunction(Mover, {"Start", BlueprintCallable | FUNC_Public,
 		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam}, {"duration", "float", ConstParam}}});
-	ExpectFunction(Mover, {"Stop", NativeCallable, {}});
+	ExpectFunction(Mover, {"Stop", BlueprintCallable | FUNC_Public, {}});
 	// Start, then Stop, move nothing and change nothing: not the mover, not the components.
 	UClass* Scene = Types("Engine").Class("SceneComponent");
 	UObject* Moving = NewObject<UObject>(nullptr, Scene);
@@ -444,11 +440,11 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 
 	UClass* Evaluator = ClassNamed("BoneSocketLocalVelocityEvaluator");
 	ExpectOwnProperties(Evaluator, {
-		{"_meshComponent", "USkeletalMeshComponent*", EditPrivate, "BoneSocketLocalVelocityEvaluator", true},
-		{"_trackedBoneSocketNames", "TArray<FName>", EditPrivate, "BoneSocketLocalVelocityEvaluator", true},
+		{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "BoneSocketLocalVelocityEvaluator", true},
+		{"_trackedBoneSocketNames", "TArray<FName>", EditAnywhereBlueprintReadWrite | PrivateMember, "BoneSocketLocalVelocityEvaluator", true},
 	});
 	ExpectInstancedComponentReference(Evaluator, "_meshComponent", true);
-	ExpectFunction(Evaluator, {"GetLocalVelocity", NativeCallable | FUNC_BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const | FUNC_HasDefaults,
+	ExpectFunction(Evaluator, {"GetLocalVelocity", BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const | FUNC_Public | FUNC_HasDefaults,
 		{{"boneSocketName", "FName", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	UObject* Velocity = NewObject<UObject>(nullptr, Evaluator);
 	ExpectValues(Velocity, {{"_meshComponent", "null"}, {"_trackedBoneSocketNames", "[]"}});
@@ -461,17 +457,16 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 TEST_F(AnimToolkitTest, ExportsWhatTheCharacterModulesLinkAgainst)
 {
 	ExpectExports("AnimToolkit", {
-		{"_ZN21USleepingAnimInstanceC1Ev", "USleepingAnimInstance::USleepingAnimInstance()"},
-		{"_ZN21USleepingAnimInstanceD2Ev", "USleepingAnimInstance::~USleepingAnimInstance()"},
-		{"_Z40Z_Construct_UClass_USleepingAnimInstancev", "Z_Construct_UClass_USleepingAnimInstance()"},
-		{"_ZN21USleepingAnimInstance21GetPrivateStaticClassEv", "USleepingAnimInstance::GetPrivateStaticClass()"},
-		{"_ZN27FAnimationMontageDescriptorC1Ev", "FAnimationMontageDescriptor::FAnimationMontageDescriptor()"},
-		{"_Z53Z_Construct_UScriptStruct_FAnimationMontageDescriptorv", "Z_Construct_UScriptStruct_FAnimationMontageDescriptor()"},
-		{"_Z55Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegisterv", "Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()"},
-		{"_ZN18IAnimNotifyHandler28Execute_AttemptToHandleEventEP7UObjectRK5FName",
-			"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)"},
-		{"_ZN26FMontagePlaybackDefinitionC1Ev", "FMontagePlaybackDefinition::FMontagePlaybackDefinition()"},
-		{"_ZN18FSocketOrBoneCacheC1Ev", "FSocketOrBoneCache::FSocketOrBoneCache()"},
+		"USleepingAnimInstance::USleepingAnimInstance()",
+		"USleepingAnimInstance::~USleepingAnimInstance()",
+		"Z_Construct_UClass_USleepingAnimInstance()",
+		"USleepingAnimInstance::GetPrivateStaticClass()",
+		"FAnimationMontageDescriptor::FAnimationMontageDescriptor()",
+		"Z_Construct_UScriptStruct_FAnimationMontageDescriptor()",
+		"Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()",
+		"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)",
+		"FMontagePlaybackDefinition::FMontagePlaybackDefinition()",
+		"FSocketOrBoneCache::FSocketOrBoneCache()",
 	});
 }
 
@@ -496,7 +491,7 @@ TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprint
 
 	UClass* Handler = Types().Interface("AnimNotifyHandler");
 	EXPECT_EQ(FunctionNames(Handler), TArray<FString>{"AttemptToHandleEvent"});
-	ExpectFunction(Handler, {"AttemptToHandleEvent", FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent,
+	ExpectFunction(Handler, {"AttemptToHandleEvent", BlueprintCallableImplementableEvent | FUNC_Public,
 		{{"animNotifyEventName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Detectors = Types().Interface("GroundDetectorActorInterface");
@@ -504,7 +499,7 @@ TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprint
 	EXPECT_EQ(FunctionNames(Detectors), (TArray<FString>{Getters[0], Getters[1], Getters[2], Getters[3]}));
 	for (const char* Getter : Getters)
 	{
-		ExpectFunction(Detectors, {Getter, FUNC_Native | FUNC_Public | FUNC_Const, {{"ReturnValue", "UBaseGroundDetectorComponent*", ReturnParam}}});
+		ExpectFunction(Detectors, {Getter, FUNC_Native | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBaseGroundDetectorComponent*", ReturnParam}}});
 	}
 
 	EXPECT_TRUE(CallFixture("BareInterfacesReachNothing")) << "the interfaces' own _getUObject answers null";
@@ -569,7 +564,7 @@ TEST_F(AnimInterfaceTest, EffectHandlerDeclinesUnlessABlueprintHandlesTheNotify)
 {
 	UClass* Handler = ClassNamed("AnimEffectHandler");
 	ExpectFunction(Handler, {"HandleAnimNotify",
-		FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure | FUNC_Const,
+		BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
 		{{"player", "AActor*", InParam}, {"notifyName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Fixture = FixtureClass("FixtureEffectHandler");

@@ -5,9 +5,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnlyPrivate = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-
 	UClass* ClassNamed(const char* Name) { return Types("DecalTrails").Class(Name); }
 
 	int32 NumPoints(const UObject* Curves, const char* Name)
@@ -56,59 +53,60 @@ TEST_F(DecalTrailsTest, DeclaresEveryPropertyInOrderWithItsFlags)
 {
 	const char* Category = "DecalSplineComponent";
 	ExpectOwnProperties(ClassNamed("DecalSplineComponent"), {
-		{"DecalSplineCurveDefaults", "FDecalSplineCurveDefaults", Editable, Category},
-		{"DecalMaterial", "UMaterialInterface*", Editable, Category},
-		{"DecalPreset", "UDecalSplinePresetDataAsset*", Editable, Category},
-		{"DecalDistanceFade", "UDecalDistanceFadeComponent*", Editable, Category},
-		{"bParameterOverrideEnabled", "bool", Editable, Category},
-		{"TrailStretchOverride", "float", Editable, Category},
-		{"TrailWidthOverride", "float", Editable, Category},
-		{"TrailTextureOffsetOverride", "float", Editable, Category},
-		{"FadeInSpeedOverride", "float", Editable, Category},
-		{"FadeOutSpeedOverride", "float", Editable, Category},
-		{"NoiseMaskStrengthOverride", "float", Editable, Category},
-		{"RoughnessOverride", "float", Editable, Category},
-		{"bColourTintEnabledOverride", "bool", Editable, Category},
-		{"ColourTintOverride", "FLinearColor", Editable, Category},
-		{"ColourBrightnessOverride", "float", Editable, Category},
-		{"SortOrderOverride", "int32", Editable, Category},
-		{"bProjectDecalAlongZAxisOverride", "bool", Editable, Category},
-		{"DecalMargin", "float", Editable, Category},
-		{"Decals", "TArray<UDecalComponent*>", InstanceOnlyPrivate, Category, true},
-		{"DecalSplineMetadata", "UDecalSplineMetadata*", (Editable & ~CPF_NativeAccessSpecifierPublic) | CPF_NativeAccessSpecifierPrivate, Category, true},
+		{"DecalSplineCurveDefaults", "FDecalSplineCurveDefaults", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"DecalMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"DecalPreset", "UDecalSplinePresetDataAsset*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"DecalDistanceFade", "UDecalDistanceFadeComponent*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"bParameterOverrideEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"TrailStretchOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"TrailWidthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"TrailTextureOffsetOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"FadeInSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"FadeOutSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"NoiseMaskStrengthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"RoughnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"bColourTintEnabledOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"ColourTintOverride", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"ColourBrightnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"SortOrderOverride", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"bProjectDecalAlongZAxisOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"DecalMargin", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"Decals", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"DecalSplineMetadata", "UDecalSplineMetadata*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	ExpectOwnProperties(ClassNamed("DecalSplineMetadata"), {
-		{"NormalVector", "FInterpCurveVector", Editable, "DecalSplineMetadata"},
-		{"TrailWidth", "FInterpCurveFloat", Editable, "DecalSplineMetadata"},
+		{"NormalVector", "FInterpCurveVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
+		{"TrailWidth", "FInterpCurveFloat", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
 	});
 	ExpectOwnProperties(ClassNamed("DecalDistanceFadeComponent"), {
-		{"DecalFadeDistance", "float", Editable, "DecalDistanceFadeComponent"},
-		{"_cachedDecalCollection", "TArray<UDecalComponent*>", InstanceOnlyPrivate, "DecalDistanceFadeComponent", true},
-		{"_cachedPlayerController", "TWeakObjectPtr<AVELPlayerController>", InstanceOnlyPrivate, "DecalDistanceFadeComponent", true},
+		{"DecalFadeDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalDistanceFadeComponent"},
+		{"_cachedDecalCollection", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "DecalDistanceFadeComponent", true},
+		{"_cachedPlayerController", "TWeakObjectPtr<AVELPlayerController>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"DecalDistanceFadeComponent", true},
 	});
 	EXPECT_EQ(CastField<FWeakObjectProperty>(FindProperty(ClassNamed("DecalDistanceFadeComponent"), "_cachedPlayerController"))->PropertyClass->GetPathName(),
 		"/Script/Velmora.VELPlayerController");
 	const char* Preset = "DecalSplinePresetDataAsset";
 	ExpectOwnProperties(ClassNamed(Preset), {
-		{"BaseTexture", "UTexture2D*", Editable, Preset},
-		{"NormalTexture", "UTexture2D*", Editable, Preset},
-		{"NoiseTexture", "UTexture2D*", Editable, Preset},
-		{"bColourTintEnabled", "bool", Editable, Preset},
-		{"ColourTint", "FLinearColor", Editable, Preset},
-		{"Roughness", "float", Editable, Preset},
-		{"ColourBrightness", "float", Editable, Preset},
-		{"TrailStretch", "float", Editable, Preset},
-		{"TrailWidth", "float", Editable, Preset},
-		{"TrailTextureOffset", "float", Editable, Preset},
-		{"FadeInSpeed", "float", Editable, Preset},
-		{"FadeOutSpeed", "float", Editable, Preset},
-		{"NoiseMaskStrength", "float", Editable, Preset},
-		{"SortOrder", "int32", Editable, Preset},
-		{"bProjectDecalAlongZAxis", "bool", Editable, Preset},
+		{"BaseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"NormalTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"NoiseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"bColourTintEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"ColourTint", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"Roughness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"ColourBrightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"TrailStretch", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"TrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"TrailTextureOffset", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"FadeInSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"FadeOutSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"NoiseMaskStrength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"SortOrder", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		{"bProjectDecalAlongZAxis", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
 	});
 	ExpectOwnProperties(Types().Struct("DecalSplineCurveDefaults"), {
-		{"DefaultDecalNormal", "FVector", Editable, "DecalSplineCurveDefaults"},
-		{"DefaultDecalTrailWidth", "float", Editable, "DecalSplineCurveDefaults"},
+		{"DefaultDecalNormal", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
+		{"DefaultDecalTrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
 	});
 }
 
@@ -188,7 +186,8 @@ TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
 		const char* Property;
 		const char* Class;
 	};
-	for (const FSubobjectCase& Case : {FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"}, FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
+	for (const FSubobjectCase& Case : {FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"},
+		FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
 	{
 		SCOPED_TRACE(Case.Property);
 		UObject* Template = ValueOf<UObject*>(Default, Case.Property);
@@ -223,8 +222,7 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 {
 	UClass* SplineClass = ClassNamed("DecalSplineComponent");
 	EXPECT_EQ(FunctionNames(SplineClass), (TArray<FString>{"AddDecalSplinePoint", "CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail", "SetDecalPreset"}));
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	ExpectFunction(SplineClass, {"AddDecalSplinePoint", Callable | FUNC_HasOutParms | FUNC_HasDefaults,
+	ExpectFunction(SplineClass, {"AddDecalSplinePoint", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 		{{"Position", "FVector", ConstRefParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam}, {"bUpdateSpline", "bool", ConstParam},
 			{"InNormalVector", "FVector", ConstRefParam}, {"InTrailWidth", "float", ConstParam}}});
 	for (TFieldIterator<FProperty> It(SplineClass->FindFunctionByName("AddDecalSplinePoint")); It; ++It)
@@ -233,8 +231,8 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 	}
 	EXPECT_EQ(CastField<FByteProperty>(FindProperty(SplineClass->FindFunctionByName("AddDecalSplinePoint"), "CoordinateSpace"))->Enum,
 		Types("Engine").Enum("ESplineCoordinateSpace"));
-	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"}) ExpectFunction(SplineClass, {Name, Callable, {}});
-	ExpectFunction(SplineClass, {"SetDecalPreset", Callable, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
+	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"}) ExpectFunction(SplineClass, {Name, BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(SplineClass, {"SetDecalPreset", BlueprintCallable | FUNC_Public, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
 
 	UObject* Spline = NewObject<UObject>(nullptr, SplineClass);
 	UObject* Preset = NewObject<UObject>(nullptr, ClassNamed("DecalSplinePresetDataAsset"));
@@ -267,9 +265,9 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 TEST_F(DecalTrailsTest, ExportsTheClassesAndStructures)
 {
 	ExpectExports("DecalTrails", {
-		{"_ZN21UDecalSplineComponentC1Ev", "UDecalSplineComponent::UDecalSplineComponent()"},
-		{"_ZN27UDecalDistanceFadeComponentC1Ev", "UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()"},
-		{"_ZN25FDecalSplineCurveDefaultsC1Ev", "FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()"},
-		{"_ZN29FDecalSplineSegmentParameters12StaticStructEv", "FDecalSplineSegmentParameters::StaticStruct()"},
+		"UDecalSplineComponent::UDecalSplineComponent()",
+		"UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()",
+		"FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()",
+		"FDecalSplineSegmentParameters::StaticStruct()",
 	});
 }

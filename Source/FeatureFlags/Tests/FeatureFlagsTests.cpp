@@ -25,7 +25,7 @@ TEST_F(FeatureFlagsTest, EveryGameInstanceGetsAManager)
 TEST_F(FeatureFlagsTest, ExportsTheClass)
 {
 	ExpectExports("FeatureFlags", {
-		{"_ZN20UFeatureFlagsManagerC1Ev", "UFeatureFlagsManager::UFeatureFlagsManager()"},
-		{"_ZN20UFeatureFlagsManager21GetPrivateStaticClassEv", "UFeatureFlagsManager::GetPrivateStaticClass()"},
+		"UFeatureFlagsManager::UFeatureFlagsManager()",
+		"UFeatureFlagsManager::GetPrivateStaticClass()",
 	});
 }

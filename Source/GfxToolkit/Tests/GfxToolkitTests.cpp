@@ -20,12 +20,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EFunctionFlags MemberCallable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Callable = MemberCallable;
-	constexpr EFunctionFlags StaticCallable = MemberCallable | FUNC_Static;
-	constexpr EFunctionFlags CosmeticCallable = MemberCallable | FUNC_BlueprintCosmetic;
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnlyTransient = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
 	const float AnyFloats[] = {-1.0f, 0.0f, 1.0e9f, std::numeric_limits<float>::quiet_NaN()};
 	const char* const Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
 
@@ -95,24 +89,21 @@ TEST_F(GfxToolkitTest, PackageHoldsEveryTypeOfTheModule)
 TEST_F(GfxToolkitTest, ExportsTheCommandClassesAndOnlyTheConstructionOfOverlayDataAndSettings)
 {
 	ExpectExports("GfxToolkit", {
-		{"_ZN18UBatchMeshCommands8AddGroupE19FMaterialNamedGroup", "UBatchMeshCommands::AddGroup(FMaterialNamedGroup)"},
-		{"_ZN15UMaterialHelper27SetSceneComponentVisibilityEP15USceneComponentbb", "UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)"},
-		{"_ZN19UMeshCloningFactoryC1Ev", "UMeshCloningFactory::UMeshCloningFactory()"},
-		{"_ZNK19IAuraCloneInterface11_getUObjectEv", "IAuraCloneInterface::_getUObject() const"},
-		{"_ZNK29USplineMeshAuraCloneComponent15GetAuraMaterialEv", "USplineMeshAuraCloneComponent::GetAuraMaterial() const"},
-		{"_ZN26UMaterialOverrideSubsystem28SetOverrideMaterialsAdvancedEP14UMeshComponent12FGameplayTagb34EMaterialOverrideParameterCopyType",
-			"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, EMaterialOverrideParameterCopyType)"},
-		{"_ZN29UAsyncAction_OverrideMaterial21AsyncOverrideMaterialEP7UObjectP14UMeshComponent12FGameplayTagb",
-			"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)"},
-		{"_Z44FOnMaterialOverrideCompleted_DelegateWrapperRK24FMulticastScriptDelegateP14UMeshComponentb",
-			"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)"},
-		{"_ZN27FMaterialHelperVariantGroupC1Ev", "FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()"},
-		{"_Z10StaticEnumI34EMaterialOverrideParameterCopyTypeEP5UEnumv", "UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()"},
-		{"_ZN20UMaterialOverlayDataC1Ev", "UMaterialOverlayData::UMaterialOverlayData()"},
-		{"_ZN25UMaterialOverrideSettingsC1Ev", "UMaterialOverrideSettings::UMaterialOverrideSettings()"},
+		"UBatchMeshCommands::AddGroup(FMaterialNamedGroup)",
+		"UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)",
+		"UMeshCloningFactory::UMeshCloningFactory()",
+		"IAuraCloneInterface::_getUObject() const",
+		"USplineMeshAuraCloneComponent::GetAuraMaterial() const",
+		"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, EMaterialOverrideParameterCopyType)",
+		"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)",
+		"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)",
+		"FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()",
+		"UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()",
+		"UMaterialOverlayData::UMaterialOverlayData()",
+		"UMaterialOverrideSettings::UMaterialOverrideSettings()",
 	});
 
-	ExpectNotExported("GfxToolkit", {"_ZN20UMaterialOverlayData21GetPrivateStaticClassEv", "_ZN25UMaterialOverrideSettings21GetPrivateStaticClassEv"});
+	ExpectNotExported("GfxToolkit", {"UMaterialOverlayData::GetPrivateStaticClass()", "UMaterialOverrideSettings::GetPrivateStaticClass()"});
 }
 
 TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTheirBases)
@@ -165,17 +156,17 @@ TEST_F(GfxBatchCommandsTest, CommandStateAndDataTypesDeclareTheirProperties)
 {
 	UClass* Commands = GfxClass("BatchMeshCommands");
 	ExpectOwnProperties(Commands, {
-		{"Groups", "TArray<FMaterialNamedGroup>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "BatchMeshCommands"},
-		{"TargetMeshes", "TArray<FMaterialHelperOriginalMeshState>", InstanceOnlyTransient | CPF_NativeAccessSpecifierProtected, "BatchMeshCommands"},
-		{"_materialGroupName", "FString", InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate, "BatchMeshCommands", true},
+		{"Groups", "TArray<FMaterialNamedGroup>", EditAnywhereBlueprintReadWrite | ProtectedMember, "BatchMeshCommands"},
+		{"TargetMeshes", "TArray<FMaterialHelperOriginalMeshState>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "BatchMeshCommands"},
+		{"_materialGroupName", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "BatchMeshCommands", true},
 	});
 	UScriptStruct* MeshState = GfxStruct("MaterialHelperOriginalMeshState");
 	ExpectOwnProperties(MeshState, {
-		{"_originalMaterials", "TArray<UMaterialInterface*>", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, "MaterialHelperOriginalMeshState"},
-		{"_originalDynamicMaterials", "TArray<UMaterialInterface*>", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, "MaterialHelperOriginalMeshState"},
-		{"_sourceMeshOfAuraClone", "TWeakObjectPtr<UMeshComponent>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate,
+		{"_originalMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MaterialHelperOriginalMeshState"},
+		{"_originalDynamicMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MaterialHelperOriginalMeshState"},
+		{"_sourceMeshOfAuraClone", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
 			"MaterialHelperOriginalMeshState"},
-		{"_auraCloneOfSourceMesh", "TWeakObjectPtr<UMeshComponent>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate,
+		{"_auraCloneOfSourceMesh", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
 			"MaterialHelperOriginalMeshState"},
 	});
 	for (const char* Name : {"_sourceMeshOfAuraClone", "_auraCloneOfSourceMesh"})
@@ -185,12 +176,12 @@ TEST_F(GfxBatchCommandsTest, CommandStateAndDataTypesDeclareTheirProperties)
 		EXPECT_EQ(Link->GetMetaData("EditInline").View(), "true");
 	}
 	ExpectOwnProperties(GfxStruct("MaterialNamedGroup"), {
-		{"GroupName", "FString", EditPublic, "MaterialNamedGroup"},
-		{"Maps", "TArray<FMaterialMap>", EditPublic, "MaterialNamedGroup"},
+		{"GroupName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
+		{"Maps", "TArray<FMaterialMap>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
 	});
 	ExpectOwnProperties(GfxStruct("MaterialMap"), {
-		{"SrcMaterial", "UMaterialInterface*", EditPublic, "MaterialMap"},
-		{"DstMaterial", "UMaterialInterface*", EditPublic, "MaterialMap"},
+		{"SrcMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
+		{"DstMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
 	});
 	for (const char* Name : {"MaterialHelperOriginalMeshState", "MaterialNamedGroup", "MaterialMap"}) ExpectBlueprintStruct(GfxStruct(Name));
 
@@ -200,9 +191,9 @@ TEST_F(GfxBatchCommandsTest, CommandStateAndDataTypesDeclareTheirProperties)
 	EXPECT_EQ(Overlay->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(Overlay->GetMetaData("BlueprintType"), "true");
 	ExpectOwnProperties(Overlay, {
-		{"overlayName", "FGameplayTag", EditPublic, "MaterialOverlayData"},
-		{"baseOverlayMaterial", "UMaterialInterface*", EditPublic, "MaterialOverlayData"},
-		{"OverlayMaterialMaxDrawDistance", "float", EditPublic, "MaterialOverlayData"},
+		{"overlayName", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
+		{"baseOverlayMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
+		{"OverlayMaterialMaxDrawDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
 	});
 }
 
@@ -231,42 +222,45 @@ TEST_F(GfxBatchCommandsTest, NewCommandsAndDataStartEmpty)
 TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredParameters)
 {
 	const std::vector<FExpectedFunction> Expected = {
-		{"AddGroup", Callable, {{"group", "FMaterialNamedGroup", ConstParam}}},
-		{"BatchSetComponentTickEnabled", Callable, {{"enabled", "bool", InParam}}},
-		{"BatchSetSkipComponentAndChildrenTransformUpdate", Callable, {{"skip", "bool", InParam}}},
-		{"BatchSetVisibility", Callable, {{"bNewVisibility", "bool", InParam}, {"bPropagateToChildren", "bool", InParam}}},
-		{"CopyFirstScalarParameter", Callable | FUNC_HasOutParms,
+		{"AddGroup", BlueprintCallable | FUNC_Public, {{"group", "FMaterialNamedGroup", ConstParam}}},
+		{"BatchSetComponentTickEnabled", BlueprintCallable | FUNC_Public, {{"enabled", "bool", InParam}}},
+		{"BatchSetSkipComponentAndChildrenTransformUpdate", BlueprintCallable | FUNC_Public, {{"skip", "bool", InParam}}},
+		{"BatchSetVisibility", BlueprintCallable | FUNC_Public, {{"bNewVisibility", "bool", InParam}, {"bPropagateToChildren", "bool", InParam}}},
+		{"CopyFirstScalarParameter", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 			{{"parameterName", "FName", ConstParam}, {"outValue", "float", OutParam}, {"ReturnValue", "bool", ReturnParam}}},
-		{"RemoveOverlay", Callable, {{"overlayName", "FGameplayTag", InParam}}},
-		{"ResetMaterials", Callable, {}},
-		{"SetAllToSameMaterial", Callable, {{"materialInterface", "UMaterialInterface*", InParam}}},
-		{"SetCastCinematicShadows", Callable, {{"castCinematicShadows", "bool", InParam}}},
-		{"SetColourParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "FLinearColor", ConstParam}}},
-		{"SetCustomDepthStencilValue", Callable, {{"stencilValue", "int32", InParam}}},
-		{"SetLightingChannelForAllMeshes", Callable, {{"lightingChannels", "FLightingChannels", InParam}}},
-		{"SetMaterial", Callable, {{"groupName", "FString", InParam}}},
-		{"SetOverlay", Callable, {{"overlayData", "UMaterialOverlayData*", ConstParam}}},
-		{"SetOverlayScalarParameter", Callable, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
-		{"SetOverlayTextureParameter", Callable,
+		{"RemoveOverlay", BlueprintCallable | FUNC_Public, {{"overlayName", "FGameplayTag", InParam}}},
+		{"ResetMaterials", BlueprintCallable | FUNC_Public, {}},
+		{"SetAllToSameMaterial", BlueprintCallable | FUNC_Public, {{"materialInterface", "UMaterialInterface*", InParam}}},
+		{"SetCastCinematicShadows", BlueprintCallable | FUNC_Public, {{"castCinematicShadows", "bool", InParam}}},
+		{"SetColourParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "FLinearColor", ConstParam}}},
+		{"SetCustomDepthStencilValue", BlueprintCallable | FUNC_Public, {{"stencilValue", "int32", InParam}}},
+		{"SetLightingChannelForAllMeshes", BlueprintCallable | FUNC_Public, {{"lightingChannels", "FLightingChannels", InParam}}},
+		{"SetMaterial", BlueprintCallable | FUNC_Public, {{"groupName", "FString", InParam}}},
+		{"SetOverlay", BlueprintCallable | FUNC_Public, {{"overlayData", "UMaterialOverlayData*", ConstParam}}},
+		{"SetOverlayScalarParameter", BlueprintCallable | FUNC_Public,
+			{{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
+		{"SetOverlayTextureParameter", BlueprintCallable | FUNC_Public,
 			{{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
-		{"SetOverlayVectorParameter", Callable | FUNC_HasOutParms | FUNC_HasDefaults, {{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
-		{"SetReceivesDecals", Callable, {{"receivesDecals", "bool", InParam}}},
-		{"SetRenderInCustomColourNoDepth", Callable, {{"renderInCustomColour", "bool", InParam}}},
-		{"SetRenderInCustomDepth", Callable, {{"renderInCustomDepth", "bool", InParam}}},
-		{"SetRenderInMainPass", Callable, {{"inRenderInMainPass", "bool", InParam}}},
-		{"SetScalarParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
-		{"SetStencilIntegerScalarParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newValue", "int32", InParam}}},
-		{"SetTextureParameter", Callable, {{"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
-		{"SetVectorParameter", Callable | FUNC_HasOutParms | FUNC_HasDefaults, {{"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
-		{"UpdateMaterials", Callable, {}},
+		{"SetOverlayVectorParameter", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"tag", "FGameplayTag", InParam}, {"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
+		{"SetReceivesDecals", BlueprintCallable | FUNC_Public, {{"receivesDecals", "bool", InParam}}},
+		{"SetRenderInCustomColourNoDepth", BlueprintCallable | FUNC_Public, {{"renderInCustomColour", "bool", InParam}}},
+		{"SetRenderInCustomDepth", BlueprintCallable | FUNC_Public, {{"renderInCustomDepth", "bool", InParam}}},
+		{"SetRenderInMainPass", BlueprintCallable | FUNC_Public, {{"inRenderInMainPass", "bool", InParam}}},
+		{"SetScalarParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
+		{"SetStencilIntegerScalarParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "int32", InParam}}},
+		{"SetTextureParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
+		{"SetVectorParameter", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
+		{"UpdateMaterials", BlueprintCallable | FUNC_Public, {}},
 	};
 	UClass* Commands = GfxClass("BatchMeshCommands");
 	ExpectFunctions(Commands, Expected);
 
 	UClass* Helper = GfxClass("MaterialHelper");
-	ExpectFunction(Helper, {"RefreshMesh", Callable, {{"mc", "UMeshComponent*", InParam}}});
-	ExpectFunction(Helper, {"RefreshMeshes", Callable, {}});
-	ExpectFunction(Helper, {"SetSceneComponentVisibility", Callable | FUNC_Static,
+	ExpectFunction(Helper, {"RefreshMesh", BlueprintCallable | FUNC_Public, {{"mc", "UMeshComponent*", InParam}}});
+	ExpectFunction(Helper, {"RefreshMeshes", BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(Helper, {"SetSceneComponentVisibility", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"inSceneComponent", "USceneComponent*", InParam}, {"newVisibility", "bool", ConstParam}, {"propagateToChildren", "bool", ConstParam}}});
 	EXPECT_EQ(FunctionNames(Helper), (TArray<FString>{"RefreshMesh", "RefreshMeshes", "SetSceneComponentVisibility"}));
 	for (const char* Component : {"mc", "inSceneComponent"})
@@ -380,10 +374,9 @@ TEST_F(GfxBatchCommandsTest, UnaffectedComponentsReachThemselvesThroughTheMarker
 TEST_F(GfxCloneTest, ClonedMeshComponentKeepsInstancedMapsBothWaysThatStartEmpty)
 {
 	UClass* Cloned = GfxClass("ClonedMeshComponent");
-	constexpr EPropertyFlags MapFlags = InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate;
 	ExpectOwnProperties(Cloned, {
-		{"_originalToClone", "TMap<USceneComponent*, UMeshComponent*>", MapFlags, "ClonedMeshComponent", true},
-		{"_cloneToOriginal", "TMap<UMeshComponent*, USceneComponent*>", MapFlags, "ClonedMeshComponent", true},
+		{"_originalToClone", "TMap<USceneComponent*, UMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ClonedMeshComponent", true},
+		{"_cloneToOriginal", "TMap<UMeshComponent*, USceneComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ClonedMeshComponent", true},
 	});
 	for (const char* Name : {"_originalToClone", "_cloneToOriginal"})
 	{
@@ -420,11 +413,11 @@ TEST_F(GfxCloneTest, AuraClonesCarryOneTransientMaterialAndTheMarkerInterface)
 		EXPECT_TRUE(Class->HasMetaData("BlueprintSpawnableComponent"));
 		ASSERT_EQ(Class->Interfaces.Num(), 1);
 		EXPECT_EQ(Class->Interfaces[0].Class, Marker);
-		ExpectOwnProperties(Class, {{"AuraMaterial", "UMaterialInterface*", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, Case.Name}});
+		ExpectOwnProperties(Class, {{"AuraMaterial", "UMaterialInterface*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Case.Name}});
 		ExpectDefaults(Class, {{"AuraMaterial", "null"}});
 
-		ExpectFunction(Class, {"GetAuraMaterial", Callable | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "UMaterialInterface*", ReturnParam}}});
-		ExpectFunction(Class, {"SetAuraMaterial", Callable, {{"NewAuraMaterial", "UMaterialInterface*", InParam}}});
+		ExpectFunction(Class, {"GetAuraMaterial", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UMaterialInterface*", ReturnParam}}});
+		ExpectFunction(Class, {"SetAuraMaterial", BlueprintCallable | FUNC_Public, {{"NewAuraMaterial", "UMaterialInterface*", InParam}}});
 		EXPECT_EQ(FunctionNames(Class), (TArray<FString>{"GetAuraMaterial", "SetAuraMaterial"}));
 
 		UObject* Component = NewObject<UObject>(nullptr, Class);
@@ -472,10 +465,10 @@ TEST_F(GfxMaterialOverrideTest, ServiceClassesDeriveFromTheirEngineBases)
 	EXPECT_EQ(Settings->GetMetaData("BlueprintType"), "true");
 	EXPECT_EQ(Settings->Children, nullptr);
 	ExpectOwnProperties(Settings, {
-		{"PrioritiesTable", "TSoftObjectPtr<UDataTable>", EditPublic, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataOpaque", "TSoftObjectPtr<UMaterialOverlayData>", EditPublic, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataMasked", "TSoftObjectPtr<UMaterialOverlayData>", EditPublic, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataTranlsucent", "TSoftObjectPtr<UMaterialOverlayData>", EditPublic, "MaterialOverrideSettings"},
+		{"PrioritiesTable", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
+		{"OverlayMaterialDataOpaque", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
+		{"OverlayMaterialDataMasked", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
+		{"OverlayMaterialDataTranlsucent", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
 	});
 	ExpectDefaults(Settings, {
 		{"PrioritiesTable", "null"},
@@ -494,8 +487,8 @@ TEST_F(GfxMaterialOverrideTest, AsyncActionHoldsAnUnboundCompletionAndAnInstance
 {
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
 	ExpectOwnProperties(Action, {
-		{"Completed", "FOnMaterialOverrideCompleted", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "AsyncAction_OverrideMaterial"},
-		{"MeshComponent", "UMeshComponent*", EditPublic | CPF_DisableEditOnTemplate | CPF_Transient, "AsyncAction_OverrideMaterial"},
+		{"Completed", "FOnMaterialOverrideCompleted", BlueprintAssignableDeclared | PublicMember, "AsyncAction_OverrideMaterial"},
+		{"MeshComponent", "UMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "AsyncAction_OverrideMaterial"},
 	});
 	FMulticastDelegateProperty* Completed = FindProperty<FMulticastDelegateProperty>(Action, "Completed");
 	EXPECT_TRUE(Completed->HasAllPropertyFlags(CPF_BlueprintAssignable));
@@ -530,9 +523,10 @@ TEST_F(GfxMaterialOverrideTest, VariantRowsAndTheParameterCopyType)
 	ExpectBlueprintStruct(Group, Types("TableRowKit").Struct("VELTableRowBase"));
 	ExpectBlueprintStruct(Priority, Types("Engine").Struct("TableRowBase"));
 	ExpectOwnProperties(Group, {
-		{"VariantMaps", "TMap<TSoftObjectPtr<UMaterialInterface>, TSoftObjectPtr<UMaterialInterface>>", EditPublic, "MaterialHelperVariantGroup"},
+		{"VariantMaps", "TMap<TSoftObjectPtr<UMaterialInterface>, TSoftObjectPtr<UMaterialInterface>>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"MaterialHelperVariantGroup"},
 	});
-	ExpectOwnProperties(Priority, {{"Variant", "FGameplayTag", EditPublic, "VariantPriority"}});
+	ExpectOwnProperties(Priority, {{"Variant", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "VariantPriority"}});
 	FMapProperty* Maps = FindProperty<FMapProperty>(Group, "VariantMaps");
 	EXPECT_TRUE(CastField<FSoftObjectProperty>(Maps->KeyProp) && CastField<FSoftObjectProperty>(Maps->ValueProp));
 	EXPECT_FALSE(Maps->KeyProp->HasAnyPropertyFlags(CPF_InstancedReference)) << "soft references are not instanced";
@@ -552,21 +546,23 @@ TEST_F(GfxMaterialOverrideTest, CommandsRegisterAlphabeticallyWithTheirDeclaredP
 {
 	UClass* Subsystem = GfxClass("MaterialOverrideSubsystem");
 	const std::vector<FExpectedFunction> Expected = {
-		{"AddNewVariantPairToLibrary", Callable,
-			{{"variantName", "FGameplayTag", InParam}, {"src", "TSoftObjectPtr<UMaterialInterface>", InParam}, {"dst", "TSoftObjectPtr<UMaterialInterface>", InParam}}},
-		{"RemoveMaterialVariantOverride", Callable, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}}},
-		{"RemoveOverlayMaterial", Callable, {{"mesh", "UMeshComponent*", InParam}, {"overlayName", "FGameplayTag", InParam}}},
-		{"RemoveVariantsWithNameFromLibrary", Callable, {{"variantName", "FGameplayTag", InParam}}},
-		{"SetOverlayMaterial", Callable, {{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", ConstParam}}},
-		{"SetOverrideMaterials", Callable, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"ReturnValue", "bool", ReturnParam}}},
-		{"SetOverrideMaterialsAdvanced", Callable,
+		{"AddNewVariantPairToLibrary", BlueprintCallable | FUNC_Public,
+			{{"variantName", "FGameplayTag", InParam}, {"src", "TSoftObjectPtr<UMaterialInterface>", InParam},
+				{"dst", "TSoftObjectPtr<UMaterialInterface>", InParam}}},
+		{"RemoveMaterialVariantOverride", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}}},
+		{"RemoveOverlayMaterial", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"overlayName", "FGameplayTag", InParam}}},
+		{"RemoveVariantsWithNameFromLibrary", BlueprintCallable | FUNC_Public, {{"variantName", "FGameplayTag", InParam}}},
+		{"SetOverlayMaterial", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", ConstParam}}},
+		{"SetOverrideMaterials", BlueprintCallable | FUNC_Public,
+			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"ReturnValue", "bool", ReturnParam}}},
+		{"SetOverrideMaterialsAdvanced", BlueprintCallable | FUNC_Public,
 			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"bCopyPhysicalMaterial", "bool", InParam},
 				{"parameterCopyType", "EMaterialOverrideParameterCopyType", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 	};
 	ExpectFunctions(Subsystem, Expected);
 
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
-	ExpectFunction(Action, {"AsyncOverrideMaterial", Callable | FUNC_Static,
+	ExpectFunction(Action, {"AsyncOverrideMaterial", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"WorldContextObject", "UObject*", InParam}, {"Mesh", "UMeshComponent*", InParam}, {"Group", "FGameplayTag", InParam},
 			{"copyPhysicalMaterial", "bool", InParam}, {"ReturnValue", "UAsyncAction_OverrideMaterial*", ReturnParam}}});
 	EXPECT_EQ(FunctionNames(Action), (TArray<FString>{"AsyncOverrideMaterial"}));
@@ -628,34 +624,35 @@ TEST_F(GfxRenderingTest, ReflectionCaptureSpawnersHoldCaptureSettingsAndTransien
 	ExpectComponentClass(Sphere, "/Script/GfxToolkit.VELReflectionCaptureSpawnerComponent", "Trigger PhysicsVolume");
 
 	const char* Category = "VELReflectionCaptureSpawnerComponent";
-	constexpr EPropertyFlags SpawnedList = InstanceOnlyTransient | CPF_NativeAccessSpecifierProtected;
 	ExpectOwnProperties(Spawner, {
-		{"ReflectionSourceType", "EReflectionSourceType", EditPublic, Category},
-		{"Cubemap", "UTextureCube*", EditPublic, Category},
-		{"SourceCubemapAngle", "float", EditPublic, Category},
-		{"Brightness", "float", EditPublic, Category},
-		{"ContributionFactor", "float", EditPublic, Category},
-		{"IBLMultiplicator", "float", EditPublic, Category},
-		{"bCanBeTinted", "bool", EditPublic, Category},
-		{"CaptureOffset", "FVector", EditPublic, Category},
-		{"SpawnedReflectionCaptures", "TArray<AReflectionCapture*>", SpawnedList, Category},
-		{"SpawnedReflectionCaptureComponents", "TArray<UReflectionCaptureComponent*>", SpawnedList, Category},
+		{"ReflectionSourceType", "EReflectionSourceType", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"Cubemap", "UTextureCube*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"SourceCubemapAngle", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"Brightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"ContributionFactor", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"IBLMultiplicator", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"bCanBeTinted", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CaptureOffset", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"SpawnedReflectionCaptures", "TArray<AReflectionCapture*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
+		{"SpawnedReflectionCaptureComponents", "TArray<UReflectionCaptureComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
 	});
 	ExpectOwnProperties(Box, {
-		{"InfluenceBox", "FVector", EditPublic, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"BoxTransitionDistance", "float", EditPublic, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"PreviewInfluenceBox", "UBoxComponent*", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"PreviewCaptureBox", "UBoxComponent*", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, "VELBoxReflectionCaptureSpawnerComponent"},
+		{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
+		{"BoxTransitionDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
+		{"PreviewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
+		{"PreviewCaptureBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
 	});
 	ExpectOwnProperties(Sphere, {
-		{"InfluenceRadius", "float", EditPublic, "VELSphereReflectionCaptureSpawnerComponent"},
-		{"PreviewInfluenceRadius", "UDrawSphereComponent*", InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic, "VELSphereReflectionCaptureSpawnerComponent"},
+		{"InfluenceRadius", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELSphereReflectionCaptureSpawnerComponent"},
+		{"PreviewInfluenceRadius", "UDrawSphereComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+			"VELSphereReflectionCaptureSpawnerComponent"},
 	});
 	ExpectInstancedReference(Spawner, "SpawnedReflectionCaptureComponents");
 	ExpectInstancedReference(Box, "PreviewInfluenceBox");
 	ExpectInstancedReference(Box, "PreviewCaptureBox");
 	ExpectInstancedReference(Sphere, "PreviewInfluenceRadius");
-	EXPECT_FALSE(FindProperty<FArrayProperty>(Spawner, "SpawnedReflectionCaptures")->Inner->HasAnyPropertyFlags(CPF_InstancedReference)) << "actors are not instanced";
+	EXPECT_FALSE(FindProperty<FArrayProperty>(Spawner,
+		"SpawnedReflectionCaptures")->Inner->HasAnyPropertyFlags(CPF_InstancedReference)) << "actors are not instanced";
 	EXPECT_EQ(FindProperty<FEnumProperty>(Spawner, "ReflectionSourceType")->ElementSize, 1);
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Spawner, "bCanBeTinted")->IsNativeBool());
 
@@ -692,7 +689,7 @@ TEST_F(GfxRenderingTest, CaptureSettersLeaveEveryStoredValueAlone)
 		{"SetContributionFactor", "contributionFactorNew", "ContributionFactor"},
 		{"SetIBLMultiplicator", "IBLMultiplicatorNew", "IBLMultiplicator"},
 	};
-	for (const auto& Setter : Setters) ExpectFunction(Spawner, {Setter.Function, MemberCallable, {{Setter.Param, "float", InParam}}});
+	for (const auto& Setter : Setters) ExpectFunction(Spawner, {Setter.Function, BlueprintCallable | FUNC_Public, {{Setter.Param, "float", InParam}}});
 	EXPECT_EQ(FunctionNames(Spawner), (TArray<FString>{"SetBrightness", "SetContributionFactor", "SetIBLMultiplicator"}));
 	EXPECT_EQ(Types().Class("VELBoxReflectionCaptureSpawnerComponent")->Children, nullptr);
 	EXPECT_EQ(Types().Class("VELSphereReflectionCaptureSpawnerComponent")->Children, nullptr);
@@ -718,11 +715,11 @@ TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 	ExpectComponentClass(Volume, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", true);
 	EXPECT_EQ(Volume->Children, nullptr) << "declares no function";
 	ExpectOwnProperties(Volume, {
-		{"CullDistances", "TArray<FVELCullDistanceSizePair>", EditPublic, "VELCullDistanceVolumeComponent"},
-		{"InfluenceBox", "FVector", EditPublic, "VELCullDistanceVolumeComponent"},
-		{"Enabled", "bool", EditPublic, "VELCullDistanceVolumeComponent"},
-		{"Unbound", "bool", EditPublic, "VELCullDistanceVolumeComponent"},
-		{"_previewInfluenceBox", "UBoxComponent*", InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate, "VELCullDistanceVolumeComponent", true},
+		{"CullDistances", "TArray<FVELCullDistanceSizePair>", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+		{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+		{"Enabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+		{"Unbound", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+		{"_previewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELCullDistanceVolumeComponent", true},
 	});
 	ExpectInstancedReference(Volume, "_previewInfluenceBox");
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Volume, "Enabled")->IsNativeBool());
@@ -734,8 +731,8 @@ TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 	UScriptStruct* Pair = Types().Struct("VELCullDistanceSizePair");
 	ExpectBlueprintStruct(Pair);
 	ExpectOwnProperties(Pair, {
-		{"Size", "FPerPlatformFloat", CPF_Edit | CPF_NativeAccessSpecifierPublic, "VELCullDistanceSizePair"},
-		{"CullDistance", "FPerPlatformFloat", CPF_Edit | CPF_NativeAccessSpecifierPublic, "VELCullDistanceSizePair"},
+		{"Size", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
+		{"CullDistance", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
 	});
 	FArrayProperty* Pairs = FindProperty<FArrayProperty>(Volume, "CullDistances");
 	UObject* Placed = NewObject<UObject>(nullptr, Volume);
@@ -754,19 +751,18 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 	UClass* Timeline = Types().Class("LightIntensityTimelineComponent");
 	ExpectComponentClass(Timeline, "/Script/Engine.ActorComponent", "");
 	const char* Category = "LightIntensityTimelineComponent";
-	constexpr EPropertyFlags Listed = InstanceOnlyTransient | CPF_NativeAccessSpecifierPublic;
 	ExpectOwnProperties(Timeline, {
-		{"lights", "TArray<FLightUpdate>", Listed, Category},
-		{"materialHelpers", "TArray<FLightMaterialUpdate>", Listed, Category},
-		{"intensityCurve", "UCurveFloat*", EditPublic, Category},
-		{"randomizeStart", "bool", EditPublic, Category},
-		{"randomizeLength", "bool", EditPublic, Category},
-		{"minLength", "float", EditPublic, Category},
-		{"maxLength", "float", EditPublic, Category},
-		{"normalizeCurve", "bool", EditPublic, Category},
-		{"startTicking", "bool", EditPublic, Category},
-		{"inputLightUnit", "ELightUnits", EditPublic, Category},
-		{"OnTimelineFinished", "FOnLightTimelineFinished", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, Category},
+		{"lights", "TArray<FLightUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
+		{"materialHelpers", "TArray<FLightMaterialUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
+		{"intensityCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"randomizeStart", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"randomizeLength", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"minLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"maxLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"normalizeCurve", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"startTicking", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"inputLightUnit", "ELightUnits", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"OnTimelineFinished", "FOnLightTimelineFinished", BlueprintAssignableDeclared | PublicMember, Category},
 	});
 	EXPECT_TRUE(FindProperty(Timeline, "OnTimelineFinished")->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	EXPECT_EQ(FindProperty<FEnumProperty>(Timeline, "inputLightUnit")->ElementSize, 1);
@@ -796,13 +792,13 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 	ExpectBlueprintStruct(Light);
 	ExpectBlueprintStruct(Material);
 	ExpectOwnProperties(Light, {
-		{"light", "ULightComponent*", EditPublic, "LightUpdate"},
-		{"multiplier", "float", EditPublic, "LightUpdate"},
+		{"light", "ULightComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
+		{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
 	});
 	ExpectOwnProperties(Material, {
-		{"material", "UMaterialHelper*", EditPublic, "LightMaterialUpdate"},
-		{"propertyName", "FName", EditPublic, "LightMaterialUpdate"},
-		{"multiplier", "float", EditPublic, "LightMaterialUpdate"},
+		{"material", "UMaterialHelper*", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
+		{"propertyName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
+		{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
 	});
 	ExpectInstancedReference(Light, "light");
 	ExpectInstancedReference(Material, "material");
@@ -818,16 +814,17 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 {
 	UClass* Timeline = Types().Class("LightIntensityTimelineComponent");
 	const std::vector<FExpectedFunction> Expected = {
-		{"AddLight", CosmeticCallable, {{"light", "ULightComponent*", InParam}, {"multiplier", "float", InParam}}},
-		{"AddMaterialHelper", CosmeticCallable, {{"matHelper", "UMaterialHelper*", InParam}, {"propName", "FName", InParam}, {"multiplier", "float", InParam}}},
-		{"DeactivateTick", CosmeticCallable, {}},
-		{"RegisterForTick", CosmeticCallable, {}},
-		{"Reset", CosmeticCallable, {}},
-		{"SetLightCurve", CosmeticCallable, {{"lightcurve", "UCurveFloat*", InParam}}},
-		{"SetLightToMaxValue", CosmeticCallable, {}},
-		{"SetMaxLength", CosmeticCallable, {{"newMaxValue", "float", InParam}}},
-		{"SetMinLength", CosmeticCallable, {{"newMinValue", "float", InParam}}},
-		{"SetRandomizeLength", CosmeticCallable, {{"isRandom", "bool", InParam}}},
+		{"AddLight", BlueprintCallableCosmetic | FUNC_Public, {{"light", "ULightComponent*", InParam}, {"multiplier", "float", InParam}}},
+		{"AddMaterialHelper", BlueprintCallableCosmetic | FUNC_Public,
+			{{"matHelper", "UMaterialHelper*", InParam}, {"propName", "FName", InParam}, {"multiplier", "float", InParam}}},
+		{"DeactivateTick", BlueprintCallableCosmetic | FUNC_Public, {}},
+		{"RegisterForTick", BlueprintCallableCosmetic | FUNC_Public, {}},
+		{"Reset", BlueprintCallableCosmetic | FUNC_Public, {}},
+		{"SetLightCurve", BlueprintCallableCosmetic | FUNC_Public, {{"lightcurve", "UCurveFloat*", InParam}}},
+		{"SetLightToMaxValue", BlueprintCallableCosmetic | FUNC_Public, {}},
+		{"SetMaxLength", BlueprintCallableCosmetic | FUNC_Public, {{"newMaxValue", "float", InParam}}},
+		{"SetMinLength", BlueprintCallableCosmetic | FUNC_Public, {{"newMinValue", "float", InParam}}},
+		{"SetRandomizeLength", BlueprintCallableCosmetic | FUNC_Public, {{"isRandom", "bool", InParam}}},
 	};
 	ExpectFunctions(Timeline, Expected);
 	for (const char* Name : {"AddLight", "AddMaterialHelper"})
@@ -876,7 +873,8 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 		FParameterRecord Call(Timeline->FindFunctionByName(Name));
 		Call.Call(Placed);
 	}
-	ExpectValues(Placed, {{"lights", "[]"}, {"materialHelpers", "[]"}, {"intensityCurve", "null"}, {"randomizeLength", "false"}, {"minLength", "0.5"}, {"maxLength", "2.0"}});
+	ExpectValues(Placed,
+		{{"lights", "[]"}, {"materialHelpers", "[]"}, {"intensityCurve", "null"}, {"randomizeLength", "false"}, {"minLength", "0.5"}, {"maxLength", "2.0"}});
 	EXPECT_EQ(static_cast<UActorComponent*>(Placed)->IsActive(), bWasActive);
 	for (UObject* Object : {Placed, Curve, Helper}) Object->ConditionalBeginDestroy();
 }
@@ -885,18 +883,17 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 {
 	UClass* Outline = Types().Class("OuterlineComponent");
 	ExpectComponentClass(Outline, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume");
-	constexpr EPropertyFlags PrivateTransient = InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate;
 	ExpectOwnProperties(Outline, {
-		{"CloneCustomDepthMaterial", "UMaterialInterface*", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "OuterlineComponent"},
-		{"CloneTranslucentMaterial", "UMaterialInterface*", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "OuterlineComponent"},
-		{"_cloneCustomDepthMaterialDynamic", "UMaterialInstanceDynamic*", PrivateTransient, "OuterlineComponent", true},
-		{"_cloneTranslucentMaterialDynamic", "UMaterialInstanceDynamic*", PrivateTransient, "OuterlineComponent", true},
-		{"_customDepthSkeletalMesh", "USkeletalMeshComponent*", PrivateTransient, "OuterlineComponent", true},
-		{"_overlaySkeletalMesh", "USkeletalMeshComponent*", PrivateTransient, "OuterlineComponent", true},
+		{"CloneCustomDepthMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
+		{"CloneTranslucentMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
+		{"_cloneCustomDepthMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
+		{"_cloneTranslucentMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
+		{"_customDepthSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
+		{"_overlaySkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
 	});
 	ExpectInstancedReference(Outline, "_customDepthSkeletalMesh");
 	ExpectInstancedReference(Outline, "_overlaySkeletalMesh");
-	ExpectFunction(Outline, {"SetIntensity", MemberCallable, {{"intensity", "float", InParam}}});
+	ExpectFunction(Outline, {"SetIntensity", BlueprintCallable | FUNC_Public, {{"intensity", "float", InParam}}});
 
 	UObject* Placed = NewObject<UObject>(nullptr, Outline);
 	for (float Value : AnyFloats)
@@ -921,16 +918,16 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 	ExpectExportedBlueprintClass(Stencil, "/Script/GfxToolkit.BaseOutlineRenderStrategy");
 	EXPECT_FALSE(Base->HasAnyClassFlags(CLASS_EditInlineNew));
 	ExpectOwnProperties(Base, {
-		{"_batchCommands", "TArray<UBatchMeshCommands*>", InstanceOnlyTransient | CPF_NativeAccessSpecifierProtected, "BaseOutlineRenderStrategy"},
+		{"_batchCommands", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "BaseOutlineRenderStrategy"},
 	});
 	ExpectOwnProperties(Stencil, {
-		{"_replacementMaterials", "TArray<UMaterialInterface*>", PrivateTransient, "StencilOutlineRenderStrategy", true},
-		{"_translucentCopies", "TArray<UBatchMeshCommands*>", PrivateTransient, "StencilOutlineRenderStrategy", true},
+		{"_replacementMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "StencilOutlineRenderStrategy", true},
+		{"_translucentCopies", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "StencilOutlineRenderStrategy", true},
 	});
 	ExpectInstancedReference(Base, "_batchCommands");
 	ExpectInstancedReference(Stencil, "_translucentCopies");
 	EXPECT_FALSE(FindProperty<FArrayProperty>(Stencil, "_replacementMaterials")->Inner->HasAnyPropertyFlags(CPF_InstancedReference));
-	ExpectFunction(Stencil, {"EnableCopyStencilToCustomStencil", StaticCallable, {{"enabled", "bool", InParam}}});
+	ExpectFunction(Stencil, {"EnableCopyStencilToCustomStencil", BlueprintCallable | FUNC_Static | FUNC_Public, {{"enabled", "bool", InParam}}});
 	EXPECT_EQ(Base->Children, nullptr);
 
 	UObject* Strategy = NewObject<UObject>(nullptr, Stencil);
@@ -940,7 +937,11 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 		Call.Param<bool>("enabled") = bEnabled;
 		Call.CallOnDefaultObject();
 	}
-	ExpectValues(Strategy, {{"_batchCommands", "[]"}, {"_replacementMaterials", "[]"}, {"_translucentCopies", "[]"}});
+	// A static function can reach only shared state: the defaults and the objects already made from them.
+	for (UObject* Object : {Strategy, Stencil->GetDefaultObject()})
+	{
+		ExpectValues(Object, {{"_batchCommands", "[]"}, {"_replacementMaterials", "[]"}, {"_translucentCopies", "[]"}});
+	}
 	Strategy->ConditionalBeginDestroy();
 }
 
@@ -954,7 +955,7 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 
 	UClass* Clippable = Types().Class("ClippableProviderComponent");
 	ExpectOwnProperties(Clippable, {
-		{"_ignoredPrimitives", "TSet<UPrimitiveComponent*>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "ClippableProviderComponent", true},
+		{"_ignoredPrimitives", "TSet<UPrimitiveComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember, "ClippableProviderComponent", true},
 	});
 	ExpectInstancedReference(Clippable, "_ignoredPrimitives");
 
@@ -965,9 +966,9 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 	EXPECT_EQ(Alternating->GetMetaData("IsBlueprintBase").View(), "true");
 	EXPECT_EQ(Alternating->GetMetaData("BlueprintType").View(), "true");
 	ExpectOwnProperties(Alternating, {
-		{"FirstColor", "FLinearColor", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "AlternatingColor", true},
-		{"SecondColor", "FLinearColor", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "AlternatingColor", true},
-		{"ColorChangePeriod", "float", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "AlternatingColor", true},
+		{"FirstColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
+		{"SecondColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
+		{"ColorChangePeriod", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
 	});
 	UObject* Colors = NewObject<UObject>(nullptr, Alternating);
 	const char* const TransparentBlack = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
@@ -978,11 +979,11 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 {
 	UClass* Clippable = Types().Class("ClippableProviderComponent");
-	ExpectFunction(Clippable, {"AddIgnoredPrimitives", MemberCallable | FUNC_HasOutParms,
+	ExpectFunction(Clippable, {"AddIgnoredPrimitives", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 		{{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstRefParam}}});
-	ExpectFunction(Clippable, {"SetIgnoredPrimitives", MemberCallable, {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}}});
+	ExpectFunction(Clippable, {"SetIgnoredPrimitives", BlueprintCallable | FUNC_Public, {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}}});
 	EXPECT_EQ(FunctionNames(Clippable), (TArray<FString>{"AddIgnoredPrimitives", "SetIgnoredPrimitives"}));
-	ExpectFunction(Types().Class("GfxToolkit"), {"ActivateVFX", StaticCallable,
+	ExpectFunction(Types().Class("GfxToolkit"), {"ActivateVFX", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"skeletalMeshComponent", "USkeletalMeshComponent*", InParam}, {"active", "bool", InParam}}});
 
 	for (const char* Name : {"AddIgnoredPrimitives", "SetIgnoredPrimitives"})
@@ -1043,7 +1044,7 @@ TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 		EXPECT_EQ(Class->Children, nullptr) << "declares no function";
 	}
-	ExpectOwnProperties(Output, {{"Input", "FExpressionInput", CPF_Edit | CPF_NativeAccessSpecifierPublic, "MaterialExpressionKILNCustomColorOutput"}});
+	ExpectOwnProperties(Output, {{"Input", "FExpressionInput", EditAnywhere | PublicMember, "MaterialExpressionKILNCustomColorOutput"}});
 	EXPECT_EQ(Sampler->ChildProperties, nullptr);
 
 	// What material compilation asks of a custom output: each answers without failing, under a name of its own.
@@ -1071,34 +1072,31 @@ TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 TEST_F(GfxRenderingTest, ExportsItsClassesButOnlyTheConstructionOfColoursAndExpressions)
 {
 	ExpectExports("GfxToolkit", {
-		{"_ZN37UVELReflectionCaptureSpawnerComponentC1Ev", "UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()"},
-		{"_ZN37UVELReflectionCaptureSpawnerComponent13SetBrightnessEf", "UVELReflectionCaptureSpawnerComponent::SetBrightness(float)"},
-		{"_ZN40UVELBoxReflectionCaptureSpawnerComponent21GetPrivateStaticClassEv", "UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()"},
-		{"_ZN43UVELSphereReflectionCaptureSpawnerComponentC1Ev", "UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()"},
-		{"_ZN31UVELCullDistanceVolumeComponentC1Ev", "UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()"},
-		{"_ZN24FVELCullDistanceSizePair12StaticStructEv", "FVELCullDistanceSizePair::StaticStruct()"},
-		{"_ZN32ULightIntensityTimelineComponent8AddLightEP15ULightComponentf", "ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)"},
-		{"_ZN12FLightUpdateC1Ev", "FLightUpdate::FLightUpdate()"},
-		{"_ZN20FLightMaterialUpdateC1Ev", "FLightMaterialUpdate::FLightMaterialUpdate()"},
-		{"_Z40FOnLightTimelineFinished_DelegateWrapperRK24FMulticastScriptDelegate",
-			"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)"},
-		{"_ZN19UOuterlineComponent12SetIntensityEf", "UOuterlineComponent::SetIntensity(float)"},
-		{"_ZN29UStencilOutlineRenderStrategy32EnableCopyStencilToCustomStencilEb", "UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)"},
-		{"_ZN26UBaseOutlineRenderStrategyC1Ev", "UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()"},
-		{"_ZN27UClippableProviderComponent20AddIgnoredPrimitivesERK6TArrayIP19UPrimitiveComponentE",
-			"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)"},
-		{"_ZN19UInFrustumComponentC1Ev", "UInFrustumComponent::UInFrustumComponent()"},
-		{"_ZN11UGfxToolkit11ActivateVFXEP22USkeletalMeshComponentb", "UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)"},
-		{"_ZN17UAlternatingColorC1Ev", "UAlternatingColor::UAlternatingColor()"},
-		{"_Z36Z_Construct_UClass_UAlternatingColorv", "Z_Construct_UClass_UAlternatingColor()"},
-		{"_ZN40UMaterialExpressionKILNCustomColorOutputC1Ev", "UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()"},
-		{"_Z59Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutputv", "Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()"},
-		{"_ZN41UMaterialExpressionKILNCustomColorSamplerC1Ev", "UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()"},
-		{"_Z71Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegisterv",
-			"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()"},
+		"UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()",
+		"UVELReflectionCaptureSpawnerComponent::SetBrightness(float)",
+		"UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()",
+		"UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()",
+		"UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()",
+		"FVELCullDistanceSizePair::StaticStruct()",
+		"ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)",
+		"FLightUpdate::FLightUpdate()",
+		"FLightMaterialUpdate::FLightMaterialUpdate()",
+		"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"UOuterlineComponent::SetIntensity(float)",
+		"UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)",
+		"UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()",
+		"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)",
+		"UInFrustumComponent::UInFrustumComponent()",
+		"UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)",
+		"UAlternatingColor::UAlternatingColor()",
+		"Z_Construct_UClass_UAlternatingColor()",
+		"UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()",
+		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()",
+		"UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()",
+		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()",
 	});
 
 	// The rest of those three classes stays inside the library.
-	ExpectNotExported("GfxToolkit", {"_ZN17UAlternatingColor21GetPrivateStaticClassEv", "_ZNK40UMaterialExpressionKILNCustomColorOutput15GetFunctionNameEv",
-		"_ZN41UMaterialExpressionKILNCustomColorSampler21GetPrivateStaticClassEv"});
+	ExpectNotExported("GfxToolkit", {"UAlternatingColor::GetPrivateStaticClass()", "UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const",
+		"UMaterialExpressionKILNCustomColorSampler::GetPrivateStaticClass()"});
 }

@@ -6,10 +6,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	// Received values are edited on instances only and never saved; authored ones are content.
-	constexpr EPropertyFlags Received = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags Authored = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-
 	constexpr const char* DefaultBody = R"({"Sections":[],"CallToAction":{"Link":"","Text":"","ExtraText":"","ExtraText_IsSet":false,)"
 										R"("ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false},"CallToAction_IsSet":false,)"
 										R"("Image":{"Uri":"","PackagedPath":"","ContentVersion":""},"Image_IsSet":false})";
@@ -29,7 +25,7 @@ TEST_F(InboxKitTest, RegistersTheSubsystemFourRecordsAndTheMessageFlag)
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->Children, nullptr);
 	ExpectOwnProperties(Subsystem(), {{"_messages", "TArray<FInboxMessageData>",
-		(Received & ~CPF_NativeAccessSpecifierPublic) | CPF_NativeAccessSpecifierPrivate, "OnlineMessagesSubsystem", true}});
+		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OnlineMessagesSubsystem", true}});
 	ExpectEnumerators(Types().Enum("EOnlineMessageFlag"), {{"New", 0}, {"Read", 1}, {"Archived", 2}});
 	for (const char* Name : {"InboxMessageData", "ClaimableInboxMessageData", "InboxMessageMetadata"})
 	{
@@ -56,32 +52,32 @@ TEST_F(InboxKitTest, RecordsDeclareTheirSpecifiersAndStartEmpty)
 	};
 	const FRecord Records[] = {
 		{"InboxMessageData", {
-			{"Id", "int64", Received, "0"},
-			{"IsValid", "bool", Received, "false"},
-			{"Origin", "FString", Received, R"("")"},
-			{"RecipientId", "FString", Received, R"("")"},
-			{"ReceivedTimestamp", "int64", Received, "0"},
-			{"Subject", "FString", Received, R"("")"},
-			{"Body", "FNewsAndMessagesBodyRuntimeData", Received, DefaultBody},
-			{"Claimable", "TArray<FClaimableInboxMessageData>", Received, "[]"},
-			{"AreRewardsClaimed", "bool", Received, "false"},
-			{"IsRead", "bool", Received, "false"},
-			{"ExpireTimestamp", "int64", Received, "0"},
-			{"Flag", "FString", Received, R"("")"},
-			{"EventId", "FName", Received, R"("None")"},
+			{"Id", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+			{"IsValid", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+			{"Origin", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+			{"RecipientId", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+			{"ReceivedTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+			{"Subject", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+			{"Body", "FNewsAndMessagesBodyRuntimeData", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, DefaultBody},
+			{"Claimable", "TArray<FClaimableInboxMessageData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "[]"},
+			{"AreRewardsClaimed", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+			{"IsRead", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+			{"ExpireTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+			{"Flag", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+			{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
 		}},
 		{"ClaimableInboxMessageData", {
-			{"Type", "FString", Authored, R"("")"},
-			{"Amount", "int64", Authored, "0"},
-			{"Id", "FString", Authored, R"("")"},
+			{"Type", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
+			{"Amount", "int64", EditAnywhereBlueprintReadWrite | PublicMember, "0"},
+			{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
 		}},
 		{"InboxMessageMetadata", {
-			{"EventId", "FName", Received, R"("None")"},
-			{"EventId_IsSet", "bool", Received, "false"},
+			{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
+			{"EventId_IsSet", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
 		}},
 		{"MessageImageEntry", {
-			{"Image", "FSoftObjectPath", CPF_Edit | CPF_NativeAccessSpecifierPublic, R"({"AssetPath":""})"},
-			{"Description", "FString", Authored, R"("")"},
+			{"Image", "FSoftObjectPath", EditAnywhere | PublicMember, R"({"AssetPath":""})"},
+			{"Description", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
 		}},
 	};
 	for (const FRecord& Record : Records)
@@ -145,13 +141,13 @@ TEST_F(InboxKitTest, EveryGameInstanceHoldsItsOwnInboxStartingEmpty)
 TEST_F(InboxKitTest, ExportsTheSubsystemWholeAndEveryRecordsConstruction)
 {
 	ExpectExports("InboxKit", {
-		{"_ZN24UOnlineMessagesSubsystemC1Ev", "UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()"},
-		{"_ZN24UOnlineMessagesSubsystemC1ER13FVTableHelper", "UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)"},
-		{"_ZN24UOnlineMessagesSubsystemD1Ev", "UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()"},
-		{"_ZN24UOnlineMessagesSubsystem21GetPrivateStaticClassEv", "UOnlineMessagesSubsystem::GetPrivateStaticClass()"},
-		{"_ZN17FInboxMessageDataC1Ev", "FInboxMessageData::FInboxMessageData()"},
-		{"_ZN26FClaimableInboxMessageDataC1Ev", "FClaimableInboxMessageData::FClaimableInboxMessageData()"},
-		{"_ZN21FInboxMessageMetadataC1Ev", "FInboxMessageMetadata::FInboxMessageMetadata()"},
-		{"_ZN18FMessageImageEntryC1Ev", "FMessageImageEntry::FMessageImageEntry()"},
+		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()",
+		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)",
+		"UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()",
+		"UOnlineMessagesSubsystem::GetPrivateStaticClass()",
+		"FInboxMessageData::FInboxMessageData()",
+		"FClaimableInboxMessageData::FClaimableInboxMessageData()",
+		"FInboxMessageMetadata::FInboxMessageMetadata()",
+		"FMessageImageEntry::FMessageImageEntry()",
 	});
 }

@@ -64,7 +64,7 @@ TEST_F(InputTraceTest, SettingsLiveOnTheObjectAndWatchOnlyFocusAtFirst)
 	std::vector<FExpectedValue> Defaults;
 	for (const FSetting& Setting : Expected)
 	{
-		Properties.push_back({Setting.Name, Setting.CppType, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "InputFlowSettings", true});
+		Properties.push_back({Setting.Name, Setting.CppType, EditAnywhereBlueprintReadWrite | PrivateMember, "InputFlowSettings", true});
 		Defaults.push_back({Setting.Name, Setting.Default});
 		const FProperty* Property = PropertyOf(Settings(), Setting.Name);
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
@@ -100,11 +100,11 @@ TEST_F(InputTraceTest, EveryGameInstanceMakesItsOwnDebugSubsystem)
 TEST_F(InputTraceTest, ExportsBothClassesAndTheEnumerationAccessor)
 {
 	ExpectExports("InputTrace", {
-		{"_ZN18UInputFlowSettingsC1Ev", "UInputFlowSettings::UInputFlowSettings()"},
-		{"_ZN18UInputFlowSettings21GetPrivateStaticClassEv", "UInputFlowSettings::GetPrivateStaticClass()"},
-		{"_ZN20UInputDebugSubsystemC1Ev", "UInputDebugSubsystem::UInputDebugSubsystem()"},
-		{"_ZN20UInputDebugSubsystem21GetPrivateStaticClassEv", "UInputDebugSubsystem::GetPrivateStaticClass()"},
-		{"_Z10StaticEnumI13ENavSimResultEP5UEnumv", "UEnum* StaticEnum<ENavSimResult>()"},
-		{"_Z42Z_Construct_UEnum_InputTrace_ENavSimResultv", "Z_Construct_UEnum_InputTrace_ENavSimResult()"},
+		"UInputFlowSettings::UInputFlowSettings()",
+		"UInputFlowSettings::GetPrivateStaticClass()",
+		"UInputDebugSubsystem::UInputDebugSubsystem()",
+		"UInputDebugSubsystem::GetPrivateStaticClass()",
+		"UEnum* StaticEnum<ENavSimResult>()",
+		"Z_Construct_UEnum_InputTrace_ENavSimResult()",
 	});
 }

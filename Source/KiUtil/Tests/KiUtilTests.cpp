@@ -5,12 +5,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class KiUtilTest : public TModuleTest<"KiUtil">
 {
 protected:
@@ -33,7 +27,10 @@ TEST_F(KiUtilTest, RegistersTheHelperAndThreeNamedParameterValues)
 			 FValueCase{"KiMaterialTexture", "Texture", "UTexture*"}})
 	{
 		ExpectBlueprintStruct(Types().Struct(Case.Struct));
-		ExpectOwnProperties(Types().Struct(Case.Struct), {{"Name", "FName", EditableInBlueprints, Case.Struct}, {Case.Member, Case.CppType, EditableInBlueprints, Case.Struct}});
+		ExpectOwnProperties(Types().Struct(Case.Struct), {
+			{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
+			{Case.Member, Case.CppType, EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
+		});
 	}
 }
 
@@ -47,10 +44,10 @@ TEST_F(KiUtilTest, NewValuesAreZeroedEvenTheColoursAlpha)
 
 TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
 {
-	ExpectFunction(Helper(), {"EditMaterialConstant", StaticCallable,
+	ExpectFunction(Helper(), {"EditMaterialConstant", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"InMaterialInstance", "UMaterialInstanceConstant*", InParam}, {"InScalars", "TArray<FKiMaterialScalar>", InParam},
 			{"InVectors", "TArray<FKiMaterialVector>", InParam}, {"InTextures", "TArray<FKiMaterialTexture>", InParam}}});
-	ExpectFunction(Helper(), {"ReloadTexture", StaticCallable,
+	ExpectFunction(Helper(), {"ReloadTexture", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", InParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
 	EXPECT_TRUE(Helper()->FindFunctionByName("ReloadTexture")->FindPropertyByName("InSourceName")->HasMetaData("NativeConst"));
 	EXPECT_EQ(FunctionNames(Helper()), (TArray<FString>{"EditMaterialConstant", "ReloadTexture"}));
@@ -100,11 +97,11 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 TEST_F(KiUtilTest, ExportsTheHelperAndTheValues)
 {
 	ExpectExports("KiUtil", {
-		{"_ZN23UKiMaterialEditorHelperC1Ev", "UKiMaterialEditorHelper::UKiMaterialEditorHelper()"},
-		{"_ZN23UKiMaterialEditorHelper13ReloadTextureEP8UTextureRK7FString", "UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)"},
-		{"_ZN17FKiMaterialScalarC1Ev", "FKiMaterialScalar::FKiMaterialScalar()"},
-		{"_ZN17FKiMaterialVectorC1Ev", "FKiMaterialVector::FKiMaterialVector()"},
-		{"_ZN18FKiMaterialTextureC1Ev", "FKiMaterialTexture::FKiMaterialTexture()"},
-		{"_ZN18FKiMaterialTexture12StaticStructEv", "FKiMaterialTexture::StaticStruct()"},
+		"UKiMaterialEditorHelper::UKiMaterialEditorHelper()",
+		"UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)",
+		"FKiMaterialScalar::FKiMaterialScalar()",
+		"FKiMaterialVector::FKiMaterialVector()",
+		"FKiMaterialTexture::FKiMaterialTexture()",
+		"FKiMaterialTexture::StaticStruct()",
 	});
 }

@@ -12,7 +12,7 @@ TEST_F(KilnAssertsTest, RegistersALibraryWithEnsure)
 {
 	ExpectGameModule("KilnAsserts", {.Classes = 1});
 	ExpectExportedBlueprintClass(Library(), "/Script/Engine.BlueprintFunctionLibrary");
-	ExpectFunction(Library(), {"Ensure", FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable,
+	ExpectFunction(Library(), {"Ensure", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"WorldContextObject", "UObject*", InParam}, {"bCondition", "bool", ConstParam}, {"Message", "FString", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 	const UFunction* Ensure = Library()->FindFunctionByName("Ensure");
 	EXPECT_FALSE(Ensure->HasMetaData("WorldContext")) << "the world context is an ordinary, visible parameter";
@@ -38,7 +38,7 @@ TEST_F(KilnAssertsTest, EnsureAnswersFalseWhateverTheCondition)
 TEST_F(KilnAssertsTest, ExportsTheClass)
 {
 	ExpectExports("KilnAsserts", {
-		{"_ZN27UKilnAssertBlueprintLibraryC1Ev", "UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()"},
-		{"_ZN27UKilnAssertBlueprintLibrary6EnsureEP7UObjectbRK7FString", "UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)"},
+		"UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()",
+		"UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)",
 	});
 }

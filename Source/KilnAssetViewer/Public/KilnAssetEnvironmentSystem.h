@@ -4,7 +4,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "KilnAssetEnvironmentSystem.generated.h"
 
 class ULevelStreamingDynamic;

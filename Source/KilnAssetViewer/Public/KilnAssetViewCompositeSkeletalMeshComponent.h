@@ -2,7 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "CoreMinimal.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "KilnAssetViewCompositeSkeletalMeshComponent.generated.h"
 
 class UAnimInstance;

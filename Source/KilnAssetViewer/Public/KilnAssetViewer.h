@@ -5,7 +5,7 @@
 #include "AssetViewerViewDataSourceSelectionStateChanged.h"
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "KilnAssetViewOption.h"
 #include "KilnAssetViewer.generated.h"
 

@@ -12,20 +12,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags InstanceOnly = Edit | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags Protected = CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags Private = CPF_NativeAccessSpecifierPrivate;
-	// Blueprints bind to a delegate field but neither broadcast nor edit it.
-	constexpr EPropertyFlags Assignable = CPF_BlueprintVisible | CPF_BlueprintAssignable | CPF_InstancedReference | Public;
-	constexpr EPropertyFlags DelegateField = CPF_BlueprintVisible | Public;
-	constexpr EPropertyFlags Instanced = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
-
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags Handler = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
-
 	const FExpectedParam ReturnsBool{"ReturnValue", "bool", ReturnParam};
 	const FExpectedParam ReturnsFloat{"ReturnValue", "float", ReturnParam};
 	const FExpectedParam ReturnsString{"ReturnValue", "FString", ReturnParam};
@@ -41,7 +27,7 @@ namespace
 		{
 			SCOPED_TRACE(Name);
 			const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Owner, Name);
-			EXPECT_EQ(FlagNames(Property), UE::PropertyFlagNames(Assignable));
+			EXPECT_EQ(FlagNames(Property), UE::PropertyFlagNames(BlueprintAssignable | PublicMember));
 			EXPECT_EQ(Property->SignatureFunction, Types("KilnAssetViewer").Delegate(Signature));
 		}
 	}
@@ -121,7 +107,6 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 	}
 
 	// The classes that declare no constructor have the default one, which takes no initializer.
-	std::vector<std::string> Texts; // per class: the default constructor, its declaration, the initializer's constructor
 	for (const std::string Name : {"AKilnAssetViewer", "UKilnAssetViewDataSource", "UKilnAssetViewData", "UKilnAssetViewController",
 			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem", "AKilnAssetLightingSystem",
 			 "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem", "AKilnAssetViewerAnimationSystem",
@@ -129,18 +114,9 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 			 "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation", "UKilnAssetViewerScreenshotOperation",
 			 "UKilnAssetViewerWarmUpClothOperation"})
 	{
-		const std::string Mangled = "_ZN" + std::to_string(Name.size()) + Name;
-		Texts.insert(Texts.end(), {Mangled + "C1Ev", Name + "::" + Name + "()", Mangled + "C1ERK18FObjectInitializer"});
+		ExpectExports("KilnAssetViewer", {Name + "::" + Name + "()"});
+		ExpectNotExported("KilnAssetViewer", {Name + "::" + Name + "(FObjectInitializer const&)"});
 	}
-	std::vector<FExpectedExport> Defaults;
-	std::vector<const char*> Initialized;
-	for (size_t Index = 0; Index < Texts.size(); Index += 3)
-	{
-		Defaults.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
-		Initialized.push_back(Texts[Index + 2].c_str());
-	}
-	ExpectExports("KilnAssetViewer", Defaults);
-	ExpectNotExported("KilnAssetViewer", Initialized);
 }
 
 TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)
@@ -169,18 +145,18 @@ TEST_F(KilnAssetViewerTest, TheViewerHoldsItsSourcesControllersAndSocketAndStart
 	UClass* Viewer = ViewerClass("KilnAssetViewer");
 	const char* Category = "KilnAssetViewer";
 	ExpectOwnProperties(Viewer, {
-		{"LoadingStateChanged", "FAssetViewerLoadingStateChanged", DelegateField, Category},
-		{"AssetViewDataSourceSelectionStateChanged", "FAssetViewerViewDataSourceSelectionStateChanged", DelegateField, Category},
-		{"AssetViewControllerSelectionStateChanged", "FAssetViewerViewControllerSelectionStateChanged", DelegateField, Category},
-		{"AssetViewDataSourceBaseClass", "TSubclassOf<UKilnAssetViewDataSource>", Edit | Private, Category, true},
-		{"AssetViewControllerBaseClass", "TSubclassOf<UKilnAssetViewController>", Edit | Private, Category, true},
-		{"AssetSocket", "AKilnAssetViewSocket*", InstanceOnly | Private, Category, true},
-		{"AssetViewDataSourceOptions", "TArray<FKilnAssetViewOption>", InstanceOnly | Private, Category, true},
-		{"AssetViewDataSources", "TMap<FString, UKilnAssetViewDataSource*>", InstanceOnly | Private, Category, true},
-		{"AssetViewControllers", "TArray<UKilnAssetViewController*>", InstanceOnly | Private, Category, true},
-		{"bIsLoading", "bool", Edit | Private, Category, true},
-		{"SelectedAssetViewDataSource", "UKilnAssetViewDataSource*", Edit | Private, Category, true},
-		{"SelectedAssetViewController", "UKilnAssetViewController*", Edit | Private, Category, true},
+		{"LoadingStateChanged", "FAssetViewerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AssetViewDataSourceSelectionStateChanged", "FAssetViewerViewDataSourceSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AssetViewControllerSelectionStateChanged", "FAssetViewerViewControllerSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AssetViewDataSourceBaseClass", "TSubclassOf<UKilnAssetViewDataSource>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AssetViewControllerBaseClass", "TSubclassOf<UKilnAssetViewController>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AssetSocket", "AKilnAssetViewSocket*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"AssetViewDataSourceOptions", "TArray<FKilnAssetViewOption>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"AssetViewDataSources", "TMap<FString, UKilnAssetViewDataSource*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"AssetViewControllers", "TArray<UKilnAssetViewController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"SelectedAssetViewDataSource", "UKilnAssetViewDataSource*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"SelectedAssetViewController", "UKilnAssetViewController*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	ExpectDelegateFields(Viewer, {{"LoadingStateChanged", "AssetViewerLoadingStateChanged"},
 		{"AssetViewDataSourceSelectionStateChanged", "AssetViewerViewDataSourceSelectionStateChanged"},
@@ -193,43 +169,42 @@ TEST_F(KilnAssetViewerTest, TheViewerHoldsItsSourcesControllersAndSocketAndStart
 
 TEST_F(KilnAssetViewerTest, SourcesItemsAndControllersKeepTheirStateForSubclassesToDrive)
 {
-	constexpr EPropertyFlags EditProtected = Edit | Protected;
 	UClass* Source = ViewerClass("KilnAssetViewDataSource");
 	ExpectOwnProperties(Source, {
-		{"LoadingStateChanged", "FAssetViewDataSourceLoadingStateChanged", DelegateField, "KilnAssetViewDataSource"},
-		{"AssetViewDataSelectionStateChanged", "FAssetViewDataSourceSelectionStateChanged", DelegateField, "KilnAssetViewDataSource"},
-		{"Id", "FString", EditProtected, "KilnAssetViewDataSource"},
-		{"DisplayName", "FString", EditProtected, "KilnAssetViewDataSource"},
-		{"AssetViewDataOptions", "TArray<FKilnAssetViewOption>", EditProtected, "KilnAssetViewDataSource"},
-		{"AssetViewDatas", "TMap<FString, UKilnAssetViewData*>", InstanceOnly | Protected, "KilnAssetViewDataSource"},
-		{"bIsLoading", "bool", EditProtected, "KilnAssetViewDataSource"},
-		{"SelectedAssetViewData", "UKilnAssetViewData*", EditProtected, "KilnAssetViewDataSource"},
+		{"LoadingStateChanged", "FAssetViewDataSourceLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewDataSource"},
+		{"AssetViewDataSelectionStateChanged", "FAssetViewDataSourceSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewDataSource"},
+		{"Id", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+		{"AssetViewDataOptions", "TArray<FKilnAssetViewOption>", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+		{"AssetViewDatas", "TMap<FString, UKilnAssetViewData*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnAssetViewDataSource"},
+		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+		{"SelectedAssetViewData", "UKilnAssetViewData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
 	});
 	ExpectDelegateFields(Source, {{"LoadingStateChanged", "AssetViewDataSourceLoadingStateChanged"},
 		{"AssetViewDataSelectionStateChanged", "AssetViewDataSourceSelectionStateChanged"}});
 
 	UClass* Data = ViewerClass("KilnAssetViewData");
 	ExpectOwnProperties(Data, {
-		{"LoadingStateChanged", "FAssetViewDataLoadingStateChanged", DelegateField, "KilnAssetViewData"},
-		{"Id", "FString", Edit | Private, "KilnAssetViewData", true},
-		{"DisplayName", "FString", Edit | Private, "KilnAssetViewData", true},
-		{"bIsLoading", "bool", Edit | Private, "KilnAssetViewData", true},
+		{"LoadingStateChanged", "FAssetViewDataLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewData"},
+		{"Id", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
+		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
+		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
 	});
 	ExpectDelegateFields(Data, {{"LoadingStateChanged", "AssetViewDataLoadingStateChanged"}});
 
 	UClass* Controller = ViewerClass("KilnAssetViewController");
 	ExpectOwnProperties(Controller, {
-		{"LoadingStateChanged", "FAssetViewControllerLoadingStateChanged", DelegateField, "KilnAssetViewController"},
-		{"bIsLoading", "bool", Edit | Private, "KilnAssetViewController", true},
+		{"LoadingStateChanged", "FAssetViewControllerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewController"},
+		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewController", true},
 	});
 	ExpectDelegateFields(Controller, {{"LoadingStateChanged", "AssetViewControllerLoadingStateChanged"}});
 
 	UScriptStruct* Option = Types("KilnAssetViewer").Struct("KilnAssetViewOption");
 	ExpectBlueprintStruct(Option);
 	ExpectOwnProperties(Option, {
-		{"Id", "FString", Edit | Public, "KilnAssetViewOption"},
-		{"DisplayName", "FString", Edit | Public, "KilnAssetViewOption"},
-		{"Thumbnail", "UTexture2D*", Edit | Public, "KilnAssetViewOption"},
+		{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
+		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
+		{"Thumbnail", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
 	});
 	FStructValue Blank(Option);
 	ExpectEmptyOwnValues(Option, Blank.Get());
@@ -280,7 +255,7 @@ TEST_F(KilnAssetViewerTest, TheViewerAndItsPartsReferToOneAnotherByPlainReferenc
 TEST_F(KilnAssetViewerTest, TheViewersBeginPlaySkipsTheActorsOwnWhoeverCallsIt)
 {
 	UClass* Viewer = ViewerClass("KilnAssetViewer");
-	ExpectFunction(Viewer, {"BeginPlay", Callable, {}});
+	ExpectFunction(Viewer, {"BeginPlay", BlueprintCallable | FUNC_Public, {}});
 
 	// The engine's own call and a Blueprint's call both leave the actor's begin-play undone.
 	AActor* Placed = static_cast<AActor*>(NewObject<UObject>(nullptr, Viewer));
@@ -319,7 +294,8 @@ TEST_F(KilnAssetViewerTest, TheCameraMakesItsArmAndCameraAndTheSocketItsArm)
 	EXPECT_EQ(ValueText(Placed, "RootComponent"), "null");
 	for (const char* Field : {"SpringArm", "Camera"})
 	{
-		EXPECT_EQ(FlagNames(PropertyOf(Camera, Field)) , UE::PropertyFlagNames(Edit | Instanced | Public | CPF_ZeroConstructor | CPF_IsPlainOldData
+		EXPECT_EQ(FlagNames(PropertyOf(Camera, Field)) ,
+			UE::PropertyFlagNames(EditAnywhereBlueprintReadWrite | Instanced | PublicMember | CPF_ZeroConstructor | CPF_IsPlainOldData
 			| CPF_NoDestructor | CPF_HasGetValueTypeHash)) << Field;
 		EXPECT_EQ(PropertyOf(Camera, Field)->GetMetaData("EditInline").View(), "true") << Field;
 	}
@@ -338,28 +314,28 @@ TEST_F(KilnAssetViewerTest, TheCameraStartsAtZeroWithAutoFocusAndTurningTheSubje
 	UClass* Camera = ViewerClass("KilnAssetViewCamera");
 	const char* Category = "KilnAssetViewCamera";
 	std::vector<FExpectedProperty> Expected = {
-		{"SpringArm", "UKilnAssetViewSpringArmComponent*", Edit | Public, Category},
-		{"Camera", "UCameraComponent*", Edit | Public, Category},
-		{"AssetViewer", "AKilnAssetViewer*", Edit | Public, Category},
-		{"PanFactorXY", "FVector", Edit | Public, Category},
-		{"RotationFactorXY", "FVector", Edit | Public, Category},
-		{"ZoomFactor", "float", Edit | Public, Category},
+		{"SpringArm", "UKilnAssetViewSpringArmComponent*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"Camera", "UCameraComponent*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"AssetViewer", "AKilnAssetViewer*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"PanFactorXY", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"RotationFactorXY", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"ZoomFactor", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
 	};
 	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed", "DefaultZoomDistance",
 			 "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio", "ExposureBias", "FieldOfView", "RollAngle"})
 	{
-		Expected.push_back({Name, "float", Edit | Private, Category, true});
+		Expected.push_back({Name, "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true});
 	}
 	const std::vector<FExpectedProperty> Rest = {
-		{"bUseDepthOfField", "bool", Edit | Private, Category, true},
-		{"BlurAmount", "float", Edit | Private, Category, true},
-		{"bUseAutoFocus", "bool", Edit | Private, Category, true},
-		{"AutoFocusOffsetXY", "FVector", Edit | Private, Category, true},
-		{"bShowAutoFocusTarget", "bool", Edit | Private, Category, true},
-		{"SocketName", "FName", Edit | Private, Category, true},
-		{"SocketMeshInfo", "FGameplayTag", Edit | Private, Category, true},
-		{"bRotationAffectsSubject", "bool", Edit | Private, Category, true},
-		{"AssetSocket", "AKilnAssetViewSocket*", InstanceOnly | Private, Category, true},
+		{"bUseDepthOfField", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"BlurAmount", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"bUseAutoFocus", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AutoFocusOffsetXY", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"bShowAutoFocusTarget", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"SocketName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"SocketMeshInfo", "FGameplayTag", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"bRotationAffectsSubject", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AssetSocket", "AKilnAssetViewSocket*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 	};
 	Expected.insert(Expected.end(), Rest.begin(), Rest.end());
 	ExpectOwnProperties(Camera, Expected);
@@ -383,14 +359,14 @@ TEST_F(KilnAssetViewerTest, TheSocketTurnsClockwiseWhenSwitchedOnAndAnnouncesEac
 	UClass* Socket = ViewerClass("KilnAssetViewSocket");
 	const char* Category = "KilnAssetViewSocket";
 	ExpectOwnProperties(Socket, {
-		{"AssetTransformChanged", "FPropertyChanged", DelegateField, Category},
-		{"AutoRotateEnabledChanged", "FPropertyChanged", DelegateField, Category},
-		{"AutoRotateDirectionChanged", "FPropertyChanged", DelegateField, Category},
-		{"AutoRotateSpeedChanged", "FPropertyChanged", DelegateField, Category},
-		{"SpringArm", "UKilnAssetViewSpringArmComponent*", Edit | Private, Category, true},
-		{"bAutoRotateEnabled", "bool", Edit | Private, Category, true},
-		{"AutoRotateDirection", "EKilnAssetViewRotation", Edit | Private, Category, true},
-		{"AutoRotateSpeed", "float", Edit | Private, Category, true},
+		{"AssetTransformChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AutoRotateEnabledChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AutoRotateDirectionChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AutoRotateSpeedChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"SpringArm", "UKilnAssetViewSpringArmComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"bAutoRotateEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AutoRotateDirection", "EKilnAssetViewRotation", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"AutoRotateSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	ExpectDelegateFields(Socket, {{"AssetTransformChanged", "KilnAssetViewSocket.PropertyChanged"},
 		{"AutoRotateEnabledChanged", "KilnAssetViewSocket.PropertyChanged"}, {"AutoRotateDirectionChanged", "KilnAssetViewSocket.PropertyChanged"},
@@ -409,7 +385,6 @@ TEST_F(KilnAssetViewerTest, TheSocketTurnsClockwiseWhenSwitchedOnAndAnnouncesEac
 
 TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
 {
-	constexpr EFunctionFlags Multicast = FUNC_MulticastDelegate | FUNC_Public | FUNC_Delegate;
 	const std::vector<FExpectedParam> Loading = {{"bNewValue", "bool", InParam}};
 	const struct
 	{
@@ -441,7 +416,7 @@ TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
 		const std::string_view Name = Case.Name;
 		const std::string Short(Name.substr(Name.find('.') == std::string_view::npos ? 0 : Name.find('.') + 1));
 		EXPECT_EQ(Signature->GetName(), FString((Short + "__DelegateSignature").c_str()));
-		EXPECT_EQ(Signature->FunctionFlags, Multicast);
+		EXPECT_EQ(Signature->FunctionFlags, DynamicMulticastDelegateSignature);
 		EXPECT_EQ(Signature->GetOuter(), *Case.Owner ? static_cast<UObject*>(ViewerClass(Case.Owner)) : FindPackage("/Script/KilnAssetViewer"));
 		EXPECT_EQ(Signature->GetMetaData("ModuleRelativePath").View(),
 			std::string("Public/") + (*Case.Owner ? Case.Owner : Short.c_str()) + ".h") << "declared in its own header or its owner's";
@@ -478,9 +453,9 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 		Bound.Add(Binding);
 		return Bound;
 	};
-	const auto WrapperOf = [](const char* Symbol) {
-		void* Wrapper = ExportedSymbol("KilnAssetViewer", Symbol);
-		if (!Wrapper) LookupFailed(std::string("KilnAssetViewer exports no ") + Symbol);
+	const auto WrapperOf = [](const char* Declaration) {
+		void* Wrapper = ExportedSymbol("KilnAssetViewer", Declaration);
+		if (!Wrapper) LookupFailed(std::string("KilnAssetViewer exports no ") + Declaration);
 		return Wrapper;
 	};
 
@@ -488,12 +463,12 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	using FWrapper = void(const FMulticastScriptDelegate&);
 	const FMulticastScriptDelegate Bound = BoundTo("OnHeard");
 	for (const char* Wrapper : {
-			 "_Z59FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-			 "_Z52FCameraSequenceSystemPropertyChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-			 "_ZN20AKilnAssetViewSocket32FPropertyChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN27AKilnAssetEnvironmentSystem43FSelectedEnvironmentChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN24AKilnAssetLightingSystem43FSelectedLightingRigChanged_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN30AKilnAssetViewScreenshotSystem22FEvent_DelegateWrapperERK24FMulticastScriptDelegate",
+			 "FKilnAssetViewerAnimationSystemStateChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "FCameraSequenceSystemPropertyChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetViewSocket::FPropertyChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetEnvironmentSystem::FSelectedEnvironmentChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetLightingSystem::FSelectedLightingRigChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "AKilnAssetViewScreenshotSystem::FEvent_DelegateWrapper(FMulticastScriptDelegate const&)",
 		 })
 	{
 		SCOPED_TRACE(Wrapper);
@@ -507,10 +482,10 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	// With parameters: the binding hears the values broadcast, once.
 	using FBoolWrapper = void(const FMulticastScriptDelegate&, bool);
 	const FMulticastScriptDelegate BoundFlag = BoundTo("OnHeardFlag");
-	for (const char* Wrapper : {"_Z47FAssetViewerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z55FAssetViewDataSourceLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z49FAssetViewDataLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb",
-			 "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"})
+	for (const char* Wrapper : {"FAssetViewerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewDataSourceLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewDataLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)",
+			 "FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"})
 	{
 		SCOPED_TRACE(Wrapper);
 		HeardFlags.clear();
@@ -522,9 +497,9 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	}
 	using FPairWrapper = void(const FMulticastScriptDelegate&, UObject*, UObject*);
 	const char* PairWrappers[] = {
-		"_Z63FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewDataSourceS3_",
-		"_Z63FAssetViewerViewControllerSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP24UKilnAssetViewControllerS3_",
-		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"};
+		"FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewDataSource*, UKilnAssetViewDataSource*)",
+		"FAssetViewerViewControllerSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewController*, UKilnAssetViewController*)",
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"};
 	UObject* Old = NewObject<UObject>(nullptr, ListenerClass);
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
@@ -542,14 +517,16 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	ToAnimation.BindUFunction(Animation, "OnViewControllerLoadingStateChanged");
 	FMulticastScriptDelegate Loading;
 	Loading.Add(ToAnimation);
-	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer", "_Z55FAssetViewControllerLoadingStateChanged_DelegateWrapperRK24FMulticastScriptDelegateb"))(
+	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer",
+		"FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"))(
 		Loading, true);
 	FScriptDelegate ToViewer;
 	ToViewer.BindUFunction(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer")), "OnSelectedAssetViewDataChanged");
 	FMulticastScriptDelegate Selection;
 	Selection.Add(ToViewer);
 	reinterpret_cast<FPairWrapper*>(ExportedSymbol("KilnAssetViewer",
-		"_Z57FAssetViewDataSourceSelectionStateChanged_DelegateWrapperRK24FMulticastScriptDelegateP18UKilnAssetViewDataS3_"))(Selection, nullptr, Animation);
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"))(Selection,
+			nullptr, Animation);
 	ExpectEmptyOwnValues(ViewerClass("KilnAssetViewerAnimationSystem"), Animation);
 }
 
@@ -581,7 +558,7 @@ TEST_F(KilnAssetViewerTest, HandlersTakeTheParameterListsOfTheDelegatesTheyServe
 		Binding.BindUFunction(Target, Case.Handler);
 		EXPECT_TRUE(Binding.ProcessDelegate(Record.Get(), Signature)) << "bound by name and called";
 		ExpectEmptyOwnValues(ViewerClass(Case.Owner), Target);
-		ExpectFunctionFlags(ViewerClass(Case.Owner), {{Case.Handler, Handler}});
+		ExpectFunctionFlags(ViewerClass(Case.Owner), {{Case.Handler, BlueprintCallable | FUNC_Private}});
 	}
 	// A handler of another list is refused.
 	FScriptDelegate Wrong;
@@ -595,28 +572,28 @@ TEST_F(KilnAssetViewerTest, LightingAndEnvironmentKeepOnlyTheirDirectoriesAndBac
 {
 	UClass* Environment = ViewerClass("KilnAssetEnvironmentSystem");
 	ExpectOwnProperties(Environment, {
-		{"EnvironmentsPath", "FDirectoryPath", Edit | Public, "KilnAssetEnvironmentSystem"},
-		{"SelectedEnvironmentChanged", "FSelectedEnvironmentChanged", DelegateField, "KilnAssetEnvironmentSystem"},
-		{"EnvironmentAssetDatas", "TArray<FAssetData>", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
-		{"SelectedEnvironmentName", "FName", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
-		{"bShowHDRIBackdrop", "bool", InstanceOnly | Public, "KilnAssetEnvironmentSystem"},
-		{"HDRIBackdropClass", "TSubclassOf<AActor>", Edit | Public, "KilnAssetEnvironmentSystem"},
-		{"LoadedEnvironment", "ULevelStreamingDynamic*", InstanceOnly | Private, "KilnAssetEnvironmentSystem", true},
+		{"EnvironmentsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"SelectedEnvironmentChanged", "FSelectedEnvironmentChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"EnvironmentAssetDatas", "TArray<FAssetData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"SelectedEnvironmentName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"bShowHDRIBackdrop", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"HDRIBackdropClass", "TSubclassOf<AActor>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
+		{"LoadedEnvironment", "ULevelStreamingDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnAssetEnvironmentSystem", true},
 	});
 	EXPECT_TRUE(FindProperty(Environment, "HDRIBackdropClass")->HasAllPropertyFlags(CPF_UObjectWrapper));
 	ExpectDelegateFields(Environment, {{"SelectedEnvironmentChanged", "KilnAssetEnvironmentSystem.SelectedEnvironmentChanged"}});
 
 	UClass* Lighting = ViewerClass("KilnAssetLightingSystem");
 	ExpectOwnProperties(Lighting, {
-		{"SelectedLightingRigChanged", "FSelectedLightingRigChanged", DelegateField, "KilnAssetLightingSystem"},
-		{"LightingRigsPath", "FDirectoryPath", Edit | Public, "KilnAssetLightingSystem"},
-		{"LightingRigs", "TArray<AKilnAssetLightingRig*>", InstanceOnly | Public, "KilnAssetLightingSystem"},
-		{"SelectedLightingRig", "AKilnAssetLightingRig*", InstanceOnly | Public, "KilnAssetLightingSystem"},
+		{"SelectedLightingRigChanged", "FSelectedLightingRigChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetLightingSystem"},
+		{"LightingRigsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetLightingSystem"},
+		{"LightingRigs", "TArray<AKilnAssetLightingRig*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingSystem"},
+		{"SelectedLightingRig", "AKilnAssetLightingRig*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingSystem"},
 	});
 	std::vector<FExpectedProperty> Groups;
 	for (const char* Name : {"KeyLightGroup", "FillLightGroup", "RimLightGroup", "KickLightGroup", "FogLightGroup"})
 	{
-		Groups.push_back({Name, "UKilnAssetLightGroup*", InstanceOnly | Public, "KilnAssetLightingRig"});
+		Groups.push_back({Name, "UKilnAssetLightGroup*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingRig"});
 	}
 	ExpectOwnProperties(ViewerClass("KilnAssetLightingRig"), Groups);
 
@@ -636,9 +613,9 @@ TEST_F(KilnAssetViewerTest, ALightGroupStartsEnabledAtFullIntensityWhileItsGette
 {
 	UClass* Group = ViewerClass("KilnAssetLightGroup");
 	ExpectOwnProperties(Group, {
-		{"bIsEnabled", "bool", Edit | Private, "KilnAssetLightGroup", true},
-		{"IntensityMultiplier", "float", Edit | Private, "KilnAssetLightGroup", true},
-		{"Lights", "TArray<ULightComponent*>", InstanceOnly | Private, "KilnAssetLightGroup", true},
+		{"bIsEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
+		{"IntensityMultiplier", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
+		{"Lights", "TArray<ULightComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnAssetLightGroup", true},
 	});
 	ExpectDefaults(Group, {{"bIsEnabled", "true"}, {"IntensityMultiplier", "1.0"}, {"Lights", "[]"}});
 	const FArrayProperty* Lights = FindProperty<FArrayProperty>(Group, "Lights");
@@ -662,8 +639,7 @@ TEST_F(KilnAssetViewerTest, ALightGroupStartsEnabledAtFullIntensityWhileItsGette
 TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 {
 	UClass* Rig = ViewerClass("KilnAssetLightingRig");
-	ExpectFunction(Rig, {"GetDisplayName", FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure
-		| FUNC_Const, {ReturnsString}});
+	ExpectFunction(Rig, {"GetDisplayName", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Public, {ReturnsString}});
 	UClass* Plain = MakeScriptClass(Rig);
 	UClass* Named = MakeScriptClass(Rig);
 	ASSERT_TRUE(AddScriptFunction(Named, "GetDisplayName", [](UObject*, void* Parms) { *static_cast<FString*>(Parms) = FString("Studio Key"); }));
@@ -681,7 +657,7 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 
 	// What native code calls: the wrapper picks the Blueprint's body when there is one.
 	using FGetDisplayName = FString(const UObject*);
-	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "_ZNK21AKilnAssetLightingRig14GetDisplayNameEv"));
+	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "AKilnAssetLightingRig::GetDisplayName() const"));
 	ASSERT_TRUE(GetDisplayName);
 	EXPECT_EQ(GetDisplayName(PlainRig), FString());
 	EXPECT_EQ(GetDisplayName(NamedRig), FString("Studio Key"));
@@ -690,7 +666,7 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 	for (const char* Add : {"AddFillLight", "AddFogLight", "AddKeyLight", "AddKickLight", "AddRimLight"})
 	{
 		SCOPED_TRACE(Add);
-		ExpectFunction(Rig, {Add, FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable, {{"InLight", "ULightComponent*", InParam}}});
+		ExpectFunction(Rig, {Add, BlueprintCallable | FUNC_Protected, {{"InLight", "ULightComponent*", InParam}}});
 		const FProperty* Light = FunctionOf(Rig, Add)->ChildProperties ? CastField<FProperty>(FunctionOf(Rig, Add)->ChildProperties) : nullptr;
 		ASSERT_TRUE(Light);
 		EXPECT_TRUE(Light->HasAllPropertyFlags(CPF_InstancedReference));
@@ -705,9 +681,9 @@ TEST_F(KilnAssetViewerTest, CameraSequencesSaveTheirNamesButNeverTheirSequencesO
 	UScriptStruct* Sequence = Types().Struct("KilnAssetViewCameraSequence");
 	ExpectBlueprintStruct(Sequence);
 	ExpectOwnProperties(Sequence, {
-		{"DisplayName", "FString", Edit | Public, "KilnAssetViewCameraSequence"},
-		{"Sequence", "ULevelSequence*", InstanceOnly | Public, "KilnAssetViewCameraSequence"},
-		{"SequenceActor", "ALevelSequenceActor*", InstanceOnly | Public, "KilnAssetViewCameraSequence"},
+		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewCameraSequence"},
+		{"Sequence", "ULevelSequence*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetViewCameraSequence"},
+		{"SequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetViewCameraSequence"},
 	});
 	RequireModule("LevelSequence");
 	FStructValue Entry(Sequence);
@@ -719,17 +695,17 @@ TEST_F(KilnAssetViewerTest, CameraSequencesSaveTheirNamesButNeverTheirSequencesO
 	UClass* System = ViewerClass("KilnAssetViewCameraSequenceSystem");
 	const char* Category = "KilnAssetViewCameraSequenceSystem";
 	ExpectOwnProperties(System, {
-		{"SequencesPath", "FDirectoryPath", Edit | Public, Category},
-		{"CameraSequencesChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
-		{"SelectedCameraSequenceChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
-		{"HasActiveSequenceChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
-		{"PlaybackPositionChanged", "FCameraSequenceSystemPropertyChanged", DelegateField, Category},
-		{"CameraSequences", "TArray<FKilnAssetViewCameraSequence>", Edit | Public, Category},
-		{"SelectedSequence", "FKilnAssetViewCameraSequence", InstanceOnly | Private, Category, true},
-		{"SelectedCameraSequence", "FString", Edit | Private, Category, true},
-		{"PlaybackPosition", "int32", Edit | Private, Category, true},
-		{"MaxPlaybackPosition", "int32", Edit | Private, Category, true},
-		{"bIsLooping", "bool", Edit | Private, Category, true},
+		{"SequencesPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CameraSequencesChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"SelectedCameraSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"HasActiveSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"PlaybackPositionChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"CameraSequences", "TArray<FKilnAssetViewCameraSequence>", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"SelectedSequence", "FKilnAssetViewCameraSequence", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"SelectedCameraSequence", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"PlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"MaxPlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"bIsLooping", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	UObject* Placed = NewObject<UObject>(nullptr, System);
 	ExpectEmptyOwnValues(System, Placed);
@@ -750,25 +726,26 @@ TEST_F(KilnAssetViewerTest, ScreenshotRequestsAndTheWatermarkStartEmpty)
 		ExpectBlueprintStruct(Types().Struct(Name));
 	}
 	ExpectOwnProperties(Params, {
-		{"OutputFileName", "FString", Edit | Public, "KilnAssetViewerScreenshotParams"},
-		{"OutputPath", "FDirectoryPath", Edit | Public, "KilnAssetViewerScreenshotParams"},
-		{"CaptureResolution", "FIntPoint", Edit | Public, "KilnAssetViewerScreenshotParams"},
-		{"CaptureRegion", "FKilnScreenshotCaptureRegion", Edit | Public, "KilnAssetViewerScreenshotParams"},
-		{"ExtraCaptureBuffers", "FKilnBufferVisualizationMaterials", Edit | Public, "KilnAssetViewerScreenshotParams"},
+		{"OutputFileName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+		{"OutputPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+		{"CaptureResolution", "FIntPoint", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+		{"CaptureRegion", "FKilnScreenshotCaptureRegion", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+		{"ExtraCaptureBuffers", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
 	});
 	ExpectDefaults(Params, {{"OutputFileName", R"("")"}, {"OutputPath", R"({"Path":""})"}, {"CaptureResolution", R"({"X":0,"Y":0})"},
 		{"CaptureRegion", Region}, {"ExtraCaptureBuffers", Materials}});
 	std::vector<FExpectedProperty> Corners;
-	for (const char* Name : {"OriginX", "OriginY", "Width", "Height"}) Corners.push_back({Name, "int32", Edit | Public, "KilnScreenshotCaptureRegion"});
+	for (const char* Name : {"OriginX", "OriginY", "Width", "Height"}) Corners.push_back({Name, "int32", EditAnywhereBlueprintReadWrite | PublicMember,
+		"KilnScreenshotCaptureRegion"});
 	ExpectOwnProperties(Types().Struct("KilnScreenshotCaptureRegion"), Corners);
 	// Its constructor writes every field, so a request cannot be made by zeroing memory.
 	EXPECT_FALSE(Params->StructFlags & STRUCT_ZeroConstructor);
 
 	UClass* System = ViewerClass("KilnAssetViewScreenshotSystem");
 	ExpectOwnProperties(System, {
-		{"CapturedScreenshot", "FEvent", DelegateField, "KilnAssetViewScreenshotSystem"},
-		{"CVarOverrideValues", "TMap<FString, FString>", Edit | Private, "KilnAssetViewScreenshotSystem", true},
-		{"BufferVisualizationMaterials", "FKilnBufferVisualizationMaterials", Edit | Private, "KilnAssetViewScreenshotSystem", true},
+		{"CapturedScreenshot", "FEvent", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewScreenshotSystem"},
+		{"CVarOverrideValues", "TMap<FString, FString>", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewScreenshotSystem", true},
+		{"BufferVisualizationMaterials", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewScreenshotSystem", true},
 	});
 	ExpectDefaults(System, {{"CVarOverrideValues", "[]"}, {"BufferVisualizationMaterials", Materials}});
 	const FMapProperty* Overrides = FindProperty<FMapProperty>(System, "CVarOverrideValues");
@@ -777,10 +754,10 @@ TEST_F(KilnAssetViewerTest, ScreenshotRequestsAndTheWatermarkStartEmpty)
 
 	UClass* Watermark = ViewerClass("KilnWatermarkComponent");
 	ExpectOwnProperties(Watermark, {
-		{"WatermarkLocation", "FVector", Edit | Private, "KilnWatermarkComponent", true},
-		{"WatermarkOffset", "FVector", Edit | Private, "KilnWatermarkComponent", true},
-		{"WatermarkSize", "double", Edit | Private, "KilnWatermarkComponent", true},
-		{"bIsWatermarkHidden", "bool", Edit | Private, "KilnWatermarkComponent", true},
+		{"WatermarkLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+		{"WatermarkOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+		{"WatermarkSize", "double", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+		{"bIsWatermarkHidden", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
 	});
 	UObject* Made = NewObject<UObject>(nullptr, Watermark);
 	ExpectEmptyOwnValues(Watermark, Made);
@@ -796,15 +773,15 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 	UClass* System = ViewerClass("KilnAssetViewerAnimationSystem");
 	const char* Category = "KilnAssetViewerAnimationSystem";
 	ExpectOwnProperties(System, {
-		{"SelectedAnimationChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
-		{"SelectedAnimationTimeChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
-		{"PlayStateChanged", "FKilnAssetViewerAnimationSystemStateChanged", DelegateField, Category},
-		{"AssetViewer", "AKilnAssetViewer*", InstanceOnly | Private, Category, true},
-		{"bClearAnimationOnSubjectChange", "bool", InstanceOnly | Private, Category, true},
-		{"SelectedAnimationAsset", "UAnimationAsset*", InstanceOnly | Private, Category, true},
-		{"SelectedAnimationTime", "float", InstanceOnly | Private, Category, true},
-		{"bIsPlayingAnimation", "bool", InstanceOnly | Private, Category, true},
-		{"SelectedAnimationInstance", "UAnimSingleNodeInstance*", InstanceOnly | Private, Category, true},
+		{"SelectedAnimationChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"SelectedAnimationTimeChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"PlayStateChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+		{"AssetViewer", "AKilnAssetViewer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"bClearAnimationOnSubjectChange", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"SelectedAnimationAsset", "UAnimationAsset*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"SelectedAnimationTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"bIsPlayingAnimation", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"SelectedAnimationInstance", "UAnimSingleNodeInstance*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 	});
 	ExpectDelegateFields(System, {{"SelectedAnimationChanged", "KilnAssetViewerAnimationSystemStateChanged"},
 		{"SelectedAnimationTimeChanged", "KilnAssetViewerAnimationSystemStateChanged"}, {"PlayStateChanged", "KilnAssetViewerAnimationSystemStateChanged"}});
@@ -817,8 +794,10 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 
 	UClass* Composite = ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent");
 	ExpectOwnProperties(Composite, {
-		{"CoreSkeletalMesh", "USkeletalMeshComponent*", InstanceOnly | Private, "KilnAssetViewCompositeSkeletalMeshComponent", true},
-		{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", InstanceOnly | Private, "KilnAssetViewCompositeSkeletalMeshComponent", true},
+		{"CoreSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnAssetViewCompositeSkeletalMeshComponent", true},
+		{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnAssetViewCompositeSkeletalMeshComponent", true},
 	});
 	EXPECT_TRUE(FindProperty(Composite, "CoreSkeletalMesh")->HasAllPropertyFlags(Instanced));
 	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
@@ -828,13 +807,12 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 
 	// The wrapper is made by class from outside the module; only its constructor is exported.
 	UClass* Wrapper = ViewerClass("KilnAssetViewerAnimationAssetWrapper");
-	ExpectOwnProperties(Wrapper, {{"AnimationAsset", "UAnimationAsset*", Edit | Public, "KilnAssetViewerAnimationAssetWrapper"}});
+	ExpectOwnProperties(Wrapper, {{"AnimationAsset", "UAnimationAsset*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerAnimationAssetWrapper"}});
 	EXPECT_EQ(Wrapper->Children, nullptr);
 	ExpectEmptyOwnValues(Wrapper, NewObject<UObject>(nullptr, Wrapper));
-	ExpectExports("KilnAssetViewer", {{"_ZN37UKilnAssetViewerAnimationAssetWrapperC1Ev",
-		"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"}});
-	ExpectNotExported("KilnAssetViewer", {"_ZN37UKilnAssetViewerAnimationAssetWrapper10StaticClassEv"});
-	ExpectExports("KilnAssetViewer", {{"_ZN16AKilnAssetViewer11StaticClassEv", "AKilnAssetViewer::StaticClass()"}});
+	ExpectExports("KilnAssetViewer", {"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"});
+	ExpectNotExported("KilnAssetViewer", {"UKilnAssetViewerAnimationAssetWrapper::StaticClass()"});
+	ExpectExports("KilnAssetViewer", {"AKilnAssetViewer::StaticClass()"});
 }
 
 TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
@@ -858,7 +836,7 @@ TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
 		SCOPED_TRACE(Case.Class);
 		UClass* Class = ViewerClass(Case.Class);
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, Type] : Case.Fields) Expected.push_back({Name, Type, InstanceOnly | Private, Case.Class, true});
+		for (const auto& [Name, Type] : Case.Fields) Expected.push_back({Name, Type, EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Case.Class, true});
 		ExpectOwnProperties(Class, Expected);
 		if (!Class->HasAnyClassFlags(CLASS_Abstract)) ExpectEmptyOwnValues(Class, NewObject<UObject>(nullptr, Class));
 	}
@@ -878,20 +856,16 @@ TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
 
 TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclarations)
 {
-	// A structure or container taken by const reference is passed by reference, read-only;
-	// a string by const reference is a plain input. Math values give a function defaults.
-	constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_ConstParm | CPF_OutParm | CPF_ReferenceParm;
-	constexpr EFunctionFlags Defaults = FUNC_HasDefaults;
-	constexpr EFunctionFlags Outputs = FUNC_HasOutParms;
+	// Math values give a function defaults (FUNC_HasDefaults), whichever way they pass.
 	const FExpectedParam ReturnsVector{"ReturnValue", "FVector", ReturnParam};
 	const FExpectedParam ReturnsInt{"ReturnValue", "int32", ReturnParam};
 	const auto Getter = [](const char* Name, const FExpectedParam& Result, EFunctionFlags Extra = FUNC_None) {
-		return FExpectedFunction{Name, Pure | Extra, {Result}};
+		return FExpectedFunction{Name, BlueprintPure | FUNC_Const | FUNC_Public | Extra, {Result}};
 	};
 	const auto Setter = [](const char* Name, const char* Param, const char* Type, EFunctionFlags Extra = FUNC_None) {
-		return FExpectedFunction{Name, Callable | Extra, {{Param, Type, InParam}}};
+		return FExpectedFunction{Name, BlueprintCallable | FUNC_Public | Extra, {{Param, Type, InParam}}};
 	};
-	const auto Action = [](const char* Name) { return FExpectedFunction{Name, Callable, {}}; };
+	const auto Action = [](const char* Name) { return FExpectedFunction{Name, BlueprintCallable | FUNC_Public, {}}; };
 	const FExpectedParam NoLag{"bAllowCameraLag", "bool", InParam};
 	const FExpectedParam Controller{"ReturnValue", "UKilnAssetViewController*", ReturnParam};
 
@@ -899,7 +873,7 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 		{"KilnAssetViewer",
 			{Action("BeginPlay"), Getter("GetSelectedAssetViewController", Controller),
 				Getter("GetSelectedAssetViewDataSource", {"ReturnValue", "UKilnAssetViewDataSource*", ReturnParam}), Getter("IsLoading", ReturnsBool),
-				{"OnSelectedAssetViewDataChanged", Handler,
+				{"OnSelectedAssetViewDataChanged", BlueprintCallable | FUNC_Private,
 					{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
 				Setter("SelectAssetViewDataSource", "AssetViewDataSourceId", "FString")}},
 		{"KilnAssetViewDataSource",
@@ -908,43 +882,49 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 				Setter("SelectAssetViewData", "AssetViewDataId", "FString")}},
 		{"KilnAssetViewData",
 			{Getter("GetDisplayName", ReturnsString), Getter("GetId", ReturnsString), Getter("IsLoading", ReturnsBool),
-				{"IsOptionSelected", Pure, {{"OptionId", "FString", InParam}, ReturnsBool}}, Setter("SelectOption", "OptionId", "FString")}},
+				{"IsOptionSelected", BlueprintPure | FUNC_Const | FUNC_Public, {{"OptionId", "FString", InParam}, ReturnsBool}},
+				Setter("SelectOption", "OptionId", "FString")}},
 		{"KilnAssetViewController",
-			{{"CalculateBounds", Pure | Outputs | Defaults,
-				 {{"InCameraTargets", "TArray<FString>", ConstRef}, {"OutCenterOfMass", "FVector", OutParam}, {"OutBounds", "FBox", OutParam}}},
-				{"GetCameraTargetOptions", Pure | Outputs, {{"OutCameraTargetOptions", "TArray<FString>", OutParam}}}, Getter("IsLoading", ReturnsBool)}},
+			{{"CalculateBounds", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				 {{"InCameraTargets", "TArray<FString>", ConstRefParam}, {"OutCenterOfMass", "FVector", OutParam}, {"OutBounds", "FBox", OutParam}}},
+				{"GetCameraTargetOptions", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms,
+					{{"OutCameraTargetOptions", "TArray<FString>", OutParam}}}, Getter("IsLoading", ReturnsBool)}},
 		{"KilnAssetViewCamera",
 			{Getter("GetAspectRatio", ReturnsFloat), Getter("GetExposureBias", ReturnsFloat), Getter("GetFieldOfView", ReturnsFloat),
 				Getter("GetProjectionMode", {"ReturnValue", "TEnumAsByte<ECameraProjectionMode::Type>", ReturnParam}),
-				Getter("GetRelativePivot", ReturnsVector, Defaults), Getter("GetRollAngle", ReturnsFloat), Getter("GetRotation", ReturnsVector, Defaults),
+				Getter("GetRelativePivot", ReturnsVector, FUNC_HasDefaults), Getter("GetRollAngle", ReturnsFloat),
+				Getter("GetRotation", ReturnsVector, FUNC_HasDefaults),
 				Getter("GetRotationAffectsSubject", ReturnsBool), Getter("GetSocketName", {"ReturnValue", "FName", ReturnParam}),
-				Getter("GetZoom", ReturnsFloat), Action("PickFocusWithCursor"), Action("PickPivotWithCursor"), {"ResetPivot", Callable, {NoLag}},
-				{"ResetRotation", Callable, {NoLag}}, {"ResetZoom", Callable, {NoLag}}, Setter("SetAspectRatio", "NewAspectRatio", "float"),
-				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", Defaults), Setter("SetBlurAmount", "NewBlurAmount", "float"),
+				Getter("GetZoom", ReturnsFloat), Action("PickFocusWithCursor"), Action("PickPivotWithCursor"),
+				{"ResetPivot", BlueprintCallable | FUNC_Public, {NoLag}},
+				{"ResetRotation", BlueprintCallable | FUNC_Public, {NoLag}}, {"ResetZoom", BlueprintCallable | FUNC_Public, {NoLag}},
+				Setter("SetAspectRatio", "NewAspectRatio", "float"),
+				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", FUNC_HasDefaults), Setter("SetBlurAmount", "NewBlurAmount", "float"),
 				Setter("SetExposureBias", "NewExposureBias", "float"), Setter("SetFieldOfView", "NewFieldOfView", "float"),
 				Setter("SetProjectionMode", "NewProjectionMode", "TEnumAsByte<ECameraProjectionMode::Type>"),
-				Setter("SetRelativePivot", "NewPivot", "FVector", Defaults), Setter("SetRollAngle", "NewRollAngle", "float"),
-				{"SetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FVector", ConstRef}}},
+				Setter("SetRelativePivot", "NewPivot", "FVector", FUNC_HasDefaults), Setter("SetRollAngle", "NewRollAngle", "float"),
+				{"SetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewRotation", "FVector", ConstRefParam}}},
 				Setter("SetRotationAffectsSubject", "bNewRotationAffectsSubject", "bool"), Setter("SetShowAutoFocusTarget", "bNewValue", "bool"),
 				Setter("SetSocketMeshInfo", "NewSocketMeshInfo", "FGameplayTag"), Setter("SetSocketName", "NewSocketName", "FName"),
 				Setter("SetSubjectZRotation", "Rotation", "float", FUNC_Const), Setter("SetUseAutoFocus", "bNewValue", "bool"),
 				Setter("SetUseDepthOfField", "bNewValue", "bool"), Setter("SetZoom", "NewZoom", "float"),
-				{"ZoomFit", Callable | Outputs | Defaults,
-					{{"CenterOfMass", "FVector", ConstRef}, {"Bounds", "FBox", ConstRef}, {"Padding", "FVector", ConstRef}}}}},
+				{"ZoomFit", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+					{{"CenterOfMass", "FVector", ConstRefParam}, {"Bounds", "FBox", ConstRefParam}, {"Padding", "FVector", ConstRefParam}}}}},
 		{"KilnAssetViewSocket",
-			{Getter("GetAssetTransform", {"ReturnValue", "FTransform", ReturnParam}, Defaults),
+			{Getter("GetAssetTransform", {"ReturnValue", "FTransform", ReturnParam}, FUNC_HasDefaults),
 				Getter("GetAutoRotateDirection", {"ReturnValue", "EKilnAssetViewRotation", ReturnParam}), Getter("GetAutoRotateEnabled", ReturnsBool),
-				Getter("GetAutoRotateSpeed", ReturnsFloat), {"SetAssetLocation", Callable | Outputs | Defaults, {{"NewLocation", "FVector", ConstRef}}},
-				{"SetAssetRotation", Callable | Outputs | Defaults, {{"NewRotation", "FRotator", ConstRef}}},
+				Getter("GetAutoRotateSpeed", ReturnsFloat),
+				{"SetAssetLocation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewLocation", "FVector", ConstRefParam}}},
+				{"SetAssetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewRotation", "FRotator", ConstRefParam}}},
 				Setter("SetAutoRotateDirection", "NewDirection", "EKilnAssetViewRotation"), Setter("SetAutoRotateEnabled", "bNewValue", "bool"),
 				Setter("SetAutoRotateSpeed", "NewSpeed", "float")}},
 		{"KilnAssetViewInputModeBPLibrary",
-			{{"SetInputMode_Control", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+			{{"SetInputMode_Control", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 				 {{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}},
-				{"SetInputMode_UI", Callable | FUNC_Static | FUNC_BlueprintCosmetic,
+				{"SetInputMode_UI", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 					{{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}}}},
 		{"KilnAssetEnvironmentSystem",
-			{{"OnEnvironmentLoaded", Handler, {}}, Setter("SelectEnvironment", "InDisplayName", "FString"),
+			{{"OnEnvironmentLoaded", BlueprintCallable | FUNC_Private, {}}, Setter("SelectEnvironment", "InDisplayName", "FString"),
 				Setter("SetHDRIBackdropVisible", "Visible", "bool")}},
 		{"KilnAssetLightingSystem", {Setter("SelectLightingRig", "InDisplayName", "FString")}},
 		{"KilnAssetLightGroup",
@@ -953,46 +933,48 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 		{"KilnAssetViewCameraSequenceSystem",
 			{Getter("GetIsLooping", ReturnsBool), Getter("GetMaxPlaybackPosition", ReturnsInt), Getter("GetPlaybackPosition", ReturnsInt),
 				Getter("GetSelectedCameraSequenceName", ReturnsString),
-				{"LoadSequences", Callable | Outputs, {{"SequenceAssetDatas", "TArray<FAssetData>", ConstRef}}},
-				{"OnSequenceRenderFinished", Handler, {{"Result", "FMoviePipelineOutputData", InParam}}}, Action("PauseSequence"),
+				{"LoadSequences", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {{"SequenceAssetDatas", "TArray<FAssetData>", ConstRefParam}}},
+				{"OnSequenceRenderFinished", BlueprintCallable | FUNC_Private, {{"Result", "FMoviePipelineOutputData", InParam}}}, Action("PauseSequence"),
 				Action("PlaySequence"),
-				{"RecordSequence", Callable, {{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
+				{"RecordSequence", BlueprintCallable | FUNC_Public, {{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
 				Action("RestartSequence"), Setter("SelectCameraSequence", "DisplayName", "FString"), Setter("SetIsLooping", "bNewValue", "bool"),
 				Setter("SetPlaybackPosition", "NewPlaybackPosition", "int32"), Action("StopSequence")}},
 		{"KilnAssetViewScreenshotSystem",
-			{{"CaptureScreen", Callable | Outputs, {{"Params", "FKilnAssetViewerScreenshotParams", ConstRef}}},
-				{"GetBufferVisualizationMaterialNames", Callable | FUNC_Static | Outputs,
+			{{"CaptureScreen", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {{"Params", "FKilnAssetViewerScreenshotParams", ConstRefParam}}},
+				{"GetBufferVisualizationMaterialNames", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 					{{"InOutBufferVisualizationMaterialNames", "TArray<FString>", OutParam}}},
-				{"IsBufferVisualizationMaterialEnabled", Callable, {{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
-				{"SetBufferVisualizationMaterialEnabled", Callable,
+				{"IsBufferVisualizationMaterialEnabled", BlueprintCallable | FUNC_Public, {{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
+				{"SetBufferVisualizationMaterialEnabled", BlueprintCallable | FUNC_Public,
 					{{"BufferVisualizationMaterialName", "FString", InParam}, {"bIsEnabled", "bool", InParam}}}}},
 		{"KilnWatermarkComponent",
-			{{"GetWatermarkLocation", Callable | FUNC_BlueprintPure | Defaults, {ReturnsVector}}, Setter("SetWatermarkHidden", "bNewHidden", "bool"),
-				Setter("SetWatermarkLocation", "NewLocation", "FVector", Defaults), Setter("SetWatermarkSize", "NewSize", "double")}},
+			{{"GetWatermarkLocation", BlueprintPure | FUNC_Public | FUNC_HasDefaults, {ReturnsVector}}, Setter("SetWatermarkHidden", "bNewHidden", "bool"),
+				Setter("SetWatermarkLocation", "NewLocation", "FVector", FUNC_HasDefaults), Setter("SetWatermarkSize", "NewSize", "double")}},
 		{"KilnAssetViewerAnimationSystem",
 			{Action("ClearAnimation"), Getter("GetIsPlayingAnimation", ReturnsBool),
 				Getter("GetSelectedAnimationAsset", {"ReturnValue", "UAnimationAsset*", ReturnParam}),
 				Getter("GetSelectedAnimationInstance", {"ReturnValue", "UAnimSingleNodeInstance*", ReturnParam}),
 				Getter("GetSelectedAnimationLength", ReturnsFloat), Getter("GetSelectedAnimationTime", ReturnsFloat), Getter("IsPlaying", ReturnsBool),
-				{"OnViewControllerChanged", Handler,
+				{"OnViewControllerChanged", BlueprintCallable | FUNC_Private,
 					{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
-				{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}},
+				{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}},
 				Setter("SelectAnimationAsset", "InAnimationAsset", "UAnimationAsset*"), Setter("SelectAnimationTime", "InAnimationTime", "float"),
 				Action("TogglePlay")}},
 		{"KilnAssetViewCompositeSkeletalMeshComponent",
-			{{"AddSkeletalMesh", Callable,
+			{{"AddSkeletalMesh", BlueprintCallable | FUNC_Public,
 				{{"ParentSkeletalMesh", "USkeletalMeshComponent*", InParam}, {"SkeletalMesh", "USkeletalMesh*", InParam},
 					{"AnimationClass", "TSubclassOf<UAnimInstance>", InParam}, {"AttachSocket", "FName", InParam},
 					{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}}}},
-		{"KilnAssetViewerFlushEngineSystemsOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation", {{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private,
+			{{"bIsLoading", "bool", InParam}}}}},
 		{"KilnAssetViewerNavigationOperation",
-			{{"OnViewControllerLoadingStateChanged", Handler, {{"bNewValue", "bool", InParam}}},
-				{"OnViewDataChanged", Handler, {{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
-				{"OnViewDataSourceChanged", Handler,
+			{{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bNewValue", "bool", InParam}}},
+				{"OnViewDataChanged", BlueprintCallable | FUNC_Private,
+					{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
+				{"OnViewDataSourceChanged", BlueprintCallable | FUNC_Private,
 					{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam},
 						{"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}}}},
-		{"KilnAssetViewerScreenshotOperation", {{"OnCapturedScreenshot", Handler, {}}}},
-		{"KilnAssetViewerWarmUpClothOperation", {{"OnViewControllerLoadingStateChanged", Handler, {{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerScreenshotOperation", {{"OnCapturedScreenshot", BlueprintCallable | FUNC_Private, {}}}},
+		{"KilnAssetViewerWarmUpClothOperation", {{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}}}},
 	};
 	int32 Count = 0;
 	for (const auto& [Class, Functions] : Cases)

@@ -5,12 +5,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditOnly = CPF_Edit | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditBlueprint = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 using KilnBarkTest = TModuleTest<"KilnBark">;
 
 TEST_F(KilnBarkTest, PackageHoldsEveryTypeOfTheModule)
@@ -70,7 +64,10 @@ TEST_F(KilnBarkTest, ClassesKeepTheirBasesAbstractnessAndExportForm)
 		UObject* Made = NewObject<UObject>(nullptr, Class);
 		const std::string Error = testing::internal::GetCapturedStderr();
 		EXPECT_EQ(Made == nullptr, Case.bAbstract);
-		if (Case.bAbstract) EXPECT_NE(Error.find(Class->GetPathName().View()), std::string::npos) << "the refusal names the class: " << Error;
+		if (Case.bAbstract)
+		{
+			EXPECT_NE(Error.find(Class->GetPathName().View()), std::string::npos) << "the refusal names the class: " << Error;
+		}
 	}
 	// The two negating compositors are the compositors they negate; providers and nodes are unrelated.
 	EXPECT_TRUE(Types().Class("KVCompositor_Not")->IsChildOf(Types().Class("KVCompositor_And")));
@@ -85,32 +82,32 @@ TEST_F(KilnBarkTest, ClassesKeepTheirBasesAbstractnessAndExportForm)
 TEST_F(KilnBarkTest, ExportsWhatAnotherModuleDerivesFrom)
 {
 	ExpectExports("KilnBark", {
-		{"_ZN12UKVDecoratorC1Ev", "UKVDecorator::UKVDecorator()"},
-		{"_ZN12UKVDecoratorC2ER13FVTableHelper", "UKVDecorator::UKVDecorator(FVTableHelper&)"},
-		{"_ZN12UKVDecoratorD2Ev", "UKVDecorator::~UKVDecorator()"},
-		{"_Z31Z_Construct_UClass_UKVDecoratorv", "Z_Construct_UClass_UKVDecorator()"},
-		{"_Z42Z_Construct_UClass_UKVDecorator_NoRegisterv", "Z_Construct_UClass_UKVDecorator_NoRegister()"},
-		{"_ZN12UKVDecorator21GetPrivateStaticClassEv", "UKVDecorator::GetPrivateStaticClass()"},
-		{"_ZN7UKVTaskC1Ev", "UKVTask::UKVTask()"},
-		{"_ZN7UKVTaskC2ER13FVTableHelper", "UKVTask::UKVTask(FVTableHelper&)"},
-		{"_ZN7UKVTaskD2Ev", "UKVTask::~UKVTask()"},
-		{"_Z26Z_Construct_UClass_UKVTaskv", "Z_Construct_UClass_UKVTask()"},
-		{"_Z37Z_Construct_UClass_UKVTask_NoRegisterv", "Z_Construct_UClass_UKVTask_NoRegister()"},
-		{"_ZN7UKVTask21GetPrivateStaticClassEv", "UKVTask::GetPrivateStaticClass()"},
-		{"_ZN22UKilnBarkCheatProvider21GetPrivateStaticClassEv", "UKilnBarkCheatProvider::GetPrivateStaticClass()"},
-		{"_ZN21UKilnBarkFactProviderC1Ev", "UKilnBarkFactProvider::UKilnBarkFactProvider()"},
-		{"_ZN21UKilnBarkFactProvider21GetPrivateStaticClassEv", "UKilnBarkFactProvider::GetPrivateStaticClass()"},
-		{"_Z40Z_Construct_UClass_UKilnBarkFactProviderv", "Z_Construct_UClass_UKilnBarkFactProvider()"},
-		{"_ZN21FKilnBarkNodeTemplateC1Ev", "FKilnBarkNodeTemplate::FKilnBarkNodeTemplate()"},
-		{"_ZN21FKilnBarkNodeTemplate12StaticStructEv", "FKilnBarkNodeTemplate::StaticStruct()"},
-		{"_Z10StaticEnumI21EKilnBarkLogVerbosityEP5UEnumv", "UEnum* StaticEnum<EKilnBarkLogVerbosity>()"},
-		{"_Z48Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosityv", "Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosity()"},
+		"UKVDecorator::UKVDecorator()",
+		"UKVDecorator::UKVDecorator(FVTableHelper&)",
+		"UKVDecorator::~UKVDecorator()",
+		"Z_Construct_UClass_UKVDecorator()",
+		"Z_Construct_UClass_UKVDecorator_NoRegister()",
+		"UKVDecorator::GetPrivateStaticClass()",
+		"UKVTask::UKVTask()",
+		"UKVTask::UKVTask(FVTableHelper&)",
+		"UKVTask::~UKVTask()",
+		"Z_Construct_UClass_UKVTask()",
+		"Z_Construct_UClass_UKVTask_NoRegister()",
+		"UKVTask::GetPrivateStaticClass()",
+		"UKilnBarkCheatProvider::GetPrivateStaticClass()",
+		"UKilnBarkFactProvider::UKilnBarkFactProvider()",
+		"UKilnBarkFactProvider::GetPrivateStaticClass()",
+		"Z_Construct_UClass_UKilnBarkFactProvider()",
+		"FKilnBarkNodeTemplate::FKilnBarkNodeTemplate()",
+		"FKilnBarkNodeTemplate::StaticStruct()",
+		"UEnum* StaticEnum<EKilnBarkLogVerbosity>()",
+		"Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosity()",
 	});
 	ExpectNotExported("KilnBark", {
-		"_ZN7UKVTask28StaticRegisterNativesUKVTaskEv",
-		"_ZN12UKVDecorator33StaticRegisterNativesUKVDecoratorEv",
-		"_ZN22UKilnBarkCheatProvider43StaticRegisterNativesUKilnBarkCheatProviderEv",
-		"_ZN7UKVTask20__DefaultConstructorERK18FObjectInitializer",
+		"UKVTask::StaticRegisterNativesUKVTask()",
+		"UKVDecorator::StaticRegisterNativesUKVDecorator()",
+		"UKilnBarkCheatProvider::StaticRegisterNativesUKilnBarkCheatProvider()",
+		"UKVTask::__DefaultConstructor(FObjectInitializer const&)",
 	});
 }
 
@@ -125,17 +122,21 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 		std::vector<FExpectedPropertyFlags> Flags;
 	};
 	const FNodeCase Cases[] = {
-		{"KVCompositor_And", {{"Nodes", "[]"}}, {{"Nodes", EditBlueprint}}},
-		{"KVDecorator_Bool", {{"Key", R"({"TagName":"None"})"}, {"Value", "false"}}, {{"Key", EditOnly}, {"Value", EditBlueprint}}},
+		{"KVCompositor_And", {{"Nodes", "[]"}}, {{"Nodes", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"KVDecorator_Bool", {{"Key", R"({"TagName":"None"})"}, {"Value", "false"}},
+			{{"Key", EditAnywhere | PublicMember}, {"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_Number",
 			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("Equals")"}, {"LValue", "0.0"}, {"RValue", "0.0"}},
-			{{"Key", EditOnly}, {"TestType", EditBlueprint}, {"LValue", EditBlueprint}, {"RValue", EditBlueprint}}},
-		{"KVDecorator_Random", {{"PassProbability", "50"}}, {{"PassProbability", EditBlueprint}}},
+			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"LValue", EditAnywhereBlueprintReadWrite | PublicMember}, {"RValue", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"KVDecorator_Random", {{"PassProbability", "50"}}, {{"PassProbability", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_String",
 			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("CaseSensitive")"}, {"Value", R"("")"}},
-			{{"Key", EditOnly}, {"TestType", EditBlueprint}, {"Value", EditBlueprint}}},
+			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVTask_Branch", {{"Condition", "{}"}, {"True", "{}"}, {"False", "{}"}},
-			{{"Condition", EditBlueprint}, {"True", EditBlueprint}, {"False", EditBlueprint}}},
+			{{"Condition", EditAnywhereBlueprintReadWrite | PublicMember}, {"True", EditAnywhereBlueprintReadWrite | PublicMember},
+				{"False", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVTask_Log", {{"Verbosity", R"("Log")"}, {"PrintToScreen", "false"}, {"Message", R"("")"}}, {}},
 		{"KVTask_SpawnActor",
 			{{"Location", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"},
@@ -143,7 +144,8 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 				{"CollisionHandlingMethod", R"("Undefined")"}, {"ActorClass", "null"}},
 			{}},
 		{"KVTask_Wait", {{"Seconds", "0.0"}}, {}},
-		{"KVTask_WaitRange", {{"MinSeconds", "1.0"}, {"MaxSeconds", "1.0"}}, {{"MinSeconds", EditBlueprint}, {"MaxSeconds", EditBlueprint}}},
+		{"KVTask_WaitRange", {{"MinSeconds", "1.0"}, {"MaxSeconds", "1.0"}},
+			{{"MinSeconds", EditAnywhereBlueprintReadWrite | PublicMember}, {"MaxSeconds", EditAnywhereBlueprintReadWrite | PublicMember}}},
 	};
 	for (const FNodeCase& Case : Cases)
 	{

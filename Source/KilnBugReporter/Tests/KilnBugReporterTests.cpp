@@ -4,11 +4,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class KilnBugReporterTest : public TModuleTest<"KilnBugReporter">
 {
 protected:
@@ -39,14 +34,14 @@ TEST_F(KilnBugReporterTest, RegistersThePlainSettingsObjectAndTheSubsystem)
 TEST_F(KilnBugReporterTest, SettingsStartEmptyAndDisabledWithoutConfiguration)
 {
 	ExpectOwnProperties(Settings(), {
-		{"MasterEnabled", "bool", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"ApiEndpoint", "FString", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"ShippingBuildProjectId", "FString", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"ShippingBuildProjectToken", "FString", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"InternalTestProjectId", "FString", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"InternalTestProjectToken", "FString", EditableInBlueprints, "KilnBugReporterSettings"},
-		{"ShortcutKey", "FKey", CPF_Edit | CPF_NativeAccessSpecifierPublic, "KilnBugReporterSettings"},
-		{"EnableLogging", "bool", EditableInBlueprints, "KilnBugReporterSettings"},
+		{"MasterEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"ApiEndpoint", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"ShippingBuildProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"ShippingBuildProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"InternalTestProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"InternalTestProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		{"ShortcutKey", "FKey", EditAnywhere | PublicMember, "KilnBugReporterSettings"},
+		{"EnableLogging", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
 	});
 	for (const char* Name : {"MasterEnabled", "EnableLogging"})
 	{
@@ -113,10 +108,10 @@ TEST_F(KilnBugReporterTest, EveryGameInstanceMakesItsOwnReporterSubsystem)
 TEST_F(KilnBugReporterTest, ExportsTheSubsystemWholeAndOnlyTheSettingsConstruction)
 {
 	ExpectExports("KilnBugReporter", {
-		{"_ZN25UKilnBugReporterSubsystemC1Ev", "UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()"},
-		{"_ZN25UKilnBugReporterSubsystem21GetPrivateStaticClassEv", "UKilnBugReporterSubsystem::GetPrivateStaticClass()"},
-		{"_ZN24UKilnBugReporterSettingsC1Ev", "UKilnBugReporterSettings::UKilnBugReporterSettings()"},
-		{"_Z43Z_Construct_UClass_UKilnBugReporterSettingsv", "Z_Construct_UClass_UKilnBugReporterSettings()"},
+		"UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()",
+		"UKilnBugReporterSubsystem::GetPrivateStaticClass()",
+		"UKilnBugReporterSettings::UKilnBugReporterSettings()",
+		"Z_Construct_UClass_UKilnBugReporterSettings()",
 	});
-	ExpectNotExported("KilnBugReporter", {"_ZN24UKilnBugReporterSettings21GetPrivateStaticClassEv"});
+	ExpectNotExported("KilnBugReporter", {"UKilnBugReporterSettings::GetPrivateStaticClass()"});
 }

@@ -61,11 +61,11 @@ TEST_F(KilnCommonUITest, RegistersTwoWidgetBasesAndTheTabSelectionSignature)
 TEST_F(KilnCommonUITest, EventsAreAssignableInBlueprintsAndStartUnbound)
 {
 	ExpectOwnProperties(Button(), {
-		{"OnButtonBasePressed", "FCommonButtonBaseClicked", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnCommonButtonBase"},
-		{"OnButtonBaseReleased", "FCommonButtonBaseClicked", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnCommonButtonBase"},
+		{"OnButtonBasePressed", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
+		{"OnButtonBaseReleased", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
 	});
 	ExpectOwnProperties(TabList(), {
-		{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "KilnCommonTabListWidgetBase"},
+		{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", BlueprintAssignableDeclared | PublicMember, "KilnCommonTabListWidgetBase"},
 	});
 	for (const char* Name : {"OnButtonBasePressed", "OnButtonBaseReleased"})
 	{
@@ -110,7 +110,7 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 {
 	using FBroadcast = void (*)(const FMulticastScriptDelegate&, FName, UObject*);
 	auto Broadcast = reinterpret_cast<FBroadcast>(ExportedSymbol("KilnCommonUI",
-		"_ZN28UKilnCommonTabListWidgetBase44FKilnOnTabSelectedWithButton_DelegateWrapperERK24FMulticastScriptDelegate5FNameP17UCommonButtonBase"));
+		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)"));
 	ASSERT_TRUE(Broadcast);
 
 	struct FSelection
@@ -143,7 +143,7 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 // and none of its listeners hears anything.
 TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 {
-	ExpectFunctions(TabList(), {{"OnHandleTabButtonSelected", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable,
+	ExpectFunctions(TabList(), {{"OnHandleTabButtonSelected", BlueprintCallable | FUNC_Private,
 		{{"SelectedTabButton", "UCommonButtonBase*", InParam}, {"ButtonIndex", "int32", InParam}}}});
 	EXPECT_EQ(Button()->Children, nullptr);
 
@@ -170,13 +170,11 @@ TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 TEST_F(KilnCommonUITest, ExportsBothClassesTheHandlerAndTheBroadcastFunction)
 {
 	ExpectExports("KilnCommonUI", {
-		{"_ZN21UKilnCommonButtonBaseC1Ev", "UKilnCommonButtonBase::UKilnCommonButtonBase()"},
-		{"_ZN21UKilnCommonButtonBase21GetPrivateStaticClassEv", "UKilnCommonButtonBase::GetPrivateStaticClass()"},
-		{"_ZN28UKilnCommonTabListWidgetBaseC1Ev", "UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()"},
-		{"_ZN28UKilnCommonTabListWidgetBase21GetPrivateStaticClassEv", "UKilnCommonTabListWidgetBase::GetPrivateStaticClass()"},
-		{"_ZN28UKilnCommonTabListWidgetBase25OnHandleTabButtonSelectedEP17UCommonButtonBasei",
-			"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)"},
-		{"_ZN28UKilnCommonTabListWidgetBase44FKilnOnTabSelectedWithButton_DelegateWrapperERK24FMulticastScriptDelegate5FNameP17UCommonButtonBase",
-			"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)"},
+		"UKilnCommonButtonBase::UKilnCommonButtonBase()",
+		"UKilnCommonButtonBase::GetPrivateStaticClass()",
+		"UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()",
+		"UKilnCommonTabListWidgetBase::GetPrivateStaticClass()",
+		"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)",
+		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)",
 	});
 }

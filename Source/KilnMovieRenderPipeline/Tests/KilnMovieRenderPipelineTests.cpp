@@ -22,7 +22,6 @@ TEST_F(KilnMovieRenderPipelineTest, RegistersTheEncoderSettingAlone)
 // three switches are full booleans.
 TEST_F(KilnMovieRenderPipelineTest, EveryFieldIsSavedContentWithOnlyItsCategory)
 {
-	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 	const std::pair<const char*, const char*> Fields[] = {
 		{"EncoderExecutablePath", "FFilePath"},
 		{"VideoCodec", "FString"},
@@ -40,7 +39,7 @@ TEST_F(KilnMovieRenderPipelineTest, EveryFieldIsSavedContentWithOnlyItsCategory)
 	std::vector<FExpectedProperty> Properties;
 	for (const auto& [Name, Type] : Fields)
 	{
-		Properties.push_back({Name, Type, Editable, "KilnCommandLineEncoder"});
+		Properties.push_back({Name, Type, EditAnywhereBlueprintReadWrite | PublicMember, "KilnCommandLineEncoder"});
 		const FProperty* Property = PropertyOf(Encoder(), Name);
 		EXPECT_EQ(Property->MetaData.GetNum(), 2) << Name << ": its category and header, no tooltip, filter or display name";
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
@@ -112,9 +111,9 @@ TEST_F(KilnMovieRenderPipelineTest, SavedArgumentsLoadBackUnderTheirExactFieldNa
 TEST_F(KilnMovieRenderPipelineTest, ExportsTheSettingWhole)
 {
 	ExpectExports("KilnMovieRenderPipeline", {
-		{"_ZN23UKilnCommandLineEncoderC1Ev", "UKilnCommandLineEncoder::UKilnCommandLineEncoder()"},
-		{"_ZN23UKilnCommandLineEncoderC1ER13FVTableHelper", "UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)"},
-		{"_ZN23UKilnCommandLineEncoder21GetPrivateStaticClassEv", "UKilnCommandLineEncoder::GetPrivateStaticClass()"},
-		{"_Z42Z_Construct_UClass_UKilnCommandLineEncoderv", "Z_Construct_UClass_UKilnCommandLineEncoder()"},
+		"UKilnCommandLineEncoder::UKilnCommandLineEncoder()",
+		"UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)",
+		"UKilnCommandLineEncoder::GetPrivateStaticClass()",
+		"Z_Construct_UClass_UKilnCommandLineEncoder()",
 	});
 }

@@ -25,7 +25,7 @@ TEST_F(KilnUHTSecureCallableTest, TheEngineGetsOne)
 TEST_F(KilnUHTSecureCallableTest, ExportsTheClass)
 {
 	ExpectExports("KilnUHTSecureCallable", {
-		{"_ZN31UKilnUHTSecureCallableSubsystemC1Ev", "UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()"},
-		{"_ZN31UKilnUHTSecureCallableSubsystem21GetPrivateStaticClassEv", "UKilnUHTSecureCallableSubsystem::GetPrivateStaticClass()"},
+		"UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()",
+		"UKilnUHTSecureCallableSubsystem::GetPrivateStaticClass()",
 	});
 }

@@ -19,8 +19,8 @@ TEST_F(MathKitTest, RegistersTheConeAndTheMappingChoice)
 TEST_F(MathKitTest, ExportsTheConeConstruction)
 {
 	ExpectExports("MathKit", {
-		{"_ZN5FConeC1Ev", "FCone::FCone()"},
-		{"_ZN5FCone12StaticStructEv", "FCone::StaticStruct()"},
-		{"_Z10StaticEnumI21ECircleToSquareMethodEP5UEnumv", "UEnum* StaticEnum<ECircleToSquareMethod>()"},
+		"FCone::FCone()",
+		"FCone::StaticStruct()",
+		"UEnum* StaticEnum<ECircleToSquareMethod>()",
 	});
 }

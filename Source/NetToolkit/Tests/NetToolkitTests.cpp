@@ -12,13 +12,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags StaticCallable = Callable | FUNC_Static;
-
 	UClass* ClassNamed(const char* Name) { return Types("NetToolkit").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("NetToolkit").Struct(Name); }
 
@@ -29,9 +22,6 @@ namespace
 		Component->SetIsReplicated(bReplicated);
 		return Component;
 	}
-
-	// Where the reflected function Name of Object runs when called there.
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
 
 	// The three replication counters of an item, read through the item's reflected base.
 	struct FCounters
@@ -101,7 +91,7 @@ TEST_F(NetToolkitTest, RegistersItsTypesAsAGameModule)
 TEST_F(NetToolkitTest, ValueStructuresStartAtZeroAndAllHashAlike)
 {
 	const auto Float = [](const char* Name, const char* Category) {
-		return FExpectedProperty{Name, "float", EditPrivate, Category, true};
+		return FExpectedProperty{Name, "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true};
 	};
 	const struct
 	{
@@ -109,16 +99,17 @@ TEST_F(NetToolkitTest, ValueStructuresStartAtZeroAndAllHashAlike)
 		std::vector<FExpectedProperty> Properties;
 	} Structures[] = {
 		{"Float_NetQuantize8", {Float("_value", "Float_NetQuantize8")}},
-		{"FloatRotation_NetQuantize8", {{"_value", "FFloat_NetQuantize8", EditPrivate, "FloatRotation_NetQuantize8", true}}},
-		{"YawAndPitchRotator_NetQuantize16", {{"_value", "FRotator", EditPrivate, "YawAndPitchRotator_NetQuantize16", true}}},
-		{"YawAndPitchRotator_NetQuantize32", {{"_value", "FRotator", EditPrivate, "YawAndPitchRotator_NetQuantize32", true}}},
+		{"FloatRotation_NetQuantize8", {{"_value", "FFloat_NetQuantize8", EditAnywhereBlueprintReadWrite | PrivateMember, "FloatRotation_NetQuantize8", true}}},
+		{"YawAndPitchRotator_NetQuantize16", {{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize16", true}}},
+		{"YawAndPitchRotator_NetQuantize32", {{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize32", true}}},
 		{"SpeedBasedNetSyncedValue",
 			{Float("_replicatedValue", "SpeedBasedNetSyncedValue"), Float("_replicatedSpeed", "SpeedBasedNetSyncedValue"),
 				Float("_replicatedLastUpdateTimestamp", "SpeedBasedNetSyncedValue")}},
 		{"ReplicationTimerData",
-			{{"Timestamp", "float", EditPublic, "ReplicationTimerData"}, {"Duration", "float", EditPublic, "ReplicationTimerData"},
-				{"RemainingTimePercent", "FFloat_NetQuantize8", EditPublic, "ReplicationTimerData"},
-				{"State", "ETimerState", EditPublic, "ReplicationTimerData"}}},
+			{{"Timestamp", "float", EditAnywhereBlueprintReadWrite | PublicMember,
+				"ReplicationTimerData"}, {"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
+				{"RemainingTimePercent", "FFloat_NetQuantize8", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
+				{"State", "ETimerState", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"}}},
 	};
 	for (const auto& Case : Structures)
 	{
@@ -153,8 +144,7 @@ TEST_F(NetToolkitTest, TimerObjectReplicatesItsDataAfterTheComponentBase)
 {
 	UClass* Timer = ClassNamed("TimerObject");
 	ExpectOwnProperties(Timer, {
-		{"_replicationData", "FReplicationTimerData", CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_Net
-				| CPF_NativeAccessSpecifierPrivate, "TimerObject", true},
+		{"_replicationData", "FReplicationTimerData", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "TimerObject", true},
 	});
 	EXPECT_EQ(FindProperty(Timer, "_replicationData")->RepIndex, 2);
 	EXPECT_EQ(Timer->FirstOwnedClassRep, 2);
@@ -170,21 +160,21 @@ TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
 {
 	UClass* Timer = ClassNamed("TimerObject");
 	const std::vector<FExpectedFunction> Functions = {
-		{"Authority_Clear", Callable, {}},
-		{"Authority_Pause", Callable, {}},
-		{"Authority_SetPaused", Callable, {{"paused", "bool", InParam}}},
-		{"Authority_Start", Callable, {{"duration", "float", InParam}}},
-		{"Authority_Unpause", Callable, {}},
-		{"CreateTimer", StaticCallable, {{"owner", "AActor*", InParam}, {"ReturnValue", "UTimerObject*", ReturnParam}}},
-		{"GetDuration", Pure, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetElapsedTime", Pure, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetElapsedTimePercent", Pure, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetRemainingTime", Pure, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetRemainingTimePercent", Pure, {{"ReturnValue", "float", ReturnParam}}},
-		{"IsDone", Pure, {{"ReturnValue", "bool", ReturnParam}}},
-		{"IsPaused", Pure, {{"ReturnValue", "bool", ReturnParam}}},
-		{"IsTimerActive", Pure, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnRep_TimerDataUpdated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable,
+		{"Authority_Clear", BlueprintCallable | FUNC_Public, {}},
+		{"Authority_Pause", BlueprintCallable | FUNC_Public, {}},
+		{"Authority_SetPaused", BlueprintCallable | FUNC_Public, {{"paused", "bool", InParam}}},
+		{"Authority_Start", BlueprintCallable | FUNC_Public, {{"duration", "float", InParam}}},
+		{"Authority_Unpause", BlueprintCallable | FUNC_Public, {}},
+		{"CreateTimer", BlueprintCallable | FUNC_Static | FUNC_Public, {{"owner", "AActor*", InParam}, {"ReturnValue", "UTimerObject*", ReturnParam}}},
+		{"GetDuration", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetElapsedTime", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetElapsedTimePercent", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTime", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTimePercent", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"IsDone", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsPaused", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsTimerActive", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_TimerDataUpdated", BlueprintCallable | FUNC_Private,
 			{{"oldData", "FReplicationTimerData", InParam}}},
 	};
 	EXPECT_EQ(FunctionNames(Timer).Num(), int32(Functions.size()));
@@ -243,15 +233,14 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
 {
 	UClass* Clock = ClassNamed("NetSynchedClock");
-	ExpectOwnProperties(Clock, {{"_serverTimeUpdateDelay", "float", EditPrivate, "NetSynchedClock", true}});
+	ExpectOwnProperties(Clock, {{"_serverTimeUpdateDelay", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "NetSynchedClock", true}});
 	ExpectDefaults(Clock, {{"_serverTimeUpdateDelay", "10.0"}});
 	EXPECT_FALSE(static_cast<UActorComponent*>(Clock->GetDefaultObject())->GetIsReplicated());
 	ExpectReplicated(Clock, {});
 	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Clock->GetDefaultObject()).Num(), 2) << "only UActorComponent's";
 
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Private | FUNC_BlueprintCallable;
-	ExpectFunction(Clock, {"Client_ReportServerTime", Remote | FUNC_NetClient, {{"serverTime", "float", InParam}}});
-	ExpectFunction(Clock, {"Server_RequestServerTime", Remote | FUNC_NetServer, {}});
+	ExpectFunction(Clock, {"Client_ReportServerTime", BlueprintCallableClientReliable | FUNC_Private, {{"serverTime", "float", InParam}}});
+	ExpectFunction(Clock, {"Server_RequestServerTime", BlueprintCallableServerReliable | FUNC_Private, {}});
 	EXPECT_EQ(FunctionNames(Clock), (TArray<FString>{"Client_ReportServerTime", "Server_RequestServerTime"}));
 
 	FNetDriverStandIn Net;
@@ -285,10 +274,11 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOff)
 {
 	UClass* Disabler = ClassNamed("ServerCorrectionDisablerComponent");
-	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", Pure, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Public,
+	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", NetMulticastReliable | FUNC_Public,
 		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
-	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", Callable, {{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
+	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", BlueprintCallable | FUNC_Public,
+		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	EXPECT_EQ(FunctionNames(Disabler).Num(), 3);
 	EXPECT_FALSE(static_cast<UActorComponent*>(Disabler->GetDefaultObject())->GetIsReplicated());
 
@@ -316,9 +306,9 @@ TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOf
 TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 {
 	UClass* Utils = ClassNamed("NetUtils");
-	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", StaticCallable | FUNC_BlueprintPure,
+	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", BlueprintPure | FUNC_Static | FUNC_Public,
 		{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
-	ExpectFunction(Utils, {"IsDedicatedServerInstance", StaticCallable,
+	ExpectFunction(Utils, {"IsDedicatedServerInstance", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
 	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
 	{
@@ -344,8 +334,8 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 	UScriptStruct* ArrayStruct = StructNamed("ObjectFastArray");
 	ExpectBlueprintStruct(EntryStruct, Types("NetCore").Struct("FastArraySerializerItem"));
 	ExpectBlueprintStruct(ArrayStruct, Types("NetCore").Struct("FastArraySerializer"));
-	ExpectOwnProperties(EntryStruct, {{"Object", "UObject*", EditPublic, "ObjectFastArrayEntry"}});
-	ExpectOwnProperties(ArrayStruct, {{"Objects", "TArray<FObjectFastArrayEntry>", EditPrivate, "ObjectFastArray", true}});
+	ExpectOwnProperties(EntryStruct, {{"Object", "UObject*", EditAnywhereBlueprintReadWrite | PublicMember, "ObjectFastArrayEntry"}});
+	ExpectOwnProperties(ArrayStruct, {{"Objects", "TArray<FObjectFastArrayEntry>", EditAnywhereBlueprintReadWrite | PrivateMember, "ObjectFastArray", true}});
 
 	FStructValue Source(EntryStruct);
 	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), NoCounters);
@@ -380,25 +370,25 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
 {
 	ExpectExports("NetToolkit", {
-		{"_ZN12UTimerObjectC1Ev", "UTimerObject::UTimerObject()"},
-		{"_ZN16UNetSynchedClockC1Ev", "UNetSynchedClock::UNetSynchedClock()"},
-		{"_ZN28UServerTimeProviderComponentC1Ev", "UServerTimeProviderComponent::UServerTimeProviderComponent()"},
-		{"_ZN18ANetworkFenceActorC1Ev", "ANetworkFenceActor::ANetworkFenceActor()"},
-		{"_ZN34UServerCorrectionDisablerComponentC1Ev", "UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()"},
-		{"_ZN9UNetUtilsC1Ev", "UNetUtils::UNetUtils()"},
-		{"_ZN26UNetworkFenceActorRPCProxy21GetPrivateStaticClassEv", "UNetworkFenceActorRPCProxy::GetPrivateStaticClass()"},
-		{"_ZN19FFloat_NetQuantize8C1Ev", "FFloat_NetQuantize8::FFloat_NetQuantize8()"},
-		{"_ZN19FFloat_NetQuantize812StaticStructEv", "FFloat_NetQuantize8::StaticStruct()"},
-		{"_ZN33FYawAndPitchRotator_NetQuantize16C1Ev", "FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()"},
-		{"_ZN21FReplicationTimerDataC1Ev", "FReplicationTimerData::FReplicationTimerData()"},
-		{"_ZN21FObjectFastArrayEntryC1Ev", "FObjectFastArrayEntry::FObjectFastArrayEntry()"},
-		{"_ZN16FObjectFastArrayC1Ev", "FObjectFastArray::FObjectFastArray()"},
-		{"_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"},
+		"UTimerObject::UTimerObject()",
+		"UNetSynchedClock::UNetSynchedClock()",
+		"UServerTimeProviderComponent::UServerTimeProviderComponent()",
+		"ANetworkFenceActor::ANetworkFenceActor()",
+		"UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()",
+		"UNetUtils::UNetUtils()",
+		"UNetworkFenceActorRPCProxy::GetPrivateStaticClass()",
+		"FFloat_NetQuantize8::FFloat_NetQuantize8()",
+		"FFloat_NetQuantize8::StaticStruct()",
+		"FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()",
+		"FReplicationTimerData::FReplicationTimerData()",
+		"FObjectFastArrayEntry::FObjectFastArrayEntry()",
+		"FObjectFastArray::FObjectFastArray()",
+		"FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()",
 	});
 
 	// The array replicates member by member: the hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "_ZN16FObjectFastArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

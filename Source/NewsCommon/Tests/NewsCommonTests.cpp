@@ -7,11 +7,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	// Authored records are edited and saved with content; received ones are run-time
-	// values, editable on instances only and never saved.
-	constexpr EPropertyFlags Authored = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags Received = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPublic;
-
 	struct FExpectedField
 	{
 		const char* Name;
@@ -77,7 +72,8 @@ namespace
 		}},
 		{"NewsAndMessagesBodyRuntimeData", true, {
 			{"Sections", "TArray<FNewsAndMessagesRuntimeSection>", "[]"},
-			{"CallToAction", "FNewsAndMessagesCallToAction", R"({"Link":"","Text":"","ExtraText":"","ExtraText_IsSet":false,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
+			{"CallToAction", "FNewsAndMessagesCallToAction",
+				R"({"Link":"","Text":"","ExtraText":"","ExtraText_IsSet":false,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
 			{"CallToAction_IsSet", "bool", "false"},
 			{"Image", "FNewsAndMessagesImage", R"({"Uri":"","PackagedPath":"","ContentVersion":""})"},
 			{"Image_IsSet", "bool", "false"},
@@ -120,7 +116,10 @@ TEST_F(NewsCommonTest, RecordsDeclareTheirFamilysSpecifiersAndStartEmpty)
 		std::string_view Previous;
 		for (const FExpectedField& Field : Record.Fields)
 		{
-			Properties.push_back({Field.Name, Field.CppType, Record.bReceived ? Received : Authored, Record.Name});
+			// Authored records are edited and saved with content; received ones are run-time
+			// values, editable on instances only and never saved.
+			const EPropertyFlags Flags = Record.bReceived ? EditInstanceOnlyBlueprintReadWriteTransient : EditAnywhereBlueprintReadWrite;
+			Properties.push_back({Field.Name, Field.CppType, Flags | PublicMember, Record.Name});
 			Defaults.push_back({Field.Name, Field.Default});
 			const bool bPresence = IsPresenceFlag(Field.Name);
 			EXPECT_EQ(HasFlags(PropertyOf(Struct, Field.Name), CPF_SkipSerialization), bPresence) << Field.Name;
@@ -164,7 +163,8 @@ TEST_F(NewsCommonTest, CopyingAReceivedBodyCopiesValuesAndPresenceFlags)
 		{"Sections", R"([{"Type":"ItemShowcase","Text":"","Text_IsSet":false,"Image":{"Uri":"","PackagedPath":"","ContentVersion":""},"Image_IsSet":false,)"
 			R"("Rewards":[{"Type":"","Id":"Shards","Amount":250}],"Rewards_IsSet":true,"QRCode":"https://example.invalid/redeem","QRCode_IsSet":false,)"
 			R"("SwitchKillSwitch":false,"SwitchKillSwitch_IsSet":false}])"},
-		{"CallToAction", R"({"Link":"https://example.invalid/store","Text":"","ExtraText":"","ExtraText_IsSet":true,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
+		{"CallToAction",
+			R"({"Link":"https://example.invalid/store","Text":"","ExtraText":"","ExtraText_IsSet":true,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
 		{"CallToAction_IsSet", "false"},
 		{"Image", R"({"Uri":"https://example.invalid/banner.png","PackagedPath":"","ContentVersion":""})"},
 		{"Image_IsSet", "true"},
@@ -207,15 +207,9 @@ TEST_F(NewsCommonTest, OnlyAuthoredRecordsAreSaved)
 
 TEST_F(NewsCommonTest, ExportsEveryRecordsConstruction)
 {
-	std::vector<FExpectedExport> Exports;
-	std::vector<std::string> Symbols;
-	std::vector<std::string> Declarations;
 	for (const FExpectedRecord& Record : Records)
 	{
 		const std::string Type = std::string("F") + Record.Name;
-		Symbols.push_back("_ZN" + std::to_string(Type.size()) + Type + "C1Ev");
-		Declarations.push_back(Type + "::" + Type + "()");
+		ExpectExports("NewsCommon", {Type + "::" + Type + "()"});
 	}
-	for (size_t Index = 0; Index < Symbols.size(); ++Index) Exports.push_back({Symbols[Index].c_str(), Declarations[Index].c_str()});
-	ExpectExports("NewsCommon", Exports);
 }

@@ -55,14 +55,14 @@ TEST_F(PreviewStageTest, EveryGameInstanceMakesItsOwnSubsystem)
 TEST_F(PreviewStageTest, ExportsBothClassesWhole)
 {
 	ExpectExports("PreviewStage", {
-		{"_ZN26APreviewStageCaptureTickerC1Ev", "APreviewStageCaptureTicker::APreviewStageCaptureTicker()"},
-		{"_ZN26APreviewStageCaptureTickerC1ER13FVTableHelper", "APreviewStageCaptureTicker::APreviewStageCaptureTicker(FVTableHelper&)"},
-		{"_ZN26APreviewStageCaptureTicker21GetPrivateStaticClassEv", "APreviewStageCaptureTicker::GetPrivateStaticClass()"},
-		{"_ZN22UPreviewStageSubsystemC1Ev", "UPreviewStageSubsystem::UPreviewStageSubsystem()"},
-		{"_ZN22UPreviewStageSubsystem21GetPrivateStaticClassEv", "UPreviewStageSubsystem::GetPrivateStaticClass()"},
-		{"_Z45Z_Construct_UClass_APreviewStageCaptureTickerv", "Z_Construct_UClass_APreviewStageCaptureTicker()"},
-		{"_Z56Z_Construct_UClass_APreviewStageCaptureTicker_NoRegisterv", "Z_Construct_UClass_APreviewStageCaptureTicker_NoRegister()"},
-		{"_Z41Z_Construct_UClass_UPreviewStageSubsystemv", "Z_Construct_UClass_UPreviewStageSubsystem()"},
-		{"_Z52Z_Construct_UClass_UPreviewStageSubsystem_NoRegisterv", "Z_Construct_UClass_UPreviewStageSubsystem_NoRegister()"},
+		"APreviewStageCaptureTicker::APreviewStageCaptureTicker()",
+		"APreviewStageCaptureTicker::APreviewStageCaptureTicker(FVTableHelper&)",
+		"APreviewStageCaptureTicker::GetPrivateStaticClass()",
+		"UPreviewStageSubsystem::UPreviewStageSubsystem()",
+		"UPreviewStageSubsystem::GetPrivateStaticClass()",
+		"Z_Construct_UClass_APreviewStageCaptureTicker()",
+		"Z_Construct_UClass_APreviewStageCaptureTicker_NoRegister()",
+		"Z_Construct_UClass_UPreviewStageSubsystem()",
+		"Z_Construct_UClass_UPreviewStageSubsystem_NoRegister()",
 	});
 }

@@ -31,9 +31,9 @@ TEST_F(ProviderFlagsTest, FlagsAreNotOfferedToBlueprints)
 TEST_F(ProviderFlagsTest, ExportsTheEnumerationAccessors)
 {
 	ExpectExports("ProviderFlags", {
-		{"_Z10StaticEnumI13EPlatformFlagEP5UEnumv", "UEnum* StaticEnum<EPlatformFlag>()"},
-		{"_Z10StaticEnumI13EProviderFlagEP5UEnumv", "UEnum* StaticEnum<EProviderFlag>()"},
-		{"_Z45Z_Construct_UEnum_ProviderFlags_EPlatformFlagv", "Z_Construct_UEnum_ProviderFlags_EPlatformFlag()"},
-		{"_Z45Z_Construct_UEnum_ProviderFlags_EProviderFlagv", "Z_Construct_UEnum_ProviderFlags_EProviderFlag()"},
+		"UEnum* StaticEnum<EPlatformFlag>()",
+		"UEnum* StaticEnum<EProviderFlag>()",
+		"Z_Construct_UEnum_ProviderFlags_EPlatformFlag()",
+		"Z_Construct_UEnum_ProviderFlags_EProviderFlag()",
 	});
 }

@@ -14,7 +14,7 @@ TEST_F(PurchaseRowsTest, RegistersOneRowOnTheGamesRowBase)
 	ExpectDefaultModule("PurchaseRows", {.Structures = 1});
 	ExpectBlueprintStruct(Row(), Types("TableRowKit").Struct("VELTableRowBase"));
 	EXPECT_TRUE(Row()->IsChildOf(Types("Engine").Struct("TableRowBase")));
-	ExpectOwnProperties(Row(), {{"Id", "FName", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "PurchasableOperationData"}});
+	ExpectOwnProperties(Row(), {{"Id", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "PurchasableOperationData"}});
 	ExpectDefaults(Row(), {{"Id", R"("None")"}});
 }
 
@@ -41,8 +41,8 @@ TEST_F(PurchaseRowsTest, ATableOfOperationsShowsTheIdAsItsOneColumn)
 TEST_F(PurchaseRowsTest, ExportsTheRowsConstructionAndRegistration)
 {
 	ExpectExports("PurchaseRows", {
-		{"_ZN25FPurchasableOperationDataC1Ev", "FPurchasableOperationData::FPurchasableOperationData()"},
-		{"_ZN25FPurchasableOperationData12StaticStructEv", "FPurchasableOperationData::StaticStruct()"},
-		{"_Z51Z_Construct_UScriptStruct_FPurchasableOperationDatav", "Z_Construct_UScriptStruct_FPurchasableOperationData()"},
+		"FPurchasableOperationData::FPurchasableOperationData()",
+		"FPurchasableOperationData::StaticStruct()",
+		"Z_Construct_UScriptStruct_FPurchasableOperationData()",
 	});
 }

@@ -4,11 +4,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPublic;
-}
-
 class QRCodeKitTest : public TModuleTest<"QRCodeKit">
 {
 protected:
@@ -32,14 +27,14 @@ TEST_F(QRCodeKitTest, ParametersAreTransientInstanceSettingsLaidOutWithoutGaps)
 {
 	UScriptStruct* Struct = Params();
 	ExpectOwnProperties(Struct, {
-		{"LightColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"DarkColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BorderColor", "FColor", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BorderSize", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"PixelsPerCell", "int32", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", InstanceOnly, "QRCodeGenerationParams"},
-		{"Mask", "EQRCodeMask", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
-		{"BoostErrorCorrectionLevel", "bool", InstanceOnly | CPF_BlueprintVisible, "QRCodeGenerationParams"},
+		{"LightColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"DarkColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BorderColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BorderSize", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"PixelsPerCell", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", EditInstanceOnlyTransient | PublicMember, "QRCodeGenerationParams"},
+		{"Mask", "EQRCodeMask", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		{"BoostErrorCorrectionLevel", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
 	});
 	TArray<int32> Offsets;
 	for (const FProperty* Property = Struct->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next))
@@ -69,7 +64,7 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 
 TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 {
-	ExpectFunction(Subsystem(), {"GenerateQrCode", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms,
+	ExpectFunction(Subsystem(), {"GenerateQrCode", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 		{{"stringToEncode", "FString", InParam}, {"params", "FQRCodeGenerationParams", ConstRefParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem()->FindFunctionByName("GenerateQrCode"), "ReturnValue")->PropertyClass->GetPathName(),
 		"/Script/Engine.Texture2D");
@@ -91,14 +86,13 @@ TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 TEST_F(QRCodeKitTest, ExportsTheClassTheParameterConstructionAndEnumerationAccessors)
 {
 	ExpectExports("QRCodeKit", {
-		{"_ZN19UQRCodeKitSubsystemC1Ev", "UQRCodeKitSubsystem::UQRCodeKitSubsystem()"},
-		{"_ZN19UQRCodeKitSubsystem14GenerateQrCodeERK7FStringRK23FQRCodeGenerationParams",
-			"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)"},
-		{"_ZN23FQRCodeGenerationParamsC1Ev", "FQRCodeGenerationParams::FQRCodeGenerationParams()"},
-		{"_ZN23FQRCodeGenerationParams12StaticStructEv", "FQRCodeGenerationParams::StaticStruct()"},
-		{"_Z10StaticEnumI27EQRCodeErrorCorrectionLevelEP5UEnumv", "UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()"},
-		{"_Z10StaticEnumI11EQRCodeMaskEP5UEnumv", "UEnum* StaticEnum<EQRCodeMask>()"},
-		{"_Z55Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevelv", "Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()"},
-		{"_Z39Z_Construct_UEnum_QRCodeKit_EQRCodeMaskv", "Z_Construct_UEnum_QRCodeKit_EQRCodeMask()"},
+		"UQRCodeKitSubsystem::UQRCodeKitSubsystem()",
+		"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)",
+		"FQRCodeGenerationParams::FQRCodeGenerationParams()",
+		"FQRCodeGenerationParams::StaticStruct()",
+		"UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()",
+		"UEnum* StaticEnum<EQRCodeMask>()",
+		"Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()",
+		"Z_Construct_UEnum_QRCodeKit_EQRCodeMask()",
 	});
 }

@@ -8,12 +8,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags Private = CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditAndBlueprint = CPF_Edit | CPF_BlueprintVisible;
-}
-
 class RelevanceKitTest : public TModuleTest<"RelevanceKit">
 {
 protected:
@@ -55,25 +49,25 @@ TEST_F(RelevanceKitTest, RegistersAnAbstractStrategyItsLinearFormAndTwoComponent
 TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 {
 	ExpectOwnProperties(ClassNamed("LinearSignificanceStrategy"), {
-		{"_maxDistance", "FPerPlatformFloat", CPF_Edit | Private, "LinearSignificanceStrategy"},
-		{"_updateEvenIfNotRendered", "bool", EditAndBlueprint | Private, "LinearSignificanceStrategy", true},
+		{"_maxDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "LinearSignificanceStrategy"},
+		{"_updateEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "LinearSignificanceStrategy", true},
 	});
 	ExpectOwnProperties(ClassNamed("SignificanceManagerComponent"), {
-		{"_significanceStrategy", "USignificanceStrategy*", EditAndBlueprint | Private, "SignificanceManagerComponent", true},
+		{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "SignificanceManagerComponent", true},
 		{"_dependentActorsToCheckSignficance", "TArray<AActor*>",
-			CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_Net | Private, "SignificanceManagerComponent", true},
+			EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "SignificanceManagerComponent", true},
 	});
 	ExpectOwnProperties(ClassNamed("DistanceBasedTickDisabler"), {
-		{"_autoRegisterOwner", "bool", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
-		{"_autoRegisterTimelines", "bool", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
-		{"_tickDisableDistance", "FPerPlatformFloat", CPF_Edit | Private, "DistanceBasedTickDisabler"},
-		{"_insignificantWhenBehindTheCamera", "bool", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
-		{"_components", "TArray<UActorComponent*>", EditAndBlueprint | Private, "DistanceBasedTickDisabler", true},
+		{"_autoRegisterOwner", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+		{"_autoRegisterTimelines", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+		{"_tickDisableDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "DistanceBasedTickDisabler"},
+		{"_insignificantWhenBehindTheCamera", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+		{"_components", "TArray<UActorComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
 	});
 
-	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
-	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"), {{"_significanceStrategy", EditAndBlueprint | Private | Instanced}});
-	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"), {{"_components", EditAndBlueprint | Private | Instanced | CPF_ContainsInstancedReference}});
+	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"), {{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}});
+	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"),
+		{{"_components", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember}});
 	EXPECT_EQ(FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy")->GetMetaData("EditInline"), "true");
 	FArrayProperty* Components = FindProperty<FArrayProperty>(ClassNamed("DistanceBasedTickDisabler"), "_components");
 	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(Instanced));
@@ -152,9 +146,9 @@ TEST_F(RelevanceKitTest, DependentActorsReplicateAfterTheComponentsBaseOnlyOnceT
 TEST_F(RelevanceKitTest, RegisteringComponentsChangesNothing)
 {
 	UClass* DisablerClass = ClassNamed("DistanceBasedTickDisabler");
-	ExpectFunction(DisablerClass, {"RegisterComponent", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+	ExpectFunction(DisablerClass, {"RegisterComponent", BlueprintCallable | FUNC_Public,
 		{{"component", "UActorComponent*", InParam}}});
-	ExpectFunction(DisablerClass, {"UnregisterComponent", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+	ExpectFunction(DisablerClass, {"UnregisterComponent", BlueprintCallable | FUNC_Public,
 		{{"component", "UActorComponent*", InParam}}});
 	EXPECT_EQ(FunctionNames(DisablerClass), (TArray<FString>{"RegisterComponent", "UnregisterComponent"}));
 	FProperty* Param = DisablerClass->FindFunctionByName("RegisterComponent")->ChildProperties;
@@ -182,14 +176,14 @@ TEST_F(RelevanceKitTest, RegisteringComponentsChangesNothing)
 TEST_F(RelevanceKitTest, ExportsTheComponentsTheBaseStrategyAndTheLinearStrategysConstruction)
 {
 	ExpectExports("RelevanceKit", {
-		{"_ZN21USignificanceStrategyC1Ev", "USignificanceStrategy::USignificanceStrategy()"},
-		{"_ZN21USignificanceStrategy21GetPrivateStaticClassEv", "USignificanceStrategy::GetPrivateStaticClass()"},
-		{"_ZN27ULinearSignificanceStrategyC1Ev", "ULinearSignificanceStrategy::ULinearSignificanceStrategy()"},
-		{"_Z46Z_Construct_UClass_ULinearSignificanceStrategyv", "Z_Construct_UClass_ULinearSignificanceStrategy()"},
-		{"_Z57Z_Construct_UClass_ULinearSignificanceStrategy_NoRegisterv", "Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()"},
-		{"_ZN29USignificanceManagerComponentC1Ev", "USignificanceManagerComponent::USignificanceManagerComponent()"},
-		{"_ZN29USignificanceManagerComponent21GetPrivateStaticClassEv", "USignificanceManagerComponent::GetPrivateStaticClass()"},
-		{"_ZN26UDistanceBasedTickDisablerC1Ev", "UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()"},
-		{"_ZN26UDistanceBasedTickDisabler17RegisterComponentEP15UActorComponent", "UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)"},
+		"USignificanceStrategy::USignificanceStrategy()",
+		"USignificanceStrategy::GetPrivateStaticClass()",
+		"ULinearSignificanceStrategy::ULinearSignificanceStrategy()",
+		"Z_Construct_UClass_ULinearSignificanceStrategy()",
+		"Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()",
+		"USignificanceManagerComponent::USignificanceManagerComponent()",
+		"USignificanceManagerComponent::GetPrivateStaticClass()",
+		"UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()",
+		"UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)",
 	});
 }

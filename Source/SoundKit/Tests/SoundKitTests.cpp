@@ -12,9 +12,8 @@ TEST_F(SoundKitTest, PackageHoldsTheEmitterActor)
 	ExpectGameModule("SoundKit", {.Classes = 1});
 	UClass* Emitter = Types().Class("SplineAudioEmitterActor");
 	ExpectExportedBlueprintClass(Emitter, "/Script/Engine.Actor");
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	ExpectFunction(Emitter, {"GetEmitterComponent", Callable, {{"ReturnValue", "UAkComponent*", ReturnParam}}});
-	ExpectFunction(Emitter, {"GetSplineComponent", Callable, {{"ReturnValue", "USplineComponent*", ReturnParam}}});
+	ExpectFunction(Emitter, {"GetEmitterComponent", BlueprintCallable | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}});
+	ExpectFunction(Emitter, {"GetSplineComponent", BlueprintCallable | FUNC_Public, {{"ReturnValue", "USplineComponent*", ReturnParam}}});
 }
 
 // The class default object and every actor own a "Root", "the Spline" and "Emitter";
@@ -32,9 +31,10 @@ TEST_F(SoundKitTest, TheEmitterOwnsItsThreeComponentsWithoutARoot)
 		{"_theSpline", "the Spline", "/Script/Engine.SplineComponent"},
 		{"_emitter", "Emitter", "/Script/AkAudio.AkComponent"},
 	};
-	constexpr EPropertyFlags Instanced = CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance
-									   | CPF_Protected | CPF_NativeAccessSpecifierProtected;
-	ExpectPropertyFlags(Emitter, {{"_root", Instanced}, {"_theSpline", Instanced}, {"_emitter", Instanced}});
+	for (const char* Field : {"_root", "_theSpline", "_emitter"})
+	{
+		ExpectPropertyFlags(Emitter, {{Field, EditAnywhereBlueprintReadWrite | Instanced | ProtectedMember | CPF_Protected}});
+	}
 	for (AActor* Actor : {Emitter->GetDefaultObject<AActor>(), NewObject<AActor>(nullptr, Emitter)})
 	{
 		SCOPED_TRACE(*Actor->GetPathName());

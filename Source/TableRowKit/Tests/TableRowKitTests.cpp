@@ -3,12 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-}
-
 using TableRowKitTest = TModuleTest<"TableRowKit">;
 
 TEST_F(TableRowKitTest, PackageHoldsTheModuleTypes)
@@ -51,21 +45,24 @@ TEST_F(TableRowKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 		UStruct* Owner;
 		std::vector<FExpectedProperty> Properties;
 	} Owners[] = {
-		{Types().Struct("VELTableRowBaseWithId"), {{"Id", "FName", EditPublic, "VELTableRowBaseWithId"}}},
-		{Types().Struct("VELExcludableTableRow"), {{"InclusionVersion", "FString", EditPublic, "VELExcludableTableRow"}}},
-		{Types().Struct("VELExcludableTableRowWithId"), {{"InclusionVersion", "FString", EditPublic, "VELExcludableTableRowWithId"}}},
+		{Types().Struct("VELTableRowBaseWithId"), {{"Id", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELTableRowBaseWithId"}}},
+		{Types().Struct("VELExcludableTableRow"), {{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "VELExcludableTableRow"}}},
+		{Types().Struct("VELExcludableTableRowWithId"), {{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember,
+			"VELExcludableTableRowWithId"}}},
 		{Types().Struct("DataTableProxy"),
-			{{"AssetPtr", "TSoftObjectPtr<UDataTable>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "DataTableProxy"}}},
+			{{"AssetPtr", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | ProtectedMember, "DataTableProxy"}}},
 		{Types().Struct("VELTunableRowHandle"),
-			{{"_dataTableRowHandle", "FDataTableRowHandle", EditPrivate, "VELTunableRowHandle", true},
-				{"_defaultValue", "float", EditPrivate, "VELTunableRowHandle", true}, {"_isOptional", "bool", EditPrivate, "VELTunableRowHandle", true}}},
+			{{"_dataTableRowHandle", "FDataTableRowHandle", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandle", true},
+				{"_defaultValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandle", true},
+				{"_isOptional", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandle", true}}},
 		{Types().Struct("VELTunableRowHandleOverride"),
-			{{"_dataTableRowHandle", "FDataTableRowHandle", EditPrivate, "VELTunableRowHandleOverride", true},
-				{"_overrideValue", "float", EditPrivate, "VELTunableRowHandleOverride", true},
-				{"_isExportedToBackend", "bool", EditPrivate, "VELTunableRowHandleOverride", true}}},
+			{{"_dataTableRowHandle", "FDataTableRowHandle", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true},
+				{"_overrideValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true},
+				{"_isExportedToBackend", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true}}},
 		{Types().Class("VELTunablesDeveloperSettings"),
-			{{"Priorities", "TArray<FGameplayTag>", CPF_Edit | CPF_NativeAccessSpecifierProtected, "VELTunablesDeveloperSettings"}}},
-		{Types().Class("VELTunableOverrides"), {{"_overrides", "TArray<FVELTunableRowHandleOverride>", EditPrivate, "VELTunableOverrides", true}}},
+			{{"Priorities", "TArray<FGameplayTag>", EditAnywhere | ProtectedMember, "VELTunablesDeveloperSettings"}}},
+		{Types().Class("VELTunableOverrides"), {{"_overrides", "TArray<FVELTunableRowHandleOverride>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"VELTunableOverrides", true}}},
 	};
 	for (const auto& Owner : Owners) ExpectOwnProperties(Owner.Owner, Owner.Properties);
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Struct("VELTunableRowHandle"), "_isOptional")->IsNativeBool()) << "a full byte, not a bit field";
@@ -131,6 +128,6 @@ TEST_F(TableRowKitTest, ClassesFlagsDefaultsAndInheritedMetadata)
 // Its result, like every placeholder's, is checked by the registry sweep.
 TEST_F(TableRowKitTest, GetInclusionVersionsTakesNothingAndAnswersStrings)
 {
-	ExpectFunction(Types().Class("DataTableExclusionUtilities"), {"GetInclusionVersions", FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable,
+	ExpectFunction(Types().Class("DataTableExclusionUtilities"), {"GetInclusionVersions", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"ReturnValue", "TArray<FString>", ReturnParam}}});
 }

@@ -44,7 +44,7 @@ TEST_F(TickKitTest, RoundRobinTickerKeepsAnEditableMapOfWrappersPerClass)
 {
 	UClass* Ticker = Types().Class("RoundRobinTicker");
 	ExpectOwnProperties(Ticker, {
-		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate,
+		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", EditAnywhereBlueprintReadWrite | PrivateMember,
 			"RoundRobinTicker", true},
 	});
 	FMapProperty* Robins = FindProperty<FMapProperty>(Ticker, "_robins");
@@ -73,12 +73,12 @@ TEST_F(TickKitTest, SubsystemsAreMadeForEveryOwnerAndFreeWhatTheyHold)
 TEST_F(TickKitTest, ExportsEveryClassAndTheWrapperConstruction)
 {
 	ExpectExports("TickKit", {
-		{"_ZN33UExecutionTimeBudgetManagerSystemC1Ev", "UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem()"},
-		{"_ZN17UFrameHikeMonitorC1Ev", "UFrameHikeMonitor::UFrameHikeMonitor()"},
-		{"_ZN17URoundRobinTickerC1Ev", "URoundRobinTicker::URoundRobinTicker()"},
-		{"_ZN13UTimeBudgeterC1Ev", "UTimeBudgeter::UTimeBudgeter()"},
-		{"_ZN13UTimeBudgeter21GetPrivateStaticClassEv", "UTimeBudgeter::GetPrivateStaticClass()"},
-		{"_ZN32FRoundRobinTickerFunctionWrapperC1Ev", "FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper()"},
-		{"_ZN32FRoundRobinTickerFunctionWrapper12StaticStructEv", "FRoundRobinTickerFunctionWrapper::StaticStruct()"},
+		"UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem()",
+		"UFrameHikeMonitor::UFrameHikeMonitor()",
+		"URoundRobinTicker::URoundRobinTicker()",
+		"UTimeBudgeter::UTimeBudgeter()",
+		"UTimeBudgeter::GetPrivateStaticClass()",
+		"FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper()",
+		"FRoundRobinTickerFunctionWrapper::StaticStruct()",
 	});
 }

@@ -5,7 +5,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
 	const FExpectedParam ReturnBool{"ReturnValue", "bool", ReturnParam};
 
 	// 2026-01-01 and 2027-01-01, in ticks of 100 nanoseconds since the year 1.
@@ -27,9 +26,10 @@ TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
 	ExpectOnePerGameInstance(TimeKit());
 
 	for (const FExpectedFunction& Function : std::vector<FExpectedFunction>{
-			 {"IsCurrentDateInValidSpan", StaticCallable, {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
-			 {"IsDateAfterCurrentDateWithEpsilon", StaticCallable, {{"date", "FDateTime", ConstParam}, ReturnBool}},
-			 {"IsDateTimeValid", StaticCallable | FUNC_HasOutParms, {{"dateTime", "FDateTime", ConstRefParam}, ReturnBool}},
+			 {"IsCurrentDateInValidSpan", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateAfterCurrentDateWithEpsilon", BlueprintCallable | FUNC_Static | FUNC_Public, {{"date", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateTimeValid", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms, {{"dateTime", "FDateTime", ConstRefParam}, ReturnBool}},
 		 })
 	{
 		ExpectFunction(TimeKit(), Function);
@@ -55,8 +55,8 @@ TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
 TEST_F(TimeKitTest, ExportsTheClass)
 {
 	ExpectExports("TimeKit", {
-		{"_ZN11UVELTimeKitC1Ev", "UVELTimeKit::UVELTimeKit()"},
-		{"_ZN11UVELTimeKit15IsDateTimeValidERK9FDateTime", "UVELTimeKit::IsDateTimeValid(FDateTime const&)"},
-		{"_ZN11UVELTimeKit21GetPrivateStaticClassEv", "UVELTimeKit::GetPrivateStaticClass()"},
+		"UVELTimeKit::UVELTimeKit()",
+		"UVELTimeKit::IsDateTimeValid(FDateTime const&)",
+		"UVELTimeKit::GetPrivateStaticClass()",
 	});
 }

@@ -19,12 +19,12 @@ namespace
 
 	UClass* ModelClass(std::string_view Name) { return Types("UIModelKit").Class(Name); }
 
-	// What the module's library exports under Symbol, as another library links it.
+	// What the module's library exports under Declaration, as another library links it.
 	template <typename T>
-	T* ExportedBy(const char* Symbol)
+	T* ExportedBy(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("UIModelKit", Symbol);
-		if (!Address) LookupFailed(std::string("UIModelKit exports no ") + Symbol);
+		void* Address = ExportedSymbol("UIModelKit", Declaration);
+		if (!Address) LookupFailed(std::string("UIModelKit exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
@@ -37,12 +37,6 @@ namespace
 		});
 		return Classes;
 	}
-
-	// The flags of a private field that holds run-time state: edited on instances only, never saved.
-	constexpr EPropertyFlags RuntimeField = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditablePrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditablePublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EFunctionFlags Handler = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
 }
 
 TEST_F(UIModelKitTest, RegistersItsPackageWithTheDefaultModule)
@@ -107,18 +101,17 @@ TEST_F(UIModelKitTest, ClassesSitBelowTheirBasesWithTheirFlags)
 TEST_F(UIModelKitTest, NativeEventsRunTheContentOverrideOrTheNativeBody)
 {
 	UClass* Base = ModelClass("UIModelBase");
-	constexpr EFunctionFlags NativeEvent = FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent;
 	ExpectFunctions(Base, {
-		{"BP_GetRootVMClass", FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure | FUNC_Const,
+		{"BP_GetRootVMClass", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
 			{{"ReturnValue", "TSubclassOf<UMVVMViewModelBase>", ReturnParam}}},
-		{"DeinitializeModel", NativeEvent, {}},
-		{"GetOrCreateRootVM", NativeEvent, {{"ReturnValue", "UMVVMViewModelBase*", ReturnParam}}},
-		{"InitializeModel", NativeEvent, {{"World", "UWorld*", InParam}}},
+		{"DeinitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"GetOrCreateRootVM", BlueprintCallableNativeEvent | FUNC_Public, {{"ReturnValue", "UMVVMViewModelBase*", ReturnParam}}},
+		{"InitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {{"World", "UWorld*", InParam}}},
 	});
 
-	auto* InitializeModel = ExportedBy<void(UObject*, UObject*)>("_ZN12UUIModelBase15InitializeModelEP6UWorld");
-	auto* DeinitializeModel = ExportedBy<void(UObject*)>("_ZN12UUIModelBase17DeinitializeModelEv");
-	auto* GetOrCreateRootVM = ExportedBy<UObject*(UObject*)>("_ZN12UUIModelBase17GetOrCreateRootVMEv");
+	auto* InitializeModel = ExportedBy<void(UObject*, UObject*)>("UUIModelBase::InitializeModel(UWorld*)");
+	auto* DeinitializeModel = ExportedBy<void(UObject*)>("UUIModelBase::DeinitializeModel()");
+	auto* GetOrCreateRootVM = ExportedBy<UObject*(UObject*)>("UUIModelBase::GetOrCreateRootVM()");
 	UClass* RootVMClass = Types("ViewModelKit").Class("MatchmakingRootVM");
 	UObject* RootVM = NewObject<UObject>(nullptr, RootVMClass);
 	UObject* World = NewObject<UObject>(nullptr, Types("Engine").Class("World"));
@@ -294,9 +287,9 @@ TEST_F(UIModelKitTest, HudSignalsBroadcastToEveryBindingOnce)
 		const char* Name;
 		const char* Invoker;
 	} Signals[] = {
-		{"HUDOnLevelReadyToPlayDelegate", "_Z46FHUDOnLevelReadyToPlayDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"HUDOnObservedPlayerChangeDelegate", "_Z50FHUDOnObservedPlayerChangeDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"HUDOnPlayerReplacedByBotDelegate", "_Z49FHUDOnPlayerReplacedByBotDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"HUDOnLevelReadyToPlayDelegate", "FHUDOnLevelReadyToPlayDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"HUDOnObservedPlayerChangeDelegate", "FHUDOnObservedPlayerChangeDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"HUDOnPlayerReplacedByBotDelegate", "FHUDOnPlayerReplacedByBotDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	for (const auto& Signal : Signals)
 	{
@@ -317,15 +310,15 @@ TEST_F(UIModelKitTest, EveryGameInstanceGetsItsOwnManagerWithEmptyLists)
 {
 	UClass* Manager = ModelClass("UIModelKitManager");
 	ExpectOwnProperties(Manager, {
-		{"_persistentUIModelKit", "TArray<UUIModelBase*>", RuntimeField, "UIModelKitManager", true},
-		{"_transientUIModelKit", "TArray<UUIModelBase*>", RuntimeField, "UIModelKitManager", true},
+		{"_persistentUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UIModelKitManager", true},
+		{"_transientUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UIModelKitManager", true},
 	});
 	ExpectFunctions(Manager, {
-		{"InitializeUIModelKit", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+		{"InitializeUIModelKit", BlueprintCallable | FUNC_Public,
 			{{"uiModelDB", "TSoftObjectPtr<UDataTable>", ConstParam}}},
-		{"InitializeUIModelKitFromDataRegistry", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+		{"InitializeUIModelKitFromDataRegistry", BlueprintCallable | FUNC_Public,
 			{{"uiModelDR", "TSoftObjectPtr<UDataRegistry>", ConstParam}}},
-		{"OnViewportCreated", Handler, {}},
+		{"OnViewportCreated", BlueprintCallable | FUNC_Private, {}},
 	});
 
 	UGameInstance* First = NewObject<UGameInstance>();
@@ -371,7 +364,7 @@ TEST_F(UIModelKitTest, WeakReferencesReadNullOnceTheirObjectIsGone)
 	{
 		SCOPED_TRACE(std::string(Case.Model) + "." + Case.Field);
 		UClass* Class = ModelClass(Case.Model);
-		ExpectPropertyFlags(Class, {{Case.Field, EditablePrivate | Case.ExtraFlags}});
+		ExpectPropertyFlags(Class, {{Case.Field, EditAnywhereBlueprintReadWrite | PrivateMember | Case.ExtraFlags}});
 		ExpectDefaults(Class, {{Case.Field, "null"}});
 		UObject* Model = NewObject<UObject>(nullptr, Class);
 		UObject* Target = NewObject<UObject>(nullptr, Find<UClass>(Case.TargetClass));
@@ -397,11 +390,12 @@ TEST_F(UIModelKitTest, SubModelClassTablesStartEmptyAndCopyWhole)
 	UScriptStruct* Container = Types("UIModelKit").Struct("HudPlayerSubUIModelKitContainer");
 	for (UScriptStruct* Struct : {Entry, List, Container}) ExpectBlueprintStruct(Struct);
 	ExpectOwnProperties(Entry, {
-		{"SubUIModel", "TSoftClassPtr<UHudPlayerBaseSubUIModel>", EditablePublic, "HudPlayerSubUIModelClass"},
-		{"InstantiationType", "EHudPlayerSubUIModelInstantiationType", EditablePublic, "HudPlayerSubUIModelClass"},
+		{"SubUIModel", "TSoftClassPtr<UHudPlayerBaseSubUIModel>", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClass"},
+		{"InstantiationType", "EHudPlayerSubUIModelInstantiationType", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClass"},
 	});
-	ExpectOwnProperties(List, {{"UIModelKit", "TArray<FHudPlayerSubUIModelClass>", EditablePublic, "HudPlayerSubUIModelClasses"}});
-	ExpectOwnProperties(Container, {{"SubUIModelKit", "TArray<UHudPlayerBaseSubUIModel*>", EditablePublic, "HudPlayerSubUIModelKitContainer"}});
+	ExpectOwnProperties(List, {{"UIModelKit", "TArray<FHudPlayerSubUIModelClass>", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClasses"}});
+	ExpectOwnProperties(Container, {{"SubUIModelKit", "TArray<UHudPlayerBaseSubUIModel*>", EditAnywhereBlueprintReadWrite | PublicMember,
+		"HudPlayerSubUIModelKitContainer"}});
 	ExpectDefaults(Entry, {{"SubUIModel", "null"}, {"InstantiationType", R"("KillerSelfOnly")"}});
 	ExpectDefaults(List, {{"UIModelKit", "[]"}});
 	ExpectDefaults(Container, {{"SubUIModelKit", "[]"}});
@@ -420,14 +414,14 @@ TEST_F(UIModelKitTest, SubModelClassTablesStartEmptyAndCopyWhole)
 
 	UClass* Asset = ModelClass("HudPlayerSubUIModelKitForKillerDataAsset");
 	ExpectOwnProperties(Asset, {
-		{"Data", "FHudPlayerSubUIModelClasses", EditablePublic, "HudPlayerSubUIModelKitForKillerDataAsset"},
-		{"KillerStateTag", "FGameplayTag", EditablePrivate, "HudPlayerSubUIModelKitForKillerDataAsset", true},
+		{"Data", "FHudPlayerSubUIModelClasses", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelKitForKillerDataAsset"},
+		{"KillerStateTag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PrivateMember, "HudPlayerSubUIModelKitForKillerDataAsset", true},
 	});
 	ExpectDefaults(Asset, {{"Data", R"({"UIModelKit":[]})"}, {"KillerStateTag", R"({"TagName":"None"})"}});
 
 	UScriptStruct* Row = Types("UIModelKit").Struct("UIModelData");
 	ExpectBlueprintStruct(Row, Types("TableRowKit").Struct("VELTableRowBase"));
-	ExpectOwnProperties(Row, {{"UIModel", "TSoftClassPtr<UUIModelBase>", EditablePublic, "UIModelData"}});
+	ExpectOwnProperties(Row, {{"UIModel", "TSoftClassPtr<UUIModelBase>", EditAnywhereBlueprintReadWrite | PublicMember, "UIModelData"}});
 	ExpectDefaults(Row, {{"UIModel", "null"}});
 	UScriptStruct* References = Types("UIModelKit").Struct("SkillCollectionReferences");
 	ExpectBlueprintStruct(References);
@@ -438,11 +432,11 @@ TEST_F(UIModelKitTest, SubModelClassTablesStartEmptyAndCopyWhole)
 TEST_F(UIModelKitTest, FieldsAreUnsavedInstanceStateThatStartsEmpty)
 {
 	const std::map<std::string, EPropertyFlags> Exceptions = {
-		{"HUDPlayerObserverEventWrapper._localPlayerController", EditablePrivate},
-		{"HudSkillCheckRootUIModel._observedPlayer", EditablePrivate},
-		{"HudSkillCheckRootUIModel._skillCheckComponent", EditablePrivate},
-		{"HudPlayerSubUIModelKitForKillerDataAsset.Data", EditablePublic},
-		{"HudPlayerSubUIModelKitForKillerDataAsset.KillerStateTag", EditablePrivate},
+		{"HUDPlayerObserverEventWrapper._localPlayerController", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"HudSkillCheckRootUIModel._observedPlayer", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"HudSkillCheckRootUIModel._skillCheckComponent", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"HudPlayerSubUIModelKitForKillerDataAsset.Data", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"HudPlayerSubUIModelKitForKillerDataAsset.KillerStateTag", EditAnywhereBlueprintReadWrite | PrivateMember},
 	};
 	int32 Fields = 0;
 	for (UClass* Class : PackageClasses())
@@ -454,7 +448,8 @@ TEST_F(UIModelKitTest, FieldsAreUnsavedInstanceStateThatStartsEmpty)
 		{
 			const std::string Field = Name + "." + std::string(It->GetName().View());
 			const auto Rule = Exceptions.find(Field);
-			EXPECT_EQ(It->PropertyFlags & DeclaredPropertyFlags, Rule == Exceptions.end() ? RuntimeField : Rule->second) << Field;
+			EXPECT_EQ(It->PropertyFlags & DeclaredPropertyFlags,
+				Rule == Exceptions.end() ? EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember : Rule->second) << Field;
 			EXPECT_EQ(It->GetMetaData("Category"), Class->GetName()) << Field;
 			++Fields;
 		}
@@ -467,7 +462,7 @@ TEST_F(UIModelKitTest, FieldsAreUnsavedInstanceStateThatStartsEmpty)
 	ExpectDefaults(Power, {{"_carryingIconData", R"({"ItemId":"None","Count":0})"}, {"_defaultKillerPower", R"("None")"},
 		{"_powerBundleViewData", R"({"PowerId":"None","AddonIds":[]})"}});
 	ExpectPropertyFlags(ModelClass("HudDeepWoundMeterUIModel"),
-		{{"_playerHealthComponent", RuntimeField | CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance}});
+		{{"_playerHealthComponent", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember}});
 }
 
 // Handlers return at once whatever they are handed, and change nothing.
@@ -478,19 +473,25 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		const char* Class;
 		FExpectedFunction Function;
 	} Cases[] = {
-		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", Handler | FUNC_HasOutParms, {{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", Handler, {{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", Handler, {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
-		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", Handler, {{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
-		{"K044SurvivorSinSubUIModel", {"OnSinChargePercentChanged", Handler, {{"sinChargePercent", "float", InParam}}}},
-		{"HudK16PeekingPromptsUIModel", {"UpdatePeekingState", Handler, {{"potentialLeanState", "ELeanState", ConstParam}}}},
-		{"HudSurrenderNotificationRootUIModel", {"OnSurrenderTypeAvailable", Handler, {{"surrenderType", "ESurrenderType", InParam}}}},
-		{"StaminaBarRootUIModel", {"OnStaminaValueChanged", Handler, {{"chargeableComponent", "UChargeableComponent*", InParam}, {"value", "float", InParam}}}},
-		{"PlayerInfoListUIModel", {"OnObsessionChanged", Handler, {{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
-		{"CharacterRootUIModel", {"OnIsAllChunkingDone", Handler, {{"isDone", "bool", InParam}}}},
-		{"InputMappingRootUIModel", {"OnControlModeChanged", Handler, {{"controlMode", "EControlMode", InParam}}}},
-		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", Handler, {{"playerState", "APlayerState*", ConstParam}}}},
-		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_Const | FUNC_HasOutParms,
+		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", BlueprintCallable | FUNC_Private | FUNC_HasOutParms,
+			{{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
+		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", BlueprintCallable | FUNC_Private,
+			{{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
+		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", BlueprintCallable | FUNC_Private,
+			{{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
+		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", BlueprintCallable | FUNC_Private,
+			{{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
+		{"K044SurvivorSinSubUIModel", {"OnSinChargePercentChanged", BlueprintCallable | FUNC_Private, {{"sinChargePercent", "float", InParam}}}},
+		{"HudK16PeekingPromptsUIModel", {"UpdatePeekingState", BlueprintCallable | FUNC_Private, {{"potentialLeanState", "ELeanState", ConstParam}}}},
+		{"HudSurrenderNotificationRootUIModel", {"OnSurrenderTypeAvailable", BlueprintCallable | FUNC_Private, {{"surrenderType", "ESurrenderType", InParam}}}},
+		{"StaminaBarRootUIModel", {"OnStaminaValueChanged", BlueprintCallable | FUNC_Private,
+			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"value", "float", InParam}}}},
+		{"PlayerInfoListUIModel", {"OnObsessionChanged", BlueprintCallable | FUNC_Private,
+			{{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
+		{"CharacterRootUIModel", {"OnIsAllChunkingDone", BlueprintCallable | FUNC_Private, {{"isDone", "bool", InParam}}}},
+		{"InputMappingRootUIModel", {"OnControlModeChanged", BlueprintCallable | FUNC_Private, {{"controlMode", "EControlMode", InParam}}}},
+		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", BlueprintCallable | FUNC_Private, {{"playerState", "APlayerState*", ConstParam}}}},
+		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Const | FUNC_Private | FUNC_HasOutParms,
 			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
 	};
 	for (const auto& Case : Cases) ExpectFunction(ModelClass(Case.Class), Case.Function);

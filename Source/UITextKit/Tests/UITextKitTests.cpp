@@ -4,9 +4,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EFunctionFlags StaticPure = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure;
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
-
 	const FExpectedParam ReturnText{"ReturnValue", "FText", ReturnParam};
 	const FExpectedParam ReturnString{"ReturnValue", "FString", ReturnParam};
 	const FExpectedParam ReturnTexts{"ReturnValue", "TArray<FText>", ReturnParam};
@@ -34,29 +31,33 @@ TEST_F(UITextKitTest, RegistersTheLibraryAndTheTimeFormat)
 TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 {
 	const std::vector<FExpectedFunction> Expected = {
-		{"AddBoldTextTag", StaticPure, {{"text", "FText", InParam}, ReturnText}},
-		{"DivideWithRemainder", StaticPure | FUNC_HasOutParms,
+		{"AddBoldTextTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"text", "FText", InParam}, ReturnText}},
+		{"DivideWithRemainder", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}},
-		{"GetBeautifiedNumericString", StaticPure, {{"value", "int32", ConstParam}, ReturnString}},
-		{"GetBeautifiedNumericText", StaticPure, {{"value", "int32", ConstParam}, ReturnText}},
-		{"GetDPIScale", StaticPure, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetEmblemQualityText", StaticPure, {{"emblemQuality", "EEmblemQuality", ConstParam}, ReturnText}},
-		{"GetHexNoAlphaFromColor", StaticCallable | FUNC_HasOutParms, {{"color", "FColor", ConstRefParam}, ReturnString}},
-		{"GetItemTypeName", StaticPure, {{"itemType", "EInventoryItemType", InParam}, ReturnText}},
-		{"GetNextUpdateRate", StaticCallable | FUNC_HasOutParms, {{"endTime", "FDateTime", ConstRefParam}, {"ReturnValue", "float", ReturnParam}}},
-		{"GetRemainingTimeText", StaticPure | FUNC_HasOutParms,
+		{"GetBeautifiedNumericString", BlueprintPure | FUNC_Static | FUNC_Public, {{"value", "int32", ConstParam}, ReturnString}},
+		{"GetBeautifiedNumericText", BlueprintPure | FUNC_Static | FUNC_Public, {{"value", "int32", ConstParam}, ReturnText}},
+		{"GetDPIScale", BlueprintPure | FUNC_Static | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetEmblemQualityText", BlueprintPure | FUNC_Static | FUNC_Public, {{"emblemQuality", "EEmblemQuality", ConstParam}, ReturnText}},
+		{"GetHexNoAlphaFromColor", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms, {{"color", "FColor", ConstRefParam}, ReturnString}},
+		{"GetItemTypeName", BlueprintPure | FUNC_Static | FUNC_Public, {{"itemType", "EInventoryItemType", InParam}, ReturnText}},
+		{"GetNextUpdateRate", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+			{{"endTime", "FDateTime", ConstRefParam}, {"ReturnValue", "float", ReturnParam}}},
+		{"GetRemainingTimeText", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 			{{"endDateTime", "FDateTime", ConstRefParam}, {"timeFormat", "ERemainingTimeFormat", InParam}, {"numberOfDigits", "int32", ConstParam}, ReturnText}},
-		{"GetTextArrayBasedOnSourceTags", StaticPure, {{"tags", "EItemSourceTag", ConstParam}, ReturnTexts}},
-		{"GetTextArrayBasedOnSpecialProperties", StaticPure, {{"propertyFlags", "ECustomizationSpecialProperty", ConstParam}, ReturnTexts}},
-		{"GetTextBasedOnRarity", StaticPure, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
-		{"GetTextBasedOnSourceTag", StaticPure, {{"tag", "EItemSourceTag", ConstParam}, ReturnText}},
-		{"GetTextBasedOnSpecialProperty", StaticPure, {{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
-		{"HasOuter", StaticPure, {{"object", "UObject*", ConstParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
-		{"SetConditionalWidgetVisibility", StaticCallable,
+		{"GetTextArrayBasedOnSourceTags", BlueprintPure | FUNC_Static | FUNC_Public, {{"tags", "EItemSourceTag", ConstParam}, ReturnTexts}},
+		{"GetTextArrayBasedOnSpecialProperties", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"propertyFlags", "ECustomizationSpecialProperty", ConstParam}, ReturnTexts}},
+		{"GetTextBasedOnRarity", BlueprintPure | FUNC_Static | FUNC_Public, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
+		{"GetTextBasedOnSourceTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"tag", "EItemSourceTag", ConstParam}, ReturnText}},
+		{"GetTextBasedOnSpecialProperty", BlueprintPure | FUNC_Static | FUNC_Public, {{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
+		{"HasOuter", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"object", "UObject*", ConstParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
+		{"SetConditionalWidgetVisibility", BlueprintCallable | FUNC_Static | FUNC_Public,
 			{{"widget", "UWidget*", InParam}, {"condition", "bool", ConstParam}, {"trueVisibility", "ESlateVisibility", ConstParam},
 				{"falseVisibility", "ESlateVisibility", ConstParam}}},
-		{"Truncate", StaticPure, {{"str", "FString", InParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
-		{"WrapTextWithStyleTag", StaticPure, {{"text", "FText", InParam}, {"style", "FText", InParam}, ReturnText}},
+		{"Truncate", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"str", "FString", InParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
+		{"WrapTextWithStyleTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"text", "FText", InParam}, {"style", "FText", InParam}, ReturnText}},
 	};
 	ExpectFunctions(TextKit(), Expected);
 	EXPECT_EQ(FindProperty<FProperty>(TextKit()->FindFunctionByName("HasOuter"), "object")->GetMetaData("NativeConst"), "")
@@ -168,10 +169,10 @@ TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
 TEST_F(UITextKitTest, ExportsTheWholeClassAndTheEnumerationAccessors)
 {
 	ExpectExports("UITextKit", {
-		{"_ZN10UUITextKitC1Ev", "UUITextKit::UUITextKit()"},
-		{"_ZN10UUITextKit21GetPrivateStaticClassEv", "UUITextKit::GetPrivateStaticClass()"},
-		{"_ZN10UUITextKit14AddBoldTextTagERK5FText", "UUITextKit::AddBoldTextTag(FText const&)"},
-		{"_Z48Z_Construct_UEnum_UITextKit_ERemainingTimeFormatv", "Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()"},
-		{"_Z10StaticEnumI20ERemainingTimeFormatEP5UEnumv", "UEnum* StaticEnum<ERemainingTimeFormat>()"},
+		"UUITextKit::UUITextKit()",
+		"UUITextKit::GetPrivateStaticClass()",
+		"UUITextKit::AddBoldTextTag(FText const&)",
+		"Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()",
+		"UEnum* StaticEnum<ERemainingTimeFormat>()",
 	});
 }

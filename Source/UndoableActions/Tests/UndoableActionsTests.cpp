@@ -4,12 +4,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditAndBlueprint = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate;
-}
-
 class UndoableActionsTest : public TModuleTest<"UndoableActions">
 {
 protected:
@@ -45,27 +39,27 @@ TEST_F(UndoableActionsTest, RegistersTwoClassesAndFiveStructures)
 TEST_F(UndoableActionsTest, MembersCarryTheirTypesFlagsAndCategories)
 {
 	ExpectOwnProperties(Types().Struct("ActionPredictionKey"), {
-		{"_keyValue", "int32", EditAndBlueprint | CPF_NativeAccessSpecifierPrivate, "ActionPredictionKey", true},
+		{"_keyValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "ActionPredictionKey", true},
 	});
 	ExpectOwnProperties(Types().Struct("ExecuteInstantActionParams"), {
-		{"PredictionKey", "FActionPredictionKey", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "ExecuteInstantActionParams"},
-		{"PredictionDelay", "float", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "ExecuteInstantActionParams"},
+		{"PredictionKey", "FActionPredictionKey", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
+		{"PredictionDelay", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
 	});
 	ExpectOwnProperties(Types().Struct("InstantActionList"), {
-		{"Actions", "TArray<UBaseReversibleInstantActionHandler*>", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "InstantActionList"},
+		{"Actions", "TArray<UBaseReversibleInstantActionHandler*>", EditAnywhereBlueprintReadWrite | PublicMember, "InstantActionList"},
 	});
 	ExpectOwnProperties(Types().Struct("PendingInstantAction"), {
-		{"Handler", "UBaseReversibleInstantActionHandler*", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "PendingInstantAction"},
-		{"TimerHandle", "FTimerHandle", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PendingInstantAction"},
+		{"Handler", "UBaseReversibleInstantActionHandler*", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantAction"},
+		{"TimerHandle", "FTimerHandle", EditAnywhere | PublicMember, "PendingInstantAction"},
 	});
 	ExpectOwnProperties(Types().Struct("PendingInstantActionList"), {
-		{"Actions", "TArray<FPendingInstantAction>", EditAndBlueprint | CPF_NativeAccessSpecifierPublic, "PendingInstantActionList"},
+		{"Actions", "TArray<FPendingInstantAction>", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantActionList"},
 	});
 	ExpectOwnProperties(Types().Class("UndoableActionsComponent"), {
 		{"_pendingInstantActionHandlers", "TMap<FActionPredictionKey, FPendingInstantActionList>",
-			InstanceOnly | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate, "UndoableActionsComponent", true},
+			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
 		{"_predictedInstantActionHandlers", "TMap<FActionPredictionKey, FInstantActionList>",
-			InstanceOnly | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate, "UndoableActionsComponent", true},
+			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
 	});
 	EXPECT_EQ(FindProperty<FStructProperty>(Types().Struct("PendingInstantAction"), "TimerHandle")->Struct->GetPathName(), "/Script/Engine.TimerHandle");
 }
@@ -142,16 +136,16 @@ TEST_F(UndoableActionsTest, OnlyDerivedHandlersCanBeMade)
 TEST_F(UndoableActionsTest, ExportsBothClassesAndEachStructureConstruction)
 {
 	ExpectExports("UndoableActions", {
-		{"_ZN25UUndoableActionsComponentC1Ev", "UUndoableActionsComponent::UUndoableActionsComponent()"},
-		{"_ZN25UUndoableActionsComponent21GetPrivateStaticClassEv", "UUndoableActionsComponent::GetPrivateStaticClass()"},
-		{"_ZN35UBaseReversibleInstantActionHandlerC1Ev", "UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()"},
-		{"_ZN20FActionPredictionKeyC1Ev", "FActionPredictionKey::FActionPredictionKey()"},
-		{"_ZN20FActionPredictionKey12StaticStructEv", "FActionPredictionKey::StaticStruct()"},
-		{"_ZN27FExecuteInstantActionParamsC1Ev", "FExecuteInstantActionParams::FExecuteInstantActionParams()"},
-		{"_ZN27FExecuteInstantActionParams12StaticStructEv", "FExecuteInstantActionParams::StaticStruct()"},
-		{"_ZN18FInstantActionListC1Ev", "FInstantActionList::FInstantActionList()"},
-		{"_ZN21FPendingInstantActionC1Ev", "FPendingInstantAction::FPendingInstantAction()"},
-		{"_ZN25FPendingInstantActionListC1Ev", "FPendingInstantActionList::FPendingInstantActionList()"},
-		{"_ZN25FPendingInstantActionList12StaticStructEv", "FPendingInstantActionList::StaticStruct()"},
+		"UUndoableActionsComponent::UUndoableActionsComponent()",
+		"UUndoableActionsComponent::GetPrivateStaticClass()",
+		"UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()",
+		"FActionPredictionKey::FActionPredictionKey()",
+		"FActionPredictionKey::StaticStruct()",
+		"FExecuteInstantActionParams::FExecuteInstantActionParams()",
+		"FExecuteInstantActionParams::StaticStruct()",
+		"FInstantActionList::FInstantActionList()",
+		"FPendingInstantAction::FPendingInstantAction()",
+		"FPendingInstantActionList::FPendingInstantActionList()",
+		"FPendingInstantActionList::StaticStruct()",
 	});
 }

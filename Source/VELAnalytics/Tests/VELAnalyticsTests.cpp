@@ -14,37 +14,34 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags RecordField = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditOnlyField = CPF_Edit | CPF_NativeAccessSpecifierPublic;
-
 	// The fields that differ from the convention: unsigned numbers, the identifier and
 	// the inbox enumerations are hidden from Blueprints; two performance fields are run-time only.
 	const std::map<std::string, EPropertyFlags> FieldExceptions = {
-		{"ProceduralGenerationAnalytics.PalletGenerationId", EditOnlyField},
-		{"Gameplay_KillerAnalytics.PalletGenerationId", EditOnlyField},
-		{"Gameplay_KillerAnalytics.AmountTilesVisited", EditOnlyField},
-		{"Gameplay_SurvivorAnalytics.PalletGenerationId", EditOnlyField},
-		{"Gameplay_SurvivorAnalytics.AmountTilesVisited", EditOnlyField},
-		{"RTMAnalytics.RTMSize", EditOnlyField},
-		{"HalcyonRequestAnalytics.AttemptCount", EditOnlyField},
-		{"EndpointLatencyData.Latency", EditOnlyField},
-		{"ConcurrentGameInstanceMessage.InstanceId", EditOnlyField},
-		{"PartyJoinFailureAnalytics.NumHalcyonConfirmedFriendsInParty", EditOnlyField},
-		{"PartyJoinFailureAnalytics.NumPlatformAcceptedFriendsInParty", EditOnlyField},
-		{"GameInitAnalytics.FailureCount", EditOnlyField},
-		{"PakValidationAnalytics.ReceivedHash", EditOnlyField},
-		{"GameConsoleLogAnalytics.FrameCounter", EditOnlyField},
-		{"GameConsoleLogAnalytics.Repeated", EditOnlyField},
-		{"SaveGameErrorAnalytics.HalcyonErrorCode", EditOnlyField},
-		{"InboxAnalytics.Action", EditOnlyField},
-		{"InboxAnalytics.LinkType", EditOnlyField},
-		{"InboxErrorAnalytics.Type", EditOnlyField},
-		{"InboxErrorAnalytics.Error", EditOnlyField},
-		{"InboxLoadedAnalytics.Type", EditOnlyField},
-		{"PerformanceAnalytics.FleetType", RecordField | CPF_Transient | CPF_DisableEditOnTemplate},
-		{"PerformanceAnalytics.InstanceType", RecordField | CPF_Transient | CPF_DisableEditOnTemplate},
+		{"ProceduralGenerationAnalytics.PalletGenerationId", EditAnywhere | PublicMember},
+		{"Gameplay_KillerAnalytics.PalletGenerationId", EditAnywhere | PublicMember},
+		{"Gameplay_KillerAnalytics.AmountTilesVisited", EditAnywhere | PublicMember},
+		{"Gameplay_SurvivorAnalytics.PalletGenerationId", EditAnywhere | PublicMember},
+		{"Gameplay_SurvivorAnalytics.AmountTilesVisited", EditAnywhere | PublicMember},
+		{"RTMAnalytics.RTMSize", EditAnywhere | PublicMember},
+		{"HalcyonRequestAnalytics.AttemptCount", EditAnywhere | PublicMember},
+		{"EndpointLatencyData.Latency", EditAnywhere | PublicMember},
+		{"ConcurrentGameInstanceMessage.InstanceId", EditAnywhere | PublicMember},
+		{"PartyJoinFailureAnalytics.NumHalcyonConfirmedFriendsInParty", EditAnywhere | PublicMember},
+		{"PartyJoinFailureAnalytics.NumPlatformAcceptedFriendsInParty", EditAnywhere | PublicMember},
+		{"GameInitAnalytics.FailureCount", EditAnywhere | PublicMember},
+		{"PakValidationAnalytics.ReceivedHash", EditAnywhere | PublicMember},
+		{"GameConsoleLogAnalytics.FrameCounter", EditAnywhere | PublicMember},
+		{"GameConsoleLogAnalytics.Repeated", EditAnywhere | PublicMember},
+		{"SaveGameErrorAnalytics.HalcyonErrorCode", EditAnywhere | PublicMember},
+		{"InboxAnalytics.Action", EditAnywhere | PublicMember},
+		{"InboxAnalytics.LinkType", EditAnywhere | PublicMember},
+		{"InboxErrorAnalytics.Type", EditAnywhere | PublicMember},
+		{"InboxErrorAnalytics.Error", EditAnywhere | PublicMember},
+		{"InboxLoadedAnalytics.Type", EditAnywhere | PublicMember},
+		{"PerformanceAnalytics.FleetType", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+		{"PerformanceAnalytics.InstanceType", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
 		{"PostGame_SurvivorAnalyticsController._survivorsCanceledGeneratorRepairBeforeRegressionStopped",
-		 CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate},
+		 EditAnywhereBlueprintReadWrite | PrivateMember},
 	};
 
 	// Structures that own no memory, so the engine skips their destruction.
@@ -163,7 +160,7 @@ TEST_F(VELAnalyticsTest, EveryStructureFollowsTheRecordConventions)
 		{
 			const std::string Field = Name + "." + std::string(It->GetName().View());
 			const auto Exception = FieldExceptions.find(Field);
-			const EPropertyFlags Expected = Exception == FieldExceptions.end() ? RecordField : Exception->second;
+			const EPropertyFlags Expected = Exception == FieldExceptions.end() ? EditAnywhereBlueprintReadWrite | PublicMember : Exception->second;
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(It->PropertyFlags & (DeclaredPropertyFlags | CPF_Net))), JoinedNames(UE::PropertyFlagNames(Expected)))
 				<< Field;
 			EXPECT_EQ(It->ArrayDim, 1) << Field;
@@ -204,16 +201,16 @@ TEST_F(VELAnalyticsTest, RecordsStandOnTheOutsideBaseAndCopyItsMember)
 	const UScriptStruct* Outside = Types("KILNAnalytics").Struct("BaseSingleStructIndexAnalytics");
 	EXPECT_EQ(Types().Struct("UniquelyIdentifiedAnalytic")->GetSuperStruct(), Outside);
 	ExpectOwnProperties(Types().Struct("UniquelyIdentifiedAnalytic"), {
-		{"Version", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"Branch", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"Changelist", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"Configuration", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"FacetId", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"ClientId", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"Platform", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"BackendEnv", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"DataContentVersion", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
-		{"RunContext", "FString", RecordField, "UniquelyIdentifiedAnalytic"},
+		{"Version", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"Branch", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"Changelist", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"Configuration", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"FacetId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"ClientId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"Platform", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"BackendEnv", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"DataContentVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		{"RunContext", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
 	});
 
 	// Two records in one array, copied through the engine's operation: every
@@ -456,31 +453,38 @@ TEST_F(VELAnalyticsTest, ComponentsAreTheActorComponentsNativeInterfacesToo)
 
 TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 {
-	constexpr EFunctionFlags Hook = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
 	const struct
 	{
 		const char* Class;
 		FExpectedFunction Function;
 	} Hooks[] = {
-		{"AnalyticsFunctionLibrary", {"IncrementHookSpawned", Hook, {}}},
-		{"PerkAnalyticsLibrary", {"SendDavevazivConsumeItemAnalytics", Hook, {{"previousOwner", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendDavevazivHitSurvivorNearDroppedItemAnalytics", Hook, {{"hitSurvivor", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendKnockoutSurvivorFoundAnalytics", Hook, {{"findingSurvivor", "AVELPlayer*", InParam}, {"foundSurvivor", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVidavazavAuraRevealedAnalytics", Hook, {{"revealedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableHitNearGeneratorAnalytics", Hook, {{"hitPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableInterruptAnalytics", Hook, {{"interruptedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PigAnalytics", {"IncrementRBTKilledCount", Hook, {{"playerKilled", "ASurvivor*", InParam}, {"killedByExecutionZone", "bool", InParam}}}},
-		{"PigAnalytics", {"IncrementRBTTimerActived", Hook, {{"attachedPlayer", "ASurvivor*", InParam}}}},
-		{"PigAnalytics", {"OnRBTAttached_Analytics", Hook, {{"attacher", "AKiller*", InParam}, {"attachee", "ASurvivor*", InParam}}}},
-		{"PigAnalytics", {"RecordRBTSearch", Hook, {{"searchingPlayer", "ASurvivor*", InParam}, {"success", "bool", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletDestroy", Hook, {{"killer", "AKiller*", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletDrop", Hook, {{"survivor", "ASurvivor*", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletSpawned", Hook, {{"actor", "AActor*", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletStun", Hook, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"IncrementHealCount", Hook, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"RecordHatchEscape", Hook, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"RecordHealSuccess", Hook, {{"survivor", "ASurvivor*", InParam}}}},
-		{"PlayerMovementAnalyticsComponent", {"OnControllerPossessionChanged", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable,
+		{"AnalyticsFunctionLibrary", {"IncrementHookSpawned", BlueprintCallable | FUNC_Static | FUNC_Public, {}}},
+		{"PerkAnalyticsLibrary", {"SendDavevazivConsumeItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public, {{"previousOwner", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary", {"SendDavevazivHitSurvivorNearDroppedItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"hitSurvivor", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary", {"SendKnockoutSurvivorFoundAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"findingSurvivor", "AVELPlayer*", InParam}, {"foundSurvivor", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary", {"SendVidavazavAuraRevealedAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"revealedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableHitNearGeneratorAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"hitPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableInterruptAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"interruptedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PigAnalytics", {"IncrementRBTKilledCount", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"playerKilled", "ASurvivor*", InParam}, {"killedByExecutionZone", "bool", InParam}}}},
+		{"PigAnalytics", {"IncrementRBTTimerActived", BlueprintCallable | FUNC_Static | FUNC_Public, {{"attachedPlayer", "ASurvivor*", InParam}}}},
+		{"PigAnalytics", {"OnRBTAttached_Analytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"attacher", "AKiller*", InParam}, {"attachee", "ASurvivor*", InParam}}}},
+		{"PigAnalytics", {"RecordRBTSearch", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"searchingPlayer", "ASurvivor*", InParam}, {"success", "bool", InParam}}}},
+		{"PulldownAnalytics", {"IncrementPalletDestroy", BlueprintCallable | FUNC_Static | FUNC_Public, {{"killer", "AKiller*", InParam}}}},
+		{"PulldownAnalytics", {"IncrementPalletDrop", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"PulldownAnalytics", {"IncrementPalletSpawned", BlueprintCallable | FUNC_Static | FUNC_Public, {{"actor", "AActor*", InParam}}}},
+		{"PulldownAnalytics", {"IncrementPalletStun", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics", {"IncrementHealCount", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics", {"RecordHatchEscape", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics", {"RecordHealSuccess", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"PlayerMovementAnalyticsComponent", {"OnControllerPossessionChanged", BlueprintCallable | FUNC_Private,
 			{{"oldPawn", "APawn*", InParam}, {"newPawn", "APawn*", InParam}}}},
 	};
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
@@ -512,26 +516,14 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 
 TEST_F(VELAnalyticsTest, ExportsTheRegistrationOfEveryTypeAndTheSurvivorComponentWhole)
 {
-	// Symbols of functions without parameters, spelled out from their names.
-	auto Function = [](const std::string& Name) { return "_Z" + std::to_string(Name.size()) + Name + "v"; };
-	auto Member = [](const std::string& Class, const std::string& Name) {
-		return "_ZN" + std::to_string(Class.size()) + Class + (Name == Class ? "C1" : std::to_string(Name.size()) + Name) + "Ev";
-	};
-	const std::vector<std::pair<std::string, std::string>> Symbols = {
-		{Member("FMatchInfoAnalytics", "FMatchInfoAnalytics"), "FMatchInfoAnalytics::FMatchInfoAnalytics()"},
-		{Member("FMatchInfoAnalytics", "StaticStruct"), "FMatchInfoAnalytics::StaticStruct()"},
-		{Function("Z_Construct_UScriptStruct_FMatchInfoAnalytics"), "Z_Construct_UScriptStruct_FMatchInfoAnalytics()"},
-		{Member("FUniquelyIdentifiedAnalytic", "FUniquelyIdentifiedAnalytic"), "FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()"},
-		{Member("UAnalyticsManager", "UAnalyticsManager"), "UAnalyticsManager::UAnalyticsManager()"},
-		{Function("Z_Construct_UClass_UAnalyticsManager"), "Z_Construct_UClass_UAnalyticsManager()"},
-		{Function("Z_Construct_UClass_UAnalyticsManager_NoRegister"), "Z_Construct_UClass_UAnalyticsManager_NoRegister()"},
-		{Function("Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode"), "Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()"},
-		{Member("USurvivorAnalyticsComponent", "USurvivorAnalyticsComponent"), "USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()"},
-		{Member("USurvivorAnalyticsComponent", "StaticClass"), "USurvivorAnalyticsComponent::StaticClass()"},
-		{"_ZTV27USurvivorAnalyticsComponent", "vtable for USurvivorAnalyticsComponent"},
-	};
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Symbols) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("VELAnalytics", Exports);
-	ExpectNotExported("VELAnalytics", {"_ZN25UEmblemAnalyticsComponent11StaticClassEv"});
+	ExpectExports("VELAnalytics", StructRegistrationExports("FMatchInfoAnalytics"));
+	ExpectExports("VELAnalytics", ClassRegistrationExports("UAnalyticsManager"));
+	ExpectExports("VELAnalytics", {
+		"FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()",
+		"Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()",
+		"USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()",
+		"USurvivorAnalyticsComponent::StaticClass()",
+		"vtable for USurvivorAnalyticsComponent",
+	});
+	ExpectNotExported("VELAnalytics", {"UEmblemAnalyticsComponent::StaticClass()"});
 }

@@ -6,14 +6,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditAndBlueprint = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags Private = CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstancedMember = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPublic;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-}
-
 class VELAnimationBudgetAllocatorTest : public TModuleTest<"VELAnimationBudgetAllocator">
 {
 protected:
@@ -59,7 +51,8 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 		EXPECT_EQ(Strategy->GetMetaData("BlueprintType"), "true");
 		EXPECT_EQ(Strategy->ClassConfigName, FName("Engine"));
 	}
-	for (const char* Name : {"AnimBudgeterSignificanceStrategy", "SimpleAnimBudgeterSignificanceStrategy", "VELAnimationBudgetAllocator", "SkeletalMeshActorBudgeted"})
+	for (const char* Name : {"AnimBudgeterSignificanceStrategy", "SimpleAnimBudgeterSignificanceStrategy", "VELAnimationBudgetAllocator",
+		"SkeletalMeshActorBudgeted"})
 	{
 		EXPECT_EQ(ClassNamed(Name)->Children, nullptr) << Name << " declares no function";
 	}
@@ -77,29 +70,30 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 {
 	ExpectOwnProperties(Budgeted(), {
-		{"_autoRegisterToAnimBudgeter", "bool", EditAndBlueprint | Private, "VELSkeletalMeshComponentBudgeted", true},
-		{"_autoComputeSignificance", "bool", EditAndBlueprint | Private, "VELSkeletalMeshComponentBudgeted", true},
-		{"_significanceStrategy", "USignificanceStrategy*", EditAndBlueprint | Private, "VELSkeletalMeshComponentBudgeted", true},
-		{"_animBudgeterSignificanceStrategy", "UAnimBudgeterSignificanceStrategy*", EditAndBlueprint | Private, "VELSkeletalMeshComponentBudgeted", true},
+		{"_autoRegisterToAnimBudgeter", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
+		{"_autoComputeSignificance", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
+		{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
+		{"_animBudgeterSignificanceStrategy", "UAnimBudgeterSignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"VELSkeletalMeshComponentBudgeted", true},
 	});
 	ExpectOwnProperties(ClassNamed("SimpleAnimBudgeterSignificanceStrategy"), {
-		{"_tickEvenIfNotRendered", "bool", EditAndBlueprint | Private, "SimpleAnimBudgeterSignificanceStrategy", true},
+		{"_tickEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "SimpleAnimBudgeterSignificanceStrategy", true},
 	});
 	ExpectOwnProperties(Types().Struct("RootPrerequisiteRegisteredHandle"), {
-		{"RootPrerequisite", "USkeletalMeshComponentBudgeted*", InstancedMember, "RootPrerequisiteRegisteredHandle"},
+		{"RootPrerequisite", "USkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "RootPrerequisiteRegisteredHandle"},
 	});
 	ExpectOwnProperties(Types().Struct("SkeletalMeshComponentData"), {
-		{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", InstancedMember, "SkeletalMeshComponentData"},
+		{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "SkeletalMeshComponentData"},
 	});
 
-	// Declared Instanced: each is edited inline and owns its instance.
-	constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_PersistentInstance | CPF_ExportObject;
 	ExpectPropertyFlags(Budgeted(), {
-		{"_significanceStrategy", EditAndBlueprint | Private | Instanced},
-		{"_animBudgeterSignificanceStrategy", EditAndBlueprint | Private | Instanced},
+		{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+		{"_animBudgeterSignificanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
 	});
-	ExpectPropertyFlags(Types().Struct("RootPrerequisiteRegisteredHandle"), {{"RootPrerequisite", InstancedMember | Instanced}});
-	ExpectPropertyFlags(Types().Struct("SkeletalMeshComponentData"), {{"SkeletalMeshComponent", InstancedMember | Instanced}});
+	ExpectPropertyFlags(Types().Struct("RootPrerequisiteRegisteredHandle"),
+		{{"RootPrerequisite", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PublicMember}});
+	ExpectPropertyFlags(Types().Struct("SkeletalMeshComponentData"),
+		{{"SkeletalMeshComponent", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PublicMember}});
 	const FProperty* Instances[] = {
 		FindProperty(Budgeted(), "_significanceStrategy"),
 		FindProperty(Budgeted(), "_animBudgeterSignificanceStrategy"),
@@ -171,8 +165,8 @@ TEST_F(VELAnimationBudgetAllocatorTest, BothInterfacesLeadBackToTheComponent)
 
 TEST_F(VELAnimationBudgetAllocatorTest, FunctionsChangeNothingWhateverTheyAreGiven)
 {
-	ExpectFunction(Budgeted(), {"ForceTickPoseAndRefreshBones", Callable, {{"deltaTime", "float", InParam}}});
-	ExpectFunction(Budgeted(), {"SetAnimationDependency", Callable, {{"meshDependency", "USkeletalMeshComponent*", InParam}}});
+	ExpectFunction(Budgeted(), {"ForceTickPoseAndRefreshBones", BlueprintCallable | FUNC_Public, {{"deltaTime", "float", InParam}}});
+	ExpectFunction(Budgeted(), {"SetAnimationDependency", BlueprintCallable | FUNC_Public, {{"meshDependency", "USkeletalMeshComponent*", InParam}}});
 	EXPECT_EQ(FunctionNames(Budgeted()), (TArray<FString>{"ForceTickPoseAndRefreshBones", "SetAnimationDependency"}));
 	FProperty* Mesh = Budgeted()->FindFunctionByName("SetAnimationDependency")->ChildProperties;
 	EXPECT_TRUE(Mesh->HasAllPropertyFlags(CPF_InstancedReference)) << "from the component class";
@@ -222,18 +216,18 @@ TEST_F(VELAnimationBudgetAllocatorTest, EveryWorldMakesItsOwnAllocator)
 TEST_F(VELAnimationBudgetAllocatorTest, ExportsWhatOtherModulesBuildOn)
 {
 	ExpectExports("VELAnimationBudgetAllocator", {
-		{"_ZN33UVELSkeletalMeshComponentBudgetedC1Ev", "UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()"},
-		{"_ZN33UVELSkeletalMeshComponentBudgeted21GetPrivateStaticClassEv", "UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()"},
-		{"_Z52Z_Construct_UClass_UVELSkeletalMeshComponentBudgetedv", "Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()"},
-		{"_Z63Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegisterv", "Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()"},
-		{"_ZN28UVELAnimationBudgetAllocatorC1Ev", "UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()"},
-		{"_ZN26ASkeletalMeshActorBudgetedC1Ev", "ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()"},
-		{"_ZN33UAnimBudgeterSignificanceStrategyC1Ev", "UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()"},
-		{"_ZN39USimpleAnimBudgeterSignificanceStrategyC1Ev", "USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()"},
-		{"_Z58Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategyv", "Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()"},
-		{"_ZN26FSkeletalMeshComponentDataC1Ev", "FSkeletalMeshComponentData::FSkeletalMeshComponentData()"},
-		{"_ZN26FSkeletalMeshComponentData12StaticStructEv", "FSkeletalMeshComponentData::StaticStruct()"},
-		{"_ZN33FRootPrerequisiteRegisteredHandleC1Ev", "FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()"},
-		{"_ZN36FVELAnimBudgetAllocatorComponentDataC1Ev", "FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()"},
+		"UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()",
+		"UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()",
+		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()",
+		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()",
+		"UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()",
+		"ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()",
+		"UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()",
+		"USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()",
+		"Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()",
+		"FSkeletalMeshComponentData::FSkeletalMeshComponentData()",
+		"FSkeletalMeshComponentData::StaticStruct()",
+		"FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()",
+		"FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()",
 	});
 }

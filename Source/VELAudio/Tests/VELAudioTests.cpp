@@ -17,12 +17,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags StaticCallable = Callable | FUNC_Static;
-	constexpr EFunctionFlags StaticCosmetic = StaticCallable | FUNC_BlueprintCosmetic;
-
 	int32 CountInside(const UObject* Outer, const UClass* Class)
 	{
 		int32 Count = 0;
@@ -45,18 +39,17 @@ TEST_F(VELAudioTest, PackageHoldsEveryTypeOfTheModule)
 TEST_F(VELAudioTest, ExportsWhatItsFormsGiveAndWhatVoiceLinesImport)
 {
 	ExpectExports("VELAudio", {
-		{"_ZN22UVELAudioSSOTSubsystemC1Ev", "UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()"},
-		{"_ZN30UPluginContentLocationManifestC1Ev", "UPluginContentLocationManifest::UPluginContentLocationManifest()"},
-		{"_ZN28UPluginContentWaapiReconcileC1Ev", "UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()"},
-		{"_ZN29UWwisePluginContentCommandletC1ERK18FObjectInitializer",
-			"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)"},
-		{"_ZN9USoundKit21GetPrivateStaticClassEv", "USoundKit::GetPrivateStaticClass()"},
-		{"_Z46Z_Construct_UEnum_VELAudio_EVELAudioStateGroupv", "Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()"},
-		{"_Z34Z_Construct_UScriptStruct_FVELVOIdv", "Z_Construct_UScriptStruct_FVELVOId()"},
-		{"_ZN8FVELVOIdC1Ev", "FVELVOId::FVELVOId()"},
+		"UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()",
+		"UPluginContentLocationManifest::UPluginContentLocationManifest()",
+		"UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()",
+		"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)",
+		"USoundKit::GetPrivateStaticClass()",
+		"Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()",
+		"Z_Construct_UScriptStruct_FVELVOId()",
+		"FVELVOId::FVELVOId()",
 	});
-	ExpectNotExported("VELAudio", {"_ZN22UVELAudioSSOTSubsystem21GetPrivateStaticClassEv",
-									  "_ZN29UWwisePluginContentCommandlet21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELAudio", {"UVELAudioSSOTSubsystem::GetPrivateStaticClass()",
+									  "UWwisePluginContentCommandlet::GetPrivateStaticClass()"});
 }
 
 // Not a configuration class: its values are its constructor's and nothing is read from a file.
@@ -76,14 +69,14 @@ TEST_F(VELAudioTest, SettingsHoldTheirConstructorDefaults)
 		{"VELAudioSSOTSubsystemPath", R"({"AssetPath":""})"},
 	});
 	ExpectPropertyFlags(Settings, {
-		{"DefaultLanguage", EditPublic},
-		{"Languages", EditPublic},
-		{"StateGroups", EditPublic},
-		{"AssetDirectories", EditPublic},
-		{"VOAssetNamePrefix", EditPublic},
-		{"VOLocKeyPrefix", EditPublic},
-		{"VOLocNamespace", EditPublic},
-		{"VELAudioSSOTSubsystemPath", CPF_Edit | CPF_NativeAccessSpecifierPublic},
+		{"DefaultLanguage", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"Languages", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"StateGroups", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"AssetDirectories", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"VOAssetNamePrefix", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"VOLocKeyPrefix", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"VOLocNamespace", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"VELAudioSSOTSubsystemPath", EditAnywhere | PublicMember},
 	});
 	EXPECT_EQ(ValueOf<uint8>(Settings->GetDefaultObject(), "DefaultLanguage"), 1);
 	for (const char* Name : {"VELAudioLanguageSetting", "VELAudioStateGroupSettings"})
@@ -133,14 +126,14 @@ TEST_F(VELAudioTest, TheAudioSubsystemOwnsItsMapperLoaderAndConnector)
 		}
 	}
 	ExpectPropertyFlags(Subsystem, {
-		{"_audioEventMapper", InstanceOnly | CPF_NativeAccessSpecifierPrivate},
-		{"_soundBankLoader", InstanceOnly | CPF_NativeAccessSpecifierPrivate},
-		{"_wwiseConnector", InstanceOnly | CPF_NativeAccessSpecifierPrivate},
+		{"_audioEventMapper", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+		{"_soundBankLoader", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+		{"_wwiseConnector", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
 	});
 	ExpectDefaults(Types().Struct("BankTrackingData"), {{"Bank", "null"}, {"OnLoadedCallbacks", "[]"}});
 	ExpectDefaults(Types().Struct("AudioEventReference"), {{"SoftPtr", "null"}, {"Event", "null"}});
 	ExpectPropertyFlags(Types().Struct("AudioEventReference"),
-		{{"SoftPtr", InstanceOnly | CPF_NativeAccessSpecifierPublic}, {"Event", InstanceOnly | CPF_NativeAccessSpecifierPublic}});
+		{{"SoftPtr", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}, {"Event", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
 	Engine->PreExit();
 }
 
@@ -173,17 +166,17 @@ TEST_F(VELAudioTest, TheAbstractSsotSubsystemIsMadeOnlyThroughSubclasses)
 		Instance->Shutdown();
 	}
 	ExpectPropertyFlags(Subsystem, {
-		{"SSOTPersistentDataTables", EditPublic},
-		{"SSOTLoadedPersistentDataTables", InstanceOnly | CPF_NativeAccessSpecifierPublic},
-		{"SSOTDataTable", EditPublic},
+		{"SSOTPersistentDataTables", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"SSOTLoadedPersistentDataTables", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+		{"SSOTDataTable", EditAnywhereBlueprintReadWrite | PublicMember},
 	});
-	ExpectFunction(Subsystem, {"PostEventSoftPtrOnComponent", Callable,
+	ExpectFunction(Subsystem, {"PostEventSoftPtrOnComponent", BlueprintCallable | FUNC_Public,
 								  {{"inComponent", "UAkComponent*", InParam}, {"inEventString", "FString", InParam}}});
 
 	ExpectBlueprintStruct(Types().Struct("VELAudioSSOTRow"), FindObject<UScriptStruct>(nullptr, "/Script/Engine.TableRowBase"));
 	ExpectDefaults(Types().Struct("VELAudioSSOTRow"), {{"AudioEvent", "null"}, {"HasRoot", "false"}});
 	ExpectPropertyFlags(Types().Struct("VELAudioGroupSSOTRow"),
-		{{"AudioEvent", EditPublic}, {"LoadedAudioEvent", InstanceOnly | CPF_NativeAccessSpecifierPublic}});
+		{{"AudioEvent", EditAnywhereBlueprintReadWrite | PublicMember}, {"LoadedAudioEvent", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
 	UScriptStruct* Id = Types().Struct("VELVOId");
 	ExpectDefaults(Id, {{"Id", R"("None")"}});
 	FStructValue First2(Id);
@@ -222,23 +215,23 @@ TEST_F(VELAudioTest, InteractionAudioTypesKeepTheirBasesFlags)
 	UClass* Component = Types().Class("InteractionAudioComponent");
 	ExpectDefaults(Component, {{"_audioComponent", "null"}, {"_audioRadius", R"({"BaseValue":0.0})"}});
 	ExpectPropertyFlags(Component, {
-		{"_audioComponent", CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance | CPF_Protected
-									| CPF_NativeAccessSpecifierProtected},
-		{"_audioRadius", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate},
+		{"_audioComponent", EditAnywhereBlueprintReadWrite | Instanced | ProtectedMember | CPF_Protected},
+		{"_audioRadius", EditAnywhereBlueprintReadWrite | PrivateMember},
 	});
 	ExpectFunctionFlags(Component, {
-		{"GetCalculatedAudioRadius", Callable | FUNC_BlueprintPure | FUNC_Const},
-		{"PostAkEvent", Callable | FUNC_BlueprintCosmetic},
+		{"GetCalculatedAudioRadius", BlueprintPure | FUNC_Const | FUNC_Public},
+		{"PostAkEvent", BlueprintCallableCosmetic | FUNC_Public},
 	});
-	EXPECT_EQ(ValueText(Component->GetDefaultObject(), "bReplicates"), ValueText(FindObject<UClass>(nullptr, "/Script/Engine.ActorComponent")->GetDefaultObject(), "bReplicates"));
+	EXPECT_EQ(ValueText(Component->GetDefaultObject(), "bReplicates"),
+		ValueText(FindObject<UClass>(nullptr, "/Script/Engine.ActorComponent")->GetDefaultObject(), "bReplicates"));
 
 	UClass* Notify = Types().Class("AnimNotify_PostInteractionSoundEvent");
 	EXPECT_TRUE(Notify->HasAllClassFlags(CLASS_Const | CLASS_CollapseCategories | CLASS_RequiredAPI));
 	EXPECT_EQ(Notify->GetMetaData("HideCategories").View(), "Object");
 	ExpectDefaults(Notify, {{"SoundEvent", "null"}, {"InteractionAudioClass", "null"}});
 	ExpectPropertyFlags(Notify, {
-		{"SoundEvent", CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic},
-		{"InteractionAudioClass", CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic},
+		{"SoundEvent", EditAnywhere | BlueprintReadOnly | PublicMember},
+		{"InteractionAudioClass", EditAnywhere | BlueprintReadOnly | PublicMember},
 	});
 	ExpectDefaults(Types().Struct("AkSoundLoop"), {{"_startEvent", "null"}, {"_endEvent", "null"}});
 }
@@ -248,19 +241,19 @@ TEST_F(VELAudioTest, TheSoundLibraryOffersItsNineCalls)
 	UClass* Library = Types().Class("SoundKit");
 	EXPECT_EQ(Library->GetSuperClass()->GetPathName().View(), "/Script/Engine.BlueprintFunctionLibrary");
 	const char* Callback = "FOnAkBankCallback";
-	ExpectFunction(Library, {"VEL_LoadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", StaticCosmetic,
+	ExpectFunction(Library, {"VEL_LoadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", StaticCosmetic,
+	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 								{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", StaticCosmetic,
+	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"VEL_UnloadAudioBank", StaticCosmetic, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", StaticCosmetic,
+	ExpectFunction(Library, {"VEL_UnloadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"PostAkAudioEvent", StaticCallable, {{"audioEvent", "UAkAudioEvent*", InParam}}});
-	ExpectFunction(Library, {"PostEventByNameOnComponent", StaticCosmetic,
+	ExpectFunction(Library, {"PostAkAudioEvent", BlueprintCallable | FUNC_Static | FUNC_Public, {{"audioEvent", "UAkAudioEvent*", InParam}}});
+	ExpectFunction(Library, {"PostEventByNameOnComponent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});
 	EXPECT_EQ(FunctionNames(Library).Num(), 9);
 }
@@ -361,11 +354,11 @@ TEST_F(VELAudioTest, PluginContentRecordsStartUncheckedAndEmpty)
 		{"AssetPaths", "[]"},
 		{"FileState", R"("Unchecked")"},
 	});
-	ExpectPropertyFlags(Info, {{"FileState", CPF_Edit | CPF_NativeAccessSpecifierPublic}});
+	ExpectPropertyFlags(Info, {{"FileState", EditAnywhere | PublicMember}});
 	ExpectDefaults(Types().Struct("StringPathFileMove"), {{"TargetPath", R"("")"}, {"SourcePath", R"("")"}, {"FileOperation", R"("None")"}});
 	UScriptStruct* AssetMove = Types().Struct("SoftObjectPathFileMove");
 	ExpectDefaults(AssetMove, {{"Path", R"({"AssetPath":""})"}, {"FileOperation", R"("None")"}});
-	ExpectPropertyFlags(AssetMove, {{"Path", CPF_Edit | CPF_NativeAccessSpecifierPublic}, {"FileOperation", CPF_Edit | CPF_NativeAccessSpecifierPublic}});
+	ExpectPropertyFlags(AssetMove, {{"Path", EditAnywhere | PublicMember}, {"FileOperation", EditAnywhere | PublicMember}});
 }
 
 // The class SoundKit of this module and the module SoundKit share a name: full paths

@@ -11,9 +11,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-
 	FScriptArrayHelper ArrayOf(const UStruct* Owner, void* Container, const char* Name)
 	{
 		FArrayProperty* Array = CastField<FArrayProperty>(PropertyOf(Owner, Name));
@@ -41,11 +38,11 @@ TEST_F(VELBarkAudioTest, PackageHoldsEveryTypeOfTheModule)
 {
 	ExpectGameModule("VELBarkAudio", {.Classes = 9, .Structures = 7, .Enumerations = 6});
 	ExpectExports("VELBarkAudio", {
-		{"_ZN32UVELBarkSimpleConversationVOTaskC1Ev", "UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()"},
-		{"_ZN16UVELBarkCheat_VO21GetPrivateStaticClassEv", "UVELBarkCheat_VO::GetPrivateStaticClass()"},
-		{"_ZN34FVELBarkPossibleConversationVOInfoC1Ev", "FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()"},
+		"UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()",
+		"UVELBarkCheat_VO::GetPrivateStaticClass()",
+		"FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()",
 	});
-	ExpectNotExported("VELBarkAudio", {"_ZN32UVELBarkSimpleConversationVOTask21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELBarkAudio", {"UVELBarkSimpleConversationVOTask::GetPrivateStaticClass()"});
 }
 
 // Every class is concrete and derives from the KilnBark or game base it extends, so
@@ -81,10 +78,13 @@ TEST_F(VELBarkAudioTest, ClassesExtendTheirBasesAndStartEmpty)
 		ExpectDefaults(Class, Case.Defaults);
 		for (TFieldIterator<FProperty> It(Class, false); It; ++It)
 		{
-			EXPECT_EQ(It->PropertyFlags & (CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic), EditPublic) << *It->GetName();
+			EXPECT_EQ(It->PropertyFlags & (EditAnywhereBlueprintReadWrite | PublicMember), EditAnywhereBlueprintReadWrite | PublicMember) << *It->GetName();
 			EXPECT_EQ(It->GetMetaData("Category").View(), Class->GetName().View()) << *It->GetName();
 		}
-		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass())) EXPECT_TRUE(NewObject<UObject>(nullptr, Class));
+		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass()))
+		{
+			EXPECT_TRUE(NewObject<UObject>(nullptr, Class));
+		}
 	}
 	EXPECT_EQ(Types().Class("KVTask_PostAudioEvent")->ChildProperties, nullptr) << "it names no event";
 	EXPECT_TRUE(CastField<FByteProperty>(PropertyOf(Types().Class("KVDecorator_VOConversation"), "Flags")));
@@ -100,11 +100,11 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 	UClass* Cheat = Types().Class("VELBarkCheat_VO");
 	EXPECT_EQ(FunctionNames(Cheat), (TArray<FString>{"InterruptActiveConversation", "SetIgnorePlayLimits", "SetPreferredConversation",
 										 "SetPreferredLine", "StopActiveConversation"}));
-	ExpectFunction(Cheat, {"InterruptActiveConversation", Callable, {}});
-	ExpectFunction(Cheat, {"SetIgnorePlayLimits", Callable, {{"value", "bool", InParam}}});
-	ExpectFunction(Cheat, {"SetPreferredConversation", Callable, {{"conversationId", "FString", InParam}}});
-	ExpectFunction(Cheat, {"SetPreferredLine", Callable, {{"lineId", "FString", InParam}}});
-	ExpectFunction(Cheat, {"StopActiveConversation", Callable, {}});
+	ExpectFunction(Cheat, {"InterruptActiveConversation", BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(Cheat, {"SetIgnorePlayLimits", BlueprintCallable | FUNC_Public, {{"value", "bool", InParam}}});
+	ExpectFunction(Cheat, {"SetPreferredConversation", BlueprintCallable | FUNC_Public, {{"conversationId", "FString", InParam}}});
+	ExpectFunction(Cheat, {"SetPreferredLine", BlueprintCallable | FUNC_Public, {{"lineId", "FString", InParam}}});
+	ExpectFunction(Cheat, {"StopActiveConversation", BlueprintCallable | FUNC_Public, {}});
 
 	// With a default and another argument, each thunk takes its one parameter from where the caller
 	// put it and reads to the end of the list; the call changes nothing.
@@ -118,7 +118,10 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 		{
 			SCOPED_TRACE(std::string(*Name) + (bOther ? " with another argument" : ""));
 			FParameterRecord Record(Function);
-			if (Param && bOther) ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
+			if (Param && bOther)
+			{
+				ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
+			}
 			FFrame Frame(Object, Function, static_cast<uint8*>(Record.Get()));
 			Function->Invoke(Object, Frame, nullptr);
 			EXPECT_EQ(Frame.PropertyChainForCompiledIn, nullptr);
@@ -209,9 +212,9 @@ TEST_F(VELBarkAudioTest, TheGameTypesItUsesAreThere)
 	UClass* CheatBase = Types("VELBark").Class("VELBarkCheat_Base");
 	EXPECT_TRUE(CheatBase->HasAllClassFlags(CLASS_Abstract | CLASS_MinimalAPI));
 	ExpectExports("VELBark", {
-		{"_ZN18UVELBarkCheat_BaseC2Ev", "UVELBarkCheat_Base::UVELBarkCheat_Base()"},
-		{"_ZN18UVELBarkCheat_BaseC2ER13FVTableHelper", "UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)"},
-		{"_Z37Z_Construct_UClass_UVELBarkCheat_Basev", "Z_Construct_UClass_UVELBarkCheat_Base()"},
+		"UVELBarkCheat_Base::UVELBarkCheat_Base()",
+		"UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)",
+		"Z_Construct_UClass_UVELBarkCheat_Base()",
 	});
 	UEnum* Target = Types("VELBark").Enum("EVELBarkTargetObject");
 	EXPECT_EQ(Target->CppForm, UEnum::ECppForm::EnumClass);

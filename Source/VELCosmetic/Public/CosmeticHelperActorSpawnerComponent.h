@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "CosmeticHelperActorSpawnerComponent.generated.h"
 
 class ACosmeticHelperActor;

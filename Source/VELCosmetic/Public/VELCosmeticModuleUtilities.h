@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "VELCosmeticModuleUtilities.generated.h"
 
 class ASurvivor;

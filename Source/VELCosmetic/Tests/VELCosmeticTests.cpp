@@ -10,11 +10,6 @@ namespace
 {
 	UClass* ClassNamed(const char* Name) { return Types("VELCosmetic").Class(Name); }
 
-	constexpr EFunctionFlags ProtectedPure = FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintCosmetic;
-	constexpr EPropertyFlags EditablePrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnlyPrivate = CPF_Edit | CPF_DisableEditOnTemplate | CPF_BlueprintVisible | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-
 	struct FClassCase
 	{
 		const char* Name;
@@ -120,32 +115,35 @@ TEST_F(VELCosmeticTest, TheInterfacePartLeadsBackToTheActorAlsoFromAnotherLibrar
 TEST_F(VELCosmeticTest, PropertiesAndTheirReferencedClasses)
 {
 	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperActor"), {
-		{"_owningCosmeticComponent", "TSoftObjectPtr<USurvivorCosmeticHelperSpawnerComponent>", EditablePrivate, "SurvivorCosmeticHelperActor", true},
+		{"_owningCosmeticComponent", "TSoftObjectPtr<USurvivorCosmeticHelperSpawnerComponent>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"SurvivorCosmeticHelperActor", true},
 	});
-	constexpr EPropertyFlags EditableProtected = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected;
 	ExpectOwnProperties(ClassNamed("BaseKillerCosmeticHelperActor"), {
-		{"_akAudioKiller", "UAkComponent*", EditableProtected, "BaseKillerCosmeticHelperActor"},
-		{"_killer", "AKiller*", EditableProtected, "BaseKillerCosmeticHelperActor"},
+		{"_akAudioKiller", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
+		{"_killer", "AKiller*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
 	});
 	ExpectOwnProperties(ClassNamed("CosmeticHelperActorSpawnerComponent"), {
-		{"_actorCosmeticHelperActorClasses", "TArray<TSoftClassPtr<ACosmeticHelperActor>>", EditablePrivate, "CosmeticHelperActorSpawnerComponent", true},
-		{"_actorCosmeticHelperActors", "TArray<ACosmeticHelperActor*>", InstanceOnlyPrivate, "CosmeticHelperActorSpawnerComponent", true},
+		{"_actorCosmeticHelperActorClasses", "TArray<TSoftClassPtr<ACosmeticHelperActor>>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"CosmeticHelperActorSpawnerComponent", true},
+		{"_actorCosmeticHelperActors", "TArray<ACosmeticHelperActor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"CosmeticHelperActorSpawnerComponent", true},
 	});
 	ExpectOwnProperties(ClassNamed("VELPlayerCosmeticHelperSpawnerComponent"), {
-		{"_playerCosmeticHelperActorClasses", "TArray<TSoftClassPtr<AVELPlayerCosmeticHelperActor>>", EditablePrivate,
+		{"_playerCosmeticHelperActorClasses", "TArray<TSoftClassPtr<AVELPlayerCosmeticHelperActor>>", EditAnywhereBlueprintReadWrite | PrivateMember,
 			"VELPlayerCosmeticHelperSpawnerComponent", true},
-		{"_playerCosmeticHelperActors", "TArray<AVELPlayerCosmeticHelperActor*>", InstanceOnlyPrivate, "VELPlayerCosmeticHelperSpawnerComponent", true},
+		{"_playerCosmeticHelperActors", "TArray<AVELPlayerCosmeticHelperActor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"VELPlayerCosmeticHelperSpawnerComponent", true},
 	});
 	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperSpawnerComponent"), {
-		{"_survivorCosmeticActorHelperDB", "UDataTable*", EditablePrivate, "SurvivorCosmeticHelperSpawnerComponent", true},
-		{"_cosmeticPriorityTags", "TArray<FGameplayTag>", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "SurvivorCosmeticHelperSpawnerComponent"},
+		{"_survivorCosmeticActorHelperDB", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember, "SurvivorCosmeticHelperSpawnerComponent", true},
+		{"_cosmeticPriorityTags", "TArray<FGameplayTag>", EditAnywhere | PrivateMember, "SurvivorCosmeticHelperSpawnerComponent"},
 	});
 	ExpectOwnProperties(ClassNamed("VELActorIndicator"), {
-		{"_isActivated", "bool", EditableProtected, "VELActorIndicator"},
+		{"_isActivated", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "VELActorIndicator"},
 	});
 	ExpectOwnProperties(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), {
-		{"KillerPresenceTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierPublic, "SurvivorCosmeticHelperActorSpawnInfo"},
-		{"SurvivorCosmeticActorClass", "TSoftClassPtr<ASurvivorCosmeticHelperActor>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+		{"KillerPresenceTag", "FGameplayTag", EditAnywhere | PublicMember, "SurvivorCosmeticHelperActorSpawnInfo"},
+		{"SurvivorCosmeticActorClass", "TSoftClassPtr<ASurvivorCosmeticHelperActor>", EditAnywhereBlueprintReadWrite | PublicMember,
 			"SurvivorCosmeticHelperActorSpawnInfo"},
 	});
 	for (const char* Name : {"CosmeticHelperActor", "VELPlayerCosmeticHelperActor", "VELCosmeticModuleUtilities"})
@@ -195,8 +193,6 @@ TEST_F(VELCosmeticTest, DefaultsAreEmptyAndNothingIsCreated)
 
 TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 {
-	constexpr EFunctionFlags PublicCallable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags PublicPure = PublicCallable | FUNC_BlueprintPure | FUNC_Const;
 	struct FClassFunctions
 	{
 		const char* Class;
@@ -205,47 +201,49 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 	// In declaration order.
 	const FClassFunctions Cases[] = {
 		{"CosmeticHelperActor", {
-			{"SetLinkedActor", PublicCallable, {{"actor", "AActor*", InParam}}},
-			{"GetActor", ProtectedPure, {{"ReturnValue", "AActor*", ReturnParam}}},
-			{"GetAudioComponent", ProtectedPure, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
-			{"Cosmetic_OnActorLinked", CosmeticEvent, {{"actorLinked", "AActor*", InParam}}},
+			{"SetLinkedActor", BlueprintCallable | FUNC_Public, {{"actor", "AActor*", InParam}}},
+			{"GetActor", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AActor*", ReturnParam}}},
+			{"GetAudioComponent", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
+			{"Cosmetic_OnActorLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"actorLinked", "AActor*", InParam}}},
 		}},
 		{"VELPlayerCosmeticHelperActor", {
-			{"GetCustomizedSkeletalMesh", ProtectedPure, {{"ReturnValue", "UCustomizedSkeletalMesh*", ReturnParam}}},
-			{"GetMaterialHelper", ProtectedPure, {{"ReturnValue", "UMaterialHelper*", ReturnParam}}},
-			{"GetPlayer", ProtectedPure, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
-			{"IsLocallyObserved", ProtectedPure, {{"ReturnValue", "bool", ReturnParam}}},
-			{"Cosmetic_OnIsLocallyObservingPlayerChanged", CosmeticEvent, {{"isLocallyObservingPlayer", "bool", InParam}}},
-			{"Cosmetic_OnPlayerLinked", CosmeticEvent, {{"playerLinked", "AVELPlayer*", InParam}}},
+			{"GetCustomizedSkeletalMesh", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UCustomizedSkeletalMesh*", ReturnParam}}},
+			{"GetMaterialHelper", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UMaterialHelper*", ReturnParam}}},
+			{"GetPlayer", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+			{"IsLocallyObserved", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+			{"Cosmetic_OnIsLocallyObservingPlayerChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+				{{"isLocallyObservingPlayer", "bool", InParam}}},
+			{"Cosmetic_OnPlayerLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"playerLinked", "AVELPlayer*", InParam}}},
 		}},
 		{"SurvivorCosmeticHelperActor", {
-			{"GetSurvivor", PublicPure, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
-			{"SetCosmeticActivated", (PublicCallable & ~FUNC_Public) | FUNC_Protected, {{"isActivated", "bool", InParam}}},
-			{"ShouldCosmeticBeActivated", ProtectedPure, {{"ReturnValue", "bool", ReturnParam}}},
-			{"Cosmetic_OnCosmeticActivationChanged", CosmeticEvent, {{"shouldBeActivated", "bool", InParam}}},
-			{"Cosmetic_OnIsGettingMoriedStatusChanged", CosmeticEvent, {{"isGettingMoried", "bool", InParam}}},
-			{"OnSurvivorActorEndPlay", (PublicCallable & ~FUNC_Public) | FUNC_Private,
+			{"GetSurvivor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
+			{"SetCosmeticActivated", BlueprintCallable | FUNC_Protected, {{"isActivated", "bool", InParam}}},
+			{"ShouldCosmeticBeActivated", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+			{"Cosmetic_OnCosmeticActivationChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"shouldBeActivated", "bool", InParam}}},
+			{"Cosmetic_OnIsGettingMoriedStatusChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isGettingMoried", "bool", InParam}}},
+			{"OnSurvivorActorEndPlay", BlueprintCallable | FUNC_Private,
 				{{"actor", "AActor*", InParam}, {"endPlayReason", "TEnumAsByte<EEndPlayReason::Type>", InParam}}},
 		}},
 		{"CosmeticHelperActorSpawnerComponent", {
-			{"RegisterCallbackOnCosmeticHelperActorsSpawned", PublicCallable, {{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
-			{"GetCosmeticHelperActorByClass", (PublicPure & ~FUNC_Public) | FUNC_Private,
+			{"RegisterCallbackOnCosmeticHelperActorsSpawned", BlueprintCallable | FUNC_Public,
+				{{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
+			{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Private,
 				{{"cosmeticHelperActorClassType", "TSubclassOf<ACosmeticHelperActor>", ConstParam}, {"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActors", (PublicPure & ~FUNC_Public) | FUNC_Private, {{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
+			{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Private, {{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
 		}},
 		{"VELPlayerCosmeticHelperSpawnerComponent", {
-			{"GetCosmeticHelperActorByClass", PublicPure,
+			{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Public,
 				{{"cosmeticHelperActorClassType", "TSubclassOf<AVELPlayerCosmeticHelperActor>", ConstParam},
 					{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActors", PublicPure, {{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
+			{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
 		}},
 		{"VELActorIndicator", {
-			{"Cosmetic_UpdateIndicatorActivationStatus", CosmeticEvent, {{"isActivated", "bool", ConstParam}}},
+			{"Cosmetic_UpdateIndicatorActivationStatus", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isActivated", "bool", ConstParam}}},
 		}},
 		{"VELCosmeticModuleUtilities", {
-			{"GetCosmeticHelperActorsOfSurvivor", (PublicPure & ~FUNC_Const) | FUNC_Static,
+			{"GetCosmeticHelperActorsOfSurvivor", BlueprintPure | FUNC_Static | FUNC_Public,
 				{{"survivor", "ASurvivor*", ConstParam}, {"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActorsOfSurvivorByClass", (PublicPure & ~FUNC_Const) | FUNC_Static,
+			{"GetCosmeticHelperActorsOfSurvivorByClass", BlueprintPure | FUNC_Static | FUNC_Public,
 				{{"survivor", "ASurvivor*", ConstParam}, {"cosmeticHelperActorClassType", "TSubclassOf<ASurvivorCosmeticHelperActor>", ConstParam},
 					{"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
 		}},
@@ -287,7 +285,8 @@ TEST_F(VELCosmeticTest, GettersAnswerTheirDefaultWhateverWasSet)
 	EndPlay.Param<UObject*>("actor") = Actor;
 	EndPlay.Param<uint8>("endPlayReason") = 4;
 	EndPlay.Call(Survivor);
-	for (const char* Getter : {"ShouldCosmeticBeActivated", "GetSurvivor", "GetPlayer", "GetCustomizedSkeletalMesh", "GetMaterialHelper", "IsLocallyObserved", "GetActor"})
+	for (const char* Getter : {"ShouldCosmeticBeActivated", "GetSurvivor", "GetPlayer", "GetCustomizedSkeletalMesh", "GetMaterialHelper", "IsLocallyObserved",
+		"GetActor"})
 	{
 		ExpectPlaceholderResult(Survivor, Getter);
 	}
@@ -412,20 +411,20 @@ TEST_F(VELCosmeticTest, SpawnInfoRowsCopyBothMembers)
 TEST_F(VELCosmeticTest, ExportsWhatTheCharacterModulesLinkAgainst)
 {
 	ExpectExports("VELCosmetic", {
-		{"_ZN29AVELPlayerCosmeticHelperActorC1Ev", "AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor()"},
-		{"_ZN29AVELPlayerCosmeticHelperActorC1ER13FVTableHelper", "AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor(FVTableHelper&)"},
-		{"_ZN29AVELPlayerCosmeticHelperActorD2Ev", "AVELPlayerCosmeticHelperActor::~AVELPlayerCosmeticHelperActor()"},
-		{"_ZNK29AVELPlayerCosmeticHelperActor11_getUObjectEv", "AVELPlayerCosmeticHelperActor::_getUObject() const"},
-		{"_ZN29AVELPlayerCosmeticHelperActor21GetPrivateStaticClassEv", "AVELPlayerCosmeticHelperActor::GetPrivateStaticClass()"},
-		{"_Z48Z_Construct_UClass_AVELPlayerCosmeticHelperActorv", "Z_Construct_UClass_AVELPlayerCosmeticHelperActor()"},
-		{"_ZN28ASurvivorCosmeticHelperActorC1Ev", "ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor()"},
-		{"_ZN28ASurvivorCosmeticHelperActorC1ER13FVTableHelper", "ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor(FVTableHelper&)"},
-		{"_ZN28ASurvivorCosmeticHelperActorD2Ev", "ASurvivorCosmeticHelperActor::~ASurvivorCosmeticHelperActor()"},
-		{"_Z47Z_Construct_UClass_ASurvivorCosmeticHelperActorv", "Z_Construct_UClass_ASurvivorCosmeticHelperActor()"},
-		{"_ZN30ABaseKillerCosmeticHelperActorC1Ev", "ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor()"},
-		{"_ZN18AVELActorIndicatorC1Ev", "AVELActorIndicator::AVELActorIndicator()"},
-		{"_ZN27UVELCosmeticModuleUtilitiesC1Ev", "UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities()"},
-		{"_ZN37FSurvivorCosmeticHelperActorSpawnInfoC1Ev", "FSurvivorCosmeticHelperActorSpawnInfo::FSurvivorCosmeticHelperActorSpawnInfo()"},
-		{"_ZN37FSurvivorCosmeticHelperActorSpawnInfo12StaticStructEv", "FSurvivorCosmeticHelperActorSpawnInfo::StaticStruct()"},
+		"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor()",
+		"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor(FVTableHelper&)",
+		"AVELPlayerCosmeticHelperActor::~AVELPlayerCosmeticHelperActor()",
+		"AVELPlayerCosmeticHelperActor::_getUObject() const",
+		"AVELPlayerCosmeticHelperActor::GetPrivateStaticClass()",
+		"Z_Construct_UClass_AVELPlayerCosmeticHelperActor()",
+		"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor()",
+		"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor(FVTableHelper&)",
+		"ASurvivorCosmeticHelperActor::~ASurvivorCosmeticHelperActor()",
+		"Z_Construct_UClass_ASurvivorCosmeticHelperActor()",
+		"ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor()",
+		"AVELActorIndicator::AVELActorIndicator()",
+		"UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities()",
+		"FSurvivorCosmeticHelperActorSpawnInfo::FSurvivorCosmeticHelperActorSpawnInfo()",
+		"FSurvivorCosmeticHelperActorSpawnInfo::StaticStruct()",
 	});
 }

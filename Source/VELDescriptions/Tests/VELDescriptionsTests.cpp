@@ -3,11 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class VELDescriptionsTest : public TModuleTest<"VELDescriptions">
 {
 protected:
@@ -34,11 +29,11 @@ TEST_F(VELDescriptionsTest, KeywordDescriptionExtendsTheExcludableRowOfTableRowK
 	EXPECT_TRUE(Row->IsChildOf(Types("Engine").Struct("TableRowBase")));
 
 	ExpectOwnProperties(Row, {
-		{"KeywordName", "FText", EditableInBlueprints, "KeywordDescription"},
-		{"KeywordReminderText", "FText", EditableInBlueprints, "KeywordDescription"},
-		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditableInBlueprints, "KeywordDescription"},
-		{"KeywordCategory", "EKeywordDescriptionCategory", EditableInBlueprints, "KeywordDescription"},
-		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditableInBlueprints, "KeywordDescription"},
+		{"KeywordName", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"KeywordReminderText", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"KeywordCategory", "EKeywordDescriptionCategory", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
 	});
 	EXPECT_EQ(FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->PropertyClass->GetPathName(), "/Script/Engine.Texture2D");
 
@@ -79,14 +74,13 @@ TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
 TEST_F(VELDescriptionsTest, ExportsTheRowConstructionAndEnumerationAccessors)
 {
 	ExpectExports("VELDescriptions", {
-		{"_ZN19FKeywordDescriptionC1Ev", "FKeywordDescription::FKeywordDescription()"},
-		{"_ZN19FKeywordDescription12StaticStructEv", "FKeywordDescription::StaticStruct()"},
-		{"_Z10StaticEnumI27EKeywordDescriptionCategoryEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionCategory>()"},
-		{"_Z10StaticEnumI35EKeywordDescriptionTextFormattingIdEP5UEnumv", "UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()"},
-		{"_Z10StaticEnumI8ETagTypeEP5UEnumv", "UEnum* StaticEnum<ETagType>()"},
-		{"_Z61Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategoryv", "Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()"},
-		{"_Z69Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingIdv",
-			"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()"},
-		{"_Z42Z_Construct_UEnum_VELDescriptions_ETagTypev", "Z_Construct_UEnum_VELDescriptions_ETagType()"},
+		"FKeywordDescription::FKeywordDescription()",
+		"FKeywordDescription::StaticStruct()",
+		"UEnum* StaticEnum<EKeywordDescriptionCategory>()",
+		"UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()",
+		"UEnum* StaticEnum<ETagType>()",
+		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()",
+		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()",
+		"Z_Construct_UEnum_VELDescriptions_ETagType()",
 	});
 }

@@ -7,10 +7,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure | FUNC_Const;
-
 	const FExpectedParam System{"system", "UVELFXInstance*", InParam};
 	const FExpectedParam Component{"component", "UNiagaraComponent*", InParam};
 	const FExpectedParam Tag{"tag", "FGameplayTag", ConstRefParam};
@@ -22,34 +18,35 @@ namespace
 
 	// The registry's functions in declaration order.
 	const std::vector<FExpectedFunction> RegistryFunctions = {
-		{"AddFXTag", Callable | FUNC_HasOutParms, {Tag}},
-		{"AppendFXTags", Callable | FUNC_HasOutParms, {Tags}},
-		{"ContainsFXComponent", Pure, {System, Component, ReturnBool}},
-		{"ContainsFXComponentSlow", Pure | FUNC_HasOutParms, {Component, {"outSystem", "UVELFXInstance*", OutParam}, ReturnBool}},
-		{"ContainsFXSystem", Pure, {System, ReturnBool}},
-		{"DestroyAllFXComponents", Callable, {}},
-		{"DestroyFXComponent", Callable, {System}},
-		{"FindFXSystemForComponent", Pure, {Component, {"ReturnValue", "UVELFXInstance*", ReturnParam}}},
-		{"GetAllFXComponents", Pure, {ReturnComponents}},
-		{"GetAllFXSystems", Pure, {{"ReturnValue", "TArray<UVELFXInstance*>", ReturnParam}}},
-		{"GetFXComponentNum", Pure, {System, ReturnInt}},
-		{"GetFXComponents", Pure, {System, ReturnComponents}},
-		{"GetFXSystemNum", Pure, {ReturnInt}},
-		{"GetFXTags", Pure, {{"ReturnValue", "FGameplayTagContainer", ReturnParam}}},
-		{"GetFXVisibility", Pure, {ReturnBool}},
-		{"GetTotalFXComponentNum", Pure, {ReturnInt}},
-		{"HasFXSystems", Pure, {ReturnBool}},
-		{"IsSystemVisibilityLocked", Pure, {System, ReturnBool}},
-		{"IsSystemVisible", Pure, {System, ReturnBool}},
-		{"LockAndSetSystemVisibility", Callable, {System, {"visibility", "bool", InParam}}},
-		{"LockSystemVisibility", Callable, {System}},
-		{"RemoveFXTag", Callable | FUNC_HasOutParms, {Tag}},
-		{"RemoveFXTags", Callable | FUNC_HasOutParms, {Tags}},
-		{"SetFXTags", Callable | FUNC_HasOutParms, {Tags}},
-		{"SetFXVisibility", Callable, {{"visible", "bool", ConstParam}}},
-		{"SpawnFXComponent", Callable, {System, {"worldContext", "UObject*", InParam}, ReturnComponent}},
-		{"SpawnFXComponentAttached", Callable | FUNC_HasOutParms, {System, {"params", "FVELFXAttachParams", ConstRefParam}, ReturnComponent}},
-		{"UnlockSystemVisibility", Callable, {System}},
+		{"AddFXTag", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tag}},
+		{"AppendFXTags", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tags}},
+		{"ContainsFXComponent", BlueprintPure | FUNC_Const | FUNC_Public, {System, Component, ReturnBool}},
+		{"ContainsFXComponentSlow", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms,
+			{Component, {"outSystem", "UVELFXInstance*", OutParam}, ReturnBool}},
+		{"ContainsFXSystem", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnBool}},
+		{"DestroyAllFXComponents", BlueprintCallable | FUNC_Public, {}},
+		{"DestroyFXComponent", BlueprintCallable | FUNC_Public, {System}},
+		{"FindFXSystemForComponent", BlueprintPure | FUNC_Const | FUNC_Public, {Component, {"ReturnValue", "UVELFXInstance*", ReturnParam}}},
+		{"GetAllFXComponents", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnComponents}},
+		{"GetAllFXSystems", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<UVELFXInstance*>", ReturnParam}}},
+		{"GetFXComponentNum", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnInt}},
+		{"GetFXComponents", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnComponents}},
+		{"GetFXSystemNum", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnInt}},
+		{"GetFXTags", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FGameplayTagContainer", ReturnParam}}},
+		{"GetFXVisibility", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnBool}},
+		{"GetTotalFXComponentNum", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnInt}},
+		{"HasFXSystems", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnBool}},
+		{"IsSystemVisibilityLocked", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnBool}},
+		{"IsSystemVisible", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnBool}},
+		{"LockAndSetSystemVisibility", BlueprintCallable | FUNC_Public, {System, {"visibility", "bool", InParam}}},
+		{"LockSystemVisibility", BlueprintCallable | FUNC_Public, {System}},
+		{"RemoveFXTag", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tag}},
+		{"RemoveFXTags", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tags}},
+		{"SetFXTags", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tags}},
+		{"SetFXVisibility", BlueprintCallable | FUNC_Public, {{"visible", "bool", ConstParam}}},
+		{"SpawnFXComponent", BlueprintCallable | FUNC_Public, {System, {"worldContext", "UObject*", InParam}, ReturnComponent}},
+		{"SpawnFXComponentAttached", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {System, {"params", "FVELFXAttachParams", ConstRefParam}, ReturnComponent}},
+		{"UnlockSystemVisibility", BlueprintCallable | FUNC_Public, {System}},
 	};
 
 	const char* const InstanceFlags[] = {"CastShadow", "ReceivesDecals", "OverrideCastShadow", "OverrideReceivesDecals", "OverrideTranslucencySortPriority",
@@ -102,11 +99,11 @@ TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
 TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
 {
 	ExpectOwnProperties(AttachParams(), {
-		{"Target", "USceneComponent*", EditableInBlueprints, "VELFXAttachParams"},
-		{"PointName", "FName", EditableInBlueprints, "VELFXAttachParams"},
-		{"LocationMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
-		{"RotationMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
-		{"ScaleMethod", "EVELFXAttachMethod", EditableInBlueprints, "VELFXAttachParams"},
+		{"Target", "USceneComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+		{"PointName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+		{"LocationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+		{"RotationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+		{"ScaleMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
 	});
 	FProperty* Target = FindProperty(AttachParams(), "Target");
 	EXPECT_TRUE(HasFlags(Target, CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance));
@@ -124,8 +121,8 @@ TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
 
 	UScriptStruct* Info = Types().Struct("VELFXRegistryEditorSystemInfo");
 	ExpectOwnProperties(Info, {
-		{"NumberOfInstances", "int32", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
-		{"IsVisible", "bool", EditableInBlueprints, "VELFXRegistryEditorSystemInfo"},
+		{"NumberOfInstances", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
+		{"IsVisible", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Info, "IsVisible")->IsNativeBool());
 	ExpectDefaults(Info, {{"NumberOfInstances", "0"}, {"IsVisible", "false"}});
@@ -135,17 +132,17 @@ TEST_F(VELFXTest, InstanceFlagsShareOneByteInDeclarationOrder)
 {
 	UClass* Class = Instance();
 	std::vector<FExpectedProperty> Expected = {
-		{"System", "UNiagaraSystem*", EditableInBlueprints, "VELFXInstance"},
-		{"Location", "FVector", EditableInBlueprints, "VELFXInstance"},
-		{"Rotation", "FRotator", EditableInBlueprints, "VELFXInstance"},
-		{"Scale", "FVector", EditableInBlueprints, "VELFXInstance"},
-		{"InclusionTags", "FGameplayTagContainer", EditableInBlueprints, "VELFXInstance"},
-		{"ExclusionTags", "FGameplayTagContainer", EditableInBlueprints, "VELFXInstance"},
-		{"UserParameters", "FVELFXParameterStore", EditableInBlueprints, "VELFXInstance"},
-		{"TranslucentSortPriority", "int32", EditableInBlueprints, "VELFXInstance"},
-		{"TranslucencySortDistanceOffset", "float", EditableInBlueprints, "VELFXInstance"},
+		{"System", "UNiagaraSystem*", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"Location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"Scale", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"InclusionTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"ExclusionTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"UserParameters", "FVELFXParameterStore", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"TranslucentSortPriority", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
+		{"TranslucencySortDistanceOffset", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
 	};
-	for (const char* Flag : InstanceFlags) Expected.push_back({Flag, "uint8", EditableInBlueprints, "VELFXInstance"});
+	for (const char* Flag : InstanceFlags) Expected.push_back({Flag, "uint8", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"});
 	ExpectOwnProperties(Class, Expected);
 
 	const int32 SharedByte = FindProperty(Class, InstanceFlags[0])->GetOffset_ForInternal();
@@ -183,7 +180,7 @@ TEST_F(VELFXTest, NewInstancesHaveZeroScaleAndEveryFlagClear)
 TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 {
 	ExpectOwnProperties(Registry(), {
-		{"_defaultTags", "FGameplayTagContainer", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "VELFXRegistryComponent", true},
+		{"_defaultTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "VELFXRegistryComponent", true},
 	});
 	ExpectDefaults(Registry(), {{"_defaultTags", R"({"GameplayTags":[]})"}});
 
@@ -272,20 +269,20 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 TEST_F(VELFXTest, ExportsOnlyConstructionOfTheMinimalClassesAndValues)
 {
 	ExpectExports("VELFX", {
-		{"_ZN14UVELFXInstanceC1Ev", "UVELFXInstance::UVELFXInstance()"},
-		{"_ZN14UVELFXInstanceC1ER13FVTableHelper", "UVELFXInstance::UVELFXInstance(FVTableHelper&)"},
-		{"_ZN14UVELFXInstanceD1Ev", "UVELFXInstance::~UVELFXInstance()"},
-		{"_ZN14UVELFXInstance21GetPrivateStaticClassEv", "UVELFXInstance::GetPrivateStaticClass()"},
-		{"_ZN23UVELFXRegistryComponentC1Ev", "UVELFXRegistryComponent::UVELFXRegistryComponent()"},
-		{"_ZN23UVELFXRegistryComponentC1ER13FVTableHelper", "UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)"},
-		{"_ZN23UVELFXRegistryComponentD1Ev", "UVELFXRegistryComponent::~UVELFXRegistryComponent()"},
-		{"_ZN18FVELFXAttachParamsC1Ev", "FVELFXAttachParams::FVELFXAttachParams()"},
-		{"_ZN18FVELFXAttachParams12StaticStructEv", "FVELFXAttachParams::StaticStruct()"},
-		{"_ZN30FVELFXRegistryEditorSystemInfoC1Ev", "FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()"},
-		{"_ZN20FVELFXParameterStoreC1Ev", "FVELFXParameterStore::FVELFXParameterStore()"},
-		{"_ZN20FVELFXParameterStore12StaticStructEv", "FVELFXParameterStore::StaticStruct()"},
-		{"_Z10StaticEnumI18EVELFXAttachMethodEP5UEnumv", "UEnum* StaticEnum<EVELFXAttachMethod>()"},
-		{"_Z42Z_Construct_UEnum_VELFX_EVELFXAttachMethodv", "Z_Construct_UEnum_VELFX_EVELFXAttachMethod()"},
+		"UVELFXInstance::UVELFXInstance()",
+		"UVELFXInstance::UVELFXInstance(FVTableHelper&)",
+		"UVELFXInstance::~UVELFXInstance()",
+		"UVELFXInstance::GetPrivateStaticClass()",
+		"UVELFXRegistryComponent::UVELFXRegistryComponent()",
+		"UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)",
+		"UVELFXRegistryComponent::~UVELFXRegistryComponent()",
+		"FVELFXAttachParams::FVELFXAttachParams()",
+		"FVELFXAttachParams::StaticStruct()",
+		"FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()",
+		"FVELFXParameterStore::FVELFXParameterStore()",
+		"FVELFXParameterStore::StaticStruct()",
+		"UEnum* StaticEnum<EVELFXAttachMethod>()",
+		"Z_Construct_UEnum_VELFX_EVELFXAttachMethod()",
 	});
-	ExpectNotExported("VELFX", {"_ZN23UVELFXRegistryComponent8AddFXTagERK12FGameplayTag", "_ZNK23UVELFXRegistryComponent12HasFXSystemsEv"});
+	ExpectNotExported("VELFX", {"UVELFXRegistryComponent::AddFXTag(FGameplayTag const&)", "UVELFXRegistryComponent::HasFXSystems() const"});
 }

@@ -15,7 +15,7 @@ TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
 	ExpectExportedBlueprintClass(Gamma(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Gamma()->Children, nullptr) << "no functions";
 	ExpectOwnProperties(Gamma(), {
-		{"_gammaInterpSpeed", "float", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "GammaSubsystem", true},
+		{"_gammaInterpSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "GammaSubsystem", true},
 	});
 	ExpectDefaults(Gamma(), {{"_gammaInterpSpeed", "1.0"}});
 }
@@ -28,7 +28,7 @@ TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
 TEST_F(VELGammaTest, ExportsTheClass)
 {
 	ExpectExports("VELGamma", {
-		{"_ZN15UGammaSubsystemC1Ev", "UGammaSubsystem::UGammaSubsystem()"},
-		{"_ZN15UGammaSubsystem21GetPrivateStaticClassEv", "UGammaSubsystem::GetPrivateStaticClass()"},
+		"UGammaSubsystem::UGammaSubsystem()",
+		"UGammaSubsystem::GetPrivateStaticClass()",
 	});
 }

@@ -11,14 +11,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditablePrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditableProtected = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected;
-	// Run-time state: editable on placed instances only, never saved.
-	constexpr EPropertyFlags RunTimePrivate = EditablePrivate | CPF_Transient | CPF_DisableEditOnTemplate;
-	// An owned object, made inline in the details view, saved and duplicated with its holder.
-	constexpr EPropertyFlags Owned = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
-	constexpr EPropertyFlags OwnedArray = CPF_ExportObject | CPF_ContainsInstancedReference;
-
 	UObject* Make(const char* Class, UObject* Outer = nullptr) { return NewObject<UObject>(Outer, Types("VELMMRScore").Class(Class)); }
 }
 
@@ -50,14 +42,20 @@ TEST_F(VELMMRScoreTest, RegistersTheScoreModelsClassesAndStructures)
 		{"MMRScoreActionValueTracker_TimeStealthed", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase", CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreActionValueTracker_EventBased", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase",
 			CLASS_Abstract | CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_AllSurvivorsHooked", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_EventCustomValueTotal", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_EventTriggerAtLeastOnce", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_EventTriggerCount", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_AllSurvivorsHooked", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_EventCustomValueTotal", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_EventTriggerAtLeastOnce", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_EventTriggerCount", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreActionValueTracker_EventTriggerCountOncePerTarget", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
 			CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_SurvivorHealthLost", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_SurvivorHookStateGained", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased", CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_SurvivorHealthLost", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_SurvivorHookStateGained", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreEventConditionBase", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_EditInlineNew},
 		{"MMRScoreEventCondition_CustomValueInRange", "/Script/VELMMRScore.MMRScoreEventConditionBase", CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreEventCondition_DuringEndGame", "/Script/VELMMRScore.MMRScoreEventConditionBase", CLASS_EditInlineNew},
@@ -95,55 +93,59 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 		std::vector<FExpectedProperty> Properties;
 	} Cases[] = {
 		{"MMRScoreComponent", {
-			{"_mmrScoreCategoriesClasses", "TArray<TSubclassOf<UMMRScoreCategory>>", EditablePrivate, "MMRScoreComponent", true},
-			{"_mmrScoreCategories", "TArray<UMMRScoreCategory*>", RunTimePrivate, "MMRScoreComponent", true},
+			{"_mmrScoreCategoriesClasses", "TArray<TSubclassOf<UMMRScoreCategory>>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreComponent", true},
+			{"_mmrScoreCategories", "TArray<UMMRScoreCategory*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "MMRScoreComponent", true},
 		}},
 		{"MMRScoreCategory", {
-			{"_categoryName", "FName", EditablePrivate, "MMRScoreCategory", true},
-			{"_winThresholdData", "UMMRScoreWinThresholdData*", EditablePrivate, "MMRScoreCategory", true},
-			{"_scoreActions", "TArray<UMMRScoreAction*>", EditablePrivate, "MMRScoreCategory", true},
+			{"_categoryName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
+			{"_winThresholdData", "UMMRScoreWinThresholdData*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
+			{"_scoreActions", "TArray<UMMRScoreAction*>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
 		}},
 		{"MMRScoreAction", {
-			{"_actionName", "FName", EditablePrivate, "MMRScoreAction", true},
-			{"_actionValueTracker", "UMMRScoreActionValueTrackerBase*", EditablePrivate, "MMRScoreAction", true},
-			{"_pointsPerValue", "UFloatValueStrategy*", EditablePrivate, "MMRScoreAction", true},
-			{"_maxPoints", "UFloatValueStrategy*", EditablePrivate, "MMRScoreAction", true},
-			{"_minPoints", "UFloatValueStrategy*", EditablePrivate, "MMRScoreAction", true},
+			{"_actionName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+			{"_actionValueTracker", "UMMRScoreActionValueTrackerBase*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+			{"_pointsPerValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+			{"_maxPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+			{"_minPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
 		}},
 		{"MMRScoreActionValueTrackerBase", {}},
 		{"MMRScoreWinThresholdData", {
-			{"_winThresholds", "TArray<FMMRScoreWinThreshold>", EditablePrivate, "MMRScoreWinThresholdData", true},
-			{"_pointsMinClampValue", "int32", EditablePrivate, "MMRScoreWinThresholdData", true},
-			{"_pointsMaxClampValue", "int32", EditablePrivate, "MMRScoreWinThresholdData", true},
+			{"_winThresholds", "TArray<FMMRScoreWinThreshold>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
+			{"_pointsMinClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
+			{"_pointsMaxClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
 		}},
 		{"MMRScoreActionValueTracker_ConstantValue", {
-			{"_constantValue", "float", EditablePrivate, "MMRScoreActionValueTracker_ConstantValue", true},
+			{"_constantValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreActionValueTracker_ConstantValue", true},
 		}},
 		{"MMRScoreActionValueTracker_TimeBetweenChases", {
-			{"_minTimeIntervalBetweenChase", "UFloatValueStrategy*", EditablePrivate, "MMRScoreActionValueTracker_TimeBetweenChases", true},
-			{"_maxTimeIntervalBetweenChase", "UFloatValueStrategy*", EditablePrivate, "MMRScoreActionValueTracker_TimeBetweenChases", true},
+			{"_minTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"MMRScoreActionValueTracker_TimeBetweenChases", true},
+			{"_maxTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"MMRScoreActionValueTracker_TimeBetweenChases", true},
 		}},
 		{"MMRScoreActionValueTracker_TimeStealthed", {
-			{"_range", "UFloatValueStrategy*", EditablePrivate, "MMRScoreActionValueTracker_TimeStealthed", true},
-			{"_killerInfos", "TMap<AKiller*, FKillerStealthInfo>", RunTimePrivate, "MMRScoreActionValueTracker_TimeStealthed", true},
+			{"_range", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreActionValueTracker_TimeStealthed", true},
+			{"_killerInfos", "TMap<AKiller*, FKillerStealthInfo>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"MMRScoreActionValueTracker_TimeStealthed", true},
 		}},
 		{"MMRScoreActionValueTracker_EventBased", {
-			{"_eventTags", "FGameplayTagContainer", EditableProtected, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventInstigatorMustBeTrackedPlayer", "bool", EditableProtected, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventTargetMustBeTrackedPlayer", "bool", EditableProtected, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventConditions", "TArray<UMMRScoreEventConditionBase*>", EditableProtected, "MMRScoreActionValueTracker_EventBased"},
+			{"_eventTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
+			{"_eventInstigatorMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
+			{"_eventTargetMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
+			{"_eventConditions", "TArray<UMMRScoreEventConditionBase*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
 		}},
 		{"MMRScoreActionValueTracker_AllSurvivorsHooked", {
-			{"_survivorsToHook", "TArray<ASurvivor*>", RunTimePrivate, "MMRScoreActionValueTracker_AllSurvivorsHooked", true},
+			{"_survivorsToHook", "TArray<ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"MMRScoreActionValueTracker_AllSurvivorsHooked", true},
 		}},
 		{"MMRScoreEventCondition_CustomValueInRange", {
-			{"_minValue", "UFloatValueStrategy*", EditablePrivate, "MMRScoreEventCondition_CustomValueInRange", true},
-			{"_maxValue", "UFloatValueStrategy*", EditablePrivate, "MMRScoreEventCondition_CustomValueInRange", true},
+			{"_minValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreEventCondition_CustomValueInRange", true},
+			{"_maxValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreEventCondition_CustomValueInRange", true},
 		}},
 		// Editable in the details view, out of Blueprints' reach.
 		{"MMRScoreEventCondition_WithStateTagQuery", {
-			{"_instigatorStateTagQuery", "FGameplayTagQuery", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "MMRScoreEventCondition_WithStateTagQuery"},
-			{"_targetStateTagQuery", "FGameplayTagQuery", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "MMRScoreEventCondition_WithStateTagQuery"},
+			{"_instigatorStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
+			{"_targetStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
 		}},
 	};
 	for (const auto& Case : Cases) ExpectOwnProperties(ClassNamed(Case.Class), Case.Properties);
@@ -178,11 +180,11 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 	{
 		SCOPED_TRACE(Case.Property);
 		const FProperty* Property = PropertyOf(ClassNamed(Case.Class), Case.Property);
-		EXPECT_TRUE(HasFlags(Property, Case.bArray ? OwnedArray : Owned));
+		EXPECT_TRUE(HasFlags(Property, Case.bArray ? CPF_ExportObject | CPF_ContainsInstancedReference : Instanced));
 		EXPECT_EQ(Property->GetMetaData("EditInline").View(), "true");
 		if (Case.bArray)
 		{
-			EXPECT_TRUE(HasFlags(CastField<FArrayProperty>(Property)->Inner, Owned));
+			EXPECT_TRUE(HasFlags(CastField<FArrayProperty>(Property)->Inner, Instanced));
 		}
 	}
 	for (const auto& [Class, Property] : {std::pair{"MMRScoreCategory", "_winThresholdData"}, std::pair{"MMRScoreComponent", "_mmrScoreCategories"},
@@ -305,8 +307,8 @@ TEST_F(VELMMRScoreTest, TheComponentsFunctionsArePrivateAndTheLogCallIsAReliable
 {
 	UClass* Component = ClassNamed("MMRScoreComponent");
 	ExpectFunctions(Component, {
-		{"Authority_OnLevelReadyToPlay", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
-		{"Client_DebugSendLogs", FUNC_Net | FUNC_NetReliable | FUNC_NetClient | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Private | FUNC_BlueprintCallable | FUNC_Const,
+		{"Authority_OnLevelReadyToPlay", BlueprintCallable | FUNC_Private, {}},
+		{"Client_DebugSendLogs", BlueprintCallableClientReliable | FUNC_Const | FUNC_Private,
 			{{"mmrScoreLogs", "FString", InParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Component, "Client_DebugSendLogs")->FindPropertyByName("mmrScoreLogs")->HasMetaData("NativeConst"));
@@ -358,18 +360,18 @@ TEST_F(VELMMRScoreTest, TheScoringLogReachesOnlyTheOwningClient)
 TEST_F(VELMMRScoreTest, ExportsTheComponentCategoryAndActionWholeAndOtherwiseConstruction)
 {
 	ExpectExports("VELMMRScore", {
-		{"_ZN18UMMRScoreComponentC1Ev", "UMMRScoreComponent::UMMRScoreComponent()"},
-		{"_ZN18UMMRScoreComponent21GetPrivateStaticClassEv", "UMMRScoreComponent::GetPrivateStaticClass()"},
-		{"_ZNK18UMMRScoreComponent20Client_DebugSendLogsERK7FString", "UMMRScoreComponent::Client_DebugSendLogs(FString const&) const"},
-		{"_ZN18UMMRScoreComponent28Authority_OnLevelReadyToPlayEv", "UMMRScoreComponent::Authority_OnLevelReadyToPlay()"},
-		{"_ZN17UMMRScoreCategory21GetPrivateStaticClassEv", "UMMRScoreCategory::GetPrivateStaticClass()"},
-		{"_ZN15UMMRScoreAction21GetPrivateStaticClassEv", "UMMRScoreAction::GetPrivateStaticClass()"},
-		{"_ZN25UMMRScoreWinThresholdDataC1Ev", "UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()"},
-		{"_ZN38UMMRScoreActionValueTracker_EventBasedC1Ev", "UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()"},
-		{"_ZN21FMMRScoreWinThresholdC1Ev", "FMMRScoreWinThreshold::FMMRScoreWinThreshold()"},
-		{"_ZN18FKillerStealthInfoC1Ev", "FKillerStealthInfo::FKillerStealthInfo()"},
-		{"_ZN18FKillerStealthInfo12StaticStructEv", "FKillerStealthInfo::StaticStruct()"},
+		"UMMRScoreComponent::UMMRScoreComponent()",
+		"UMMRScoreComponent::GetPrivateStaticClass()",
+		"UMMRScoreComponent::Client_DebugSendLogs(FString const&) const",
+		"UMMRScoreComponent::Authority_OnLevelReadyToPlay()",
+		"UMMRScoreCategory::GetPrivateStaticClass()",
+		"UMMRScoreAction::GetPrivateStaticClass()",
+		"UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()",
+		"UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()",
+		"FMMRScoreWinThreshold::FMMRScoreWinThreshold()",
+		"FKillerStealthInfo::FKillerStealthInfo()",
+		"FKillerStealthInfo::StaticStruct()",
 	});
-	ExpectNotExported("VELMMRScore", {"_ZN25UMMRScoreWinThresholdData21GetPrivateStaticClassEv",
-		"_ZN38UMMRScoreActionValueTracker_EventBased21GetPrivateStaticClassEv"});
+	ExpectNotExported("VELMMRScore", {"UMMRScoreWinThresholdData::GetPrivateStaticClass()",
+		"UMMRScoreActionValueTracker_EventBased::GetPrivateStaticClass()"});
 }

@@ -42,7 +42,7 @@ TEST_F(VELOnlineLobbyMonitorTest, RegistersTwoAbstractBasesAndTheMonitorRow)
 TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 {
 	ExpectOwnProperties(Monitor(), {{"_ruleInstances", "TArray<UVELOnlineLobbyReadyToTravelRule*>",
-		CPF_Edit | CPF_BlueprintVisible | CPF_Transient | CPF_DisableEditOnTemplate | CPF_NativeAccessSpecifierPrivate, "VELOnlineLobbyMonitor", true}});
+		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELOnlineLobbyMonitor", true}});
 	EXPECT_FALSE(PropertyOf(Monitor(), "_ruleInstances")->HasAnyPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
 	ExpectDefaults(Monitor(), {{"_ruleInstances", "[]"}});
 
@@ -55,7 +55,7 @@ TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 // load the row, and the editor offers monitor classes only.
 TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 {
-	ExpectOwnProperties(Row(), {{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+	ExpectOwnProperties(Row(), {{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", EditAnywhereBlueprintReadWrite | PublicMember,
 		"VELOnlineLobbyMonitorRowType"}});
 	const FSoftClassProperty* Property = FindProperty<FSoftClassProperty>(Row(), "LobbyMonitorClass");
 	EXPECT_TRUE(HasFlags(Property, CPF_UObjectWrapper));
@@ -83,12 +83,12 @@ TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 TEST_F(VELOnlineLobbyMonitorTest, ExportsBothClassesWholeAndTheRowsConstruction)
 {
 	ExpectExports("VELOnlineLobbyMonitor", {
-		{"_ZN22UVELOnlineLobbyMonitorC1Ev", "UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()"},
-		{"_ZN22UVELOnlineLobbyMonitorC1ER13FVTableHelper", "UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)"},
-		{"_ZN22UVELOnlineLobbyMonitor21GetPrivateStaticClassEv", "UVELOnlineLobbyMonitor::GetPrivateStaticClass()"},
-		{"_ZN32UVELOnlineLobbyReadyToTravelRuleC1Ev", "UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()"},
-		{"_ZN32UVELOnlineLobbyReadyToTravelRule21GetPrivateStaticClassEv", "UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()"},
-		{"_ZN29FVELOnlineLobbyMonitorRowTypeC1Ev", "FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()"},
-		{"_ZN29FVELOnlineLobbyMonitorRowType12StaticStructEv", "FVELOnlineLobbyMonitorRowType::StaticStruct()"},
+		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()",
+		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)",
+		"UVELOnlineLobbyMonitor::GetPrivateStaticClass()",
+		"UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()",
+		"UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()",
+		"FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()",
+		"FVELOnlineLobbyMonitorRowType::StaticStruct()",
 	});
 }

@@ -3,11 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class VELRouterTest : public TModuleTest<"VELRouter">
 {
 protected:
@@ -29,11 +24,11 @@ TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
 TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPin)
 {
 	ExpectOwnProperties(Parameter(), {
-		{"SomeInt", "int32", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeEnum", "ETestRoutingEnum", CPF_Edit | CPF_NativeAccessSpecifierPublic, "TestUStructParameter"},
-		{"SomeString", "FString", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeBool", "bool", EditableInBlueprints, "TestUStructParameter"},
-		{"SomeBoolDefaultTrue", "bool", EditableInBlueprints, "TestUStructParameter"},
+		{"SomeInt", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeEnum", "ETestRoutingEnum", EditAnywhere | PublicMember, "TestUStructParameter"},
+		{"SomeString", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeBool", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		{"SomeBoolDefaultTrue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
 	});
 	for (const char* Name : {"SomeBool", "SomeBoolDefaultTrue"})
 	{
@@ -49,11 +44,11 @@ TEST_F(VELRouterTest, DefaultParameterIsZeroEmptyAndFalseDespiteItsName)
 TEST_F(VELRouterTest, ExportsTheClassTheParameterConstructionAndTheEnumerationAccessor)
 {
 	ExpectExports("VELRouter", {
-		{"_ZN16URouterSubsystemC1Ev", "URouterSubsystem::URouterSubsystem()"},
-		{"_ZN16URouterSubsystem21GetPrivateStaticClassEv", "URouterSubsystem::GetPrivateStaticClass()"},
-		{"_ZN21FTestUStructParameterC1Ev", "FTestUStructParameter::FTestUStructParameter()"},
-		{"_ZN21FTestUStructParameter12StaticStructEv", "FTestUStructParameter::StaticStruct()"},
-		{"_Z10StaticEnumI16ETestRoutingEnumEP5UEnumv", "UEnum* StaticEnum<ETestRoutingEnum>()"},
-		{"_Z44Z_Construct_UEnum_VELRouter_ETestRoutingEnumv", "Z_Construct_UEnum_VELRouter_ETestRoutingEnum()"},
+		"URouterSubsystem::URouterSubsystem()",
+		"URouterSubsystem::GetPrivateStaticClass()",
+		"FTestUStructParameter::FTestUStructParameter()",
+		"FTestUStructParameter::StaticStruct()",
+		"UEnum* StaticEnum<ETestRoutingEnum>()",
+		"Z_Construct_UEnum_VELRouter_ETestRoutingEnum()",
 	});
 }

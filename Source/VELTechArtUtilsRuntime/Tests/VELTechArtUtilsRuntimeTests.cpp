@@ -3,11 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-}
-
 class VELTechArtUtilsRuntimeTest : public TModuleTest<"VELTechArtUtilsRuntime">
 {
 protected:
@@ -37,17 +32,17 @@ TEST_F(VELTechArtUtilsRuntimeTest, ParameterTypesAreTheFourValueKinds)
 	ExpectEnumerators(Types().Enum("EHdaParamType"), {{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"String", 3}});
 	ExpectBlueprintStruct(ParamValue());
 	ExpectOwnProperties(ParamValue(), {
-		{"Name", "FName", EditableInBlueprints, "HdaParamValue"},
-		{"Type", "EHdaParamType", EditableInBlueprints, "HdaParamValue"},
-		{"FloatValue", "float", EditableInBlueprints, "HdaParamValue"},
-		{"IntValue", "int32", EditableInBlueprints, "HdaParamValue"},
-		{"BoolValue", "bool", EditableInBlueprints, "HdaParamValue"},
-		{"StringValue", "FString", EditableInBlueprints, "HdaParamValue"},
+		{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		{"Type", "EHdaParamType", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		{"FloatValue", "float", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		{"IntValue", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		{"BoolValue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		{"StringValue", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
 	});
 	ExpectBlueprintStruct(SplineData());
 	ExpectOwnProperties(SplineData(), {
-		{"Points", "TArray<FTransform>", EditableInBlueprints, "SplineData"},
-		{"RelativeTransform", "FTransform", EditableInBlueprints, "SplineData"},
+		{"Points", "TArray<FTransform>", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
+		{"RelativeTransform", "FTransform", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
 	});
 }
 
@@ -70,12 +65,12 @@ TEST_F(VELTechArtUtilsRuntimeTest, NewInputsAreAFloatParameterAndAnEmptyIdentity
 TEST_F(VELTechArtUtilsRuntimeTest, ExportsItsTypes)
 {
 	ExpectExports("VELTechArtUtilsRuntime", {
-		{"_ZN23USplineHdaMeshComponentC1Ev", "USplineHdaMeshComponent::USplineHdaMeshComponent()"},
-		{"_ZN23USplineHdaMeshComponent21GetPrivateStaticClassEv", "USplineHdaMeshComponent::GetPrivateStaticClass()"},
-		{"_ZN14FHdaParamValueC1Ev", "FHdaParamValue::FHdaParamValue()"},
-		{"_ZN14FHdaParamValue12StaticStructEv", "FHdaParamValue::StaticStruct()"},
-		{"_ZN11FSplineDataC1Ev", "FSplineData::FSplineData()"},
-		{"_ZN11FSplineData12StaticStructEv", "FSplineData::StaticStruct()"},
-		{"_Z10StaticEnumI13EHdaParamTypeEP5UEnumv", "UEnum* StaticEnum<EHdaParamType>()"},
+		"USplineHdaMeshComponent::USplineHdaMeshComponent()",
+		"USplineHdaMeshComponent::GetPrivateStaticClass()",
+		"FHdaParamValue::FHdaParamValue()",
+		"FHdaParamValue::StaticStruct()",
+		"FSplineData::FSplineData()",
+		"FSplineData::StaticStruct()",
+		"UEnum* StaticEnum<EHdaParamType>()",
 	});
 }

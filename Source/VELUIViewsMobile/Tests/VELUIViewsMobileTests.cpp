@@ -15,22 +15,15 @@ namespace
 	UClass* WidgetClass(std::string_view Name) { return Types("VELUIViewsMobile").Class(Name); }
 
 	template <typename T>
-	T* ExportedByViews(const char* Symbol)
+	T* ExportedByViews(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("VELUIViewsMobile", Symbol);
-		if (!Address) LookupFailed(std::string("VELUIViewsMobile exports no ") + Symbol);
+		void* Address = ExportedSymbol("VELUIViewsMobile", Declaration);
+		if (!Address) LookupFailed(std::string("VELUIViewsMobile exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
 	// A widget Blueprint of Parent, instantiated: what content makes of an abstract widget class.
 	UObject* BlueprintWidget(std::string_view Parent) { return NewObject<UObject>(nullptr, MakeScriptClass(WidgetClass(Parent))); }
-
-	constexpr EPropertyFlags Bound = CPF_BlueprintVisible | CPF_InstancedReference | CPF_ExportObject | CPF_Protected | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditableProtected = CPF_Edit | CPF_BlueprintVisible | CPF_Protected | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditablePublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags Assignable = CPF_BlueprintVisible | CPF_InstancedReference | CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnlyTransient = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
 }
 
 TEST_F(VELUIViewsMobileTest, RegistersItsPackageWithTheDefaultModule)
@@ -104,42 +97,49 @@ TEST_F(VELUIViewsMobileTest, WidgetFamiliesSitBelowTheirBasesWithTheirFlags)
 TEST_F(VELUIViewsMobileTest, MobileRootAndButtonDeclareTheTutorialAndTheirEvents)
 {
 	ExpectOwnProperties(WidgetClass("MobileBaseUserWidget"), {
-		{"HighlightWidget", "UWidget*", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "MobileBaseUserWidget"},
-		{"_tutorialAnimationName", "FName", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "MobileBaseUserWidget"},
-		{"_tutorialNumberOfLoops", "int32", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "MobileBaseUserWidget"},
-		{"_animationMap", "TMap<FName, UWidgetAnimation*>", InstanceOnlyTransient | CPF_NativeAccessSpecifierPrivate, "MobileBaseUserWidget", true},
+		{"HighlightWidget", "UWidget*", BlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+		{"_tutorialAnimationName", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+		{"_tutorialNumberOfLoops", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+		{"_animationMap", "TMap<FName, UWidgetAnimation*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "MobileBaseUserWidget", true},
 	});
 	ExpectPropertyFlags(WidgetClass("UMGBaseButtonWidget"), {
-		{"OnBaseButtonClickedEvent", Assignable}, {"OnBaseButtonPressedEvent", Assignable},
-		{"OnBaseButtonReleasedEvent", Assignable}, {"OnBaseButtonLongPressEvent", Assignable},
-		{"Button", Bound}, {"IconPicture", Bound}, {"ButtonLabel", Bound},
-		{"ButtonPictureBrush", EditableProtected}, {"ButtonText", EditableProtected},
-		{"OnPressSound", EditableProtected}, {"OnClickSound", EditableProtected}, {"OnLongPressSound", EditableProtected},
-		{"OnReleaseSound", EditableProtected}, {"OnHoveredSound", EditableProtected},
+		{"OnBaseButtonClickedEvent", BlueprintAssignable | PublicMember}, {"OnBaseButtonPressedEvent", BlueprintAssignable | PublicMember},
+		{"OnBaseButtonReleasedEvent", BlueprintAssignable | PublicMember}, {"OnBaseButtonLongPressEvent", BlueprintAssignable | PublicMember},
+		{"Button", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+		{"IconPicture", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+		{"ButtonLabel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+		{"ButtonPictureBrush", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"ButtonText", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"OnPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"OnClickSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"OnLongPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"OnReleaseSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"OnHoveredSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
 	});
 	EXPECT_EQ(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->GetMetaData("BindWidgetOptional").View(), "");
 	EXPECT_TRUE(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->HasMetaData("BindWidgetOptional"));
 	EXPECT_EQ(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->GetMetaData("EditInline").View(), "true");
 
 	ExpectFunctions(WidgetClass("MobileBaseUserWidget"), {
-		{"FinishTutorialVisuals", Callable | FUNC_Public, {}},
-		{"IsInTutorialState", Callable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnSynchronizeProperties", FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_Public, {}},
-		{"PropagateOnHighlightWidgetClicked", Callable | FUNC_Public, {{"onBoardingID", "FName", ConstParam}}},
-		{"TriggerTutorialVisuals", Callable | FUNC_Public, {}},
-		{"TryBroadcastOnHighlightWidgetClicked", Callable | FUNC_Protected, {}},
-		{"TutorialAnimationFinished", Callable | FUNC_Private, {}},
+		{"FinishTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
+		{"IsInTutorialState", BlueprintCallable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnSynchronizeProperties", BlueprintCallableImplementableEvent | FUNC_Public, {}},
+		{"PropagateOnHighlightWidgetClicked", BlueprintCallable | FUNC_Public, {{"onBoardingID", "FName", ConstParam}}},
+		{"TriggerTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
+		{"TryBroadcastOnHighlightWidgetClicked", BlueprintCallable | FUNC_Protected, {}},
+		{"TutorialAnimationFinished", BlueprintCallable | FUNC_Private, {}},
 	});
 	std::vector<FExpectedFunction> Handlers;
-	for (const char* Name : {"HandleButtonClickedEvent", "HandleButtonHoveredEvent", "HandleButtonLongPressEvent", "HandleButtonPressedEvent", "HandleButtonReleasedEvent"})
+	for (const char* Name : {"HandleButtonClickedEvent", "HandleButtonHoveredEvent", "HandleButtonLongPressEvent", "HandleButtonPressedEvent",
+		"HandleButtonReleasedEvent"})
 	{
-		Handlers.push_back({Name, Callable | FUNC_Protected, {}});
+		Handlers.push_back({Name, BlueprintCallable | FUNC_Protected, {}});
 	}
 	ExpectFunctions(WidgetClass("UMGBaseButtonWidget"), Handlers);
 	ExpectFunctions(WidgetClass("UMGMarlowRequestRoleButton"), {
-		{"GetIsActive", Callable | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnToggleActiveState", FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_Protected, {{"isActive", "bool", InParam}}},
-		{"SetIsActive", Callable | FUNC_Protected, {{"isActive", "bool", InParam}}},
+		{"GetIsActive", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnToggleActiveState", BlueprintCallableImplementableEvent | FUNC_Protected, {{"isActive", "bool", InParam}}},
+		{"SetIsActive", BlueprintCallable | FUNC_Protected, {{"isActive", "bool", InParam}}},
 	});
 }
 
@@ -168,10 +168,10 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 	Binding.BindUFunction(NewObject<UObject>(nullptr, Handler), "OnSynchronizeProperties");
 	FMulticastScriptDelegate Bound;
 	Bound.AddUnique(Binding);
-	for (const char* Invoker : {"_ZN20UUMGBaseButtonWidget36FOnBaseButtonClicked_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget36FOnBaseButtonPressed_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget37FOnBaseButtonReleased_DelegateWrapperERK24FMulticastScriptDelegate",
-			 "_ZN20UUMGBaseButtonWidget38FOnBaseButtonLongPress_DelegateWrapperERK24FMulticastScriptDelegate"})
+	for (const char* Invoker : {"UUMGBaseButtonWidget::FOnBaseButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonPressed_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonReleased_DelegateWrapper(FMulticastScriptDelegate const&)",
+			 "UUMGBaseButtonWidget::FOnBaseButtonLongPress_DelegateWrapper(FMulticastScriptDelegate const&)"})
 	{
 		const int32 Before = Calls;
 		ExportedByViews<void(const FMulticastScriptDelegate&)>(Invoker)(Bound);
@@ -187,7 +187,7 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 	PageBinding.BindUFunction(NewObject<UObject>(nullptr, List), "OnPageShown");
 	FMulticastScriptDelegate Pages;
 	Pages.AddUnique(PageBinding);
-	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>("_Z46FOnScrollListPageButtonClicked_DelegateWrapperRK24FMulticastScriptDelegatei")(Pages, 3);
+	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>("FOnScrollListPageButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&, int)")(Pages, 3);
 	EXPECT_EQ(Heard, 3);
 }
 
@@ -277,12 +277,16 @@ TEST_F(VELUIViewsMobileTest, ClassDefaultObjectsHoldTheConstructorsDefaults)
 			{"ItemGapDistance", "5"}, {"TotalPageCount", "1"}, {"ButtonWidth", "60.0"}, {"_currentPageIndex", "0"}});
 	}
 	ExpectPropertyFlags(WidgetClass("UMGPageScrollWidget"), {
-		{"ItemWidth", EditablePublic}, {"ItemHeight", EditablePublic}, {"RowCount", EditablePublic}, {"ColumnCount", EditablePublic},
-		{"ItemGapDistance", EditablePublic}, {"TotalPageCount", EditablePublic}, {"ButtonWidth", EditablePublic}, {"OnPageChangeSound", EditablePublic},
-		{"ContainerPanel", Bound}, {"ButtonsPanel", Bound}, {"_pageButtonWidgetClass", EditableProtected},
-		{"_itemArray", InstanceOnlyTransient | CPF_ContainsInstancedReference | CPF_Protected | CPF_NativeAccessSpecifierProtected},
-		{"_currentPageIndex", EditableProtected},
-		{"_activeWidgets", InstanceOnlyTransient | CPF_ContainsInstancedReference | CPF_Protected | CPF_NativeAccessSpecifierProtected},
+		{"ItemWidth", EditAnywhereBlueprintReadWrite | PublicMember}, {"ItemHeight", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"RowCount", EditAnywhereBlueprintReadWrite | PublicMember}, {"ColumnCount", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"ItemGapDistance", EditAnywhereBlueprintReadWrite | PublicMember}, {"TotalPageCount", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"ButtonWidth", EditAnywhereBlueprintReadWrite | PublicMember}, {"OnPageChangeSound", EditAnywhereBlueprintReadWrite | PublicMember},
+		{"ContainerPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+		{"ButtonsPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+		{"_pageButtonWidgetClass", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"_itemArray", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
+		{"_currentPageIndex", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		{"_activeWidgets", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
 	});
 }
 

@@ -1,14 +1,8 @@
 #include "ModuleTest.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
-#include <dlfcn.h>
 
 using namespace ReflectionTest;
-
-namespace
-{
-	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-}
 
 class VELWorldGeneratorTest : public TModuleTest<"VELWorldGenerator">
 {
@@ -33,8 +27,8 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 	EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr) << "abstract";
 
 	ExpectOwnProperties(Class, {
-		{"Then", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
-		{"Done", "FKilnFlowOutputDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "VELWorldGeneratorFlowNode"},
+		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
+		{"Done", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
 	});
 	const UFunction* Signature = Types("KilnFlow").Delegate("KilnFlowOutputDelegate");
 	for (const char* Output : {"Then", "Done"})
@@ -48,10 +42,10 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 TEST_F(VELWorldGeneratorTest, FunctionsAreCallableInputsWithTheirLowerCaseParameter)
 {
 	const FExpectedParam Controller{"inPlayerController", "APlayerController*", InParam};
-	ExpectFunction(Node(), {"GenerateWorld", Input, {}});
-	ExpectFunction(Node(), {"IsGenerationCompleted", Input, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Node(), {"RegisterPlayerController", Input, {Controller}});
-	ExpectFunction(Node(), {"UnregisterPlayerController", Input, {Controller}});
+	ExpectFunction(Node(), {"GenerateWorld", BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(Node(), {"IsGenerationCompleted", BlueprintCallable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Node(), {"RegisterPlayerController", BlueprintCallable | FUNC_Public, {Controller}});
+	ExpectFunction(Node(), {"UnregisterPlayerController", BlueprintCallable | FUNC_Public, {Controller}});
 	EXPECT_EQ(FunctionNames(Node()).Num(), 4);
 }
 
@@ -97,16 +91,11 @@ TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
 TEST_F(VELWorldGeneratorTest, ExportsTheNodeAndImportsTheFlowNodeBase)
 {
 	ExpectExports("VELWorldGenerator", {
-		{"_ZN26UVELWorldGeneratorFlowNodeC1Ev", "UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()"},
-		{"_ZN26UVELWorldGeneratorFlowNode21GetPrivateStaticClassEv", "UVELWorldGeneratorFlowNode::GetPrivateStaticClass()"},
-		{"_ZN26UVELWorldGeneratorFlowNode21IsGenerationCompletedEv", "UVELWorldGeneratorFlowNode::IsGenerationCompleted()"},
+		"UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()",
+		"UVELWorldGeneratorFlowNode::GetPrivateStaticClass()",
+		"UVELWorldGeneratorFlowNode::IsGenerationCompleted()",
 	});
 	// The base's construction comes from the flow library, not a copy of its own.
-	void* Handle = dlopen(*FModuleManager::GetLibraryFileName("VELWorldGenerator"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Handle);
-	Dl_info Info{};
-	void* BaseConstructor = dlsym(Handle, "_ZN13UKilnFlowNodeC2Ev");
-	ASSERT_TRUE(BaseConstructor && dladdr(BaseConstructor, &Info));
-	EXPECT_TRUE(std::string_view(Info.dli_fname).ends_with(FModuleManager::GetLibraryFileName("KilnFlow").View()));
-	dlclose(Handle);
+	ExpectNotExported("VELWorldGenerator", {"UKilnFlowNode::UKilnFlowNode()"});
+	ExpectExports("KilnFlow", {"UKilnFlowNode::UKilnFlowNode()"});
 }

@@ -2,11 +2,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
-}
-
 class VfxToolkitTest : public TModuleTest<"VfxToolkit">
 {
 protected:
@@ -22,7 +17,7 @@ TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
 	EXPECT_EQ(BaseVFX()->Children, nullptr);
 	EXPECT_EQ(Toolkit()->ChildProperties, nullptr);
 
-	ExpectOwnProperties(BaseVFX(), {{"_shouldLoadOnServer", "bool", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "BaseVFX"}});
+	ExpectOwnProperties(BaseVFX(), {{"_shouldLoadOnServer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseVFX"}});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(BaseVFX(), "_shouldLoadOnServer")->IsNativeBool());
 	ExpectDefaults(BaseVFX(), {{"_shouldLoadOnServer", "false"}});
 	UObject* Actor = NewObject<UObject>(nullptr, BaseVFX());
@@ -32,9 +27,9 @@ TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
 
 TEST_F(VfxToolkitTest, SwitchesTakeComponentsEditedInline)
 {
-	ExpectFunction(Toolkit(), {"SetParticleSystemActive", StaticCallable,
+	ExpectFunction(Toolkit(), {"SetParticleSystemActive", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"particleSystem", "UFXSystemComponent*", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
-	ExpectFunction(Toolkit(), {"SetParticleSystemsActive", StaticCallable,
+	ExpectFunction(Toolkit(), {"SetParticleSystemsActive", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"particleSystems", "TSet<UFXSystemComponent*>", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
 	EXPECT_EQ(FunctionNames(Toolkit()), (TArray<FString>{"SetParticleSystemActive", "SetParticleSystemsActive"}));
 	for (const char* Name : {"SetParticleSystemActive", "SetParticleSystemsActive"})
@@ -89,9 +84,9 @@ TEST_F(VfxToolkitTest, SwitchesLeaveEveryComponentAsItWas)
 TEST_F(VfxToolkitTest, ExportsBothClasses)
 {
 	ExpectExports("VfxToolkit", {
-		{"_ZN8ABaseVFXC1Ev", "ABaseVFX::ABaseVFX()"},
-		{"_ZN8ABaseVFX21GetPrivateStaticClassEv", "ABaseVFX::GetPrivateStaticClass()"},
-		{"_ZN11UVfxToolkitC1Ev", "UVfxToolkit::UVfxToolkit()"},
-		{"_ZN11UVfxToolkit23SetParticleSystemActiveEP18UFXSystemComponentbb", "UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)"},
+		"ABaseVFX::ABaseVFX()",
+		"ABaseVFX::GetPrivateStaticClass()",
+		"UVfxToolkit::UVfxToolkit()",
+		"UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)",
 	});
 }

@@ -4,6 +4,7 @@
 #include "EPlayerRole.h"
 #include "HudPlayerSubVMsContainer.h"
 #include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "ViewModelBase.h"
 #include "HudPlayerBaseVM.generated.h"
 

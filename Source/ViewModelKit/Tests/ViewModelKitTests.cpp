@@ -55,12 +55,12 @@ namespace
 		return Fields;
 	}
 
-	// What the module's library exports under Symbol, as another library links it.
+	// What the module's library exports under Declaration, as another library links it.
 	template <typename T>
-	T* Exported(const char* Symbol)
+	T* Exported(const char* Declaration)
 	{
-		void* Address = ExportedSymbol("ViewModelKit", Symbol);
-		if (!Address) LookupFailed(std::string("ViewModelKit exports no ") + Symbol);
+		void* Address = ExportedSymbol("ViewModelKit", Declaration);
+		if (!Address) LookupFailed(std::string("ViewModelKit exports no ") + Declaration);
 		return reinterpret_cast<T*>(Address);
 	}
 
@@ -208,15 +208,6 @@ namespace
 			ExpectTabledValue(Call.GetFunction(), Call.Get(), Call.GetFunction()->GetReturnProperty(), Row.Result);
 		}
 	}
-
-	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags EditablePrivate = Editable | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditableProtected = Editable | CPF_Protected | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags InstanceOnlyPrivate = EditablePrivate | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags Instanced = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
-	constexpr EPropertyFlags AssignablePrivate = CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate;
-	constexpr EFunctionFlags Callable = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Getter = Callable | FUNC_BlueprintPure | FUNC_Const;
 }
 
 TEST_F(ViewModelKitTest, RegistersItsPackageAsAGameModule)
@@ -603,22 +594,20 @@ TEST_F(ViewModelKitTest, ClassesWithoutOwnFieldsAnswerTheirParentsDescriptor)
 TEST_F(ViewModelKitTest, FieldIdentifiersAreExportedForOtherLibraries)
 {
 	ExpectExports("ViewModelKit", {
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor7_itemIdE", "UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::_itemId"},
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor19GetIsAllowedTooltipE",
-			"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::GetIsAllowedTooltip"},
-		{"_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor9AllFieldsE", "UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::AllFields"},
-		{"_ZN9UButtonVM33FFieldNotificationClassDescriptor14ActionDelegateE", "UButtonVM::FFieldNotificationClassDescriptor::ActionDelegate"},
-		{"_ZN18UHudSelfRecoveryVMC1Ev", "UHudSelfRecoveryVM::UHudSelfRecoveryVM()"},
-		{"_Z41Z_Construct_UClass_UHudTimedEffectMeterVMv", "Z_Construct_UClass_UHudTimedEffectMeterVM()"},
-		{"_Z39Z_Construct_UClass_UHudSurvivorPlayerVMv", "Z_Construct_UClass_UHudSurvivorPlayerVM()"},
-		{"_Z51Z_Construct_UScriptStruct_FHudPlayerSubVMsContainerv", "Z_Construct_UScriptStruct_FHudPlayerSubVMsContainer()"},
-		{"_ZN16UCustomizationVM33FFieldNotificationClassDescriptor15_specialContentE",
-			"UCustomizationVM::FFieldNotificationClassDescriptor::_specialContent"},
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::_itemId",
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::GetIsAllowedTooltip",
+		"UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::AllFields",
+		"UButtonVM::FFieldNotificationClassDescriptor::ActionDelegate",
+		"UHudSelfRecoveryVM::UHudSelfRecoveryVM()",
+		"Z_Construct_UClass_UHudTimedEffectMeterVM()",
+		"Z_Construct_UClass_UHudSurvivorPlayerVM()",
+		"Z_Construct_UScriptStruct_FHudPlayerSubVMsContainer()",
+		"UCustomizationVM::FFieldNotificationClassDescriptor::_specialContent",
 	});
 	using FFieldIdConstant = const FFieldId;
-	const FFieldId& ItemType = *Exported<FFieldIdConstant>("_ZN18UBaseLoadoutPartVM33FFieldNotificationClassDescriptor8ItemTypeE");
+	const FFieldId& ItemType = *Exported<FFieldIdConstant>("UBaseLoadoutPartVM::FFieldNotificationClassDescriptor::ItemType");
 	EXPECT_EQ(ItemType, FFieldId(FName("ItemType"), 24)) << "declared second, indexed 24th";
-	const FFieldId& Meter = *Exported<FFieldIdConstant>("_ZN20UHudSurvivorPlayerVM33FFieldNotificationClassDescriptor26_antiCampSelfUnhookMeterVME");
+	const FFieldId& Meter = *Exported<FFieldIdConstant>("UHudSurvivorPlayerVM::FFieldNotificationClassDescriptor::_antiCampSelfUnhookMeterVM");
 	EXPECT_EQ(Meter, FFieldId(FName("_antiCampSelfUnhookMeterVM"), 7)) << "after the player's seven";
 }
 
@@ -660,48 +649,50 @@ TEST_F(ViewModelKitTest, SettersAndRequestsNeitherStoreNorAnnounce)
 
 TEST_F(ViewModelKitTest, FunctionsTakeTheirDeclaredParameters)
 {
-	constexpr EFunctionFlags Request = Callable | FUNC_Const;
 	const struct
 	{
 		const char* Class;
 		FExpectedFunction Function;
 	} Cases[] = {
-		{"BaseLoadoutPartVM", {"GetIsAllowedTooltip", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{"ChallengeRootVM", {"GetSortedChallenges", Getter, {{"ReturnValue", "TArray<UChallengeVM*>", ReturnParam}}}},
-		{"ChallengeVM", {"CalculateProgressionPercentage", Getter, {{"ReturnValue", "TArray<int32>", ReturnParam}}}},
-		{"ChallengeVM", {"CalculateMaxProgressionPercentage", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
-		{"ChallengeObjectiveVM", {"GetMilestoneTitle", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"BaseLoadoutPartVM", {"GetIsAllowedTooltip", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"ChallengeRootVM", {"GetSortedChallenges", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<UChallengeVM*>", ReturnParam}}}},
+		{"ChallengeVM", {"CalculateProgressionPercentage", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<int32>", ReturnParam}}}},
+		{"ChallengeVM", {"CalculateMaxProgressionPercentage", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"ChallengeObjectiveVM", {"GetMilestoneTitle", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FText", ReturnParam}}}},
 		{"ChallengeObjectiveVM",
-			{"GetProgression", Getter, {{"isCommunityGlobal", "bool", ConstParam}, {"ReturnValue", "UChallengeObjectiveProgressionVM*", ReturnParam}}}},
-		{"ChallengeObjectiveProgressionVM", {"GetObjectiveProgressFraction", Getter, {{"ReturnValue", "float", ReturnParam}}}},
-		{"CharacterRootVM", {"GetSelectedCharacterVMs", Getter, {{"ReturnValue", "TArray<UCharacterVM*>", ReturnParam}}}},
-		{"CharacterRootVM", {"FindCharacterVMByPowerId", Getter, {{"itemId", "FName", ConstParam}, {"ReturnValue", "UCharacterVM*", ReturnParam}}}},
+			{"GetProgression", BlueprintPure | FUNC_Const | FUNC_Public,
+				{{"isCommunityGlobal", "bool", ConstParam}, {"ReturnValue", "UChallengeObjectiveProgressionVM*", ReturnParam}}}},
+		{"ChallengeObjectiveProgressionVM", {"GetObjectiveProgressFraction", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}}},
+		{"CharacterRootVM", {"GetSelectedCharacterVMs", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<UCharacterVM*>", ReturnParam}}}},
+		{"CharacterRootVM", {"FindCharacterVMByPowerId", BlueprintPure | FUNC_Const | FUNC_Public,
+			{{"itemId", "FName", ConstParam}, {"ReturnValue", "UCharacterVM*", ReturnParam}}}},
 		// A const request that keeps its execution pins.
-		{"CharacterRootVM", {"OnSelectCharacterRoleRequested", Request, {{"playerRole", "EPlayerRole", ConstParam}}}},
-		{"CharacterRootVM", {"SetSelectedCharacterRole", Callable, {{"playerRole", "EPlayerRole", ConstParam}}}},
-		{"CharacterListVM", {"SetSelectedCharacterVM", Callable, {{"characterVM", "UCharacterVM*", InParam}}}},
-		{"HudPlayerBaseVM", {"FindFirstSubVMOfType", Callable | FUNC_Static | FUNC_BlueprintPure | FUNC_HasOutParms,
+		{"CharacterRootVM", {"OnSelectCharacterRoleRequested", BlueprintCallable | FUNC_Const | FUNC_Public, {{"playerRole", "EPlayerRole", ConstParam}}}},
+		{"CharacterRootVM", {"SetSelectedCharacterRole", BlueprintCallable | FUNC_Public, {{"playerRole", "EPlayerRole", ConstParam}}}},
+		{"CharacterListVM", {"SetSelectedCharacterVM", BlueprintCallable | FUNC_Public, {{"characterVM", "UCharacterVM*", InParam}}}},
+		{"HudPlayerBaseVM", {"FindFirstSubVMOfType", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 								{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstRefParam},
 									{"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam}, {"ReturnValue", "UHudPlayerBaseSubVM*", ReturnParam}}}},
-		{"HudPlayerBaseVM", {"FindSubVMsOfType", Callable | FUNC_Static | FUNC_BlueprintPure | FUNC_HasOutParms,
+		{"HudPlayerBaseVM", {"FindSubVMsOfType", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 								{{"subVMs", "TMap<FSoftClassPath, FHudPlayerSubVMsContainer>", ConstRefParam},
 									{"classType", "TSubclassOf<UHudPlayerBaseSubVM>", InParam},
 									{"ReturnValue", "TArray<UHudPlayerBaseSubVM*>", ReturnParam}}}},
-		{"InteractionProgressViewModel", {"CreateProficiencies", Callable, {{"proficiencies", "TArray<UStatusEffectViewModel*>", ConstParam}}}},
-		{"KeywordDescriptionVM", {"GetKeywordStyledTitleText", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
-		{"PowerAbilityVM", {"UpdateDescription", Callable, {}}},
-		{"InboxRootVM", {"GetInboxNotificationsCount", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
-		{"InputMappingRootVM", {"HasSpectateLeftArrowTriggeredRequest", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{"InputMappingRootVM", {"SetSpectateRightArrowTriggeredRequest", Callable, {{"value", "bool", ConstParam}}}},
-		{"FriendsRootVM", {"GetFriendsNotificationsState", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{"CustomGameMapSelectionRootVM", {"SetSelectedMap", Callable, {{"selectedMap", "UMapInfoVM*", InParam}}}},
-		{"HudInteractionPromptViewModel", {"ClearData", Callable, {}}},
-		{"HudInteractionPromptsContainerViewModel", {"AddPrompt", Callable, {{"promptVM", "UHudInteractionPromptViewModel*", InParam}}}},
+		{"InteractionProgressViewModel", {"CreateProficiencies", BlueprintCallable | FUNC_Public,
+			{{"proficiencies", "TArray<UStatusEffectViewModel*>", ConstParam}}}},
+		{"KeywordDescriptionVM", {"GetKeywordStyledTitleText", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"PowerAbilityVM", {"UpdateDescription", BlueprintCallable | FUNC_Public, {}}},
+		{"InboxRootVM", {"GetInboxNotificationsCount", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"InputMappingRootVM", {"HasSpectateLeftArrowTriggeredRequest", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"InputMappingRootVM", {"SetSpectateRightArrowTriggeredRequest", BlueprintCallable | FUNC_Public, {{"value", "bool", ConstParam}}}},
+		{"FriendsRootVM", {"GetFriendsNotificationsState", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"CustomGameMapSelectionRootVM", {"SetSelectedMap", BlueprintCallable | FUNC_Public, {{"selectedMap", "UMapInfoVM*", InParam}}}},
+		{"HudInteractionPromptViewModel", {"ClearData", BlueprintCallable | FUNC_Public, {}}},
+		{"HudInteractionPromptsContainerViewModel", {"AddPrompt", BlueprintCallable | FUNC_Public, {{"promptVM", "UHudInteractionPromptViewModel*", InParam}}}},
 		{"HudInteractionPromptsContainerViewModel",
-			{"GetPromptVMArray", Getter, {{"ReturnValue", "TArray<UHudInteractionPromptViewModel*>", ReturnParam}}}},
-		{"HudInteractionPromptsContainerViewModel", {"RemovePrompt", Callable, {{"id", "FName", InParam}}}},
+			{"GetPromptVMArray", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<UHudInteractionPromptViewModel*>", ReturnParam}}}},
+		{"HudInteractionPromptsContainerViewModel", {"RemovePrompt", BlueprintCallable | FUNC_Public, {{"id", "FName", InParam}}}},
 		{"HudLoadoutItemViewModel",
-			{"SetAllData", Callable,
+			{"SetAllData", BlueprintCallable | FUNC_Public,
 				{{"isEnergyTypeValidNew", "bool", InParam}, {"energyLevelNew", "float", InParam}, {"progressValueNew", "float", InParam},
 					{"countNew", "int32", InParam}, {"inputKeyNew", "FKey", InParam}, {"showKeyPromptNew", "bool", InParam},
 					{"isLimitedItemNew", "bool", InParam}, {"isAvailableNew", "bool", InParam}, {"isSpecialItemNew", "bool", InParam},
@@ -709,32 +700,34 @@ TEST_F(ViewModelKitTest, FunctionsTakeTheirDeclaredParameters)
 					{"displayNameNew", "FString", InParam}, {"rarityNew", "EItemRarity", InParam}, {"itemSourceTagsNew", "EItemSourceTag", InParam},
 					{"cooldownNew", "float", InParam}, {"secondaryCooldownNew", "float", InParam}, {"stackCountNew", "int32", InParam}}}},
 		{"HudLoadoutAddonViewModel",
-			{"SetAllData", Callable,
+			{"SetAllData", BlueprintCallable | FUNC_Public,
 				{{"statusEffectTypeNew", "EStatusEffectType", InParam}, {"loadoutPartStateNew", "ELoadoutPartState", InParam},
 					{"itemIdNew", "FName", InParam}, {"iconTextureNew", "TSoftObjectPtr<UTexture2D>", InParam},
 					{"displayNameNew", "FString", InParam}, {"rarityNew", "EItemRarity", InParam}, {"itemSourceTagsNew", "EItemSourceTag", InParam},
 					{"cooldownNew", "float", InParam}, {"secondaryCooldownNew", "float", InParam}, {"stackCountNew", "int32", InParam}}}},
-		{"HudLoadoutItemBundleViewModel", {"SetIsVisible", Callable, {{"isVisible", "bool", ConstParam}}}},
-		{"HudAntiCampSelfUnhookMeterVM", {"GetVisualState", Getter, {{"ReturnValue", "ETimedEffectMeterState", ReturnParam}}}},
-		{"HudDeepWoundMeterVM", {"GetProgress", Getter, {{"ReturnValue", "float", ReturnParam}}}},
-		{"HudMatchResultRootVM", {"GetMatchResultText", Getter, {{"ReturnValue", "FText", ReturnParam}}}},
-		{"LobbyPlayerProfileVM", {"SetPosition", Callable, {{"position", "int32", ConstParam}}}},
-		{"LobbyPlayerProfileVM", {"ViewProfileRequest", Callable, {}}},
-		{"MatchmakingRootVM", {"GetPartySize", Getter, {{"ReturnValue", "int32", ReturnParam}}}},
-		{"MatchmakingRootVM", {"OnAddBotRequested", Request, {{"slotIndex", "int32", ConstParam}}}},
-		{"MatchmakingRootVM", {"OnTogglePlayerReadyStateRequested", Request, {}}},
-		{"PlayerInfoListRootVM", {"FindCharacterPowerVMByPowerId", Getter, {{"itemId", "FName", ConstParam}, {"ReturnValue", "UPowerLoadoutPartVM*", ReturnParam}}}},
-		{"PlayerInfoListRootVM", {"IsKillerInfoHidden", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{"PlayerCardVM", {"IsAnimated", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"HudLoadoutItemBundleViewModel", {"SetIsVisible", BlueprintCallable | FUNC_Public, {{"isVisible", "bool", ConstParam}}}},
+		{"HudAntiCampSelfUnhookMeterVM", {"GetVisualState", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "ETimedEffectMeterState", ReturnParam}}}},
+		{"HudDeepWoundMeterVM", {"GetProgress", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}}},
+		{"HudMatchResultRootVM", {"GetMatchResultText", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FText", ReturnParam}}}},
+		{"LobbyPlayerProfileVM", {"SetPosition", BlueprintCallable | FUNC_Public, {{"position", "int32", ConstParam}}}},
+		{"LobbyPlayerProfileVM", {"ViewProfileRequest", BlueprintCallable | FUNC_Public, {}}},
+		{"MatchmakingRootVM", {"GetPartySize", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}}},
+		{"MatchmakingRootVM", {"OnAddBotRequested", BlueprintCallable | FUNC_Const | FUNC_Public, {{"slotIndex", "int32", ConstParam}}}},
+		{"MatchmakingRootVM", {"OnTogglePlayerReadyStateRequested", BlueprintCallable | FUNC_Const | FUNC_Public, {}}},
+		{"PlayerInfoListRootVM", {"FindCharacterPowerVMByPowerId", BlueprintPure | FUNC_Const | FUNC_Public,
+			{{"itemId", "FName", ConstParam}, {"ReturnValue", "UPowerLoadoutPartVM*", ReturnParam}}}},
+		{"PlayerInfoListRootVM", {"IsKillerInfoHidden", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"PlayerCardVM", {"IsAnimated", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
 		{"NarrativeCollectionsRootVM",
-			{"SetCurrentCollectionObjectPreview", Callable, {{"currentCollectionObjectPreview", "ENarrativeCollectionObjectPreviewMenu", ConstParam}}}},
-		{"NarrativeCollectionsRootVM", {"SetIsCollectionMenuMapLoaded", Callable, {{"isCollectionMenuMapLoaded", "bool", ConstParam}}}},
-		{"NarrativeCollectionsRootVM", {"SetSelectedCollectible", Callable, {{"selectedCollectible", "UNarrativeCollectibleVM*", InParam}}}},
-		{"NarrativeCollectibleVM", {"SetIsNew", Callable, {{"isNew", "bool", InParam}}}},
-		{"RiftRootVM", {"OnRiftTransitionRequested", Request, {}}},
-		{"PlayerProfileRootVM", {"OnExitGameRequested", Request, {}}},
-		{"StoreItemVM", {"HasNotification", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
-		{"TomesRootVM", {"GetTomesNewState", Getter, {{"ReturnValue", "bool", ReturnParam}}}},
+			{"SetCurrentCollectionObjectPreview", BlueprintCallable | FUNC_Public,
+				{{"currentCollectionObjectPreview", "ENarrativeCollectionObjectPreviewMenu", ConstParam}}}},
+		{"NarrativeCollectionsRootVM", {"SetIsCollectionMenuMapLoaded", BlueprintCallable | FUNC_Public, {{"isCollectionMenuMapLoaded", "bool", ConstParam}}}},
+		{"NarrativeCollectionsRootVM", {"SetSelectedCollectible", BlueprintCallable | FUNC_Public, {{"selectedCollectible", "UNarrativeCollectibleVM*", InParam}}}},
+		{"NarrativeCollectibleVM", {"SetIsNew", BlueprintCallable | FUNC_Public, {{"isNew", "bool", InParam}}}},
+		{"RiftRootVM", {"OnRiftTransitionRequested", BlueprintCallable | FUNC_Const | FUNC_Public, {}}},
+		{"PlayerProfileRootVM", {"OnExitGameRequested", BlueprintCallable | FUNC_Const | FUNC_Public, {}}},
+		{"StoreItemVM", {"HasNotification", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
+		{"TomesRootVM", {"GetTomesNewState", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}}},
 	};
 	for (const auto& Case : Cases) ExpectFunction(ClassNamed(Case.Class), Case.Function);
 	EXPECT_EQ(FunctionNames(ClassNamed("LobbyPlayerProfileVM")).Num(), 12);
@@ -743,14 +736,14 @@ TEST_F(ViewModelKitTest, FunctionsTakeTheirDeclaredParameters)
 TEST_F(ViewModelKitTest, CreateDebugDataRunsTheContentOverrideOrTheEmptyNativeBody)
 {
 	UClass* Base = ClassNamed("ViewModelBase");
-	ExpectFunctionFlags(Base, {{"CreateDebugData", FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent}});
+	ExpectFunctionFlags(Base, {{"CreateDebugData", BlueprintCallableNativeEvent | FUNC_Public}});
 	UClass* Script = MakeScriptClass(ClassNamed("BugReportVM"));
 	ASSERT_TRUE(Script);
 	int32 Calls = 0;
 	ASSERT_TRUE(AddScriptFunction(Script, "CreateDebugData", [&Calls](UObject*, void*) { ++Calls; }));
 
 	// What native code calls: it finds the function by name and picks the body by the owning class.
-	auto* CreateDebugData = Exported<void(UObject*)>("_ZN14UViewModelBase15CreateDebugDataEv");
+	auto* CreateDebugData = Exported<void(UObject*)>("UViewModelBase::CreateDebugData()");
 	UObject* Native = NewObject<UObject>(nullptr, ClassNamed("BugReportVM"));
 	UObject* Content = NewObject<UObject>(nullptr, Script);
 	CreateDebugData(Native);
@@ -802,13 +795,13 @@ TEST_F(ViewModelKitTest, PackageDelegatesAndTheirInvokers)
 	FMulticastScriptDelegate Bound;
 	Bound.AddUnique(Binding);
 	const char* Invokers[] = {
-		"_Z60FOnCollectionMenuBackActionTriggeredDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z53FOnConsentAcceptButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z54FOnConsentDeclineButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z41FOnConsentEnteredDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z50FOnVelStatsUpdateRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z46FOnIntroMovieRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
-		"_Z49FSpectateToggleVisibilityDelegate_DelegateWrapperRK24FMulticastScriptDelegate",
+		"FOnCollectionMenuBackActionTriggeredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentAcceptButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentDeclineButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnConsentEnteredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnVelStatsUpdateRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FOnIntroMovieRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		"FSpectateToggleVisibilityDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
 	};
 	for (const char* Invoker : Invokers)
 	{
@@ -845,7 +838,7 @@ TEST_F(ViewModelKitTest, ShouldBeSelectedAnswersThroughItsOutParameterOnlyWhenIn
 
 	// The invoker hands the caller's bool to the bound function and copies its answer back;
 	// unbound, it calls nothing and leaves the caller's bool as it was.
-	auto* Invoke = Exported<void(const FScriptDelegate&, bool&)>("_Z41FShouldBeSelectedDelegate_DelegateWrapperRK15FScriptDelegateRb");
+	auto* Invoke = Exported<void(const FScriptDelegate&, bool&)>("FShouldBeSelectedDelegate_DelegateWrapper(FScriptDelegate const&, bool&)");
 	for (const bool bCaller : {false, true})
 	{
 		bool bSelected = bCaller;
@@ -867,56 +860,95 @@ TEST_F(ViewModelKitTest, PropertiesAreEditableNotifyingFieldsUnderTheClassName)
 		std::vector<FExpectedPropertyFlags> Flags;
 	} Cases[] = {
 		{"ButtonVM",
-			{{"ActionDelegate", CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic},
-				{"ShouldBeSelectedDelegate", Editable | CPF_NativeAccessSpecifierPublic}, {"LabelName", EditablePrivate}, {"Icon", EditablePrivate},
-				{"IconRotationAngle", EditablePrivate}, {"Count", EditablePrivate}}},
-		{"BaseLoadoutPartVM", {{"_keywordsVM", EditablePrivate}, {"_specialEventVM", EditablePrivate | Instanced}}},
-		{"MenuPerkLoadoutPartVM", {{"_unlockableLevel", EditablePrivate}, {"_menuLoadoutPartVM", EditablePrivate | Instanced}}},
-		{"ChallengeConditionVM", {{"_key", EditableProtected}, {"_value", EditableProtected}}},
-		{"CharacterVM", {{"_equippedPower", EditablePrivate | Instanced}, {"_trialTimeFlag", EditablePrivate | Instanced}, {"_storeItemVM", EditablePrivate}}},
-		{"CharacterTooltipVM", {{"_isEnabled", EditableProtected}, {"_trialCharacterDescriptionData", EditableProtected}}},
-		// Editable in the details panel only: Blueprints do not see it.
-		{"CustomizationVM", {{"_specialPropertyFlags", CPF_Edit | CPF_NativeAccessSpecifierPrivate}, {"_priceTagVMs", EditablePrivate}}},
-		{"CurrencyVM", {{"_type", InstanceOnlyPrivate}, {"_currencyProgressionTooltipVM", InstanceOnlyPrivate}}},
-		{"CurrencyProgressionTooltipVM", {{"_isCurrency", EditableProtected}}},
-		{"HudPlayerBaseVM", {{"_subVMs", EditablePrivate | CPF_ContainsInstancedReference},
-								{"_subVMsFromPlayerId", InstanceOnlyPrivate | CPF_ContainsInstancedReference}}},
-		{"HudPlayersRootVM", {{"_survivors", EditablePrivate | Instanced | CPF_ContainsInstancedReference}, {"_observedPlayer", EditablePrivate | Instanced}, {"_survivorsMap", EditablePrivate}}},
-		{"HudSurvivorPlayerVM", {{"_survivorActivityVM", EditablePrivate | Instanced}}},
-		{"HudPingStatusRootVM", {{"_localPacketLoss", EditableProtected}}},
-		{"StatusEffectViewModel", {{"_onWidgetReset", AssignablePrivate}, {"_onVisibilitySet", AssignablePrivate}, {"_iconTexture", InstanceOnlyPrivate}}},
-		{"InteractionProgressViewModel", {{"_onHemorrhageAnimationPlayed", AssignablePrivate},
-											 {"_onHemorrhageAnimationCompleted", AssignablePrivate | CPF_BlueprintCallable},
-											 {"_itemIcon", InstanceOnlyPrivate}, {"_proficiencies", InstanceOnlyPrivate}}},
-		{"PowerAbilityVM", {{"_descriptionProvider", EditablePrivate}, {"_abilityCategory", EditablePrivate}}},
+			{{"ActionDelegate", BlueprintAssignable | PublicMember},
+				{"ShouldBeSelectedDelegate", EditAnywhereBlueprintReadWrite | PublicMember}, {"LabelName", EditAnywhereBlueprintReadWrite | PrivateMember},
+				{"Icon", EditAnywhereBlueprintReadWrite | PrivateMember},
+				{"IconRotationAngle", EditAnywhereBlueprintReadWrite | PrivateMember}, {"Count", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"BaseLoadoutPartVM",
+			{{"_keywordsVM", EditAnywhereBlueprintReadWrite | PrivateMember}, {"_specialEventVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}}},
+		{"MenuPerkLoadoutPartVM",
+			{{"_unlockableLevel", EditAnywhereBlueprintReadWrite | PrivateMember},
+				{"_menuLoadoutPartVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}}},
+		{"ChallengeConditionVM",
+			{{"_key", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"_value", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"CharacterVM",
+			{{"_equippedPower", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+				{"_trialTimeFlag", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}, {"_storeItemVM", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"CharacterTooltipVM",
+			{{"_isEnabled", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"_trialCharacterDescriptionData", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"CustomizationVM", {{"_specialPropertyFlags", EditAnywhere | PrivateMember}, {"_priceTagVMs", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"CurrencyVM",
+			{{"_type", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+				{"_currencyProgressionTooltipVM", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember}}},
+		{"CurrencyProgressionTooltipVM", {{"_isCurrency", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"HudPlayerBaseVM", {{"_subVMs", EditAnywhereBlueprintReadWrite | CPF_ContainsInstancedReference | PrivateMember},
+								{"_subVMsFromPlayerId", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | PrivateMember}}},
+		{"HudPlayersRootVM",
+			{{"_survivors", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember},
+				{"_observedPlayer", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}, {"_survivorsMap", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"HudSurvivorPlayerVM", {{"_survivorActivityVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}}},
+		{"HudPingStatusRootVM", {{"_localPacketLoss", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"StatusEffectViewModel",
+			{{"_onWidgetReset", BlueprintAssignable | PrivateMember}, {"_onVisibilitySet", BlueprintAssignable | PrivateMember},
+				{"_iconTexture", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember}}},
+		{"InteractionProgressViewModel", {{"_onHemorrhageAnimationPlayed", BlueprintAssignable | PrivateMember},
+											 {"_onHemorrhageAnimationCompleted", BlueprintAssignable | CPF_BlueprintCallable | PrivateMember},
+											 {"_itemIcon", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+											{"_proficiencies", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember}}},
+		{"PowerAbilityVM",
+			{{"_descriptionProvider", EditAnywhereBlueprintReadWrite | PrivateMember}, {"_abilityCategory", EditAnywhereBlueprintReadWrite | PrivateMember}}},
 		// Requests that any Blueprint may broadcast: callable, not assignable.
-		{"ConsentRootVM", {{"OnConsentEnterDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic},
-							  {"OnConsentDeclineButtonClickedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic},
-							  {"_title", EditablePrivate}}},
-		{"CinematicRootVM", {{"OnIntroMovieRequestedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic}}},
-		{"VelStatsRootVM", {{"OnVelStatsUpdateRequestedDelegate", Editable | CPF_BlueprintCallable | CPF_NativeAccessSpecifierPublic}}},
-		{"InputMappingRootVM", {{"OnSpectateToggleVisibilityDelegate", CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference
-																		   | CPF_NativeAccessSpecifierPublic}}},
-		{"CustomGameMapSelectionRootVM", {{"_maps", EditablePrivate | Instanced | CPF_ContainsInstancedReference}, {"_selectedMap", EditablePrivate | Instanced}}},
-		{"HudInteractionPromptViewModel", {{"Type", EditableProtected | CPF_DisableEditOnTemplate | CPF_Transient},
-											  {"Description", EditableProtected | CPF_DisableEditOnTemplate | CPF_Transient}}},
-		{"HudInteractionPromptsContainerViewModel", {{"_promptsViewModelKit", InstanceOnlyPrivate}, {"_defaultPromptViewModel", InstanceOnlyPrivate}}},
-		{"HudLoadoutItemViewModel", {{"IsEnergyTypeValid", EditableProtected}, {"StackCount", EditableProtected}}},
-		{"HudLoadoutAddonViewModel", {{"StatusEffectType", Editable | CPF_NativeAccessSpecifierPublic}}},
-		{"HudLoadoutItemBundleViewModel", {{"LoadoutItemViewModel", Editable | CPF_NativeAccessSpecifierPublic}, {"_isVisible", EditablePrivate}}},
-		{"HudKillerEquippedPowerRootVM", {{"IsCarrying", EditableProtected}, {"KillerPowerBundleVM", EditablePrivate}}},
-		{"HudEndGameCollapseRootVM", {{"_currentProgress", EditableProtected}}},
-		{"LobbyPlayerProfileVM", {{"_position", EditableProtected}, {"_publicPlayerProfileVM", EditablePrivate | Instanced}}},
-		{"MatchmakingRootVM", {{"_localLobbyPlayerProfileVM", EditablePrivate | Instanced}, {"_reportedPlayers", EditablePrivate}}},
+		{"ConsentRootVM", {{"OnConsentEnterDelegate", EditAnywhereBlueprintReadWrite | CPF_BlueprintCallable | PublicMember},
+							  {"OnConsentDeclineButtonClickedDelegate", EditAnywhereBlueprintReadWrite | CPF_BlueprintCallable | PublicMember},
+							  {"_title", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"CinematicRootVM", {{"OnIntroMovieRequestedDelegate", EditAnywhereBlueprintReadWrite | CPF_BlueprintCallable | PublicMember}}},
+		{"VelStatsRootVM", {{"OnVelStatsUpdateRequestedDelegate", EditAnywhereBlueprintReadWrite | CPF_BlueprintCallable | PublicMember}}},
+		{"InputMappingRootVM", {{"OnSpectateToggleVisibilityDelegate", BlueprintAssignable | PublicMember}}},
+		{"CustomGameMapSelectionRootVM",
+			{{"_maps", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember},
+				{"_selectedMap", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}}},
+		{"HudInteractionPromptViewModel", {{"Type", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember | CPF_Protected},
+											  {"Description", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember | CPF_Protected}}},
+		{"HudInteractionPromptsContainerViewModel",
+			{{"_promptsViewModelKit", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+				{"_defaultPromptViewModel", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember}}},
+		{"HudLoadoutItemViewModel",
+			{{"IsEnergyTypeValid", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"StackCount", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"HudLoadoutAddonViewModel", {{"StatusEffectType", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"HudLoadoutItemBundleViewModel",
+			{{"LoadoutItemViewModel", EditAnywhereBlueprintReadWrite | PublicMember}, {"_isVisible", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"HudKillerEquippedPowerRootVM",
+			{{"IsCarrying", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"KillerPowerBundleVM", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"HudEndGameCollapseRootVM", {{"_currentProgress", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"LobbyPlayerProfileVM",
+			{{"_position", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"_publicPlayerProfileVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}}},
+		{"MatchmakingRootVM",
+			{{"_localLobbyPlayerProfileVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+				{"_reportedPlayers", EditAnywhereBlueprintReadWrite | PrivateMember}}},
 		// The run-time maps of the tags: not saved, and hidden from Blueprints.
-		{"LobbyPlayerTagProjectionsRootVM", {{"_playerInfoTagProjectionVMs", EditablePrivate | Instanced | CPF_ContainsInstancedReference},
-												{"_playerInfoTagProjectionVMsMap", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate}}},
-		{"PlayerInfoVM", {{"_classVM", EditablePrivate | Instanced}, {"_perkVMs", EditablePrivate | Instanced | CPF_ContainsInstancedReference}}},
-		{"RiftRootVM", {{"_currentTier", EditableProtected}, {"_rewardTiersData", EditableProtected}}},
-		{"StoreItemVM", {{"_limitedTimeFlag", EditablePrivate | Instanced}, {"_priceTagData", EditablePrivate | Instanced | CPF_ContainsInstancedReference}}},
-		{"PriceTagVM", {{"_notEnoughCurrencyModalVM", EditableProtected | Instanced}}},
-		{"PublicPlayerProfileVM", {{"_badgeVM", EditablePrivate | Instanced}, {"_playerName", EditablePrivate}}},
-		{"PlayerProfileRootVM", {{"_publicPlayerProfileVM", InstanceOnlyPrivate}, {"_currencies", InstanceOnlyPrivate}}},
+		{"LobbyPlayerTagProjectionsRootVM",
+			{{"_playerInfoTagProjectionVMs", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember},
+												{"_playerInfoTagProjectionVMsMap", EditInstanceOnlyTransient | PrivateMember}}},
+		{"PlayerInfoVM",
+			{{"_classVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+				{"_perkVMs", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember}}},
+		{"RiftRootVM",
+			{{"_currentTier", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+				{"_rewardTiersData", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected}}},
+		{"StoreItemVM",
+			{{"_limitedTimeFlag", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+				{"_priceTagData", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember}}},
+		{"PriceTagVM", {{"_notEnoughCurrencyModalVM", EditAnywhereBlueprintReadWrite | Instanced | ProtectedMember | CPF_Protected}}},
+		{"PublicPlayerProfileVM",
+			{{"_badgeVM", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}, {"_playerName", EditAnywhereBlueprintReadWrite | PrivateMember}}},
+		{"PlayerProfileRootVM",
+			{{"_publicPlayerProfileVM", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+				{"_currencies", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember}}},
 	};
 	for (const auto& Case : Cases) ExpectPropertyFlags(ClassNamed(Case.Class), Case.Flags);
 	for (const auto& [Class, Instanced] : {std::pair{"BaseLoadoutPartVM", "_specialEventVM"}, {"MenuPerkLoadoutPartVM", "_menuLoadoutPartVM"},
@@ -1015,8 +1047,6 @@ TEST_F(ViewModelKitTest, DefaultsAreZeroButForTheListedFieldsAndTextsAreTheShare
 
 TEST_F(ViewModelKitTest, StructuresStartFromTheirOwnDefaults)
 {
-	constexpr EPropertyFlags EditablePublic = Editable | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnlyPublic = EditablePublic | CPF_DisableEditOnTemplate | CPF_Transient;
 	const struct
 	{
 		const char* Name;
@@ -1024,19 +1054,25 @@ TEST_F(ViewModelKitTest, StructuresStartFromTheirOwnDefaults)
 		std::vector<FExpectedPropertyFlags> Flags;
 	} Cases[] = {
 		{"ChallengeTooltipCharacterImageData", {{"PlayerRole", R"("None")"}, {"CharacterImageSoftTexture", "null"}, {"CharacterImageTexture", "null"}},
-			{{"PlayerRole", EditablePublic}, {"CharacterImageTexture", EditablePublic}}},
+			{{"PlayerRole", EditAnywhereBlueprintReadWrite | PublicMember}, {"CharacterImageTexture", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"AllGeneratorCount", {{"NumberOfGeneratorsLeft", "0"}, {"NumberOfStandardGeneratorsLeft", "0"}, {"NumberOfFuelGeneratorsLeft", "0"}},
-			{{"NumberOfFuelGeneratorsLeft", EditablePublic}}},
-		{"HudPlayerSubVMsContainer", {{"SubVMs", "[]"}}, {{"SubVMs", EditablePublic | Instanced | CPF_ContainsInstancedReference}}},
+			{{"NumberOfFuelGeneratorsLeft", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"HudPlayerSubVMsContainer", {{"SubVMs", "[]"}}, {{"SubVMs", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PublicMember}}},
 		{"SkillCheckInfo",
 			{{"IsSpectating", "false"}, {"IsMirrored", "false"}, {"HitAreaStart", "0.0"}, {"HitAreaLength", "0.0"}, {"BonusAreaStart", "0.0"},
 				{"BonusAreaLength", "0.0"}, {"IsReversed", "false"}, {"IsInsane", "false"}},
-			{{"IsSpectating", InstanceOnlyPublic}, {"InputKey", InstanceOnlyPublic}, {"BonusAreaLength", InstanceOnlyPublic}}},
-		{"SkillCheckScaleConfig", {{"HudScale", "0.0"}, {"SkillCheckScale", "0.0"}}, {{"HudScale", InstanceOnlyPublic}, {"SkillCheckScale", InstanceOnlyPublic}}},
-		{"TrialCharacterDescriptionData", {{"EventName", R"("")"}, {"RoleText", R"("")"}}, {{"EndDate", EditablePublic}}},
-		{"HookCountData", {{"MaxHooks", "0"}, {"CurrentHooks", "0"}, {"AssistedHookIndices", "[]"}}, {{"AssistedHookIndices", EditablePublic}}},
-		{"NarrativeCollectibleRewardsList", {{"Rewards", "[]"}}, {{"Rewards", EditablePublic}}},
-		{"RiftTierProgressInfo", {{"_currentStars", "0"}, {"_starsPerTier", "0"}}, {{"_currentStars", EditablePublic}, {"_starsPerTier", EditablePublic}}},
+			{{"IsSpectating", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+				{"InputKey", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+				{"BonusAreaLength", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}}},
+		{"SkillCheckScaleConfig", {{"HudScale", "0.0"}, {"SkillCheckScale", "0.0"}},
+			{{"HudScale", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+				{"SkillCheckScale", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}}},
+		{"TrialCharacterDescriptionData", {{"EventName", R"("")"}, {"RoleText", R"("")"}}, {{"EndDate", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"HookCountData", {{"MaxHooks", "0"}, {"CurrentHooks", "0"}, {"AssistedHookIndices", "[]"}},
+			{{"AssistedHookIndices", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"NarrativeCollectibleRewardsList", {{"Rewards", "[]"}}, {{"Rewards", EditAnywhereBlueprintReadWrite | PublicMember}}},
+		{"RiftTierProgressInfo", {{"_currentStars", "0"}, {"_starsPerTier", "0"}},
+			{{"_currentStars", EditAnywhereBlueprintReadWrite | PublicMember}, {"_starsPerTier", EditAnywhereBlueprintReadWrite | PublicMember}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1113,7 +1149,8 @@ TEST_F(ViewModelKitTest, SubViewModelsBelongToTheirPlayerAndADuplicateGetsItsOwn
 	ASSERT_TRUE(Copy);
 	EXPECT_NE(Copy, Recovery);
 	EXPECT_EQ(Copy->GetOuter(), Duplicate);
-	FScriptMapHelper Copies(FindProperty<FMapProperty>(Survivor, "_subVMs"), FindProperty<FMapProperty>(Survivor, "_subVMs")->ContainerPtrToValuePtr<void>(Duplicate));
+	FScriptMapHelper Copies(FindProperty<FMapProperty>(Survivor, "_subVMs"),
+		FindProperty<FMapProperty>(Survivor, "_subVMs")->ContainerPtrToValuePtr<void>(Duplicate));
 	ASSERT_EQ(Copies.Num(), 2);
 	for (int32 Index = 0; Index < Copies.Num(); ++Index)
 	{
@@ -1189,23 +1226,23 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 	} Cases[] = {
 		{"CharacterRootVM.OnSelectCharacterRequested", {{"CharacterVM", "UCharacterVM*", ConstParam}}, nullptr},
 		{"CharacterRootVM.OnSelectCharacterRoleRequested", {{"PlayerRole", "EPlayerRole", ConstParam}}, nullptr},
-		{"StatusEffectViewModel.WidgetResetDelegate", {}, "_ZN22UStatusEffectViewModel36FWidgetResetDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"StatusEffectViewModel.WidgetResetDelegate", {}, "UStatusEffectViewModel::FWidgetResetDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"StatusEffectViewModel.VisibilitySetDelegate", {{"InVisibility", "bool", InParam}}, nullptr},
 		{"InteractionProgressViewModel.InputProgressUpdatedDelegate", {},
-			"_ZN29UInteractionProgressViewModel45FInputProgressUpdatedDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FInputProgressUpdatedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"InteractionProgressViewModel.InputProgressPromptVisibilitySetDelegate", {{"visibility", "bool", ConstParam}}, nullptr},
 		{"InteractionProgressViewModel.HemorrhageAnimationPlayed", {},
-			"_ZN29UInteractionProgressViewModel42FHemorrhageAnimationPlayed_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FHemorrhageAnimationPlayed_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"InteractionProgressViewModel.HemorrhageAnimationCompletedDelegate", {},
-			"_ZN29UInteractionProgressViewModel53FHemorrhageAnimationCompletedDelegate_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UInteractionProgressViewModel::FHemorrhageAnimationCompletedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		// Requests whose handlers live in the UI models; no view model holds one of these.
 		{"MatchmakingRootVM.OnAddBotRequested", {{"slot", "int32", ConstParam}}, nullptr},
-		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "_ZN18UMatchmakingRootVM38FOnPartyLeaveRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"MatchmakingRootVM.OnPartyLeaveRequested", {}, "UMatchmakingRootVM::FOnPartyLeaveRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"MatchmakingRootVM.OnSwapLocalPlayerRoleRequested", {},
-			"_ZN18UMatchmakingRootVM47FOnSwapLocalPlayerRoleRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+			"UMatchmakingRootVM::FOnSwapLocalPlayerRoleRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 		{"MatchmakingRootVM.OnTogglePlayerReadyStateRequested", {{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}, nullptr},
-		{"RiftRootVM.OnRiftTransitionRequested", {}, "_ZN11URiftRootVM42FOnRiftTransitionRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
-		{"PlayerProfileRootVM.OnExitGameRequested", {}, "_ZN20UPlayerProfileRootVM36FOnExitGameRequested_DelegateWrapperERK24FMulticastScriptDelegate"},
+		{"RiftRootVM.OnRiftTransitionRequested", {}, "URiftRootVM::FOnRiftTransitionRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"PlayerProfileRootVM.OnExitGameRequested", {}, "UPlayerProfileRootVM::FOnExitGameRequested_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	int32 Calls = 0;
 	FScriptDelegate Binding;
@@ -1248,8 +1285,7 @@ TEST_F(ViewModelKitTest, ClassOwnedDelegatesAreNamedWithTheirOwnerAndBroadcastTo
 			EXPECT_EQ(CastField<FMulticastDelegateProperty>(*It), nullptr) << Root << "." << *It->GetName();
 		}
 	}
-	ExpectExports("ViewModelKit", {{"_ZN16UCharacterRootVM43FOnSelectCharacterRequested_DelegateWrapperERK24FMulticastScriptDelegatePK12UCharacterVM",
-		"UCharacterRootVM::FOnSelectCharacterRequested_DelegateWrapper(FMulticastScriptDelegate const&, UCharacterVM const*)"}});
+	ExpectExports("ViewModelKit", {"UCharacterRootVM::FOnSelectCharacterRequested_DelegateWrapper(FMulticastScriptDelegate const&, UCharacterVM const*)"});
 }
 
 TEST_F(ViewModelKitTest, RequestDelegatesReachEveryBoundHandlerAndNoneWithout)
@@ -1261,11 +1297,11 @@ TEST_F(ViewModelKitTest, RequestDelegatesReachEveryBoundHandlerAndNoneWithout)
 		const char* Property;
 		const char* Invoker;
 	} Cases[] = {
-		{"ConsentRootVM", "OnConsentEnterDelegate", "_Z41FOnConsentEnteredDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "_Z53FOnConsentAcceptButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "_Z54FOnConsentDeclineButtonClickedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "_Z46FOnIntroMovieRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
-		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "_Z50FOnVelStatsUpdateRequestedDelegate_DelegateWrapperRK24FMulticastScriptDelegate"},
+		{"ConsentRootVM", "OnConsentEnterDelegate", "FOnConsentEnteredDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"ConsentRootVM", "OnConsentAcceptButtonClickedDelegate", "FOnConsentAcceptButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"ConsentRootVM", "OnConsentDeclineButtonClickedDelegate", "FOnConsentDeclineButtonClickedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"CinematicRootVM", "OnIntroMovieRequestedDelegate", "FOnIntroMovieRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
+		{"VelStatsRootVM", "OnVelStatsUpdateRequestedDelegate", "FOnVelStatsUpdateRequestedDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"},
 	};
 	int32 Calls = 0;
 	UObject* Handler = CountingHandler(Calls);

@@ -96,6 +96,8 @@ namespace ReflectionTest
 		}
 	}
 
+	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
+
 	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected)
 	{
 		SCOPED_TRACE(Expected.Name);

@@ -1,9 +1,6 @@
 #include "TypeTestSupport.h"
 #include "ModuleTest.h"
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <dlfcn.h>
 #include <typeinfo>
 
 namespace ReflectionTest
@@ -170,42 +167,5 @@ namespace ReflectionTest
 		ASSERT_TRUE(Module);
 		EXPECT_FALSE(Module->IsGameModule());
 		EXPECT_TRUE(typeid(*Module) == typeid(FDefaultModuleImpl)) << "the engine's own, not " << typeid(*Module).name();
-	}
-
-	void ExpectExports(const char* ModuleName, const std::vector<FExpectedExport>& Exports)
-	{
-		const FString Library = FModuleManager::GetLibraryFileName(ModuleName);
-		void* Handle = dlopen(*Library, RTLD_LAZY | RTLD_NOLOAD);
-		ASSERT_TRUE(Handle) << *Library << " is not loaded";
-		for (const FExpectedExport& Export : Exports)
-		{
-			int Status = 0;
-			char* Demangled = abi::__cxa_demangle(Export.Symbol, nullptr, nullptr, &Status);
-			EXPECT_STREQ(Demangled, Export.Declaration);
-			std::free(Demangled);
-			void* Address = dlsym(Handle, Export.Symbol);
-			Dl_info Info{};
-			EXPECT_TRUE(Address && dladdr(Address, &Info) && std::string_view(Info.dli_fname).ends_with(Library.View()))
-				<< Export.Declaration << " is not exported by " << *Library;
-		}
-		dlclose(Handle);
-	}
-
-	void ExpectNotExported(const char* ModuleName, const std::vector<const char*>& Symbols)
-	{
-		const FString Library = FModuleManager::GetLibraryFileName(ModuleName);
-		void* Handle = dlopen(*Library, RTLD_LAZY | RTLD_NOLOAD);
-		ASSERT_TRUE(Handle) << *Library << " is not loaded";
-		for (const char* Symbol : Symbols) EXPECT_EQ(dlsym(Handle, Symbol), nullptr) << Symbol << " is exported by " << *Library;
-		dlclose(Handle);
-	}
-
-	void* ExportedSymbol(const char* ModuleName, const char* Symbol)
-	{
-		void* Handle = dlopen(*FModuleManager::GetLibraryFileName(ModuleName), RTLD_LAZY | RTLD_NOLOAD);
-		if (!Handle) return nullptr;
-		void* Address = dlsym(Handle, Symbol);
-		dlclose(Handle);
-		return Address;
 	}
 }

@@ -48,6 +48,9 @@ namespace ReflectionTest
 	// references to Object itself): a function that answers a field's value then shows it.
 	void SetNonDefaultValues(UObject* Object);
 
+	// Where the reflected function Name of Object runs when called there: local, remote or both.
+	int32 CallspaceOf(UObject* Object, const char* Name);
+
 	// Calls Record's function on Object and checks that the result is the default of
 	// its type (zero, false, null, empty, or for texts a copy of the shared empty
 	// text), also when the record held another value before the call.

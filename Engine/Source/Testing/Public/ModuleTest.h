@@ -8,8 +8,8 @@
 //     {
 //         UClass* Power = Types().Class("K40Power");
 //         ExpectDefaults(Power, {{"_speed", "1.5"}, {"_target", "null"}, {"_tag", R"("None")"}});
-//         ExpectPropertyFlags(Power, {{"_speed", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate}});
-//         ExpectFunctionFlags(Power, {{"Activate", FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable}});
+//         ExpectPropertyFlags(Power, {{"_speed", EditAnywhereBlueprintReadWrite | PrivateMember}});
+//         ExpectFunctionFlags(Power, {{"Activate", BlueprintCallable | FUNC_Public}});
 //         ExpectReplicated(Power, {{"_charges", "OnRep_Charges"}, {"_owner", "", COND_OwnerOnly}});
 //     }
 //
@@ -114,6 +114,56 @@ namespace ReflectionTest
 	// Each of Owner's own properties inside Container holds the default of its type:
 	// zero, false, null, None or empty; but those named in Except.
 	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except = {});
+
+	// Property flags named after the UPROPERTY specifiers that give them, in the order headers
+	// write them ("Blueprint" said once); the member's access joins them:
+	//
+	//     {"_speed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true}
+	constexpr EPropertyFlags EditAnywhere = CPF_Edit;
+	constexpr EPropertyFlags EditAnywhereBlueprintReadWrite = CPF_Edit | CPF_BlueprintVisible;
+	constexpr EPropertyFlags VisibleAnywhere = CPF_Edit | CPF_EditConst;
+	constexpr EPropertyFlags EditInstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate;
+	constexpr EPropertyFlags EditInstanceOnlyTransient = EditInstanceOnly | CPF_Transient;
+	constexpr EPropertyFlags EditInstanceOnlyBlueprintReadWriteTransient = EditInstanceOnlyTransient | CPF_BlueprintVisible;
+	constexpr EPropertyFlags BlueprintReadWrite = CPF_BlueprintVisible;
+	constexpr EPropertyFlags BlueprintReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly;
+	// Blueprints bind to the delegate, which is instanced with its owner.
+	constexpr EPropertyFlags BlueprintAssignable = CPF_BlueprintAssignable | CPF_BlueprintVisible | CPF_InstancedReference;
+	// What ExpectOwnProperties compares of a BlueprintAssignable delegate: its declared flags.
+	constexpr EPropertyFlags BlueprintAssignableDeclared = BlueprintAssignable & DeclaredPropertyFlags;
+	constexpr EPropertyFlags Instanced = CPF_PersistentInstance | CPF_ExportObject | CPF_InstancedReference;
+	constexpr EPropertyFlags Replicated = CPF_Net;
+	constexpr EPropertyFlags ReplicatedUsing = CPF_Net | CPF_RepNotify;
+	// Not a specifier: what a reference to a DefaultToInstanced class gets from its type.
+	constexpr EPropertyFlags DefaultToInstancedReference = CPF_InstancedReference | CPF_ExportObject;
+
+	// A member's access among its declared flags (what ExpectOwnProperties compares); among all
+	// of them (ExpectPropertyFlags) a protected member also carries CPF_Protected.
+	constexpr EPropertyFlags PublicMember = CPF_NativeAccessSpecifierPublic;
+	constexpr EPropertyFlags ProtectedMember = CPF_NativeAccessSpecifierProtected;
+	constexpr EPropertyFlags PrivateMember = CPF_NativeAccessSpecifierPrivate;
+
+	// Function flags named after the UFUNCTION specifiers that give them, as for properties, on a
+	// native member that is not virtual; its access (FUNC_Public, ...), FUNC_Static and FUNC_Const join them.
+	constexpr EFunctionFlags BlueprintCallable = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags BlueprintPure = BlueprintCallable | FUNC_BlueprintPure;
+	constexpr EFunctionFlags BlueprintCallableCosmetic = BlueprintCallable | FUNC_BlueprintCosmetic;
+	constexpr EFunctionFlags BlueprintCallableAuthorityOnly = BlueprintCallable | FUNC_BlueprintAuthorityOnly;
+	constexpr EFunctionFlags ExecBlueprintCallable = BlueprintCallable | FUNC_Exec;
+	// Events are not final: Blueprints override them. A native one has a native body besides.
+	constexpr EFunctionFlags BlueprintCallableImplementableEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
+	constexpr EFunctionFlags BlueprintCallableCosmeticImplementableEvent = BlueprintCallableImplementableEvent | FUNC_BlueprintCosmetic;
+	constexpr EFunctionFlags BlueprintCallableAuthorityOnlyImplementableEvent = BlueprintCallableImplementableEvent | FUNC_BlueprintAuthorityOnly;
+	constexpr EFunctionFlags BlueprintCallableNativeEvent = BlueprintCallableImplementableEvent | FUNC_Native;
+	// Remote calls go through ProcessEvent like events, to a native body.
+	constexpr EFunctionFlags BlueprintCallableServer = BlueprintCallable | FUNC_Event | FUNC_Net | FUNC_NetServer;
+	constexpr EFunctionFlags BlueprintCallableServerReliable = BlueprintCallableServer | FUNC_NetReliable;
+	constexpr EFunctionFlags BlueprintCallableClient = BlueprintCallable | FUNC_Event | FUNC_Net | FUNC_NetClient;
+	constexpr EFunctionFlags BlueprintCallableClientReliable = BlueprintCallableClient | FUNC_NetReliable;
+	constexpr EFunctionFlags NetMulticastReliable = FUNC_Final | FUNC_Native | FUNC_Event | FUNC_Net | FUNC_NetMulticast | FUNC_NetReliable;
+	constexpr EFunctionFlags BlueprintCallableNetMulticastReliable = NetMulticastReliable | FUNC_BlueprintCallable;
+	// The signature that DECLARE_DYNAMIC_MULTICAST_DELEGATE declares.
+	constexpr EFunctionFlags DynamicMulticastDelegateSignature = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate;
 
 	// Flags that follow from the C++ type alone, left out of property flag tables.
 	constexpr EPropertyFlags LayoutPropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash | CPF_UObjectWrapper;

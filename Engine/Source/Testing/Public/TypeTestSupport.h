@@ -2,6 +2,7 @@
 
 // Checks of what a module's types declare: the entries of an enumeration, the
 // properties of a class or structure, and the symbols its library exports.
+#include "ExportTestSupport.h"
 #include "ReflectionTestSupport.h"
 #include <vector>
 
@@ -62,20 +63,4 @@ namespace ReflectionTest
 	// The package's types and the module object, which is the engine's default
 	// module: not a game module, with nothing of its own at start-up or shut-down.
 	void ExpectDefaultModule(const char* ModuleName, const FPackageCounts& Counts);
-
-	struct FExpectedExport
-	{
-		const char* Symbol;
-		// What the symbol demangles to, so that the table stays readable.
-		const char* Declaration;
-	};
-
-	// Checks that the module's library, once loaded, exports each symbol itself.
-	void ExpectExports(const char* ModuleName, const std::vector<FExpectedExport>& Exports);
-
-	// Checks that the module's library, once loaded, keeps each symbol to itself.
-	void ExpectNotExported(const char* ModuleName, const std::vector<const char*>& Symbols);
-
-	// The address of an exported symbol of the module's loaded library, or null.
-	void* ExportedSymbol(const char* ModuleName, const char* Symbol);
 }

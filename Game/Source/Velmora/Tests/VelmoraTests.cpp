@@ -39,11 +39,11 @@ TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
 TEST_F(VelmoraTest, ExportsTheRegistrationAccessorsThatOtherModulesImport)
 {
 	ExpectExports("Velmora", {
-		{"_Z40Z_Construct_UClass_AVELPlayer_NoRegisterv", "Z_Construct_UClass_AVELPlayer_NoRegister()"},
-		{"_Z39Z_Construct_UClass_ASurvivor_NoRegisterv", "Z_Construct_UClass_ASurvivor_NoRegister()"},
-		{"_Z37Z_Construct_UClass_AKiller_NoRegisterv", "Z_Construct_UClass_AKiller_NoRegister()"},
-		{"_Z53Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegisterv", "Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegister()"},
-		{"_Z50Z_Construct_UClass_AVELPlayerController_NoRegisterv", "Z_Construct_UClass_AVELPlayerController_NoRegister()"},
-		{"_ZN10AVELPlayerC1Ev", "AVELPlayer::AVELPlayer()"},
+		"Z_Construct_UClass_AVELPlayer_NoRegister()",
+		"Z_Construct_UClass_ASurvivor_NoRegister()",
+		"Z_Construct_UClass_AKiller_NoRegister()",
+		"Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegister()",
+		"Z_Construct_UClass_AVELPlayerController_NoRegister()",
+		"AVELPlayer::AVELPlayer()",
 	});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Templates/SubclassOf.h"
 #include "UObject/CodeGen.h"
 
 // Types registered at run time from hand-written tables, the way generated code

@@ -109,6 +109,34 @@ enum class EWorse : uint64
 	@Wrapped
 };)", {"enumerator 'Wrapped' would follow the largest value of 'int64'",
 	  "enumerator 'Wrapped' would follow the largest value of 'uint64'"}},
+	{"GeneratedMaxPastTheLargestValue", R"(
+@UENUM()
+enum class EBad : int64
+{
+	Last = 0x7fffffffffffffff
+};
+@UENUM()
+enum class EWorse : uint64
+{
+	Low,
+	All = 0xffffffffffffffff
+};
+@UENUM()
+namespace EWide
+{
+	enum Type
+	{
+		Top = 0x7fffffffffffffff
+	};
+}
+UENUM()
+enum class EDeclared : uint64
+{
+	All = 0xffffffffffffffff,
+	EDeclared_MAX = 0
+};)", {"the generated enumerator 'EBad_MAX' would follow the largest value of 'int64'",
+	  "the generated enumerator 'EWorse_MAX' would follow the largest value of 'uint64'",
+	  "the generated enumerator 'EWide_MAX' would follow the largest value of 'int64'"}},
 	{"UnterminatedIfZero", R"(
 USTRUCT()
 struct FGood
@@ -803,6 +831,15 @@ struct FPlain
 	{"DelegateParameterCount", R"(
 DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnBad, int32, A@);
 )", {"expected ',' before parameter 2 of 'FOnBad', found ')'"}},
+	{"RefParameterNotAReference", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	void Read(UPARAM(@ref) const FString& Text, UPARAM(@ref) int32 Count, UPARAM(ref) int32& Written);
+};)", {"UPARAM(ref) needs a non-const reference parameter", "UPARAM(ref) needs a non-const reference parameter"}},
 	{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad

@@ -81,7 +81,8 @@ struct FCorpusModule
 FCorpusModule ReadFixtureModule(const std::string& Name)
 {
 	const std::string Folder = FixturePath(Name);
-	FCorpusModule Module{.Name = "FixtureKit"};
+	FCorpusModule Module;
+	Module.Name = "FixtureKit";
 	std::istringstream Manifest(ReadFileText(Folder + "/HeaderTool.manifest").value_or(""));
 	for (std::string Line; std::getline(Manifest, Line);)
 	{
@@ -99,7 +100,9 @@ FCorpusModule ReadFixtureModule(const std::string& Name)
 // The stand-in object model's own module, every public header of it.
 FCorpusModule ReadCoreUObjectModule()
 {
-	FCorpusModule Module{.Name = "CoreUObject", .Lines = {"module CoreUObject", "api COREUOBJECT_API"}};
+	FCorpusModule Module;
+	Module.Name = "CoreUObject";
+	Module.Lines = {"module CoreUObject", "api COREUOBJECT_API"};
 	std::vector<std::string> Headers;
 	for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(TestsDir() + "/../../../Runtime/CoreUObject/Public"))
 	{

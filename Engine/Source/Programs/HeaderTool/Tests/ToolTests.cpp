@@ -1,7 +1,5 @@
 #include "CodeNames.h"
-#include "FileBatch.h"
 #include "FileUtils.h"
-#include "IoRing.h"
 #include "ParallelFor.h"
 #include "TestSupport.h"
 
@@ -51,67 +49,6 @@ TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
 	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
 	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
 	EXPECT_GT(Buffer.size(), 1000u);
-}
-
-// The read system calls the process has made so far.
-size_t ReadSystemCalls()
-{
-	std::ifstream Io("/proc/self/io");
-	std::string Key;
-	size_t Count = 0;
-	while (Io >> Key >> Count)
-	{
-		if (Key == "syscr:") return Count;
-	}
-	return 0;
-}
-
-// A batch of more files than one submission takes, with every kind of file
-// that the batch leaves to the ordinary reads: each comes out as ReadFileText gives it.
-TEST(ReadFilesTest, GivesWhatReadFileTextGivesForEveryFile)
-{
-	FTempDir Temp;
-	std::vector<std::string> Paths;
-	for (size_t Index = 0; Index < 300; ++Index)
-	{
-		const size_t Size = std::vector<size_t>{1, 100, 16385, 100000}[Index % 4];
-		Paths.push_back(Temp.Write("Many/File" + std::to_string(Index), std::string(Size, char('a' + Index % 26))));
-	}
-	const std::string Small = Temp.Write("Small.h", "class A;");
-	fs::create_symlink(Small, Temp.Path() + "/Link.h");
-	fs::create_symlink(Temp.Path() + "/Gone.h", Temp.Path() + "/Dangling.h");
-	for (const std::string Odd : {"Missing.h", "Many", "Link.h", "Dangling.h", "Small.h"})
-	{
-		Paths.push_back(Temp.Path() + "/" + Odd);
-	}
-	Paths.push_back(Temp.Write("Empty.h", ""));
-	Paths.push_back(Temp.Write("Fits.h", std::string(ReadFilesRoom - 1, 'f')));
-	Paths.push_back(Temp.Write("Large.h", std::string(ReadFilesRoom, 'l')));
-	Paths.push_back("/proc/version"); // reports no size
-	Paths.push_back(Paths.front());
-
-	std::vector<FFileRead> Files(Paths.size());
-	for (size_t Index = 0; Index < Paths.size(); ++Index)
-	{
-		Files[Index].Path = &Paths[Index];
-		Files[Index].MaxSize = Index % 7 == 0 ? 16384 : ~size_t(0);
-	}
-	const size_t CallsBefore = ReadSystemCalls();
-	ReadFiles(Files);
-	const size_t Calls = ReadSystemCalls() - CallsBefore;
-	for (const FFileRead& File : Files)
-	{
-		std::string Text;
-		std::string Error;
-		const bool bRead = ReadFileText(*File.Path, Text, &Error, File.MaxSize);
-		EXPECT_EQ(File.bRead, bRead) << *File.Path;
-		EXPECT_TRUE(File.Text == Text) << *File.Path << ": " << File.Text.size() << " bytes read, " << Text.size() << " expected";
-		EXPECT_EQ(File.Error, Error) << *File.Path;
-	}
-	// Which way they were read: batched, most files cost no read call of their own; the
-	// ordinary way costs each at least one.
-	if (!FIoRing::ForThisThread()) GTEST_SKIP() << "the kernel offers no io_uring here: only the ordinary reads ran";
-	EXPECT_LT(Calls, Files.size() / 2) << "read calls made by the batch: the files were read the ordinary way";
 }
 
 TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
@@ -223,6 +160,40 @@ TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
 	EXPECT_EQ(Source->find('\r'), std::string::npos);
 	EXPECT_NE(Source->find(R"({"CPP_Default_N", "1 +\r\n\t\t2"})"), std::string::npos);
 	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
+}
+
+// The registry holds values as int64: a uint64 value past the largest int64 by
+// its bits, which order below every other value as signed numbers.
+TEST(HeaderToolTest, GeneratedMaxEntryFollowsTheLargestValueOfTheEnumerationsType)
+{
+	FTempDir Temp;
+	const std::string Out = Temp.Path() + "/Out";
+	const std::string Header = Temp.Write("M/Public/E.h", R"(
+UENUM()
+enum class EWide : uint64 { Low = 1, High = 0x8000000000000000 };
+UENUM()
+enum class ETop : uint64 { Top = 0x7fffffffffffffff };
+UENUM()
+enum class ESigned : int64 { Least = -0x7fffffffffffffff - 1, Almost = 0x7ffffffffffffffe };
+UENUM()
+enum class ENegative : int64 { Only = -5 };
+)");
+	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+	ASSERT_TRUE(Source);
+	const auto ValueOf = [&Source](const std::string& Entry) {
+		const size_t Start = Source->find("{\"" + Entry + "\", ");
+		if (Start == std::string::npos) return std::string("(no entry)");
+		const size_t ValueStart = Start + Entry.size() + 5;
+		return Source->substr(ValueStart, Source->find(", 0x", ValueStart) - ValueStart);
+	};
+	EXPECT_EQ(ValueOf("EWide::High"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("EWide::EWide_MAX"), "-9223372036854775807");
+	EXPECT_EQ(ValueOf("ETop::ETop_MAX"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("ESigned::Least"), "-9223372036854775807 - 1");
+	EXPECT_EQ(ValueOf("ESigned::ESigned_MAX"), "9223372036854775807");
+	EXPECT_EQ(ValueOf("ENegative::ENegative_MAX"), "0");
 }
 
 // Literals are looked over eight bytes a step: a byte that needs an escape is

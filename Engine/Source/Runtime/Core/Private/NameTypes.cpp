@@ -5,13 +5,19 @@
 #include <mutex>
 #include <thread>
 #include <new>
-#include <strings.h>
+#include <cctype>
 
 namespace
 {
+	// Whole texts: a NUL inside a name ends nothing.
 	bool SameIgnoringCase(std::string_view A, std::string_view B)
 	{
-		return A.size() == B.size() && strncasecmp(A.data(), B.data(), A.size()) == 0;
+		if (A.size() != B.size()) return false;
+		for (size_t Index = 0; Index < A.size(); ++Index)
+		{
+			if (std::tolower(uint8(A[Index])) != std::tolower(uint8(B[Index]))) return false;
+		}
+		return true;
 	}
 }
 
@@ -220,6 +226,11 @@ uint32 FName::HashText(std::string_view Text)
 bool FName::LexicalLess(FName Other) const
 {
 	const std::string_view A = TextOf(ComparisonIndex), B = TextOf(Other.ComparisonIndex);
-	const int Order = strncasecmp(A.data(), B.data(), A.size() < B.size() ? A.size() : B.size());
-	return Order != 0 ? Order < 0 : A.size() < B.size();
+	// Past a NUL too, as names compare.
+	for (size_t Index = 0; Index < A.size() && Index < B.size(); ++Index)
+	{
+		const int Left = std::tolower(uint8(A[Index])), Right = std::tolower(uint8(B[Index]));
+		if (Left != Right) return Left < Right;
+	}
+	return A.size() < B.size();
 }

@@ -13,6 +13,17 @@ TEST(FName, ComparesWithoutCaseAndKeepsSpelling)
 	EXPECT_NE(FName("velmoraNameCase2"), Lower);
 }
 
+// A name is its whole text: one that holds a NUL is not cut short there. The
+// hash folds case by setting bit 5, so '[' and '{' hash alike and only the
+// comparison past the NUL tells the names apart.
+TEST(FName, ComparesTheWholeTextPastANul)
+{
+	const FName First(std::string_view("Nul\0[x", 6)), Second(std::string_view("Nul\0{x", 6)), Again(std::string_view("NUL\0[X", 6));
+	EXPECT_NE(First, Second);
+	EXPECT_EQ(First, Again);
+	EXPECT_EQ(Second.View(), std::string_view("Nul\0{x", 6));
+}
+
 TEST(FName, NoneName)
 {
 	EXPECT_TRUE(FName().IsNone());

@@ -2,6 +2,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "PropertyConstruction.h"
+#include "RegistrationMemory.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
 
@@ -29,6 +30,7 @@ namespace
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 	};
 
+#ifndef NDEBUG
 	// "/Script/A, /Script/B": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
 	{
@@ -36,6 +38,7 @@ namespace
 		for (const FPackageRegisterCompiledInInfo* Info : Packages) Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
 		return Names.IsEmpty() ? FString("no package") : Names;
 	}
+#endif
 
 	FPendingRegistrations& Pending()
 	{
@@ -61,13 +64,17 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	if (ReturnClass) return;
 	// Published before anything else is asked for, so that a class needed while
 	// this one is made (the class of packages or of classes) finds it.
-	void* Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
+	void* Memory = FRegistrationMemory::AllocateObject(sizeof(UClass), alignof(UClass));
+	const bool bHeapMemory = !Memory;
+	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
 	ReturnClass = static_cast<UClass*>(Memory);
 	UPackage* Package = CreatePackage(Params.PackageName);
 	{
 		FObjectInitializer Initializer(ReturnClass, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
+		checkf(Initializer.IsRegistered(), "Class %s cannot be registered in %s", Params.Name, Params.PackageName);
 		new (Memory) UClass(Initializer);
 	}
+	FUObjectRegistry::Get().Publish(ReturnClass, bHeapMemory);
 	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
 
 	ReturnClass->ClassFlags = Params.ClassFlags | CLASS_Native;
@@ -201,7 +208,6 @@ namespace UECodeGen_Private
 		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
 
 		Class->ReserveFunctions(Params.NumFunctions);
-		FUObjectRegistry::Get().ReserveChildren(Class, Params.NumFunctions);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
 		ConstructFProperties(Class, Params.Properties, Params.NumProperties);
 		Class->Interfaces.Reserve(Params.NumInterfaces);
@@ -242,24 +248,28 @@ void ProcessNewlyLoadedUObjects()
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return;
 
 		// Room up front, from HeaderTool's counts: the packages, types, functions
-		// and class default objects in the registry, and the property records in one block.
+		// and class default objects in the registry, and the property records,
+		// the type objects and the class default objects in one block.
 		int32 NumObjects = Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num();
 		SIZE_T RecordBytes = 0;
+		SIZE_T ObjectBytes = Batch.Structs.Num() * FRegistrationMemory::ObjectBytes(sizeof(UScriptStruct)) +
+			Batch.Enums.Num() * FRegistrationMemory::ObjectBytes(sizeof(UEnum));
+		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes)
+		{
+			ObjectBytes += FRegistrationMemory::ObjectBytes(sizeof(UClass)) + FRegistrationMemory::ObjectBytes(Info->Size);
+		}
+		static_assert(sizeof(UDelegateFunction) == sizeof(UFunction), "Functions and delegate signatures take the same room");
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
 		{
 			NumObjects += int32(Info->Counts.NumFunctions);
 			RecordBytes += PropertyRecordBytes(Info->Counts.PropertyKinds, int32(Info->Counts.NumPropertyKinds));
+			ObjectBytes += Info->Counts.NumFunctions * FRegistrationMemory::ObjectBytes(sizeof(UFunction));
 		}
-		FUObjectRegistry& Registry = FUObjectRegistry::Get();
-		Registry.Reserve(NumObjects);
-		ReservePropertyRecords(RecordBytes);
+		FUObjectRegistry::Get().Reserve(NumObjects);
+		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
+		ReservePropertyRecords(Memory.Records(), RecordBytes);
 
-		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
-		{
-			const FRegistrationCounts& Counts = Info->Counts;
-			// Inside a package: its types, the class default objects and the package's delegate signatures.
-			Registry.ReserveChildren(Info->OuterRegister(), int32(2 * Counts.NumClasses + Counts.NumStructs + Counts.NumEnums + Counts.NumFunctions));
-		}
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();

@@ -1,6 +1,7 @@
 #include "UObject/Package.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
+#include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
 #include "ValueNesting.h"
@@ -16,6 +17,7 @@ namespace
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
 	: Obj(InObj), Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags), Previous(CurrentInitializer)
 {
+	InternalIndex = FUObjectRegistry::Get().Add(InObj, InClass, InOuter, Name);
 	CurrentInitializer = this;
 }
 
@@ -35,10 +37,12 @@ UObjectBase::UObjectBase() : UObjectBase(FObjectInitializer::Get())
 }
 
 UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
-	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags)
+	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags),
+	  InternalIndex(Initializer.InternalIndex)
 {
 	checkf(Initializer.Obj == this, "The object under construction is not the one its initializer was made for");
-	FUObjectRegistry::Get().Add(this);
+	checkf(InternalIndex >= 0, "%s was built although the registry refused it: its maker must check FObjectInitializer::IsRegistered",
+		Initializer.Name.GetChars());
 }
 
 UObjectBase::~UObjectBase()
@@ -149,20 +153,15 @@ void UObject::ConditionalBeginDestroy()
 {
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	// Every object inside it, outers before their inners, without recursion:
-	// outer chains may be deep.
-	TArray<UObject*> Doomed;
-	Doomed.Add(this);
-	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
-	{
-		ForEachObjectWithOuter(Doomed[Index], [&Doomed](UObject* Inner) { Doomed.Add(Inner); });
-	}
+	// All of them are hidden from other threads before any destructor runs, and
+	// come outers before their inners (none when another thread destroys this already).
+	const TArray<FUObjectRegistry::FDoomed> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
 	// Inners first.
 	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
 	{
-		UObject* Object = Doomed[Index];
+		UObject* Object = Doomed[Index].Object;
 		Object->~UObject();
-		FMemory::Free(Object);
+		if (Doomed[Index].bHeapMemory) FMemory::Free(Object);
 	}
 }
 
@@ -184,15 +183,25 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 	if (!Outer) Outer = GetTransientPackage();
 	// An object made without a name is given one by the registry as it is added.
 
-	void* Memory = FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment()));
+	const SIZE_T Size = SIZE_T(Class->GetPropertiesSize());
+	// Types and class default objects made while a batch of modules is registered come from its memory.
+	void* Memory = Flags & (RF_MarkAsRootSet | RF_ClassDefaultObject) ? FRegistrationMemory::AllocateObject(Size, SIZE_T(Class->GetMinAlignment())) : nullptr;
+	const bool bHeapMemory = !Memory;
+	if (bHeapMemory) Memory = FMemory::MallocZeroed(Size, uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
 	{
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
+		if (!Initializer.IsRegistered())
+		{
+			if (bHeapMemory) FMemory::Free(Memory);
+			return nullptr;
+		}
 		Class->ClassConstructor(Initializer);
 	}
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
+	FUObjectRegistry::Get().Publish(Object, bHeapMemory);
 	return Object;
 }
 
@@ -205,22 +214,32 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 {
 	checkf(Source, "DuplicateObject called without an object");
 	if (!DestOuter) DestOuter = GetTransientPackage();
+	// Kept from destruction while it is read.
+	if (!FUObjectRegistry::Get().Pin(Source))
+	{
+		UE_LOG(LogUObject, Error, "Cannot duplicate an object that is being destroyed");
+		return nullptr;
+	}
+	UObject* Copy = nullptr;
 	if (!DestName.IsNone() && StaticFindObjectFast(nullptr, DestOuter, DestName))
 	{
 		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
 			DestName.GetChars());
-		return nullptr;
 	}
 	// Copying values nested that deep would recurse until the stack runs out.
-	if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())
+	else if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())
 	{
 		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s nests structures deeper than %d levels", *Source->GetPathName(), *TooDeep,
 			UE::ValueNesting::MaxDepth);
-		return nullptr;
 	}
-	// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
-	const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
-	return ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	else
+	{
+		// Run-time state stays behind: the copy starts those properties from its constructors, as a loaded object does.
+		const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
+		Copy = ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
+	}
+	FUObjectRegistry::Get().Unpin(Source);
+	return Copy;
 }
 
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
@@ -253,6 +272,11 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	// Finding and making as one step: threads that ask for the same new package
 	// get one. Recursive: the package class, asked for below, may make its own.
 	static std::recursive_mutex Creation;
+	if (PackagePath.empty())
+	{
+		UE_LOG(LogUObject, Error, "Cannot create a package without a path");
+		return nullptr;
+	}
 	std::lock_guard Guard(Creation);
 	if (UPackage* Existing = FindPackage(PackagePath)) return Existing;
 	// Built without asking for the package class first: that class lives in a
@@ -261,8 +285,15 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	UPackage* Package = static_cast<UPackage*>(Memory);
 	{
 		FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone);
+		if (!Initializer.IsRegistered())
+		{
+			FMemory::Free(Memory);
+			return nullptr;
+		}
 		new (Memory) UPackage(Initializer);
 	}
+	// Findable before it has its class: the package class, asked for next, may live in it.
+	FUObjectRegistry::Get().Publish(Package);
 	FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
 	return Package;
 }
@@ -300,15 +331,7 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class)
 
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 {
-	if (Object && Object->GetUniqueID() >= 0)
-	{
-		ObjectIndex = Object->GetUniqueID();
-		ObjectSerialNumber = FUObjectRegistry::Get().GetSerialNumber(ObjectIndex);
-	}
-	else
-	{
-		Reset();
-	}
+	if (!Object || !FUObjectRegistry::Get().GetWeakHandle(Object, ObjectIndex, ObjectSerialNumber)) Reset();
 	return *this;
 }
 

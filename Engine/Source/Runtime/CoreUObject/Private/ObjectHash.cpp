@@ -1,6 +1,4 @@
 #include "ObjectHash.h"
-#include "UObject/NameHash.h"
-#include <cstring>
 #include <new>
 
 namespace
@@ -8,143 +6,184 @@ namespace
 	constexpr uint32 MinCapacity = 64;
 
 	// Bit 7 of every byte of Word that is zero, exactly: no borrow runs from one byte into the next.
-	uint64 ZeroBytes(uint64 Word)
+	FORCEINLINE uint64 ZeroBytes(uint64 Word)
 	{
 		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
 		return ~(((Word & Lows) + Lows) | Word | Lows);
 	}
 
 	// Word with every ':' made a '.', so that both separators hash alike.
-	uint64 WithDotsForColons(uint64 Word)
+	FORCEINLINE uint64 WithDotsForColons(uint64 Word)
 	{
 		constexpr uint64 Ones = 0x0101010101010101ull;
 		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
 	}
 
-	// The path of Outer, a '.' and Name, written into Text.
-	class FPathText
+	constexpr uint64 TailBytes = (uint64(1) << 56) - 1;
+}
+
+uint32 FObjectHash::FPathHash::Key() const
+{
+	// Finish takes the length's low byte, which the tail's top byte holds.
+	return NameHash::Finish(State, WithDotsForColons(Tail & TailBytes), Tail >> 56);
+}
+
+FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Name) const
+{
+	FPathHash Hash = *this;
+	if (!IsEmpty()) Hash.Push('.', 1);
+	return Hash.Append(Name);
+}
+
+FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
+{
+	FPathHash Hash = *this;
+	const size_t Size = Text.size();
+	size_t Offset = 0;
+	for (; Offset + 8 <= Size; Offset += 8) Hash.Push(NameHash::LoadWord(Text.data() + Offset), 8);
+	const size_t Left = Size - Offset;
+	if (Left == 0) return Hash;
+	// The last bytes: one load that ends where the text ends, else one by one.
+	uint64 Word = 0;
+	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
+	else for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
+	Hash.Push(Word, uint32(Left));
+	return Hash;
+}
+
+FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
+{
+	// Word's bytes go in after the pending ones; those that do not fit in the word carry into the next.
+	const uint32 Length = uint32(Tail >> 56);
+	const uint32 At = Length % 8;
+	const uint64 Pending = (Tail & TailBytes) | Word << (8 * At);
+	const uint64 Carry = At ? Word >> (64 - 8 * At) : 0;
+	const uint64 NewLength = uint64(uint8(Length + Count)) << 56;
+	if (At + Count >= 8)
 	{
-	public:
-		FPathText(const UObjectBase* Outer, std::string_view Name)
-		{
-			size_t Size = Name.size();
-			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter()) Size += Current->GetFName().View().size() + 1;
-			Text = Size <= sizeof(Inline) ? Inline : static_cast<char*>(FMemory::Malloc(Size));
-			Length = Size;
-			// From the end: the name, then each outer before the one inside it.
-			Size -= Name.size();
-			std::memcpy(Text + Size, Name.data(), Name.size());
-			for (const UObjectBase* Current = Outer; Current; Current = Current->GetOuter())
-			{
-				const std::string_view OuterName = Current->GetFName().View();
-				Text[--Size] = '.';
-				Size -= OuterName.size();
-				std::memcpy(Text + Size, OuterName.data(), OuterName.size());
-			}
-		}
-		~FPathText()
-		{
-			if (Text != Inline) FMemory::Free(Text);
-		}
-		FPathText(const FPathText&) = delete;
-		FPathText& operator=(const FPathText&) = delete;
-
-		std::string_view View() const { return std::string_view(Text, Length); }
-
-	private:
-		char Inline[256];
-		char* Text;
-		size_t Length;
-	};
+		State = NameHash::Mix(State, WithDotsForColons(Pending));
+		Tail = Carry | NewLength;
+	}
+	else
+	{
+		Tail = Pending | NewLength;
+	}
 }
 
 uint32 FObjectHash::KeyOfPath(std::string_view Path)
 {
-	// As names hash (NameHash), eight bytes a step.
 	uint64 State = NameHash::Seed;
 	size_t Offset = 0;
 	for (; Offset + 8 <= Path.size(); Offset += 8) State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
 	uint64 Tail = 0;
 	const size_t Left = Path.size() - Offset;
-	if (Left > 0 && Path.size() >= 8)
-	{
-		// One load that ends where the path ends.
-		Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
-	}
-	else
-	{
-		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
-	}
+	// One load that ends where the path ends, else byte by byte.
+	if (Left > 0 && Path.size() >= 8) Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
+	else for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
 	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
 }
 
-uint32 FObjectHash::KeyOf(const UObjectBase* Outer, std::string_view Name)
+FObjectHash::~FObjectHash()
 {
-	return Outer ? KeyOfPath(FPathText(Outer, Name).View()) : KeyOfPath(Name);
+	for (FTable* Table = Current.load(std::memory_order_relaxed); Table;)
+	{
+		FTable* Previous = Table->Previous;
+		FMemory::Free(Table);
+		Table = Previous;
+	}
 }
 
 FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
 {
-	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(uint64), alignof(FTable));
 	static_assert(Empty == 0, "A zero-filled table is empty");
-	return new (Memory) FTable{reinterpret_cast<uint64*>(static_cast<FTable*>(Memory) + 1), Capacity - 1};
+	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FTable));
+	return new (Memory) FTable{nullptr, Capacity - 1};
 }
 
-void FObjectHash::Insert(FTable& Table, uint32 Key, UObjectBase* Object)
+void FObjectHash::Insert(FTable& Table, uint32 Key, uint64 Entry)
 {
-	const uint64 Address = uint64(UPTRINT(Object));
-	checkf((Address & ~AddressBits) == 0 && Address != Removed, "An object lies at an address that the object hash cannot hold");
-	uint32 Index = Key & Table.Mask;
-	while (Table.Slots[Index] != Empty && Table.Slots[Index] != Removed) Index = (Index + 1) & Table.Mask;
-	if (Table.Slots[Index] == Empty) ++NumUsed;
-	Table.Slots[Index] = TagOf(Key) | Address;
+	uint32 Slot = Key & Table.Mask;
+	uint64 Here;
+	while ((Here = Table.Slots()[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
+	if (Here == Empty) ++NumUsed;
+	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
+	Table.Slots()[Slot].store(Entry, std::memory_order_release);
 }
 
-void FObjectHash::Rehash(uint32 MinObjects)
+void FObjectHash::Reinsert(FTable& To, const uint64* From, uint32 Count)
+{
+	for (uint32 Index = 0; Index < Count; ++Index)
+	{
+		const uint64 Entry = From[Index];
+		if (Entry != Empty && Entry != Removed) Insert(To, KeyOfRecord(reinterpret_cast<const void*>(Entry & AddressBits)), Entry);
+	}
+}
+
+void FObjectHash::Grow(uint32 MinEntries)
 {
 	uint32 Capacity = MinCapacity;
-	// At most half full, so that probes stay short.
-	while (Capacity < 2 * MinObjects) Capacity *= 2;
-	FTable* Old = Current;
+	while (Capacity < 2 * MinEntries) Capacity *= 2;
+	FTable* Old = Current.load(std::memory_order_relaxed);
 	FTable* Table = NewTable(Capacity);
+	Table->Previous = Old;
 	NumUsed = 0;
-	for (uint32 Index = 0; Old && Index <= Old->Mask; ++Index)
-	{
-		const uint64 Slot = Old->Slots[Index];
-		if (Slot == Empty || Slot == Removed) continue;
-		UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
-		Insert(*Table, StoredKey(Object), Object);
-	}
-	Current = Table;
-	FMemory::Free(Old);
+	// Read plainly: only the writer changes a table.
+	if (Old) Reinsert(*Table, reinterpret_cast<const uint64*>(Old->Slots()), Old->Mask + 1);
+	Current.store(Table, std::memory_order_release);
+}
+
+void FObjectHash::Rebuild()
+{
+	FTable& Table = *Current.load(std::memory_order_relaxed);
+	// Copied first: entries put back in place would meet others not yet moved.
+	TArray<uint64> Entries;
+	Entries.SetNum(int32(Table.Mask + 1));
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Table.Slots()[Slot].load(std::memory_order_relaxed);
+	const uint32 Rebuilds = Relocations.load(std::memory_order_relaxed);
+	Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
+	std::atomic_thread_fence(std::memory_order_release);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots()[Slot].store(Empty, std::memory_order_relaxed);
+	NumUsed = 0;
+	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
+	Relocations.store(Rebuilds + 2, std::memory_order_release);
 }
 
 void FObjectHash::Reserve(int32 Count)
 {
-	const uint32 Wanted = NumObjects + uint32(Count);
-	if (!Current || 2 * Wanted > Current->Mask + 1) Rehash(Wanted);
+	const uint32 Wanted = NumEntries + uint32(Count);
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table || 2 * Wanted > Table->Mask + 1) Grow(Wanted);
 }
 
-void FObjectHash::Add(UObjectBase* Object, uint32 Key)
+void FObjectHash::Add(uint32 Key, const void* Record)
 {
-	// Removal markers count as used: a table full of them must be rebuilt too.
-	if (!Current || 2 * (NumUsed + 1) > Current->Mask + 1) Rehash(NumObjects + 1);
-	Insert(*Current, Key, Object);
-	++NumObjects;
-}
-
-void FObjectHash::Remove(UObjectBase* Object, uint32 Key)
-{
-	if (!Current) return;
-	const uint64 Stored = TagOf(Key) | uint64(UPTRINT(Object));
-	for (uint32 Index = Key & Current->Mask;; Index = (Index + 1) & Current->Mask)
+	const uint64 Address = uint64(UPTRINT(Record));
+	checkf((Address & ~AddressBits) == 0 && Address != Removed, "A record lies at an address that the object hash cannot hold");
+	const FTable* Table = Current.load(std::memory_order_relaxed);
+	// At most half used, so that probes stay short; removal markers count as used.
+	if (!Table || 2 * (NumUsed + 1) > Table->Mask + 1)
 	{
-		uint64& Slot = Current->Slots[Index];
-		if (Slot == Empty) return;
-		if (Slot == Stored)
+		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
+		if (Table && 4 * (NumEntries + 1) <= Table->Mask + 1) Rebuild();
+		else Grow(2 * (NumEntries + 1));
+	}
+	Insert(*Current.load(std::memory_order_relaxed), Key, TagOf(Key) | Address);
+	++NumEntries;
+}
+
+void FObjectHash::Remove(uint32 Key, const void* Record)
+{
+	FTable* Table = Current.load(std::memory_order_relaxed);
+	if (!Table) return;
+	const uint64 Wanted = TagOf(Key) | uint64(UPTRINT(Record));
+	for (uint32 Slot = Key & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
+	{
+		const uint64 Entry = Table->Slots()[Slot].load(std::memory_order_relaxed);
+		if (Entry == Empty) return;
+		if (Entry == Wanted)
 		{
-			Slot = Removed;
-			--NumObjects;
+			Table->Slots()[Slot].store(Removed, std::memory_order_relaxed);
+			--NumEntries;
 			return;
 		}
 	}

@@ -1,78 +1,125 @@
 #pragma once
 
-#include "UObject/Object.h"
+#include "CoreMinimal.h"
+#include "UObject/NameHash.h"
+#include <atomic>
+#include <string_view>
+#include <thread>
 
-// Objects by path: an open-addressed table keyed by the hash of the object's
-// path ("/Script/Package.Outer.Name"), so that the text of a path finds its
-// object in one probe, hashed as plainly as any text.
+// The registry's objects by path, as an open-addressed table of records.
+// An object's key is the hash of its path's text ("/Script/Package.Outer.Name",
+// without regard to case, ':' read as '.'), so that the text of a path finds
+// its object in one probe; the hash of an inner's path goes on from where its
+// outer's left off (FPathHash), so that adding an object hashes its name alone.
 //
-// Lookups write nothing, so that any number may run at once; adding and
-// removing wait until none runs (the registry's lock sees to both). A slot is
-// one word, the object's address with the top bits of its key; a removed
-// object leaves a marker that lookups step over; a table that fills up is
-// replaced by a larger copy.
+// Lookups take no lock. A slot is one atomic word: the address of the
+// registry's record for the object and the top bits of its key; the caller
+// checks each candidate against what it looks for, so a slot that names a
+// record since given to another object is merely skipped. Adding and removing
+// run one at a time (under the registry's writer lock). A removed entry leaves
+// a marker that lookups step over. A table that fills up is replaced by a
+// larger copy and kept, since a lookup may still be reading it (together the
+// old tables are smaller than the last); one crowded with markers is rebuilt
+// in place, and a lookup that found nothing while that happened looks again.
 class FObjectHash
 {
 public:
-	// Slots keep only part of a key: StoredKey gives the whole key of an object
-	// in the table, kept by the owner, for copying the table when it grows.
-	explicit FObjectHash(uint32 (*InStoredKey)(const UObjectBase* Object)) : StoredKey(InStoredKey) {}
-	~FObjectHash() { FMemory::Free(Current); }
+	// The hash of a path as far as it has gone: the name table's hash
+	// (NameHash) of the path's text, ':' read as '.', eight bytes a step.
+	struct FPathHash
+	{
+		uint64 State = NameHash::Seed;
+		// The bytes after the last whole step (fewer than eight) as the low
+		// bytes, and the low byte of the path's length, which is all that the
+		// hash takes of it, as the top byte.
+		uint64 Tail = 0;
+
+		uint32 Key() const;
+		bool IsEmpty() const { return State == NameHash::Seed && Tail == 0; }
+		// The hash of the path of Name inside the object of this path (of a
+		// top-level object when this is the empty path).
+		FPathHash Inner(std::string_view Name) const;
+		// The hash of this path followed by Text.
+		FPathHash Append(std::string_view Text) const;
+
+	private:
+		// Appends the Count (1 to 8) low bytes of Word; the bytes above them are zero.
+		void Push(uint64 Word, uint32 Count);
+	};
+	// The key of a path from the top, in one pass: Inner's, name by name.
+	static uint32 KeyOfPath(std::string_view Path);
+
+	// Slots keep only part of a key: KeyOfRecord gives the whole key of a record
+	// in the table, for moving it when the table grows or is rebuilt.
+	explicit FObjectHash(uint32 (*InKeyOfRecord)(const void* Record)) : KeyOfRecord(InKeyOfRecord) {}
+	~FObjectHash();
 	FObjectHash(const FObjectHash&) = delete;
 	FObjectHash& operator=(const FObjectHash&) = delete;
 
-	// Key is the object's KeyOf.
-	void Add(UObjectBase* Object, uint32 Key);
-	void Remove(UObjectBase* Object, uint32 Key);
-	// Makes room for Count more objects, so that adding them never copies the table.
+	// Record is the address of the registry's record for the object whose key is Key.
+	void Add(uint32 Key, const void* Record);
+	void Remove(uint32 Key, const void* Record);
+	// Makes room for Count more entries, so that adding them never copies the table.
 	void Reserve(int32 Count);
 
-	// The key of a path: the hash of its text without regard to case, a ':'
-	// between names read as '.'.
-	static uint32 KeyOfPath(std::string_view Path);
-	// The key of Name inside Outer (null: of a top-level object named Name).
-	static uint32 KeyOf(const UObjectBase* Outer, std::string_view Name);
-
-	// The object with key Key for which Matches(object) holds; null when there is none.
+	// The first record under Key for which Matches(record) holds; null when there is none.
 	template <typename MatchesType>
-	UObjectBase* Find(uint32 Key, MatchesType&& Matches) const
+	const void* Find(uint32 Key, MatchesType&& Matches) const
 	{
-		const FTable* Table = Current;
-		if (!Table) return nullptr;
 		const uint64 Tag = TagOf(Key);
-		for (uint32 Index = Key & Table->Mask;; Index = (Index + 1) & Table->Mask)
+		for (;;)
 		{
-			const uint64 Slot = Table->Slots[Index];
-			if (Slot == Empty) return nullptr;
-			if ((Slot & ~AddressBits) == Tag && Slot != Removed)
+			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
+			if (Rebuilds & 1)
 			{
-				UObjectBase* Object = reinterpret_cast<UObjectBase*>(Slot & AddressBits);
-				if (Matches(Object)) return Object;
+				std::this_thread::yield();
+				continue;
 			}
+			const FTable* Table = Current.load(std::memory_order_acquire);
+			if (!Table) return nullptr;
+			for (uint32 Slot = Key & Table->Mask, Probes = 0; Probes <= Table->Mask; Slot = (Slot + 1) & Table->Mask, ++Probes)
+			{
+				const uint64 Entry = Table->Slots()[Slot].load(std::memory_order_acquire);
+				if (Entry == Empty) break;
+				const void* Record = reinterpret_cast<const void*>(Entry & AddressBits);
+				if ((Entry & ~AddressBits) == Tag && Entry != Removed && Matches(Record)) return Record;
+			}
+			// Nothing found: an answer unless the table was rebuilt meanwhile.
+			std::atomic_thread_fence(std::memory_order_acquire);
+			if (Relocations.load(std::memory_order_relaxed) == Rebuilds) return nullptr;
 		}
 	}
 
 private:
 	struct FTable
 	{
-		uint64* Slots; // Mask + 1 of them, right after the table
+		FTable* Previous; // the table this one replaced
 		uint32 Mask;
+		// Mask + 1 of them, right after the table.
+		std::atomic<uint64>* Slots() { return reinterpret_cast<std::atomic<uint64>*>(this + 1); }
+		const std::atomic<uint64>* Slots() const { return reinterpret_cast<const std::atomic<uint64>*>(this + 1); }
 	};
 
-	// A slot holds the object's address in its low 48 bits and the top 16 bits of its key above them.
+	// A slot holds the record's address in its low 48 bits and the top 16 bits of its key above them.
 	static constexpr uint64 AddressBits = (uint64(1) << 48) - 1;
 	static constexpr uint64 Empty = 0;
 	static constexpr uint64 Removed = 1;
 	static uint64 TagOf(uint32 Key) { return uint64(Key >> 16) << 48; }
 
 	static FTable* NewTable(uint32 Capacity);
-	// Moves the live objects into a new table with room for MinObjects.
-	void Rehash(uint32 MinObjects);
-	void Insert(FTable& Table, uint32 Key, UObjectBase* Object);
+	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
+	void Grow(uint32 MinEntries);
+	// Drops the removal markers, the table staying where it is.
+	void Rebuild();
+	void Insert(FTable& Table, uint32 Key, uint64 Entry);
+	// Puts the entries of From back into To.
+	void Reinsert(FTable& To, const uint64* From, uint32 Count);
 
-	uint32 (*StoredKey)(const UObjectBase* Object);
-	FTable* Current = nullptr;
-	uint32 NumObjects = 0;
-	// Live objects and removal markers: what makes probes long.
+	uint32 (*KeyOfRecord)(const void* Record);
+	std::atomic<FTable*> Current = nullptr;
+	// Odd while the table is rebuilt in place.
+	std::atomic<uint32> Relocations = 0;
+	uint32 NumEntries = 0;
+	// Entries and removal markers: what makes probes long.
 	uint32 NumUsed = 0;
 };

@@ -9,9 +9,10 @@ namespace
 	constexpr SIZE_T RecordSize(SIZE_T Size) { return (Size + RecordAlignment - 1) & ~(RecordAlignment - 1); }
 
 	// Memory for property records. Registration reserves each batch's records
-	// in one block, sized from HeaderTool's counts; records beyond a reservation
-	// (types built outside registration) take small blocks. Nothing frees them,
-	// as types live until the process ends. Registration runs on one thread.
+	// in one block, sized from HeaderTool's counts (FRegistrationMemory); records
+	// beyond a reservation (types built outside registration) take small blocks.
+	// Nothing frees them, as types live until the process ends. Registration
+	// runs on one thread.
 	struct FRecordMemory
 	{
 		uint8* Cursor = nullptr;
@@ -266,11 +267,11 @@ SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds)
 	return Bytes;
 }
 
-void ReservePropertyRecords(SIZE_T Bytes)
+void ReservePropertyRecords(void* Memory, SIZE_T Bytes)
 {
+	checkf(UPTRINT(Memory) % RecordAlignment == 0, "Property records need memory aligned as FProperty");
 	RecordMemory.Use = FPropertyRecordUse{Bytes, 0};
-	if (Bytes == 0) return;
-	RecordMemory.Cursor = static_cast<uint8*>(FMemory::Malloc(Bytes, RecordAlignment));
+	RecordMemory.Cursor = static_cast<uint8*>(Memory);
 	RecordMemory.Remaining = Bytes;
 }
 

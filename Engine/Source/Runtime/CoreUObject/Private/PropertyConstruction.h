@@ -14,9 +14,9 @@ void ConstructFProperties(UStruct* Owner, const UECodeGen_Private::FPropertyPara
 
 // The memory that the property records of the given kinds take.
 SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds);
-// Sets Bytes of memory aside, in one block, for the property records made next
-// (what registration of a batch of modules is about to make).
-void ReservePropertyRecords(SIZE_T Bytes);
+// Gives the Bytes at Memory to the property records made next (what registration
+// of a batch of modules is about to make).
+void ReservePropertyRecords(void* Memory, SIZE_T Bytes);
 // Since the last reservation: the reserved bytes that records have not taken,
 // and the bytes of records made beyond the reservation.
 struct FPropertyRecordUse

@@ -27,6 +27,8 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 	}
 
 	UClass* Class = static_cast<UClass*>(StaticConstructObject_Internal(UClass::StaticClass(), Package, FName(Name), RF_Public | RF_Standalone));
+	// The registry refuses a name that would share a path, or that another thread took meanwhile.
+	if (!Class) return nullptr;
 	Class->SetSuperStruct(Parent);
 	Class->ClassFlags = (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
 	Class->ClassConfigName = Parent->ClassConfigName;
@@ -48,6 +50,7 @@ namespace
 	{
 		UFunction* Function = static_cast<UFunction*>(
 			StaticConstructObject_Internal(UFunction::StaticClass(), ScriptClass, Name, RF_Public | RF_Standalone | RF_Transient));
+		if (!Function) return nullptr;
 		Function->SetSuperStruct(const_cast<UFunction*>(Parameters));
 		Function->FunctionFlags = Flags;
 		Function->ParmsSize = Parameters->ParmsSize;

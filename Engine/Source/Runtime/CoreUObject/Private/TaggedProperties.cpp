@@ -4,6 +4,7 @@
 // property loads as saved.
 #include "Serialization/MemoryReader.h"
 #include "Serialization/PropertyTag.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "TaggedProperties.h"
 

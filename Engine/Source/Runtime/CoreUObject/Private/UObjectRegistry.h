@@ -2,43 +2,76 @@
 
 #include "ObjectHash.h"
 #include "UObject/Object.h"
+#include <atomic>
 #include <mutex>
 #include <pthread.h>
 #include <shared_mutex>
 
-// The one registry of live objects shared by every module library: a slot per
-// object (with a serial number that weak references check), the objects by path,
-// and the objects inside each outer in the order they were made.
+// The one registry of live objects shared by every module library: a record
+// per object (with a serial number that weak references check), the objects by
+// path, and the objects inside each outer in the order they were made.
 //
-// Any thread may make, destroy and look up objects. Making and destroying hold
-// the lock alone; lookups share it, so that none of them sees a table half
-// changed or reads an object while it is freed. No entry point calls out while
-// it holds the lock (lists are handed back as copies), so that what the caller
-// does next may make or destroy objects.
+// An object's way through the registry: Add claims a record and the object's
+// name before any constructor runs, so that a name that is taken, or that would
+// give two objects one path, is refused while the maker can still give up;
+// Publish makes it findable once it is whole; BeginDestroy hides it and its
+// inners before any destructor runs; Remove frees its record as it goes.
+//
+// The lock. Any thread may make, destroy and look up objects. Add, Publish,
+// BeginDestroy and Remove hold the writer lock, one at a time. Lookups by name
+// or path and weak references take no lock: they read records, which never
+// move and are never freed, and the path table, whose replaced tables stay
+// readable; a record's fields are read as one snapshot (FItem::Version), and
+// whatever a slot of the table names is checked against what was asked for.
+// Listing the objects inside an outer or of a class shares the lock. No entry
+// point calls out while it holds the lock (lists are handed back as copies),
+// so that what the caller does next may make or destroy objects.
 struct FUObjectRegistry
 {
 	static FUObjectRegistry& Get();
 
-	// Gives Object a slot and makes it findable under its outer and name; an
-	// object made without a name gets one here. Called while the object is still
-	// being constructed, hence the base type.
-	void Add(UObjectBase* Object);
+	// Claims a record for Object, about to be built by a constructor of Class
+	// inside Outer, and its name; one made without a name is given one here
+	// (InOutName). Returns the record's index, or -1 with the reason logged when
+	// the name is refused: Outer holds it already, it holds '.', ':' or a NUL,
+	// there is neither a name nor a class to name it after, or Outer is being
+	// destroyed.
+	int32 Add(UObjectBase* Object, const UClass* Class, const UObject* Outer, FName& InOutName);
+	// Makes an object that Add claimed findable: called once it is whole. Its
+	// memory is the heap's unless it came from registration's (which is never freed).
+	void Publish(const UObjectBase* Object, bool bHeapMemory = true);
+	struct FDoomed
+	{
+		UObject* Object;
+		// Whether its memory goes back to the heap.
+		bool bHeapMemory;
+	};
+	// Hides Object and every object inside it from lookups and hands them back,
+	// outers before their inners, once no duplication reads them any more. Empty
+	// when another thread destroys Object already.
+	TArray<FDoomed> BeginDestroy(UObject* Object);
+	// Frees Object's record: called as the object goes.
 	void Remove(UObjectBase* Object);
-	// Makes room for Count more objects, so that adding them reallocates nothing.
+	// Holds back Object's destruction until Unpin, for a duplication that reads
+	// it; false when its destruction has begun.
+	bool Pin(const UObject* Object);
+	void Unpin(const UObject* Object);
+	// Makes room for Count more objects, so that adding them copies no table.
 	void Reserve(int32 Count);
-	// Makes room for Count more objects inside Outer.
-	void ReserveChildren(const UObject* Outer, int32 Count);
 
 	UObject* Find(const UObject* Outer, FName Name) const;
 	// The same from the name's text, without regard to case.
 	UObject* Find(const UObject* Outer, std::string_view Name) const;
-	// The object at Path inside Outer: names set apart by '.' or ':', without regard to case.
+	// The object at Path inside Outer: names set apart by '.' or ':', without
+	// regard to case. Found once it and every outer below Outer are whole.
 	UObject* FindByPath(const UObject* Outer, std::string_view Path) const;
+	// What a weak reference to Object holds; false when Object is being destroyed or is not registered.
+	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
+	// The object that a weak reference names, if it is still there and not being destroyed.
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
-	int32 GetSerialNumber(int32 Index) const;
-	// The live objects of Class and its subclasses, in slot order.
+	// The published objects of Class and its subclasses, in record order.
 	TArray<UObject*> GetObjectsOfClass(const UClass* Class) const;
-	// The objects inside Outer, in the order they were made.
+	// The published objects inside Outer, in the order they were made.
 	TArray<UObject*> GetChildren(const UObject* Outer) const;
 	// A name that no object inside Outer has: the class's name and a number not
 	// handed out before.
@@ -48,15 +81,48 @@ struct FUObjectRegistry
 	static void SetClass(UObjectBase* Object, UClass* Class);
 
 private:
+	static constexpr int32 NoIndex = -1;
+
+	enum class EState : uint8
+	{
+		Free,
+		Constructing,
+		Live,
+		Destroying,
+	};
+
+	// One object's record. Records never move and are never freed: a freed one
+	// is given to the next object made.
 	struct FItem
 	{
-		UObjectBase* Object = nullptr;
-		int32 SerialNumber = 0;
-		// The object's key in ByPath.
-		uint32 PathKey = 0;
-		// When the registry gave the object its name: the class it was named
-		// after, whose generated names take it back with the object.
-		FName NamedAfter;
+		// Lookups read these without the lock; Version is odd while the writer changes them.
+		std::atomic<uint32> Version = 0;
+		std::atomic<EState> State = EState::Free;
+		// Serial numbers start at 1, so that a zero weak reference never matches.
+		std::atomic<int32> SerialNumber = 0;
+		std::atomic<UObjectBase*> Object = nullptr;
+		std::atomic<FName> Name;
+		// The outer's record; null for a top-level object.
+		std::atomic<FItem*> Outer = nullptr;
+		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
+		std::atomic<uint64> PathState = 0;
+		std::atomic<uint64> PathTail = 0;
+		// Duplications that read the object.
+		std::atomic<int32> Pins = 0;
+
+		// The rest only under the writer lock.
+		int32 Index = 0;
+		// Whether the registry gave the object its name, which the generated
+		// names of its class take back with it.
+		bool bNamedAfterClass = false;
+		// Whether the object is in its outer's list (it is not once its outer
+		// went first, which only another thread's destruction of it allows).
+		bool bListed = false;
+		bool bHeapMemory = true;
+		// Inners by record index, the newest first.
+		int32 FirstInner = NoIndex;
+		int32 PreviousSibling = NoIndex;
+		int32 NextSibling = NoIndex;
 	};
 
 	// The generated names of one class: objects made and destroyed by the
@@ -68,8 +134,8 @@ private:
 		TArray<FName> Free;
 	};
 
-	// Lets a waiting writer in before new readers: threads that look objects up
-	// all the time would otherwise keep one that makes objects waiting for ever.
+	// Lets a waiting writer in before new readers: threads that list objects all
+	// the time would otherwise keep one that makes objects waiting for ever.
 	// Not re-entrant for readers either: no entry point calls another.
 	class FLock
 	{
@@ -85,16 +151,44 @@ private:
 	};
 
 	FUObjectRegistry();
-	static uint32 PathKeyOf(const UObjectBase* Object);
-	// What the entry points of the same names do, with the lock held.
-	UObject* FindLocked(const UObject* Outer, FName Name) const;
-	FName MakeUniqueNameLocked(const UObject* Outer, FName ClassName);
-	FName TakeGeneratedName(const UObject* Outer, FName ClassName);
+	static FItem& ItemAt(int32 Index);
+	// Object's record, null when it has none.
+	static FItem* ItemOf(const UObjectBase* Object);
+	static uint32 KeyOfItem(const void* Item);
+	static FObjectHash::FPathHash PathHashOf(const FItem* Item);
+	// Brackets a change of the fields that lookups read.
+	static void BeginChange(FItem& Item);
+	static void EndChange(FItem& Item);
+	// Why an object of Class may not be named Name inside Outer, or null; with
+	// Outer's record and, for a name given, the hash of the object's path.
+	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
+	FItem& AllocateItem();
+	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
+	void Link(FItem& Item, FItem* Outer);
+	void Unlink(FItem& Item);
+	// The object at Path inside Outer: a whole path, or one name.
+	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const;
+	// What the entry points of the same names do, with the writer lock held.
+	// Key is the key of Name's path inside Outer.
+	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
+	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
+	// With the hash of the path that the name gives.
+	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
+	// Until no other thread's duplication reads the object.
+	static void WaitUntilUnpinned(const FItem& Item);
+
+	// Records in chunks that never move, so that lookups read them without the
+	// lock; the table of chunks is constant-initialised, in memory that costs no
+	// page until used.
+	static constexpr int32 ItemChunkBits = 14;
+	static constexpr int32 ItemsPerChunk = 1 << ItemChunkBits;
+	static constexpr int32 MaxItemChunks = 1 << 14;
+	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
 
 	mutable FLock Lock;
-	TArray<FItem> Items;
-	TArray<int32> FreeSlots;
+	std::atomic<int32> NumItems = 0;
+	TArray<int32> FreeItems;
 	FObjectHash ByPath;
-	TMap<const UObject*, TArray<UObject*>> Children;
+	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;
 };

@@ -1,7 +1,10 @@
 #include "FixtureModule.h"
+#include "ProbeObject.h"
 #include "UObject/Package.h"
+#include "UObject/WeakObjectPtr.h"
 #include <functional>
 #include <pthread.h>
+#include <thread>
 
 namespace
 {
@@ -38,7 +41,7 @@ TEST(ObjectLifetime, DeepOuterChainsNeedNoDeepStack)
 	LoadFixtureModule();
 	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
 	UPackage* Package = CreatePackage("/Engine/DeepChain");
-	constexpr int32 Depth = 5000;
+	constexpr int32 Depth = 20000;
 
 	FString Path;
 	UObject* Found = nullptr;
@@ -94,4 +97,147 @@ TEST(ObjectLifetime, GeneratedNamesOfDestroyedObjectsAreUsedAgain)
 	EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FreedName), ByHand);
 	EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Generated->GetFName()), Generated);
 	Package->ConditionalBeginDestroy();
+}
+
+// An object is found, by name, by path or among its outer's objects, only once
+// its constructors have run.
+TEST(ObjectLifetime, ObjectsAreFoundOnlyOnceConstructed)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/HalfMade");
+	struct FSeen
+	{
+		UObject* ByName = nullptr;
+		UObject* ByPath = nullptr;
+		int32 Inside = -1;
+	} Seen;
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		Seen.ByName = StaticFindObjectFast(nullptr, Package, "Probe");
+		Seen.ByPath = StaticFindObject(nullptr, nullptr, "/Engine/HalfMade.Probe");
+		Seen.Inside = CountInside(Package);
+	};
+	UObject* Probe = NewProbe(Package, "Probe");
+	UProbeObject::OnConstruct = nullptr;
+
+	EXPECT_EQ(Seen.ByName, nullptr);
+	EXPECT_EQ(Seen.ByPath, nullptr);
+	EXPECT_EQ(Seen.Inside, 0);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/HalfMade.Probe"), Probe);
+	EXPECT_EQ(CountInside(Package), 1);
+	Package->ConditionalBeginDestroy();
+}
+
+// From the moment its destruction begins an object is gone to every other
+// thread: not found, a weak reference made from it is null and never comes to
+// name the object that takes its slot, and it cannot be duplicated.
+TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/HalfGone");
+	UProbeObject* Probe = NewProbe(Package, "Dying");
+	struct FSeen
+	{
+		UObject* ByPath = nullptr;
+		UObject* Weak = nullptr;
+		UObject* Copy = nullptr;
+		int32 Inside = -1;
+	} Seen;
+	FWeakObjectPtr Weak;
+	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
+		std::thread([&] {
+			Seen.ByPath = StaticFindObject(nullptr, nullptr, "/Engine/HalfGone.Dying");
+			Weak = Dying;
+			Seen.Weak = Weak.Get();
+			Seen.Inside = CountInside(Package);
+			Seen.Copy = StaticDuplicateObject(Dying, Package, "Copy");
+		}).join();
+	};
+	testing::internal::CaptureStderr();
+	Probe->ConditionalBeginDestroy();
+	const std::string Errors = testing::internal::GetCapturedStderr();
+	UProbeObject::OnDestroy = nullptr;
+
+	EXPECT_EQ(Seen.ByPath, nullptr);
+	EXPECT_EQ(Seen.Weak, nullptr);
+	EXPECT_EQ(Seen.Inside, 0);
+	EXPECT_EQ(Seen.Copy, nullptr);
+	EXPECT_NE(Errors.find("being destroyed"), std::string::npos) << Errors;
+	// The freed slot goes to the next object made.
+	UProbeObject* Next = NewProbe(Package, "Dying");
+	EXPECT_EQ(Weak.Get(), nullptr);
+	EXPECT_EQ(FWeakObjectPtr(Next).Get(), Next);
+	Package->ConditionalBeginDestroy();
+}
+
+// A name that its outer already holds, or that would give two objects one
+// path, is refused with an error naming it; the caller gets null and what was
+// there stays.
+TEST(ObjectLifetime, NamesThatWouldShareAPathAreRefused)
+{
+	UPackage* Package = CreatePackage("/Engine/Refusals");
+	UProbeObject* A = NewProbe(Package, "A");
+	UProbeObject* B = NewProbe(A, "B");
+	const struct
+	{
+		UObject* Outer;
+		std::string_view Name;
+		const char* Error;
+	} Cases[] = {
+		{Package, "A", "already holds"},
+		{Package, "a", "already holds"},
+		{A, "B", "already holds"},
+		{Package, "A.B", "'.'"},
+		{Package, "A:B", "':'"},
+		{Package, std::string_view("A\0B", 3), "NUL"},
+	};
+	for (const auto& Case : Cases)
+	{
+		testing::internal::CaptureStderr();
+		UObject* Made = NewProbe(Case.Outer, FName(Case.Name));
+		const std::string Errors = testing::internal::GetCapturedStderr();
+		EXPECT_EQ(Made, nullptr) << Case.Name;
+		EXPECT_NE(Errors.find(Case.Error), std::string::npos) << Errors;
+		EXPECT_NE(Errors.find("/Engine/Refusals"), std::string::npos) << Errors;
+	}
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/Refusals.A"), A);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/Refusals.A:B"), B);
+	EXPECT_EQ(CountInside(Package), 1);
+
+	for (std::string_view Path : {std::string_view(""), std::string_view("/Engine/Dotted.Package"), std::string_view("/Engine/Nul\0Package", 19)})
+	{
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(CreatePackage(Path), nullptr) << Path;
+		EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot create"), std::string::npos) << Path;
+	}
+	Package->ConditionalBeginDestroy();
+}
+
+// Destroying the objects of one outer one by one costs each object the same,
+// however many siblings it has.
+TEST(ObjectLifetime, ManySiblingsAreDestroyedOneByOne)
+{
+	UPackage* Package = CreatePackage("/Engine/ManySiblings");
+	constexpr int32 Count = 80000;
+	TArray<UProbeObject*> Made;
+	Made.Reserve(Count);
+	for (int32 Index = 0; Index < Count; ++Index) Made.Add(NewProbe(Package));
+	// From the first made, as a level unloads its actors.
+	for (UProbeObject* Object : Made) Object->ConditionalBeginDestroy();
+	EXPECT_EQ(CountInside(Package), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// Registration makes types and class default objects in memory of its own,
+// which is never given back to the heap: destroying one frees nothing.
+TEST(ObjectLifetime, RegisteredTypesAndDefaultObjectsCanBeDestroyed)
+{
+	LoadFixtureModule();
+	// In a child process, so that the types stay for the other tests.
+	EXPECT_EXIT(
+		{
+			FindChecked<UObject>("/Script/CoreUObjectFixtures.FixtureRow")->ConditionalBeginDestroy();
+			FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject")->GetDefaultObject()->ConditionalBeginDestroy();
+			std::exit(FindObject<UObject>(nullptr, "/Script/CoreUObjectFixtures.FixtureRow") ? 1 : 0);
+		},
+		testing::ExitedWithCode(0), "");
 }

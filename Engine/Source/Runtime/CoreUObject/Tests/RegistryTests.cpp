@@ -1,7 +1,7 @@
+#include "ExportTestSupport.h"
 #include "FixtureModule.h"
 #include "StructUtils/InstancedStruct.h"
 #include "UObject/CodeGen.h"
-#include <dlfcn.h>
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -168,10 +168,7 @@ TEST_F(RegistryTest, StaticEnumLookupsFindTheEnumerationByNameInItsPackage)
 
 	// A module's StaticEnum answers its registered enumeration, every time.
 	using FStaticEnum = UEnum* (*)();
-	void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Library);
-	auto Lookup = reinterpret_cast<FStaticEnum>(dlsym(Library, "_Z10StaticEnumI13EFixtureColorEP5UEnumv"));
-	dlclose(Library);
+	auto Lookup = reinterpret_cast<FStaticEnum>(ReflectionTest::ExportedSymbol("CoreUObjectFixtures", "UEnum* StaticEnum<EFixtureColor>()"));
 	ASSERT_TRUE(Lookup);
 	EXPECT_EQ(Lookup(), FindChecked<UEnum>("/Script/CoreUObjectFixtures.EFixtureColor"));
 	EXPECT_EQ(Lookup(), Lookup());

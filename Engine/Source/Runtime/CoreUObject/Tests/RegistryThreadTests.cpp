@@ -1,6 +1,9 @@
 #include "FixtureModule.h"
+#include "ProbeObject.h"
 #include "UObject/Package.h"
+#include "UObject/WeakObjectPtr.h"
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -148,4 +151,170 @@ TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
 		for (UPackage* Package : Got) EXPECT_EQ(Package, Got[0]) << *Path;
 		Got[0]->ConditionalBeginDestroy();
 	}
+}
+
+// Objects that one thread makes, found by others the moment they can be, are
+// whole: their constructors have set their defaults.
+TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
+{
+	LoadFixtureModule();
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	UPackage* Package = CreatePackage("/Engine/MadeWhileFound");
+	constexpr int32 Count = 2000;
+	std::atomic<int32> HalfMade = 0;
+	std::vector<std::thread> Finders;
+	for (int32 Thread = 0; Thread < 3; ++Thread)
+	{
+		Finders.emplace_back([&, Thread] {
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				const FName Name(FString::Printf("Made%d", Index));
+				const FString Path = FString::Printf("/Engine/MadeWhileFound.Made%d", Index);
+				// Waits for each object in turn, looking it up as often as it can.
+				for (;;)
+				{
+					UObject* Found = Thread % 2 ? StaticFindObject(nullptr, nullptr, Path.View()) : StaticFindObjectFast(nullptr, Package, Name);
+					if (!Found) continue;
+					const UFixtureObject* Object = static_cast<const UFixtureObject*>(Found);
+					if (Object->Count != 7 || Object->Rows.Num() != 2) ++HalfMade;
+					break;
+				}
+			}
+		});
+	}
+	for (int32 Index = 0; Index < Count; ++Index) StaticConstructObject_Internal(Class, Package, FName(FString::Printf("Made%d", Index)));
+	for (std::thread& Finder : Finders) Finder.join();
+	EXPECT_EQ(HalfMade.load(), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// Threads that make an object under one name at once: one gets it, the others
+// are refused, and the process goes on.
+TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
+{
+	UPackage* Package = CreatePackage("/Engine/RacedNames");
+	testing::internal::CaptureStderr();
+	for (int32 Round = 0; Round < 50; ++Round)
+	{
+		const FName Name(FString::Printf("Raced%d", Round));
+		std::atomic<int32> Waiting = ChurnThreads;
+		UObject* Got[ChurnThreads] = {};
+		std::vector<std::thread> Threads;
+		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		{
+			Threads.emplace_back([&, Thread] {
+				for (--Waiting; Waiting.load() > 0;) std::this_thread::yield();
+				Got[Thread] = NewProbe(Package, Name);
+			});
+		}
+		for (std::thread& Thread : Threads) Thread.join();
+		int32 Made = 0;
+		for (UObject* Object : Got) Made += Object != nullptr;
+		EXPECT_EQ(Made, 1) << *Name.ToString();
+	}
+	testing::internal::GetCapturedStderr();
+	Package->ConditionalBeginDestroy();
+}
+
+// A thread that destroys an object another thread is duplicating waits until
+// the copy is made: the copy never reads a freed object.
+TEST(RegistryThreads, DuplicationKeepsItsSourceUntilTheCopyIsMade)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DuplicatedWhileDestroyed");
+	UProbeObject* Source = NewProbe(Package, "Source");
+	std::atomic<bool> bDestroyed = false;
+	bool bDestroyedDuringCopy = true;
+	std::thread Destroyer;
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		// The copy is being made: another thread destroys its source now.
+		Destroyer = std::thread([&] {
+			Source->ConditionalBeginDestroy();
+			bDestroyed = true;
+		});
+		while (StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source")) std::this_thread::yield();
+		// Its destruction has begun; it must not end while the copy is made.
+		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+		while (!bDestroyed && std::chrono::steady_clock::now() < Deadline) std::this_thread::yield();
+		bDestroyedDuringCopy = bDestroyed;
+	};
+	UObject* Copy = StaticDuplicateObject(Source, Package, "Copy");
+	UProbeObject::OnConstruct = nullptr;
+	Destroyer.join();
+
+	EXPECT_FALSE(bDestroyedDuringCopy);
+	EXPECT_TRUE(Copy);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Copy"), Copy);
+	Package->ConditionalBeginDestroy();
+}
+
+// An object that one thread destroys while another destroys its outer goes
+// once: the outer's destruction leaves it to the thread that began it, and the
+// record its outer leaves behind serves the next object as if new, even before
+// the inner is gone.
+TEST(RegistryThreads, AnObjectAndItsOuterDestroyedAtOnceGoOnce)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DestroyedTogether");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	UProbeObject* Inner = NewProbe(Outer, "Inner");
+	int32 InnerDestroyed = 0;
+	UProbeObject *Next = nullptr, *First = nullptr, *Second = nullptr;
+	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
+		if (Dying != Inner || InnerDestroyed++ > 0) return;
+		// The inner's destructor runs: another thread destroys its outer meanwhile,
+		// and objects are made in the outer's place.
+		std::thread([Outer] { Outer->ConditionalBeginDestroy(); }).join();
+		Next = NewProbe(Package, "Outer");
+		First = NewProbe(Next, "First");
+		Second = NewProbe(Next, "Second");
+	};
+	Inner->ConditionalBeginDestroy();
+	UProbeObject::OnDestroy = nullptr;
+
+	EXPECT_EQ(InnerDestroyed, 1);
+	TArray<UObject*> InPackage, InNext;
+	ForEachObjectWithOuter(Package, [&InPackage](UObject* Object) { InPackage.Add(Object); });
+	ForEachObjectWithOuter(Next, [&InNext](UObject* Object) { InNext.Add(Object); });
+	EXPECT_EQ(InPackage, (TArray<UObject*>{Next}));
+	EXPECT_EQ(InNext, (TArray<UObject*>{First, Second}));
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedTogether.Outer:Second"), Second);
+	Package->ConditionalBeginDestroy();
+}
+
+// Objects that stay are found every time while another thread makes and
+// destroys objects of new names fast enough that the path table is rebuilt
+// under the lookups many times over.
+TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
+{
+	UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
+	TArray<UObject*> Staying;
+	TArray<FString> Paths;
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
+		Paths.Add(Staying.Last()->GetPathName());
+	}
+	std::atomic<bool> bDone = false;
+	std::atomic<int32> Missed = 0;
+	std::vector<std::thread> Readers;
+	for (int32 Thread = 0; Thread < 3; ++Thread)
+	{
+		Readers.emplace_back([&] {
+			while (!bDone.load())
+			{
+				for (int32 Index = 0; Index < Staying.Num(); ++Index)
+				{
+					if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
+				}
+			}
+		});
+	}
+	UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
+	for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
+	bDone = true;
+	for (std::thread& Reader : Readers) Reader.join();
+	EXPECT_EQ(Missed.load(), 0);
+	Churned->ConditionalBeginDestroy();
+	Package->ConditionalBeginDestroy();
 }

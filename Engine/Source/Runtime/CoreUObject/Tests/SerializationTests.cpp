@@ -519,12 +519,12 @@ TEST_F(SavedValues, ValuesThatALoadWouldRefuseAreNotSaved)
 	UFixtureValues* Values = NewValues();
 	Values->Color = EFixtureColor(7);
 	Values->Flags = EFixtureFlags(11);
-	Values->Part = NewPart(Values, "A.B", 1);
+	Values->Part = NewPart(Values, "A/B", 1);
 	TArray<uint8> Bytes;
 	FObjectWriter Writer(Values, Bytes);
 	EXPECT_TRUE(Writer.IsError());
 	EXPECT_EQ(Writer.GetErrors(), (TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved",
-									 "FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was not saved"}));
+									 "FixtureValues.Part: its sub-object's name 'A/B' is not an object name; it was not saved"}));
 	UFixtureValues* Loaded = NewValues();
 	LoadObject(Loaded, Bytes);
 	EXPECT_EQ(Loaded->Color, EFixtureColor::Red) << "as constructed";

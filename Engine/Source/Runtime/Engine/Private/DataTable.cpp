@@ -1,4 +1,5 @@
 #include "Engine/DataTable.h"
+#include "UObject/UnrealType.h"
 
 UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), RowStruct(nullptr)
 {

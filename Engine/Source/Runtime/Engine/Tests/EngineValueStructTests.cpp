@@ -11,8 +11,8 @@ TEST(EngineValueStructs, PerPlatformFloatStartsAtZeroWithNoPlatformOverrides)
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.PerPlatformFloat");
 	ExpectBlueprintStruct(Struct);
 	ExpectOwnProperties(Struct, {
-		{"Default", "float", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PerPlatform"},
-		{"PerPlatform", "TMap<FName, float>", CPF_Edit | CPF_NativeAccessSpecifierPublic, "PerPlatform"},
+		{"Default", "float", EditAnywhere | PublicMember, "PerPlatform"},
+		{"PerPlatform", "TMap<FName, float>", EditAnywhere | PublicMember, "PerPlatform"},
 	});
 
 	FStructValue Value(Struct);
@@ -32,7 +32,7 @@ TEST(EngineValueStructs, TimerHandleStartsInvalidAndIsNeverSaved)
 	LoadModule("Engine");
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.TimerHandle");
 	ExpectBlueprintStruct(Struct);
-	ExpectOwnProperties(Struct, {{"Handle", "uint64", CPF_Transient | CPF_NativeAccessSpecifierPrivate, ""}});
+	ExpectOwnProperties(Struct, {{"Handle", "uint64", CPF_Transient | PrivateMember, ""}});
 
 	FStructValue Value(Struct);
 	EXPECT_FALSE(Value.As<FTimerHandle>()->IsValid());
@@ -54,7 +54,7 @@ TEST(EngineValueStructs, FileAndDirectoryPathsAreEditableStringsStartingEmpty)
 		SCOPED_TRACE(Case.Path);
 		UScriptStruct* Struct = Find<UScriptStruct>(Case.Path);
 		ExpectBlueprintStruct(Struct);
-		ExpectOwnProperties(Struct, {{Case.Member, "FString", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, Case.Category}});
+		ExpectOwnProperties(Struct, {{Case.Member, "FString", EditAnywhereBlueprintReadWrite | PublicMember, Case.Category}});
 		ExpectDefaults(Struct, {{Case.Member, R"("")"}});
 	}
 }
@@ -64,9 +64,9 @@ TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)
 	LoadModule("Engine");
 	UScriptStruct* Box = Find<UScriptStruct>("/Script/CoreUObject.Box");
 	ExpectOwnProperties(Box, {
-		{"Min", "FVector", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "Box"},
-		{"Max", "FVector", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "Box"},
-		{"IsValid", "uint8", CPF_NativeAccessSpecifierPublic, ""},
+		{"Min", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
+		{"Max", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
+		{"IsValid", "uint8", PublicMember, ""},
 	});
 	FStructValue Empty(Box);
 	EXPECT_TRUE(*Empty.As<FBox>() == FBox()) << "no corners and not valid";
@@ -75,12 +75,11 @@ TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)
 
 	UScriptStruct* Asset = Find<UScriptStruct>("/Script/CoreUObject.AssetData");
 	ExpectBlueprintStruct(Asset);
-	constexpr EPropertyFlags ReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic;
 	ExpectOwnProperties(Asset, {
-		{"PackageName", "FName", ReadOnly, "AssetData"},
-		{"PackagePath", "FName", ReadOnly, "AssetData"},
-		{"AssetName", "FName", ReadOnly, "AssetData"},
-		{"AssetClassPath", "FString", ReadOnly, "AssetData"},
+		{"PackageName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+		{"PackagePath", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+		{"AssetName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+		{"AssetClassPath", "FString", BlueprintReadOnly | PublicMember, "AssetData"},
 	});
 	FStructValue Nothing(Asset);
 	ExpectEmptyOwnValues(Asset, Nothing.Get());

@@ -1,4 +1,5 @@
 #include "Engine/HitResult.h"
+#include "ModuleTest.h"
 #include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
@@ -9,10 +10,10 @@ TEST(HitResult, ANewResultHitNothingAndReachedTheEndOfItsPath)
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.HitResult");
 	ExpectBlueprintStruct(Struct);
 	ExpectOwnProperties(Struct, {
-		{"bBlockingHit", "bool", CPF_NativeAccessSpecifierPublic, ""},
-		{"Time", "float", CPF_NativeAccessSpecifierPublic, ""},
-		{"Location", "FVector", CPF_NativeAccessSpecifierPublic, ""},
-		{"Normal", "FVector", CPF_NativeAccessSpecifierPublic, ""},
+		{"bBlockingHit", "bool", PublicMember, ""},
+		{"Time", "float", PublicMember, ""},
+		{"Location", "FVector", PublicMember, ""},
+		{"Normal", "FVector", PublicMember, ""},
 	});
 	FStructValue Value(Struct);
 	const FHitResult& Hit = *Value.As<FHitResult>();

@@ -49,7 +49,7 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	Stats->SetIsReplicated(true);
 	Stats->Samples[1] = 2.5f;
 	Stats->Target = Actor;
-	Stats->Slots.Add(FFixtureSlot{Actor, 2});
+	Stats->Slots.Add(FFixtureSlot{Actor, 2, -1, {}});
 	Stats->LocalOnly = 9;
 	Net.Tick();
 	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);

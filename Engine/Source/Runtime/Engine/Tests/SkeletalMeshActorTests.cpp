@@ -1,5 +1,6 @@
 #include "Animation/SkeletalMeshActor.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "ModuleTest.h"
 #include "TypeTestSupport.h"
 
 using namespace ReflectionTest;
@@ -11,7 +12,7 @@ TEST(SkeletalMeshActor, EveryActorHoldsItsOwnPlainSkeletalMeshComponent)
 	ASSERT_TRUE(Class);
 	EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
 	EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
-	ExpectOwnProperties(Class, {{"SkeletalMeshComponent", "USkeletalMeshComponent*", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "Mesh"}});
+	ExpectOwnProperties(Class, {{"SkeletalMeshComponent", "USkeletalMeshComponent*", (VisibleAnywhere & DeclaredPropertyFlags) | PrivateMember, "Mesh"}});
 	EXPECT_TRUE(FindProperty(Class, "SkeletalMeshComponent")->HasAllPropertyFlags(CPF_EditConst | CPF_InstancedReference)) << "shown, not replaced";
 
 	const ASkeletalMeshActor* Default = static_cast<ASkeletalMeshActor*>(Class->GetDefaultObject());

@@ -11,8 +11,8 @@ TEST(GameplayTags, TagQueryIsABlueprintStructureThatStartsEmpty)
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/GameplayTags.GameplayTagQuery");
 	ExpectBlueprintStruct(Struct);
 	ExpectOwnProperties(Struct, {
-		{"TagDictionary", "TArray<FGameplayTag>", CPF_NativeAccessSpecifierPrivate, ""},
-		{"QueryTokenStream", "TArray<uint8>", CPF_NativeAccessSpecifierPrivate, ""},
+		{"TagDictionary", "TArray<FGameplayTag>", PrivateMember, ""},
+		{"QueryTokenStream", "TArray<uint8>", PrivateMember, ""},
 	});
 
 	FStructValue Value(Struct);

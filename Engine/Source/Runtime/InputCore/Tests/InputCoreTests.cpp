@@ -10,7 +10,7 @@ TEST_F(InputCore, KeysAreNamedAndStartAsNoKey)
 	EXPECT_EQ(CountPackage("/Script/InputCore"), (FPackageCounts{.Structures = 1}));
 	UScriptStruct* Key = Types().Struct("Key");
 	ExpectBlueprintStruct(Key);
-	ExpectOwnProperties(Key, {{"KeyName", "FName", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "Input"}});
+	ExpectOwnProperties(Key, {{"KeyName", "FName", EditAnywhere | PrivateMember, "Input"}});
 	ExpectDefaults(Key, {{"KeyName", R"("None")"}});
 
 	FStructValue Source(Key);

@@ -17,7 +17,7 @@ TEST_F(LevelSequence, RegistersTheSequenceActorAsAPlainActorAndTheSequenceAsAnAs
 	IModuleInterface* Module = FModuleManager::Get().GetModule("LevelSequence");
 	ASSERT_TRUE(Module);
 	EXPECT_FALSE(Module->IsGameModule()) << "an engine module";
-	ExpectExports("LevelSequence", {{"_ZN19ALevelSequenceActorC1Ev", "ALevelSequenceActor::ALevelSequenceActor()"}});
+	ExpectExports("LevelSequence", {"ALevelSequenceActor::ALevelSequenceActor()"});
 
 	UClass* Sequence = Types().Class("LevelSequence");
 	EXPECT_EQ(Sequence->GetSuperClass(), UObject::StaticClass());

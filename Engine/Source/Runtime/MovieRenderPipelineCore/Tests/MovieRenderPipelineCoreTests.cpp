@@ -20,10 +20,9 @@ TEST_F(MovieRenderPipelineCore, ARenderJobsConfigurationAndItsResult)
 	// A result says whether the job succeeded and lists the shots it rendered; a new one lists none.
 	UScriptStruct* Output = Types().Struct("MoviePipelineOutputData");
 	ExpectBlueprintStruct(Output);
-	constexpr EPropertyFlags ReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic;
 	ExpectOwnProperties(Output, {
-		{"bSuccess", "bool", ReadOnly, "Movie Render Pipeline"},
-		{"ShotNames", "TArray<FString>", ReadOnly, "Movie Render Pipeline"},
+		{"bSuccess", "bool", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
+		{"ShotNames", "TArray<FString>", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
 	});
 	FStructValue Result(Output);
 	ExpectEmptyOwnValues(Output, Result.Get());
@@ -36,7 +35,7 @@ TEST_F(MovieRenderPipelineCore, SettingsAreEnabledJobWideSettingsUnlessTheySayOt
 	EXPECT_EQ(Setting->GetSuperClass(), UObject::StaticClass());
 	EXPECT_TRUE(Setting->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
 	EXPECT_EQ(Setting->GetMetaData("IsBlueprintBase").View(), "true");
-	ExpectOwnProperties(Setting, {{"bEnabled", "bool", CPF_NativeAccessSpecifierProtected, ""}});
+	ExpectOwnProperties(Setting, {{"bEnabled", "bool", ProtectedMember, ""}});
 	ExpectDefaults(Setting, {{"bEnabled", "true"}});
 
 	UClass* Content = MakeScriptClass(Setting);

@@ -53,9 +53,9 @@ TEST_F(NetCoreTest, RegistersTheFastArrayBasesWithBookkeepingThatNeverReplicates
 {
 	EXPECT_EQ(CountPackage("/Script/NetCore"), (FPackageCounts{.Structures = 2}));
 	ExpectOwnProperties(Item, {
-		{"ReplicationID", "int32", CPF_NativeAccessSpecifierPublic, ""},
-		{"ReplicationKey", "int32", CPF_NativeAccessSpecifierPublic, ""},
-		{"MostRecentArrayReplicationKey", "int32", CPF_NativeAccessSpecifierPublic, ""},
+		{"ReplicationID", "int32", PublicMember, ""},
+		{"ReplicationKey", "int32", PublicMember, ""},
+		{"MostRecentArrayReplicationKey", "int32", PublicMember, ""},
 	});
 	for (FProperty* Property = Item->ChildProperties; Property; Property = static_cast<FProperty*>(Property->Next))
 	{

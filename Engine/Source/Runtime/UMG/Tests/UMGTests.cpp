@@ -11,7 +11,7 @@ TEST_F(UMG, WidgetsStartVisible)
 
 	UClass* Widget = Types().Class("Widget");
 	EXPECT_TRUE(Widget->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
-	ExpectOwnProperties(Widget, {{"Visibility", "ESlateVisibility", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "Behavior"}});
+	ExpectOwnProperties(Widget, {{"Visibility", "ESlateVisibility", EditAnywhereBlueprintReadWrite | PublicMember, "Behavior"}});
 	ExpectDefaults(Widget, {{"Visibility", R"("Visible")"}});
 }
 

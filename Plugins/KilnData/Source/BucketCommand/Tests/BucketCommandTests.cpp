@@ -8,8 +8,6 @@ namespace
 {
 	using BucketCommandTest = TModuleTest<"BucketCommand">;
 
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-
 	UScriptStruct* StructNamed(const char* Name) { return Types("BucketCommand").Struct(Name); }
 }
 
@@ -35,7 +33,7 @@ TEST_F(BucketCommandTest, RegistersNineRecordsOfPublicEditableFields)
 	for (const auto& Record : Records)
 	{
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, Edit, Record.Struct});
+		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
 		UScriptStruct* Struct = StructNamed(Record.Struct);
 		ExpectOwnProperties(Struct, Expected);
 		ExpectBlueprintStruct(Struct);

@@ -12,10 +12,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags InstanceOnlyPrivate =
-		CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-	constexpr EFunctionFlags Command = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_Exec | FUNC_BlueprintCallable;
-
 	UClass* ClassNamed(const char* Name) { return Types("KilnDataBackend").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataBackend").Struct(Name); }
 }
@@ -61,8 +57,9 @@ TEST_F(KilnDataBackendTest, SubsystemRefersToTheDownloaderAndTheLoaderWithoutSav
 {
 	UClass* Subsystem = ClassNamed("KilnDataBackendSubsystem");
 	ExpectOwnProperties(Subsystem, {
-		{"BackendDownloaderSubsystem", "UKilnDataBackendDownloaderSubsystem*", InstanceOnlyPrivate, "KilnDataBackendSubsystem", true},
-		{"LoaderSubsystem", "UKilnDataLoaderSubsystem*", InstanceOnlyPrivate, "KilnDataBackendSubsystem", true},
+		{"BackendDownloaderSubsystem", "UKilnDataBackendDownloaderSubsystem*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnDataBackendSubsystem", true},
+		{"LoaderSubsystem", "UKilnDataLoaderSubsystem*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataBackendSubsystem", true},
 	});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "BackendDownloaderSubsystem")->PropertyClass,
 		Types("KilnDataBackendDownloader").Class("KilnDataBackendDownloaderSubsystem"));
@@ -82,7 +79,7 @@ TEST_F(KilnDataBackendTest, OverridableTablePointerIsAPreloadTargetHoldingOnlyIt
 	UScriptStruct* Pointer = StructNamed("KilnDataSoftOverridableDataTablePtr");
 	ExpectBlueprintStruct(Pointer, Types("KilnDataRegistry").Struct("KilnPreloadTarget"));
 	ExpectOwnProperties(Pointer, {{"DataTable", "TSoftObjectPtr<UDataTable>",
-		CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnDataSoftOverridableDataTablePtr"}});
+		EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnDataSoftOverridableDataTablePtr"}});
 	EXPECT_EQ(FindProperty(Pointer, "DataTable")->GetOffset_ForInternal(), 0) << "the base adds no data";
 	ExpectDefaults(Pointer, {{"DataTable", "null"}});
 }
@@ -91,16 +88,16 @@ TEST_F(KilnDataBackendTest, CheatsStartWithoutOverridesOrFlagsAndSaveNoTick)
 {
 	UClass* Cheats = ClassNamed("KilnDataBackendCheats");
 	ExpectOwnProperties(Cheats, {
-		{"SystemTick", "FKilnDataBackendCheatsTickFunction", InstanceOnlyPrivate, "KilnDataBackendCheats", true},
-		{"ClientVersionOverride", "TOptional<uint32>", CPF_Edit | CPF_NativeAccessSpecifierPrivate, "KilnDataBackendCheats"},
-		{"DataVersionOverride", "TOptional<FString>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "KilnDataBackendCheats", true},
-		{"CheatFlags", "int32", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "KilnDataBackendCheats", true},
+		{"SystemTick", "FKilnDataBackendCheatsTickFunction", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataBackendCheats", true},
+		{"ClientVersionOverride", "TOptional<uint32>", EditAnywhere | PrivateMember, "KilnDataBackendCheats"},
+		{"DataVersionOverride", "TOptional<FString>", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
+		{"CheatFlags", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
 	});
 	EXPECT_TRUE(CastField<FUInt32Property>(FindProperty<FOptionalProperty>(Cheats, "ClientVersionOverride")->GetValueProperty()));
 	EXPECT_TRUE(CastField<FStrProperty>(FindProperty<FOptionalProperty>(Cheats, "DataVersionOverride")->GetValueProperty()));
 	ExpectDefaults(Cheats, {{"SystemTick", R"({"Target":null})"}, {"ClientVersionOverride", "null"}, {"DataVersionOverride", "null"}, {"CheatFlags", "0"}});
 	ExpectOwnProperties(StructNamed("KilnDataBackendCheatsTickFunction"), {{"Target", "UKilnDataBackendCheats*",
-		CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPublic, "KilnDataBackendCheatsTickFunction"}});
+		EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnDataBackendCheatsTickFunction"}});
 	ExpectBlueprintStruct(StructNamed("KilnDataBackendCheatsTickFunction"));
 
 	UObject* Extension = NewObject<UObject>(NewObject<UObject>(nullptr, Types("Engine").Class("CheatManager")), Cheats);
@@ -119,14 +116,14 @@ TEST_F(KilnDataBackendTest, EightConsoleCommandsAndNothingElse)
 	EXPECT_EQ(Cheats->NativeFunctionLookupTable.Num(), 8);
 	for (const char* Name : {"KILNDATA_ApplyDataPatch", "KILNDATA_ClearLocalData", "KILNDATA_RemoveAllCheatFlags", "KILNDATA_ResetDataPatch"})
 	{
-		ExpectFunction(Cheats, {Name, Command, {}});
+		ExpectFunction(Cheats, {Name, ExecBlueprintCallable | FUNC_Public, {}});
 	}
 	for (const char* Name : {"KILNDATA_AddCheatFlag", "KILNDATA_RemoveCheatFlag"})
 	{
-		ExpectFunction(Cheats, {Name, Command, {{"Flag", "EKilnDataBackendCheatFlags", InParam}}});
+		ExpectFunction(Cheats, {Name, ExecBlueprintCallable | FUNC_Public, {{"Flag", "EKilnDataBackendCheatFlags", InParam}}});
 	}
-	ExpectFunction(Cheats, {"KILNDATA_SetClientVersionOverride", Command, {{"ClientVersion", "FString", InParam}}});
-	ExpectFunction(Cheats, {"KILNDATA_SetDataVersionOverride", Command, {{"DataVersion", "FString", InParam}}});
+	ExpectFunction(Cheats, {"KILNDATA_SetClientVersionOverride", ExecBlueprintCallable | FUNC_Public, {{"ClientVersion", "FString", InParam}}});
+	ExpectFunction(Cheats, {"KILNDATA_SetDataVersionOverride", ExecBlueprintCallable | FUNC_Public, {{"DataVersion", "FString", InParam}}});
 	for (const char* Name : {"KILNDATA_SetClientVersionOverride", "KILNDATA_SetDataVersionOverride"})
 	{
 		const FProperty* Version = CastField<FProperty>(Cheats->FindFunctionByName(Name)->ChildProperties);

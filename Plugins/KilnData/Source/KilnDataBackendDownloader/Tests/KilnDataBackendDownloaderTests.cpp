@@ -15,7 +15,6 @@ TEST_F(KilnDataBackendDownloaderTest, RegistersAnEmptyEngineSubsystemAndItsState
 	ExpectOnePerEngine(Downloader);
 	ExpectEnumerators(Types().Enum("EKilnDataBackendDownloaderState"), {{"Idle", 0}, {"WaitingForDataVersion", 1}, {"WaitingForDataPatch", 2}});
 	ExpectExports("KilnDataBackendDownloader", {
-		{"_Z65Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegisterv",
-			"Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegister()"},
+		"Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegister()",
 	});
 }

@@ -7,8 +7,6 @@ namespace
 {
 	using KilnDataCoreTest = TModuleTest<"KilnDataCore">;
 
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-
 	UClass* ClassNamed(const char* Name) { return Types("KilnDataCore").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataCore").Struct(Name); }
 }
@@ -40,19 +38,20 @@ TEST_F(KilnDataCoreTest, SettingsAndAssetsStartEmpty)
 {
 	UClass* Settings = ClassNamed("KilnDataCoreSettings");
 	ExpectOwnProperties(Settings, {
-		{"BackendDataDirectoryCSV", "TArray<FDirectoryPath>", Edit, "KilnDataCoreSettings"},
-		{"MappingTemplatesDataRegistryType", "FDataRegistryType", Edit, "KilnDataCoreSettings"},
+		{"BackendDataDirectoryCSV", "TArray<FDirectoryPath>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataCoreSettings"},
+		{"MappingTemplatesDataRegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataCoreSettings"},
 	});
 	EXPECT_FALSE(Settings->HasAnyClassFlags(CLASS_Config | CLASS_DefaultConfig));
 	ExpectDefaults(Settings, {{"BackendDataDirectoryCSV", "[]"}, {"MappingTemplatesDataRegistryType", R"({"Name":"None"})"}});
 
 	UClass* MappingSettings = ClassNamed("KilnDataMappingSettingsDataAsset");
-	ExpectOwnProperties(MappingSettings, {{"MappingTemplateApplicationPerDataVersion", "TMap<FName, FKilnDataMappingTemplateApplication>", Edit,
+	ExpectOwnProperties(MappingSettings,
+		{{"MappingTemplateApplicationPerDataVersion", "TMap<FName, FKilnDataMappingTemplateApplication>", EditAnywhereBlueprintReadWrite | PublicMember,
 		"KilnDataMappingSettingsDataAsset"}});
 	ExpectDefaults(MappingSettings, {{"MappingTemplateApplicationPerDataVersion", "[]"}});
 
 	UClass* TemplateAsset = ClassNamed("KilnMappingTemplateDataAsset");
-	ExpectOwnProperties(TemplateAsset, {{"Data", "FKilnMappingTemplateData", Edit, "KilnMappingTemplateDataAsset"}});
+	ExpectOwnProperties(TemplateAsset, {{"Data", "FKilnMappingTemplateData", EditAnywhereBlueprintReadWrite | PublicMember, "KilnMappingTemplateDataAsset"}});
 	ExpectDefaults(TemplateAsset, {{"Data", R"({"DataRegistryType":{"Name":"None"},"Mappings":[]})"}});
 }
 
@@ -78,7 +77,7 @@ TEST_F(KilnDataCoreTest, MappingRecordsStartEmptyAndOverridesComeFromFiles)
 	{
 		UScriptStruct* Struct = StructNamed(Record.Struct);
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, Edit, Record.Struct});
+		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
 		ExpectOwnProperties(Struct, Expected);
 		FStructValue Value(Struct);
 		ExpectEmptyOwnValues(Struct, Value.Get());
@@ -89,7 +88,8 @@ TEST_F(KilnDataCoreTest, MappingRecordsStartEmptyAndOverridesComeFromFiles)
 		ExpectBlueprintStruct(StructNamed(Name));
 	}
 	ExpectBlueprintStruct(StructNamed("KilnMappingTemplateData"), Types("KilnDataRegistry").Struct("KilnDefinitionDataBase"));
-	ExpectDefaults(StructNamed("KilnDataMappingOverridableDataTable"), {{"Source", R"("File")"}, {"OverrideFilePath", R"({"FilePath":""})"}, {"OverrideDataTable", "null"}});
+	ExpectDefaults(StructNamed("KilnDataMappingOverridableDataTable"),
+		{{"Source", R"("File")"}, {"OverrideFilePath", R"({"FilePath":""})"}, {"OverrideDataTable", "null"}});
 	EXPECT_EQ(FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPath"), "BaseStruct")->PropertyClass, UScriptStruct::StaticClass());
 	EXPECT_EQ(FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPathSegment"), "InstancedStruct")->PropertyClass, UStruct::StaticClass());
 }

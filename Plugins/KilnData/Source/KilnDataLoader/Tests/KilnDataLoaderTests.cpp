@@ -7,9 +7,6 @@ namespace
 {
 	using KilnDataLoaderTest = TModuleTest<"KilnDataLoader">;
 
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected;
-
 	UClass* ClassNamed(const char* Name) { return Types("KilnDataLoader").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataLoader").Struct(Name); }
 }
@@ -37,7 +34,7 @@ TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
 	for (UClass* Class : {Source, Table}) EXPECT_EQ(Class->Children, nullptr) << *Class->GetName();
 
 	ExpectExports("KilnDataLoader", {
-		{"_Z54Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegisterv", "Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()"},
+		"Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()",
 	});
 }
 
@@ -45,11 +42,12 @@ TEST_F(KilnDataLoaderTest, LoaderSubsystemStartsWithFourEmptyMaps)
 {
 	UClass* Loader = ClassNamed("KilnDataLoaderSubsystem");
 	ExpectOwnProperties(Loader, {
-		{"WorkingDataFiles", "TMap<FDataRegistryId, FKilnDataWorkingTemplate>", InstanceOnly | CPF_BlueprintVisible, "KilnDataLoaderSubsystem"},
-		{"AllDataTableSources", "TMap<FDataRegistryType, UDataTable*>", InstanceOnly | CPF_BlueprintVisible, "KilnDataLoaderSubsystem"},
-		{"AllDynamicRuntimeDataProperties", "TMap<FDataRegistryId, FKilnDynamicRuntimeDataProperty>", InstanceOnly | CPF_BlueprintVisible,
+		{"WorkingDataFiles", "TMap<FDataRegistryId, FKilnDataWorkingTemplate>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
 			"KilnDataLoaderSubsystem"},
-		{"OverriddenDataTables", "TMap<FSoftObjectPath, UDataTable*>", InstanceOnly, "KilnDataLoaderSubsystem"},
+		{"AllDataTableSources", "TMap<FDataRegistryType, UDataTable*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
+		{"AllDynamicRuntimeDataProperties", "TMap<FDataRegistryId, FKilnDynamicRuntimeDataProperty>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+			"KilnDataLoaderSubsystem"},
+		{"OverriddenDataTables", "TMap<FSoftObjectPath, UDataTable*>", EditInstanceOnlyTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
 	});
 	ExpectDefaults(Loader, {{"WorkingDataFiles", "[]"}, {"AllDataTableSources", "[]"}, {"AllDynamicRuntimeDataProperties", "[]"}, {"OverriddenDataTables", "[]"}});
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FMapProperty>(Loader, "OverriddenDataTables")->KeyProp)->Struct,
@@ -60,16 +58,16 @@ TEST_F(KilnDataLoaderTest, WorkingTemplatesAndRuntimeDataStartClean)
 {
 	UScriptStruct* Template = StructNamed("KilnDataWorkingTemplate");
 	ExpectOwnProperties(Template, {
-		{"AssociatedTemplate", "FKilnDataWeakPtr", EditPublic, "KilnDataWorkingTemplate"},
-		{"AssociatedRegistry", "UKilnDataRegistry*", EditPublic, "KilnDataWorkingTemplate"},
-		{"PropertyData", "TArray<FKilnPropertyData>", EditPublic, "KilnDataWorkingTemplate"},
-		{"bSourceDataDirty", "bool", EditPublic, "KilnDataWorkingTemplate"},
+		{"AssociatedTemplate", "FKilnDataWeakPtr", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+		{"AssociatedRegistry", "UKilnDataRegistry*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+		{"PropertyData", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+		{"bSourceDataDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
 	});
 	UScriptStruct* Runtime = StructNamed("KilnDynamicRuntimeDataProperty");
 	ExpectOwnProperties(Runtime, {
-		{"UnmodifiedData", "FInstancedStruct", CPF_Edit | CPF_NativeAccessSpecifierPublic, "KilnDynamicRuntimeDataProperty"},
-		{"Properties", "TArray<FKilnPropertyData>", EditPublic, "KilnDynamicRuntimeDataProperty"},
-		{"bDirty", "bool", EditPublic, "KilnDynamicRuntimeDataProperty"},
+		{"UnmodifiedData", "FInstancedStruct", EditAnywhere | PublicMember, "KilnDynamicRuntimeDataProperty"},
+		{"Properties", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
+		{"bDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
 	});
 	EXPECT_EQ(FindProperty<FStructProperty>(Runtime, "UnmodifiedData")->Struct, Types("CoreUObject").Struct("InstancedStruct"));
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FArrayProperty>(Runtime, "Properties")->Inner)->Struct, Types("KilnDataUtils").Struct("KilnPropertyData"));

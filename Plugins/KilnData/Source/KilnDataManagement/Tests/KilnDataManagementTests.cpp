@@ -11,11 +11,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnlyPrivate = EditPrivate | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EFunctionFlags ProtectedEvent = FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent;
-
 	UClass* ClassNamed(const char* Name) { return Types("KilnDataManagement").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataManagement").Struct(Name); }
 	UClass* FixtureClass(const char* Name) { return Types("KilnDataManagementFixtures").Class(Name); }
@@ -83,28 +78,28 @@ TEST_F(KilnDataManagementTest, RegistersSlotsReferencesComponentsAndInterfaces)
 	EXPECT_EQ(Owner->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(FunctionNames(Owner), (TArray<FString>{"GetDataManagerComponent"}));
 	ExpectFunction(Owner, {"GetDataManagerComponent",
-		FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent | FUNC_BlueprintPure | FUNC_Const,
+		BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Public,
 		{{"ReturnValue", "UKilnDataManagerComponent*", ReturnParam}}});
 
 	ExpectExports("KilnDataManagement", {
-		{"_Z42Z_Construct_UScriptStruct_FKilnDataWeakPtrv", "Z_Construct_UScriptStruct_FKilnDataWeakPtr()"},
-		{"_ZN16FKilnDataWeakPtrC1Ev", "FKilnDataWeakPtr::FKilnDataWeakPtr()"},
-		{"_Z11GetTypeHashRK23FKilnDefinitionDataSlot", "GetTypeHash(FKilnDefinitionDataSlot const&)"},
+		"Z_Construct_UScriptStruct_FKilnDataWeakPtr()",
+		"FKilnDataWeakPtr::FKilnDataWeakPtr()",
+		"GetTypeHash(FKilnDefinitionDataSlot const&)",
 	});
 }
 
 TEST_F(KilnDataManagementTest, SlotStructuresStartEmpty)
 {
 	ExpectOwnProperties(StructNamed("KilnDefinitionDataSlot"), {
-		{"RegistryType", "FDataRegistryType", EditPublic, "KilnDefinitionDataSlot"},
-		{"Tag", "FGameplayTag", EditPublic, "KilnDefinitionDataSlot"},
+		{"RegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
+		{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
 	});
 	ExpectOwnProperties(StructNamed("KilnDefinitionDataFilledSlot"), {
-		{"RegistryId", "FDataRegistryId", EditPublic, "KilnDefinitionDataFilledSlot"},
-		{"Tag", "FGameplayTag", EditPublic, "KilnDefinitionDataFilledSlot"},
+		{"RegistryId", "FDataRegistryId", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
+		{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
 	});
 	ExpectOwnProperties(StructNamed("KilnDefinitionDataContainer"), {
-		{"FilledSlots", "TArray<FKilnDefinitionDataFilledSlot>", EditPublic, "KilnDefinitionDataContainer"},
+		{"FilledSlots", "TArray<FKilnDefinitionDataFilledSlot>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataContainer"},
 	});
 	ExpectOwnProperties(StructNamed("KilnDataWeakPtr"), {});
 	for (const char* Name : {"KilnDefinitionDataSlot", "KilnDefinitionDataFilledSlot", "KilnDataWeakPtr"})
@@ -159,16 +154,18 @@ TEST_F(KilnDataManagementTest, ManagerHoldsEmptySlotsAndReplicatesOnlyItsSpawnOv
 {
 	UClass* Manager = ClassNamed("KilnDataManagerComponent");
 	ExpectOwnProperties(Manager, {
-		{"DefaultFilledSlots", "FKilnDefinitionDataContainer", EditPrivate, "KilnDataManagerComponent", true},
-		{"bListenToDataRegistryVersionChanged", "bool", EditPrivate, "KilnDataManagerComponent", true},
-		{"SpawnOverrideFilledSlots", "FKilnDefinitionDataContainer", InstanceOnlyPrivate | CPF_Net, "KilnDataManagerComponent", true},
-		{"bRuntimeDataInitialized", "bool", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"RuntimeSlots", "TMap<FKilnDefinitionDataSlot, FName>", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"RuntimeSlotsData", "TMap<FKilnDefinitionDataSlot, FKilnDataWeakPtr>", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"BoundDataRegistryTypes", "TSet<FDataRegistryType>", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"InvalidatedRegistries", "TSet<UKilnDataRegistry*>", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"PendingNewSlots", "TMap<FKilnDefinitionDataSlot, FName>", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
-		{"CurrentDataLockCount", "int32", InstanceOnlyPrivate, "KilnDataManagerComponent", true},
+		{"DefaultFilledSlots", "FKilnDefinitionDataContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataManagerComponent", true},
+		{"bListenToDataRegistryVersionChanged", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataManagerComponent", true},
+		{"SpawnOverrideFilledSlots", "FKilnDefinitionDataContainer", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			"KilnDataManagerComponent", true},
+		{"bRuntimeDataInitialized", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+		{"RuntimeSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+		{"RuntimeSlotsData", "TMap<FKilnDefinitionDataSlot, FKilnDataWeakPtr>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnDataManagerComponent", true},
+		{"BoundDataRegistryTypes", "TSet<FDataRegistryType>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+		{"InvalidatedRegistries", "TSet<UKilnDataRegistry*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+		{"PendingNewSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+		{"CurrentDataLockCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
 	});
 	EXPECT_EQ(FindProperty<FBoolProperty>(Manager, "bListenToDataRegistryVersionChanged")->IsNativeBool(), true);
 	EXPECT_EQ(Manager->Children, nullptr) << "no functions";
@@ -210,10 +207,9 @@ TEST_F(KilnDataManagementTest, ReferenceLibraryAnswersThatNoReferenceLeadsToData
 {
 	UClass* Library = ClassNamed("KilnDataReferenceFunctionLibrary");
 	EXPECT_EQ(FunctionNames(Library), (TArray<FString>{"IsValid", "TryGetData"}));
-	constexpr EFunctionFlags StaticCallable = FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable;
-	ExpectFunction(Library, {"IsValid", StaticCallable | FUNC_BlueprintPure | FUNC_HasOutParms,
+	ExpectFunction(Library, {"IsValid", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"TryGetData", StaticCallable | FUNC_HasOutParms,
+	ExpectFunction(Library, {"TryGetData", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"OutData", "FKilnDefinitionDataBase", OutParam},
 			{"ReturnValue", "bool", ReturnParam}}});
 }
@@ -223,11 +219,11 @@ TEST_F(KilnDataManagementTest, RequesterEventsAreProtectedNativeEvents)
 	UClass* Requester = ClassNamed("KilnDataRequesterActorComponent");
 	EXPECT_EQ(FunctionNames(Requester),
 		(TArray<FString>{"AddRequestedSlotsInternal", "IsExpectingPreCachedDataAtInitializationInternal", "OnDataUpdatedInternal"}));
-	ExpectFunction(Requester, {"AddRequestedSlotsInternal", ProtectedEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_HasOutParms,
+	ExpectFunction(Requester, {"AddRequestedSlotsInternal", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected | FUNC_HasOutParms,
 		{{"Slots", "TSet<FKilnDefinitionDataSlot>", OutParam}}});
-	ExpectFunction(Requester, {"IsExpectingPreCachedDataAtInitializationInternal", ProtectedEvent | FUNC_BlueprintPure | FUNC_Const,
+	ExpectFunction(Requester, {"IsExpectingPreCachedDataAtInitializationInternal", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
 		{{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Requester, {"OnDataUpdatedInternal", ProtectedEvent | FUNC_HasOutParms,
+	ExpectFunction(Requester, {"OnDataUpdatedInternal", BlueprintCallableNativeEvent | FUNC_Protected | FUNC_HasOutParms,
 		{{"Slot", "FKilnDefinitionDataSlot", ConstRefParam},
 			{"Reference", "FKilnDataWeakPtr", ConstRefParam}, {"StateChange", "EKilnDataChangeState", InParam}}});
 }

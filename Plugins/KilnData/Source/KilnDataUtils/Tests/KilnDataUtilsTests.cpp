@@ -9,16 +9,15 @@ TEST_F(KilnDataUtilsTest, RegistersOnlyThePropertyDataRecord)
 	ExpectGameModule("KilnDataUtils", {.Structures = 1});
 	UScriptStruct* PropertyData = Types().Struct("KilnPropertyData");
 	ExpectBlueprintStruct(PropertyData);
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 	ExpectOwnProperties(PropertyData, {
-		{"RegistryId", "FDataRegistryId", Edit, "KilnPropertyData"},
-		{"Alias", "FName", Edit, "KilnPropertyData"},
-		{"Data", "FString", Edit, "KilnPropertyData"},
+		{"RegistryId", "FDataRegistryId", EditAnywhereBlueprintReadWrite | PublicMember, "KilnPropertyData"},
+		{"Alias", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "KilnPropertyData"},
+		{"Data", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnPropertyData"},
 	});
 	ExpectDefaults(PropertyData, {{"RegistryId", R"({"RegistryType":{"Name":"None"},"ItemName":"None"})"}, {"Alias", R"("None")"}, {"Data", R"("")"}});
 	ExpectExports("KilnDataUtils", {
-		{"_Z43Z_Construct_UScriptStruct_FKilnPropertyDatav", "Z_Construct_UScriptStruct_FKilnPropertyData()"},
-		{"_ZN17FKilnPropertyDataC1Ev", "FKilnPropertyData::FKilnPropertyData()"},
-		{"_ZN17FKilnPropertyData12StaticStructEv", "FKilnPropertyData::StaticStruct()"},
+		"Z_Construct_UScriptStruct_FKilnPropertyData()",
+		"FKilnPropertyData::FKilnPropertyData()",
+		"FKilnPropertyData::StaticStruct()",
 	});
 }

@@ -8,9 +8,6 @@ namespace
 {
 	using KilnDynamicContentTest = TModuleTest<"KilnDynamicContent">;
 
-	constexpr EPropertyFlags EditPublic = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags RunTime = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-
 	UClass* ClassNamed(const char* Name) { return Types("KilnDynamicContent").Class(Name); }
 	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDynamicContent").Struct(Name); }
 }
@@ -58,10 +55,10 @@ TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfiguration
 {
 	UClass* Settings = ClassNamed("KilnDynamicContentSettings");
 	ExpectOwnProperties(Settings, {
-		{"bShouldDeleteDeprecatedContent", "bool", EditPublic, "KilnDynamicContentSettings"},
-		{"ContentSource", "TSoftClassPtr<UKilnDynamicContentSource>", EditPublic, "KilnDynamicContentSettings"},
-		{"Util", "TSoftClassPtr<UKilnDynamicContentUtil>", EditPublic, "KilnDynamicContentSettings"},
-		{"RelativeInstallationFolder", "FString", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, "KilnDynamicContentSettings"},
+		{"bShouldDeleteDeprecatedContent", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
+		{"ContentSource", "TSoftClassPtr<UKilnDynamicContentSource>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
+		{"Util", "TSoftClassPtr<UKilnDynamicContentUtil>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
+		{"RelativeInstallationFolder", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnDynamicContentSettings"},
 	});
 	ExpectDefaults(Settings, {
 		{"bShouldDeleteDeprecatedContent", "true"},
@@ -80,27 +77,30 @@ TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfiguration
 // one writes nothing of it.
 TEST_F(KilnDynamicContentTest, RunTimeObjectsStartEmptyAndSaveNothing)
 {
-	constexpr EPropertyFlags Private = RunTime | CPF_NativeAccessSpecifierPrivate;
 	UClass* Subsystem = ClassNamed("KilnDynamicContentSubsystem");
 	ExpectOwnProperties(Subsystem, {
-		{"ContentSourceInstance", "UKilnDynamicContentSource*", Private, "KilnDynamicContentSubsystem", true},
-		{"RequiredManifestCollection", "FKilnDynamicContentManifestCollection", Private, "KilnDynamicContentSubsystem", true},
-		{"LocalManifestCollection", "FKilnDynamicContentManifestCollection", Private, "KilnDynamicContentSubsystem", true},
-		{"FailedManifestCollection", "FKilnDynamicContentManifestCollection", Private, "KilnDynamicContentSubsystem", true},
-		{"InstalledManifestIds", "TArray<FString>", Private, "KilnDynamicContentSubsystem", true},
-		{"StaticalizedPluginNames", "TArray<FString>", Private, "KilnDynamicContentSubsystem", true},
+		{"ContentSourceInstance", "UKilnDynamicContentSource*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
+		{"RequiredManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnDynamicContentSubsystem", true},
+		{"LocalManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnDynamicContentSubsystem", true},
+		{"FailedManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"KilnDynamicContentSubsystem", true},
+		{"InstalledManifestIds", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
+		{"StaticalizedPluginNames", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
 	});
 	UClass* Installer = ClassNamed("KilnDynamicContentInstaller");
 	ExpectOwnProperties(Installer, {
-		{"PluginFilename", "FString", Private, "KilnDynamicContentInstaller", true},
-		{"Actions", "TArray<UKilnDynamicContentInstallAction*>", Private, "KilnDynamicContentInstaller", true},
-		{"InstallationFolder", "FString", Private, "KilnDynamicContentInstaller", true},
-		{"IsStaticalised", "bool", Private, "KilnDynamicContentInstaller", true},
+		{"PluginFilename", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
+		{"Actions", "TArray<UKilnDynamicContentInstallAction*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
+		{"InstallationFolder", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
+		{"IsStaticalised", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
 	});
 	ExpectOwnProperties(ClassNamed("KilnDynamicContentSource"),
-		{{"CachedManifestCollection", "FKilnDynamicContentManifestCollection", RunTime | CPF_NativeAccessSpecifierProtected, "KilnDynamicContentSource"}});
+		{{"CachedManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+			"KilnDynamicContentSource"}});
 	ExpectOwnProperties(ClassNamed("KilnDynamicContentSource_Local"), {{"LocalDirectoryPath", "FString",
-		CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "KilnDynamicContentSource_Local", true}});
+		EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDynamicContentSource_Local", true}});
 	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Local"), {{"LocalDirectoryPath", R"("")"}, {"CachedManifestCollection", R"({"Manifests":[]})"}});
 	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Disabled"), {{"CachedManifestCollection", R"({"Manifests":[]})"}});
 
@@ -142,7 +142,7 @@ TEST_F(KilnDynamicContentTest, ManifestsAreRunTimeRecordsWhileBuildAndTextRecord
 	{
 		SCOPED_TRACE(Record.Struct);
 		UScriptStruct* Struct = StructNamed(Record.Struct);
-		const EPropertyFlags Flags = Record.bSaved ? EditPublic : RunTime | CPF_NativeAccessSpecifierPublic;
+		const EPropertyFlags Flags = (Record.bSaved ? EditAnywhereBlueprintReadWrite : EditInstanceOnlyBlueprintReadWriteTransient) | PublicMember;
 		std::vector<FExpectedProperty> Expected;
 		TArray<FString> Names;
 		for (const auto& [Name, CppType] : Record.Properties)
@@ -169,7 +169,8 @@ TEST_F(KilnDynamicContentTest, MetadataAssetOwnsItsInstancedInstallActions)
 {
 	UClass* Asset = ClassNamed("KilnDynamicContentMetadataDataAsset");
 	EXPECT_TRUE(Asset->HasAnyClassFlags(CLASS_HasInstancedReference));
-	ExpectOwnProperties(Asset, {{"InstallActions", "TArray<UKilnDynamicContentInstallAction*>", EditPublic, "KilnDynamicContentMetadataDataAsset"}});
+	ExpectOwnProperties(Asset, {{"InstallActions", "TArray<UKilnDynamicContentInstallAction*>", EditAnywhereBlueprintReadWrite | PublicMember,
+		"KilnDynamicContentMetadataDataAsset"}});
 	FArrayProperty* Actions = FindProperty<FArrayProperty>(Asset, "InstallActions");
 	EXPECT_TRUE(Actions->Inner->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance));
 	EXPECT_EQ(Actions->GetMetaData("EditInline"), "true");

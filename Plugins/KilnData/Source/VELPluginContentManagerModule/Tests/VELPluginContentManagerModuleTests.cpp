@@ -16,6 +16,6 @@ TEST_F(VELPluginContentManagerTest, RegistersAnEmptyManagerReachableOnlyByReflec
 	EXPECT_EQ(Manager->GetMetaData("BlueprintType"), "true");
 	EXPECT_TRUE(NewObject<UObject>(nullptr, Manager));
 
-	ExpectExports("VELPluginContentManagerModule", {{"_ZN24UVELPluginContentManagerC1Ev", "UVELPluginContentManager::UVELPluginContentManager()"}});
-	ExpectNotExported("VELPluginContentManagerModule", {"_ZN24UVELPluginContentManager21GetPrivateStaticClassEv"});
+	ExpectExports("VELPluginContentManagerModule", {"UVELPluginContentManager::UVELPluginContentManager()"});
+	ExpectNotExported("VELPluginContentManagerModule", {"UVELPluginContentManager::GetPrivateStaticClass()"});
 }

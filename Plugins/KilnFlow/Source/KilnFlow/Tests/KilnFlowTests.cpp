@@ -37,19 +37,6 @@ namespace
 		Record.Call(Object);
 	}
 
-	constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
-	// An output that Blueprints bind to is visible to them.
-	constexpr EPropertyFlags PublicOutput = CPF_BlueprintVisible | Public;
-	constexpr EPropertyFlags EditableInBlueprints = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags PrivateInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags PublicInstanceOnly = InstanceOnly | CPF_NativeAccessSpecifierPublic;
-	constexpr EFunctionFlags AuthorityOnly = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly;
-	constexpr EFunctionFlags AuthorityOnlyEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Protected;
-	constexpr EFunctionFlags Input = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags PrivateInput = FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags ImplementableEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
-
 	struct FNodeClass
 	{
 		const char* Name;
@@ -172,8 +159,8 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 		UClass* Class = ClassOf(Output.Node);
 		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output.Name);
 		EXPECT_EQ(Property->SignatureFunction, SignatureOf(Output.Signature));
-		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & (CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags)),
-			UE::PropertyFlagNames(CPF_BlueprintAssignable | PublicOutput));
+		constexpr EPropertyFlags Compared = CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags;
+		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & Compared), UE::PropertyFlagNames((BlueprintAssignable | PublicMember) & Compared));
 		EXPECT_EQ(Property->GetMetaData("Category"), Output.Node);
 		EXPECT_EQ(Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Class->GetDefaultObject())->NumBindings(), 0);
 	}
@@ -205,42 +192,42 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 
 TEST_F(KilnFlowNodeTest, StateOfTheNodesFollowsTheirOutputs)
 {
-	ExpectOwnProperties(ClassOf("KilnFlowNode"), {{"bIsNodeAsync", "bool", EditableInBlueprints | Public, "KilnFlowNode"}});
+	ExpectOwnProperties(ClassOf("KilnFlowNode"), {{"bIsNodeAsync", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnFlowNode"}});
 	ExpectOwnProperties(ClassOf("KilnTickableFlowNode"),
-		{{"bIsTickingEnabled", "bool", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnTickableFlowNode"}});
+		{{"bIsTickingEnabled", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnTickableFlowNode"}});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_IterationGate"), {
-		{"Always", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
-		{"OnGatePassed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
-		{"OnGateFailed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_IterationGate"},
-		{"DesiredCompletionCount", "uint32", CPF_Edit | Public, "KilnFlowNode_IterationGate"},
-		{"GateOperator", "EFlowNodeGateOperator", EditableInBlueprints | Public, "KilnFlowNode_IterationGate"},
+		{"Always", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+		{"OnGatePassed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+		{"OnGateFailed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+		{"DesiredCompletionCount", "uint32", EditAnywhere | PublicMember, "KilnFlowNode_IterationGate"},
+		{"GateOperator", "EFlowNodeGateOperator", EditAnywhereBlueprintReadWrite | PublicMember, "KilnFlowNode_IterationGate"},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_OverlapsMonitor"), {
-		{"Then", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
-		{"BeginOverlap", "FKilnOverlapMonitorDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
-		{"EndOverlap", "FKilnOverlapMonitorDelegate", PublicOutput, "KilnFlowNode_OverlapsMonitor"},
-		{"Owner", "AActor*", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
-		{"TriggerComponents", "TArray<UShapeComponent*>", PrivateInstanceOnly, "KilnFlowNode_OverlapsMonitor", true},
+		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+		{"BeginOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+		{"EndOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+		{"Owner", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_OverlapsMonitor", true},
+		{"TriggerComponents", "TArray<UShapeComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_OverlapsMonitor", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_PawnObserver"), {
-		{"PawnChanged", "FPawnObserverDelegate", PublicOutput, "KilnFlowNode_PawnObserver"},
-		{"CurrentPawn", "APawn*", EditableInBlueprints | CPF_NativeAccessSpecifierProtected, "KilnFlowNode_PawnObserver"},
-		{"ActorCache", "AActor*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
-		{"OldPawn", "APawn*", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
-		{"IsWaitingForPawnReady", "bool", PrivateInstanceOnly, "KilnFlowNode_PawnObserver", true},
+		{"PawnChanged", "FPawnObserverDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PawnObserver"},
+		{"CurrentPawn", "APawn*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnFlowNode_PawnObserver"},
+		{"ActorCache", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
+		{"OldPawn", "APawn*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
+		{"IsWaitingForPawnReady", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_PlayLevelSequence"), {
-		{"Then", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_PlayLevelSequence"},
-		{"Completed", "FKilnFlowOutputDelegate", PublicOutput, "KilnFlowNode_PlayLevelSequence"},
-		{"LevelSequenceActor", "ALevelSequenceActor*", PrivateInstanceOnly, "KilnFlowNode_PlayLevelSequence", true},
+		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
+		{"Completed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
+		{"LevelSequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PlayLevelSequence", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForInstance"), {
-		{"Then", "FKilnWaitForInstanceDelegate", PublicOutput, "KilnFlowNode_WaitForInstance"},
-		{"Instance", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForInstance", true},
+		{"Then", "FKilnWaitForInstanceDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForInstance"},
+		{"Instance", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForInstance", true},
 	});
 	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForPlayerState"), {
-		{"Then", "FKilnWaitForPlayerStateDelegate", PublicOutput, "KilnFlowNode_WaitForPlayerState"},
-		{"Requester", "UObject*", PrivateInstanceOnly, "KilnFlowNode_WaitForPlayerState", true},
+		{"Then", "FKilnWaitForPlayerStateDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForPlayerState"},
+		{"Requester", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForPlayerState", true},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode"), "bIsNodeAsync")->IsNativeBool());
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnTickableFlowNode"), "bIsTickingEnabled")->IsNativeBool());
@@ -339,42 +326,42 @@ TEST_F(KilnFlowNodeTest, InputsTakeTheirParametersInDeclaredOrder)
 		const char* Node;
 		FExpectedFunction Function;
 	} Inputs[] = {
-		{"KilnFlowNode_GetCommandlineParamValue", {"Get", Input, {{"ParamName", "FString", InParam}}}},
-		{"KilnFlowNode_GetEnvironmentVariable", {"Get", Input, {{"EnvironmentVariableName", "FString", InParam}}}},
-		{"KilnFlowNode_IterationGate", {"Increment", Input, {}}},
-		{"KilnFlowNode_OverlapsMonitor", {"StartMonitoring", Input,
+		{"KilnFlowNode_GetCommandlineParamValue", {"Get", BlueprintCallable | FUNC_Public, {{"ParamName", "FString", InParam}}}},
+		{"KilnFlowNode_GetEnvironmentVariable", {"Get", BlueprintCallable | FUNC_Public, {{"EnvironmentVariableName", "FString", InParam}}}},
+		{"KilnFlowNode_IterationGate", {"Increment", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_OverlapsMonitor", {"StartMonitoring", BlueprintCallable | FUNC_Public,
 			{{"InOwner", "AActor*", InParam}, {"TriggerComponentTag", "FName", InParam}, {"bMonitorOnlyOnAuthority", "bool", InParam}}}},
-		{"KilnFlowNode_OverlapsMonitor", {"StopMonitoring", Input, {{"bTriggerEndOverlap", "bool", InParam}}}},
+		{"KilnFlowNode_OverlapsMonitor", {"StopMonitoring", BlueprintCallable | FUNC_Public, {{"bTriggerEndOverlap", "bool", InParam}}}},
 		{"KilnFlowNode_OverlapsMonitor", {"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
 			{{"OverlappedComp", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam}, {"OtherComp", "UPrimitiveComponent*", InParam},
 				{"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam}, {"SweepResult", "FHitResult", ConstRefParam}}}},
-		{"KilnFlowNode_OverlapsMonitor", {"OnEndOverlap", PrivateInput,
+		{"KilnFlowNode_OverlapsMonitor", {"OnEndOverlap", BlueprintCallable | FUNC_Private,
 			{{"OverlappedComponent", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
 				{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}}}},
-		{"KilnFlowNode_PawnObserver", {"Start", Input, {Actor}}},
-		{"KilnFlowNode_PawnObserver", {"Stop", Input, {}}},
-		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerController", PrivateInput,
+		{"KilnFlowNode_PawnObserver", {"Start", BlueprintCallable | FUNC_Public, {Actor}}},
+		{"KilnFlowNode_PawnObserver", {"Stop", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerController", BlueprintCallable | FUNC_Private,
 			{{"InOldPawn", "APawn*", InParam}, {"InNewPawn", "APawn*", InParam}}}},
-		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerState", PrivateInput,
+		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerState", BlueprintCallable | FUNC_Private,
 			{{"InPlayerState", "APlayerState*", InParam}, {"InNewPawn", "APawn*", InParam}, {"InOldPawn", "APawn*", InParam}}}},
-		{"KilnFlowNode_PawnObserver", {"BP_ValidatePawn", ImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+		{"KilnFlowNode_PawnObserver", {"BP_ValidatePawn", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
 			{{"ReturnValue", "bool", ReturnParam}}}},
-		{"KilnFlowNode_PlayerControllerLoginMonitor", {"Enable", Input, {}}},
-		{"KilnFlowNode_PlayLevelSequence", {"PlaySequence", Input,
+		{"KilnFlowNode_PlayerControllerLoginMonitor", {"Enable", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_PlayLevelSequence", {"PlaySequence", BlueprintCallable | FUNC_Public,
 			{{"InLevelSequenceActor", "ALevelSequenceActor*", InParam}, {"InPlayRate", "float", InParam}}}},
-		{"KilnFlowNode_PlayLevelSequence", {"OnFinished", PrivateInput, {}}},
-		{"KilnFlowNode_WaitForInstance", {"Execute", Input, {{"InInstance", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
-		{"KilnFlowNode_WaitForPlayerState", {"Execute", Input, {{"InRequester", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
-		{"KilnFlowNode_ExampleA", {"InputA", Input, {}}},
-		{"KilnFlowNode_ExampleB", {"InputA", Input, {}}},
-		{"KilnFlowNode_ExampleB", {"InputB", Input, {}}},
-		{"KilnFlowNode_ExampleC", {"InputA", Input, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
-		{"KilnFlowNode_ExampleC", {"InputB", Input, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
-		{"KilnFlowNode_ExampleD", {"Configure", Input, {{"Integer", "int32", InParam}}}},
-		{"KilnFlowNode_ExampleD", {"InputA", Input, {{"Integer", "int32", InParam}}}},
-		{"KilnFlowNode", {"OnConstruct_Internal", ImplementableEvent | FUNC_Public, {}}},
-		{"KilnTickableFlowNode", {"SetTicking", Input | FUNC_BlueprintAuthorityOnly, {{"bShouldTick", "bool", InParam}}}},
-		{"KilnTickableFlowNode", {"ShouldNodeTick_Internal", ImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+		{"KilnFlowNode_PlayLevelSequence", {"OnFinished", BlueprintCallable | FUNC_Private, {}}},
+		{"KilnFlowNode_WaitForInstance", {"Execute", BlueprintCallable | FUNC_Public, {{"InInstance", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_WaitForPlayerState", {"Execute", BlueprintCallable | FUNC_Public, {{"InRequester", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_ExampleA", {"InputA", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_ExampleB", {"InputA", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_ExampleB", {"InputB", BlueprintCallable | FUNC_Public, {}}},
+		{"KilnFlowNode_ExampleC", {"InputA", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleC", {"InputB", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleD", {"Configure", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}}}},
+		{"KilnFlowNode_ExampleD", {"InputA", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}}}},
+		{"KilnFlowNode", {"OnConstruct_Internal", BlueprintCallableImplementableEvent | FUNC_Public, {}}},
+		{"KilnTickableFlowNode", {"SetTicking", BlueprintCallableAuthorityOnly | FUNC_Public, {{"bShouldTick", "bool", InParam}}}},
+		{"KilnTickableFlowNode", {"ShouldNodeTick_Internal", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
 			{{"ReturnValue", "bool", ReturnParam}}}},
 	};
 	for (const auto& Each : Inputs)
@@ -493,12 +480,12 @@ TEST_F(KilnFlowNodeTest, SetTickingLeavesTheSwitchAlone)
 TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 {
 	UClass* Library = ClassOf("KilnFlowFunctionLibrary");
-	constexpr EFunctionFlags Static = FUNC_Static | FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", ConstParam};
-	ExpectFunction(Library, {"GetNodeOwningActor", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
-	ExpectFunction(Library, {"HasAuthority", Static | FUNC_BlueprintPure, {Node, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"IsFlowNodeCDO", Static, {{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", Static,
+	ExpectFunction(Library, {"GetNodeOwningActor", BlueprintPure | FUNC_Static | FUNC_Public, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
+	ExpectFunction(Library, {"HasAuthority", BlueprintPure | FUNC_Static | FUNC_Public, {Node, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"IsFlowNodeCDO", BlueprintCallable | FUNC_Static | FUNC_Public,
+		{{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", BlueprintCallable | FUNC_Static | FUNC_Public,
 		{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
 			{"ReturnValue", "UObject*", ReturnParam}}});
 	for (const auto& [Function, Param] : {std::pair{"GetNodeOwningActor", "NodePtr"}, std::pair{"HasAuthority", "NodePtr"}, std::pair{"IsFlowNodeCDO", "FlowNode"}})
@@ -566,10 +553,10 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeTracksControllersInTransientSets)
 {
 	UClass* Node = ClassOf("KilnReplicatedFlowNode");
 	ExpectOwnProperties(Node, {
-		{"OwningActor", "TWeakObjectPtr<AActor>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
-		{"ReplicatedActors", "TSet<APlayerController*>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
-		{"PendingReplicatedActors", "TSet<FPendingReplicatedActor>", PrivateInstanceOnly, "KilnReplicatedFlowNode", true},
-		{"bIsTickingEnabledReplicated", "bool", CPF_Edit | CPF_BlueprintVisible | CPF_Net | CPF_NativeAccessSpecifierPrivate, "KilnReplicatedFlowNode", true},
+		{"OwningActor", "TWeakObjectPtr<AActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
+		{"ReplicatedActors", "TSet<APlayerController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
+		{"PendingReplicatedActors", "TSet<FPendingReplicatedActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
+		{"bIsTickingEnabledReplicated", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "KilnReplicatedFlowNode", true},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Node, "bIsTickingEnabledReplicated")->IsNativeBool());
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FSetProperty>(Node, "PendingReplicatedActors")->ElementProp)->Struct,
@@ -595,16 +582,16 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityO
 	UClass* Node = ClassOf("KilnReplicatedFlowNode");
 	const FExpectedParam Controller{"Actor", "APlayerController*", InParam};
 	const FExpectedFunction Functions[] = {
-		{"IsReplicationReadyOnAllPlayerController", AuthorityOnly | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnRep_IsTickingEnabledReplicated", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}},
-		{"OnReplicationStarted", AuthorityOnlyEvent, {Controller}},
-		{"OnReplicationStarted_Internal", FUNC_Event | FUNC_Native | FUNC_Final | FUNC_Net | FUNC_NetServer | FUNC_NetReliable | FUNC_Private | FUNC_BlueprintCallable,
+		{"IsReplicationReadyOnAllPlayerController", BlueprintPure | FUNC_BlueprintAuthorityOnly | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnRep_IsTickingEnabledReplicated", BlueprintCallable | FUNC_Private, {}},
+		{"OnReplicationStarted", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Protected, {Controller}},
+		{"OnReplicationStarted_Internal", BlueprintCallableServerReliable | FUNC_Private,
 			{Controller}},
-		{"OnReplicationStartedOnAllPlayerController", AuthorityOnlyEvent, {}},
-		{"StartReplicationOnActor", AuthorityOnly, {{"RegisterActor", "APlayerController*", InParam}}},
-		{"StartReplicationOnExistingPlayerControllers", AuthorityOnly, {}},
-		{"StopReplicating", AuthorityOnly, {}},
-		{"StopReplicatingOnActor", AuthorityOnly, {{"UnregisterActor", "APlayerController*", InParam}}},
+		{"OnReplicationStartedOnAllPlayerController", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Protected, {}},
+		{"StartReplicationOnActor", BlueprintCallableAuthorityOnly | FUNC_Public, {{"RegisterActor", "APlayerController*", InParam}}},
+		{"StartReplicationOnExistingPlayerControllers", BlueprintCallableAuthorityOnly | FUNC_Public, {}},
+		{"StopReplicating", BlueprintCallableAuthorityOnly | FUNC_Public, {}},
+		{"StopReplicatingOnActor", BlueprintCallableAuthorityOnly | FUNC_Public, {{"UnregisterActor", "APlayerController*", InParam}}},
 	};
 	for (const FExpectedFunction& Function : Functions) ExpectFunction(Node, Function);
 	EXPECT_EQ(FunctionNames(Node).Num(), int32(UE_ARRAY_COUNT(Functions)));
@@ -689,7 +676,8 @@ TEST_F(KilnFlowReplicationTest, ReplicatorIsASpawnableComponentThatDoesNotReplic
 	EXPECT_FALSE(Replicator->HasAnyClassFlags(CLASS_EditInlineNew));
 	EXPECT_TRUE(Replicator->HasMetaData("BlueprintSpawnableComponent"));
 	EXPECT_EQ(Replicator->Children, nullptr) << "no functions";
-	ExpectOwnProperties(Replicator, {{"ReplicatedNodeArr", "FReplicatedNodeArray", PrivateInstanceOnly | CPF_Net, "KilnFlowNodeReplicator", true}});
+	ExpectOwnProperties(Replicator, {{"ReplicatedNodeArr", "FReplicatedNodeArray", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+		"KilnFlowNodeReplicator", true}});
 
 	const UActorComponent* Base = static_cast<const UActorComponent*>(Types("Engine").Class("ActorComponent")->GetDefaultObject());
 	UActorComponent* Component = static_cast<UActorComponent*>(NewObject<UObject>(nullptr, Replicator));
@@ -709,20 +697,20 @@ TEST_F(KilnFlowReplicationTest, StructuresDeclareTheNodeArrayItsItemsAndTheBuffe
 	ExpectBlueprintStruct(StructOf("PendingReplicatedActor"));
 
 	ExpectOwnProperties(StructOf("ReplicatedNodeItem"), {
-		{"ReplicatedNode", "UKilnReplicatedFlowNode*", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic, "ReplicatedNodeItem"},
-		{"bReplicationSetup", "bool", PublicInstanceOnly, "ReplicatedNodeItem"},
+		{"ReplicatedNode", "UKilnReplicatedFlowNode*", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicatedNodeItem"},
+		{"bReplicationSetup", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ReplicatedNodeItem"},
 	});
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "ReplicatedNode")->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "bReplicationSetup")->HasAllPropertyFlags(CPF_RepSkip));
 	ExpectOwnProperties(StructOf("ReplicatedNodeArray"), {
-		{"ReplicatedNodes", "TArray<FReplicatedNodeItem>", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, "ReplicatedNodeArray", true},
-		{"OwningComp", "UActorComponent*", PrivateInstanceOnly, "ReplicatedNodeArray", true},
+		{"ReplicatedNodes", "TArray<FReplicatedNodeItem>", EditAnywhereBlueprintReadWrite | PrivateMember, "ReplicatedNodeArray", true},
+		{"OwningComp", "UActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ReplicatedNodeArray", true},
 	});
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeArray"), "OwningComp")->HasAllPropertyFlags(CPF_InstancedReference));
-	ExpectOwnProperties(StructOf("BufferedRPCCall"), {{"FunctionName", "FName", PublicInstanceOnly, "BufferedRPCCall"}});
+	ExpectOwnProperties(StructOf("BufferedRPCCall"), {{"FunctionName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "BufferedRPCCall"}});
 	ExpectOwnProperties(StructOf("PendingReplicatedActor"), {
-		{"Actor", "APlayerController*", PublicInstanceOnly, "PendingReplicatedActor"},
-		{"BufferedCalls", "TArray<FBufferedRPCCall>", PublicInstanceOnly, "PendingReplicatedActor"},
+		{"Actor", "APlayerController*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "PendingReplicatedActor"},
+		{"BufferedCalls", "TArray<FBufferedRPCCall>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "PendingReplicatedActor"},
 	});
 
 	ExpectDefaults(StructOf("BufferedRPCCall"), {{"FunctionName", R"("None")"}});
@@ -776,7 +764,8 @@ TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
 	Replicator->SetIsReplicated(true);
 	FArrayProperty* Nodes = FindProperty<FArrayProperty>(StructOf("ReplicatedNodeArray"), "ReplicatedNodes");
 	const auto Items = [ReplicatorClass, Nodes](UObject* Component) {
-		return FScriptArrayHelper(Nodes, Nodes->ContainerPtrToValuePtr<void>(FindProperty(ReplicatorClass, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component)));
+		return FScriptArrayHelper(Nodes,
+			Nodes->ContainerPtrToValuePtr<void>(FindProperty(ReplicatorClass, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component)));
 	};
 	const auto Item = [&Items](UObject* Component, int32 Index) { return reinterpret_cast<FReplicatedNodeItem*>(Items(Component).GetRawPtr(Index)); };
 	Items(Replicator).AddValue();
@@ -803,26 +792,24 @@ TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
 TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)
 {
 	ExpectExports("KilnFlow", {
-		{"_ZN19FReplicatedNodeItemC1Ev", "FReplicatedNodeItem::FReplicatedNodeItem()"},
-		{"_ZN19FReplicatedNodeItem12StaticStructEv", "FReplicatedNodeItem::StaticStruct()"},
-		{"_ZN20FReplicatedNodeArrayC1Ev", "FReplicatedNodeArray::FReplicatedNodeArray()"},
-		{"_ZN20FReplicatedNodeArray12StaticStructEv", "FReplicatedNodeArray::StaticStruct()"},
-		{"_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv",
-			"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"},
-		{"_ZN16FBufferedRPCCallC1Ev", "FBufferedRPCCall::FBufferedRPCCall()"},
-		{"_ZN16FBufferedRPCCall12StaticStructEv", "FBufferedRPCCall::StaticStruct()"},
-		{"_ZN23FPendingReplicatedActorC1Ev", "FPendingReplicatedActor::FPendingReplicatedActor()"},
-		{"_ZN23FPendingReplicatedActor12StaticStructEv", "FPendingReplicatedActor::StaticStruct()"},
-		{"_ZN13UKilnFlowNodeC1Ev", "UKilnFlowNode::UKilnFlowNode()"},
-		{"_ZN13UKilnFlowNodeC1ER13FVTableHelper", "UKilnFlowNode::UKilnFlowNode(FVTableHelper&)"},
-		{"_ZN13UKilnFlowNode21GetPrivateStaticClassEv", "UKilnFlowNode::GetPrivateStaticClass()"},
-		{"_ZN23UKilnReplicatedFlowNode44OnReplicationStarted_Internal_ImplementationEP17APlayerController",
-			"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)"},
+		"FReplicatedNodeItem::FReplicatedNodeItem()",
+		"FReplicatedNodeItem::StaticStruct()",
+		"FReplicatedNodeArray::FReplicatedNodeArray()",
+		"FReplicatedNodeArray::StaticStruct()",
+		"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()",
+		"FBufferedRPCCall::FBufferedRPCCall()",
+		"FBufferedRPCCall::StaticStruct()",
+		"FPendingReplicatedActor::FPendingReplicatedActor()",
+		"FPendingReplicatedActor::StaticStruct()",
+		"UKilnFlowNode::UKilnFlowNode()",
+		"UKilnFlowNode::UKilnFlowNode(FVTableHelper&)",
+		"UKilnFlowNode::GetPrivateStaticClass()",
+		"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)",
 	});
 
 	// The array replicates member by member, so its hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "_ZN20FReplicatedNodeArray45GetFastArrayCreateReplicationFragmentFunctionEv"));
+	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

@@ -6,20 +6,30 @@ using enum EFunctionFlag;
 
 using enum EMetaSource;
 
-// Each function specifier: its flags and the metadata it implies.
+// What a specifier makes of the function besides flags and metadata.
+enum class EFunctionEffect : uint8_t
+{
+	None,
+	ImplementableEvent, // Blueprints implement it: no native body
+	NativeEvent,		// Blueprints may override its native body
+	FieldNotify,		// a getter that notifies as a field
+};
+
+// Each function specifier: its flags, the metadata it implies and its effect.
 struct FFunctionRule
 {
 	std::string_view Name;
 	EValueRule Value;
 	FFunctionFlags Flags = {};
 	FSpecifierMeta Meta = {};
+	EFunctionEffect Effect = EFunctionEffect::None;
 };
 
 constexpr FFunctionRule FunctionRules[] = {
 	{"BlueprintCallable", EValueRule::None, {BlueprintCallable}},
 	{"BlueprintPure", EValueRule::Optional, {BlueprintCallable, BlueprintPure}},
-	{"BlueprintImplementableEvent", EValueRule::None, {Event, BlueprintEvent}},
-	{"BlueprintNativeEvent", EValueRule::None, {Event, BlueprintEvent}},
+	{"BlueprintImplementableEvent", EValueRule::None, {Event, BlueprintEvent}, {}, EFunctionEffect::ImplementableEvent},
+	{"BlueprintNativeEvent", EValueRule::None, {Event, BlueprintEvent}, {}, EFunctionEffect::NativeEvent},
 	{"Server", EValueRule::None, {Net, NetServer}},
 	{"Client", EValueRule::None, {Net, NetClient}},
 	{"NetMulticast", EValueRule::None, {Net, NetMulticast}},
@@ -34,7 +44,7 @@ constexpr FFunctionRule FunctionRules[] = {
 	{"BlueprintGetter", EValueRule::None, {BlueprintCallable, BlueprintPure}, {"BlueprintGetter", ""}},
 	{"BlueprintSetter", EValueRule::None, {BlueprintCallable}, {"BlueprintSetter", ""}},
 	{"CustomThunk", EValueRule::None, {}, {"CustomThunk", "true"}},
-	{"FieldNotify", EValueRule::None},
+	{"FieldNotify", EValueRule::None, {}, {}, EFunctionEffect::FieldNotify},
 };
 
 // Blueprints give a pin of these types a literal default of its own, which marks the
@@ -128,8 +138,7 @@ void FModelDeriver::ApplyFunctionSpecifier(FFunction& Function, const FClassDecl
 	{
 		return;
 	}
-	const std::string_view Name = Rule->Name;
-	if (Name == "BlueprintPure" && Specifier.bHasValue)
+	if (Rule->Name == "BlueprintPure" && Specifier.bHasValue)
 	{
 		if (!EqualsIgnoreCase(Specifier.Value(), "true") && !EqualsIgnoreCase(Specifier.Value(), "false"))
 		{
@@ -146,9 +155,13 @@ void FModelDeriver::ApplyFunctionSpecifier(FFunction& Function, const FClassDecl
 	{
 		Function.Metadata.TryAdd(Rule->Meta.Key, Rule->Meta.ValueFor(Specifier));
 	}
-	Function.bFieldNotify = Function.bFieldNotify || Name == "FieldNotify";
-	Seen.bImplementableEvent = Seen.bImplementableEvent || Name == "BlueprintImplementableEvent";
-	Seen.bNativeEvent = Seen.bNativeEvent || Name == "BlueprintNativeEvent";
+	switch (Rule->Effect)
+	{
+	case EFunctionEffect::ImplementableEvent: Seen.bImplementableEvent = true; break;
+	case EFunctionEffect::NativeEvent: Seen.bNativeEvent = true; break;
+	case EFunctionEffect::FieldNotify: Function.bFieldNotify = true; break;
+	case EFunctionEffect::None: break;
+	}
 }
 
 // The flags that the declaration itself gives, whatever its specifiers.

@@ -1,5 +1,5 @@
 #include "ModelDeriver.h"
-#include "CodeNames.h"
+#include "PropertyKinds.h"
 #include "PropertyRules.h"
 
 namespace
@@ -11,7 +11,18 @@ enum class ESpecifierGroup : uint8_t { None, Edit, Blueprint };
 
 using enum EMetaSource;
 
-// Each property or parameter specifier: its flags, its conflict group and the metadata it implies.
+// What a specifier sets on the property, or asks of it, besides flags and metadata.
+enum class EPropertyEffect : uint8_t
+{
+	None,
+	RepNotify,	   // its value names the function that replication calls
+	Instanced,	   // the property owns the objects it refers to, whatever their class says
+	FieldNotify,   // the property notifies its changes
+	Setter,		   // Blueprints set the property through a function
+	ReferenceOnly, // the parameter must be a non-const reference
+};
+
+// Each property or parameter specifier: its flags, its conflict group, the metadata it implies and its effect.
 struct FPropertyRule
 {
 	std::string_view Name;
@@ -19,6 +30,7 @@ struct FPropertyRule
 	FPropertyFlags Flags = {};
 	ESpecifierGroup Group = ESpecifierGroup::None;
 	FSpecifierMeta Meta = {};
+	EPropertyEffect Effect = EPropertyEffect::None;
 };
 
 constexpr FPropertyRule PropertyRules[] = {
@@ -31,7 +43,8 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"BlueprintReadWrite", EValueRule::None, {BlueprintVisible}, ESpecifierGroup::Blueprint},
 	{"BlueprintReadOnly", EValueRule::None, {BlueprintVisible, BlueprintReadOnly}, ESpecifierGroup::Blueprint},
 	{"BlueprintGetter", EValueRule::Required, {BlueprintVisible}, ESpecifierGroup::None, {"BlueprintGetter", {}, FirstValue}},
-	{"BlueprintSetter", EValueRule::Required, {BlueprintVisible}, ESpecifierGroup::None, {"BlueprintSetter", {}, FirstValue}},
+	{"BlueprintSetter", EValueRule::Required, {BlueprintVisible}, ESpecifierGroup::None, {"BlueprintSetter", {}, FirstValue},
+	 EPropertyEffect::Setter},
 	{"Category", EValueRule::Required, {}, ESpecifierGroup::None, {"Category", {}, CategoryPath}},
 	{"Transient", EValueRule::None, {Transient}},
 	{"DuplicateTransient", EValueRule::None, {DuplicateTransient}},
@@ -46,20 +59,21 @@ constexpr FPropertyRule PropertyRules[] = {
 	{"Config", EValueRule::None, {Config}},
 	{"GlobalConfig", EValueRule::None, {Config, GlobalConfig}},
 	{"Replicated", EValueRule::None, {Net}},
-	{"ReplicatedUsing", EValueRule::Required, {Net, RepNotify}},
+	{"ReplicatedUsing", EValueRule::Required, {Net, RepNotify}, ESpecifierGroup::None, {}, EPropertyEffect::RepNotify},
 	{"NotReplicated", EValueRule::None, {RepSkip}},
-	{"Instanced", EValueRule::None, {PersistentInstance, ExportObject, InstancedReference}},
+	{"Instanced", EValueRule::None, {PersistentInstance, ExportObject, InstancedReference}, ESpecifierGroup::None, {},
+	 EPropertyEffect::Instanced},
 	{"Export", EValueRule::None, {ExportObject}},
 	// Blueprints bind to the delegate: they see it, and it is instanced with its owner.
 	{"BlueprintAssignable", EValueRule::None, {BlueprintAssignable, BlueprintVisible, InstancedReference}},
 	{"BlueprintCallable", EValueRule::None, {BlueprintCallable}},
 	{"BlueprintAuthorityOnly", EValueRule::None, {BlueprintAuthorityOnly}},
 	{"Interp", EValueRule::None, {Edit, BlueprintVisible, Interp}},
-	{"FieldNotify", EValueRule::None},
+	{"FieldNotify", EValueRule::None, {}, ESpecifierGroup::None, {}, EPropertyEffect::FieldNotify},
 };
 
 constexpr FPropertyRule ParamRules[] = {
-	{"ref", EValueRule::None, {ReferenceParm}},
+	{"ref", EValueRule::None, {ReferenceParm}, ESpecifierGroup::None, {}, EPropertyEffect::ReferenceOnly},
 	{"DisplayName", EValueRule::Required, {}, ESpecifierGroup::None, {"DisplayName", {}, FirstValue}},
 };
 
@@ -122,14 +136,15 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 		{
 			Derived.TryAdd(Rule->Meta.Key, Rule->Meta.ValueFor(Specifier));
 		}
-		const std::string_view Name = Rule->Name;
-		if (Name == "ReplicatedUsing")
+		switch (Rule->Effect)
 		{
-			Property.RepNotify = Specifier.Value();
+		case EPropertyEffect::RepNotify: Property.RepNotify = Specifier.Value(); break;
+		case EPropertyEffect::Instanced: Property.bInstancedSpecifier = true; break;
+		case EPropertyEffect::FieldNotify: Property.bFieldNotify = true; break;
+		case EPropertyEffect::Setter: bHasSetter = true; break;
+		case EPropertyEffect::None:
+		case EPropertyEffect::ReferenceOnly: break;
 		}
-		Property.bInstancedSpecifier = Property.bInstancedSpecifier || Name == "Instanced";
-		Property.bFieldNotify = Property.bFieldNotify || Name == "FieldNotify";
-		bHasSetter = bHasSetter || Name == "BlueprintSetter";
 	}
 	// A getter without a way to set the value makes the property read-only.
 	if (Derived.Contains("BlueprintGetter") && !bHasSetter && !Groups[static_cast<size_t>(ESpecifierGroup::Blueprint)])
@@ -140,7 +155,7 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 	// The editor and Blueprints list a property that names no category under its owner.
 	if (Property.Flags.HasAny({Edit, BlueprintVisible, BlueprintAssignable, BlueprintCallable}))
 	{
-		Derived.TryAdd("Category", CodeNames::RegisteredName(Owner));
+		Derived.TryAdd("Category", RegisteredName(Owner));
 	}
 
 	Property.Flags.Add(AccessFlags(Property.Access));
@@ -180,7 +195,7 @@ void FModelDeriver::DeriveParam(FProperty& Param, const FTypeDecl& Owner)
 		{
 			continue;
 		}
-		if (Rule->Name == "ref" && Param.Pass != EParamPass::Ref)
+		if (Rule->Effect == EPropertyEffect::ReferenceOnly && Param.Pass != EParamPass::Ref)
 		{
 			Error(Owner, Specifier.Location, "UPARAM(ref) needs a non-const reference parameter");
 			continue;
@@ -250,7 +265,8 @@ bool FModelDeriver::TypeHasInstancedReference(const FProperty& Property)
 {
 	for (const FSpecifier& Specifier : Property.Specifiers)
 	{
-		if (EqualsIgnoreCase(Specifier.Name, "Instanced"))
+		const FPropertyRule* Rule = FindRule(PropertyRules, Specifier.Name);
+		if (Rule && Rule->Effect == EPropertyEffect::Instanced)
 		{
 			return true;
 		}

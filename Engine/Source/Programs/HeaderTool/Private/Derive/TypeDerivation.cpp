@@ -83,14 +83,27 @@ struct FStructRule
 {
 	std::string_view Name;
 	FStructFlags Add;
+	FSpecifierMeta Meta = {};
 };
 
 constexpr FStructRule StructRules[] = {
-	{"BlueprintType", {}},
+	{"BlueprintType", {}, {"BlueprintType", "true"}},
 	{"BlueprintInternalUseOnly", {}},
 	{"NoExport", {EStructFlag::NoExport}},
 	{"Atomic", {EStructFlag::Atomic}},
 	{"Immutable", {EStructFlag::Atomic, EStructFlag::Immutable}},
+};
+
+struct FEnumRule
+{
+	std::string_view Name;
+	FEnumFlags Add;
+	FSpecifierMeta Meta = {};
+};
+
+constexpr FEnumRule EnumRules[] = {
+	{"BlueprintType", {}, {"BlueprintType", "true"}},
+	{"Flags", {EEnumFlag::Flags}},
 };
 
 void AppendUnique(std::vector<std::string>& List, const std::vector<std::string>& Items)
@@ -238,9 +251,9 @@ void FModelDeriver::DeriveStruct(FStructDecl& Struct)
 			continue;
 		}
 		Struct.Flags.Add(Rule->Add);
-		if (Rule->Name == "BlueprintType")
+		if (Rule->Meta.IsSet())
 		{
-			Derived["BlueprintType"] = "true";
+			Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier);
 		}
 	}
 	AddLocationMetadata(Struct, false);
@@ -252,8 +265,8 @@ void FModelDeriver::DeriveEnum(FEnumDecl& Enum)
 	FMetadata Derived;
 	for (const FSpecifier& Specifier : Enum.Specifiers)
 	{
-		const bool bBlueprintType = EqualsIgnoreCase(Specifier.Name, "BlueprintType");
-		if (!bBlueprintType && !EqualsIgnoreCase(Specifier.Name, "Flags"))
+		const FEnumRule* Rule = FindRule(EnumRules, Specifier.Name);
+		if (!Rule)
 		{
 			Error(Enum, Specifier.Location, "unknown UENUM specifier '" + Specifier.Name + "'");
 			continue;
@@ -262,13 +275,10 @@ void FModelDeriver::DeriveEnum(FEnumDecl& Enum)
 		{
 			continue;
 		}
-		if (bBlueprintType)
+		Enum.Flags.Add(Rule->Add);
+		if (Rule->Meta.IsSet())
 		{
-			Derived["BlueprintType"] = "true";
-		}
-		else
-		{
-			Enum.Flags.Add(EEnumFlag::Flags);
+			Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier);
 		}
 	}
 	AddLocationMetadata(Enum, false);

@@ -3,7 +3,7 @@
 #include "CodeWriter.h"
 #include "Crc32.h"
 #include "GeneratedReferences.h"
-#include "HeaderTool.h"
+#include "OutputStage.h"
 
 #include <set>
 

@@ -83,16 +83,6 @@ namespace CodeNames
 
 	std::string StaticsOf(const std::string& ConstructFunction) { return ConstructFunction + "_Statics"; }
 
-	std::string RegisteredName(const FTypeDecl& Decl)
-	{
-		switch (Decl.Kind)
-		{
-		case ETypeKind::Enum: return Decl.Name;
-		case ETypeKind::Delegate: return Decl.Name.substr(1) + "__DelegateSignature";
-		default: return Decl.Name.substr(1);
-		}
-	}
-
 	std::string CppName(const FTypeDecl& Decl)
 	{
 		if (Decl.Kind == ETypeKind::Enum)
@@ -127,6 +117,11 @@ namespace CodeNames
 		std::string Literal = "0x00000000u";
 		for (size_t Digit = 9; Value != 0; --Digit, Value >>= 4) Literal[Digit] = "0123456789ABCDEF"[Value & 0xF];
 		return Literal;
+	}
+
+	std::string Int64Literal(int64_t Value)
+	{
+		return Value == INT64_MIN ? std::to_string(Value + 1) + " - 1" : std::to_string(Value);
 	}
 
 	std::string CppStringLiteral(std::string_view Text)

@@ -17,9 +17,6 @@ namespace CodeNames
 	std::string FunctionFunction(const FClassDecl& Class, const FFunction& Function); // Z_Construct_UFunction_<Class>_<Name>
 	std::string StaticsOf(const std::string& ConstructFunction);  // <ConstructFunction>_Statics
 
-	// The name a type is registered under: no prefix letter ("VELTableRowBase"),
-	// enumerations as declared, a delegate's "<Name>__DelegateSignature".
-	std::string RegisteredName(const FTypeDecl& Decl);
 	// The C++ spelling of a declaration outside its own scope ("EFoo::Type" for
 	// a namespaced enumeration, "UOwner::FOnChanged" for a class-owned delegate).
 	std::string CppName(const FTypeDecl& Decl);
@@ -30,5 +27,8 @@ namespace CodeNames
 	std::string CppStringLiteral(std::string_view Text);
 	// "0x0123ABCDu": how generated code writes hashes.
 	std::string HexLiteral(uint32_t Value);
+	// A value as generated code writes it: the smallest int64 as an expression,
+	// since its digits alone make a literal too large for any signed type.
+	std::string Int64Literal(int64_t Value);
 	void AppendStringLiteral(std::string& Out, std::string_view Text);
 }

@@ -74,24 +74,22 @@ public:
 
 private:
 	// A plain buffer: a piece costs a copy, with no call into a string and no
-	// clearing of room that the text then overwrites. Writing a piece is
-	// inlined whole, growing never: most pieces are literals, whose size is
-	// then known and whose copy takes a few moves instead of a call.
-	[[gnu::always_inline]] char* Room(size_t Count)
+	// clearing of room that the text then overwrites.
+	char* Room(size_t Count)
 	{
 		if (Capacity - Used < Count) Grow(Used + Count);
 		char* At = Data.get() + Used;
 		Used += Count;
 		return At;
 	}
-	[[gnu::noinline]] void Grow(size_t Size)
+	void Grow(size_t Size)
 	{
 		Capacity = std::max(Size, 2 * Capacity);
 		std::unique_ptr<char[]> More(new char[Capacity]);
 		if (Used) std::memcpy(More.get(), Data.get(), Used);
 		Data = std::move(More);
 	}
-	[[gnu::always_inline]] void Put(std::string_view Piece)
+	void Put(std::string_view Piece)
 	{
 		if (!Piece.empty()) std::memcpy(Room(Piece.size()), Piece.data(), Piece.size());
 	}

@@ -16,11 +16,6 @@ std::string ExecuteParameters(const FFunction& Function)
 bool ExtendsInterface(const FInterfaceDecl& Interface) { return Interface.Super && Interface.Super->Kind == ETypeKind::Interface; }
 } // namespace
 
-std::string NativeClassName(const FClassDecl& Class)
-{
-	return Class.Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl&>(Class).NativeName : Class.Name;
-}
-
 std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interface, const std::vector<const FFunction*>& Native)
 {
 	const std::string& Name = Interface.NativeName;

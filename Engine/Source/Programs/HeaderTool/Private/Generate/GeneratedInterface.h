@@ -7,9 +7,6 @@
 // Generated code of interfaces, whose functions the I side declares while the U
 // side registers them, and of the classes that implement interfaces.
 
-// The class that holds a class's native members: the I side of an interface.
-std::string NativeClassName(const FClassDecl& Class);
-
 // What the I side's GENERATED_BODY() expands to. Native lists the functions that have a thunk.
 std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interface, const std::vector<const FFunction*>& Native);
 // The lines of an interface thunk that find the object's I side through its class's interface table.

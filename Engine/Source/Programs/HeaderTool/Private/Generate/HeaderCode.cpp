@@ -6,6 +6,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "EnumConstants.h"
 #include "FieldNotify.h"
 #include "GeneratedDelegates.h"
 #include "GeneratedFieldNotify.h"
@@ -117,20 +118,19 @@ private:
 		const bool bHasEntryMetaData = std::any_of(Enum.Enumerators.begin(), Enum.Enumerators.end(),
 			[](const FEnumerator& Entry) { return !Entry.Metadata.empty(); });
 		const std::string MaxName = Enum.Name + "_MAX";
-		const bool bDeclaresMax = !Enum.Enumerators.empty() && Enum.Enumerators.back().Name == MaxName;
+		const bool bDeclaresMax = DeclaresMaxEntry(Enum);
 
 		const uint32_t Hash = WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
 			Out.Line("static constexpr FEnumeratorParam Enumerators[] = {").Indent();
-			int64_t Max = -1;
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", std::to_string(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
-				Max = std::max(Max, Entry.Value);
+				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", CodeNames::Int64Literal(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
 			}
 			// The engine's generated last entry, one past the highest value.
 			if (!bDeclaresMax)
 			{
-				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", std::to_string(Max + 1), ", ", NameHashLiteral(Prefix + MaxName), "},");
+				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", CodeNames::Int64Literal(GeneratedMaxValue(Enum).value()), ", ",
+						 NameHashLiteral(Prefix + MaxName), "},");
 			}
 			Out.Close("};");
 			WriteMetaData(Out, Enum.Metadata);
@@ -199,8 +199,8 @@ private:
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
-			Out.Line(".NameUTF8 = ", FQuoted{CodeNames::RegisteredName(Struct)}, ",");
-			Out.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Struct)), ",");
+			Out.Line(".NameUTF8 = ", FQuoted{RegisteredName(Struct)}, ",");
+			Out.Line(".NameHash = ", NameHashLiteral(RegisteredName(Struct)), ",");
 			WritePropertyFields(Out, Struct.Properties);
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
@@ -256,7 +256,7 @@ private:
 
 	std::string StructRecord(const FStructDecl& Struct, const std::string& Function, const std::string& Statics, uint32_t Hash)
 	{
-		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(CodeNames::RegisteredName(Struct)) +
+		return "{&" + Function + ", &" + Statics + "::NewStructOps, TEXT(" + CodeNames::CppStringLiteral(RegisteredName(Struct)) +
 			   "), sizeof(" + Struct.Name + "), " + CodeNames::HexLiteral(Hash) + "}";
 	}
 
@@ -305,7 +305,7 @@ private:
 			WriteMetaData(Out, Delegate.Metadata);
 			const std::string Outer = Delegate.Owner ? ".OuterClassFunc = &" + References.ClassNoRegister(*Delegate.Owner) + ","
 													 : ".OuterPackageFunc = &" + References.Package() + ",";
-			WriteFunctionParams(Out, Outer, CodeNames::RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
+			WriteFunctionParams(Out, Outer, RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
 		});
 		Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
 		Body.Line("static UFunction* Function = nullptr;");
@@ -522,8 +522,8 @@ private:
 		Body.Line("static UClass* Class = nullptr;");
 		Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
 		Body.Line(".PackageName = TEXT(", FQuoted{Model.Package}, "),");
-		Body.Line(".Name = TEXT(", FQuoted{CodeNames::RegisteredName(Class)}, "),");
-		Body.Line(".NameHash = ", NameHashLiteral(CodeNames::RegisteredName(Class)), ",");
+		Body.Line(".Name = TEXT(", FQuoted{RegisteredName(Class)}, "),");
+		Body.Line(".NameHash = ", NameHashLiteral(RegisteredName(Class)), ",");
 		Body.Line(".RegisterNativeFunc = &", Class.Name, "::StaticRegisterNatives", Class.Name, ",");
 		Body.Line(".Size = sizeof(", Class.Name, "),");
 		Body.Line(".Alignment = alignof(", Class.Name, "),");

@@ -204,13 +204,6 @@ std::string ParameterValueType(const FProperty& Param)
 	return Param.Type.ValueTypeString();
 }
 
-std::string ParameterList(const std::vector<FProperty>& Params)
-{
-	std::string List;
-	for (const FProperty& Param : Params) List += (List.empty() ? "" : ", ") + Param.Type.ToString() + " " + Param.Name;
-	return List;
-}
-
 std::string ArgumentList(const std::vector<FProperty>& Params)
 {
 	std::string List;

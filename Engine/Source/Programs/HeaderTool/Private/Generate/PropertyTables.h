@@ -26,7 +26,5 @@ void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetada
 // without reference or top-level const.
 std::string ParameterValueType(const FProperty& Param);
 
-// A function's parameters as C++ declares them ("int32 A, const FString& B"),
-// and as a call passes them on ("A, B").
-std::string ParameterList(const std::vector<FProperty>& Params);
+// A function's parameters as a call passes them on ("A, B").
 std::string ArgumentList(const std::vector<FProperty>& Params);

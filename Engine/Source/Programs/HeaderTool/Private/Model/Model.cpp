@@ -52,6 +52,28 @@ bool IsNativeInterfaceName(std::string_view Name)
 
 FClassDecl* AsClass(FTypeDecl* Decl) { return const_cast<FClassDecl*>(AsClass(static_cast<const FTypeDecl*>(Decl))); }
 
+std::string NativeClassName(const FClassDecl& Class)
+{
+	return Class.Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl&>(Class).NativeName : Class.Name;
+}
+
+std::string RegisteredName(const FTypeDecl& Decl)
+{
+	switch (Decl.Kind)
+	{
+	case ETypeKind::Enum: return Decl.Name;
+	case ETypeKind::Delegate: return Decl.Name.substr(1) + "__DelegateSignature";
+	default: return Decl.Name.substr(1);
+	}
+}
+
+std::string ParameterList(const std::vector<FProperty>& Params)
+{
+	std::string List;
+	for (const FProperty& Param : Params) List += (List.empty() ? "" : ", ") + Param.Type.ToString() + " " + Param.Name;
+	return List;
+}
+
 const char* AccessName(EAccess Access)
 {
 	switch (Access)

@@ -267,6 +267,15 @@ std::vector<std::string> SortedFunctionNames(const FClassDecl& Class);
 
 // "IFoo" names the native side of the interface "UFoo".
 bool IsNativeInterfaceName(std::string_view Name);
+// The class that holds a class's native members: the I side of an interface.
+std::string NativeClassName(const FClassDecl& Class);
+
+// The name a type is registered under: no prefix letter ("VELTableRowBase"),
+// enumerations as declared, a delegate's "<Name>__DelegateSignature".
+std::string RegisteredName(const FTypeDecl& Decl);
+
+// A function's parameters as C++ declares them ("int32 A, const FString& B").
+std::string ParameterList(const std::vector<FProperty>& Params);
 
 const FClassDecl* AsClass(const FTypeDecl* Decl); // classes and interfaces
 FClassDecl* AsClass(FTypeDecl* Decl);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Manifest.h"
 #include "Model.h"
 #include "SymbolTable.h"
 
@@ -45,9 +44,5 @@ private:
 
 // Visits the header's declarations, class-owned delegates included.
 void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit);
-
-// Reads every file the manifest lists at once, then adds the intrinsic
-// classes, loads the dependencies' summaries, and lexes and parses the headers.
-void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics);
 
 void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message);

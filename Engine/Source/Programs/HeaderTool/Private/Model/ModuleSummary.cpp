@@ -100,15 +100,14 @@ class FSummaryReader
 {
 public:
 	// Reads Data from Start on.
-	FSummaryReader(std::string_view InData, size_t Start, const FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
+	FSummaryReader(std::string_view InData, size_t Start, FSymbolTable& InSymbols) : Data(InData), Pos(Start), Symbols(InSymbols) {}
 
 	std::string Problem; // the first thing that did not read; the rest reads as zeroes
 	bool AtEnd() const { return Pos == Data.size(); }
 	size_t Position() const { return Pos; }
 
-	// Most numbers (sizes, flags, kinds) take one byte: that case is inlined
-	// where a field is read, the longer ones take a call.
-	[[gnu::always_inline]] uint64_t Number()
+	// Most numbers (sizes, flags, kinds) take one byte.
+	uint64_t Number()
 	{
 		if (Pos < Data.size() && !(uint8_t(Data[Pos]) & 0x80))
 		{
@@ -116,7 +115,7 @@ public:
 		}
 		return LongNumber();
 	}
-	[[gnu::noinline]] uint64_t LongNumber()
+	uint64_t LongNumber()
 	{
 		uint64_t Value = 0;
 		for (unsigned Shift = 0; Shift < 64; Shift += 7)
@@ -208,7 +207,7 @@ public:
 		{
 			return;
 		}
-		FTypeDecl* Found = Symbols.Find(Key);
+		FTypeDecl* Found = Symbols.FindAndRead(Key);
 		if constexpr (std::is_same_v<std::remove_const_t<TDecl>, FStructDecl>)
 		{
 			Decl = Found && Found->Kind == ETypeKind::Struct ? static_cast<FStructDecl*>(Found) : nullptr;
@@ -239,7 +238,7 @@ public:
 private:
 	std::string_view Data;
 	size_t Pos;
-	const FSymbolTable& Symbols;
+	FSymbolTable& Symbols;
 };
 
 template <typename FArchive>
@@ -585,18 +584,16 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 	return Out.Out + Declarations.Out;
 }
 
-void LoadModuleSummary(FFileRead& Read, FModuleModel& Model, FDiagnostics& Diagnostics)
+void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	const std::string& Path = *Read.Path;
-	if (!Read.bRead)
+	auto File = std::make_unique<FSummaryFile>();
+	if (!ReadFileText(Path, File->Data))
 	{
 		Diagnostics.FileError(Path, "cannot read summary");
 		return;
 	}
-	auto File = std::make_unique<FSummaryFile>();
 	File->Symbols = &Model.Symbols;
 	File->Path = Path;
-	File->Data = std::move(Read.Text);
 	if (!File->Data.starts_with(Magic))
 	{
 		Diagnostics.FileError(Path, "not a summary of this HeaderTool; build the module it describes again");
@@ -630,7 +627,7 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate)
 	return Delegate < 0 ? Decl : *static_cast<FClassDecl&>(Decl).Delegates[size_t(Delegate)];
 }
 
-void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols)
+void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 {
 	if (Entry.bRead)
 	{

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileBatch.h"
 #include "ModuleModel.h"
 
 #include <deque>
@@ -36,7 +35,7 @@ struct FSummaryEntry
 // A dependency's summary, kept for the declarations made and read from it on first use.
 struct FSummaryFile
 {
-	const FSymbolTable* Symbols = nullptr; // of the model that loaded it
+	FSymbolTable* Symbols = nullptr; // of the model that loaded it
 	std::string Path;
 	std::string Module;
 	std::string Data;
@@ -47,10 +46,10 @@ struct FSummaryFile
 
 std::string WriteModuleSummary(const FModuleModel& Model);
 
-// Registers the names a summary declares in the model's symbol table, each
-// with its entry, keeping the file's text. A summary loads after those of the
+// Reads the summary and registers the names it declares in the model's symbol
+// table, each with its entry, keeping the file's text. A summary loads after those of the
 // modules it depends on; an error names the file.
-void LoadModuleSummary(FFileRead& File, FModuleModel& Model, FDiagnostics& Diagnostics);
+void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostics& Diagnostics);
 
 // The entry's declaration, or with a Delegate index one of its class-owned
 // delegates: made, with its header, on the first call, its fields still unread.
@@ -58,7 +57,7 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
 
 // Reads the fields of the entry's declaration and its delegates, once, linked
 // to the declarations they refer to; a problem is kept with the file.
-void ReadSummaryEntry(FSummaryEntry& Entry, const FSymbolTable& Symbols);
+void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols);
 
 // Reports the summaries whose declarations did not read, once every lookup is done.
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);

@@ -18,7 +18,7 @@ void FSymbolTable::Register(std::string_view Name, FSummaryEntry& Entry, int32_t
 	Add(Name, FSymbol{nullptr, &Entry, Delegate}, Diagnostics);
 }
 
-FTypeDecl* FSymbolTable::Find(std::string_view Name) const
+FTypeDecl* FSymbolTable::FindAndRead(std::string_view Name)
 {
 	if (Slots.empty())
 	{
@@ -66,7 +66,7 @@ void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diag
 					std::to_string(Existing.Location.Line) + ")");
 }
 
-FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash) const
+FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash)
 {
 	const size_t Mask = Slots.size() - 1;
 	for (size_t Index = Hash & Mask;; Index = (Index + 1) & Mask)

@@ -23,9 +23,10 @@ public:
 	// The same for a summary's declaration, or with a Delegate index, one of its class-owned delegates.
 	void Register(std::string_view Name, FSummaryEntry& Entry, int32_t Delegate, FDiagnostics& Diagnostics);
 
-	// Finding a summary's declaration reads it, and what it refers to, from
-	// the summary: call it from one thread at a time.
-	FTypeDecl* Find(std::string_view Name) const;
+	// The declaration registered under the name. A summary's declaration is
+	// made and read from the summary, with what it refers to, when first
+	// found: call it from one thread at a time.
+	FTypeDecl* FindAndRead(std::string_view Name);
 
 private:
 	struct FSymbol
@@ -51,10 +52,10 @@ private:
 	static FTypeDecl& Made(FSymbol& Symbol);
 	std::string_view Keep(std::string_view Name);
 	// The name's slot, or the empty one where it would go.
-	FSlot& SlotFor(std::string_view Name, size_t Hash) const;
+	FSlot& SlotFor(std::string_view Name, size_t Hash);
 	void Grow();
 
-	mutable std::vector<FSlot> Slots;
+	std::vector<FSlot> Slots;
 	size_t Used = 0;
 	std::vector<std::unique_ptr<char[]>> NameBlocks;
 	char* NameCursor = nullptr;

@@ -2,6 +2,7 @@
 #include "HeaderParser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace
@@ -73,6 +74,33 @@ std::optional<FIntegerConstant> QualifiedEnumeratorConstant(const FEnumDecl& Enu
 		return std::nullopt;
 	}
 	return EnumeratorConstant(Enum, *Enumerator);
+}
+
+bool DeclaresMaxEntry(const FEnumDecl& Enum)
+{
+	return !Enum.Enumerators.empty() && Enum.Enumerators.back().Name == Enum.Name + "_MAX";
+}
+
+std::optional<int64_t> GeneratedMaxValue(const FEnumDecl& Enum)
+{
+	if (FixedType(Enum) == EIntegerType::UInt64)
+	{
+		uint64_t Next = 0;
+		for (const FEnumerator& Enumerator : Enum.Enumerators)
+		{
+			const uint64_t Value = static_cast<uint64_t>(Enumerator.Value);
+			if (Value == UINT64_MAX) return std::nullopt;
+			Next = std::max(Next, Value + 1);
+		}
+		return static_cast<int64_t>(Next);
+	}
+	int64_t Next = 0;
+	for (const FEnumerator& Enumerator : Enum.Enumerators)
+	{
+		if (Enumerator.Value == INT64_MAX) return std::nullopt;
+		Next = std::max(Next, Enumerator.Value + 1);
+	}
+	return Next;
 }
 
 void FHeaderParser::ParseEnum(const FToken& Macro)

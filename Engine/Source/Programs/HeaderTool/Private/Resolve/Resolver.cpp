@@ -28,7 +28,7 @@ void RegisterHeader(FHeader& Header, FSymbolTable& Symbols, FDiagnostics& Diagno
 
 using FNameSet = std::unordered_set<std::string>;
 
-void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNameSet& PlainClasses,
+void ResolveClassBases(FClassDecl& Class, FSymbolTable& Symbols, const FNameSet& PlainClasses,
 					   FDiagnostics& Diagnostics)
 {
 	const bool bInterface = Class.Kind == ETypeKind::Interface;
@@ -41,7 +41,7 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 							(bInterface ? "UInterface" : "UObject or another UCLASS"));
 		}
 	}
-	else if (FClassDecl* Super = AsClass(Symbols.Find(Class.SuperName.Name)))
+	else if (FClassDecl* Super = AsClass(Symbols.FindAndRead(Class.SuperName.Name)))
 	{
 		const bool bInterfaceBase = Super->Kind == ETypeKind::Interface || Super->Name == "UInterface";
 		if (bInterface != bInterfaceBase)
@@ -55,7 +55,7 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 			Class.Super = Super;
 		}
 	}
-	else if (Symbols.Find(Class.SuperName.Name))
+	else if (Symbols.FindAndRead(Class.SuperName.Name))
 	{
 		ReportError(Diagnostics, Class, Class.SuperName.Location,
 					"base '" + Class.SuperName.Name + "' of class '" + Class.Name + "' is not a UCLASS");
@@ -67,7 +67,7 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 
 	for (const FNameRef& Base : Class.InterfaceNames)
 	{
-		const FTypeDecl* Decl = Symbols.Find(Base.Name);
+		const FTypeDecl* Decl = Symbols.FindAndRead(Base.Name);
 		if (Decl && Decl->Kind == ETypeKind::Interface)
 		{
 			Class.Interfaces.push_back(static_cast<const FClassDecl*>(Decl));
@@ -97,7 +97,7 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 		const FClassDecl* Within = nullptr;
 		for (const char* Prefix : {"U", "A", ""})
 		{
-			const FClassDecl* Found = AsClass(Symbols.Find(Prefix + Name));
+			const FClassDecl* Found = AsClass(Symbols.FindAndRead(Prefix + Name));
 			Within = Within ? Within : Found;
 		}
 		if (Within && Within->Kind != ETypeKind::Interface)
@@ -111,13 +111,13 @@ void ResolveClassBases(FClassDecl& Class, const FSymbolTable& Symbols, const FNa
 	}
 }
 
-void ResolveStructBase(FStructDecl& Struct, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+void ResolveStructBase(FStructDecl& Struct, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {
 	if (Struct.SuperName.Name.empty())
 	{
 		return;
 	}
-	FTypeDecl* Super = Symbols.Find(Struct.SuperName.Name);
+	FTypeDecl* Super = Symbols.FindAndRead(Struct.SuperName.Name);
 	if (!Super)
 	{
 		ReportError(Diagnostics, Struct, Struct.SuperName.Location, "unknown type '" + Struct.SuperName.Name + "'");
@@ -161,7 +161,7 @@ void BreakCycle(TDecl& Decl, FDiagnostics& Diagnostics)
 		Step = Step->Super;
 	} while (Step != Slow);
 }
-void ResolveMemberTypes(const FHeader& Header, const FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+void ResolveMemberTypes(const FHeader& Header, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 {
 	FTypeResolver Resolver(Symbols, Diagnostics);
 	ForEachTypeIn(Header, [&](FTypeDecl& Decl) {

@@ -1,7 +1,7 @@
 #include "TypeResolver.h"
 
 #include "EnumConstants.h"
-#include "PropertyRules.h"
+#include "PropertyKinds.h"
 
 namespace
 {
@@ -55,7 +55,7 @@ FSourceLocation InHeader(FSourceLocation Base, FSourceLocation Relative)
 }
 } // namespace
 
-FTypeResolver::FTypeResolver(const FSymbolTable& InSymbols, FDiagnostics& InDiagnostics)
+FTypeResolver::FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics)
 	: Symbols(InSymbols), Diagnostics(InDiagnostics)
 {
 }
@@ -77,16 +77,16 @@ bool FTypeResolver::Unknown(const FTypeExpr& Type)
 	return false;
 }
 
-const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl* Scope) const
+const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl* Scope)
 {
 	const size_t Separator = Name.rfind("::");
 	if (Separator != std::string::npos)
 	{
-		if (const FTypeDecl* Decl = Symbols.Find(Name))
+		if (const FTypeDecl* Decl = Symbols.FindAndRead(Name))
 		{
 			return Decl;
 		}
-		const FTypeDecl* Outer = Symbols.Find(Name.substr(0, Separator));
+		const FTypeDecl* Outer = Symbols.FindAndRead(Name.substr(0, Separator));
 		if (Outer && Outer->Kind == ETypeKind::Enum)
 		{
 			const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Outer);
@@ -100,12 +100,12 @@ const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl
 	for (const FClassDecl* Class = Scope; Class; Class = Class->Super)
 	{
 		ScopedName.assign(Class->Name).append("::").append(Name);
-		if (const FTypeDecl* Decl = Symbols.Find(ScopedName))
+		if (const FTypeDecl* Decl = Symbols.FindAndRead(ScopedName))
 		{
 			return Decl;
 		}
 	}
-	return Symbols.Find(Name);
+	return Symbols.FindAndRead(Name);
 }
 
 void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope)
@@ -155,7 +155,7 @@ void FTypeResolver::ResolveArrayDim(FProperty& Property)
 	const FConstantLookup Lookup = [this](const std::string& Name, std::string& OutReason) -> std::optional<FIntegerConstant> {
 		const size_t Separator = Name.rfind("::");
 		const std::string Qualifier = Separator == std::string::npos ? std::string() : Name.substr(0, Separator);
-		const FTypeDecl* Decl = Qualifier.empty() ? nullptr : Symbols.Find(Qualifier.substr(0, Qualifier.find("::")));
+		const FTypeDecl* Decl = Qualifier.empty() ? nullptr : Symbols.FindAndRead(Qualifier.substr(0, Qualifier.find("::")));
 		if (!Decl || Decl->Kind != ETypeKind::Enum)
 		{
 			OutReason = "'" + Name + "' is no enumerator that HeaderTool knows (it evaluates no macro or constant)";

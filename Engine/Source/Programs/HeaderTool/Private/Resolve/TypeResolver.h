@@ -6,21 +6,21 @@
 class FTypeResolver
 {
 public:
-	FTypeResolver(const FSymbolTable& InSymbols, FDiagnostics& InDiagnostics);
+	FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics);
 
 	// Scope is the class whose body declares the property, for class-owned delegate names.
 	void ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope);
 
 	// A name as code in Scope spells it; qualified names reach class-owned
 	// delegates and namespaced enums ("EFoo::Type").
-	const FTypeDecl* Lookup(const std::string& Name, const FClassDecl* Scope) const;
+	const FTypeDecl* Lookup(const std::string& Name, const FClassDecl* Scope);
 
 private:
-	const FSymbolTable& Symbols;
+	FSymbolTable& Symbols;
 	FDiagnostics& Diagnostics;
 	const FTypeDecl* CurrentOwner = nullptr;
 	const FClassDecl* CurrentScope = nullptr;
-	mutable std::string ScopedName; // "UOwner::FOnChanged", kept for its storage
+	std::string ScopedName; // "UOwner::FOnChanged", kept for its storage
 
 	bool Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement);
 	bool ResolvePointer(FProperty& Target, const FTypeExpr& Type);

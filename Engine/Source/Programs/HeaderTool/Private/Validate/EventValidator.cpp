@@ -1,6 +1,4 @@
-#include "GeneratedInterface.h"
 #include "ModelValidator.h"
-#include "PropertyTables.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "FieldNotify.h"
 #include "ModelValidator.h"
-#include "PropertyRules.h"
+#include "PropertyKinds.h"
 
 namespace
 {

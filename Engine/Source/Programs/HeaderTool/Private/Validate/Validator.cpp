@@ -1,5 +1,7 @@
 #include "ModelValidator.h"
 
+#include "EnumConstants.h"
+
 #include <algorithm>
 
 
@@ -156,4 +158,9 @@ void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 		SeenNames.push_back({Enumerator.Name, Enumerator.Location, SeenNames.size()});
 	}
 	ReportDuplicates("enumerator");
+	if (!DeclaresMaxEntry(Enum) && !GeneratedMaxValue(Enum))
+	{
+		Error(Enum.Location, "the generated enumerator '" + Enum.Name + "_MAX' would follow the largest value of '" +
+								 (Enum.Underlying.empty() ? "int64" : Enum.Underlying) + "'");
+	}
 }

@@ -7,6 +7,7 @@
 #include "FixtureQueryDelegate.h"
 #include "FixtureRow.h"
 #include "UObject/Object.h"
+#include "Templates/SubclassOf.h"
 #include "FixtureValues.generated.h"
 
 UENUM()

@@ -68,21 +68,3 @@ struct TSoftClassPtr : public FSoftObjectPtr
 	UClass* Get() const { return reinterpret_cast<UClass*>(FSoftObjectPtr::Get()); }
 	FSoftObjectPath ToSoftObjectPath() const { return GetUniqueID(); }
 };
-
-// A class reference limited, in the editor, to T and its subclasses.
-template <typename T>
-class TSubclassOf
-{
-public:
-	TSubclassOf() = default;
-	TSubclassOf(UClass* InClass) : Class(InClass) {}
-	UClass* Get() const { return Class; }
-	UClass* operator*() const { return Class; }
-	UClass* operator->() const { return Class; }
-	operator UClass*() const { return Class; }
-	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
-	friend uint32 GetTypeHash(const TSubclassOf& Ref) { return GetTypeHash(static_cast<const void*>(Ref.Class)); }
-
-private:
-	UClass* Class = nullptr;
-};

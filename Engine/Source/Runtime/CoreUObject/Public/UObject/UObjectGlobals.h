@@ -5,6 +5,11 @@
 // Everything a constructor needs to know of the object being built. Constructors
 // find the one being used through Get(): objects are built by the engine, one
 // initialiser per object, nested when constructors create subobjects.
+//
+// Making the initialiser registers the object and claims its name (an object
+// made without a name is given one), before any constructor runs: when the
+// name is refused (see IsRegistered) no constructor may run, and the maker
+// gives up.
 class COREUOBJECT_API FObjectInitializer
 {
 public:
@@ -21,6 +26,8 @@ public:
 	UObject* GetOuter() const { return Outer; }
 	FName GetName() const { return Name; }
 	EObjectFlags GetFlags() const { return Flags; }
+	// False when the registry refused the object's name, the reason logged.
+	bool IsRegistered() const { return InternalIndex >= 0; }
 
 private:
 	friend class UObjectBase;
@@ -30,10 +37,14 @@ private:
 	FName Name;
 	EObjectFlags Flags;
 	FObjectInitializer* Previous;
+	int32 InternalIndex;
 };
 
 // Builds an object of Class inside Outer on zero-filled memory with the class's
 // constructor; given a Template of the class, the object then takes its values.
+// Other threads find it once it is whole. Null, with an error logged, when
+// Outer already holds an object named Name, or Name holds '.', ':' or a NUL
+// (it would give two objects one path).
 COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags,
 	const UObject* Template = nullptr);
 
@@ -42,7 +53,9 @@ COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* 
 // with the copy as their outer, and references into Source follow the copies;
 // references to other objects are kept. Transient and DuplicateTransient
 // properties keep what the constructors set. Null, with an error logged, when
-// DestOuter already holds an object named DestName or the class is abstract.
+// DestOuter already holds an object named DestName, the class is abstract or
+// Source is being destroyed; a thread that destroys Source while it is copied
+// waits until the copy is made.
 COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName = NAME_None);
 
 template <typename T>
@@ -62,7 +75,8 @@ COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject
 // ground for picking one.
 COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_view Name);
 
-// The package with the given path, created when missing.
+// The package with the given path, created when missing; null, with an error
+// logged, for an empty path or one holding '.', ':' or a NUL.
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();

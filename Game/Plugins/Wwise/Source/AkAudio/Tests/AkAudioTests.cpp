@@ -11,7 +11,7 @@ TEST_F(AkAudio, RegistersTheAudioComponentAsAnInstancedSceneComponent)
 	ExpectExportedBlueprintClass(Component, "/Script/Engine.SceneComponent");
 	EXPECT_TRUE(Component->HasAnyClassFlags(CLASS_DefaultToInstanced)) << "references to it are instanced";
 	EXPECT_TRUE(Component->HasMetaData("BlueprintSpawnableComponent"));
-	ExpectExports("AkAudio", {{"_Z42Z_Construct_UClass_UAkComponent_NoRegisterv", "Z_Construct_UClass_UAkComponent_NoRegister()"}});
+	ExpectExports("AkAudio", {"Z_Construct_UClass_UAkComponent_NoRegister()"});
 }
 
 // Events and banks are assets; a bank's callback hears the outcome. The zero value

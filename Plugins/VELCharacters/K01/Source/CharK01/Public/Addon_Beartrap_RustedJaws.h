@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ItemAddon.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "Addon_Beartrap_RustedJaws.generated.h"
 
 class UStatusEffect;

@@ -7,6 +7,7 @@
 #include "KillerDependentObjectInterface.h"
 #include "TunableStat.h"
 #include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtr.h"
 #include "BearTrap.generated.h"
 

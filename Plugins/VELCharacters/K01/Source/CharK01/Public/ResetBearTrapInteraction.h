@@ -3,7 +3,7 @@
 #include "CoreMinimal.h"
 #include "ChargeableInteractionDefinition.h"
 #include "NonTunableStat.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "ResetBearTrapInteraction.generated.h"
 
 class UAnimSequence;

@@ -3,7 +3,7 @@
 #include "CoreMinimal.h"
 #include "SetTrapInteraction.h"
 #include "TunableStat.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "SetBearTrap.generated.h"
 
 class UAnimSequence;

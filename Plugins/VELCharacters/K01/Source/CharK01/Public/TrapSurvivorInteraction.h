@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "InteractionDefinition.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "VELTunableRowHandle.h"
 #include "TrapSurvivorInteraction.generated.h"
 

@@ -4,7 +4,6 @@
 #include "AnimLayerUpdateInterface.h"
 #include "KillerDependentObjectInterface.h"
 #include "ModuleTest.h"
-#include <dlfcn.h>
 #include "ObjectStateProvider.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/ScriptDelegates.h"
@@ -14,40 +13,10 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags EditProtected = Edit | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditPrivate = Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags Event = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
-
 	const char* const Classes[] = {"BearTrap", "BearTrapKillerComponent", "BearTrapAuraUpdateStrategy", "SetBearTrap", "ResetBearTrapInteraction",
 		"DisarmBearTrapInteraction", "SelfUntrap", "Untrap", "SlashedOutOfBearTrapInteraction", "TrapKillerInteraction", "TrapSurvivorInteraction",
 		"BearTrapAnimInstance", "SurvivorBearTrapAnimInstance", "TrapperAnimInstance", "Addon_Beartrap_05", "Addon_Beartrap_DisarmRevealer",
 		"Addon_Beartrap_RustedJaws", "IridescentStone"};
-
-	// Symbols of functions without parameters, with their demangled forms.
-	struct FExportList
-	{
-		std::vector<std::pair<std::string, std::string>> Texts;
-
-		void Add(const std::string& Name) { Texts.emplace_back("_Z" + std::to_string(Name.size()) + Name + "v", Name + "()"); }
-		void AddMember(const std::string& Class, const std::string& Name)
-		{
-			Texts.emplace_back("_ZN" + std::to_string(Class.size()) + Class + std::to_string(Name.size()) + Name + "Ev", Class + "::" + Name + "()");
-		}
-		void AddConstructor(const std::string& Class)
-		{
-			Texts.emplace_back("_ZN" + std::to_string(Class.size()) + Class + "C1Ev", Class + "::" + Class + "()");
-		}
-		std::vector<FExpectedExport> Exports() const
-		{
-			std::vector<FExpectedExport> Out;
-			for (const auto& [Symbol, Declaration] : Texts) Out.push_back({Symbol.c_str(), Declaration.c_str()});
-			return Out;
-		}
-	};
 }
 
 using CharK01Test = TModuleTest<"CharK01">;
@@ -107,31 +76,22 @@ TEST_F(CharK01Test, RegistersEighteenBlueprintableClassesAndTheTrapSetDelegate)
 
 TEST_F(CharK01Test, ExportsEachDefaultConstructorAndRegistrationAndTheDelegate)
 {
-	FExportList List;
-	for (const char* Name : Classes)
-	{
-		const std::string Native = std::string(std::string_view(Name) == "BearTrap" ? "A" : "U") + Name;
-		List.AddConstructor(Native);
-		List.Add("Z_Construct_UClass_" + Native);
-		List.Add("Z_Construct_UClass_" + Native + "_NoRegister");
-	}
-	List.Add("Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature");
-	// The animation instance of the trap is exported whole.
-	List.AddMember("UBearTrapAnimInstance", "StaticClass");
-	List.AddMember("UBearTrapAnimInstance", "StaticRegisterNativesUBearTrapAnimInstance");
-	std::vector<FExpectedExport> Exports = List.Exports();
-	Exports.push_back({"_Z35FOnIsTrapSetChanged_DelegateWrapperRK24FMulticastScriptDelegate",
-		"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"});
-	Exports.push_back({"_ZN21UBearTrapAnimInstance12SetIsTrapSetEb", "UBearTrapAnimInstance::SetIsTrapSet(bool)"});
-	ExpectExports("CharK01", Exports);
+	for (const char* Name : Classes) ExpectExports("CharK01", ClassRegistrationExports(NativeClassName(Types().Class(Name))));
+	ExpectExports("CharK01", {
+		"Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature()",
+		"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+		// The animation instance of the trap is exported whole.
+		"UBearTrapAnimInstance::StaticClass()",
+		"UBearTrapAnimInstance::StaticRegisterNativesUBearTrapAnimInstance()",
+		"UBearTrapAnimInstance::SetIsTrapSet(bool)",
+	});
 }
 
 TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArguments)
 {
 	UDelegateFunction* Signature = Types().Delegate("OnIsTrapSetChanged");
 	EXPECT_EQ(Signature->GetName(), "OnIsTrapSetChanged__DelegateSignature");
-	constexpr EFunctionFlags Multicast = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate;
-	EXPECT_EQ(Signature->FunctionFlags & Multicast, Multicast);
+	EXPECT_EQ(Signature->FunctionFlags & DynamicMulticastDelegateSignature, DynamicMulticastDelegateSignature);
 	EXPECT_EQ(Signature->NumParms, 0);
 
 	// A listening event without parameters, as a Blueprint binds one.
@@ -148,10 +108,7 @@ TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArgumen
 	Delegate.Add(Binding);
 
 	using FWrapper = void (*)(const FMulticastScriptDelegate&);
-	void* Library = dlopen(*FModuleManager::GetLibraryFileName("CharK01"), RTLD_LAZY | RTLD_NOLOAD);
-	ASSERT_TRUE(Library);
-	auto Broadcast = reinterpret_cast<FWrapper>(dlsym(Library, "_Z35FOnIsTrapSetChanged_DelegateWrapperRK24FMulticastScriptDelegate"));
-	dlclose(Library);
+	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK01", "FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"));
 	ASSERT_TRUE(Broadcast);
 	Broadcast(Delegate);
 	Broadcast(Delegate);
@@ -163,31 +120,31 @@ TEST_F(CharK01Test, TheTrapDeclaresItsFieldsAndStartsWithTenSubobjectsAndSixAtte
 	UClass* Trap = Types().Class("BearTrap");
 	const char* Category = "BearTrap";
 	ExpectOwnProperties(Trap, {
-		{"_interactionVolume", "UBoxPlayerOverlapComponent*", EditProtected, Category},
-		{"_trapPlayerDetectionZone", "UCapsulePlayerOverlapComponent*", EditProtected, Category},
-		{"_killerSafetyZoneComponent", "UBoxComponent*", EditProtected, Category},
-		{"_auraComponent", "UVELAuraComponent*", EditProtected, Category},
-		{"_auraUpdateStrategy", "UBearTrapAuraUpdateStrategy*", EditProtected, Category},
-		{"_mapActorCollision", "USphereComponent*", EditProtected, Category},
-		{"_trapBlocker", "USphereComponent*", EditProtected, Category},
-		{"_montagePlayer", "UMontagePlayer*", EditProtected, Category},
-		{"_ownerPlayer", "AVELPlayer*", InstanceOnly | CPF_NativeAccessSpecifierProtected, Category},
-		{"_revealWhileTrappedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, Category},
-		{"_dangerNavModifierComponent", "UVELNavModifierComponent*", EditPrivate, Category, true},
-		{"_isTrapperOutOfSafetyZone", "bool", EditPrivate, Category, true},
-		{"_maximumAttemptsForSelfUntrap", "int32", EditPrivate, Category, true},
-		{"_untrapTargetEvents", "FGameplayTagContainer", EditPrivate, Category, true},
-		{"_slashedOutOfTrapEvents", "FGameplayTagContainer", EditPrivate, Category, true},
-		{"_selfUntrapAttemptsRemaining", "int32", EditPrivate | CPF_Net, Category, true},
-		{"_mainInteractor", "UInteractor*", EditPrivate, Category, true},
-		{"_trapSurvivor", "UInteractionDefinition*", EditPrivate, Category, true},
-		{"_trapKiller", "UInteractionDefinition*", EditPrivate, Category, true},
-		{"_trappedPlayer", "AVELPlayer*", InstanceOnly | CPF_NativeAccessSpecifierPrivate, Category, true},
-		{"_animationMontageSlave", "UAnimationMontageSlave*", EditPrivate, Category, true},
-		{"_baseBearTrapCarryCapacity", "FTunableStat", EditPrivate, Category, true},
-		{"_honingStoneStatusEffect", "UStatusEffect*", InstanceOnly | CPF_NativeAccessSpecifierPrivate, Category, true},
-		{"_gameEventsToDownPlayerWithoutKO", "FGameplayTagContainer", EditPrivate, Category, true},
-		{"_owningPlayerState", "TWeakObjectPtr<AVELPlayerState>", InstanceOnly | CPF_Net | CPF_NativeAccessSpecifierPrivate, Category, true},
+		{"_interactionVolume", "UBoxPlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_trapPlayerDetectionZone", "UCapsulePlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_killerSafetyZoneComponent", "UBoxComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_auraComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_auraUpdateStrategy", "UBearTrapAuraUpdateStrategy*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_mapActorCollision", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_trapBlocker", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_ownerPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
+		{"_revealWhileTrappedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_dangerNavModifierComponent", "UVELNavModifierComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_isTrapperOutOfSafetyZone", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_maximumAttemptsForSelfUntrap", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_untrapTargetEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_slashedOutOfTrapEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_selfUntrapAttemptsRemaining", "int32", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_mainInteractor", "UInteractor*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_trapSurvivor", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_trapKiller", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_trappedPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_animationMontageSlave", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_baseBearTrapCarryCapacity", "FTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_honingStoneStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_gameEventsToDownPlayerWithoutKO", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_owningPlayerState", "TWeakObjectPtr<AVELPlayerState>", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
 	});
 	for (const char* Instanced : {"_interactionVolume", "_auraUpdateStrategy", "_montagePlayer", "_dangerNavModifierComponent", "_mainInteractor",
 			 "_trapSurvivor", "_animationMontageSlave", "_honingStoneStatusEffect"})
@@ -251,43 +208,42 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
 	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstRefParam});
 	const std::vector<FExpectedFunction> Functions = {
-		{"Authority_ImposeRevealAuraEffect", Native | FUNC_Protected | FUNC_Const, {Survivor}},
-		{"Authority_TrySetOwningPawn", Native | FUNC_Public, {{"pawn", "APawn*", InParam}}},
-		{"GetAkAudioComponent", Event | FUNC_Protected | FUNC_BlueprintPure | FUNC_Const, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
-		{"GetAnimInstance", Pure | FUNC_Public, {{"ReturnValue", "UBearTrapAnimInstance*", ReturnParam}}},
-		{"GetMaximumAttemptsForSelfUntrap", Pure | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
-		{"GetSelfUntrapAttemptsRemaining", Pure | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
-		{"GetTrappedPlayer", Pure | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
-		{"HasTrappedPlayer", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"HasTrappedPlayerSinceMoved", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"InitializeMainInteractor", Native | FUNC_Public, {{"interactor", "UInteractor*", InParam}}},
-		{"InitializeTrapKillerInteraction", Native | FUNC_Public, {{"interaction", "UInteractionDefinition*", InParam}}},
-		{"InitializeTrapSurvivorInteraction", Native | FUNC_Public, {{"interaction", "UInteractionDefinition*", InParam}}},
-		{"IsTrapperOutOfSafetyZone", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnCollectUpdateEnd", Native | FUNC_Private, {}},
-		{"OnCollectUpdateStart", Native | FUNC_Private, {}},
-		{"OnGuidedStateChanged", Native | FUNC_Private, {}},
-		{"OnLevelReadyToPlay_Implementation", Native | FUNC_Private, {}},
-		{"OnPlayerTrapped", Event | FUNC_Protected, {{"trappedPlayer", "AVELPlayer*", InParam}}},
-		{"OnRep_OwningPlayerState", Native | FUNC_Private, {}},
-		{"OnSafetyZoneEndOverlap", Native | FUNC_Private, EndOverlap},
+		{"Authority_ImposeRevealAuraEffect", BlueprintCallable | FUNC_Const | FUNC_Protected, {Survivor}},
+		{"Authority_TrySetOwningPawn", BlueprintCallable | FUNC_Public, {{"pawn", "APawn*", InParam}}},
+		{"GetAkAudioComponent", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+			{{"ReturnValue", "UAkComponent*", ReturnParam}}},
+		{"GetAnimInstance", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBearTrapAnimInstance*", ReturnParam}}},
+		{"GetMaximumAttemptsForSelfUntrap", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
+		{"GetSelfUntrapAttemptsRemaining", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
+		{"GetTrappedPlayer", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+		{"HasTrappedPlayer", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"HasTrappedPlayerSinceMoved", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"InitializeMainInteractor", BlueprintCallable | FUNC_Public, {{"interactor", "UInteractor*", InParam}}},
+		{"InitializeTrapKillerInteraction", BlueprintCallable | FUNC_Public, {{"interaction", "UInteractionDefinition*", InParam}}},
+		{"InitializeTrapSurvivorInteraction", BlueprintCallable | FUNC_Public, {{"interaction", "UInteractionDefinition*", InParam}}},
+		{"IsTrapperOutOfSafetyZone", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"OnCollectUpdateEnd", BlueprintCallable | FUNC_Private, {}},
+		{"OnCollectUpdateStart", BlueprintCallable | FUNC_Private, {}},
+		{"OnGuidedStateChanged", BlueprintCallable | FUNC_Private, {}},
+		{"OnLevelReadyToPlay_Implementation", BlueprintCallable | FUNC_Private, {}},
+		{"OnPlayerTrapped", BlueprintCallableImplementableEvent | FUNC_Protected, {{"trappedPlayer", "AVELPlayer*", InParam}}},
+		{"OnRep_OwningPlayerState", BlueprintCallable | FUNC_Private, {}},
+		{"OnSafetyZoneEndOverlap", BlueprintCallable | FUNC_Private, EndOverlap},
 		{"OnTrapDetectionZoneOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, BeginOverlap},
-		{"OnTrapDetectionZoneOverlapEnd", Native | FUNC_Private, EndOverlap},
-		{"OnTrappedInjuredBleedoutKO", Native | FUNC_Private, {{"injuredBleedoutInstigator", "AVELPlayer*", InParam}}},
-		{"OnTrappedPlayerPickedUp", Native | FUNC_Private, {{"picker", "AVELPlayer*", InParam}}},
-		{"PlayMontage", Native | FUNC_Public | FUNC_Const, {{"montage", "UAnimMontage*", InParam}}},
-		{"SetTrappedPlayer", Native | FUNC_Protected, {{"trappedPlayer", "AVELPlayer*", InParam}}},
-		{"SetTrappedPlayerSinceMoved", Native | FUNC_Public, {{"didTrap", "bool", InParam}}},
-		{"TrySetTrappedPlayer", Native | FUNC_Public, {{"player", "AVELPlayer*", InParam}}},
+		{"OnTrapDetectionZoneOverlapEnd", BlueprintCallable | FUNC_Private, EndOverlap},
+		{"OnTrappedInjuredBleedoutKO", BlueprintCallable | FUNC_Private, {{"injuredBleedoutInstigator", "AVELPlayer*", InParam}}},
+		{"OnTrappedPlayerPickedUp", BlueprintCallable | FUNC_Private, {{"picker", "AVELPlayer*", InParam}}},
+		{"PlayMontage", BlueprintCallable | FUNC_Const | FUNC_Public, {{"montage", "UAnimMontage*", InParam}}},
+		{"SetTrappedPlayer", BlueprintCallable | FUNC_Protected, {{"trappedPlayer", "AVELPlayer*", InParam}}},
+		{"SetTrappedPlayerSinceMoved", BlueprintCallable | FUNC_Public, {{"didTrap", "bool", InParam}}},
+		{"TrySetTrappedPlayer", BlueprintCallable | FUNC_Public, {{"player", "AVELPlayer*", InParam}}},
 	};
 	ExpectFunctions(Trap, Functions);
 
 	UClass* Killer = Types().Class("BearTrapKillerComponent");
 	const std::vector<FExpectedParam> Trapped = {{"trapToDisarm", "ABearTrap*", InParam}};
-	ExpectFunction(Killer, {"Multicast_DisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_Private |
-			FUNC_BlueprintCallable, Trapped});
-	ExpectFunction(Killer, {"Server_TryDisarmTrap", FUNC_Net | FUNC_NetReliable | FUNC_NetServer | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_Public |
-			FUNC_BlueprintCallable, Trapped});
+	ExpectFunction(Killer, {"Multicast_DisarmTrap", BlueprintCallableNetMulticastReliable | FUNC_Private, Trapped});
+	ExpectFunction(Killer, {"Server_TryDisarmTrap", BlueprintCallableServerReliable | FUNC_Public, Trapped});
 	EXPECT_EQ(FunctionNames(Killer).Num(), 2);
 }
 
@@ -336,14 +292,14 @@ TEST_F(CharK01Test, TheSetAndResetInteractionsShareTheirMontagesAndHasteDuration
 		UClass* Class = Types().Class(Name);
 		const char* Stat = std::string_view(Name) == "SetBearTrap" ? "FTunableStat" : "FNonTunableStat";
 		ExpectOwnProperties(Class, {
-			{"_enterMontageIDForBeartrap", "FName", EditProtected, Name},
-			{"_udpateMontageIDForBeartrap", "FName", EditProtected, Name},
-			{"_updateSequenceForBeartrap", "UAnimSequence*", EditProtected, Name},
-			{"_exitMontageForIDBeartrap", "FName", EditProtected, Name},
-			{"_cancelExitMontage", "FName", EditProtected, Name},
-			{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, Name},
-			{"_setTrapHasteSpeedStat", Stat, EditProtected, Name},
-			{"_hasteEffectDurationSeconds", "float", EditProtected, Name},
+			{"_enterMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_udpateMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_updateSequenceForBeartrap", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_exitMontageForIDBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_cancelExitMontage", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_setTrapHasteSpeedStat", Stat, EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			{"_hasteEffectDurationSeconds", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
 		});
 		ExpectDefaults(Class, {
 			{"_enterMontageIDForBeartrap", R"("BearTrapSet_In")"},
@@ -356,8 +312,8 @@ TEST_F(CharK01Test, TheSetAndResetInteractionsShareTheirMontagesAndHasteDuration
 		});
 	}
 	UClass* Set = Types().Class("SetBearTrap");
-	ExpectFunction(Set, {"GetHasteEffectDurationSeconds", Pure | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
-	ExpectFunction(Set, {"GetSetTrapHasteSpeed", Native | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(Set, {"GetHasteEffectDurationSeconds", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(Set, {"GetSetTrapHasteSpeed", BlueprintCallable | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
 	EXPECT_EQ(FunctionNames(Types().Class("ResetBearTrapInteraction")).Num(), 0);
 }
 
@@ -371,49 +327,51 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"DisarmBearTrapInteraction",
-			{{"_averageMaxVelocity", "float", EditProtected, "DisarmBearTrapInteraction"},
-				{"_averageMaxVelocitySquared", "float", EditProtected, "DisarmBearTrapInteraction"},
-				{"_updateMontageID", "FName", EditProtected, "DisarmBearTrapInteraction"},
-				{"_loudNoiseAudibleRangeTunable", "FName", EditProtected, "DisarmBearTrapInteraction"}},
+			{{"_averageMaxVelocity", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "DisarmBearTrapInteraction"},
+				{"_averageMaxVelocitySquared", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "DisarmBearTrapInteraction"},
+				{"_updateMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "DisarmBearTrapInteraction"},
+				{"_loudNoiseAudibleRangeTunable", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "DisarmBearTrapInteraction"}},
 			{{"_averageMaxVelocity", "100.0"}, {"_averageMaxVelocitySquared", "10000.0"}, {"_updateMontageID", R"("BearTrapDisarm_Out")"},
 				{"_loudNoiseAudibleRangeTunable", R"("LoudNoiseRange_DisarmBearTrap")"}}},
 		{"SelfUntrap",
-			{{"_trapImmunityDuration", "FVELTunableRowHandle", EditProtected, "SelfUntrap"},
-				{"_successfulEscapeHealthy", "FAnimationMontageDescriptor", EditProtected, "SelfUntrap"},
-				{"_successfulEscapeInjured", "FAnimationMontageDescriptor", EditProtected, "SelfUntrap"},
-				{"_successfulEscapeCrawling", "FAnimationMontageDescriptor", EditProtected, "SelfUntrap"},
-				{"_failedEscape", "FAnimationMontageDescriptor", EditProtected, "SelfUntrap"},
-				{"_canEscape", "bool", EditProtected | CPF_Net, "SelfUntrap"}},
+			{{"_trapImmunityDuration", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_successfulEscapeHealthy", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_successfulEscapeInjured", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_successfulEscapeCrawling", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_failedEscape", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_canEscape", "bool", EditAnywhereBlueprintReadWrite | Replicated | ProtectedMember, "SelfUntrap"}},
 			{{"_successfulEscapeHealthy", Descriptor}, {"_failedEscape", Descriptor}, {"_canEscape", "false"}}},
 		{"Untrap",
-			{{"_overridableInteractions", "TArray<FString>", EditProtected, "Untrap"},
-				{"_bearTrapUpdateMontageID", "FName", EditProtected, "Untrap"},
-				{"_bearTrapFinishMontageID", "FName", EditProtected, "Untrap"}},
+			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"},
+				{"_bearTrapUpdateMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"},
+				{"_bearTrapFinishMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"}},
 			{{"_overridableInteractions", "[]"}, {"_bearTrapUpdateMontageID", R"("BearTrapOpen")"}, {"_bearTrapFinishMontageID", R"("BearTrapEscape")"}}},
 		{"SlashedOutOfBearTrapInteraction",
-			{{"_overridableInteractions", "TArray<FString>", EditProtected, "SlashedOutOfBearTrapInteraction"},
-				{"_updateMontage", "UAnimMontage*", EditProtected, "SlashedOutOfBearTrapInteraction"},
-				{"_survivorDyingOutOfBearTrapMontageID", "FAnimationMontageDescriptor", EditProtected, "SlashedOutOfBearTrapInteraction"},
-				{"_survivorInjuredOutOfBearTrapMontageID", "FAnimationMontageDescriptor", EditProtected, "SlashedOutOfBearTrapInteraction"}},
+			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "SlashedOutOfBearTrapInteraction"},
+				{"_updateMontage", "UAnimMontage*", EditAnywhereBlueprintReadWrite | ProtectedMember, "SlashedOutOfBearTrapInteraction"},
+				{"_survivorDyingOutOfBearTrapMontageID", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"SlashedOutOfBearTrapInteraction"},
+				{"_survivorInjuredOutOfBearTrapMontageID", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"SlashedOutOfBearTrapInteraction"}},
 			{{"_overridableInteractions", "[]"}, {"_updateMontage", "null"}, {"_survivorDyingOutOfBearTrapMontageID", Descriptor},
 				{"_survivorInjuredOutOfBearTrapMontageID", Descriptor}}},
 		{"TrapKillerInteraction",
-			{{"_overridableInteractions", "TArray<FString>", EditProtected, "TrapKillerInteraction"},
-				{"_caughtFootRotationOffset", "FRotator", EditProtected, "TrapKillerInteraction"},
-				{"_openNotifyID", "FName", EditProtected, "TrapKillerInteraction"},
-				{"_footSocketName", "FName", EditProtected, "TrapKillerInteraction"}},
+			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapKillerInteraction"},
+				{"_caughtFootRotationOffset", "FRotator", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapKillerInteraction"},
+				{"_openNotifyID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapKillerInteraction"},
+				{"_footSocketName", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapKillerInteraction"}},
 			{{"_caughtFootRotationOffset", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"_openNotifyID", R"("OnTrapOpen")"},
 				{"_footSocketName", R"("LeftFootIKSocket")"}}},
 		{"TrapSurvivorInteraction",
-			{{"_nonOverridableInteractions", "TArray<FString>", EditProtected, "TrapSurvivorInteraction"},
-				{"_trapAttachSocket", "FName", EditProtected, "TrapSurvivorInteraction"},
-				{"_updateMontageID", "FName", EditProtected, "TrapSurvivorInteraction"},
-				{"_updateNoScreamMontageID", "FName", EditProtected, "TrapSurvivorInteraction"},
-				{"_loudNoiseRangeTunable", "FVELTunableRowHandle", EditProtected, "TrapSurvivorInteraction"},
-				{"_hemorrhageEffectDurationTunable", "FVELTunableRowHandle", EditProtected, "TrapSurvivorInteraction"},
-				{"_hemorrhageStatusEffect", "TSubclassOf<UStatusEffect>", EditProtected, "TrapSurvivorInteraction"},
-				{"_mangledStatusEffect", "TSubclassOf<UStatusEffect>", EditProtected, "TrapSurvivorInteraction"},
-				{"_honingStoneWarningStatusEffect", "TSubclassOf<UStatusEffect>", EditProtected, "TrapSurvivorInteraction"}},
+			{{"_nonOverridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_trapAttachSocket", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_updateMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_updateNoScreamMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_loudNoiseRangeTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_hemorrhageEffectDurationTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_hemorrhageStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_mangledStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+				{"_honingStoneWarningStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"}},
 			{{"_nonOverridableInteractions", "[]"}, {"_trapAttachSocket", R"("Socket_Trap")"}, {"_updateMontageID", R"("BearTrapTrapSurvivor")"},
 				{"_updateNoScreamMontageID", R"("BearTrapTrapSurvivor_NoScream")"}, {"_hemorrhageStatusEffect", "null"}, {"_mangledStatusEffect", "null"},
 				{"_honingStoneWarningStatusEffect", "null"}}},
@@ -431,7 +389,7 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 	{
 		EXPECT_EQ(ValueText(Survivor, Handle), ValueText(Types().Class("SelfUntrap")->GetDefaultObject(), "_trapImmunityDuration")) << Handle;
 	}
-	ExpectFunction(Types().Class("Untrap"), {"GetTrap", Pure | FUNC_Protected, {{"ReturnValue", "ABearTrap*", ReturnParam}}});
+	ExpectFunction(Types().Class("Untrap"), {"GetTrap", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "ABearTrap*", ReturnParam}}});
 }
 
 TEST_F(CharK01Test, SelfUntrapReplicatesWhetherTheTrappedPlayerCanEscapeAfterItsSeventeenInherited)
@@ -451,17 +409,17 @@ TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself
 {
 	UClass* Trap = Types().Class("BearTrapAnimInstance");
 	ExpectOwnProperties(Trap, {
-		{"_isBeingCollected", "bool", EditProtected, "BearTrapAnimInstance"},
-		{"_containsSurvivor", "bool", EditProtected, "BearTrapAnimInstance"},
-		{"_isTrapSet", "bool", EditProtected, "BearTrapAnimInstance"},
-		{"_wasJustDisarmed", "bool", EditProtected, "BearTrapAnimInstance"},
+		{"_isBeingCollected", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+		{"_containsSurvivor", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+		{"_isTrapSet", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+		{"_wasJustDisarmed", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
 	});
 	ExpectDefaults(Trap, {{"_isBeingCollected", "false"}, {"_containsSurvivor", "false"}, {"_isTrapSet", "false"}, {"_wasJustDisarmed", "false"}});
-	ExpectFunction(Trap, {"KillerHasBearTrapNoDamageModifier", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Trap, {"KillerHasBearTrapNoDamageModifier", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
 	for (const char* Setter : {"SetContainsSurvivor", "SetIsBeingCollected", "SetIsTrapSet", "SetWasJustDisarmed"})
 	{
 		const UFunction* Function = FunctionOf(Trap, Setter);
-		ExpectFunction(Trap, {Setter, Native | FUNC_Public, {{*Function->ChildProperties->GetName(), "bool", InParam}}});
+		ExpectFunction(Trap, {Setter, BlueprintCallable | FUNC_Public, {{*Function->ChildProperties->GetName(), "bool", InParam}}});
 	}
 	// A setter leaves the flag it names alone.
 	UObject* Defaults = Trap->GetDefaultObject();
@@ -471,10 +429,9 @@ TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself
 	EXPECT_EQ(ValueText(Defaults, "_isTrapSet"), "false");
 
 	UClass* Survivor = Types().Class("SurvivorBearTrapAnimInstance");
-	constexpr EPropertyFlags Transient = InstanceOnly | CPF_NativeAccessSpecifierProtected;
 	ExpectOwnProperties(Survivor, {
-		{"_isTrapped", "bool", Transient, "SurvivorBearTrapAnimInstance"},
-		{"_interactionType", "EInteractionAnimation", Transient, "SurvivorBearTrapAnimInstance"},
+		{"_isTrapped", "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "SurvivorBearTrapAnimInstance"},
+		{"_interactionType", "EInteractionAnimation", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "SurvivorBearTrapAnimInstance"},
 	});
 	ExpectDefaults(Survivor, {{"_isTrapped", "false"}, {"_interactionType", R"("None")"}});
 	UClass* LayerUpdate = Types("AnimToolkit").Interface("AnimLayerUpdateInterface");
@@ -488,18 +445,17 @@ TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself
 
 TEST_F(CharK01Test, AddOnsHoldTheirEffectsAndAnEmptyMapOfDisarmedTraps)
 {
-	constexpr EPropertyFlags TransientPrivate = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
 	UClass* Revealer = Types().Class("Addon_Beartrap_DisarmRevealer");
 	ExpectOwnProperties(Revealer, {
-		{"_auraRevealDuration", "float", EditPrivate, "Addon_Beartrap_DisarmRevealer", true},
-		{"_timedRevealToKillerStatusEffect", "TSubclassOf<UStatusEffect>", EditPrivate, "Addon_Beartrap_DisarmRevealer", true},
-		{"_disarmedTrapMap", "TMap<ABearTrap*, ASurvivor*>", TransientPrivate, "Addon_Beartrap_DisarmRevealer", true},
+		{"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
+		{"_timedRevealToKillerStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
+		{"_disarmedTrapMap", "TMap<ABearTrap*, ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
 	});
 	ExpectDefaults(Revealer, {{"_auraRevealDuration", "0.0"}, {"_timedRevealToKillerStatusEffect", "null"}, {"_disarmedTrapMap", "[]"}});
 	UClass* RustedJaws = Types().Class("Addon_Beartrap_RustedJaws");
 	ExpectOwnProperties(RustedJaws, {
-		{"_mangledEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "Addon_Beartrap_RustedJaws", true},
-		{"_mangledEffectLifetime", "float", EditPrivate, "Addon_Beartrap_RustedJaws", true},
+		{"_mangledEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_RustedJaws", true},
+		{"_mangledEffectLifetime", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_RustedJaws", true},
 	});
 	ExpectDefaults(RustedJaws, {{"_mangledEffectClass", "null"}, {"_mangledEffectLifetime", "0.0"}});
 	for (const char* Name : {"Addon_Beartrap_05", "IridescentStone"}) EXPECT_EQ(Types().Class(Name)->ChildProperties, nullptr) << Name;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "HexPerk.h"
+#include "Templates/SubclassOf.h"
 #include "K37P01.generated.h"
 
 class ASurvivor;

@@ -4,6 +4,7 @@
 #include "SpawningEffectPerk.h"
 #include "ChestInRangeData.h"
 #include "UObject/WeakObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "K37P02.generated.h"
 
 class AActor;

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Perk.h"
 #include "AnimationMontageDescriptor.h"
+#include "Templates/SubclassOf.h"
 #include "K37P03.generated.h"
 
 class AInteractable;

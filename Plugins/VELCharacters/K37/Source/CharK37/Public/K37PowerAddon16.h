@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ItemAddon.h"
+#include "Templates/SubclassOf.h"
 #include "K37PowerAddon16.generated.h"
 
 class UK37Power_Addon16_StatusEffect;

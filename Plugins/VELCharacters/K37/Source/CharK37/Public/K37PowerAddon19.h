@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ItemAddon.h"
+#include "Templates/SubclassOf.h"
 #include "K37PowerAddon19.generated.h"
 
 class AFlamePillarExitGateMinigame;

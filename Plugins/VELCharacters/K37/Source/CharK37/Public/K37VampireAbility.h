@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "KillerAbilityComponent.h"
+#include "Templates/SubclassOf.h"
 #include "K37VampireAbility.generated.h"
 
 class AK37FlamePillar;

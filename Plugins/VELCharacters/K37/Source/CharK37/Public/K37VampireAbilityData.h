@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "KillerAbilityData.h"
 #include "K37FlamePillarLineOfSightTolerance.h"
+#include "Templates/SubclassOf.h"
 #include "K37VampireAbilityData.generated.h"
 
 class UAkAudioEvent;

@@ -5,6 +5,7 @@
 #include "EAttackSubstate.h"
 #include "EAttackType.h"
 #include "UObject/WeakObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "K37WolfAbility.generated.h"
 
 class ASurvivor;

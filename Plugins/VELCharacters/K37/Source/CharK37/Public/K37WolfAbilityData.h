@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "KillerAbilityData.h"
+#include "Templates/SubclassOf.h"
 #include "K37WolfAbilityData.generated.h"
 
 class UAkAudioEvent;

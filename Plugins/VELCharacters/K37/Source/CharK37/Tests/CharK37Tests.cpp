@@ -11,77 +11,16 @@
 #include "UObject/CoreNet.h"
 #include "UObject/ScriptClass.h"
 #include <algorithm>
-#include <dlfcn.h>
-#include <elf.h>
-#include <fstream>
-#include <iterator>
-#include <link.h>
 #include <string>
 
 using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags EditPublic = Edit | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditProtected = Edit | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditPrivate = Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags EditOnlyPrivate = CPF_Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnly = Edit | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags InstanceOnlyPrivate = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
-	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure;
-	constexpr EFunctionFlags Cosmetic = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_NetReliable | FUNC_Native | FUNC_Event | FUNC_Final | FUNC_BlueprintCallable;
-
 	// The classes that the module keeps to itself but for their constructor and registration.
 	const char* const Unexported[] = {"UK37CheatComponent", "AK37Power", "UK37AnimInstance", "AK37SurvivorCosmeticHelperActor",
 		"UK37CastleSpawnerGameStateComponent", "UK37BatAbilityFlyVelocityCalculationStrategy", "UK37TeleportInteraction", "UK37P01", "UK37P02",
 		"UK37P03"};
-
-	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
-
-	// The symbols that the loaded library of ModuleName takes from the loaded library of FromModule.
-	std::vector<std::string> SymbolsImportedFrom(const char* ModuleName, const char* FromModule)
-	{
-		struct FSearch
-		{
-			std::string File;
-			std::string Path;
-		} Search{*FModuleManager::GetLibraryFileName(ModuleName), {}};
-		dl_iterate_phdr(
-			[](dl_phdr_info* Info, size_t, void* Data) {
-				FSearch& Found = *static_cast<FSearch*>(Data);
-				if (!std::string_view(Info->dlpi_name).ends_with(Found.File)) return 0;
-				Found.Path = Info->dlpi_name;
-				return 1;
-			},
-			&Search);
-		std::ifstream File(Search.Path, std::ios::binary);
-		const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-		const std::string FromFile(*FModuleManager::GetLibraryFileName(FromModule));
-		void* From = dlopen(FromFile.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-		std::vector<std::string> Imported;
-		if (Bytes.size() < sizeof(ElfW(Ehdr)) || !From) return Imported;
-		const auto* Header = reinterpret_cast<const ElfW(Ehdr)*>(Bytes.data());
-		const auto* Sections = reinterpret_cast<const ElfW(Shdr)*>(Bytes.data() + Header->e_shoff);
-		for (int Section = 0; Section < Header->e_shnum; ++Section)
-		{
-			if (Sections[Section].sh_type != SHT_DYNSYM) continue;
-			const char* Names = Bytes.data() + Sections[Sections[Section].sh_link].sh_offset;
-			const auto* Symbols = reinterpret_cast<const ElfW(Sym)*>(Bytes.data() + Sections[Section].sh_offset);
-			for (size_t Index = 1; Index < Sections[Section].sh_size / sizeof(ElfW(Sym)); ++Index)
-			{
-				if (Symbols[Index].st_shndx != SHN_UNDEF || !Symbols[Index].st_name) continue;
-				const char* Name = Names + Symbols[Index].st_name;
-				Dl_info Info{};
-				void* Address = dlsym(From, Name);
-				if (Address && dladdr(Address, &Info) && std::string_view(Info.dli_fname).ends_with(FromFile)) Imported.emplace_back(Name);
-			}
-		}
-		dlclose(From);
-		return Imported;
-	}
 }
 
 using CharK37Test = TModuleTest<"CharK37">;
@@ -181,7 +120,7 @@ TEST_F(CharK37Test, RegistersSeventyBlueprintableClassesWithTheirBasesAndExportR
 		SCOPED_TRACE(Case.Name);
 		UClass* Class = Types().Class(Case.Name);
 		const bool bComponent = Case.Kind == Component || Case.Kind == InlineComponent || Case.Kind == Interaction;
-		const bool bExported = std::ranges::none_of(Unexported, [&](const char* Native) { return std::string_view(Native + 1) == Case.Name; });
+		const bool bExported = std::ranges::none_of(Unexported, [&](const char* Name) { return std::string_view(Name + 1) == Case.Name; });
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native));
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_RequiredAPI), bExported) << "exported whole";
@@ -203,56 +142,33 @@ TEST_F(CharK37Test, RegistersSeventyBlueprintableClassesWithTheirBasesAndExportR
 
 TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestExportEverything)
 {
-	std::vector<std::string> Texts;
-	auto Add = [&](std::string Symbol, std::string Declaration) {
-		Texts.push_back(std::move(Symbol));
-		Texts.push_back(std::move(Declaration));
-	};
-	std::vector<std::string> Hidden;
-	for (const char* Native : Unexported)
+	for (const char* Name : Unexported)
 	{
-		Add("_ZN" + Mangled(Native) + "C1Ev", std::string(Native) + "::" + Native + "()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UClass_") + Native) + "v", std::string("Z_Construct_UClass_") + Native + "()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UClass_") + Native + "_NoRegister") + "v",
-			std::string("Z_Construct_UClass_") + Native + "_NoRegister()");
-		Hidden.push_back("_ZN" + Mangled(Native) + "21GetPrivateStaticClassEv");
+		ExpectExports("CharK37", ClassRegistrationExports(Name));
+		ExpectNotExported("CharK37", {StaticClassExport(Name)});
 	}
 	// Exported whole: the class's own registration and its members.
-	for (const char* Native : {"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
+	for (const char* Name : {"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
 	{
-		Add("_ZN" + Mangled(Native) + "21GetPrivateStaticClassEv", std::string(Native) + "::GetPrivateStaticClass()");
+		ExpectExports("CharK37", {StaticClassExport(Name)});
 	}
-	Add("_ZN15AK37FlamePillar21Multicast_HitSurvivorEP9ASurvivor", "AK37FlamePillar::Multicast_HitSurvivor(ASurvivor*)");
-	Add("_ZNK15AK37FlamePillar15GetPillarHeightEv", "AK37FlamePillar::GetPillarHeight() const");
+	ExpectExports("CharK37", {"AK37FlamePillar::Multicast_HitSurvivor(ASurvivor*)", "AK37FlamePillar::GetPillarHeight() const"});
 	// Structures: constructor, structure and registration; enumerations: their registration.
 	for (const char* Struct : {"FK37FlamePillarStateData", "FK37FlamePillarLineOfSightTolerance", "FK37ScentParticleSpawningData",
 			 "FK37CastleSpawnData", "FChestInRangeData"})
 	{
-		Add("_ZN" + Mangled(Struct) + "C1Ev", std::string(Struct) + "::" + Struct + "()");
-		Add("_ZN" + Mangled(Struct) + "12StaticStructEv", std::string(Struct) + "::StaticStruct()");
-		Add("_Z" + Mangled(std::string("Z_Construct_UScriptStruct_") + Struct) + "v", std::string("Z_Construct_UScriptStruct_") + Struct + "()");
+		ExpectExports("CharK37", StructRegistrationExports(Struct));
 	}
-	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"})
-	{
-		const std::string Name = std::string("Z_Construct_UEnum_CharK37_") + Enum;
-		Add("_Z" + Mangled(Name) + "v", Name + "()");
-		Add("_Z10StaticEnumI" + Mangled(Enum) + "EP5UEnumv", std::string("UEnum* StaticEnum<") + Enum + ">()");
-	}
-	std::vector<FExpectedExport> Exports;
-	for (size_t Index = 0; Index < Texts.size(); Index += 2) Exports.push_back({Texts[Index].c_str(), Texts[Index + 1].c_str()});
-	ExpectExports("CharK37", Exports);
-	std::vector<const char*> HiddenSymbols;
-	for (const std::string& Symbol : Hidden) HiddenSymbols.push_back(Symbol.c_str());
-	HiddenSymbols.push_back("_ZN23UK37TeleportInteraction40Server_SetTeleportTarget_ImplementationEP20UTargetableComponent");
-	ExpectNotExported("CharK37", HiddenSymbols);
+	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"}) ExpectExports("CharK37", EnumRegistrationExports("CharK37", Enum));
+	ExpectNotExported("CharK37", {"UK37TeleportInteraction::Server_SetTeleportTarget_Implementation(UTargetableComponent*)"});
 }
 
 TEST_F(CharK37Test, ClassesKeptToTheModuleCanStillBeDerivedInBlueprints)
 {
-	for (const char* Native : Unexported)
+	for (const char* Name : Unexported)
 	{
-		SCOPED_TRACE(Native);
-		UClass* Parent = Types().Class(Native + 1);
+		SCOPED_TRACE(Name);
+		UClass* Parent = Types().Class(Name + 1);
 		UClass* Derived = MakeScriptClass(Parent);
 		ASSERT_TRUE(Derived);
 		UObject* Instance = NewObject<UObject>(nullptr, Derived);
@@ -453,7 +369,7 @@ TEST_F(CharK37Test, ReplicatingClassesListTheirOwnAfterTheirBasesInDeclarationOr
 TEST_F(CharK37Test, TheTeleportTargetIsTheOnlyValidatedCallAndEveryTargetPassesItsValidation)
 {
 	UClass* Teleport = Types().Class("K37TeleportInteraction");
-	ExpectFunction(Teleport, {"Server_SetTeleportTarget", Remote | FUNC_NetServer | FUNC_NetValidate | FUNC_Private,
+	ExpectFunction(Teleport, {"Server_SetTeleportTarget", BlueprintCallableServerReliable | FUNC_NetValidate | FUNC_Private,
 		{{"target", "UTargetableComponent*", InParam}}});
 	TArray<FString> Validated;
 	ForEachObjectOfClass(UFunction::StaticClass(), [&](UObject* Object) {
@@ -493,56 +409,59 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 	} Cases[] = {
 		{"K37FlamePillar",
 			{{"Authority_OnOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, Overlap},
-				{"Authority_StartSpawning", Native | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{"Authority_StartSpawning", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 					{{"spawnTransform", "FTransform", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam}}},
-				{"Cosmetic_OnDespawned", Cosmetic | FUNC_Public, {}},
-				{"Cosmetic_OnFlamePillarHit", Cosmetic | FUNC_Public, {Survivor}},
-				{"Despawn", Native | FUNC_Private, {}},
-				{"GetDurationForFlamePillarState", Pure | FUNC_Public, {{"state", "EK37FlamePillarState", InParam}, Float}},
-				{"GetPillarSpawnHitResult", Pure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FHitResult", ReturnParam}}},
-				{"Multicast_HitSurvivor", Remote | FUNC_NetMulticast | FUNC_Public, {Survivor}},
-				{"OnRep_StartSpawningTimeStamp", Native | FUNC_Private, {}}}},
+				{"Cosmetic_OnDespawned", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+				{"Cosmetic_OnFlamePillarHit", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Survivor}},
+				{"Despawn", BlueprintCallable | FUNC_Private, {}},
+				{"GetDurationForFlamePillarState", BlueprintPure | FUNC_Public, {{"state", "EK37FlamePillarState", InParam}, Float}},
+				{"GetPillarSpawnHitResult", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "FHitResult", ReturnParam}}},
+				{"Multicast_HitSurvivor", BlueprintCallableNetMulticastReliable | FUNC_Public, {Survivor}},
+				{"OnRep_StartSpawningTimeStamp", BlueprintCallable | FUNC_Private, {}}}},
 		{"K37FlamePillarAttackInteraction",
-			{{"Cosmetic_OnCancelStarted", Cosmetic | FUNC_Public, {ConstPlayer}}, {"Cosmetic_OnCastStarted", Cosmetic | FUNC_Public, {ConstPlayer}},
-				{"Cosmetic_OnInteractionUpdateStart", Cosmetic | FUNC_Public, {ConstPlayer}}}},
+			{{"Cosmetic_OnCancelStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{ConstPlayer}}, {"Cosmetic_OnCastStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}},
+				{"Cosmetic_OnInteractionUpdateStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}}}},
 		{"FlamePillarExitGateMinigame",
-			{{"Authority_SpawnFlamePillarAtLocation", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"Authority_SpawnFlamePillarAtLocation", BlueprintCallableAuthorityOnly | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
 				 {{"location", "FVector", ConstRefParam}}},
-				{"Authority_StartMinigame", FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Public,
+				{"Authority_StartMinigame", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Public,
 					{}},
-				{"GetExitArea", Pure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBoxComponent*", ReturnParam}}}}},
+				{"GetExitArea", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBoxComponent*", ReturnParam}}}}},
 		{"K37VampireAbility",
-			{{"Authority_TrySpawnFlamePillarNearLocation", Pure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"Authority_TrySpawnFlamePillarNearLocation", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 				{{"location", "FVector", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam},
 					{"ReturnValue", "AK37FlamePillar*", ReturnParam}}},
-				{"OnRep_ChargeableComponent", Native | FUNC_Const | FUNC_Private, {}}}},
-		{"K37FormSwitchingAbility", {{"GetTransitionDuration", Native | FUNC_Protected, {Float}}}},
+				{"OnRep_ChargeableComponent", BlueprintCallable | FUNC_Const | FUNC_Private, {}}}},
+		{"K37FormSwitchingAbility", {{"GetTransitionDuration", BlueprintCallable | FUNC_Protected, {Float}}}},
 		{"K37WolfAbility",
-			{{"OnAttackFinished", Native | FUNC_Private, {{"attackType", "EAttackType", ConstParam}}},
-				{"OnAttackSubstateChanged", Native | FUNC_Private, {{"substate", "EAttackSubstate", InParam}}}}},
+			{{"OnAttackFinished", BlueprintCallable | FUNC_Private, {{"attackType", "EAttackType", ConstParam}}},
+				{"OnAttackSubstateChanged", BlueprintCallable | FUNC_Private, {{"substate", "EAttackSubstate", InParam}}}}},
 		{"K37ScentTrailParticle",
-			{{"Cosmetic_OnVisibilityChanged", Cosmetic | FUNC_Protected, {{"isVisible", "bool", InParam}}},
-				{"Cosmetic_UpdateScentTrailParticleLifetimeState", Cosmetic | FUNC_Protected, {{"remainingTimerPercent", "float", InParam}}},
-				{"GetScentTrailAngle", Pure | FUNC_Protected, {Float}},
+			{{"Cosmetic_OnVisibilityChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isVisible", "bool", InParam}}},
+				{"Cosmetic_UpdateScentTrailParticleLifetimeState", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"remainingTimerPercent", "float", InParam}}},
+				{"GetScentTrailAngle", BlueprintPure | FUNC_Protected, {Float}},
 				{"OnScentParticleCollisionZoneOverlapped", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, Overlap},
-				{"OnScentTrailParticleAcquiredChanged", Native | FUNC_Private, {{"isAcquired", "bool", ConstParam}}}}},
+				{"OnScentTrailParticleAcquiredChanged", BlueprintCallable | FUNC_Private, {{"isAcquired", "bool", ConstParam}}}}},
 		{"K37SurvivorScentTrailParticleSpawner",
-			{{"Authority_OnIsRunningAndMovingChanged", Native | FUNC_Private, {{"isRunningAndMoving", "bool", ConstParam}}},
-				{"OnRep_ScentParticleSpawnTimerRemainingTime", Native | FUNC_Const | FUNC_Private, {}}}},
+			{{"Authority_OnIsRunningAndMovingChanged", BlueprintCallable | FUNC_Private, {{"isRunningAndMoving", "bool", ConstParam}}},
+				{"OnRep_ScentParticleSpawnTimerRemainingTime", BlueprintCallable | FUNC_Const | FUNC_Private, {}}}},
 		{"K37BatAbility",
-			{{"Cosmetic_OnTeleportProgressChanged", Cosmetic | FUNC_Protected,
+			{{"Cosmetic_OnTeleportProgressChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
 				 {{"progressPercentage", "float", ConstParam}, {"targetActor", "AActor*", InParam}}},
-				{"GetMaxRangeForTeleport", Pure | FUNC_Const | FUNC_Public, {Float}}, {"OnRep_TeleportTargets", Native | FUNC_Private, {}}}},
+				{"GetMaxRangeForTeleport", BlueprintPure | FUNC_Const | FUNC_Public, {Float}}, {"OnRep_TeleportTargets", BlueprintCallable | FUNC_Private, {}}}},
 		{"K37P02",
-			{{"Authority_PlayerInRangeFromChestChanged", Native | FUNC_Private,
+			{{"Authority_PlayerInRangeFromChestChanged", BlueprintCallable | FUNC_Private,
 				{{"player", "AActor*", InParam}, {"isInRange", "bool", ConstParam}, {"chest", "ASearchable*", InParam}}},
-				{"GetCooldownDurationAtLevel", Pure | FUNC_Const | FUNC_Public, {Float}}}},
+				{"GetCooldownDurationAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {Float}}}},
 		{"K37P03",
-			{{"Authority_OnMontageEnded", Native | FUNC_Private,
+			{{"Authority_OnMontageEnded", BlueprintCallable | FUNC_Private,
 				 {{"montage", "FAnimationMontageDescriptor", ConstParam}, {"interrupted", "bool", InParam}, Player}},
-				{"Multicast_OnPlayerReacting", Remote | FUNC_NetMulticast | FUNC_Private, {Player}}}},
+				{"Multicast_OnPlayerReacting", BlueprintCallableNetMulticastReliable | FUNC_Private, {Player}}}},
 		{"K37PowerAddon17",
-			{{"Authority_SpawnARandomFlamePillar", Native | FUNC_Private, {}}, {"Authority_StopSpawningFlamePillars", Native | FUNC_Private, {}}}},
+			{{"Authority_SpawnARandomFlamePillar", BlueprintCallable | FUNC_Private,
+				{}}, {"Authority_StopSpawningFlamePillars", BlueprintCallable | FUNC_Private, {}}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -638,7 +557,7 @@ TEST_F(CharK37Test, PerksKeepTheirTunablesPerLevelInFixedArraysHiddenFromBluepri
 		UClass* Class = Types().Class(Case.Class);
 		const FProperty* Property = FindProperty(Class, Case.Field);
 		EXPECT_EQ(Property->ArrayDim, 3);
-		EXPECT_EQ(Property->PropertyFlags & DeclaredPropertyFlags, EditOnlyPrivate);
+		EXPECT_EQ(Property->PropertyFlags & DeclaredPropertyFlags, EditAnywhere | PrivateMember);
 		EXPECT_FALSE(Property->HasMetaData("AllowPrivateAccess"));
 		EXPECT_EQ(Property->GetMetaData("Category").View(), Case.Class);
 		const float* Values = static_cast<const float*>(Property->ContainerPtrToValuePtr<void>(Class->GetDefaultObject()));
@@ -685,25 +604,29 @@ TEST_F(CharK37Test, StructuresAreBlueprintValuesWithTheirMembersAndDefaults)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K37FlamePillarStateData", nullptr,
-			{{"PillarStateID", "EK37FlamePillarState", EditPublic, "K37FlamePillarStateData"}, {"StateDuration", "float", EditPublic,
+			{{"PillarStateID", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PublicMember,
+				"K37FlamePillarStateData"}, {"StateDuration", "float", EditAnywhereBlueprintReadWrite | PublicMember,
 				"K37FlamePillarStateData"}},
 			{{"PillarStateID", R"("NotSpawned")"}, {"StateDuration", "0.0"}}},
 		{"K37FlamePillarLineOfSightTolerance", nullptr,
-			{{"Offset", "FVector2D", EditPublic, "K37FlamePillarLineOfSightTolerance"},
-				{"TraceExtension", "float", EditPublic, "K37FlamePillarLineOfSightTolerance"}},
+			{{"Offset", "FVector2D", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarLineOfSightTolerance"},
+				{"TraceExtension", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarLineOfSightTolerance"}},
 			{{"Offset", R"({"X":0.0,"Y":0.0})"}, {"TraceExtension", "0.0"}}},
 		{"K37ScentParticleSpawningData", nullptr,
-			{{"Location", "FVector", EditPublic, "K37ScentParticleSpawningData"}, {"Rotation", "FRotator", EditPublic,
+			{{"Location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember,
+				"K37ScentParticleSpawningData"}, {"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember,
 				"K37ScentParticleSpawningData"}},
 			{{"Location", Zero}, {"Rotation", NoRotation}}},
 		{"ChestInRangeData", nullptr,
-			{{"_chestInRange", "TArray<ASearchable*>", InstanceOnly | CPF_NativeAccessSpecifierPublic, "ChestInRangeData"}}, {{"_chestInRange",
+			{{"_chestInRange", "TArray<ASearchable*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ChestInRangeData"}}, {{"_chestInRange",
 				"[]"}}},
 		// A data-table row: the row base adds no column of its own.
 		{"K37CastleSpawnData", Types("TableRowKit").Struct("VELTableRowBase"),
-			{{"_mapId", "FName", EditPublic, "K37CastleSpawnData"}, {"bSpawnVista", "bool", EditPublic, "K37CastleSpawnData"},
-				{"_location", "FVector", EditPublic, "K37CastleSpawnData"}, {"_rotation", "FRotator", EditPublic, "K37CastleSpawnData"},
-				{"_uniformScale", "float", EditPublic, "K37CastleSpawnData"}},
+			{{"_mapId", "FName", EditAnywhereBlueprintReadWrite | PublicMember,
+				"K37CastleSpawnData"}, {"bSpawnVista", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
+				{"_location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
+				{"_rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
+				{"_uniformScale", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"}},
 			{{"_mapId", R"("None")"}, {"bSpawnVista", "false"}, {"_location", Zero}, {"_rotation", NoRotation}, {"_uniformScale", "0.0"}}},
 	};
 	for (const auto& Case : Cases)
@@ -727,64 +650,63 @@ TEST_F(CharK37Test, ADataTableOfCastlePositionsShowsExactlyTheRowsFiveColumns)
 
 TEST_F(CharK37Test, ThePillarAndTheScentParticleDeclareTheirFieldsWithTheirAccessAndSpecifiers)
 {
-	constexpr EPropertyFlags Net = CPF_Net;
 	const char* Pillar = "K37FlamePillar";
 	ExpectOwnProperties(Types().Class(Pillar), {
-		{"_audioComponent", "UAkComponent*", EditProtected, Pillar},
-		{"_currentState", "EK37FlamePillarState", EditPrivate, Pillar, true},
-		{"_eruptionCapsuleHitbox", "UCapsuleComponent*", EditPrivate, Pillar, true},
-		{"_flamePillarData", "UK37FlamePillarData*", EditPrivate | Net, Pillar, true},
-		{"_owningVampireAbility", "TWeakObjectPtr<UK37VampireAbility>", EditPrivate | Net, Pillar, true},
-		{"_startSpawningTimeStamp", "float", EditPrivate | Net, Pillar, true},
-		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", InstanceOnlyPrivate, Pillar, true},
-		{"_canSurvivorBeAffectedQuery", "FGameplayTagQuery", EditOnlyPrivate, Pillar},
+		{"_audioComponent", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Pillar},
+		{"_currentState", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
+		{"_eruptionCapsuleHitbox", "UCapsuleComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
+		{"_flamePillarData", "UK37FlamePillarData*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
+		{"_owningVampireAbility", "TWeakObjectPtr<UK37VampireAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
+		{"_startSpawningTimeStamp", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
+		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Pillar, true},
+		{"_canSurvivorBeAffectedQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, Pillar},
 	});
 	const char* Particle = "K37ScentTrailParticle";
 	ExpectOwnProperties(Types().Class(Particle), {
-		{"_rootComponent", "USceneComponent*", EditPrivate, Particle, true},
-		{"_staticMesh", "UStaticMeshComponent*", EditPrivate, Particle, true},
-		{"_particleCollectionZone", "USphereComponent*", EditPrivate, Particle, true},
-		{"_outlineComponent", "UVELAuraComponent*", EditPrivate, Particle, true},
-		{"_outlineUpdateStrategy", "UK37ScentTrailParticleOutlineUpdateStrategy*", EditPrivate, Particle, true},
-		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", InstanceOnlyPrivate, Particle, true},
-		{"_spawningData", "FK37ScentParticleSpawningData", EditPrivate | Net, Particle, true},
-		{"_isCollected", "bool", EditPrivate | Net, Particle, true},
-		{"_owningWolfAbility", "TWeakObjectPtr<UK37WolfAbility>", EditPrivate | Net, Particle, true},
-		{"_owningSurvivor", "TWeakObjectPtr<ASurvivor>", EditPrivate | Net, Particle, true},
-		{"_lifetimeTimer", "UTimerObject*", InstanceOnlyPrivate | Net, Particle, true},
+		{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+		{"_staticMesh", "UStaticMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+		{"_particleCollectionZone", "USphereComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+		{"_outlineComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+		{"_outlineUpdateStrategy", "UK37ScentTrailParticleOutlineUpdateStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			Particle, true},
+		{"_spawningData", "FK37ScentParticleSpawningData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+		{"_isCollected", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+		{"_owningWolfAbility", "TWeakObjectPtr<UK37WolfAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+		{"_owningSurvivor", "TWeakObjectPtr<ASurvivor>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+		{"_lifetimeTimer", "UTimerObject*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Particle, true},
 	});
 	const char* Wolf = "K37WolfAbility";
 	ExpectPropertyFlags(Types().Class(Wolf), {
-		{"_trackedSurvivors", CPF_Edit | Net | CPF_NativeAccessSpecifierPrivate},
-		{"_wolfBiteAttack", EditPrivate | Net | CPF_RepNotify | CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance},
+		{"_trackedSurvivors", EditAnywhere | Replicated | PrivateMember},
+		{"_wolfBiteAttack", EditAnywhereBlueprintReadWrite | Instanced | ReplicatedUsing | PrivateMember},
 	});
 	const char* Bat = "K37BatAbility";
 	ExpectPropertyFlags(Types().Class(Bat), {
-		{"_teleportTargets", InstanceOnlyPrivate | Net | CPF_RepNotify | CPF_ContainsInstancedReference},
-		{"_killerCapsuleRadiusInBatForm", EditPrivate},
+		{"_teleportTargets", EditInstanceOnlyBlueprintReadWriteTransient | ReplicatedUsing | CPF_ContainsInstancedReference | PrivateMember},
+		{"_killerCapsuleRadiusInBatForm", EditAnywhereBlueprintReadWrite | PrivateMember},
 	});
 	const char* Chests = "K37P02";
 	ExpectPropertyFlags(Types().Class(Chests), {
-		{"_authority_chestsInRangeForPlayers", InstanceOnlyPrivate},
-		{"_authority_addedInteractions", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_ContainsInstancedReference |
-				CPF_NativeAccessSpecifierPrivate},
+		{"_authority_chestsInRangeForPlayers", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+		{"_authority_addedInteractions", EditInstanceOnlyTransient | CPF_ContainsInstancedReference | PrivateMember},
 	});
 	const char* Castle = "K37CastleSpawnerGameStateComponent";
 	ExpectOwnProperties(Types().Class(Castle), {
-		{"_castleClass", "TSoftClassPtr<AActor>", EditPrivate, Castle, true},
-		{"fallbackSpawnLocation", "FVector", EditPrivate, Castle, true},
-		{"fallbackSpawnRotation", "FRotator", EditPrivate, Castle, true},
-		{"fallbackSpawnScale", "float", EditPrivate, Castle, true},
-		{"_spawnedCastle", "AActor*", InstanceOnlyPrivate, Castle, true},
-		{"_perMapCastlePositions", "UDataTable*", EditPrivate, Castle, true},
+		{"_castleClass", "TSoftClassPtr<AActor>", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+		{"fallbackSpawnLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+		{"fallbackSpawnRotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+		{"fallbackSpawnScale", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+		{"_spawnedCastle", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Castle, true},
+		{"_perMapCastlePositions", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
 	});
 	const char* Bite = "AISkill_Interaction_K37BatTeleport";
 	ExpectOwnProperties(Types().Class(Bite), {
-		{"MaxGoalRange", "FAITunableParameter", EditProtected, Bite},
-		{"MaxVerticalGoalRange", "float", EditProtected, Bite},
-		{"MinKillerRange", "FAITunableParameter", EditProtected, Bite},
-		{"MaxKillerRange", "float", EditProtected, Bite},
-		{"VaultSearchInterval", "float", EditProtected, Bite},
+		{"MaxGoalRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+		{"MaxVerticalGoalRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+		{"MinKillerRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+		{"MaxKillerRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+		{"VaultSearchInterval", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Class("K37WolfBiteAttackData"), "_useGamepadEmulationForYaw")->IsNativeBool());
 }

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "DLCCheatComponent.h"
+#include "Templates/SubclassOf.h"
 #include "K39CheatComponent.generated.h"
 
 class UStatusEffect;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "HexPerk.h"
+#include "Templates/SubclassOf.h"
 #include "K39P01.generated.h"
 
 class ATotem;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Perk.h"
+#include "Templates/SubclassOf.h"
 #include "K39P02.generated.h"
 
 class UStatusEffect;

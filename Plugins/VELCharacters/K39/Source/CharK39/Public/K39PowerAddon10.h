@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ItemAddon.h"
+#include "Templates/SubclassOf.h"
 #include "K39PowerAddon10.generated.h"
 
 class UStatusEffect;

@@ -7,6 +7,7 @@
 #include "KillerAbilityComponent.h"
 #include "K39TentacleSwingData.h"
 #include "NonTunableStat.h"
+#include "Templates/SubclassOf.h"
 #include "K39TentacleSwingAbility.generated.h"
 
 class AActor;

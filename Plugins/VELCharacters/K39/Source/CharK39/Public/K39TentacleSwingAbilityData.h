@@ -5,6 +5,7 @@
 #include "KillerAbilityData.h"
 #include "QuickTimeEventDefinition.h"
 #include "TentacleSwingCooldownSettings.h"
+#include "Templates/SubclassOf.h"
 #include "K39TentacleSwingAbilityData.generated.h"
 
 class UStatusEffect;

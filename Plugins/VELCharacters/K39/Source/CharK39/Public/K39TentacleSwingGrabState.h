@@ -3,6 +3,7 @@
 #include "AnimationMontageDescriptor.h"
 #include "CoreMinimal.h"
 #include "K39BaseTentacleSwingState.h"
+#include "Templates/SubclassOf.h"
 #include "K39TentacleSwingGrabState.generated.h"
 
 class UStatusEffect;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "KillerVaultDefinition.h"
+#include "Templates/SubclassOf.h"
 #include "K39VaultInteraction.generated.h"
 
 class ASurvivor;

@@ -2,6 +2,7 @@
 // replicated states, the tentacles actor and targeting, interactions, powerup mode
 // and infection, perks, add-ons, animation instances and cosmetic actors, checked
 // through the registry.
+#include "ActorTestSupport.h"
 #include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
@@ -21,22 +22,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags EditPublic = Edit | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditProtected = Edit | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditPrivate = Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnly = Edit | CPF_DisableEditOnTemplate | CPF_Transient;
-	constexpr EPropertyFlags InstanceOnlyProtected = InstanceOnly | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags InstanceOnlyPrivate = InstanceOnly | CPF_NativeAccessSpecifierPrivate;
-	// Editable, but hidden from Blueprints.
-	constexpr EPropertyFlags EditOnlyProtected = CPF_Edit | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditOnlyPrivate = CPF_Edit | CPF_NativeAccessSpecifierPrivate;
-
-	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags CosmeticEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
-
 	const char* const Descriptor = R"({"MontageID":"None","Tags":[]})";
 	const char* const EmptyTags = R"({"GameplayTags":[]})";
 	const char* const EmptyQuery = R"({"TagDictionary":[],"QueryTokenStream":[]})";
@@ -44,28 +29,11 @@ namespace
 
 	UClass* ClassNamed(std::string_view Name) { return Types("CharK39").Class(Name); }
 
-	std::string Mangled(std::string_view Name) { return std::to_string(Name.size()) + std::string(Name); }
-
-	// The C++ name of a registered class: its prefix letter and its name.
-	std::string NativeName(const UClass* Class) { return (Class->IsChildOf(AActor::StaticClass()) ? "A" : "U") + std::string(*Class->GetName()); }
-
-	// A component of Class, or of a Blueprint of it, on Actor that replicates.
-	UActorComponent* AddReplicatedComponent(AActor* Actor, UClass* Class)
-	{
-		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(Class, Actor, NAME_None));
-		if (!Component) LookupFailed("no component of " + std::string(Class->GetPathName().View()));
-		Component->SetIsReplicated(true);
-		return Component;
-	}
-	UActorComponent* AddReplicatedComponent(AActor* Actor, std::string_view Class) { return AddReplicatedComponent(Actor, ClassNamed(Class)); }
-
 	// The structure value that the property Name holds inside Container.
 	void* StructIn(const UStruct* Owner, void* Container, std::string_view Name)
 	{
 		return FindProperty<FStructProperty>(Owner, Name)->ContainerPtrToValuePtr<void>(Container);
 	}
-
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
 
 	enum EKind : uint8
 	{
@@ -204,52 +172,22 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 
 TEST_F(CharK39Test, ExportsRegistrationOfEveryTypeAndWholeClassesOnlyWhereDeclared)
 {
-	// Symbols with their declarations, so that a failure reads as C++.
-	std::vector<std::pair<std::string, std::string>> Exported;
-	std::vector<std::string> Hidden;
-	auto AddFunction = [&](const std::string& Name) { Exported.emplace_back("_Z" + Mangled(Name) + "v", Name + "()"); };
 	int32 Whole = 0;
 	for (const FClassCase& Case : Classes)
 	{
-		const std::string Name = NativeName(ClassNamed(Case.Name));
-		Exported.emplace_back("_ZN" + Mangled(Name) + "C1Ev", Name + "::" + Name + "()");
-		AddFunction("Z_Construct_UClass_" + Name);
-		AddFunction("Z_Construct_UClass_" + Name + "_NoRegister");
-		const std::string StaticClass = "_ZN" + Mangled(Name) + Mangled("GetPrivateStaticClass") + "Ev";
-		if (Case.bExported) Exported.emplace_back(StaticClass, Name + "::GetPrivateStaticClass()");
-		else Hidden.push_back(StaticClass);
+		const std::string Name = NativeClassName(ClassNamed(Case.Name));
+		ExpectExports("CharK39", ClassRegistrationExports(Name));
+		if (Case.bExported) ExpectExports("CharK39", {StaticClassExport(Name)});
+		else ExpectNotExported("CharK39", {StaticClassExport(Name)});
 		Whole += Case.bExported;
 	}
 	EXPECT_EQ(Whole, 23);
-	for (const char* Struct : Structures)
-	{
-		Exported.emplace_back("_ZN" + Mangled(Struct) + "C1Ev", std::string(Struct) + "::" + Struct + "()");
-		Exported.emplace_back("_ZN" + Mangled(Struct) + "12StaticStructEv", std::string(Struct) + "::StaticStruct()");
-		AddFunction(std::string("Z_Construct_UScriptStruct_") + Struct);
-	}
-	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"})
-	{
-		AddFunction(std::string("Z_Construct_UEnum_CharK39_") + Enum);
-		Exported.emplace_back("_Z10StaticEnumI" + Mangled(Enum) + "EP5UEnumv", std::string("UEnum* StaticEnum<") + Enum + ">()");
-	}
+	for (const char* Struct : Structures) ExpectExports("CharK39", StructRegistrationExports(Struct));
+	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"}) ExpectExports("CharK39", EnumRegistrationExports("CharK39", Enum));
 	// Members of a class exported whole; those of one that is not stay inside, remote calls' native sides included.
-	auto Member = [](std::string_view Class, std::string_view Function, bool bConst, std::string_view Params) {
-		return std::string(bConst ? "_ZNK" : "_ZN") + Mangled(Class) + Mangled(Function) + "E" + std::string(Params);
-	};
-	Exported.emplace_back(Member("UK39TentacleSwingAbilityData", "GetGateBlockerDuration", true, "v"),
-		"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const");
-	Exported.emplace_back(Member("UK39TentacleSwingAbility", "Server_SetHasHitCollision", false, "bP6AActor"),
-		"UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)");
-	Hidden.push_back(Member("AK39Power", "GetTentaclesActor", true, "v"));
-	Hidden.push_back(Member("UK39CheatComponent", "VEL_K39ActivatePowerupEffect", false, "v"));
-	Hidden.push_back(Member("UK39P01", "Client_UpdateHudIcon_Implementation", true, "f"));
-
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Exported) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("CharK39", Exports);
-	std::vector<const char*> NotExported;
-	for (const std::string& Symbol : Hidden) NotExported.push_back(Symbol.c_str());
-	ExpectNotExported("CharK39", NotExported);
+	ExpectExports("CharK39", {"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const", "UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)"});
+	ExpectNotExported("CharK39", {"AK39Power::GetTentaclesActor() const", "UK39CheatComponent::VEL_K39ActivatePowerupEffect()",
+		"UK39P01::Client_UpdateHudIcon_Implementation(float) const"});
 }
 
 TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLookup)
@@ -273,8 +211,7 @@ TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLo
 
 		// The library's lookup answers with the enumeration the package holds under that name, every time.
 		using FStaticEnum = UEnum* (*)();
-		const std::string Symbol = "_Z10StaticEnumI" + Mangled(Case.Name) + "EP5UEnumv";
-		auto Lookup = reinterpret_cast<FStaticEnum>(ExportedSymbol("CharK39", Symbol.c_str()));
+		auto Lookup = reinterpret_cast<FStaticEnum>(ExportedSymbol("CharK39", "UEnum* StaticEnum<" + std::string(Case.Name) + ">()"));
 		ASSERT_TRUE(Lookup);
 		EXPECT_EQ(Lookup(), FindObject<UEnum>(nullptr, "/Script/CharK39." + std::string(Case.Name)));
 		EXPECT_EQ(Lookup(), Lookup());
@@ -303,9 +240,10 @@ TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLo
 TEST_F(CharK39Test, TheActivatePowerupCommandReachesTheCheatComponentFromTheConsoleAndFromABlueprint)
 {
 	UClass* Cheat = ClassNamed("K39CheatComponent");
-	ExpectOwnProperties(Cheat, {{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, "K39CheatComponent"}});
+	ExpectOwnProperties(Cheat, {{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+		"K39CheatComponent"}});
 	ExpectDefaults(Cheat, {{"_k39KillerPowerupModeEffectClass", "null"}});
-	ExpectFunctions(Cheat, {{"VEL_K39ActivatePowerupEffect", Native | FUNC_Exec | FUNC_Public, {}}});
+	ExpectFunctions(Cheat, {{"VEL_K39ActivatePowerupEffect", ExecBlueprintCallable | FUNC_Public, {}}});
 
 	// A player's controller carries the component; the console path finds the command on it.
 	APlayerController* Controller = NewObject<UWorld>()->SpawnActor<APlayerController>();
@@ -332,7 +270,7 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 {
 	UClass* Utilities = ClassNamed("K39Utilities");
 	EXPECT_EQ(Utilities->ChildProperties, nullptr);
-	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", Native | FUNC_BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 		{{"survivor", "ASurvivor*", ConstParam}, {"killer", "AKiller*", ConstParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
 			{"ReturnValue", "bool", ReturnParam}}}});
 	EXPECT_TRUE(FunctionOf(Utilities, "IsSurvivorAbleToBeAffectedByPower")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
@@ -347,7 +285,7 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 	}
 
 	UClass* Scoring = ClassNamed("K39ScoringComponent");
-	ExpectOwnProperties(Scoring, {{"_windowToHitSurvivorDuration", "float", EditPrivate, "K39ScoringComponent", true}});
+	ExpectOwnProperties(Scoring, {{"_windowToHitSurvivorDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39ScoringComponent", true}});
 	ExpectDefaults(Scoring, {{"_windowToHitSurvivorDuration", "2.0"}});
 	EXPECT_EQ(FunctionNames(Scoring).Num(), 0);
 }
@@ -355,12 +293,12 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 TEST_F(CharK39Test, ThePowerAsksItsBlueprintForTheSlashInteractionAndNeverGivesItsTentacles)
 {
 	UClass* Power = ClassNamed("K39Power");
-	ExpectOwnProperties(Power, {{"_tentaclesActor", "AK39TentaclesActor*", InstanceOnlyProtected, "K39Power"}});
+	ExpectOwnProperties(Power, {{"_tentaclesActor", "AK39TentaclesActor*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "K39Power"}});
 	ExpectDefaults(Power, {{"_tentaclesActor", "null"}});
 	ExpectFunctions(Power, {
-		{"GetSlashSurvivorInteraction", FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public,
+		{"GetSlashSurvivorInteraction", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Public,
 			{{"ReturnValue", "UInteractionDefinition*", ReturnParam}}},
-		{"GetTentaclesActor", Pure | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
+		{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
 	});
 	EXPECT_EQ(Power->ClassReps.Num(), Power->GetSuperClass()->ClassReps.Num());
 
@@ -387,32 +325,31 @@ TEST_F(CharK39Test, TheSwingAbilityReplicatesItsSixValuesAtIndicesEightToThirtee
 {
 	UClass* Ability = ClassNamed("K39TentacleSwingAbility");
 	const char* Category = "K39TentacleSwingAbility";
-	constexpr EPropertyFlags Replicated = EditPrivate | CPF_Net;
 	ExpectOwnProperties(Ability, {
-		{"_tentacleTargetIndicatorClass", "TSubclassOf<AK39TentacleTargetIndicator>", EditPrivate, Category, true},
-		{"_tentacleTargetIndicator", "AK39TentacleTargetIndicator*", InstanceOnlyPrivate, Category, true},
-		{"_chargeTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_launchTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_cancelSwingInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_cachedTentacleSwingData", "FK39TentacleSwingData", Replicated, Category, true},
-		{"_hasSuccessfullySwungAtLeastOnce", "bool", Replicated, Category, true},
-		{"_cachedTentacleSwingResult", "EK39TentacleSwingResult", Replicated, Category, true},
-		{"_maximumTentacleSwingRange", "FNonTunableStat", EditPrivate, Category, true},
-		{"_maximumSwingCount", "FNonTunableStat", EditPrivate, Category, true},
-		{"_adjustingStateDuration", "FNonTunableStat", EditPrivate, Category, true},
-		{"_slidingDuration", "FNonTunableStat", EditPrivate, Category, true},
-		{"_turnLimitationStrategy", "UTurnLimitationStrategy*", EditPrivate, Category, true},
-		{"_mouseLimitationCurve", "UCurveFloat*", EditPrivate, Category, true},
-		{"_controllerLimitationCurve", "UCurveFloat*", EditPrivate, Category, true},
-		{"_angleDistanceCurve", "UCurveFloat*", EditPrivate, Category, true},
-		{"_swingHeightCurve", "UCurveFloat*", EditPrivate, Category, true},
-		{"_swingHeightCurveSurvivor", "UCurveFloat*", EditPrivate, Category, true},
-		{"_stunFailSafeDuration", "float", EditPrivate, Category, true},
-		{"_recentlySwingingTimer", "UTimerObject*", Replicated, Category, true},
-		{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
-		{"_swingCooldownStateTags", "FGameplayTagContainer", EditPrivate, Category, true},
-		{"_powerupWithdrawalAdditionalTimer", "float", Replicated, Category, true},
-		{"_hasBegunQuickTimeEvent", "bool", Replicated, Category, true},
+		{"_tentacleTargetIndicatorClass", "TSubclassOf<AK39TentacleTargetIndicator>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_tentacleTargetIndicator", "AK39TentacleTargetIndicator*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_chargeTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_launchTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_cancelSwingInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_cachedTentacleSwingData", "FK39TentacleSwingData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_hasSuccessfullySwungAtLeastOnce", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_cachedTentacleSwingResult", "EK39TentacleSwingResult", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_maximumTentacleSwingRange", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_maximumSwingCount", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_adjustingStateDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_slidingDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_turnLimitationStrategy", "UTurnLimitationStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_mouseLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_controllerLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_angleDistanceCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_swingHeightCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_swingHeightCurveSurvivor", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_stunFailSafeDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_recentlySwingingTimer", "UTimerObject*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_swingCooldownStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_powerupWithdrawalAdditionalTimer", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_hasBegunQuickTimeEvent", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
 	});
 	for (const char* Instanced : {"_turnLimitationStrategy", "_recentlySwingingTimer"})
 	{
@@ -451,13 +388,13 @@ TEST_F(CharK39Test, TheSwingAbilityReplicatesItsSixValuesAtIndicesEightToThirtee
 	}
 	EXPECT_EQ(Ability->ClassReps.Num(), 14);
 
-	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer | FUNC_NetReliable;
 	ExpectFunctions(Ability, {
-		{"OnRep_HasBegunQuickTimeEvent", Native | FUNC_Private, {}},
-		{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms, {{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}},
-		{"Server_CacheSwingData", ServerCall | FUNC_Private,
+		{"OnRep_HasBegunQuickTimeEvent", BlueprintCallable | FUNC_Private, {}},
+		{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
+			{{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}},
+		{"Server_CacheSwingData", BlueprintCallableServerReliable | FUNC_Private,
 			{{"swingData", "FK39TentacleSwingData", InParam}, {"swingResult", "EK39TentacleSwingResult", InParam}}},
-		{"Server_SetHasHitCollision", ServerCall | FUNC_Public, {{"hasHitCollision", "bool", InParam}, {"hitActor", "AActor*", InParam}}},
+		{"Server_SetHasHitCollision", BlueprintCallableServerReliable | FUNC_Public, {{"hasHitCollision", "bool", InParam}, {"hitActor", "AActor*", InParam}}},
 	});
 }
 
@@ -471,7 +408,7 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 	Killer->SetOwner(Owner.GetPlayerController());
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39TentacleSwingAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39TentacleSwingAbility"));
 	Net.Tick();
 	UActorComponent* OnOwner = Owner.GetClientObject(OnServer);
 	ASSERT_TRUE(OnOwner);
@@ -610,17 +547,18 @@ TEST_F(CharK39Test, TheTunablesAssetHoldsItsSixtyFourValuesWithTheirExactFloats)
 			: Name == "_tokensToSetOnDestroyPallet"					  ? "int32"
 																	  : "float";
 		const bool bMap = Name == "_cooldownMap";
-		Properties.push_back({Value.Property, Type, bMap ? EditOnlyPrivate : EditPrivate, "K39TentacleSwingAbilityData", !bMap});
+		Properties.push_back({Value.Property, Type, bMap ? EditAnywhere | PrivateMember : EditAnywhereBlueprintReadWrite | PrivateMember,
+			"K39TentacleSwingAbilityData", !bMap});
 	}
 	ExpectOwnProperties(Data, Properties);
 
-	ExpectFunctions(Data, {{"GetGateBlockerDuration", Pure | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}}});
+	ExpectFunctions(Data, {{"GetGateBlockerDuration", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}}});
 	ExpectPlaceholderResult(Data->GetDefaultObject(), "GetGateBlockerDuration");
 
 	// An entry added in the editor starts with no duration and no curve.
 	UScriptStruct* Settings = Types().Struct("TentacleSwingCooldownSettings");
-	ExpectOwnProperties(Settings, {{"Duration", "float", EditPublic, "TentacleSwingCooldownSettings"},
-		{"SpeedCurve", "UCurveFloat*", EditPublic, "TentacleSwingCooldownSettings"}});
+	ExpectOwnProperties(Settings, {{"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"},
+		{"SpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"}});
 	ExpectDefaults(Settings, {{"Duration", "0.0"}, {"SpeedCurve", "null"}});
 }
 
@@ -633,51 +571,56 @@ TEST_F(CharK39Test, TheSwingStatesCarryTheirTagsMontagesAndTheirTwoThresholds)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K39BaseTentacleSwingState",
-			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39BaseTentacleSwingState"},
-				{"_stateTags", "FGameplayTagContainer", EditPrivate, "K39BaseTentacleSwingState", true},
-				{"_modifierFlags", "FGameplayTagContainer", EditPrivate, "K39BaseTentacleSwingState", true}},
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39BaseTentacleSwingState"},
+				{"_stateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39BaseTentacleSwingState", true},
+				{"_modifierFlags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39BaseTentacleSwingState", true}},
 			{{"_abilityData", "null"}, {"_stateTags", EmptyTags}, {"_modifierFlags", EmptyTags}}},
 		{"K39TentacleSwingReadyState", {}, {}},
 		{"K39TentacleSwingAdjustingState",
-			{{"_slidingStateTags", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState", true},
-				{"_slidingSpeedCurve", "UCurveFloat*", EditPrivate, "K39TentacleSwingAdjustingState", true},
-				{"_allowedInteractionSemanticTagsDuringAdjusting", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState", true},
-				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingAdjustingState",
+			{{"_slidingStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState", true},
+				{"_slidingSpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState", true},
+				{"_allowedInteractionSemanticTagsDuringAdjusting", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingAdjustingState", true},
+				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingAdjustingState",
 					true}},
 			{{"_slidingStateTags", EmptyTags}, {"_slidingSpeedCurve", "null"}, {"_allowedInteractionSemanticTagsDuringAdjusting", EmptyTags},
 				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", EmptyTags}}},
 		{"K39TentacleSwingAttachingState",
-			{{"_survivorReactionMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingAttachingState", true},
-				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingAttachingState", true},
-				{"_maximumSurvivorHinderedTimeFailsafe", "float", EditPrivate, "K39TentacleSwingAttachingState", true}},
+			{{"_survivorReactionMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true},
+				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true},
+				{"_maximumSurvivorHinderedTimeFailsafe", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true}},
 			{{"_survivorReactionMontage", Descriptor}, {"_survivorStruggleMontage", Descriptor}, {"_maximumSurvivorHinderedTimeFailsafe", "3.0"}}},
 		{"K39TentacleSwingSwingingState",
-			{{"_fovCurve", "UCurveFloat*", EditPrivate, "K39TentacleSwingSwingingState", true},
-				{"_fovCurvePoweredUp", "UCurveFloat*", EditPrivate, "K39TentacleSwingSwingingState", true},
-				{"_allowedInteractionSemanticTagsDuringSwing", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingSwingingState", true},
-				{"_ignoreCollisionWithPlayerTags", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingSwingingState", true},
-				{"_endSwingDestinationDistanceThreshold", "float", EditPrivate, "K39TentacleSwingSwingingState", true}},
+			{{"_fovCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
+				{"_fovCurvePoweredUp", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
+				{"_allowedInteractionSemanticTagsDuringSwing", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingSwingingState", true},
+				{"_ignoreCollisionWithPlayerTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
+				{"_endSwingDestinationDistanceThreshold", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true}},
 			{{"_fovCurve", "null"}, {"_fovCurvePoweredUp", "null"}, {"_allowedInteractionSemanticTagsDuringSwing", EmptyTags},
 				{"_ignoreCollisionWithPlayerTags", EmptyTags}, {"_endSwingDestinationDistanceThreshold", "200.0"}}},
 		{"K39TentacleSwingGrabState",
-			{{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_killerGrabMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventSuccessMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventFailMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventCooldownMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_survivorQTESuccessMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true},
-				{"_survivorQTEFailMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingGrabState", true}},
+			{{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_killerGrabMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventSuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_quickTimeEventCooldownMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_survivorQTESuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
+				{"_survivorQTEFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true}},
 			{{"_k39SurvivorInfectedEffectClass", "null"}, {"_killerGrabMontage", Descriptor}, {"_quickTimeEventSuccessMontage", Descriptor},
 				{"_quickTimeEventFailMontage", Descriptor}, {"_quickTimeEventCooldownMontage", Descriptor}, {"_survivorQTESuccessMontage", Descriptor},
 				{"_survivorQTEFailMontage", Descriptor}}},
 		{"K39TentacleSwingCooldownState",
-			{{"_transitionToStateTag", "FGameplayTag", EditOnlyProtected, "K39TentacleSwingCooldownState"},
-				{"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingCooldownState",
+			{{"_transitionToStateTag", "FGameplayTag", EditAnywhere | ProtectedMember, "K39TentacleSwingCooldownState"},
+				{"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingCooldownState",
 					true}},
 			{{"_transitionToStateTag", R"({"TagName":"None"})"}, {"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", EmptyTags}}},
 		{"K39TentacleSwingPowerCooldownState",
-			{{"_killerStateTagsToRemove", "FGameplayTagContainer", EditPrivate, "K39TentacleSwingPowerCooldownState", true},
-				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditPrivate, "K39TentacleSwingPowerCooldownState", true}},
+			{{"_killerStateTagsToRemove", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingPowerCooldownState", true},
+				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingPowerCooldownState", true}},
 			{{"_killerStateTagsToRemove", EmptyTags}, {"_survivorStruggleMontage", Descriptor}}},
 	};
 	for (const auto& Case : Cases)
@@ -694,7 +637,7 @@ TEST_F(CharK39Test, TheSwingStatesCarryTheirTagsMontagesAndTheirTwoThresholds)
 	}
 
 	UClass* Swinging = ClassNamed("K39TentacleSwingSwingingState");
-	ExpectFunctions(Swinging, {{"OnSurvivorInOwnerRangeChanged", Native | FUNC_Private, {{"inRange", "bool", ConstParam}}}});
+	ExpectFunctions(Swinging, {{"OnSurvivorInOwnerRangeChanged", BlueprintCallable | FUNC_Private, {{"inRange", "bool", ConstParam}}}});
 	UObject* State = NewObject<UObject>(nullptr, Swinging);
 	for (bool bInRange : {true, false})
 	{
@@ -710,17 +653,17 @@ TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackTo
 	UClass* Tentacles = ClassNamed("K39TentaclesActor");
 	const char* Category = "K39TentaclesActor";
 	ExpectOwnProperties(Tentacles, {
-		{"_skeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditProtected, Category},
-		{"_longTentaclesMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditProtected, Category},
-		{"_outlineComponentShortTentacles", "UVELAuraComponent*", EditProtected, Category},
-		{"_outlineComponentLongTentacles", "UVELAuraComponent*", EditProtected, Category},
-		{"_montageFollower", "UAnimationMontageSlave*", EditProtected, Category},
-		{"_montagePlayer", "UMontagePlayer*", EditProtected, Category},
-		{"_defaultSkin", "FK39TentacleSkin", EditProtected, Category},
-		{"_skinOverrides", "TMap<FName, FK39TentacleSkin>", EditProtected, Category},
-		{"_shouldShowLongTentaclesTagQuery", "FGameplayTagQuery", EditOnlyProtected, Category},
-		{"_rootComponent", "USceneComponent*", EditProtected, Category},
-		{"_stateProvider", "TScriptInterface<IObjectStateProvider>", InstanceOnlyPrivate, Category, true},
+		{"_skeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_longTentaclesMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_outlineComponentShortTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_outlineComponentLongTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_montageFollower", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_defaultSkin", "FK39TentacleSkin", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_skinOverrides", "TMap<FName, FK39TentacleSkin>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_shouldShowLongTentaclesTagQuery", "FGameplayTagQuery", EditAnywhere | ProtectedMember, Category},
+		{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_stateProvider", "TScriptInterface<IObjectStateProvider>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 	});
 	EXPECT_EQ(FindProperty<FInterfaceProperty>(Tentacles, "_stateProvider")->InterfaceClass, Types("TagKit").Interface("ObjectStateProvider"));
 	ExpectDefaults(Tentacles, {
@@ -766,10 +709,10 @@ TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackTo
 	EXPECT_EQ(static_cast<IVELChildActorInterface*>(Actor->GetInterfaceAddress(ChildActor))->_getUObject(), Actor);
 
 	ExpectFunctions(Tentacles, {
-		{"GetLongTentaclesMesh", Pure | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
-		{"GetMesh", Pure | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
-		{"HandleOwningPlayerCustomizationsChanged", Native | FUNC_Protected, {}},
-		{"SetLongTentaclesVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		{"GetLongTentaclesMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+		{"GetMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+		{"HandleOwningPlayerCustomizationsChanged", BlueprintCallable | FUNC_Protected, {}},
+		{"SetLongTentaclesVisibility", BlueprintCallable | FUNC_Public, {{"isVisible", "bool", InParam}}},
 	});
 	EXPECT_EQ(Tentacles->ClassReps.Num(), Tentacles->GetSuperClass()->ClassReps.Num());
 }
@@ -783,33 +726,35 @@ TEST_F(CharK39Test, TheSwingSkinCosmeticAndIndicatorStructuresStartEmpty)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K39TentacleSwingData",
-			{{"CollisionPoint", "FVector", EditPublic, "K39TentacleSwingData"}, {"Destination", "FVector", EditPublic, "K39TentacleSwingData"},
-				{"SpawnForwardRotation", "FRotator", EditPublic, "K39TentacleSwingData"}, {"SurfaceNormal", "FVector", EditPublic, "K39TentacleSwingData"},
-				{"TargetSurvivor", "ASurvivor*", EditPublic, "K39TentacleSwingData"},
-				{"TargetPhysicalMaterial", "UPhysicalMaterial*", EditPublic, "K39TentacleSwingData"}},
+			{{"CollisionPoint", "FVector", EditAnywhereBlueprintReadWrite | PublicMember,
+				"K39TentacleSwingData"}, {"Destination", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+				{"SpawnForwardRotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+				{"SurfaceNormal", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+				{"TargetSurvivor", "ASurvivor*", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+				{"TargetPhysicalMaterial", "UPhysicalMaterial*", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"}},
 			{{"CollisionPoint", ZeroVector}, {"Destination", ZeroVector}, {"SpawnForwardRotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"},
 				{"SurfaceNormal", ZeroVector}, {"TargetSurvivor", "null"}, {"TargetPhysicalMaterial", "null"}}},
 		{"K39TentacleSwingInputData",
-			{{"KillerLocation", "FVector", EditPublic, "K39TentacleSwingInputData"},
-				{"IndicatorLocation", "FVector", EditPublic, "K39TentacleSwingInputData"},
-				{"CameraDirection", "FVector", EditPublic, "K39TentacleSwingInputData"}},
+			{{"KillerLocation", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingInputData"},
+				{"IndicatorLocation", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingInputData"},
+				{"CameraDirection", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingInputData"}},
 			{{"KillerLocation", ZeroVector}, {"IndicatorLocation", ZeroVector}, {"CameraDirection", ZeroVector}}},
 		{"K39TentacleSkin",
-			{{"Skeletal", "TSoftObjectPtr<USkeletalMesh>", EditPublic, "K39TentacleSkin"},
-				{"Animation", "TSoftClassPtr<UAnimInstance>", EditPublic, "K39TentacleSkin"}},
+			{{"Skeletal", "TSoftObjectPtr<USkeletalMesh>", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSkin"},
+				{"Animation", "TSoftClassPtr<UAnimInstance>", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSkin"}},
 			{{"Skeletal", "null"}, {"Animation", "null"}}},
 		{"K39TentacleCosmeticSettings",
-			{{"Progress", "float", EditPublic, "K39TentacleCosmeticSettings"},
-				{"TentacleLocation", "FVector", EditPublic, "K39TentacleCosmeticSettings"},
-				{"UseBottomTentacles", "bool", EditPublic, "K39TentacleCosmeticSettings"}},
+			{{"Progress", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleCosmeticSettings"},
+				{"TentacleLocation", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleCosmeticSettings"},
+				{"UseBottomTentacles", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleCosmeticSettings"}},
 			{{"Progress", "0.0"}, {"TentacleLocation", ZeroVector}, {"UseBottomTentacles", "false"}}},
 		{"K39TentacleTargetIndicatorSettings",
-			{{"TargetLocation", "FVector", EditPublic, "K39TentacleTargetIndicatorSettings"},
-				{"Rotation", "FRotator", EditPublic, "K39TentacleTargetIndicatorSettings"},
-				{"IsVisible", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
-				{"IsInValidLocationForTentacle", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
-				{"IsTargetingSurvivor", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"},
-				{"IsNonDamagingSwing", "bool", EditPublic, "K39TentacleTargetIndicatorSettings"}},
+			{{"TargetLocation", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"IsVisible", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"IsInValidLocationForTentacle", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"IsTargetingSurvivor", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"IsNonDamagingSwing", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"}},
 			{{"TargetLocation", ZeroVector}, {"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"IsVisible", "false"},
 				{"IsInValidLocationForTentacle", "false"}, {"IsTargetingSurvivor", "false"}, {"IsNonDamagingSwing", "false"}}},
 	};
@@ -832,13 +777,13 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 	UClass* Targeting = ClassNamed("K39TentacleTargetingComponent");
 	const char* Category = "K39TentacleTargetingComponent";
 	ExpectOwnProperties(Targeting, {
-		{"_traceProfile", "FName", EditProtected, Category},
-		{"_predictedData", "FK39TentacleSwingData", InstanceOnlyPrivate, Category, true},
-		{"_backBufferedData", "FK39TentacleSwingData", InstanceOnlyPrivate, Category, true},
-		{"_aimingProfile", "FName", EditPrivate, Category, true},
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditPrivate, Category, true},
-		{"_survivorReticleOffset", "float", EditPrivate, Category, true},
-		{"_preventTargetingSurvivorTags", "FGameplayTagContainer", EditPrivate, Category, true},
+		{"_traceProfile", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_predictedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_backBufferedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_aimingProfile", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorReticleOffset", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_preventTargetingSurvivorTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	const std::string EmptySwing = ValueText(ClassNamed("K39TentacleSwingAbility")->GetDefaultObject(), "_cachedTentacleSwingData");
 	ExpectDefaults(Targeting, {
@@ -854,11 +799,13 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 	const FExpectedParam Swing{"ReturnValue", "FK39TentacleSwingData", ReturnParam};
 	auto Vector = [](const char* Name) { return FExpectedParam{Name, "FVector", ConstRefParam}; };
 	ExpectFunctions(Targeting, {
-		{"MakeGrabSurvivorSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+		{"MakeGrabSurvivorSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 			{Vector("hitLocation"), Vector("destination"), Vector("cameraDirection"), {"targetSurvivor", "ASurvivor*", OutParam}, Swing}},
-		{"MakeInvalidSurfaceSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
-		{"MakeInvalidSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
-		{"MakeValidSwingData", Pure | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+		{"MakeInvalidSurfaceSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
+		{"MakeInvalidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
+		{"MakeValidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 			{Vector("destination"), Vector("surfaceNormal"), Vector("collisionPoint"), Vector("cameraDirection"),
 				{"physicalMaterial", "UPhysicalMaterial*", InParam}, Swing}},
 	});
@@ -889,14 +836,15 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 TEST_F(CharK39Test, TheTargetIndicatorsEventsReachItsBlueprintAndItsSettingsAreNeverGivenOut)
 {
 	UClass* Indicator = ClassNamed("K39TentacleTargetIndicator");
-	ExpectOwnProperties(Indicator, {{"_settings", "FK39TentacleTargetIndicatorSettings", EditPrivate, "K39TentacleTargetIndicator", true}});
+	ExpectOwnProperties(Indicator, {{"_settings", "FK39TentacleTargetIndicatorSettings", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K39TentacleTargetIndicator", true}});
 	const FExpectedParam Settings{"settings", "FK39TentacleTargetIndicatorSettings", InParam};
 	ExpectFunctions(Indicator, {
-		{"Cosmetic_OnReticleBufferChanged", CosmeticEvent | FUNC_Public, {{"bufferPercent", "float", InParam}}},
-		{"Cosmetic_OnSettingsChanged", CosmeticEvent | FUNC_Protected,
+		{"Cosmetic_OnReticleBufferChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"bufferPercent", "float", InParam}}},
+		{"Cosmetic_OnSettingsChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
 			{{"previousSettings", "FK39TentacleTargetIndicatorSettings", InParam}, Settings}},
-		{"Cosmetic_UpdateIndicatorStrength", CosmeticEvent | FUNC_Public, {{"distanceModifier", "float", InParam}}},
-		{"GetSettings", Pure | FUNC_Protected, {{"ReturnValue", "FK39TentacleTargetIndicatorSettings", ReturnParam}}},
+		{"Cosmetic_UpdateIndicatorStrength", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"distanceModifier", "float", InParam}}},
+		{"GetSettings", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "FK39TentacleTargetIndicatorSettings", ReturnParam}}},
 	});
 
 	UClass* Script = MakeScriptClass(Indicator);
@@ -968,9 +916,9 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	for (const auto& Field : TentacleFields)
 	{
 		const std::string_view Name = Field.Name;
-		const EPropertyFlags Flags = Name == "_canLaunchSwingQuery" ? EditOnlyProtected
-			: Name == "_isNearHitLocationThreshold" || Name == "_hitLocationLingeringDuration" ? EditProtected
-																								: InstanceOnlyProtected;
+		const EPropertyFlags Flags = Name == "_canLaunchSwingQuery" ? EditAnywhere | ProtectedMember
+			: Name == "_isNearHitLocationThreshold" || Name == "_hitLocationLingeringDuration" ? EditAnywhereBlueprintReadWrite | ProtectedMember
+																								: EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember;
 		Tentacle.push_back({Field.Name, Field.Type, Flags, "K39TentacleAnimInstance"});
 		if (Field.Default) TentacleDefaults.push_back({Field.Name, Field.Default});
 	}
@@ -979,7 +927,7 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	ExpectDefaults(TentacleInstance, TentacleDefaults);
 	UEnum* AttackSubstate = Types("VELSharedTypes").Enum("EAttackSubstate");
 	EXPECT_EQ(ValueText(TentacleInstance->GetDefaultObject(), "_attackState"), "\"" + std::string(*AttackSubstate->GetNameStringByValue(0)) + "\"");
-	ExpectFunctions(TentacleInstance, {{"OnIntroCompleted", Native | FUNC_Public, {}}, {"OnLevelReadyToPlay", Native | FUNC_Public, {}}});
+	ExpectFunctions(TentacleInstance, {{"OnIntroCompleted", BlueprintCallable | FUNC_Public, {}}, {"OnLevelReadyToPlay", BlueprintCallable | FUNC_Public, {}}});
 	UObject* Animating = NewObject<UObject>(nullptr, TentacleInstance);
 	ValueOf<bool>(Animating, "_isIntroComplete") = false;
 	FParameterRecord(FunctionOf(TentacleInstance, "OnIntroCompleted")).Call(Animating);
@@ -991,18 +939,19 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	std::vector<FExpectedProperty> KillerFields;
 	for (const char* Flag : {"_isAdjusting", "_isSliding", "_isLaunchingTentacle", "_isBeingPulled", "_useBottomTentacles", "_canLaunchSwing", "_canAttack"})
 	{
-		KillerFields.push_back({Flag, "bool", InstanceOnlyProtected, Category});
+		KillerFields.push_back({Flag, "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
 	}
-	KillerFields.push_back({"_tentacleSwingResult", "EK39TentacleSwingResult", InstanceOnlyProtected, Category});
+	KillerFields.push_back({"_tentacleSwingResult", "EK39TentacleSwingResult", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
 	for (const char* Flag : {"_isChargingSwing", "_isInPowerMode", "_isStunned", "_isNearHitLocation"})
 	{
-		KillerFields.push_back({Flag, "bool", InstanceOnlyProtected, Category});
+		KillerFields.push_back({Flag, "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
 	}
-	KillerFields.push_back({"_isNearHitLocationThreshold", "float", EditProtected, Category});
-	KillerFields.push_back({"_swingHeightModifier", "float", InstanceOnlyProtected, Category});
-	KillerFields.push_back({"_canLaunchSwingQuery", "FGameplayTagQuery", EditOnlyProtected, Category});
-	KillerFields.push_back({"_isObstructed", "bool", InstanceOnlyProtected, Category});
-	KillerFields.push_back({"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, Category, true});
+	KillerFields.push_back({"_isNearHitLocationThreshold", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category});
+	KillerFields.push_back({"_swingHeightModifier", "float", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
+	KillerFields.push_back({"_canLaunchSwingQuery", "FGameplayTagQuery", EditAnywhere | ProtectedMember, Category});
+	KillerFields.push_back({"_isObstructed", "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
+	KillerFields.push_back({"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*",
+		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true});
 	ExpectOwnProperties(Killer, KillerFields);
 	std::vector<FExpectedValue> KillerDefaults;
 	for (const FExpectedProperty& Field : KillerFields)
@@ -1020,23 +969,23 @@ TEST_F(CharK39Test, TheChargeInteractionReplicatesItsChargeAfterTheSceneComponen
 	UClass* Charge = ClassNamed("K39ChargeTentacleSwingInteractionDefinition");
 	const char* Category = "K39ChargeTentacleSwingInteractionDefinition";
 	ExpectOwnProperties(Charge, {
-		{"_speedCurve", "UCurveFloat*", EditProtected, Category},
-		{"_replicatedChargeableComponent", "UChargeableComponent*", EditPrivate | CPF_Net, Category, true},
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditPrivate, Category, true},
+		{"_speedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_replicatedChargeableComponent", "UChargeableComponent*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	EXPECT_TRUE(FindProperty(Charge, "_replicatedChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
 	ExpectEmptyOwnValues(Charge, Charge->GetDefaultObject());
 	ExpectReplicated(Charge, {{"_replicatedChargeableComponent", "OnRep_ReplicatedChargeableComponent"}});
 	EXPECT_EQ(Charge->GetSuperClass()->ClassReps.Num(), 17) << "the scene component's values, untouched by the interaction bases";
 	EXPECT_EQ(FindProperty(Charge, "_replicatedChargeableComponent")->RepIndex, 17);
-	ExpectFunctions(Charge, {{"OnRep_ReplicatedChargeableComponent", Native | FUNC_Private, {}}});
+	ExpectFunctions(Charge, {{"OnRep_ReplicatedChargeableComponent", BlueprintCallable | FUNC_Private, {}}});
 
 	// A new charge component reaches the clients; the notification there changes nothing.
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39ChargeTentacleSwingInteractionDefinition");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39ChargeTentacleSwingInteractionDefinition"));
 	UActorComponent* Chargeable = AddReplicatedComponent(Killer, Types("Velmora").Class("ChargeableComponent"));
 	Net.Tick();
 	ValueOf<UObject*>(OnServer, "_replicatedChargeableComponent") = Chargeable;
@@ -1058,15 +1007,16 @@ TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndThe
 		{"K39LaunchTentacleInteractionDefinition", {}},
 		{"K39CancelSwingInteractionDefinition", {}},
 		{"K39VaultInteraction",
-			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39VaultInteraction"},
-				{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, "K39VaultInteraction"}}},
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39VaultInteraction"},
+				{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39VaultInteraction"}}},
 		{"K39SlideComponent",
-			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39SlideComponent"},
-				{"_slidingStateTags", "FGameplayTagContainer", EditPrivate, "K39SlideComponent", true},
-				{"_slidingSpeedCurve", "UCurveFloat*", EditPrivate, "K39SlideComponent", true},
-				{"_killer", "TWeakObjectPtr<AKiller>", InstanceOnlyPrivate, "K39SlideComponent", true}}},
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39SlideComponent"},
+				{"_slidingStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39SlideComponent", true},
+				{"_slidingSpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39SlideComponent", true},
+				{"_killer", "TWeakObjectPtr<AKiller>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39SlideComponent", true}}},
 		{"K39QuickTimeEventPlayerComponent",
-			{{"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39QuickTimeEventPlayerComponent", true}}},
+			{{"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"K39QuickTimeEventPlayerComponent", true}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1092,7 +1042,7 @@ TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndThe
 
 	// The vault's grab event reaches a Blueprint that implements it, and nothing else.
 	UClass* Vault = ClassNamed("K39VaultInteraction");
-	ExpectFunctions(Vault, {{"Cosmetic_OnTentacleGrabDamage", CosmeticEvent | FUNC_Protected,
+	ExpectFunctions(Vault, {{"Cosmetic_OnTentacleGrabDamage", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
 		{{"hitSurvivor", "ASurvivor*", InParam}, {"isDowned", "bool", ConstParam}}}});
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
 	UFunction* Grab = FunctionOf(Vault, "Cosmetic_OnTentacleGrabDamage");
@@ -1116,18 +1066,18 @@ TEST_F(CharK39Test, ThePowerupStatusStartsDisabledAndReachesClientsWhenItChanges
 {
 	UClass* Effect = ClassNamed("K39KillerPowerupModeEffect");
 	ExpectOwnProperties(Effect, {
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditProtected, "K39KillerPowerupModeEffect"},
-		{"_powerupStatus", "EK39PowerupModeStatus", EditPrivate | CPF_Net, "K39KillerPowerupModeEffect", true},
+		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39KillerPowerupModeEffect"},
+		{"_powerupStatus", "EK39PowerupModeStatus", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "K39KillerPowerupModeEffect", true},
 	});
 	ExpectDefaults(Effect, {{"_abilityData", "null"}, {"_powerupStatus", R"("Disabled")"}});
 	ExpectReplicated(Effect, {{"_powerupStatus", "OnRep_PowerupStatus"}});
-	ExpectFunctions(Effect, {{"OnRep_PowerupStatus", Native | FUNC_Private, {}}});
+	ExpectFunctions(Effect, {{"OnRep_PowerupStatus", BlueprintCallable | FUNC_Private, {}}});
 
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K39KillerPowerupModeEffect");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K39KillerPowerupModeEffect"));
 	Net.Tick();
 	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
 	ASSERT_TRUE(OnClient);
@@ -1157,20 +1107,21 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 		std::vector<FExpectedProperty> Properties;
 	} Cases[] = {
 		{"K39P01",
-			{{"_boundTotem", "ATotem*", InstanceOnlyPrivate | CPF_Net, "K39P01", true},
-				{"_survivorBasicHitsCount", "int32", InstanceOnlyPrivate | CPF_Net, "K39P01", true},
-				{"_survivorBasicHitsRequired", "int32", EditOnlyPrivate, "K39P01", false, 3},
-				{"_hinderedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P01", true},
-				{"_hinderedAmount", "float", EditOnlyPrivate, "K39P01", false, 3}, {"_hinderedDuration", "float", EditOnlyPrivate, "K39P01", false, 3}}},
+			{{"_boundTotem", "ATotem*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "K39P01", true},
+				{"_survivorBasicHitsCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "K39P01", true},
+				{"_survivorBasicHitsRequired", "int32", EditAnywhere | PrivateMember, "K39P01", false, 3},
+				{"_hinderedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P01", true},
+				{"_hinderedAmount", "float", EditAnywhere | PrivateMember, "K39P01", false, 3},
+				{"_hinderedDuration", "float", EditAnywhere | PrivateMember, "K39P01", false, 3}}},
 		{"K39P02",
-			{{"_K39P02StatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P02", true},
-				{"_maxTokenAmount", "int32", EditOnlyPrivate, "K39P02", false, 3}}},
-		{"K39P02StatusEffect", {{"_effectAmountPerToken", "float", EditPrivate, "K39P02StatusEffect", true}}},
+			{{"_K39P02StatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P02", true},
+				{"_maxTokenAmount", "int32", EditAnywhere | PrivateMember, "K39P02", false, 3}}},
+		{"K39P02StatusEffect", {{"_effectAmountPerToken", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P02StatusEffect", true}}},
 		{"K39P03",
-			{{"_hookedPlayers", "TArray<AVELPlayer*>", InstanceOnlyPrivate, "K39P03", true},
-				{"_blockDurationPerToken", "float", EditOnlyPrivate, "K39P03", false, 3},
-				{"_survivorStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39P03", true},
-				{"_auraRevealRange", "UFloatValueStrategy*", EditPrivate, "K39P03", true}}},
+			{{"_hookedPlayers", "TArray<AVELPlayer*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39P03", true},
+				{"_blockDurationPerToken", "float", EditAnywhere | PrivateMember, "K39P03", false, 3},
+				{"_survivorStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P03", true},
+				{"_auraRevealRange", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P03", true}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1185,12 +1136,11 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 
 	UClass* Hex = ClassNamed("K39P01");
 	ExpectReplicated(Hex, {{"_boundTotem"}, {"_survivorBasicHitsCount", "OnRep_SurvivorBasicHitsCount"}});
-	constexpr EFunctionFlags ClientCall = Remote | FUNC_NetClient;
 	ExpectFunctions(Hex, {
-		{"Client_UpdateHudIcon", ClientCall | FUNC_Const | FUNC_Private, {{"percent", "float", InParam}}},
-		{"OnRep_SurvivorBasicHitsCount", Native | FUNC_Const | FUNC_Private, {}},
+		{"Client_UpdateHudIcon", BlueprintCallableClient | FUNC_Const | FUNC_Private, {{"percent", "float", InParam}}},
+		{"OnRep_SurvivorBasicHitsCount", BlueprintCallable | FUNC_Const | FUNC_Private, {}},
 	});
-	ExpectFunctions(ClassNamed("K39P03"), {{"Client_OnExitGatePoweredCosmetic", ClientCall | FUNC_NetReliable | FUNC_Private, {}}});
+	ExpectFunctions(ClassNamed("K39P03"), {{"Client_OnExitGatePoweredCosmetic", BlueprintCallableClientReliable | FUNC_Private, {}}});
 	for (const char* Plain : {"K39P02", "K39P02StatusEffect"})
 	{
 		EXPECT_EQ(FunctionNames(ClassNamed(Plain)).Num(), 0) << Plain;
@@ -1225,7 +1175,6 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 
 TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMulticastTheirTwoCalls)
 {
-	constexpr EPropertyFlags Transient = InstanceOnlyPrivate;
 	const struct
 	{
 		const char* Class;
@@ -1233,47 +1182,50 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K39PowerAddon04",
-			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditOnlyPrivate, "K39PowerAddon04"},
-				{"_tentacleSwingSpeedIncreaseValue", "float", EditPrivate, "K39PowerAddon04", true},
-				{"_tentacleSwingSpeedIncreasePercentage", "float", Transient, "K39PowerAddon04", true}},
+			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditAnywhere | PrivateMember, "K39PowerAddon04"},
+				{"_tentacleSwingSpeedIncreaseValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon04", true},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon04", true}},
 			{{"_tentacleSwingSpeedIncreaseTag", R"({"TagName":"None"})"}, {"_tentacleSwingSpeedIncreaseValue", "0.0"},
 				{"_tentacleSwingSpeedIncreasePercentage", "0.0"}}},
 		{"K39PowerAddon06",
-			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditOnlyPrivate, "K39PowerAddon06"},
-				{"_tentacleSwingSpeedIncreaseValue", "float", EditPrivate, "K39PowerAddon06", true},
-				{"_tentacleSwingSpeedIncreasePercentage", "float", Transient, "K39PowerAddon06", true},
-				{"_isPoweredUp", "bool", Transient, "K39PowerAddon06", true}},
+			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditAnywhere | PrivateMember, "K39PowerAddon06"},
+				{"_tentacleSwingSpeedIncreaseValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon06", true},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon06", true},
+				{"_isPoweredUp", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon06", true}},
 			{{"_tentacleSwingSpeedIncreaseValue", "0.0"}, {"_tentacleSwingSpeedIncreasePercentage", "0.0"}, {"_isPoweredUp", "false"}}},
 		{"K39PowerAddon10",
-			{{"_exhaustedEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon10", true},
-				{"_exhaustedEffectDuration", "float", EditPrivate, "K39PowerAddon10", true}},
+			{{"_exhaustedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon10", true},
+				{"_exhaustedEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon10", true}},
 			{{"_exhaustedEffectClass", "null"}, {"_exhaustedEffectDuration", "-1.0"}}},
 		{"K39PowerAddon12",
-			{{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon12", true},
-				{"_auraRevealEffectDuration", "float", EditPrivate, "K39PowerAddon12", true}},
+			{{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon12", true},
+				{"_auraRevealEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon12", true}},
 			{{"_auraRevealEffectClass", "null"}, {"_auraRevealEffectDuration", "-1.0"}}},
 		{"K39PowerAddon13",
-			{{"_effectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon13", true},
-				{"_effectDuration", "float", EditPrivate, "K39PowerAddon13", true}},
+			{{"_effectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon13", true},
+				{"_effectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon13", true}},
 			{{"_effectClass", "null"}, {"_effectDuration", "-1.0"}}},
 		{"K39PowerAddon15",
-			{{"_hemorrhageStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon15", true},
-				{"_hemorrhageStatusEffectDuration", "float", EditPrivate, "K39PowerAddon15", true}},
+			{{"_hemorrhageStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon15", true},
+				{"_hemorrhageStatusEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon15", true}},
 			{{"_hemorrhageStatusEffectClass", "null"}, {"_hemorrhageStatusEffectDuration", "-1.0"}}},
 		{"K39PowerAddon16",
-			{{"_auraRevealRange", "float", EditPrivate, "K39PowerAddon16", true}, {"_auraRevealDuration", "float", EditPrivate, "K39PowerAddon16", true},
-				{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon16", true}},
+			{{"_auraRevealRange", "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"K39PowerAddon16", true}, {"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true},
+				{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true}},
 			{{"_auraRevealRange", "-1.0"}, {"_auraRevealDuration", "-1.0"}, {"_auraRevealEffectClass", "null"}}},
-		{"K39PowerAddon17", {{"_blockDuration", "float", EditPrivate, "K39PowerAddon17", true}}, {{"_blockDuration", "-1.0"}}},
+		{"K39PowerAddon17", {{"_blockDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon17", true}}, {{"_blockDuration", "-1.0"}}},
 		{"K39PowerAddon18",
-			{{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K39PowerAddon18", true},
-				{"_hasteStatusEffectAmount", "float", EditPrivate, "K39PowerAddon18", true},
-				{"_hasteStatusEffectDuration", "float", EditPrivate, "K39PowerAddon18", true}},
+			{{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true},
+				{"_hasteStatusEffectAmount", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true},
+				{"_hasteStatusEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true}},
 			{{"_hasteStatusEffectClass", "null"}, {"_hasteStatusEffectAmount", "-1.0"}, {"_hasteStatusEffectDuration", "-1.0"}}},
 		{"K39PowerAddon19",
-			{{"_addonEffectRange", "float", EditProtected, "K39PowerAddon19"}, {"_screamDuration", "float", EditProtected, "K39PowerAddon19"}},
+			{{"_addonEffectRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"K39PowerAddon19"}, {"_screamDuration", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39PowerAddon19"}},
 			{{"_addonEffectRange", "0.0"}, {"_screamDuration", "3.0"}}},
-		{"K39PowerAddon20", {{"_isOnLastSwing", "bool", Transient, "K39PowerAddon20", true}}, {{"_isOnLastSwing", "false"}}},
+		{"K39PowerAddon20", {{"_isOnLastSwing", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"K39PowerAddon20", true}}, {{"_isOnLastSwing", "false"}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1291,12 +1243,12 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		}
 	}
 
-	constexpr EFunctionFlags Multicast = Remote | FUNC_NetMulticast | FUNC_NetReliable;
 	UClass* Scream = ClassNamed("K39PowerAddon19");
-	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", Multicast | FUNC_Const | FUNC_Protected, {{"survivor", "ASurvivor*", ConstParam}}}});
+	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", BlueprintCallableNetMulticastReliable | FUNC_Const | FUNC_Protected,
+		{{"survivor", "ASurvivor*", ConstParam}}}});
 	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UClass* Pallet = ClassNamed("K39PowerAddon20");
-	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", Multicast | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
+	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", BlueprintCallableNetMulticastReliable | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
 
 	// Both run on the server and on every client, a null argument included.
 	FNetDriverStandIn Net;
@@ -1326,43 +1278,46 @@ TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndR
 {
 	UClass* Killer = ClassNamed("K39KillerCosmeticHelperActor");
 	ExpectOwnProperties(Killer, {
-		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39KillerCosmeticHelperActor", true}});
+		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"K39KillerCosmeticHelperActor", true}});
 	ExpectDefaults(Killer, {{"_killerPowerElementsSpawnedDelegate", "null"}});
-	constexpr EFunctionFlags Event = CosmeticEvent | FUNC_Public;
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
 	// By name regardless of case: the two mori events come after the quick-time events.
 	ExpectFunctions(Killer, {
-		{"Cosmetic_OnAdjustingAlmostComplete", Event, {}},
-		{"Cosmetic_OnAdjustingStateEntered", Event, {}},
-		{"Cosmetic_OnAdjustingTimeExpired", Event, {}},
-		{"Cosmetic_OnCancelChargeTentacleSwing", Event, {}},
-		{"Cosmetic_OnMovementStarted", Event, {}},
-		{"Cosmetic_OnMovementStopped", Event, {}},
-		{"Cosmetic_OnPowerCooldownEnded", Event, {}},
-		{"Cosmetic_OnPowerUpModeAdded", Event, {{"inWithdrawal", "bool", InParam}, {"withdrawalTime", "float", InParam}}},
-		{"Cosmetic_OnPowerUpModeRemoved", Event, {}},
-		{"Cosmetic_OnQuickTimeEventFailed", Event, {}},
-		{"Cosmetic_OnQuickTimeEventSucceded", Event, {}},
-		{"Cosmetic_OnRazoStarted", Event, {}},
-		{"Cosmetic_OnRazoStopped", Event, {}},
-		{"Cosmetic_OnStartChargeTentacleSwing", Event, {}},
-		{"Cosmetic_OnSurvivorRemovedInfected", Event, {Survivor}},
-		{"Cosmetic_OnTentacleAttached", Event | FUNC_HasDefaults,
+		{"Cosmetic_OnAdjustingAlmostComplete", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnAdjustingStateEntered", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnAdjustingTimeExpired", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCancelChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnMovementStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnMovementStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnPowerCooldownEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnPowerUpModeAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+			{{"inWithdrawal", "bool", InParam}, {"withdrawalTime", "float", InParam}}},
+		{"Cosmetic_OnPowerUpModeRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnQuickTimeEventFailed", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnQuickTimeEventSucceded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnRazoStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnRazoStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnStartChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnSurvivorRemovedInfected", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Survivor}},
+		{"Cosmetic_OnTentacleAttached", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasDefaults,
 			{Survivor, {"location", "FVector", InParam}, {"isNonDamaging", "bool", InParam}, {"physicalMaterial", "UPhysicalMaterial*", InParam},
 				{"surfaceNormal", "FVector", InParam}}},
-		{"Cosmetic_OnTentacleLaunched", Event, {{"isSuccess", "bool", ConstParam}}},
-		{"Cosmetic_OnTentacleRetracting", Event | FUNC_HasOutParms | FUNC_HasDefaults, {{"location", "FVector", ConstRefParam}}},
-		{"Cosmetic_OnTentacleSwingCancelled", Event, {}},
-		{"Cosmetic_OnTentacleSwingCharged", Event, {}},
-		{"Cosmetic_OnTentacleSwingEnded", Event, {}},
-		{"Cosmetic_OnTentacleSwingEndedHitCollision", Event, {}},
-		{"Cosmetic_OnVaultDamageSurvivor", Event, {{"hitSurvivor", "ASurvivor*", InParam}}},
-		{"Cosmetic_OnWithdrawalEnd", Event, {{"isInPowerupMode", "bool", InParam}}},
-		{"Cosmetic_OnWithdrawalPause", Event, {}},
-		{"Cosmetic_OnWithdrawalStart", Event, {{"withdrawalTime", "float", InParam}}},
-		{"Cosmetic_OnWithdrawalUnpause", Event, {}},
-		{"Cosmetic_UpdateTentacle", Event | FUNC_HasOutParms, {{"settings", "FK39TentacleCosmeticSettings", ConstRefParam}}},
-		{"GetTentaclesActor", Pure | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
+		{"Cosmetic_OnTentacleLaunched", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isSuccess", "bool", ConstParam}}},
+		{"Cosmetic_OnTentacleRetracting", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"location", "FVector", ConstRefParam}}},
+		{"Cosmetic_OnTentacleSwingCancelled", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnTentacleSwingCharged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnTentacleSwingEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnTentacleSwingEndedHitCollision", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnVaultDamageSurvivor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"hitSurvivor", "ASurvivor*", InParam}}},
+		{"Cosmetic_OnWithdrawalEnd", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isInPowerupMode", "bool", InParam}}},
+		{"Cosmetic_OnWithdrawalPause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnWithdrawalStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"withdrawalTime", "float", InParam}}},
+		{"Cosmetic_OnWithdrawalUnpause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_UpdateTentacle", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms,
+			{{"settings", "FK39TentacleCosmeticSettings", ConstRefParam}}},
+		{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
 	});
 
 	UClass* Script = MakeScriptClass(Killer);
@@ -1422,12 +1377,12 @@ TEST_F(CharK39Test, TheSurvivorsCosmeticActorHearsTheInfectionAndTheReticleAimed
 {
 	UClass* Survivor = ClassNamed("K39SurvivorCosmeticHelperActor");
 	ExpectOwnProperties(Survivor, {
-		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", InstanceOnlyPrivate, "K39SurvivorCosmeticHelperActor", true}});
-	constexpr EFunctionFlags Event = CosmeticEvent | FUNC_Protected;
+		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"K39SurvivorCosmeticHelperActor", true}});
 	ExpectFunctions(Survivor, {
-		{"Cosmetic_OnInfectedAdded", Event, {}},
-		{"Cosmetic_OnInfectedRemoved", Event, {}},
-		{"Cosmetic_OnUpdateTargetingReticle", Event | FUNC_HasOutParms | FUNC_HasDefaults,
+		{"Cosmetic_OnInfectedAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnInfectedRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnUpdateTargetingReticle", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
 			{{"location", "FVector", ConstRefParam}, {"targetedSurvivor", "ASurvivor*", InParam}, {"isNonDamagingSwing", "bool", ConstParam},
 				{"surfaceNormal", "FVector", ConstRefParam}}},
 	});

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "InteractionDefinition.h"
+#include "Templates/SubclassOf.h"
 #include "K40KillerPickupAttachedProjectileInteraction.generated.h"
 
 // The killer picks up a survivor who carries an attached K40 projectile.

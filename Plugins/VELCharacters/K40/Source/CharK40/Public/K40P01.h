@@ -2,6 +2,7 @@
 
 #include "CompromiseGeneratorPerk.h"
 #include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
 #include "K40P01.generated.h"
 
 class UStatusEffect;

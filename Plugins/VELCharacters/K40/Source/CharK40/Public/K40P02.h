@@ -5,6 +5,7 @@
 #include "Perk.h"
 #include "SurvivorLineOfSightQueryPair.h"
 #include "VELTunableRowHandle.h"
+#include "Templates/SubclassOf.h"
 #include "K40P02.generated.h"
 
 class AKiller;

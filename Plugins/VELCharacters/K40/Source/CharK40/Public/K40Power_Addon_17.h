@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ItemAddon.h"
+#include "Templates/SubclassOf.h"
 #include "K40Power_Addon_17.generated.h"
 
 class UFloatValueStrategy;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "KillerProjectileAbility.h"
+#include "Templates/SubclassOf.h"
 #include "K40ProjectileAbility.generated.h"
 
 class AActor;

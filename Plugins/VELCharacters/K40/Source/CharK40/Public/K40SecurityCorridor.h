@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "Templates/SubclassOf.h"
 #include "K40SecurityCorridor.generated.h"
 
 class AK40SecurityCorridorKillerCameraDolly;

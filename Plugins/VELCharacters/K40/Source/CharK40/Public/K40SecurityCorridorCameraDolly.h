@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "SpectatingActorLinker.h"
+#include "Templates/SubclassOf.h"
 #include "K40SecurityCorridorCameraDolly.generated.h"
 
 class AK40SecurityCorridorHusk;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "K40SecurityCorridorCameraDolly.h"
+#include "Templates/SubclassOf.h"
 #include "K40SecurityCorridorKillerCameraDolly.generated.h"
 
 class AK40SecurityCorridorHusk;

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "KillerAbilityComponent.h"
+#include "Templates/SubclassOf.h"
 #include "K40SecuritySystemAbility.generated.h"
 
 class AActor;

@@ -1,6 +1,7 @@
 // The K40 killer's module: the projectile power, the security system (doors,
 // cameras, battery, corridor), perks, add-ons, bot skills, animation instances,
 // power widgets and cosmetic actors, checked through the registry.
+#include "ActorTestSupport.h"
 #include "AnimationMontageDescriptor.h"
 #include "AnimNotifyHandler.h"
 #include "Components/ActorComponent.h"
@@ -21,21 +22,6 @@ using namespace ReflectionTest;
 
 namespace
 {
-	constexpr EPropertyFlags Edit = CPF_Edit | CPF_BlueprintVisible;
-	constexpr EPropertyFlags EditPublic = Edit | CPF_NativeAccessSpecifierPublic;
-	constexpr EPropertyFlags EditProtected = Edit | CPF_NativeAccessSpecifierProtected;
-	constexpr EPropertyFlags EditPrivate = Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags InstanceOnlyPrivate = Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-	// Editable, but hidden from Blueprints.
-	constexpr EPropertyFlags EditOnlyPrivate = CPF_Edit | CPF_NativeAccessSpecifierPrivate;
-
-	constexpr EFunctionFlags Native = FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags Pure = Native | FUNC_BlueprintPure | FUNC_Const;
-	constexpr EFunctionFlags Event = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
-	constexpr EFunctionFlags CosmeticEvent = Event | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags NativeEvent = Event | FUNC_Native | FUNC_Public;
-	constexpr EFunctionFlags Remote = FUNC_Net | FUNC_Event | FUNC_Native | FUNC_Final | FUNC_BlueprintCallable;
-
 	UClass* ClassNamed(const char* Name) { return Types("CharK40").Class(Name); }
 
 	// Each class with its base, and what the editor offers it as.
@@ -120,25 +106,6 @@ namespace
 		{"K40SurvivorCosmeticHelperActor", "/Script/VELCosmetic.SurvivorCosmeticHelperActor"},
 	};
 
-	// The C++ name of a registered class: its prefix letter and its name.
-	std::string NativeName(const UClass* Class)
-	{
-		return (Class->IsChildOf(AActor::StaticClass()) ? "A" : "U") + std::string(*Class->GetName());
-	}
-
-	std::string Mangled(const std::string& Name) { return std::to_string(Name.size()) + Name; }
-
-	// A component of Class on Actor that replicates.
-	UActorComponent* AddReplicatedComponent(AActor* Actor, const char* Class)
-	{
-		UActorComponent* Component = static_cast<UActorComponent*>(StaticConstructObject_Internal(ClassNamed(Class), Actor, FName(Class)));
-		Component->SetIsReplicated(true);
-		return Component;
-	}
-
-	// Where the reflected function Name of Object runs when called there.
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
-
 	// The structure field Name of Object holds what its structure's default constructor makes.
 	void ExpectFreshStruct(const UObject* Object, const char* Name)
 	{
@@ -183,62 +150,49 @@ TEST_F(CharK40Test, RegistersSixtyEightBlueprintableClassesAStructureAnEnumerati
 
 TEST_F(CharK40Test, ExportsRegistrationOfEveryTypeAndWholeClassesOnlyWhereDeclared)
 {
-	// Symbols with their declarations, so that a failure reads as C++.
-	std::vector<std::pair<std::string, std::string>> Exported;
-	std::vector<std::string> Hidden;
-	auto AddFunction = [&](const std::string& Name) { Exported.emplace_back("_Z" + Mangled(Name) + "v", Name + "()"); };
 	for (const FClassCase& Case : Classes)
 	{
-		const std::string Name = NativeName(ClassNamed(Case.Name));
-		Exported.emplace_back("_ZN" + Mangled(Name) + "C1Ev", Name + "::" + Name + "()");
-		AddFunction("Z_Construct_UClass_" + Name);
-		AddFunction("Z_Construct_UClass_" + Name + "_NoRegister");
-		const std::string StaticClass = "_ZN" + Mangled(Name) + Mangled("GetPrivateStaticClass") + "Ev";
-		if (Case.bExported) Exported.emplace_back(StaticClass, Name + "::GetPrivateStaticClass()");
-		else Hidden.push_back(StaticClass);
+		const std::string Name = NativeClassName(ClassNamed(Case.Name));
+		ExpectExports("CharK40", ClassRegistrationExports(Name));
+		if (Case.bExported) ExpectExports("CharK40", {StaticClassExport(Name)});
+		else ExpectNotExported("CharK40", {StaticClassExport(Name)});
 	}
-	Exported.emplace_back("_ZN29FSurvivorLineOfSightQueryPairC1Ev", "FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair()");
-	AddFunction("Z_Construct_UScriptStruct_FSurvivorLineOfSightQueryPair");
-	AddFunction("Z_Construct_UEnum_CharK40_EAISkillK40DoorNextAction");
-	Exported.emplace_back("_Z10StaticEnumI25EAISkillK40DoorNextActionEP5UEnumv", "UEnum* StaticEnum<EAISkillK40DoorNextAction>()");
-	AddFunction("Z_Construct_UDelegateFunction_UK40SecurityCameraKillerRevealComponent_OnPlayerRevealingDelegate__DelegateSignature");
-	Exported.emplace_back("_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate",
-		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)");
-	// A function of a class exported whole; one of a class that is not stays inside.
-	Exported.emplace_back("_ZNK7UK40P0224Multicast_SurvivorScreamEPK16UScreamComponent", "UK40P02::Multicast_SurvivorScream(UScreamComponent const*) const");
-	Hidden.push_back("_ZNK16AK40SecurityDoor15GetDoorNumberIDEv");
-
-	std::vector<FExpectedExport> Exports;
-	for (const auto& [Symbol, Declaration] : Exported) Exports.push_back({Symbol.c_str(), Declaration.c_str()});
-	ExpectExports("CharK40", Exports);
-	std::vector<const char*> NotExported;
-	for (const std::string& Symbol : Hidden) NotExported.push_back(Symbol.c_str());
-	ExpectNotExported("CharK40", NotExported);
+	ExpectExports("CharK40", EnumRegistrationExports("CharK40", "EAISkillK40DoorNextAction"));
+	ExpectExports("CharK40", {
+		"FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair()",
+		"Z_Construct_UScriptStruct_FSurvivorLineOfSightQueryPair()",
+		"Z_Construct_UDelegateFunction_UK40SecurityCameraKillerRevealComponent_OnPlayerRevealingDelegate__DelegateSignature()",
+		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)",
+		// A function of a class exported whole; one of a class that is not stays inside.
+		"UK40P02::Multicast_SurvivorScream(UScreamComponent const*) const",
+	});
+	ExpectNotExported("CharK40", {"AK40SecurityDoor::GetDoorNumberID() const"});
 }
 
 TEST_F(CharK40Test, TheProjectileAbilityNamesItsClassesAndReplicatesTheAttachedProjectile)
 {
 	UClass* Ability = ClassNamed("K40ProjectileAbility");
 	const char* Category = "K40ProjectileAbility";
-	constexpr EPropertyFlags Replicated = InstanceOnlyPrivate | CPF_Net;
 	ExpectOwnProperties(Ability, {
-		{"_environmentAttachedProjectileAoEDuration", "UFloatValueStrategy*", EditProtected, Category},
-		{"_blindnessProtectionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
-		{"_attachedProjectileSurvivorEffectClassesToSpawn", "TArray<TSubclassOf<UStatusEffect>>", EditPrivate, Category, true},
-		{"_removeAttachedProjectileSelfInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_removeAttachedProjectileOtherInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_pickupAttachedProjectileInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_recallProjectileInteractionClass", "TSubclassOf<UInteractionDefinition>", EditPrivate, Category, true},
-		{"_environmentAttachedProjectileClass", "TSubclassOf<AK40EnvironmentAttachedProjectile>", EditPrivate, Category, true},
-		{"_attachedTerrorRadiusEmitterRadius", "UFloatValueStrategy*", EditPrivate, Category, true},
-		{"_survivorAttachedProjectileClass", "TSubclassOf<AK40EnvironmentAttachedProjectile>", EditPrivate, Category, true},
-		{"_survivorSelfAttacherComponent", "UInteractionAttacherComponent*", Replicated, Category, true},
-		{"_survivorOtherAttacherComponent", "UInteractionAttacherComponent*", Replicated, Category, true},
-		{"_actorWithAttachedProjectile", "AActor*", Replicated, Category, true},
-		{"_isAttachedProjectileSurvivorInRange", "bool", Replicated, Category, true},
-		{"_isWaitingForAutomaticRecallOrCooldown", "bool", EditPrivate | CPF_Net, Category, true},
-		{"_environmentAttachedProjectilePool", "ULocalActorPoolComponent*", InstanceOnlyPrivate, Category, true},
-		{"_attachedTerrorRadius", "AK40AttachedTerrorRadius*", InstanceOnlyPrivate, Category, true},
+		{"_environmentAttachedProjectileAoEDuration", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_blindnessProtectionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_attachedProjectileSurvivorEffectClassesToSpawn", "TArray<TSubclassOf<UStatusEffect>>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_removeAttachedProjectileSelfInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_removeAttachedProjectileOtherInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_pickupAttachedProjectileInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_recallProjectileInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_environmentAttachedProjectileClass", "TSubclassOf<AK40EnvironmentAttachedProjectile>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_attachedTerrorRadiusEmitterRadius", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorAttachedProjectileClass", "TSubclassOf<AK40EnvironmentAttachedProjectile>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorSelfAttacherComponent", "UInteractionAttacherComponent*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			Category, true},
+		{"_survivorOtherAttacherComponent", "UInteractionAttacherComponent*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			Category, true},
+		{"_actorWithAttachedProjectile", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
+		{"_isAttachedProjectileSurvivorInRange", "bool", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
+		{"_isWaitingForAutomaticRecallOrCooldown", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_environmentAttachedProjectilePool", "ULocalActorPoolComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_attachedTerrorRadius", "AK40AttachedTerrorRadius*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 	});
 	for (const char* Instanced : {"_environmentAttachedProjectileAoEDuration", "_attachedTerrorRadiusEmitterRadius", "_survivorSelfAttacherComponent",
 			 "_environmentAttachedProjectilePool"})
@@ -262,13 +216,13 @@ TEST_F(CharK40Test, TheProjectileAbilityNamesItsClassesAndReplicatesTheAttachedP
 	EXPECT_EQ(FindProperty(Ability, "_isWaitingForAutomaticRecallOrCooldown")->RepIndex, Inherited + 4);
 	EXPECT_EQ(Ability->ClassReps.Num(), Inherited + 5);
 
-	constexpr EFunctionFlags Cheat = Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Private;
 	ExpectFunctions(Ability, {
-		{"Multicast_Cheat_UseProjectileTeleportThroughDoor", Cheat, {{"isUsingProjectileTeleportThroughDoor", "bool", ConstParam}}},
-		{"Multicast_Cheat_UseProjectileTerrorRadius", Cheat, {{"isUsingProjectileTerrorRadius", "bool", ConstParam}}},
-		{"OnRep_AttachedProjectileActor", Native | FUNC_Private, {{"oldActorWithAttachedProjectile", "AActor*", InParam}}},
-		{"OnRep_SurvivorOtherAttacherComponent", Native | FUNC_Private, {}},
-		{"OnRep_SurvivorSelfAttacherComponent", Native | FUNC_Private, {}},
+		{"Multicast_Cheat_UseProjectileTeleportThroughDoor", BlueprintCallableNetMulticastReliable | FUNC_Private,
+			{{"isUsingProjectileTeleportThroughDoor", "bool", ConstParam}}},
+		{"Multicast_Cheat_UseProjectileTerrorRadius", BlueprintCallableNetMulticastReliable | FUNC_Private, {{"isUsingProjectileTerrorRadius", "bool", ConstParam}}},
+		{"OnRep_AttachedProjectileActor", BlueprintCallable | FUNC_Private, {{"oldActorWithAttachedProjectile", "AActor*", InParam}}},
+		{"OnRep_SurvivorOtherAttacherComponent", BlueprintCallable | FUNC_Private, {}},
+		{"OnRep_SurvivorSelfAttacherComponent", BlueprintCallable | FUNC_Private, {}},
 	});
 }
 
@@ -279,7 +233,7 @@ TEST_F(CharK40Test, TheCheatMulticastsReachEveryClientUncheckedAndChangeNothing)
 	FNetConnectionStandIn& Second = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K40ProjectileAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K40ProjectileAbility"), "K40ProjectileAbility");
 	Net.Tick();
 	ASSERT_TRUE(First.GetClientObject(OnServer));
 	ASSERT_TRUE(Second.GetClientObject(OnServer));
@@ -312,7 +266,7 @@ TEST_F(CharK40Test, TheAttachedProjectileActorReachesClientsWithItsPreviousValue
 	Killer->SetReplicates(true);
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
-	UActorComponent* OnServer = AddReplicatedComponent(Killer, "K40ProjectileAbility");
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, ClassNamed("K40ProjectileAbility"), "K40ProjectileAbility");
 	Net.Tick();
 
 	ValueOf<UObject*>(OnServer, "_actorWithAttachedProjectile") = Survivor;
@@ -359,9 +313,12 @@ TEST_F(CharK40Test, TheProjectileDataHoldsItsEighteenDurationsDistancesAndRadiiA
 	EXPECT_EQ(ValueOf<float>(Data->GetDefaultObject(), "_AOEShrinkingDuration"), 0.1f) << "the float nearest to 0.1";
 
 	std::vector<FExpectedProperty> Properties;
-	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditPrivate, "K40ProjectileAbilityData", true});
-	Properties.insert(Properties.begin() + 9, {"_environmentAutomaticRetrievalDuration", "TOptional<float>", EditPrivate, "K40ProjectileAbilityData", true});
-	Properties.insert(Properties.begin() + 12, {"_doorAutomaticRetrievalDuration", "TOptional<float>", EditPrivate, "K40ProjectileAbilityData", true});
+	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K40ProjectileAbilityData", true});
+	Properties.insert(Properties.begin() + 9, {"_environmentAutomaticRetrievalDuration", "TOptional<float>", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K40ProjectileAbilityData", true});
+	Properties.insert(Properties.begin() + 12, {"_doorAutomaticRetrievalDuration", "TOptional<float>", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K40ProjectileAbilityData", true});
 	ExpectOwnProperties(Data, Properties);
 	for (const char* Optional : {"_environmentAutomaticRetrievalDuration", "_doorAutomaticRetrievalDuration"})
 	{
@@ -391,8 +348,9 @@ TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobjec
 	{
 		SCOPED_TRACE(Case.Owner);
 		UClass* Class = ClassNamed(Case.Owner);
-		ExpectOwnProperties(Class, {{Case.Field, Case.Class == std::string("/Script/Engine.SphereComponent") ? "USphereComponent*" : "UTerrorRadiusEmitterComponent*",
-			EditPrivate, Case.Owner, true}});
+		ExpectOwnProperties(Class,
+			{{Case.Field, Case.Class == std::string("/Script/Engine.SphereComponent") ? "USphereComponent*" : "UTerrorRadiusEmitterComponent*",
+			EditAnywhereBlueprintReadWrite | PrivateMember, Case.Owner, true}});
 		EXPECT_TRUE(FindProperty(Class, Case.Field)->HasAllPropertyFlags(CPF_InstancedReference));
 		for (UObject* Owner : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)})
 		{
@@ -420,9 +378,9 @@ TEST_F(CharK40Test, TheProjectileAndTheTerrorRadiusEachMakeOneUnattachedSubobjec
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
 	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstRefParam});
 	ExpectFunctions(Projectile, {
-		{"Cosmetic_OnTeleportedThroughDoor", CosmeticEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnTeleportedThroughDoor", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
 		{"NearMissOverlapBegin", FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_HasOutParms, BeginOverlap},
-		{"NearMissOverlapEnd", Native | FUNC_Protected, EndOverlap},
+		{"NearMissOverlapEnd", BlueprintCallable | FUNC_Protected, EndOverlap},
 	});
 }
 
@@ -431,22 +389,22 @@ TEST_F(CharK40Test, TheAttachedProjectileIsAPoolableActorWhoseEventsReachItsBlue
 	UClass* Attached = ClassNamed("K40EnvironmentAttachedProjectile");
 	const char* Category = "K40EnvironmentAttachedProjectile";
 	ExpectOwnProperties(Attached, {
-		{"_cleanupTime", "float", EditProtected, Category},
-		{"_warningTime", "float", EditProtected, Category},
-		{"_initialAOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
-		{"_AOESize", "UFloatValueStrategy*", EditPrivate, Category, true},
+		{"_cleanupTime", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_warningTime", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_initialAOESize", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_AOESize", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	ExpectDefaults(Attached, {{"_cleanupTime", "3.0"}, {"_warningTime", "3.0"}, {"_initialAOESize", "null"}, {"_AOESize", "null"}});
-	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
 	ExpectFunctions(Attached, {
-		{"Cosmetic_OnAoERemovalWarningStart", Cosmetic, {{"warningDuration", "float", InParam}}},
-		{"Cosmetic_OnAoERemoved", Cosmetic, {}},
-		{"Cosmetic_OnAOESizeChanged", Cosmetic, {{"currentAOESize", "float", ConstParam}}},
-		{"Cosmetic_OnProjectileRetrieved", Cosmetic, {}},
-		{"Cosmetic_OnSpawned", Cosmetic | FUNC_HasDefaults, {{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
-		{"GetAOEExpansionDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
-		{"GetAOEShrinkingDuration", Pure | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
-		{"IsActive", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"Cosmetic_OnAoERemovalWarningStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"warningDuration", "float", InParam}}},
+		{"Cosmetic_OnAoERemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnAOESizeChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"currentAOESize", "float", ConstParam}}},
+		{"Cosmetic_OnProjectileRetrieved", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnSpawned", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected | FUNC_HasDefaults,
+			{{"impactInfo", "FImpactInfo", InParam}, {"launchDirection", "FVector", InParam}}},
+		{"GetAOEExpansionDuration", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"GetAOEShrinkingDuration", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "float", ReturnParam}}},
+		{"IsActive", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 	});
 
 	// Only a Blueprint of it can exist; the pool finds it through its interface part.
@@ -499,7 +457,8 @@ TEST_F(CharK40Test, TheProjectileInteractionsHoldTheirOverridesSurvivorAndMontag
 	for (const char* Montage : {"_targetPlayerInMontage", "_targetPlayerUpdateMontage", "_targetPlayerExitSuccessMontage", "_targetPlayerExitFailMontage",
 			 "_interactingPlayerExitFailMontage"})
 	{
-		OtherMontages.push_back({Montage, "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromOtherInteraction", true});
+		OtherMontages.push_back({Montage, "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"K40SurvivorRemoveProjectileFromOtherInteraction", true});
 		OtherDefaults.push_back({Montage, Descriptor});
 	}
 	const struct
@@ -509,15 +468,16 @@ TEST_F(CharK40Test, TheProjectileInteractionsHoldTheirOverridesSurvivorAndMontag
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K40KillerPickupAttachedProjectileInteraction",
-			{{"_allowedSurvivorInteractionsToOverride", "TArray<TSubclassOf<UInteractionDefinition>>", EditPrivate,
+			{{"_allowedSurvivorInteractionsToOverride", "TArray<TSubclassOf<UInteractionDefinition>>", EditAnywhereBlueprintReadWrite | PrivateMember,
 				"K40KillerPickupAttachedProjectileInteraction", true}},
 			{{"_allowedSurvivorInteractionsToOverride", "[]"}}},
 		{"K40RecallProjectileInteraction",
-			{{"_survivorWithAttachedProjectile", "ASurvivor*", InstanceOnlyPrivate, "K40RecallProjectileInteraction", true}},
+			{{"_survivorWithAttachedProjectile", "ASurvivor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40RecallProjectileInteraction", true}},
 			{{"_survivorWithAttachedProjectile", "null"}}},
 		{"K40SurvivorRemoveProjectileInteraction", {}, {}},
 		{"K40SurvivorRemoveProjectileFromSelfInteraction",
-			{{"_exitMontageFail", "FAnimationMontageDescriptor", EditPrivate, "K40SurvivorRemoveProjectileFromSelfInteraction", true}},
+			{{"_exitMontageFail", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"K40SurvivorRemoveProjectileFromSelfInteraction", true}},
 			{{"_exitMontageFail", Descriptor}}},
 		{"K40SurvivorRemoveProjectileFromOtherInteraction", OtherMontages, OtherDefaults},
 	};
@@ -542,26 +502,28 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 	UClass* Ability = ClassNamed("K40SecuritySystemAbility");
 	const char* Category = "K40SecuritySystemAbility";
 	ExpectOwnProperties(Ability, {
-		{"_survivorTryingToRevealKillerEffectClass", "TSubclassOf<UStatusEffect>", EditProtected, Category},
-		{"_securityCorridorClassToSpawn", "TSubclassOf<AK40SecurityCorridor>", EditPrivate, Category, true},
-		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
-		{"_securityCorridorTransform", "FTransform", EditPrivate, Category, true},
-		{"_securityDoors", "TArray<AK40SecurityDoor*>", InstanceOnlyPrivate, Category, true},
-		{"_securityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
-		{"_survivorSecurityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditPrivate, Category, true},
-		{"_securityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
-		{"_survivorSecurityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditPrivate, Category, true},
-		{"_securityDoorTargetingComponent", "UTargetingComponent*", InstanceOnlyPrivate, Category, true},
-		{"_teleportTargets", "TArray<UTargetableComponent*>", InstanceOnlyPrivate | CPF_Net, Category, true},
-		{"_killerTeleportInteractionClass", "TSubclassOf<UK40SecurityDoorKillerTeleportInteraction>", EditPrivate, Category, true},
-		{"_killerTeleportInteraction", "UK40SecurityDoorKillerTeleportInteraction*", EditPrivate | CPF_Net, Category, true},
-		{"_killerRevealComponentClass", "TSubclassOf<UK40KillerRevealComponent>", EditPrivate, Category, true},
-		{"_killerRevealComponent", "UK40KillerRevealComponent*", EditPrivate | CPF_Net, Category, true},
-		{"_batteryPowerChargeableComponent", "UChargeableComponent*", EditPrivate | CPF_Net, Category, true},
-		{"_survivorInOfficeStatusEffectClassToSpawn", "TSubclassOf<UK40SurvivorInOfficeStatusEffect>", EditPrivate, Category, true},
-		{"_killerUsingSecurityDoorsStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
-		{"_killerUsingSecurityDoorsLingeringStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
-		{"_killerRevealEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditPrivate, Category, true},
+		{"_survivorTryingToRevealKillerEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_securityCorridorClassToSpawn", "TSubclassOf<AK40SecurityCorridor>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_securityCorridorTransform", "FTransform", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_securityDoors", "TArray<AK40SecurityDoor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_securityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorSecurityDoorTargetableComponentClass", "TSubclassOf<UTargetableComponent>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_securityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorSecurityDoorTargetingComponentClass", "TSubclassOf<UTargetingComponent>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_securityDoorTargetingComponent", "UTargetingComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_teleportTargets", "TArray<UTargetableComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
+		{"_killerTeleportInteractionClass", "TSubclassOf<UK40SecurityDoorKillerTeleportInteraction>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			Category, true},
+		{"_killerTeleportInteraction", "UK40SecurityDoorKillerTeleportInteraction*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_killerRevealComponentClass", "TSubclassOf<UK40KillerRevealComponent>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_killerRevealComponent", "UK40KillerRevealComponent*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_batteryPowerChargeableComponent", "UChargeableComponent*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_survivorInOfficeStatusEffectClassToSpawn", "TSubclassOf<UK40SurvivorInOfficeStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			Category, true},
+		{"_killerUsingSecurityDoorsStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_killerUsingSecurityDoorsLingeringStatusEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_killerRevealEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	for (const char* Instanced : {"_securityDoorTargetingComponent", "_teleportTargets", "_killerTeleportInteraction", "_killerRevealComponent",
 			 "_batteryPowerChargeableComponent"})
@@ -584,13 +546,13 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 
 	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
 	ExpectFunctions(Ability, {
-		{"Authority_OnBatteryPowerChargeChanged", Native | FUNC_Public,
+		{"Authority_OnBatteryPowerChargeChanged", BlueprintCallable | FUNC_Public,
 			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
-		{"Authority_OnBatteryPowerCompletionStateChanged", Native | FUNC_Public | FUNC_HasOutParms,
+		{"Authority_OnBatteryPowerCompletionStateChanged", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 			{{"completed", "bool", InParam}, {"instigatorsForCompletion", "TArray<AActor*>", ConstRefParam}}},
-		{"Cosmetic_OnBatteryPowerChargeChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
-		{"OnRep_BatteryPowerChargeableComponent", Native | FUNC_Private | FUNC_Const, {}},
-		{"OnRep_TeleportTargets", Native | FUNC_Private, {}},
+		{"Cosmetic_OnBatteryPowerChargeChanged", BlueprintCallable | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_BatteryPowerChargeableComponent", BlueprintCallable | FUNC_Const | FUNC_Private, {}},
+		{"OnRep_TeleportTargets", BlueprintCallable | FUNC_Private, {}},
 	});
 
 	// Blueprint calls change nothing, with any array of instigators.
@@ -637,7 +599,8 @@ TEST_F(CharK40Test, TheSecuritySystemDataHoldsItsTwentySevenTunables)
 		{"_maxCameraPitchDelta", "40.0"},
 	};
 	std::vector<FExpectedProperty> Properties;
-	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditPrivate, "K40SecuritySystemAbilityData", true});
+	for (const FExpectedValue& Value : Floats) Properties.push_back({Value.Property, "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K40SecuritySystemAbilityData", true});
 	ExpectOwnProperties(Data, Properties);
 	ExpectDefaults(Data, std::vector<FExpectedValue>(std::begin(Floats), std::end(Floats)));
 	UObject* Defaults = Data->GetDefaultObject();
@@ -672,18 +635,19 @@ TEST_F(CharK40Test, ANewDoorHasNumberZeroNoLinksAndItsSpringArmAndTags)
 	UClass* Door = ClassNamed("K40SecurityDoor");
 	const char* Category = "K40SecurityDoor";
 	ExpectOwnProperties(Door, {
-		{"_isInUse", "bool", EditProtected, Category},
-		{"_survivorSecurityDoorTargetableComponent", "TWeakObjectPtr<UK40SecurityDoorTargetableComponent>", EditProtected | CPF_Net, Category},
-		{"_connectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", EditPrivate | CPF_Net, Category, true},
-		{"_securityCamera", "AK40SecurityCamera*", EditPrivate, Category, true},
-		{"_enterInteraction", "UK40SecurityDoorEnterInteraction*", EditPrivate, Category, true},
-		{"_corridorInteraction", "UK40SecurityCorridorInteraction*", EditPrivate, Category, true},
-		{"_exitInteraction", "UK40SecurityDoorExitInteraction*", EditPrivate, Category, true},
-		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
-		{"_doorNumberID", "int32", EditPrivate | CPF_Net, Category, true},
-		{"_targetSpringArmLength", "float", EditPrivate, Category, true},
-		{"_anchorRelativeLocationSceneComponentTag", "FName", EditPrivate, Category, true},
-		{"_targetCameraLocationSceneComponentTag", "FName", EditPrivate, Category, true},
+		{"_isInUse", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_survivorSecurityDoorTargetableComponent", "TWeakObjectPtr<UK40SecurityDoorTargetableComponent>",
+			EditAnywhereBlueprintReadWrite | Replicated | ProtectedMember, Category},
+		{"_connectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_securityCamera", "AK40SecurityCamera*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_enterInteraction", "UK40SecurityDoorEnterInteraction*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_corridorInteraction", "UK40SecurityCorridorInteraction*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_exitInteraction", "UK40SecurityDoorExitInteraction*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_doorNumberID", "int32", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_targetSpringArmLength", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_anchorRelativeLocationSceneComponentTag", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_targetCameraLocationSceneComponentTag", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Door, "_isInUse")->IsNativeBool());
 	for (const char* Instanced : {"_enterInteraction", "_corridorInteraction", "_exitInteraction", "_owningAbility"})
@@ -717,36 +681,35 @@ TEST_F(CharK40Test, ANewDoorHasNumberZeroNoLinksAndItsSpringArmAndTags)
 TEST_F(CharK40Test, TheDoorsFunctionsAndEventsInTheRegistrysOrder)
 {
 	UClass* Door = ClassNamed("K40SecurityDoor");
-	constexpr EFunctionFlags Cosmetic = CosmeticEvent | FUNC_Protected;
 	const FExpectedParam Killer{"killer", "AKiller*", InParam};
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
 	ExpectFunctions(Door, {
-		{"Cosmetic_OnBatteryPowerPercentageChanged", CosmeticEvent | FUNC_Public, {{"batteryPowerPercentage", "float", InParam}}},
-		{"Cosmetic_OnConnectedDoorChanged", Cosmetic, {{"connectedDoorId", "int32", InParam}}},
-		{"Cosmetic_OnDisabledStart", Cosmetic, {}},
-		{"Cosmetic_OnDisabledStop", Cosmetic, {}},
-		{"Cosmetic_OnDoorNumberIDChanged", Cosmetic, {}},
-		{"Cosmetic_OnIsInUseChanged", Cosmetic, {{"isInUse", "bool", InParam}}},
-		{"Cosmetic_OnKillerEnteringStart", Cosmetic, {Killer}},
-		{"Cosmetic_OnKillerEnteringStop", Cosmetic, {Killer}},
-		{"Cosmetic_OnKillerExitingStart", Cosmetic, {Killer}},
-		{"Cosmetic_OnKillerExitingStop", Cosmetic, {Killer}},
-		{"Cosmetic_OnSurvivorEnteringStart", Cosmetic, {Survivor}},
-		{"Cosmetic_OnSurvivorEnteringStop", Cosmetic, {Survivor}},
-		{"Cosmetic_OnSurvivorExitingStart", Cosmetic, {Survivor}},
-		{"Cosmetic_OnSurvivorExitingStop", Cosmetic, {Survivor}},
-		{"Cosmetic_OnSurvivorUsingCameraPanelStart", Cosmetic, {Survivor}},
-		{"Cosmetic_OnSurvivorUsingCameraPanelStop", Cosmetic, {Survivor}},
-		{"Cosmetic_SetNumberVisibility", Cosmetic, {{"isKillerTargeting", "bool", InParam}}},
-		{"GetConnectedDoor", Pure | FUNC_Public, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
-		{"GetCurrentlyInteractingKiller", Pure | FUNC_Public, {{"ReturnValue", "AKiller*", ReturnParam}}},
-		{"GetCurrentlyInteractingSurvivor", Pure | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
-		{"GetDoorNumberID", Pure | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
-		{"GetSecurityCamera", Native | FUNC_Public, {{"ReturnValue", "AK40SecurityCamera*", ReturnParam}}},
-		{"IsInUse", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"IsPoweredDown", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"Cosmetic_OnBatteryPowerPercentageChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"batteryPowerPercentage", "float", InParam}}},
+		{"Cosmetic_OnConnectedDoorChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"connectedDoorId", "int32", InParam}}},
+		{"Cosmetic_OnDisabledStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnDisabledStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnDoorNumberIDChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnIsInUseChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isInUse", "bool", InParam}}},
+		{"Cosmetic_OnKillerEnteringStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Killer}},
+		{"Cosmetic_OnKillerEnteringStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Killer}},
+		{"Cosmetic_OnKillerExitingStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Killer}},
+		{"Cosmetic_OnKillerExitingStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Killer}},
+		{"Cosmetic_OnSurvivorEnteringStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnSurvivorEnteringStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnSurvivorExitingStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnSurvivorUsingCameraPanelStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_SetNumberVisibility", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isKillerTargeting", "bool", InParam}}},
+		{"GetConnectedDoor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+		{"GetCurrentlyInteractingKiller", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AKiller*", ReturnParam}}},
+		{"GetCurrentlyInteractingSurvivor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
+		{"GetDoorNumberID", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}},
+		{"GetSecurityCamera", BlueprintCallable | FUNC_Public, {{"ReturnValue", "AK40SecurityCamera*", ReturnParam}}},
+		{"IsInUse", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsPoweredDown", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 		{"OnRep_ConnectedDoor", FUNC_Final | FUNC_Native | FUNC_Private, {{"oldConnectedDoor", "TWeakObjectPtr<AK40SecurityDoor>", InParam}}},
-		{"OnRep_DoorNumberID", Native | FUNC_Private, {}},
+		{"OnRep_DoorNumberID", BlueprintCallable | FUNC_Private, {}},
 	});
 
 	// A door whose fields say otherwise still answers with empty values.
@@ -805,21 +768,24 @@ TEST_F(CharK40Test, TheDoorsInteractionsTargetsAuraAndAnimationStartEmpty)
 		{"K40SecurityDoorKillerEnterInteraction", {}, {}},
 		{"K40SecurityDoorKillerExitInteraction", {}, {}},
 		{"K40SecurityDoorKillerExitGrabInteraction",
-			{{"_interactingKiller", "AKiller*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
-				{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true},
-				{"_interactingSurvivorToGrab", "ASurvivor*", InstanceOnlyPrivate, "K40SecurityDoorKillerExitGrabInteraction", true}},
+			{{"_interactingKiller", "AKiller*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_owningDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40SecurityDoorKillerExitGrabInteraction", true},
+				{"_interactingSurvivorToGrab", "ASurvivor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"K40SecurityDoorKillerExitGrabInteraction", true}},
 			{{"_interactingKiller", "null"}, {"_owningDoor", "null"}, {"_interactingSurvivorToGrab", "null"}}},
 		{"K40SecurityDoorKillerTeleportInteraction",
-			{{"_doorRevealedToKillerColorWhileInUse", "FLinearColor", EditProtected, "K40SecurityDoorKillerTeleportInteraction"},
-				{"_startingDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true},
-				{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorKillerTeleportInteraction", true}},
+			{{"_doorRevealedToKillerColorWhileInUse", "FLinearColor", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40SecurityDoorKillerTeleportInteraction"},
+				{"_startingDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"K40SecurityDoorKillerTeleportInteraction", true},
+				{"_destinationDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"K40SecurityDoorKillerTeleportInteraction", true}},
 			{{"_doorRevealedToKillerColorWhileInUse", Zero}, {"_startingDoor", "null"}, {"_destinationDoor", "null"}}},
 		{"K40SecurityDoorTargetableComponent",
-			{{"_survivorInteractingAuraType", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected, "K40SecurityDoorTargetableComponent"}},
+			{{"_survivorInteractingAuraType", "FGameplayTag", EditAnywhere | ProtectedMember, "K40SecurityDoorTargetableComponent"}},
 			{{"_survivorInteractingAuraType", R"({"TagName":"None"})"}}},
 		{"K40SecurityDoorTargetableStrategy", {}, {}},
 		{"K40SecurityDoorAuraUpdateStrategy",
-			{{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, "K40SecurityDoorAuraUpdateStrategy", true}},
+			{{"_owningDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40SecurityDoorAuraUpdateStrategy", true}},
 			{{"_owningDoor", "null"}}},
 	};
 	for (const auto& Case : Cases)
@@ -839,7 +805,7 @@ TEST_F(CharK40Test, TheDoorsInteractionsTargetsAuraAndAnimationStartEmpty)
 	std::vector<FExpectedValue> Cleared;
 	for (const char* Flag : {"_isSurvivorUsingCamera", "_isKillerEntering", "_isKillerExiting", "_isSurvivorEntering", "_isSurvivorExiting"})
 	{
-		Flags.push_back({Flag, "bool", EditProtected, "K40SecurityDoorAnimInstance"});
+		Flags.push_back({Flag, "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40SecurityDoorAnimInstance"});
 		Cleared.push_back({Flag, "false"});
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Animation, Flag)->IsNativeBool()) << Flag;
 	}
@@ -854,19 +820,19 @@ TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRot
 	UClass* Camera = ClassNamed("K40SecurityCamera");
 	const char* Category = "K40SecurityCamera";
 	ExpectOwnProperties(Camera, {
-		{"_cameraStaticMeshComponent", "UStaticMeshComponent*", EditProtected, Category},
-		{"_rotationComponent", "USceneComponent*", EditProtected, Category},
-		{"_currentCameraAngularVelocity", "float", EditProtected, Category},
-		{"_isRotatingWithNonZeroSpeed", "bool", EditProtected, Category},
-		{"_maxPitchUp", "float", EditProtected, Category},
-		{"_maxPitchDown", "float", EditProtected, Category},
-		{"_rotationInterpolationSpeed", "float", EditProtected, Category},
-		{"_replicatedCameraRotation", "FYawAndPitchRotator_NetQuantize16", EditProtected | CPF_Net, Category},
-		{"_currentlyControllingPlayer", "TWeakObjectPtr<AVELPlayer>", EditPrivate | CPF_Net, Category, true},
-		{"_spectatorLinkedPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
-		{"_connectedSecurityDoor", "TWeakObjectPtr<AK40SecurityDoor>", InstanceOnlyPrivate, Category, true},
+		{"_cameraStaticMeshComponent", "UStaticMeshComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_rotationComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_currentCameraAngularVelocity", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_isRotatingWithNonZeroSpeed", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_maxPitchUp", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_maxPitchDown", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_rotationInterpolationSpeed", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_replicatedCameraRotation", "FYawAndPitchRotator_NetQuantize16", EditAnywhereBlueprintReadWrite | Replicated | ProtectedMember, Category},
+		{"_currentlyControllingPlayer", "TWeakObjectPtr<AVELPlayer>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		{"_spectatorLinkedPlayer", "TWeakObjectPtr<AVELPlayer>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_connectedSecurityDoor", "TWeakObjectPtr<AK40SecurityDoor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 		{"_authority_cameraControllerQueue", "TArray<TWeakObjectPtr<AVELPlayer>>",
-			CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate, Category},
+			EditInstanceOnlyTransient | PrivateMember, Category},
 	});
 	ExpectDefaults(Camera, {
 		{"_cameraStaticMeshComponent", "null"},
@@ -900,16 +866,16 @@ TEST_F(CharK40Test, ANewCameraLooksStraightWithItsPitchLimitsAndReplicatesItsRot
 
 	const FExpectedParam Viewer{"viewingPlayer", "AVELPlayer*", InParam};
 	ExpectFunctions(Camera, {
-		{"Cosmetic_OnCameraRotationStart", CosmeticEvent | FUNC_Public, {}},
-		{"Cosmetic_OnCameraRotationStop", CosmeticEvent | FUNC_Public, {}},
-		{"Cosmetic_OnCameraRotationUpdated", CosmeticEvent | FUNC_Public, {}},
-		{"Cosmetic_OnCameraStartTransition", CosmeticEvent | FUNC_Public, {}},
-		{"Cosmetic_OnCameraStateChanged", CosmeticEvent | FUNC_Protected, {{"isAvailable", "bool", ConstParam}}},
-		{"Cosmetic_OnControllingPlayerChanged", CosmeticEvent | FUNC_Public, {}},
-		{"Cosmetic_SelectCameraForTeleport", CosmeticEvent | FUNC_Public, {Viewer}},
-		{"Cosmetic_SwitchViewedCamera", CosmeticEvent | FUNC_Public, {Viewer}},
-		{"GetCurrentlyControllingPlayer", Native | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
-		{"OnRep_CurrentlyControllingPlayer", Native | FUNC_Protected, {}},
+		{"Cosmetic_OnCameraRotationStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraRotationUpdated", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStartTransition", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnCameraStateChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isAvailable", "bool", ConstParam}}},
+		{"Cosmetic_OnControllingPlayerChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_SelectCameraForTeleport", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Viewer}},
+		{"Cosmetic_SwitchViewedCamera", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Viewer}},
+		{"GetCurrentlyControllingPlayer", BlueprintCallable | FUNC_Public, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+		{"OnRep_CurrentlyControllingPlayer", BlueprintCallable | FUNC_Protected, {}},
 	});
 
 	// Both the camera and the corridor's dollies answer the spectator link with themselves.
@@ -929,11 +895,12 @@ TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNot
 {
 	UClass* Interaction = ClassNamed("K40SecurityCameraInteraction");
 	ExpectOwnProperties(Interaction, {
-		{"_cameraBlendTime", "float", EditPrivate, "K40SecurityCameraInteraction", true},
-		{"_currentlyViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate | CPF_Net, "K40SecurityCameraInteraction", true},
-		{"_interactingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, "K40SecurityCameraInteraction", true},
-		{"_inputAbsoluteTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
-		{"_inputAbsoluteResetTolerance", "float", EditPrivate, "K40SecurityCameraInteraction", true},
+		{"_cameraBlendTime", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCameraInteraction", true},
+		{"_currentlyViewedCamera", "TWeakObjectPtr<AK40SecurityCamera>", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			"K40SecurityCameraInteraction", true},
+		{"_interactingPlayer", "TWeakObjectPtr<AVELPlayer>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteTolerance", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCameraInteraction", true},
+		{"_inputAbsoluteResetTolerance", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCameraInteraction", true},
 	});
 	ExpectDefaults(Interaction, {{"_cameraBlendTime", "0.0"}, {"_currentlyViewedCamera", "null"}, {"_interactingPlayer", "null"},
 		{"_inputAbsoluteTolerance", "0.95"}, {"_inputAbsoluteResetTolerance", "0.01"}});
@@ -946,35 +913,36 @@ TEST_F(CharK40Test, TheCameraInteractionAndRevealComponentsReplicateWithTheirNot
 	UClass* Reveal = ClassNamed("K40SecurityCameraKillerRevealComponent");
 	const char* Category = "K40SecurityCameraKillerRevealComponent";
 	ExpectOwnProperties(Reveal, {
-		{"Cosmetic_OnPlayerStartRevealing", "FOnPlayerRevealingDelegate", CPF_BlueprintVisible | CPF_NativeAccessSpecifierProtected, Category},
-		{"_owningCamera", "TWeakObjectPtr<AK40SecurityCamera>", InstanceOnlyPrivate, Category, true},
-		{"_cachedKiller", "TWeakObjectPtr<AKiller>", InstanceOnlyPrivate, Category, true},
-		{"_lastControllingPlayer", "TWeakObjectPtr<AVELPlayer>", InstanceOnlyPrivate, Category, true},
-		{"_isRevealingKiller", "bool", InstanceOnlyPrivate | CPF_Net, Category, true},
-		{"_stateTagsToPreventKillerReveal", "FGameplayTagContainer", EditPrivate, Category, true},
+		{"Cosmetic_OnPlayerStartRevealing", "FOnPlayerRevealingDelegate", BlueprintAssignableDeclared | ProtectedMember, Category},
+		{"_owningCamera", "TWeakObjectPtr<AK40SecurityCamera>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_cachedKiller", "TWeakObjectPtr<AKiller>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_lastControllingPlayer", "TWeakObjectPtr<AVELPlayer>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_isRevealingKiller", "bool", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
+		{"_stateTagsToPreventKillerReveal", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	EXPECT_TRUE(FindProperty(Reveal, "Cosmetic_OnPlayerStartRevealing")->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	ExpectEmptyOwnValues(Reveal, Reveal->GetDefaultObject());
 	ExpectReplicated(Reveal, {{"_isRevealingKiller", "OnRep_IsRevealingKiller"}});
 	ExpectFunctions(Reveal, {
-		{"OnControllingPlayerChanged", Native | FUNC_Private, {{"player", "AVELPlayer*", InParam}}},
-		{"OnOwningCameraConnectedDoorSet", Native | FUNC_Private, {}},
-		{"OnRep_IsRevealingKiller", Native | FUNC_Private, {{"oldIsRevealingKiller", "bool", InParam}}},
+		{"OnControllingPlayerChanged", BlueprintCallable | FUNC_Private, {{"player", "AVELPlayer*", InParam}}},
+		{"OnOwningCameraConnectedDoorSet", BlueprintCallable | FUNC_Private, {}},
+		{"OnRep_IsRevealingKiller", BlueprintCallable | FUNC_Private, {{"oldIsRevealingKiller", "bool", InParam}}},
 	});
 
 	UClass* Killer = ClassNamed("K40KillerRevealComponent");
 	ExpectOwnProperties(Killer, {
-		{"_revealKillerChargeableComponent", "UChargeableComponent*", InstanceOnlyPrivate | CPF_Net, "K40KillerRevealComponent", true},
+		{"_revealKillerChargeableComponent", "UChargeableComponent*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			"K40KillerRevealComponent", true},
 	});
 	EXPECT_TRUE(FindProperty(Killer, "_revealKillerChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
 	ExpectReplicated(Killer, {{"_revealKillerChargeableComponent", "OnRep_RevealKillerChargeableComponent"}});
 	EXPECT_EQ(FindProperty(Killer, "_revealKillerChargeableComponent")->RepIndex, 2) << "after the actor component's two";
 	const FExpectedParam Chargeable{"chargeableComponent", "UChargeableComponent*", InParam};
 	ExpectFunctions(Killer, {
-		{"OnAuthorityPercentChanged", Native | FUNC_Private,
+		{"OnAuthorityPercentChanged", BlueprintCallable | FUNC_Private,
 			{Chargeable, {"percentCompletionChange", "float", InParam}, {"totalPercentComplete", "float", InParam}}},
-		{"OnCosmeticPercentChanged", Native | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
-		{"OnRep_RevealKillerChargeableComponent", Native | FUNC_Private, {}},
+		{"OnCosmeticPercentChanged", BlueprintCallable | FUNC_Private, {Chargeable, {"totalPercentComplete", "float", InParam}}},
+		{"OnRep_RevealKillerChargeableComponent", BlueprintCallable | FUNC_Private, {}},
 	});
 	for (UClass* Component : {Reveal, Killer, ClassNamed("K40SecurityCameraSurvivorComponent")})
 	{
@@ -987,8 +955,7 @@ TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
 	UDelegateFunction* Signature = Types().Delegate("K40SecurityCameraKillerRevealComponent.OnPlayerRevealingDelegate");
 	EXPECT_EQ(Signature->GetName(), "OnPlayerRevealingDelegate__DelegateSignature");
 	EXPECT_EQ(Signature->GetOuter(), ClassNamed("K40SecurityCameraKillerRevealComponent"));
-	constexpr EFunctionFlags Multicast = FUNC_Delegate | FUNC_MulticastDelegate;
-	EXPECT_EQ(Signature->FunctionFlags & Multicast, Multicast);
+	EXPECT_EQ(Signature->FunctionFlags & (FUNC_Delegate | FUNC_MulticastDelegate), FUNC_Delegate | FUNC_MulticastDelegate);
 	EXPECT_EQ(Signature->NumParms, 0);
 	EXPECT_EQ(CastField<FMulticastDelegateProperty>(PropertyOf(ClassNamed("K40SecurityCameraKillerRevealComponent"), "Cosmetic_OnPlayerStartRevealing"))
 				  ->SignatureFunction,
@@ -996,7 +963,7 @@ TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
 
 	using FWrapper = void (*)(const FMulticastScriptDelegate&);
 	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK40",
-		"_ZN39UK40SecurityCameraKillerRevealComponent42FOnPlayerRevealingDelegate_DelegateWrapperERK24FMulticastScriptDelegate"));
+		"UK40SecurityCameraKillerRevealComponent::FOnPlayerRevealingDelegate_DelegateWrapper(FMulticastScriptDelegate const&)"));
 	ASSERT_TRUE(Broadcast);
 	FMulticastScriptDelegate Delegate;
 	Broadcast(Delegate);
@@ -1023,14 +990,15 @@ TEST_F(CharK40Test, ThePlayerRevealingDelegateBroadcastsToLiveBindingsOnly)
 TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotation)
 {
 	UClass* Component = ClassNamed("K40SecurityCameraSurvivorComponent");
-	ExpectOwnProperties(Component, {{"_cameraRotationNetUpdateFrequency", "float", EditPrivate, "K40SecurityCameraSurvivorComponent", true}});
+	ExpectOwnProperties(Component, {{"_cameraRotationNetUpdateFrequency", "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+		"K40SecurityCameraSurvivorComponent", true}});
 	ExpectDefaults(Component, {{"_cameraRotationNetUpdateFrequency", "0.05"}});
 	ExpectReplicated(Component, {});
-	constexpr EFunctionFlags ServerCall = Remote | FUNC_NetServer;
 	ExpectFunctions(Component, {
-		{"Server_OnCameraDirectionInputPressed", ServerCall | FUNC_NetReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
-		{"Server_SetCameraActorRotation", ServerCall | FUNC_Private | FUNC_HasOutParms, {{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstRefParam}}},
-		{"Server_SetCameraToTargetByDoorID", ServerCall | FUNC_NetReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
+		{"Server_OnCameraDirectionInputPressed", BlueprintCallableServerReliable | FUNC_Public, {{"directionalInput", "EDirectionalInputKey", ConstParam}}},
+		{"Server_SetCameraActorRotation", BlueprintCallableServer | FUNC_Private | FUNC_HasOutParms,
+			{{"newActorRotation", "FYawAndPitchRotator_NetQuantize16", ConstRefParam}}},
+		{"Server_SetCameraToTargetByDoorID", BlueprintCallableServerReliable | FUNC_Public, {{"doorID", "uint8", ConstParam}}},
 	});
 	for (const FString& Name : FunctionNames(Component))
 	{
@@ -1042,7 +1010,7 @@ TEST_F(CharK40Test, TheSurvivorsCameraCallsGoToTheServerReliablyExceptTheRotatio
 	AActor* Survivor = Net.GetServerWorld()->SpawnActor<AActor>();
 	Survivor->SetReplicates(true);
 	Survivor->SetOwner(Owner.GetPlayerController());
-	UActorComponent* OnServer = AddReplicatedComponent(Survivor, "K40SecurityCameraSurvivorComponent");
+	UActorComponent* OnServer = AddReplicatedComponent(Survivor, ClassNamed("K40SecurityCameraSurvivorComponent"), "K40SecurityCameraSurvivorComponent");
 	Net.Tick();
 	UActorComponent* OnClient = Owner.GetClientObject(OnServer);
 	ASSERT_TRUE(OnClient);
@@ -1072,9 +1040,9 @@ TEST_F(CharK40Test, TheTwoOutlineEffectsDeclareTheSameFieldsWithOppositeFlags)
 		SCOPED_TRACE(Name);
 		UClass* Effect = ClassNamed(Name);
 		ExpectOwnProperties(Effect, {
-			{"_outlineOverrideTag", "FGameplayTag", EditOnlyPrivate, Name},
-			{"_isOutlineAlwaysVisible", "bool", EditPrivate, Name, true},
-			{"_isUnaffectedByFadeout", "bool", EditPrivate, Name, true},
+			{"_outlineOverrideTag", "FGameplayTag", EditAnywhere | PrivateMember, Name},
+			{"_isOutlineAlwaysVisible", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Name, true},
+			{"_isUnaffectedByFadeout", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Name, true},
 		});
 		ExpectDefaults(Effect, {{"_outlineOverrideTag", R"({"TagName":"None"})"}, {"_isOutlineAlwaysVisible", Flag}, {"_isUnaffectedByFadeout", Flag}});
 		EXPECT_EQ(FunctionNames(Effect).Num(), 0);
@@ -1086,17 +1054,17 @@ TEST_F(CharK40Test, ANewCorridorShowsTheWorldHidesTheOfficeAndNamesItsLightingTh
 	UClass* Corridor = ClassNamed("K40SecurityCorridor");
 	const char* Category = "K40SecurityCorridor";
 	ExpectOwnProperties(Corridor, {
-		{"_isCorridorSequencePlaying", "bool", EditProtected, Category},
-		{"_isJumpscarePlaying", "bool", EditProtected, Category},
-		{"_worldElementsVisibility", "bool", EditPrivate, Category, true},
-		{"_internalElementsVisibility", "bool", EditPrivate, Category, true},
-		{"_survivorCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorSurvivorCameraDolly>", EditPrivate, Category, true},
-		{"_killerCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorKillerCameraDolly>", EditPrivate, Category, true},
-		{"_survivorCameraDolly", "AK40SecurityCorridorSurvivorCameraDolly*", EditPrivate, Category, true},
-		{"_killerCameraDolly", "AK40SecurityCorridorKillerCameraDolly*", EditPrivate, Category, true},
-		{"_officeAmbiance", "UAmbianceManagerDataAsset*", EditPrivate, Category, true},
-		{"_owningAbility", "UK40SecuritySystemAbility*", EditPrivate, Category, true},
-		{"_lightingThemeName", "FName", EditPrivate, Category, true},
+		{"_isCorridorSequencePlaying", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_isJumpscarePlaying", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+		{"_worldElementsVisibility", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_internalElementsVisibility", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorSurvivorCameraDolly>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_killerCameraDollyClassToSpawn", "TSubclassOf<AK40SecurityCorridorKillerCameraDolly>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_survivorCameraDolly", "AK40SecurityCorridorSurvivorCameraDolly*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_killerCameraDolly", "AK40SecurityCorridorKillerCameraDolly*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_officeAmbiance", "UAmbianceManagerDataAsset*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_owningAbility", "UK40SecuritySystemAbility*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		{"_lightingThemeName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
 	});
 	ExpectDefaults(Corridor, {
 		{"_isCorridorSequencePlaying", "false"},
@@ -1114,15 +1082,15 @@ TEST_F(CharK40Test, ANewCorridorShowsTheWorldHidesTheOfficeAndNamesItsLightingTh
 	ExpectReplicated(Corridor, {});
 
 	ExpectFunctions(Corridor, {
-		{"IsCorridorSequencePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"IsJumpscarePlaying", Pure | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"StartCorridorSequence", NativeEvent, {{"survivor", "ASurvivor*", InParam}}},
-		{"StartKillerCorridorSequence", NativeEvent, {{"killer", "AKiller*", InParam}}},
-		{"StopCorridorSequence", NativeEvent, {}},
-		{"StopJumpScareAsKiller", NativeEvent, {}},
-		{"StopKillerCorridorSequence", NativeEvent, {}},
-		{"TriggerJumpScare", NativeEvent, {}},
-		{"TriggerJumpScareAsKiller", NativeEvent, {}},
+		{"IsCorridorSequencePlaying", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsJumpscarePlaying", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"StartCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}},
+		{"StartKillerCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {{"killer", "AKiller*", InParam}}},
+		{"StopCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"StopJumpScareAsKiller", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"StopKillerCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"TriggerJumpScare", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"TriggerJumpScareAsKiller", BlueprintCallableNativeEvent | FUNC_Public, {}},
 	});
 	UObject* Playing = NewObject<UObject>(nullptr, Corridor);
 	ValueOf<bool>(Playing, "_isCorridorSequencePlaying") = true;
@@ -1171,24 +1139,26 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 {
 	UClass* Dolly = ClassNamed("K40SecurityCorridorCameraDolly");
 	ExpectOwnProperties(Dolly, {
-		{"_killerHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorCameraDolly", true},
-		{"_killerHusk", "AK40SecurityCorridorHusk*", InstanceOnlyPrivate, "K40SecurityCorridorCameraDolly", true},
-		{"_linkedPlayer", "AVELPlayer*", EditPrivate, "K40SecurityCorridorCameraDolly", true},
+		{"_killerHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCorridorCameraDolly", true},
+		{"_killerHusk", "AK40SecurityCorridorHusk*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40SecurityCorridorCameraDolly", true},
+		{"_linkedPlayer", "AVELPlayer*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCorridorCameraDolly", true},
 	});
 	ExpectFunctions(Dolly, {
-		{"Cosmetic_OnKillerHuskCreated", CosmeticEvent | FUNC_Protected, {}},
-		{"EndCorridorSequence", NativeEvent, {}},
-		{"GetKillerHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
-		{"StartCorridorSequence", NativeEvent, {{"player", "AVELPlayer*", InParam}}},
+		{"Cosmetic_OnKillerHuskCreated", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"EndCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {}},
+		{"GetKillerHusk", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+		{"StartCorridorSequence", BlueprintCallableNativeEvent | FUNC_Public, {{"player", "AVELPlayer*", InParam}}},
 	});
 	UClass* KillerDolly = ClassNamed("K40SecurityCorridorKillerCameraDolly");
 	ExpectOwnProperties(KillerDolly, {
-		{"_survivorHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditPrivate, "K40SecurityCorridorKillerCameraDolly", true},
-		{"_survivorHusks", "TMap<ASurvivor*, AK40SecurityCorridorHusk*>", InstanceOnlyPrivate, "K40SecurityCorridorKillerCameraDolly", true},
+		{"_survivorHuskAnimInstanceClass", "TSubclassOf<UAnimInstance>", EditAnywhereBlueprintReadWrite | PrivateMember,
+			"K40SecurityCorridorKillerCameraDolly", true},
+		{"_survivorHusks", "TMap<ASurvivor*, AK40SecurityCorridorHusk*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"K40SecurityCorridorKillerCameraDolly", true},
 	});
 	ExpectFunctions(KillerDolly, {
-		{"Cosmetic_OnSurvivorHuskCreated", CosmeticEvent | FUNC_Protected, {{"survivorHusk", "AK40SecurityCorridorHusk*", InParam}}},
-		{"GetSurvivorHusk", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
+		{"Cosmetic_OnSurvivorHuskCreated", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"survivorHusk", "AK40SecurityCorridorHusk*", InParam}}},
+		{"GetSurvivorHusk", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AK40SecurityCorridorHusk*", ReturnParam}}},
 	});
 	UObject* Killer = NewObject<UObject>(nullptr, KillerDolly);
 	ExpectEmptyOwnValues(KillerDolly, Killer);
@@ -1199,13 +1169,13 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 	EXPECT_EQ(FunctionNames(ClassNamed("K40SecurityCorridorSurvivorCameraDolly")).Num(), 0);
 
 	UClass* Husk = ClassNamed("K40SecurityCorridorHusk");
-	ExpectOwnProperties(Husk, {{"_montagePlayer", "UMontagePlayer*", EditPrivate, "K40SecurityCorridorHusk", true}});
+	ExpectOwnProperties(Husk, {{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40SecurityCorridorHusk", true}});
 	ExpectDefaults(Husk, {{"_montagePlayer", "null"}});
 	ExpectFunctions(Husk, {
-		{"GetHuskAudioComponent", Native | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
-		{"GetKillerCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
-		{"GetSurvivorCustomizedAudioComponent", Pure | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
-		{"PlayMontage", Native | FUNC_Public,
+		{"GetHuskAudioComponent", BlueprintCallable | FUNC_Public, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
+		{"GetKillerCustomizedAudioComponent", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"GetSurvivorCustomizedAudioComponent", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UCustomizedAudioComponent*", ReturnParam}}},
+		{"PlayMontage", BlueprintCallable | FUNC_Public,
 			{{"animMontageID", "FAnimationMontageDescriptor", InParam}, {"playRate", "float", InParam}, {"isFollower", "bool", InParam},
 				{"ReturnValue", "UAnimMontage*", ReturnParam}}},
 	});
@@ -1217,21 +1187,21 @@ TEST_F(CharK40Test, TheDolliesHusksAndCorridorInteractionStartEmpty)
 
 	UClass* HuskAnimation = ClassNamed("K40SurvivorHuskAnimInstance");
 	ExpectOwnProperties(HuskAnimation, {
-		{"OwningSurvivor", "ASurvivor*", EditPublic, "K40SurvivorHuskAnimInstance"},
-		{"FaceAdditiveInverted", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
-		{"FaceAdditive", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
-		{"FaceIdle", "UAnimSequence*", EditProtected, "K40SurvivorHuskAnimInstance"},
+		{"OwningSurvivor", "ASurvivor*", EditAnywhereBlueprintReadWrite | PublicMember, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditiveInverted", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40SurvivorHuskAnimInstance"},
+		{"FaceAdditive", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40SurvivorHuskAnimInstance"},
+		{"FaceIdle", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40SurvivorHuskAnimInstance"},
 	});
 	ExpectEmptyOwnValues(HuskAnimation, HuskAnimation->GetDefaultObject());
-	ExpectFunctions(HuskAnimation, {{"InitializeFacialAnimations", Event | FUNC_Public, {}}});
+	ExpectFunctions(HuskAnimation, {{"InitializeFacialAnimations", BlueprintCallableImplementableEvent | FUNC_Public, {}}});
 
 	UClass* Interaction = ClassNamed("K40SecurityCorridorInteraction");
 	const char* Category = "K40SecurityCorridorInteraction";
 	ExpectOwnProperties(Interaction, {
-		{"_owningDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
-		{"_destinationDoor", "AK40SecurityDoor*", InstanceOnlyPrivate, Category, true},
-		{"_securitySystemAbility", "UK40SecuritySystemAbility*", InstanceOnlyPrivate, Category, true},
-		{"_securityCorridor", "AK40SecurityCorridor*", InstanceOnlyPrivate, Category, true},
+		{"_owningDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_destinationDoor", "AK40SecurityDoor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_securitySystemAbility", "UK40SecuritySystemAbility*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+		{"_securityCorridor", "AK40SecurityCorridor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
 	});
 	ExpectEmptyOwnValues(Interaction, Interaction->GetDefaultObject());
 	EXPECT_EQ(ClassNamed("K40SurvivorInOfficeStatusEffect")->ChildProperties, nullptr);
@@ -1242,26 +1212,26 @@ TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHa
 	const std::string_view Zeros = "[0.0,0.0,0.0]";
 	UClass* First = ClassNamed("K40P01");
 	ExpectOwnProperties(First, {
-		{"_attackCooldownReductionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P01", true},
-		{"_statusEffectDuration", "float", EditOnlyPrivate, "K40P01", false, 3},
+		{"_attackCooldownReductionStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P01", true},
+		{"_statusEffectDuration", "float", EditAnywhere | PrivateMember, "K40P01", false, 3},
 	});
 	UClass* Second = ClassNamed("K40P02");
 	ExpectOwnProperties(Second, {
-		{"_interactionsNotToInterrupt", "FGameplayTagContainer", EditProtected, "K40P02"},
-		{"_owningKiller", "AKiller*", EditPrivate, "K40P02", true},
-		{"_emitterComponent", "UTerrorRadiusEmitterComponent*", EditPrivate, "K40P02", true},
-		{"_survivorsInRange", "TMap<ASurvivor*, FSurvivorLineOfSightQueryPair>", EditPrivate, "K40P02", true},
-		{"_screamDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
-		{"_cooldownDuration", "float", EditOnlyPrivate, "K40P02", false, 3},
-		{"_detectionAngle", "float", EditPrivate, "K40P02", true},
-		{"_maxTriggerDistance", "FVELTunableRowHandle", EditPrivate, "K40P02", true},
-		{"_K40P02RevealEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40P02", true},
+		{"_interactionsNotToInterrupt", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | ProtectedMember, "K40P02"},
+		{"_owningKiller", "AKiller*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
+		{"_emitterComponent", "UTerrorRadiusEmitterComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
+		{"_survivorsInRange", "TMap<ASurvivor*, FSurvivorLineOfSightQueryPair>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
+		{"_screamDuration", "float", EditAnywhere | PrivateMember, "K40P02", false, 3},
+		{"_cooldownDuration", "float", EditAnywhere | PrivateMember, "K40P02", false, 3},
+		{"_detectionAngle", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
+		{"_maxTriggerDistance", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
+		{"_K40P02RevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P02", true},
 	});
 	UClass* Third = ClassNamed("K40P03");
 	ExpectOwnProperties(Third, {
-		{"_regressingExitGatesChargeableComponents", "TArray<UChargeableComponent*>", InstanceOnlyPrivate, "K40P03", true},
-		{"_relativeDischargeRate", "float", EditOnlyPrivate, "K40P03", false, 3},
-		{"_regressionThreshold", "float", EditPrivate, "K40P03", true},
+		{"_regressingExitGatesChargeableComponents", "TArray<UChargeableComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K40P03", true},
+		{"_relativeDischargeRate", "float", EditAnywhere | PrivateMember, "K40P03", false, 3},
+		{"_regressionThreshold", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K40P03", true},
 	});
 	const std::pair<UClass*, const char*> PerLevel[] = {
 		{First, "_statusEffectDuration"}, {Second, "_screamDuration"}, {Second, "_cooldownDuration"}, {Third, "_relativeDischargeRate"}};
@@ -1281,7 +1251,8 @@ TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHa
 	// The handle's own default: no table, row None, 0.0, not optional; and no tags.
 	ExpectFreshStruct(Second->GetDefaultObject(), "_maxTriggerDistance");
 	ExpectFreshStruct(Second->GetDefaultObject(), "_interactionsNotToInterrupt");
-	ExpectValues(Second->GetDefaultObject(), {{"_maxTriggerDistance", R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
+	ExpectValues(Second->GetDefaultObject(),
+		{{"_maxTriggerDistance", R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
 	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
 	EXPECT_TRUE(FindProperty(Third, "_regressingExitGatesChargeableComponents")->HasAllPropertyFlags(CPF_InstancedReference));
 	for (UClass* Each : {First, Second, Third})
@@ -1294,14 +1265,14 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 {
 	UClass* Second = ClassNamed("K40P02");
 	ExpectFunctions(Second, {
-		{"Authority_OnIsInTerrorRadiusChanged", Native | FUNC_BlueprintAuthorityOnly | FUNC_Protected,
+		{"Authority_OnIsInTerrorRadiusChanged", BlueprintCallableAuthorityOnly | FUNC_Protected,
 			{{"survivor", "ASurvivor*", InParam}, {"isInTerrorRadius", "bool", InParam}}},
-		{"Multicast_SurvivorScream", Remote | FUNC_NetReliable | FUNC_NetMulticast | FUNC_Const | FUNC_Private,
+		{"Multicast_SurvivorScream", BlueprintCallableNetMulticastReliable | FUNC_Const | FUNC_Private,
 			{{"screamComponent", "UScreamComponent*", ConstParam}}},
 	});
 	EXPECT_TRUE(FunctionOf(Second, "Multicast_SurvivorScream")->FindPropertyByName("screamComponent")->HasMetaData("NativeConst"));
 	ExpectFunctions(ClassNamed("K40P03"), {
-		{"Authority_AdjustExitGateChargeableRegressionRate", Native | FUNC_Private,
+		{"Authority_AdjustExitGateChargeableRegressionRate", BlueprintCallable | FUNC_Private,
 			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"percentCompletionChange", "float", InParam},
 				{"totalPercentComplete", "float", InParam}}},
 	});
@@ -1318,8 +1289,7 @@ TEST_F(CharK40Test, TheScreamIsAReliableConstMulticastAndTheAuthorityCallsDoNoth
 	FNetConnectionStandIn& Other = Net.AddClient();
 	AActor* Killer = Net.GetServerWorld()->SpawnActor<AActor>();
 	Killer->SetReplicates(true);
-	UActorComponent* OnServer = static_cast<UActorComponent*>(StaticConstructObject_Internal(Script, Killer, FName("K40P02")));
-	OnServer->SetIsReplicated(true);
+	UActorComponent* OnServer = AddReplicatedComponent(Killer, Script, FName("K40P02"));
 	Net.Tick();
 	UObject* OnClient = Client.GetClientObject<UObject>(OnServer);
 	ASSERT_TRUE(OnClient);
@@ -1338,20 +1308,21 @@ TEST_F(CharK40Test, TheKillerInstinctEffectsAndAddOnsLeaveTheirStrategiesToConte
 		std::vector<FExpectedProperty> Properties;
 	} Cases[] = {
 		{"K40KillerInstinctEffect",
-			{{"_killerInstinctAOEDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true},
-				{"_killerInstinctNearMissDuration", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctEffect", true}}},
+			{{"_killerInstinctAOEDuration", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40KillerInstinctEffect", true},
+				{"_killerInstinctNearMissDuration", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40KillerInstinctEffect", true}}},
 		{"K40KillerInstinctNearDoorsWhileChargingThrowEffect",
-			{{"_distanceFromDoor", "UFloatValueStrategy*", EditPrivate, "K40KillerInstinctNearDoorsWhileChargingThrowEffect", true}}},
+			{{"_distanceFromDoor", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"K40KillerInstinctNearDoorsWhileChargingThrowEffect", true}}},
 		{"K40Power_Addon_17",
-			{{"_survivorEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
-				{"_killerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "K40Power_Addon_17", true},
-				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_Addon_17", true}}},
+			{{"_survivorEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40Power_Addon_17", true},
+				{"_killerEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K40Power_Addon_17", true},
+				{"_effectRange", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40Power_Addon_17", true}}},
 		{"K40Power_NearSurvivorWithAttachedProjectileAddon",
-			{{"_isNearSurvivorWithProjectileTag", "FGameplayTag", CPF_Edit | CPF_NativeAccessSpecifierProtected,
+			{{"_isNearSurvivorWithProjectileTag", "FGameplayTag", EditAnywhere | ProtectedMember,
 				 "K40Power_NearSurvivorWithAttachedProjectileAddon"},
-				{"_effectRange", "UFloatValueStrategy*", EditPrivate, "K40Power_NearSurvivorWithAttachedProjectileAddon", true}}},
+				{"_effectRange", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K40Power_NearSurvivorWithAttachedProjectileAddon", true}}},
 		{"K40Power_Addon_9",
-			{{"_survivorsSeeingAura", "TSet<TWeakObjectPtr<AVELPlayer>>", CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierProtected,
+			{{"_survivorsSeeingAura", "TSet<TWeakObjectPtr<AVELPlayer>>", EditInstanceOnlyTransient | ProtectedMember,
 				"K40Power_Addon_9"}}},
 	};
 	for (const auto& Case : Cases)
@@ -1381,32 +1352,33 @@ TEST_F(CharK40Test, TheBotSkillsHoldTheirTuningAndTheNextActionCountsToCancel)
 	UClass* Scout = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Scout");
 	const char* ScoutCategory = "AISkill_FindInteractable_K40SecurityDoor_Scout";
 	ExpectOwnProperties(Scout, {
-		{"MinimumBatteryLevel", "float", EditPublic, ScoutCategory},
-		{"KillerEstimatedRange", "float", EditPublic, ScoutCategory},
-		{"MaxRandomWeight", "FAITunableParameter", EditPublic, ScoutCategory},
-		{"RandomWeightUpdateFrequency", "float", EditPublic, ScoutCategory},
+		{"MinimumBatteryLevel", "float", EditAnywhereBlueprintReadWrite | PublicMember, ScoutCategory},
+		{"KillerEstimatedRange", "float", EditAnywhereBlueprintReadWrite | PublicMember, ScoutCategory},
+		{"MaxRandomWeight", "FAITunableParameter", EditAnywhereBlueprintReadWrite | PublicMember, ScoutCategory},
+		{"RandomWeightUpdateFrequency", "float", EditAnywhereBlueprintReadWrite | PublicMember, ScoutCategory},
 	});
 	ExpectDefaults(Scout, {{"MinimumBatteryLevel", "0.83"}, {"KillerEstimatedRange", "4800.0"}, {"RandomWeightUpdateFrequency", "10.0"}});
 	EXPECT_EQ(ValueOf<float>(Scout->GetDefaultObject(), "MinimumBatteryLevel"), 0.83f);
 
 	UClass* Shortcut = ClassNamed("AISkill_FindInteractable_K40SecurityDoor_Shortcut");
-	ExpectOwnProperties(Shortcut, {{"KillerToDoorMinDistance", "float", EditPublic, "AISkill_FindInteractable_K40SecurityDoor_Shortcut"}});
+	ExpectOwnProperties(Shortcut, {{"KillerToDoorMinDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember,
+		"AISkill_FindInteractable_K40SecurityDoor_Shortcut"}});
 	ExpectDefaults(Shortcut, {{"KillerToDoorMinDistance", "1600.0"}});
 
 	UClass* Inside = ClassNamed("AISkill_K40InsideSecurityDoor");
 	const char* Category = "AISkill_K40InsideSecurityDoor";
 	ExpectOwnProperties(Inside, {
-		{"ActionInterval", "FAITunableParameter", EditPublic, Category},
-		{"CameraRotateInterval", "FAITunableParameter", EditPublic, Category},
-		{"HoldInputTime", "float", EditPublic, Category},
-		{"MaxRevealDistance", "float", EditPublic, Category},
-		{"CancelKillerPlayerDistance", "float", EditPublic, Category},
-		{"CancelKillerDoorDistance", "float", EditPublic, Category},
-		{"AbandonObserveKillerTime", "FAITunableParameter", EditPublic, Category},
-		{"BBShortcutInteractable", "FName", EditPublic, Category},
-		{"TeleportInteractionId", "FName", EditPublic, Category},
-		{"ViewSwitchInteractionId", "FName", EditPublic, Category},
-		{"CancelInteractionId", "FName", EditPublic, Category},
+		{"ActionInterval", "FAITunableParameter", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CameraRotateInterval", "FAITunableParameter", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"HoldInputTime", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"MaxRevealDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CancelKillerPlayerDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CancelKillerDoorDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"AbandonObserveKillerTime", "FAITunableParameter", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"BBShortcutInteractable", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"TeleportInteractionId", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"ViewSwitchInteractionId", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+		{"CancelInteractionId", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Category},
 	});
 	ExpectDefaults(Inside, {
 		{"HoldInputTime", "0.5"},
@@ -1453,7 +1425,7 @@ TEST_F(CharK40Test, AnimationInstancesStartWithEveryFlagClearAndWidgetsCarryNoth
 		std::vector<FExpectedProperty> Properties;
 		for (const char* Flag : Case.Flags)
 		{
-			Properties.push_back({Flag, "bool", EditProtected, Case.Class});
+			Properties.push_back({Flag, "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, Case.Class});
 			EXPECT_TRUE(FindProperty<FBoolProperty>(Class, Flag)->IsNativeBool()) << Flag;
 		}
 		ExpectOwnProperties(Class, Properties);
@@ -1477,50 +1449,48 @@ TEST_F(CharK40Test, AnimationInstancesStartWithEveryFlagClearAndWidgetsCarryNoth
 
 TEST_F(CharK40Test, CosmeticActorsListTheirEventsAlphabeticallyWithTheNativeFunctionsAmongThem)
 {
-	constexpr EFunctionFlags Protected = CosmeticEvent | FUNC_Protected;
-	constexpr EFunctionFlags Public = CosmeticEvent | FUNC_Public;
 	const FExpectedParam Door{"door", "AK40SecurityDoor*", InParam};
 	const FExpectedParam Survivor{"attachedProjectileSurvivor", "ASurvivor*", InParam};
 	ExpectFunctions(ClassNamed("K40ProjectileAbilityKillerCosmeticHelperActor"), {
-		{"Cosmetic_IsProjectileGrabbing", Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
-		{"Cosmetic_OnAxeGrabAvailable_Start", Protected, {Survivor}},
-		{"Cosmetic_OnAxeGrabAvailable_Stop", Protected, {Survivor}},
-		{"Cosmetic_OnProjectileRecalledEnd", Protected, {}},
-		{"Cosmetic_OnProjectileRecalledStart", Protected, {}},
+		{"Cosmetic_IsProjectileGrabbing", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isProjectileGrabbing", "bool", ConstParam}}},
+		{"Cosmetic_OnAxeGrabAvailable_Start", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnAxeGrabAvailable_Stop", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {Survivor}},
+		{"Cosmetic_OnProjectileRecalledEnd", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+		{"Cosmetic_OnProjectileRecalledStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
 	});
 	ExpectFunctions(ClassNamed("K40ProjectileAbilitySurvivorCosmeticHelperActor"), {
-		{"Cosmetic_IsBeingProjectileGrabbed", Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
-		{"Cosmetic_OnProjectileAttachmentChanged", Protected, {{"isAttached", "bool", ConstParam}}},
-		{"Cosmetic_OnSurvivorHidingChanged", Protected, {{"isHiding", "bool", ConstParam}}},
+		{"Cosmetic_IsBeingProjectileGrabbed", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isBeingProjectileGrabbed", "bool", ConstParam}}},
+		{"Cosmetic_OnProjectileAttachmentChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isAttached", "bool", ConstParam}}},
+		{"Cosmetic_OnSurvivorHidingChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isHiding", "bool", ConstParam}}},
 	});
 	ExpectFunctions(ClassNamed("K40SecuritySystemAbilityKillerCosmeticHelperActor"), {
-		{"Cosmetic_EnterSecurityDoor", Public, {}},
-		{"Cosmetic_ExitSecurityDoor", Public, {}},
-		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", Public, {}},
-		{"Cosmetic_OnGrabExitSecurityDoorFailureDoLocalCleanup", Public, {}},
-		{"Cosmetic_OnRevealChanged", Public, {{"isRevealed", "bool", ConstParam}}},
-		{"Cosmetic_OnRevealProgressChanged", Public, {{"revealProgress", "float", ConstParam}}},
-		{"Cosmetic_StartOfficeGrab", Public, {}},
-		{"Cosmetic_StartTeleporting", Public, {}},
-		{"Cosmetic_StartTeleportTargeting", Public, {}},
-		{"Cosmetic_StopOfficeGrab", Public, {}},
-		{"GetInteractingSecurityDoor", Pure | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
+		{"Cosmetic_EnterSecurityDoor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_ExitSecurityDoor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnExitSecurityDoorFailureDoLocalCleanup", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnGrabExitSecurityDoorFailureDoLocalCleanup", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnRevealChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isRevealed", "bool", ConstParam}}},
+		{"Cosmetic_OnRevealProgressChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"revealProgress", "float", ConstParam}}},
+		{"Cosmetic_StartOfficeGrab", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_StartTeleporting", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_StartTeleportTargeting", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_StopOfficeGrab", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"GetInteractingSecurityDoor", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AK40SecurityDoor*", ReturnParam}}},
 	});
 	ExpectFunctions(ClassNamed("K40SecuritySystemAbilitySurvivorCosmeticHelperActor"), {
-		{"ChangePlayerVisibility", Native | FUNC_Public, {{"isVisible", "bool", InParam}}},
-		{"Cosmetic_BeingOfficeGrabbedStart", Public, {}},
-		{"Cosmetic_BeingOfficeGrabbedStop", Public, {}},
-		{"Cosmetic_EnteringSecurityDoorStart", Public, {Door}},
-		{"Cosmetic_EnteringSecurityDoorStop", Public, {Door}},
-		{"Cosmetic_EnterSecurityDoorFailure", Public, {Door}},
-		{"Cosmetic_ExitingSecurityDoorStart", Public, {Door}},
-		{"Cosmetic_ExitingSecurityDoorStop", Public, {Door}},
-		{"Cosmetic_GrabSurvivorDuringEnterSecurityDoor", Public, {Door}},
-		{"Cosmetic_OnBatteryDepleted", Public, {}},
-		{"Cosmetic_OnBatteryPercentChanged", Public, {{"batteryPercent", "float", ConstParam}}},
-		{"Cosmetic_OnBatteryRebooted", Public, {}},
-		{"Cosmetic_TravellingThroughSecurityOfficeStart", Public, {}},
-		{"Cosmetic_TravellingThroughSecurityOfficeStop", Public, {}},
+		{"ChangePlayerVisibility", BlueprintCallable | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		{"Cosmetic_BeingOfficeGrabbedStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_BeingOfficeGrabbedStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_EnteringSecurityDoorStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_EnteringSecurityDoorStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_EnterSecurityDoorFailure", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_ExitingSecurityDoorStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_GrabSurvivorDuringEnterSecurityDoor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Door}},
+		{"Cosmetic_OnBatteryDepleted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_OnBatteryPercentChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"batteryPercent", "float", ConstParam}}},
+		{"Cosmetic_OnBatteryRebooted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+		{"Cosmetic_TravellingThroughSecurityOfficeStop", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
 	});
 	ExpectFunctions(ClassNamed("K40SurvivorCosmeticHelperActor"), {});
 	EXPECT_EQ(ClassNamed("K40SurvivorCosmeticHelperActor")->ChildProperties, nullptr) << "exactly what its base declares";

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "PlayersInRangePerk.h"
 #include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtr.h"
 #include "S35P03.generated.h"
 

@@ -3,15 +3,6 @@
 
 using namespace ReflectionTest;
 
-namespace
-{
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	// Per-level values: edited on the asset, out of Blueprints' reach.
-	constexpr EPropertyFlags LevelValues = CPF_Edit | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags AuthorityState = CPF_Edit | CPF_DisableEditOnTemplate | CPF_Transient | CPF_NativeAccessSpecifierPrivate;
-	constexpr EFunctionFlags Pure = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const;
-}
-
 using CharS35Test = TModuleTest<"CharS35">;
 
 TEST_F(CharS35Test, RegistersThreePerksAndAnEffectFoundByTheirNames)
@@ -54,13 +45,13 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 {
 	UClass* P01 = Types().Class("S35P01");
 	UClass* P02 = Types().Class("S35P02");
-	ExpectPropertyFlags(P01, {{"_fastVaultsTimeSeconds", LevelValues}, {"_cooldownDurationSeconds", EditPrivate}});
+	ExpectPropertyFlags(P01,
+		{{"_fastVaultsTimeSeconds", EditAnywhere | PrivateMember}, {"_cooldownDurationSeconds", EditAnywhereBlueprintReadWrite | PrivateMember}});
 	ExpectPropertyFlags(P02, {
-		{"_hasteEffectDurationSeconds", LevelValues},
-		{"_hasteEffectMovementSpeedIncrease", EditPrivate},
-		{"_hasteEffectClass", EditPrivate},
-		{"_survivorBuffs", EditPrivate | CPF_DisableEditOnTemplate | CPF_Transient | CPF_ContainsInstancedReference | CPF_PersistentInstance |
-				CPF_ExportObject | CPF_InstancedReference},
+		{"_hasteEffectDurationSeconds", EditAnywhere | PrivateMember},
+		{"_hasteEffectMovementSpeedIncrease", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_hasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_survivorBuffs", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | CPF_ContainsInstancedReference | PrivateMember},
 	});
 	for (UClass* Class : {P01, P02})
 	{
@@ -76,7 +67,7 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 	{
 		ASSERT_TRUE(Levels);
 		EXPECT_EQ(Levels->ArrayDim, 3);
-		EXPECT_EQ(Levels->PropertyFlags & DeclaredPropertyFlags, LevelValues);
+		EXPECT_EQ(Levels->PropertyFlags & DeclaredPropertyFlags, EditAnywhere | PrivateMember);
 		EXPECT_FALSE(Levels->HasMetaData("AllowPrivateAccess"));
 	}
 	const float* Vaults = FastVaults->ContainerPtrToValuePtr<float>(P01->GetDefaultObject());
@@ -89,20 +80,20 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 	ASSERT_TRUE(Buffs);
 	EXPECT_TRUE(Buffs->ValueProp->HasAllPropertyFlags(CPF_InstancedReference)) << "the buffs are instanced";
 
-	ExpectFunction(P01, {"GetFastVaultsTimeSecondsAtLevel", Pure, {{"ReturnValue", "float", ReturnParam}}});
-	ExpectFunction(P02, {"GetHasteEffectDurationAtLevel", Pure, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(P01, {"GetFastVaultsTimeSecondsAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(P02, {"GetHasteEffectDurationAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
 }
 
 TEST_F(CharS35Test, TheThirdPerkReplicatesItsOwnersEffectAfterTheEighteenOfPerks)
 {
 	UClass* P03 = Types().Class("S35P03");
 	ExpectOwnProperties(P03, {
-		{"_isStatusEffectActiveOnOwningSurvivor", "bool", EditPrivate | CPF_Net, "S35P03", true},
-		{"_hasteEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "S35P03", true},
-		{"_ownerEffectClass", "TSubclassOf<UStatusEffect>", EditPrivate, "S35P03", true},
-		{"_authority_playerStatusEffectsMap", "TMap<TWeakObjectPtr<ASurvivor>, UStatusEffect*>", AuthorityState, "S35P03"},
-		{"_authority_healedSurvivorAffected", "ASurvivor*", AuthorityState | CPF_BlueprintVisible, "S35P03", true},
-		{"_authority_ownerStatusEffect", "UStatusEffect*", AuthorityState | CPF_BlueprintVisible, "S35P03", true},
+		{"_isStatusEffectActiveOnOwningSurvivor", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "S35P03", true},
+		{"_hasteEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
+		{"_ownerEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
+		{"_authority_playerStatusEffectsMap", "TMap<TWeakObjectPtr<ASurvivor>, UStatusEffect*>", EditInstanceOnlyTransient | PrivateMember, "S35P03"},
+		{"_authority_healedSurvivorAffected", "ASurvivor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03", true},
+		{"_authority_ownerStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03", true},
 	});
 	ExpectDefaults(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "false"}, {"_authority_playerStatusEffectsMap", "[]"},
 		{"_authority_healedSurvivorAffected", "null"}, {"_authority_ownerStatusEffect", "null"}});
@@ -111,6 +102,6 @@ TEST_F(CharS35Test, TheThirdPerkReplicatesItsOwnersEffectAfterTheEighteenOfPerks
 
 	ExpectReplicated(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "OnRep_IsStatusEffectActiveOnOwningSurvivor"}});
 	EXPECT_EQ(FindProperty(P03, "_isStatusEffectActiveOnOwningSurvivor")->RepIndex, 18);
-	ExpectFunction(P03, {"OnRep_IsStatusEffectActiveOnOwningSurvivor", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_BlueprintCallable, {}});
+	ExpectFunction(P03, {"OnRep_IsStatusEffectActiveOnOwningSurvivor", BlueprintCallable | FUNC_Private, {}});
 	for (const char* Name : {"S35P01", "S35P02"}) EXPECT_EQ(Types().Class(Name)->ClassReps.Num(), 18) << Name;
 }

@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Perk.h"
-#include "UObject/SoftObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "S40P01.generated.h"
 
 class UStatusEffect;

@@ -36,32 +36,30 @@ TEST_F(CharS40Test, RegistersTwoPerksAndACheatComponentFoundByTheirNames)
 
 TEST_F(CharS40Test, TheFirstPerkHoldsItsEffectsPercentagesAndACooldownPerLevel)
 {
-	constexpr EPropertyFlags EditPrivate = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate;
-	constexpr EPropertyFlags TransientPrivate = EditPrivate | CPF_DisableEditOnTemplate | CPF_Transient;
 	UClass* P01 = Types().Class("S40P01");
 	const FProperty* Cooldowns = FindProperty(P01, "_cooldownTriggerTime");
 	ASSERT_TRUE(Cooldowns);
 	EXPECT_EQ(Cooldowns->ArrayDim, 3);
-	EXPECT_EQ(Cooldowns->PropertyFlags & DeclaredPropertyFlags, CPF_Edit | CPF_NativeAccessSpecifierPrivate) << "out of Blueprints' reach";
+	EXPECT_EQ(Cooldowns->PropertyFlags & DeclaredPropertyFlags, EditAnywhere | PrivateMember) << "out of Blueprints' reach";
 	const float* Levels = Cooldowns->ContainerPtrToValuePtr<float>(P01->GetDefaultObject());
 	EXPECT_EQ(std::vector<float>(Levels, Levels + 3), (std::vector<float>{0.0f, 0.0f, 0.0f}));
 
 	ExpectPropertyFlags(P01, {
-		{"_S40P01HasteEffectClass", EditPrivate},
-		{"_hinderedEffectClass", EditPrivate},
-		{"_S40P01HasteEffect", TransientPrivate | CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance},
-		{"_hasteEffectPercent", EditPrivate},
-		{"_hinderedEffectTime", EditPrivate},
-		{"_hinderedEffectPercent", EditPrivate},
-		{"_cooldownTriggerTime", CPF_Edit | CPF_NativeAccessSpecifierPrivate},
+		{"_S40P01HasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_hinderedEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_S40P01HasteEffect", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember},
+		{"_hasteEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_hinderedEffectTime", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_hinderedEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
+		{"_cooldownTriggerTime", EditAnywhere | PrivateMember},
 	});
 	ExpectDefaults(P01, {{"_S40P01HasteEffectClass", "null"}, {"_hinderedEffectClass", "null"}, {"_S40P01HasteEffect", "null"},
 		{"_hasteEffectPercent", "0.1"}, {"_hinderedEffectTime", "2.0"}, {"_hinderedEffectPercent", "0.5"}});
 
 	ExpectExports("CharS40", {
-		{"_ZN7US40P01C1Ev", "US40P01::US40P01()"},
-		{"_ZN7US40P0111StaticClassEv", "US40P01::StaticClass()"},
-		{"_ZN18US40CheatComponentC1Ev", "US40CheatComponent::US40CheatComponent()"},
-		{"_Z37Z_Construct_UClass_US40P02_NoRegisterv", "Z_Construct_UClass_US40P02_NoRegister()"},
+		"US40P01::US40P01()",
+		"US40P01::StaticClass()",
+		"US40CheatComponent::US40CheatComponent()",
+		"Z_Construct_UClass_US40P02_NoRegister()",
 	});
 }

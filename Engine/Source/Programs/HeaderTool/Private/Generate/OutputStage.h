@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Manifest.h"
+#include "ModuleModel.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Output is held until every stage has run, then written only if no error was
+// reported, so a failed run leaves no file behind. Only files whose text
+// changed are written, all of them or none; the path "-" means standard output.
+class FOutputSet
+{
+public:
+	void Add(std::string Path, std::string Text);
+	bool Commit(std::ostream& StandardOutput, FDiagnostics& Diagnostics) const;
+
+private:
+	std::vector<std::pair<std::string, std::string>> Files;
+};
+
+// A stage that turns the validated model into output: the model dump, or the
+// generated code and the module's summary.
+class IOutputStage
+{
+public:
+	virtual ~IOutputStage() = default;
+	virtual void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output,
+					 FDiagnostics& Diagnostics) = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "UObject/CodeGen.h"
+#include "UObject/Package.h"
+#include <functional>
+
+// A class made the way generated code makes one, whose constructor and
+// destructor call hooks a test sets: they run while the registry holds the
+// object half made or half destroyed. Hooks are set before a test starts
+// threads and cleared when it ends.
+class UProbeObject : public UObject
+{
+public:
+	using UObject::UObject;
+	~UProbeObject() override
+	{
+		if (OnDestroy) OnDestroy(this);
+	}
+
+	static UClass* StaticClass()
+	{
+		// Made once, whichever thread asks first.
+		static UClass* const Class = [] {
+			UClass* Made = nullptr;
+			GetPrivateStaticClassBody(Made, FClassShellParams{
+				.PackageName = TEXT("/Script/CoreUObjectTests"),
+				.Name = TEXT("ProbeObject"),
+				.Size = sizeof(UProbeObject),
+				.Alignment = alignof(UProbeObject),
+				.Constructor = &Construct,
+				.SuperClassFn = &UObject::StaticClass,
+			});
+			return Made;
+		}();
+		return Class;
+	}
+
+	static inline std::function<void(UProbeObject*)> OnConstruct;
+	static inline std::function<void(UProbeObject*)> OnDestroy;
+
+private:
+	static void Construct(const FObjectInitializer& Initializer)
+	{
+		UProbeObject* Probe = new (Initializer.GetObj()) UProbeObject(Initializer);
+		if (OnConstruct) OnConstruct(Probe);
+	}
+};
+
+// Clears the probe's hooks when a test ends, however it ends.
+struct FProbeHooks
+{
+	FProbeHooks() = default;
+	FProbeHooks(const FProbeHooks&) = delete;
+	~FProbeHooks()
+	{
+		UProbeObject::OnConstruct = nullptr;
+		UProbeObject::OnDestroy = nullptr;
+	}
+};
+
+inline UProbeObject* NewProbe(UObject* Outer, FName Name = NAME_None)
+{
+	return static_cast<UProbeObject*>(StaticConstructObject_Internal(UProbeObject::StaticClass(), Outer, Name));
+}
