@@ -1,42 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything, compiles every public header on its own (the HeaderCheck
-# target) and runs every test; then builds everything again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again,
-# the registry sweep (every default of every module saved, loaded and written
-# as text) included. The sanitizer build starts once the header check is done
-# and runs while the main tests do. Last, the object model's tests run
-# under ThreadSanitizer. Fails when any build or test run fails, after all have
-# finished.
+# What CI runs. Builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, compiles every public header on its own (the
+# HeaderCheck target) and runs every test, the registry sweep (every default of
+# every module saved, loaded and written as text) included. Then the object
+# model's tests run under ThreadSanitizer. One build serves the tests: a plain
+# build would compile everything again to run the same tests with fewer checks.
+# Fails when any build or test run fails, after all have finished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Tools/Setup.sh
 jobs=$(nproc)
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_BENCH=OFF)
 
-cmake -S . -B build "${options[@]}"
-cmake --build build -j "$jobs"
-
 failed=()
+cmake -S . -B build-sanitize "${options[@]}" -DVELMORA_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
 # Every failing header, not only the first.
-cmake --build build -j "$jobs" --target HeaderCheck -- -k 0 || failed+=("header check")
-
-cmake -S . -B build-sanitize "${options[@]}" -DVELMORA_SANITIZE=ON >/dev/null
-sanitize_log=build-sanitize/build.log
-echo "Sanitizer build started in the background (log: $sanitize_log)"
-cmake --build build-sanitize -j "$jobs" >"$sanitize_log" 2>&1 &
-sanitize_build=$!
-
-ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
-
-if wait "$sanitize_build"; then
-  echo "Sanitizer build done"
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" ||
-    failed+=("sanitizer tests")
-else
-  cat "$sanitize_log"
-  echo "error: the sanitizer build failed (output above, also in $sanitize_log)" >&2
-  failed+=("sanitizer build")
-fi
+cmake --build build-sanitize -j "$jobs" --target HeaderCheck -- -k 0 || failed+=("header check")
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || failed+=("tests")
 
 # ThreadSanitizer over the stand-in layer's object tests, which make, destroy
 # and look up objects on many threads at once.

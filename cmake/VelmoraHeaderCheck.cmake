@@ -6,8 +6,8 @@
 # which the module's single compiled unit hides. The HeaderCheck target builds
 # every module's check; CI builds it, the default build does not.
 function(velmora_header_check Name)
-  # Checked by the plain build: the sanitizer builds compile the same headers.
-  if(VELMORA_SANITIZE)
+  # The thread sanitizer build makes only the object model's tests.
+  if(VELMORA_SANITIZE STREQUAL "thread")
     return()
   endif()
   if(NOT TARGET HeaderCheck)

@@ -63,7 +63,7 @@ function(velmora_module Name)
     PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))"
     PRIVATE "UE_MODULE_NAME=\"${Name}\"")
   target_link_libraries(${Name} PUBLIC ${ARG_DEPENDS} ${CMAKE_DL_LIBS})
-  if(NOT VELMORA_SANITIZE)
+  if(NOT VELMORA_SANITIZE STREQUAL "thread")
     # A symbol that a dependency does not export fails the link, not the load.
     target_link_options(${Name} PRIVATE -Wl,--no-undefined)
   endif()
