@@ -81,7 +81,7 @@ namespace
 	class FPropertyBuilder
 	{
 	public:
-		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams) : Owner(InOwner)
+		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings) : Owner(InOwner), Strings(InStrings)
 		{
 			SIZE_T Size = 0;
 			for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(SizeOfKind(Params[Index].Kind));
@@ -125,6 +125,7 @@ namespace
 		FNumericProperty* NewNumeric(EPropertyGenFlags Kind, FFieldVariant PropertyOwner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim);
 
 		UStruct* Owner;
+		const char* Strings;
 		uint8* Cursor;
 		uint8* End;
 		TArray<uint8> BitScratch;
@@ -151,7 +152,8 @@ namespace
 	{
 		checkf(It < TableEnd, "A container's inner property is missing from the table of %s", *Owner->GetPathName());
 		const FPropertyParams& P = *It++;
-		const FName Name = MakeName(P.Name, P.NameHash);
+		const char* NameText = Strings + P.Name;
+		const FName Name = MakeName(NameText, P.NameHash);
 		const int32 ArrayDim = P.ArrayDim ? P.ArrayDim : 1;
 		FProperty* Property = nullptr;
 		switch (P.Kind)
@@ -241,9 +243,9 @@ namespace
 			Property = New<FMulticastInlineDelegateProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
 			break;
 		}
-		checkf(Property, "Property %s of %s has an unknown kind %d", P.Name, *Owner->GetPathName(), int(P.Kind));
-		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(P.RepNotifyFunc);
-		Property->MetaData = FMetaDataView(P.MetaData, P.NumMetaData);
+		checkf(Property, "Property %s of %s has an unknown kind %d", NameText, *Owner->GetPathName(), int(P.Kind));
+		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(Strings + P.RepNotifyFunc);
+		if (P.NumMetaData) Property->MetaData = FMetaDataView(Strings + P.MetaData, P.NumMetaData);
 		return Property;
 	}
 }
@@ -268,11 +270,11 @@ FPropertyRecordUse PropertyRecordUseSinceReservation()
 	return RecordMemory.Use;
 }
 
-void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams)
+void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams, const char* Strings)
 {
 	FField** Tail = reinterpret_cast<FField**>(&Owner->ChildProperties);
 	while (*Tail) Tail = &(*Tail)->Next;
-	FPropertyBuilder Builder(Owner, Params, NumParams);
+	FPropertyBuilder Builder(Owner, Params, NumParams, Strings);
 	const FPropertyParams* It = Params;
 	const FPropertyParams* End = Params + NumParams;
 	while (It < End)
