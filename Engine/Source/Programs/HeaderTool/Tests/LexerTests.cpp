@@ -13,7 +13,8 @@ std::string TokenTexts(std::string_view Source)
 	{
 		if (Token.Kind != ETokenKind::End)
 		{
-			Texts += (Texts.empty() ? "" : " ") + std::string(Token.Text);
+			Texts += Texts.empty() ? "" : " ";
+			Texts += Token.Text;
 		}
 	}
 	return Texts;
