@@ -40,59 +40,38 @@ namespace
 		return Result;
 	}
 
-	SIZE_T SizeOfKind(EPropertyGenFlags Kind)
+	class FPropertyBuilder;
+
+	// What every property is made with: its table entry, owner, name and array size.
+	struct FNewProperty
 	{
-		switch (Kind)
-		{
-		case EPropertyGenFlags::Int8: return sizeof(FInt8Property);
-		case EPropertyGenFlags::Byte: return sizeof(FByteProperty);
-		case EPropertyGenFlags::Int16: return sizeof(FInt16Property);
-		case EPropertyGenFlags::Int: return sizeof(FIntProperty);
-		case EPropertyGenFlags::Int64: return sizeof(FInt64Property);
-		case EPropertyGenFlags::UInt16: return sizeof(FUInt16Property);
-		case EPropertyGenFlags::UInt32: return sizeof(FUInt32Property);
-		case EPropertyGenFlags::UInt64: return sizeof(FUInt64Property);
-		case EPropertyGenFlags::Float: return sizeof(FFloatProperty);
-		case EPropertyGenFlags::Double: return sizeof(FDoubleProperty);
-		case EPropertyGenFlags::Bool: return sizeof(FBoolProperty);
-		case EPropertyGenFlags::Name: return sizeof(FNameProperty);
-		case EPropertyGenFlags::Str: return sizeof(FStrProperty);
-		case EPropertyGenFlags::Text: return sizeof(FTextProperty);
-		case EPropertyGenFlags::Enum: return sizeof(FEnumProperty);
-		case EPropertyGenFlags::Struct: return sizeof(FStructProperty);
-		case EPropertyGenFlags::Object: return sizeof(FObjectProperty);
-		case EPropertyGenFlags::WeakObject: return sizeof(FWeakObjectProperty);
-		case EPropertyGenFlags::SoftObject: return sizeof(FSoftObjectProperty);
-		case EPropertyGenFlags::Class: return sizeof(FClassProperty);
-		case EPropertyGenFlags::SoftClass: return sizeof(FSoftClassProperty);
-		case EPropertyGenFlags::Interface: return sizeof(FInterfaceProperty);
-		case EPropertyGenFlags::Array: return sizeof(FArrayProperty);
-		case EPropertyGenFlags::Map: return sizeof(FMapProperty);
-		case EPropertyGenFlags::Set: return sizeof(FSetProperty);
-		case EPropertyGenFlags::Optional: return sizeof(FOptionalProperty);
-		case EPropertyGenFlags::Delegate: return sizeof(FDelegateProperty);
-		case EPropertyGenFlags::InlineMulticastDelegate: return sizeof(FMulticastInlineDelegateProperty);
-		}
-		checkf(false, "A property has an unknown kind %d", int(Kind));
-		return 0;
-	}
+		const FPropertyParams& Params;
+		FFieldVariant Owner;
+		FName Name;
+		int32 ArrayDim;
+	};
+
+	// Makes a property of one kind from its entry, with the inner properties that follow
+	// the entry in the table; It ends past them.
+	using FConstructKind = FProperty* (*)(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End);
+
+	// How registration makes each kind of property: the size of its record and its constructor.
+	struct FKindRow
+	{
+		EPropertyGenFlags Kind;
+		SIZE_T Size;
+		FConstructKind Construct;
+	};
 
 	// The properties of one type, made in one allocation sized from its table.
 	class FPropertyBuilder
 	{
 	public:
-		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings) : Owner(InOwner), Strings(InStrings)
-		{
-			SIZE_T Size = 0;
-			for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(SizeOfKind(Params[Index].Kind));
-			Cursor = Size ? static_cast<uint8*>(AllocatePropertyRecords(Size)) : nullptr;
-			End = Cursor + Size;
-		}
+		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings);
 
 		// Builds the property at It and the inner properties that follow it; It ends past them.
 		FProperty* Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd);
 
-	private:
 		template <typename T, typename... ArgTypes>
 		T* New(ArgTypes&&... Args)
 		{
@@ -122,8 +101,7 @@ namespace
 			checkf(false, "A bit field setter of %s set no bit", *Owner->GetPathName());
 		}
 
-		FNumericProperty* NewNumeric(EPropertyGenFlags Kind, FFieldVariant PropertyOwner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim);
-
+	private:
 		UStruct* Owner;
 		const char* Strings;
 		uint8* Cursor;
@@ -131,119 +109,153 @@ namespace
 		TArray<uint8> BitScratch;
 	};
 
-	FNumericProperty* FPropertyBuilder::NewNumeric(EPropertyGenFlags Kind, FFieldVariant PropertyOwner, FName Name, EPropertyFlags Flags, int32 Offset, int32 ArrayDim)
+	// The constructors of the kinds, by what they take beyond every property's own.
+
+	template <typename T>
+	FProperty* NewPlain(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
-		switch (Kind)
+		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+	}
+
+	// Object references: the class referred to (the meta class of a class reference).
+	template <typename T>
+	FProperty* NewWithClass(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
+	{
+		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Class(), New.ArrayDim);
+	}
+
+	template <typename T>
+	FProperty* NewWithSignature(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
+	{
+		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Signature(), New.ArrayDim);
+	}
+
+	FProperty* NewByte(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
+	{
+		const FPropertyParams& P = New.Params;
+		return Builder.New<FByteProperty>(New.Owner, New.Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, New.ArrayDim);
+	}
+
+	FProperty* NewBool(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
+	{
+		const FPropertyParams& P = New.Params;
+		int32 Offset = P.Offset;
+		uint8 Mask = 0xff;
+		if (P.Type.SetBit) Builder.FindBit(P.Type.SetBit, Offset, Mask);
+		return Builder.New<FBoolProperty>(New.Owner, New.Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), New.ArrayDim);
+	}
+
+	FProperty* NewEnum(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
+	{
+		FEnumProperty* Enum = Builder.New<FEnumProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Enum(), New.ArrayDim);
+		Enum->SetUnderlyingProperty(CastFieldChecked<FNumericProperty>(Builder.Construct(Enum, It, End)));
+		return Enum;
+	}
+
+	FProperty* NewStruct(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
+	{
+		return Builder.New<FStructProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Struct(), New.ArrayDim);
+	}
+
+	FProperty* NewArray(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
+	{
+		FArrayProperty* Array = Builder.New<FArrayProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+		Array->Inner = Builder.Construct(Array, It, End);
+		return Array;
+	}
+
+	FProperty* NewSet(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
+	{
+		FSetProperty* Set = Builder.New<FSetProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+		Set->ElementProp = Builder.Construct(Set, It, End);
+		return Set;
+	}
+
+	FProperty* NewMap(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
+	{
+		FMapProperty* Map = Builder.New<FMapProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+		Map->KeyProp = Builder.Construct(Map, It, End);
+		Map->ValueProp = Builder.Construct(Map, It, End);
+		Map->LinkPairLayout();
+		return Map;
+	}
+
+	FProperty* NewOptional(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
+	{
+		FOptionalProperty* Optional = Builder.New<FOptionalProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+		Optional->SetValueProperty(Builder.Construct(Optional, It, End));
+		return Optional;
+	}
+
+	template <typename T>
+	constexpr FKindRow Row(EPropertyGenFlags Kind, FConstructKind Construct)
+	{
+		return FKindRow{Kind, sizeof(T), Construct};
+	}
+
+	// One row per kind, in the order of the kinds.
+	constexpr FKindRow KindRows[] = {
+		Row<FInt8Property>(EPropertyGenFlags::Int8, &NewPlain<FInt8Property>),
+		Row<FByteProperty>(EPropertyGenFlags::Byte, &NewByte),
+		Row<FInt16Property>(EPropertyGenFlags::Int16, &NewPlain<FInt16Property>),
+		Row<FIntProperty>(EPropertyGenFlags::Int, &NewPlain<FIntProperty>),
+		Row<FInt64Property>(EPropertyGenFlags::Int64, &NewPlain<FInt64Property>),
+		Row<FUInt16Property>(EPropertyGenFlags::UInt16, &NewPlain<FUInt16Property>),
+		Row<FUInt32Property>(EPropertyGenFlags::UInt32, &NewPlain<FUInt32Property>),
+		Row<FUInt64Property>(EPropertyGenFlags::UInt64, &NewPlain<FUInt64Property>),
+		Row<FFloatProperty>(EPropertyGenFlags::Float, &NewPlain<FFloatProperty>),
+		Row<FDoubleProperty>(EPropertyGenFlags::Double, &NewPlain<FDoubleProperty>),
+		Row<FBoolProperty>(EPropertyGenFlags::Bool, &NewBool),
+		Row<FNameProperty>(EPropertyGenFlags::Name, &NewPlain<FNameProperty>),
+		Row<FStrProperty>(EPropertyGenFlags::Str, &NewPlain<FStrProperty>),
+		Row<FTextProperty>(EPropertyGenFlags::Text, &NewPlain<FTextProperty>),
+		Row<FEnumProperty>(EPropertyGenFlags::Enum, &NewEnum),
+		Row<FStructProperty>(EPropertyGenFlags::Struct, &NewStruct),
+		Row<FObjectProperty>(EPropertyGenFlags::Object, &NewWithClass<FObjectProperty>),
+		Row<FWeakObjectProperty>(EPropertyGenFlags::WeakObject, &NewWithClass<FWeakObjectProperty>),
+		Row<FSoftObjectProperty>(EPropertyGenFlags::SoftObject, &NewWithClass<FSoftObjectProperty>),
+		Row<FClassProperty>(EPropertyGenFlags::Class, &NewWithClass<FClassProperty>),
+		Row<FSoftClassProperty>(EPropertyGenFlags::SoftClass, &NewWithClass<FSoftClassProperty>),
+		Row<FInterfaceProperty>(EPropertyGenFlags::Interface, &NewWithClass<FInterfaceProperty>),
+		Row<FArrayProperty>(EPropertyGenFlags::Array, &NewArray),
+		Row<FMapProperty>(EPropertyGenFlags::Map, &NewMap),
+		Row<FSetProperty>(EPropertyGenFlags::Set, &NewSet),
+		Row<FOptionalProperty>(EPropertyGenFlags::Optional, &NewOptional),
+		Row<FDelegateProperty>(EPropertyGenFlags::Delegate, &NewWithSignature<FDelegateProperty>),
+		Row<FMulticastInlineDelegateProperty>(EPropertyGenFlags::InlineMulticastDelegate, &NewWithSignature<FMulticastInlineDelegateProperty>),
+	};
+
+	constexpr bool RowsFollowKinds()
+	{
+		for (SIZE_T Index = 0; Index < std::size(KindRows); ++Index)
 		{
-		case EPropertyGenFlags::Int8: return New<FInt8Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Int16: return New<FInt16Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Int: return New<FIntProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Int64: return New<FInt64Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt16: return New<FUInt16Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt32: return New<FUInt32Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::UInt64: return New<FUInt64Property>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Float: return New<FFloatProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		case EPropertyGenFlags::Double: return New<FDoubleProperty>(PropertyOwner, Name, Flags, Offset, ArrayDim);
-		default: return nullptr;
+			if (SIZE_T(KindRows[Index].Kind) != Index) return false;
 		}
+		return true;
+	}
+	static_assert(RowsFollowKinds(), "The row of each kind lies at the kind's value");
+
+	const FKindRow& RowOf(EPropertyGenFlags Kind)
+	{
+		checkf(SIZE_T(Kind) < std::size(KindRows), "A property has an unknown kind %d", int(Kind));
+		return KindRows[SIZE_T(Kind)];
+	}
+
+	FPropertyBuilder::FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings)
+		: Owner(InOwner), Strings(InStrings)
+	{
+		SIZE_T Size = 0;
+		for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(RowOf(Params[Index].Kind).Size);
+		Cursor = Size ? static_cast<uint8*>(AllocatePropertyRecords(Size)) : nullptr;
+		End = Cursor + Size;
 	}
 
 	FProperty* FPropertyBuilder::Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd)
 	{
 		checkf(It < TableEnd, "A container's inner property is missing from the table of %s", *Owner->GetPathName());
 		const FPropertyParams& P = *It++;
-		const char* NameText = Strings + P.Name;
-		const FName Name = MakeName(NameText, P.NameHash);
-		const int32 ArrayDim = P.ArrayDim ? P.ArrayDim : 1;
-		FProperty* Property = nullptr;
-		switch (P.Kind)
-		{
-		case EPropertyGenFlags::Byte:
-			Property = New<FByteProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, ArrayDim);
-			break;
-		case EPropertyGenFlags::Int8:
-		case EPropertyGenFlags::Int16:
-		case EPropertyGenFlags::Int:
-		case EPropertyGenFlags::Int64:
-		case EPropertyGenFlags::UInt16:
-		case EPropertyGenFlags::UInt32:
-		case EPropertyGenFlags::UInt64:
-		case EPropertyGenFlags::Float:
-		case EPropertyGenFlags::Double:
-			Property = NewNumeric(P.Kind, PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			break;
-		case EPropertyGenFlags::Bool:
-		{
-			int32 Offset = P.Offset;
-			uint8 Mask = 0xff;
-			if (P.Type.SetBit) FindBit(P.Type.SetBit, Offset, Mask);
-			Property = New<FBoolProperty>(PropertyOwner, Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), ArrayDim);
-			break;
-		}
-		case EPropertyGenFlags::Name: Property = New<FNameProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
-		case EPropertyGenFlags::Str: Property = New<FStrProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
-		case EPropertyGenFlags::Text: Property = New<FTextProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim); break;
-		case EPropertyGenFlags::Enum:
-		{
-			FEnumProperty* EnumProperty = New<FEnumProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Enum(), ArrayDim);
-			FProperty* Underlying = Construct(EnumProperty, It, TableEnd);
-			EnumProperty->SetUnderlyingProperty(CastFieldChecked<FNumericProperty>(Underlying));
-			Property = EnumProperty;
-			break;
-		}
-		case EPropertyGenFlags::Struct: Property = New<FStructProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Struct(), ArrayDim); break;
-		case EPropertyGenFlags::Object: Property = New<FObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::WeakObject:
-			Property = New<FWeakObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
-			break;
-		case EPropertyGenFlags::SoftObject:
-			Property = New<FSoftObjectProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
-			break;
-		case EPropertyGenFlags::Class: Property = New<FClassProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim); break;
-		case EPropertyGenFlags::SoftClass:
-			Property = New<FSoftClassProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
-			break;
-		case EPropertyGenFlags::Interface:
-			Property = New<FInterfaceProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Class(), ArrayDim);
-			break;
-		case EPropertyGenFlags::Array:
-		{
-			FArrayProperty* Array = New<FArrayProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Array->Inner = Construct(Array, It, TableEnd);
-			Property = Array;
-			break;
-		}
-		case EPropertyGenFlags::Set:
-		{
-			FSetProperty* Set = New<FSetProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Set->ElementProp = Construct(Set, It, TableEnd);
-			Property = Set;
-			break;
-		}
-		case EPropertyGenFlags::Map:
-		{
-			FMapProperty* Map = New<FMapProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Map->KeyProp = Construct(Map, It, TableEnd);
-			Map->ValueProp = Construct(Map, It, TableEnd);
-			Map->LinkPairLayout();
-			Property = Map;
-			break;
-		}
-		case EPropertyGenFlags::Optional:
-		{
-			FOptionalProperty* Optional = New<FOptionalProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, ArrayDim);
-			Optional->SetValueProperty(Construct(Optional, It, TableEnd));
-			Property = Optional;
-			break;
-		}
-		case EPropertyGenFlags::Delegate:
-			Property = New<FDelegateProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
-			break;
-		case EPropertyGenFlags::InlineMulticastDelegate:
-			Property = New<FMulticastInlineDelegateProperty>(PropertyOwner, Name, P.PropertyFlags, P.Offset, P.Type.Signature(), ArrayDim);
-			break;
-		}
-		checkf(Property, "Property %s of %s has an unknown kind %d", NameText, *Owner->GetPathName(), int(P.Kind));
+		const FNewProperty New{P, PropertyOwner, MakeName(Strings + P.Name, P.NameHash), P.ArrayDim ? P.ArrayDim : 1};
+		FProperty* Property = RowOf(P.Kind).Construct(*this, New, It, TableEnd);
 		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(Strings + P.RepNotifyFunc);
 		if (P.NumMetaData) Property->MetaData = FMetaDataView(Strings + P.MetaData, P.NumMetaData);
 		return Property;
@@ -253,7 +265,7 @@ namespace
 SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds)
 {
 	SIZE_T Bytes = 0;
-	for (int32 Index = 0; Index < NumKinds; ++Index) Bytes += SIZE_T(Kinds[Index].Count) * RecordSize(SizeOfKind(Kinds[Index].Kind));
+	for (int32 Index = 0; Index < NumKinds; ++Index) Bytes += SIZE_T(Kinds[Index].Count) * RecordSize(RowOf(Kinds[Index].Kind).Size);
 	return Bytes;
 }
 

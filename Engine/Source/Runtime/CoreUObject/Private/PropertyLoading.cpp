@@ -19,7 +19,7 @@ using UE::ValueNesting::FValuePath;
 using UE::ValueNesting::MaxDepth;
 using UE::PropertyText::Printable;
 
-namespace
+namespace UE::TaggedProperties
 {
 	// Reads a range of bytes held elsewhere.
 	class FRangeReader : public FArchive
@@ -55,7 +55,10 @@ namespace
 		int64 Num;
 		int64 Offset = 0;
 	};
+}
 
+namespace
+{
 	// The next Count bytes (no more than are left) as a range: in place in a range
 	// reader, copied once into Buffer from any other archive.
 	const uint8* NextBytes(FRangeReader& Ar, int64 Count, TArray<uint8>&) { return Ar.Skip(Count); }
@@ -65,26 +68,10 @@ namespace
 		Ar.Serialize(Buffer.GetData(), Count);
 		return Buffer.GetData();
 	}
+}
 
-	// The fewest bytes a saved value of Property takes: no count read may promise
-	// more elements than the bytes left can hold at that.
-	int64 SmallestSavedSize(const FProperty* Property)
-	{
-		if (CastField<FBoolProperty>(Property) || CastField<FOptionalProperty>(Property)) return 1;
-		if (EnumOf(Property)) return sizeof(int32);
-		if (const FNumericProperty* Numeric = NumericOf(Property)) return Numeric->ElementSize;
-		// The end tag alone: its name, "None", as a length and four characters.
-		if (CastField<FStructProperty>(Property)) return sizeof(int32) + 4;
-		if (CastField<FDelegateProperty>(Property)) return 2 * sizeof(int32);
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return SmallestSavedSize(Map->KeyProp) + SmallestSavedSize(Map->ValueProp);
-		if (CastField<FObjectPropertyBase>(Property) && !CastField<FSoftObjectProperty>(Property) && !CastField<FWeakObjectProperty>(Property))
-		{
-			return 1; // the kind of reference
-		}
-		// A length or a count: names, strings, texts, paths, containers, bindings.
-		return sizeof(int32);
-	}
-
+namespace UE::TaggedProperties
+{
 	// A member's value read whole, to be set once the object's list is whole.
 	struct FPendingValue
 	{
@@ -128,10 +115,8 @@ namespace
 			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
 		}
 
-	private:
-		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
-
-		// The value at Path is not taken; the first reason met is reported where a member is left as it was.
+		// For the kinds' LoadValue. The value at Path is not taken; the first reason
+		// met is reported where a member is left as it was.
 		bool Refuse(const FValuePath& Path, const FString& Reason)
 		{
 			if (RefusedPath.IsEmpty())
@@ -141,19 +126,24 @@ namespace
 			}
 			return false;
 		}
+		bool RefuseTooDeep(const FValuePath& Path) { return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth)); }
+		bool LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject);
+		bool LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
+			UObject*& OutObject);
+		bool LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path);
+		// A container's count, refused when the bytes left cannot hold that many elements.
+		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
+
+	private:
+		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
+
 		void ReportLeftAsItWas(const FValuePath& MemberPath, bool bMalformed);
 		// Names and words in messages come from the data, and may hold control characters.
 		void AddWarning(const FString& Message) { Messages.AddWarning(Printable(Message.View())); }
 		void AddError(const FString& Message) { Messages.AddError(Printable(Message.View())); }
 
-		bool LoadValue(FRangeReader& Ar, const FProperty* Property, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember);
-		bool LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject);
 		bool LoadInlineObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
 			bool bEveryMember, UObject*& OutObject);
-		bool LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
-			UObject*& OutObject);
-		bool LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path);
-		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
 
 		FArchive& Messages;
 		TArray<UObject*> Made;
@@ -209,7 +199,7 @@ namespace
 		{
 			return Refuse(Path, FString::Printf("its sub-object %s would be a %s, which cannot be made inline", *Printable(Name.View()), *Class->GetName()));
 		}
-		if (Level >= MaxDepth) return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
+		if (Level >= MaxDepth) return RefuseTooDeep(Path);
 		OutObject = StaticFindObjectFast(nullptr, Owner, Name);
 		if (OutObject && OutObject->GetClass() != Class)
 		{
@@ -257,179 +247,11 @@ namespace
 	{
 		Ar << OutNum;
 		if (Ar.IsError()) return false;
-		if (OutNum < 0 || OutNum > Ar.RemainingSize() / SmallestSavedSize(Element))
+		if (OutNum < 0 || OutNum > Ar.RemainingSize() / Element->SmallestSavedSize())
 		{
 			return Refuse(Path, FString::Printf("counts %d elements, more than its %lld bytes left can hold", OutNum, (long long)Ar.RemainingSize()));
 		}
 		return true;
-	}
-
-	// Elements are read whole or not at all: a container is never left with one invented in place of what was saved.
-	bool FLoad::LoadValue(FRangeReader& Ar, const FProperty* Property, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
-		{
-			bool Flag = false;
-			Ar << Flag;
-			if (Ar.IsError()) return false;
-			Bool->SetPropertyValue(Value, Flag);
-		}
-		else if (const UEnum* Enum = EnumOf(Property))
-		{
-			FString Entry;
-			Ar << Entry;
-			int64 Parsed = 0;
-			if (Ar.IsError()) return false;
-			const FNumericProperty* Numeric = NumericOf(Property);
-			if (!UE::PropertyText::ParseEnumValue(Enum, Entry.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed))
-			{
-				return Refuse(Path, FString::Printf("'%s' is not an entry of %s", *Printable(Entry.View()), *Enum->GetName()));
-			}
-			Numeric->SetIntPropertyValue(Value, Parsed);
-		}
-		else if (const FNumericProperty* Numeric = NumericOf(Property))
-		{
-			uint8 Bytes[sizeof(uint64)] = {};
-			Ar.Serialize(Bytes, Numeric->ElementSize);
-			if (Ar.IsError()) return false;
-			FMemory::Memcpy(Value, Bytes, SIZE_T(Numeric->ElementSize));
-		}
-		else if (CastField<FNameProperty>(Property))
-		{
-			FName Name;
-			Ar << Name;
-			if (Ar.IsError()) return false;
-			*static_cast<FName*>(Value) = Name;
-		}
-		else if (CastField<FStrProperty>(Property))
-		{
-			Ar << *static_cast<FString*>(Value);
-		}
-		else if (CastField<FTextProperty>(Property))
-		{
-			FString Text;
-			Ar << Text;
-			if (Ar.IsError()) return false;
-			*static_cast<FText*>(Value) = FText::FromString(Text);
-		}
-		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-		{
-			if (Level >= MaxDepth) return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
-			return LoadList(Ar, Struct->Struct, Value, Owner, Path, Level + 1, bEveryMember, true);
-		}
-		else if (CastField<FSoftObjectProperty>(Property))
-		{
-			FString ObjectPath;
-			Ar << ObjectPath;
-			if (Ar.IsError()) return false;
-			*static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPtr(FSoftObjectPath(ObjectPath));
-		}
-		else if (const FWeakObjectProperty* Weak = CastField<FWeakObjectProperty>(Property))
-		{
-			UObject* Object = nullptr;
-			if (!LoadObjectPath(Ar, Weak->PropertyClass, Path, Object)) return false;
-			Weak->SetObjectPropertyValue(Value, Object);
-		}
-		else if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
-		{
-			UObject* Object = nullptr;
-			if (!LoadObject(Ar, ObjectProperty, Owner, Path, Level, bEveryMember, Object)) return false;
-			const FClassProperty* ClassProperty = CastField<FClassProperty>(Property);
-			if (Object && ClassProperty && !static_cast<UClass*>(Object)->IsChildOf(ClassProperty->MetaClass))
-			{
-				return Refuse(Path, FString::Printf("%s is not a subclass of %s", *Object->GetName(), *ClassProperty->MetaClass->GetName()));
-			}
-			ObjectProperty->SetObjectPropertyValue(Value, Object);
-		}
-		else if (const FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Property))
-		{
-			UObject* Object = nullptr;
-			if (!LoadObjectPath(Ar, nullptr, Path, Object)) return false;
-			if (Object && !Object->GetClass()->ImplementsInterface(Interface->InterfaceClass))
-			{
-				return Refuse(Path, FString::Printf("%s does not implement %s", *Object->GetPathName(), *Interface->InterfaceClass->GetName()));
-			}
-			FScriptInterface& Reference = *static_cast<FScriptInterface*>(Value);
-			Reference.ObjectPointer = Object;
-			Reference.InterfacePointer = Object ? Object->GetInterfaceAddress(Interface->InterfaceClass) : nullptr;
-		}
-		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			int32 Num = 0;
-			if (!LoadCount(Ar, Array->Inner, Path, Num)) return false;
-			FScriptArrayHelper Helper(Array, Value);
-			Helper.EmptyValues();
-			// Element by element: room grows with what was read, not with what the count claims.
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				if (!LoadValue(Ar, Array->Inner, Helper.GetRawPtr(Helper.AddValue()), Owner, FValuePath(Path, Index), Level, true)) return false;
-			}
-		}
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			int32 Num = 0;
-			if (!LoadCount(Ar, Set->ElementProp, Path, Num)) return false;
-			FScriptSetHelper Helper(Set, Value);
-			Helper.EmptyElements();
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				const FValuePath ElementPath(Path, Index);
-				FScratchValue Element(Set->ElementProp);
-				if (!LoadValue(Ar, Set->ElementProp, Element.Get(), Owner, ElementPath, Level, true)) return false;
-				if (Helper.FindElementIndex(Element.Get()) >= 0) return Refuse(ElementPath, "is saved twice");
-				Helper.AddElement(Element.Get());
-			}
-		}
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			int32 Num = 0;
-			if (!LoadCount(Ar, Map->KeyProp, Path, Num)) return false;
-			FScriptMapHelper Helper(Map, Value);
-			Helper.EmptyValues();
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				const FValuePath PairPath(Path, Index);
-				FScratchValue Key(Map->KeyProp), PairValue(Map->ValueProp);
-				if (!LoadValue(Ar, Map->KeyProp, Key.Get(), Owner, PairPath, Level, true)) return false;
-				if (Helper.FindMapIndexWithKey(Key.Get()) >= 0) return Refuse(PairPath, "its key is saved twice");
-				if (!LoadValue(Ar, Map->ValueProp, PairValue.Get(), Owner, PairPath, Level, true)) return false;
-				Map->ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
-			}
-		}
-		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-		{
-			bool bIsSet = false;
-			Ar << bIsSet;
-			if (Ar.IsError()) return false;
-			if (!bIsSet)
-			{
-				Optional->MarkUnset(Value);
-				return true;
-			}
-			return LoadValue(Ar, Optional->GetValueProperty(), Optional->MarkSetAndGetInitializedValuePointerToReplace(Value), Owner, Path, Level, bEveryMember);
-		}
-		else if (CastField<FDelegateProperty>(Property))
-		{
-			return LoadDelegate(Ar, *static_cast<FScriptDelegate*>(Value), Path);
-		}
-		else if (CastField<FMulticastDelegateProperty>(Property))
-		{
-			int32 Num = 0;
-			if (!LoadCount(Ar, Property, Path, Num)) return false;
-			TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
-			Bindings.Empty();
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				FScriptDelegate Binding;
-				if (!LoadDelegate(Ar, Binding, FValuePath(Path, Index))) return false;
-				if (Binding.GetUObject()) Bindings.Add(Binding);
-			}
-		}
-		else
-		{
-			checkf(false, "Property %s of kind %s cannot be loaded", *Property->GetName(), Property->GetClass()->Name);
-		}
-		return !Ar.IsError();
 	}
 
 	// Reads tags into Data until the end tag and tells whether the list was whole.
@@ -475,7 +297,7 @@ namespace
 			}
 			const FValuePath IndexedPath(MemberPath, Tag.ArrayIndex);
 			const FValuePath& ElementPath = Property->ArrayDim > 1 ? IndexedPath : MemberPath;
-			const FString Type = TypeTag(Property);
+			const FString Type = Property->GetSavedType();
 			bool bLoaded = false;
 			const FMark Before = Mark();
 			auto Value = std::make_unique<FScratchValue>(Property);
@@ -486,12 +308,9 @@ namespace
 			}
 			else
 			{
-				// A structure's saved value holds its differences from the value it loads into; a container's holds all of it.
-				if (!CastField<FArrayProperty>(Property) && !CastField<FSetProperty>(Property) && !CastField<FMapProperty>(Property))
-				{
-					Property->CopySingleValue(Value->Get(), Target);
-				}
-				bLoaded = LoadValue(Reader, Property, Value->Get(), Owner, ElementPath, Level, bEveryMember) && Reader.RemainingSize() == 0;
+				// A structure's saved value holds its differences from the value it loads into.
+				if (!Property->SavesWholeValue()) Property->CopySingleValue(Value->Get(), Target);
+				bLoaded = Property->LoadValue(*this, Reader, Value->Get(), Owner, ElementPath, Level, bEveryMember) && Reader.RemainingSize() == 0;
 			}
 			if (!bLoaded)
 			{
@@ -510,10 +329,7 @@ namespace
 			}
 		}
 	}
-}
 
-namespace UE::TaggedProperties
-{
 	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path)
 	{
 		FLoad Load(Ar);
@@ -526,4 +342,216 @@ namespace UE::TaggedProperties
 		Ar.SetError();
 		Ar.AddError(Path + ": the saved data is cut short or malformed; nothing of it was loaded");
 	}
+}
+
+// Each kind's saved form read back. Elements are read whole or not at all: a
+// container is never left with one invented in place of what was saved.
+
+namespace
+{
+	bool LoadEnumEntry(FLoad& Load, FRangeReader& Ar, const UEnum* Enum, const FNumericProperty* Numeric, void* Value, const FValuePath& Path)
+	{
+		FString Entry;
+		Ar << Entry;
+		int64 Parsed = 0;
+		if (Ar.IsError()) return false;
+		if (!UE::PropertyText::ParseEnumValue(Enum, Entry.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed))
+		{
+			return Load.Refuse(Path, FString::Printf("'%s' is not an entry of %s", *Printable(Entry.View()), *Enum->GetName()));
+		}
+		Numeric->SetIntPropertyValue(Value, Parsed);
+		return !Ar.IsError();
+	}
+}
+
+bool FBoolProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	bool Flag = false;
+	Ar << Flag;
+	if (Ar.IsError()) return false;
+	SetPropertyValue(Value, Flag);
+	return !Ar.IsError();
+}
+
+bool FNumericProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	uint8 Bytes[sizeof(uint64)] = {};
+	Ar.Serialize(Bytes, ElementSize);
+	if (Ar.IsError()) return false;
+	FMemory::Memcpy(Value, Bytes, SIZE_T(ElementSize));
+	return !Ar.IsError();
+}
+
+bool FByteProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+{
+	if (Enum) return LoadEnumEntry(Load, Ar, Enum, this, Value, Path);
+	return FNumericProperty::LoadValue(Load, Ar, Value, Owner, Path, Level, bEveryMember);
+}
+
+bool FEnumProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject*, const FValuePath& Path, int32, bool) const
+{
+	return LoadEnumEntry(Load, Ar, Enum, UnderlyingProp, Value, Path);
+}
+
+bool FNameProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	FName Name;
+	Ar << Name;
+	if (Ar.IsError()) return false;
+	*static_cast<FName*>(Value) = Name;
+	return !Ar.IsError();
+}
+
+bool FStrProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	Ar << *static_cast<FString*>(Value);
+	return !Ar.IsError();
+}
+
+bool FTextProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	FString Text;
+	Ar << Text;
+	if (Ar.IsError()) return false;
+	*static_cast<FText*>(Value) = FText::FromString(Text);
+	return !Ar.IsError();
+}
+
+bool FStructProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+{
+	if (Level >= MaxDepth) return Load.RefuseTooDeep(Path);
+	return Load.LoadList(Ar, Struct, Value, Owner, Path, Level + 1, bEveryMember, true);
+}
+
+bool FObjectPropertyBase::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+{
+	UObject* Object = nullptr;
+	if (!Load.LoadObject(Ar, this, Owner, Path, Level, bEveryMember, Object)) return false;
+	SetObjectPropertyValue(Value, Object);
+	return !Ar.IsError();
+}
+
+bool FClassProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+{
+	UObject* Object = nullptr;
+	if (!Load.LoadObject(Ar, this, Owner, Path, Level, bEveryMember, Object)) return false;
+	if (Object && !static_cast<UClass*>(Object)->IsChildOf(MetaClass))
+	{
+		return Load.Refuse(Path, FString::Printf("%s is not a subclass of %s", *Object->GetName(), *MetaClass->GetName()));
+	}
+	SetObjectPropertyValue(Value, Object);
+	return !Ar.IsError();
+}
+
+bool FWeakObjectProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject*, const FValuePath& Path, int32, bool) const
+{
+	UObject* Object = nullptr;
+	if (!Load.LoadObjectPath(Ar, PropertyClass, Path, Object)) return false;
+	SetObjectPropertyValue(Value, Object);
+	return !Ar.IsError();
+}
+
+bool FSoftObjectProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, const FValuePath&, int32, bool) const
+{
+	FString ObjectPath;
+	Ar << ObjectPath;
+	if (Ar.IsError()) return false;
+	*static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPtr(FSoftObjectPath(ObjectPath));
+	return !Ar.IsError();
+}
+
+bool FInterfaceProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject*, const FValuePath& Path, int32, bool) const
+{
+	UObject* Object = nullptr;
+	if (!Load.LoadObjectPath(Ar, nullptr, Path, Object)) return false;
+	if (Object && !Object->GetClass()->ImplementsInterface(InterfaceClass))
+	{
+		return Load.Refuse(Path, FString::Printf("%s does not implement %s", *Object->GetPathName(), *InterfaceClass->GetName()));
+	}
+	FScriptInterface& Reference = *static_cast<FScriptInterface*>(Value);
+	Reference.ObjectPointer = Object;
+	Reference.InterfacePointer = Object ? Object->GetInterfaceAddress(InterfaceClass) : nullptr;
+	return !Ar.IsError();
+}
+
+bool FArrayProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool) const
+{
+	int32 Num = 0;
+	if (!Load.LoadCount(Ar, Inner, Path, Num)) return false;
+	FScriptArrayHelper Helper(this, Value);
+	Helper.EmptyValues();
+	// Element by element: room grows with what was read, not with what the count claims.
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		if (!Inner->LoadValue(Load, Ar, Helper.GetRawPtr(Helper.AddValue()), Owner, FValuePath(Path, Index), Level, true)) return false;
+	}
+	return !Ar.IsError();
+}
+
+bool FSetProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool) const
+{
+	int32 Num = 0;
+	if (!Load.LoadCount(Ar, ElementProp, Path, Num)) return false;
+	FScriptSetHelper Helper(this, Value);
+	Helper.EmptyElements();
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		const FValuePath ElementPath(Path, Index);
+		FScratchValue Element(ElementProp);
+		if (!ElementProp->LoadValue(Load, Ar, Element.Get(), Owner, ElementPath, Level, true)) return false;
+		if (Helper.FindElementIndex(Element.Get()) >= 0) return Load.Refuse(ElementPath, "is saved twice");
+		Helper.AddElement(Element.Get());
+	}
+	return !Ar.IsError();
+}
+
+bool FMapProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool) const
+{
+	int32 Num = 0;
+	if (!Load.LoadCount(Ar, KeyProp, Path, Num)) return false;
+	FScriptMapHelper Helper(this, Value);
+	Helper.EmptyValues();
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		const FValuePath PairPath(Path, Index);
+		FScratchValue Key(KeyProp), PairValue(ValueProp);
+		if (!KeyProp->LoadValue(Load, Ar, Key.Get(), Owner, PairPath, Level, true)) return false;
+		if (Helper.FindMapIndexWithKey(Key.Get()) >= 0) return Load.Refuse(PairPath, "its key is saved twice");
+		if (!ValueProp->LoadValue(Load, Ar, PairValue.Get(), Owner, PairPath, Level, true)) return false;
+		ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
+	}
+	return !Ar.IsError();
+}
+
+bool FOptionalProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+{
+	bool bIsSet = false;
+	Ar << bIsSet;
+	if (Ar.IsError()) return false;
+	if (!bIsSet)
+	{
+		MarkUnset(Value);
+		return true;
+	}
+	return ValueProperty->LoadValue(Load, Ar, MarkSetAndGetInitializedValuePointerToReplace(Value), Owner, Path, Level, bEveryMember);
+}
+
+bool FDelegateProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject*, const FValuePath& Path, int32, bool) const
+{
+	return Load.LoadDelegate(Ar, *static_cast<FScriptDelegate*>(Value), Path);
+}
+
+bool FMulticastDelegateProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject*, const FValuePath& Path, int32, bool) const
+{
+	int32 Num = 0;
+	if (!Load.LoadCount(Ar, this, Path, Num)) return false;
+	TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
+	Bindings.Empty();
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		FScriptDelegate Binding;
+		if (!Load.LoadDelegate(Ar, Binding, FValuePath(Path, Index))) return false;
+		if (Binding.GetUObject()) Bindings.Add(Binding);
+	}
+	return !Ar.IsError();
 }

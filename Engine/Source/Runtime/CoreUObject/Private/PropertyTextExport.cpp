@@ -61,8 +61,6 @@ namespace
 		Out += std::string_view(Buffer, size_t(Result.ptr - Buffer));
 	}
 
-	void ExportValue(FString& Out, const FProperty* Property, const void* Value);
-
 	void ExportDelegate(FString& Out, const FScriptDelegate& Delegate)
 	{
 		if (!Delegate.GetUObject()) Out += "None";
@@ -81,114 +79,150 @@ namespace
 			Out += "=";
 			if (It->ArrayDim == 1)
 			{
-				ExportValue(Out, *It, It->ContainerPtrToValuePtr(Value));
+				It->ExportValueText(Out, It->ContainerPtrToValuePtr(Value));
 				continue;
 			}
 			Out += "(";
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
 				if (Index) Out += ",";
-				ExportValue(Out, *It, It->ContainerPtrToValuePtr(Value, Index));
+				It->ExportValueText(Out, It->ContainerPtrToValuePtr(Value, Index));
 			}
 			Out += ")";
-		}
-	}
-
-	void ExportValue(FString& Out, const FProperty* Property, const void* Value)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) Out += Bool->GetPropertyValue(Value) ? "True" : "False";
-		else if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property))
-		{
-			Out += EnumValueText(Enum->GetEnum(), Enum->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value));
-		}
-		else if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
-		{
-			if (const UEnum* ByteEnum = Numeric->GetIntPropertyEnum()) Out += EnumValueText(ByteEnum, Numeric->GetSignedIntPropertyValue(Value));
-			// The shortest text that reads back as the same number.
-			else if (CastField<FFloatProperty>(Property)) AppendShortest(Out, *static_cast<const float*>(Value));
-			else if (CastField<FDoubleProperty>(Property)) AppendShortest(Out, *static_cast<const double*>(Value));
-			else if (Numeric->IsUnsigned()) AppendShortest(Out, Numeric->GetUnsignedIntPropertyValue(Value));
-			else AppendShortest(Out, Numeric->GetSignedIntPropertyValue(Value));
-		}
-		else if (CastField<FNameProperty>(Property)) AppendWord(Out, static_cast<const FName*>(Value)->View());
-		else if (CastField<FStrProperty>(Property)) AppendQuoted(Out, static_cast<const FString*>(Value)->View());
-		else if (CastField<FTextProperty>(Property)) AppendQuoted(Out, static_cast<const FText*>(Value)->ToString().View());
-		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-		{
-			const char* Separator = "";
-			Out += "(";
-			ExportMembers(Out, Struct->Struct, Value, Separator);
-			Out += ")";
-		}
-		else if (CastField<FSoftObjectProperty>(Property))
-		{
-			const FSoftObjectPath& Path = static_cast<const FSoftObjectPtr*>(Value)->GetUniqueID();
-			if (Path.IsNull()) Out += "None";
-			else AppendWord(Out, Path.ToString().View());
-		}
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) AppendPath(Out, Object->GetObjectPropertyValue(Value));
-		else if (CastField<FInterfaceProperty>(Property)) AppendPath(Out, static_cast<const FScriptInterface*>(Value)->GetObject());
-		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(Array, Value);
-			Out += "(";
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				if (Index) Out += ",";
-				ExportValue(Out, Array->Inner, Helper.GetRawPtr(Index));
-			}
-			Out += ")";
-		}
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			FScriptSetHelper Helper(Set, Value);
-			Out += "(";
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				if (Index) Out += ",";
-				ExportValue(Out, Set->ElementProp, Helper.GetElementPtr(Index));
-			}
-			Out += ")";
-		}
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			FScriptMapHelper Helper(Map, Value);
-			Out += "(";
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				Out += Index ? ",(" : "(";
-				ExportValue(Out, Map->KeyProp, Helper.GetKeyPtr(Index));
-				Out += ",";
-				ExportValue(Out, Map->ValueProp, Helper.GetValuePtr(Index));
-				Out += ")";
-			}
-			Out += ")";
-		}
-		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-		{
-			// Every value writes some text, so nothing at all can only mean "not set".
-			if (Optional->IsSet(Value)) ExportValue(Out, Optional->GetValueProperty(), Value);
-		}
-		else if (CastField<FDelegateProperty>(Property)) ExportDelegate(Out, *static_cast<const FScriptDelegate*>(Value));
-		else if (CastField<FMulticastDelegateProperty>(Property))
-		{
-			const TArray<FScriptDelegate>& Bindings = static_cast<const FMulticastScriptDelegate*>(Value)->InvocationList;
-			Out += "(";
-			for (int32 Index = 0; Index < Bindings.Num(); ++Index)
-			{
-				if (Index) Out += ",";
-				ExportDelegate(Out, Bindings[Index]);
-			}
-			Out += ")";
-		}
-		else
-		{
-			checkf(false, "Property %s of kind %s has no text form", *Property->GetName(), Property->GetClass()->Name);
 		}
 	}
 }
 
 void FProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue) const
 {
-	ExportValue(ValueStr, this, PropertyValue);
+	ExportValueText(ValueStr, PropertyValue);
+}
+
+// Each kind's text form.
+
+void FBoolProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	Out += GetPropertyValue(Value) ? "True" : "False";
+}
+
+// The shortest text that reads back as the same number.
+void FNumericProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	if (CastField<FFloatProperty>(this)) AppendShortest(Out, *static_cast<const float*>(Value));
+	else if (CastField<FDoubleProperty>(this)) AppendShortest(Out, *static_cast<const double*>(Value));
+	else if (IsUnsigned()) AppendShortest(Out, GetUnsignedIntPropertyValue(Value));
+	else AppendShortest(Out, GetSignedIntPropertyValue(Value));
+}
+
+void FByteProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	if (Enum) Out += EnumValueText(Enum, GetSignedIntPropertyValue(Value));
+	else FNumericProperty::ExportValueText(Out, Value);
+}
+
+void FEnumProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	Out += EnumValueText(Enum, UnderlyingProp->GetSignedIntPropertyValue(Value));
+}
+
+void FNameProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	AppendWord(Out, static_cast<const FName*>(Value)->View());
+}
+
+void FStrProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	AppendQuoted(Out, static_cast<const FString*>(Value)->View());
+}
+
+void FTextProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	AppendQuoted(Out, static_cast<const FText*>(Value)->ToString().View());
+}
+
+void FStructProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	const char* Separator = "";
+	Out += "(";
+	ExportMembers(Out, Struct, Value, Separator);
+	Out += ")";
+}
+
+void FObjectPropertyBase::ExportValueText(FString& Out, const void* Value) const
+{
+	AppendPath(Out, GetObjectPropertyValue(Value));
+}
+
+void FSoftObjectProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	const FSoftObjectPath& Path = static_cast<const FSoftObjectPtr*>(Value)->GetUniqueID();
+	if (Path.IsNull()) Out += "None";
+	else AppendWord(Out, Path.ToString().View());
+}
+
+void FInterfaceProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	AppendPath(Out, static_cast<const FScriptInterface*>(Value)->GetObject());
+}
+
+void FArrayProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	FScriptArrayHelper Helper(this, Value);
+	Out += "(";
+	for (int32 Index = 0; Index < Helper.Num(); ++Index)
+	{
+		if (Index) Out += ",";
+		Inner->ExportValueText(Out, Helper.GetRawPtr(Index));
+	}
+	Out += ")";
+}
+
+void FSetProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	FScriptSetHelper Helper(this, Value);
+	Out += "(";
+	for (int32 Index = 0; Index < Helper.Num(); ++Index)
+	{
+		if (Index) Out += ",";
+		ElementProp->ExportValueText(Out, Helper.GetElementPtr(Index));
+	}
+	Out += ")";
+}
+
+void FMapProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	FScriptMapHelper Helper(this, Value);
+	Out += "(";
+	for (int32 Index = 0; Index < Helper.Num(); ++Index)
+	{
+		Out += Index ? ",(" : "(";
+		KeyProp->ExportValueText(Out, Helper.GetKeyPtr(Index));
+		Out += ",";
+		ValueProp->ExportValueText(Out, Helper.GetValuePtr(Index));
+		Out += ")";
+	}
+	Out += ")";
+}
+
+// Every value writes some text, so nothing at all can only mean "not set".
+void FOptionalProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	if (IsSet(Value)) ValueProperty->ExportValueText(Out, Value);
+}
+
+void FDelegateProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	ExportDelegate(Out, *static_cast<const FScriptDelegate*>(Value));
+}
+
+void FMulticastDelegateProperty::ExportValueText(FString& Out, const void* Value) const
+{
+	const TArray<FScriptDelegate>& Bindings = static_cast<const FMulticastScriptDelegate*>(Value)->InvocationList;
+	Out += "(";
+	for (int32 Index = 0; Index < Bindings.Num(); ++Index)
+	{
+		if (Index) Out += ",";
+		ExportDelegate(Out, Bindings[Index]);
+	}
+	Out += ")";
 }

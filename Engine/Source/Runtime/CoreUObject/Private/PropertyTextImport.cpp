@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <charconv>
 
-namespace
-{
-	using namespace UE::PropertyText;
+using namespace UE::PropertyText;
 
+namespace UE::PropertyText
+{
 	// Walks one value's text and keeps the first error with where it was met.
 	class FTextReader
 	{
@@ -123,9 +123,10 @@ namespace
 		OutWord = Word;
 		return true;
 	}
+}
 
-	bool ImportValue(FTextReader& Reader, const FProperty* Property, void* Value);
-
+namespace
+{
 	bool IsNoneWord(const FString& Word) { return Word.Equals("None", ESearchCase::IgnoreCase); }
 
 	// The object a path names: null for None, false when there is no such object of Class.
@@ -190,11 +191,11 @@ namespace
 			if (Given.Contains(Member)) return Reader.Fail(FString::Printf("member '%s' is given twice", *Printable(Name.View())), Reader.WordStart());
 			Given.Add(Member);
 			if (!Reader.Expect('=')) return false;
-			if (Member->ArrayDim == 1) return ImportValue(Reader, Member, Member->ContainerPtrToValuePtr(Value));
+			if (Member->ArrayDim == 1) return Member->ImportValueText(Reader, Member->ContainerPtrToValuePtr(Value));
 			int32 Index = 0;
 			return ImportList(Reader, [&] {
 				if (Index >= Member->ArrayDim) return Reader.Fail(FString::Printf("%s holds %d elements", *Member->GetName(), Member->ArrayDim));
-				return ImportValue(Reader, Member, Member->ContainerPtrToValuePtr(Value, Index++));
+				return Member->ImportValueText(Reader, Member->ContainerPtrToValuePtr(Value, Index++));
 			});
 		});
 		--Reader.Depth;
@@ -207,169 +208,6 @@ namespace
 		FString Text;
 		Property->ExportTextItem_Direct(Text, Value);
 		return Text;
-	}
-
-	bool ImportNumber(FTextReader& Reader, const FNumericProperty* Numeric, void* Value)
-	{
-		FString Word;
-		if (!Reader.ReadWord(Word)) return false;
-		if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
-		{
-			int64 Parsed = 0;
-			if (!ParseEnumValue(Enum, Word.View(), true, Numeric->ElementSize, Parsed))
-			{
-				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetName()), Reader.WordStart());
-			}
-			Numeric->SetIntPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (Numeric->IsFloatingPoint())
-		{
-			const bool bParsed = CastField<FFloatProperty>(Numeric) ? ParseFloat(Word.View(), *static_cast<float*>(Value))
-																	: ParseFloat(Word.View(), *static_cast<double*>(Value));
-			if (!bParsed) return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *Numeric->GetCPPType()), Reader.WordStart());
-			return true;
-		}
-		int64 Parsed = 0;
-		if (!ParseInteger(Word.View(), Numeric->IsUnsigned(), Numeric->ElementSize, Parsed))
-		{
-			return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *Numeric->GetCPPType()), Reader.WordStart());
-		}
-		Numeric->SetIntPropertyValue(Value, Parsed);
-		return true;
-	}
-
-	bool ImportValue(FTextReader& Reader, const FProperty* Property, void* Value)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
-		{
-			FString Word;
-			bool Parsed = false;
-			if (!Reader.ReadWord(Word)) return false;
-			if (!ParseBool(Word.View(), Parsed)) return Reader.Fail(FString::Printf("'%s' is not True or False", *Printable(Word.View())), Reader.WordStart());
-			Bool->SetPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property))
-		{
-			FString Word;
-			int64 Parsed = 0;
-			const FNumericProperty* Underlying = Enum->GetUnderlyingProperty();
-			if (!Reader.ReadWord(Word)) return false;
-			if (!ParseEnumValue(Enum->GetEnum(), Word.View(), Underlying->IsUnsigned(), Underlying->ElementSize, Parsed))
-			{
-				return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetEnum()->GetName()), Reader.WordStart());
-			}
-			Underlying->SetIntPropertyValue(Value, Parsed);
-			return true;
-		}
-		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property)) return ImportNumber(Reader, Numeric, Value);
-		if (CastField<FNameProperty>(Property) || CastField<FStrProperty>(Property) || CastField<FTextProperty>(Property))
-		{
-			FString Word;
-			if (!Reader.ReadWord(Word)) return false;
-			if (CastField<FNameProperty>(Property)) *static_cast<FName*>(Value) = FName(Word);
-			else if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Value) = Word;
-			else *static_cast<FText*>(Value) = FText::FromString(Word);
-			return true;
-		}
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) return ImportStruct(Reader, Struct->Struct, Value);
-		// A soft reference may name an object that is not loaded.
-		if (CastField<FSoftObjectProperty>(Property))
-		{
-			FString Path;
-			if (!Reader.ReadWord(Path)) return false;
-			*static_cast<FSoftObjectPtr*>(Value) = IsNoneWord(Path) ? FSoftObjectPtr() : FSoftObjectPtr(FSoftObjectPath(Path));
-			return true;
-		}
-		if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
-		{
-			UObject* Object = nullptr;
-			if (!ImportObjectPath(Reader, ObjectProperty->PropertyClass, Object)) return false;
-			const FClassProperty* ClassProperty = CastField<FClassProperty>(Property);
-			if (Object && ClassProperty && !static_cast<UClass*>(Object)->IsChildOf(ClassProperty->MetaClass))
-			{
-				return Reader.Fail(FString::Printf("%s is not a subclass of %s", *Object->GetName(), *ClassProperty->MetaClass->GetName()), Reader.WordStart());
-			}
-			ObjectProperty->SetObjectPropertyValue(Value, Object);
-			return true;
-		}
-		if (const FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Property))
-		{
-			UObject* Object = nullptr;
-			if (!ImportObjectPath(Reader, nullptr, Object)) return false;
-			if (Object && !Object->GetClass()->ImplementsInterface(Interface->InterfaceClass))
-			{
-				return Reader.Fail(FString::Printf("%s does not implement %s", *Object->GetName(), *Interface->InterfaceClass->GetName()), Reader.WordStart());
-			}
-			FScriptInterface& Reference = *static_cast<FScriptInterface*>(Value);
-			Reference.ObjectPointer = Object;
-			Reference.InterfacePointer = Object ? Object->GetInterfaceAddress(Interface->InterfaceClass) : nullptr;
-			return true;
-		}
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(Array, Value);
-			Helper.EmptyValues();
-			return ImportList(Reader, [&] { return ImportValue(Reader, Array->Inner, Helper.GetRawPtr(Helper.AddValue())); });
-		}
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			FScriptSetHelper Helper(Set, Value);
-			Helper.EmptyElements();
-			return ImportList(Reader, [&] {
-				FScratchValue Element(Set->ElementProp);
-				const size_t Start = Reader.ValueStart();
-				if (!ImportValue(Reader, Set->ElementProp, Element.Get())) return false;
-				if (Helper.FindElementIndex(Element.Get()) >= 0)
-				{
-					return Reader.Fail(FString::Printf("element %s is given twice", *ValueText(Set->ElementProp, Element.Get())), Start);
-				}
-				Helper.AddElement(Element.Get());
-				return true;
-			});
-		}
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			FScriptMapHelper Helper(Map, Value);
-			Helper.EmptyValues();
-			return ImportList(Reader, [&] {
-				FScratchValue Key(Map->KeyProp), PairValue(Map->ValueProp);
-				if (!Reader.Expect('(')) return false;
-				const size_t KeyStart = Reader.ValueStart();
-				if (!ImportValue(Reader, Map->KeyProp, Key.Get())) return false;
-				if (Helper.FindMapIndexWithKey(Key.Get()) >= 0)
-				{
-					return Reader.Fail(FString::Printf("key %s is given twice", *ValueText(Map->KeyProp, Key.Get())), KeyStart);
-				}
-				if (!Reader.Expect(',') || !ImportValue(Reader, Map->ValueProp, PairValue.Get()) || !Reader.Expect(')')) return false;
-				Map->ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
-				return true;
-			});
-		}
-		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-		{
-			const char Next = Reader.Peek();
-			if (Next == '\0' || Next == ',' || Next == ')')
-			{
-				Optional->MarkUnset(Value);
-				return true;
-			}
-			return ImportValue(Reader, Optional->GetValueProperty(), Optional->MarkSetAndGetInitializedValuePointerToReplace(Value));
-		}
-		if (CastField<FDelegateProperty>(Property)) return ImportDelegate(Reader, *static_cast<FScriptDelegate*>(Value));
-		if (CastField<FMulticastDelegateProperty>(Property))
-		{
-			TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
-			Bindings.Empty();
-			return ImportList(Reader, [&] {
-				FScriptDelegate Binding;
-				if (!ImportDelegate(Reader, Binding)) return false;
-				if (Binding.GetUObject()) Bindings.AddUnique(Binding);
-				return true;
-			});
-		}
-		return Reader.Fail(FString::Printf("a %s has no text form", Property->GetClass()->Name));
 	}
 
 	// "Owner.Name", as errors name a property.
@@ -386,7 +224,7 @@ bool FProperty::ImportText_Direct(std::string_view Text, void* PropertyValue, FS
 	FScratchValue Copy(this);
 	CopySingleValue(Copy.Get(), PropertyValue);
 	FTextReader Reader(Text);
-	if (!ImportValue(Reader, this, Copy.Get()) || (!Reader.AtEnd() && !Reader.Fail("unexpected text after the value")))
+	if (!ImportValueText(Reader, Copy.Get()) || (!Reader.AtEnd() && !Reader.Fail("unexpected text after the value")))
 	{
 		OutError = FString::Printf("%s: column %d: %s", *QualifiedName(this), Reader.GetErrorColumn(), *Reader.GetError());
 		return false;
@@ -394,4 +232,206 @@ bool FProperty::ImportText_Direct(std::string_view Text, void* PropertyValue, FS
 	CopySingleValue(PropertyValue, Copy.Get());
 	OutError.Empty();
 	return true;
+}
+
+// Each kind's text form read back.
+
+namespace
+{
+	bool ImportEnumEntry(FTextReader& Reader, const UEnum* Enum, const FNumericProperty* Numeric, bool bUnsigned, void* Value)
+	{
+		FString Word;
+		int64 Parsed = 0;
+		if (!Reader.ReadWord(Word)) return false;
+		if (!ParseEnumValue(Enum, Word.View(), bUnsigned, Numeric->ElementSize, Parsed))
+		{
+			return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetName()), Reader.WordStart());
+		}
+		Numeric->SetIntPropertyValue(Value, Parsed);
+		return true;
+	}
+}
+
+bool FBoolProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Word;
+	bool Parsed = false;
+	if (!Reader.ReadWord(Word)) return false;
+	if (!ParseBool(Word.View(), Parsed)) return Reader.Fail(FString::Printf("'%s' is not True or False", *Printable(Word.View())), Reader.WordStart());
+	SetPropertyValue(Value, Parsed);
+	return true;
+}
+
+bool FNumericProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Word;
+	if (!Reader.ReadWord(Word)) return false;
+	if (IsFloatingPoint())
+	{
+		const bool bParsed = CastField<FFloatProperty>(this) ? ParseFloat(Word.View(), *static_cast<float*>(Value)) : ParseFloat(Word.View(), *static_cast<double*>(Value));
+		if (!bParsed) return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *GetCPPType()), Reader.WordStart());
+		return true;
+	}
+	int64 Parsed = 0;
+	if (!ParseInteger(Word.View(), IsUnsigned(), ElementSize, Parsed))
+	{
+		return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *GetCPPType()), Reader.WordStart());
+	}
+	SetIntPropertyValue(Value, Parsed);
+	return true;
+}
+
+bool FByteProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	if (Enum) return ImportEnumEntry(Reader, Enum, this, true, Value);
+	return FNumericProperty::ImportValueText(Reader, Value);
+}
+
+bool FEnumProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	return ImportEnumEntry(Reader, Enum, UnderlyingProp, UnderlyingProp->IsUnsigned(), Value);
+}
+
+bool FNameProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Word;
+	if (!Reader.ReadWord(Word)) return false;
+	*static_cast<FName*>(Value) = FName(Word);
+	return true;
+}
+
+bool FStrProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Word;
+	if (!Reader.ReadWord(Word)) return false;
+	*static_cast<FString*>(Value) = Word;
+	return true;
+}
+
+bool FTextProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Word;
+	if (!Reader.ReadWord(Word)) return false;
+	*static_cast<FText*>(Value) = FText::FromString(Word);
+	return true;
+}
+
+bool FStructProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	return ImportStruct(Reader, Struct, Value);
+}
+
+bool FObjectPropertyBase::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	UObject* Object = nullptr;
+	if (!ImportObjectPath(Reader, PropertyClass, Object)) return false;
+	SetObjectPropertyValue(Value, Object);
+	return true;
+}
+
+bool FClassProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	UObject* Object = nullptr;
+	if (!ImportObjectPath(Reader, PropertyClass, Object)) return false;
+	if (Object && !static_cast<UClass*>(Object)->IsChildOf(MetaClass))
+	{
+		return Reader.Fail(FString::Printf("%s is not a subclass of %s", *Object->GetName(), *MetaClass->GetName()), Reader.WordStart());
+	}
+	SetObjectPropertyValue(Value, Object);
+	return true;
+}
+
+// A soft reference may name an object that is not loaded.
+bool FSoftObjectProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FString Path;
+	if (!Reader.ReadWord(Path)) return false;
+	*static_cast<FSoftObjectPtr*>(Value) = IsNoneWord(Path) ? FSoftObjectPtr() : FSoftObjectPtr(FSoftObjectPath(Path));
+	return true;
+}
+
+bool FInterfaceProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	UObject* Object = nullptr;
+	if (!ImportObjectPath(Reader, nullptr, Object)) return false;
+	if (Object && !Object->GetClass()->ImplementsInterface(InterfaceClass))
+	{
+		return Reader.Fail(FString::Printf("%s does not implement %s", *Object->GetName(), *InterfaceClass->GetName()), Reader.WordStart());
+	}
+	FScriptInterface& Reference = *static_cast<FScriptInterface*>(Value);
+	Reference.ObjectPointer = Object;
+	Reference.InterfacePointer = Object ? Object->GetInterfaceAddress(InterfaceClass) : nullptr;
+	return true;
+}
+
+bool FArrayProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FScriptArrayHelper Helper(this, Value);
+	Helper.EmptyValues();
+	return ImportList(Reader, [&] { return Inner->ImportValueText(Reader, Helper.GetRawPtr(Helper.AddValue())); });
+}
+
+bool FSetProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FScriptSetHelper Helper(this, Value);
+	Helper.EmptyElements();
+	return ImportList(Reader, [&] {
+		FScratchValue Element(ElementProp);
+		const size_t Start = Reader.ValueStart();
+		if (!ElementProp->ImportValueText(Reader, Element.Get())) return false;
+		if (Helper.FindElementIndex(Element.Get()) >= 0)
+		{
+			return Reader.Fail(FString::Printf("element %s is given twice", *ValueText(ElementProp, Element.Get())), Start);
+		}
+		Helper.AddElement(Element.Get());
+		return true;
+	});
+}
+
+bool FMapProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	FScriptMapHelper Helper(this, Value);
+	Helper.EmptyValues();
+	return ImportList(Reader, [&] {
+		FScratchValue Key(KeyProp), PairValue(ValueProp);
+		if (!Reader.Expect('(')) return false;
+		const size_t KeyStart = Reader.ValueStart();
+		if (!KeyProp->ImportValueText(Reader, Key.Get())) return false;
+		if (Helper.FindMapIndexWithKey(Key.Get()) >= 0)
+		{
+			return Reader.Fail(FString::Printf("key %s is given twice", *ValueText(KeyProp, Key.Get())), KeyStart);
+		}
+		if (!Reader.Expect(',') || !ValueProp->ImportValueText(Reader, PairValue.Get()) || !Reader.Expect(')')) return false;
+		ValueProp->CopySingleValue(Helper.FindOrAdd(Key.Get()), PairValue.Get());
+		return true;
+	});
+}
+
+// Nothing at all, up to the end of the value, means "not set".
+bool FOptionalProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	const char Next = Reader.Peek();
+	if (Next == '\0' || Next == ',' || Next == ')')
+	{
+		MarkUnset(Value);
+		return true;
+	}
+	return ValueProperty->ImportValueText(Reader, MarkSetAndGetInitializedValuePointerToReplace(Value));
+}
+
+bool FDelegateProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	return ImportDelegate(Reader, *static_cast<FScriptDelegate*>(Value));
+}
+
+bool FMulticastDelegateProperty::ImportValueText(FTextReader& Reader, void* Value) const
+{
+	TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
+	Bindings.Empty();
+	return ImportList(Reader, [&] {
+		FScriptDelegate Binding;
+		if (!ImportDelegate(Reader, Binding)) return false;
+		if (Binding.GetUObject()) Bindings.AddUnique(Binding);
+		return true;
+	});
 }

@@ -60,38 +60,6 @@ namespace
 
 namespace UE::TaggedProperties
 {
-	FString TypeTag(const FProperty* Property)
-	{
-		// Both forms of enumeration save the entry's name, so either reads the other's.
-		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property)) return TypeTagOf("EnumProperty", {Enum->GetEnum()->GetName()});
-		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
-		{
-			if (const UEnum* Enum = Numeric->GetIntPropertyEnum()) return TypeTagOf("EnumProperty", {Enum->GetName()});
-		}
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) return TypeTagOf("StructProperty", {Struct->Struct->GetName()});
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return TypeTagOf("ArrayProperty", {TypeTag(Array->Inner)});
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return TypeTagOf("SetProperty", {TypeTag(Set->ElementProp)});
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return TypeTagOf("MapProperty", {TypeTag(Map->KeyProp), TypeTag(Map->ValueProp)});
-		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-		{
-			return TypeTagOf("OptionalProperty", {TypeTag(Optional->GetValueProperty())});
-		}
-		return FString(Property->GetClass()->Name);
-	}
-
-	const UEnum* EnumOf(const FProperty* Property)
-	{
-		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property)) return Enum->GetEnum();
-		const FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
-		return Numeric ? Numeric->GetIntPropertyEnum() : nullptr;
-	}
-
-	const FNumericProperty* NumericOf(const FProperty* Property)
-	{
-		if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property)) return Enum->GetUnderlyingProperty();
-		return CastField<FNumericProperty>(Property);
-	}
-
 	bool IsInlineName(FName Name)
 	{
 		if (Name.IsNone()) return false;
@@ -104,6 +72,49 @@ namespace UE::TaggedProperties
 		}
 		return true;
 	}
+}
+
+// What each kind's saved tag records of its type.
+
+FString FProperty::GetSavedType() const
+{
+	return FString(GetClass()->Name);
+}
+
+// Both forms of enumeration save the entry's name, so either reads the other's.
+FString FByteProperty::GetSavedType() const
+{
+	return Enum ? TypeTagOf("EnumProperty", {Enum->GetName()}) : FProperty::GetSavedType();
+}
+
+FString FEnumProperty::GetSavedType() const
+{
+	return TypeTagOf("EnumProperty", {Enum->GetName()});
+}
+
+FString FStructProperty::GetSavedType() const
+{
+	return TypeTagOf("StructProperty", {Struct->GetName()});
+}
+
+FString FArrayProperty::GetSavedType() const
+{
+	return TypeTagOf("ArrayProperty", {Inner->GetSavedType()});
+}
+
+FString FSetProperty::GetSavedType() const
+{
+	return TypeTagOf("SetProperty", {ElementProp->GetSavedType()});
+}
+
+FString FMapProperty::GetSavedType() const
+{
+	return TypeTagOf("MapProperty", {KeyProp->GetSavedType(), ValueProp->GetSavedType()});
+}
+
+FString FOptionalProperty::GetSavedType() const
+{
+	return TypeTagOf("OptionalProperty", {ValueProperty->GetSavedType()});
 }
 
 FArchive& operator<<(FArchive& Ar, FPropertyTag& Tag)

@@ -20,14 +20,6 @@ namespace UE::TaggedProperties
 		Inline,
 	};
 
-	// What a tag records of a property's type: its kind with what it holds,
-	// "StructProperty(FixtureRow)", "ArrayProperty(EnumProperty(EFixtureColor))".
-	FString TypeTag(const FProperty* Property);
-	// The enumeration whose entries a property holds, in either form, or null.
-	const UEnum* EnumOf(const FProperty* Property);
-	// The number a property holds, an enumeration's underlying number included.
-	const FNumericProperty* NumericOf(const FProperty* Property);
-
 	// Whether Name can name a sub-object saved inline: an object's own name, not a path.
 	bool IsInlineName(FName Name);
 

@@ -35,17 +35,28 @@ namespace
 	};
 
 	// Whether a value of Property holds, in a structure or an array of them, a member
-	// marked NotReplicated: such a member stays as each side has it.
+	// marked NotReplicated: such a member stays as each side has it. Visited holds the
+	// structures the walk is inside of.
+	bool HoldsUnsentMembers(const FProperty* Property, TArray<const UStruct*>& Visited)
+	{
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsUnsentMembers(Array->Inner, Visited);
+		const FStructProperty* Struct = CastField<FStructProperty>(Property);
+		// A structure inside itself (through an array of itself) holds nothing that the outer one does not.
+		if (!Struct || Visited.Contains(Struct->Struct)) return false;
+		Visited.Add(Struct->Struct);
+		bool bHolds = false;
+		for (const FProperty* Member = Struct->Struct->PropertyLink; Member && !bHolds; Member = Member->PropertyLinkNext)
+		{
+			bHolds = Member->HasAnyPropertyFlags(CPF_RepSkip) || HoldsUnsentMembers(Member, Visited);
+		}
+		Visited.RemoveAt(Visited.Num() - 1);
+		return bHolds;
+	}
+
 	bool HoldsUnsentMembers(const FProperty* Property)
 	{
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsUnsentMembers(Array->Inner);
-		const FStructProperty* Struct = CastField<FStructProperty>(Property);
-		if (!Struct) return false;
-		for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
-		{
-			if (Member->HasAnyPropertyFlags(CPF_RepSkip) || HoldsUnsentMembers(Member)) return true;
-		}
-		return false;
+		TArray<const UStruct*> Visited;
+		return HoldsUnsentMembers(Property, Visited);
 	}
 
 	// Whether two values of Property agree in everything that replication sends.

@@ -115,6 +115,39 @@ TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
 	EXPECT_EQ(ClientStats->Slots[1].LocalNote, -1);
 }
 
+// A structure that holds an array of itself replicates as deep as it is built,
+// and its members that are not sent stay each side's own at every level.
+TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureTreeComponent* Tree = NewFixture<UFixtureTreeComponent>("FixtureTreeComponent", Actor, "Tree");
+	Tree->SetIsReplicated(true);
+	FFixtureReplicatedNode Leaf;
+	Leaf.Value = 3;
+	Leaf.LocalMark = 8;
+	FFixtureReplicatedNode Branch;
+	Branch.Value = 2;
+	Branch.Children.Add(Leaf);
+	Tree->Root.Value = 1;
+	Tree->Root.Children.Add(Branch);
+	Net.Tick();
+	UFixtureTreeComponent* OnClient = Client.GetClientObject(Tree);
+	ASSERT_TRUE(OnClient);
+	ASSERT_EQ(OnClient->Root.Children.Num(), 1);
+	ASSERT_EQ(OnClient->Root.Children[0].Children.Num(), 1);
+	EXPECT_EQ(OnClient->Root.Children[0].Children[0].Value, 3);
+	EXPECT_EQ(OnClient->Root.Children[0].Children[0].LocalMark, 0) << "not sent, at any depth";
+
+	OnClient->Root.Children[0].Children[0].LocalMark = 5;
+	Tree->Root.Children[0].Children[0].Value = 4;
+	Net.Tick();
+	EXPECT_EQ(OnClient->Root.Children[0].Children[0].Value, 4);
+	EXPECT_EQ(OnClient->Root.Children[0].Children[0].LocalMark, 5) << "the client's own";
+}
+
 TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 {
 	FNetDriverStandIn Net;

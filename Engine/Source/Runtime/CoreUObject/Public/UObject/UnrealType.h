@@ -6,6 +6,19 @@
 #include "UObject/WeakObjectPtr.h"
 #include "Containers/ScriptSet.h"
 
+// The walks that save, load and read the text form of values: each kind of
+// property takes its part in them through the virtuals below.
+namespace UE::ValueNesting { class FValuePath; }
+namespace UE::TaggedProperties { class FSave; class FLoad; class FRangeReader; }
+namespace UE::PropertyText { class FTextReader; }
+
+// The overrides of a kind that has saved and text forms of its own.
+#define DECLARE_PROPERTY_VALUE_FORMS() \
+	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const override; \
+	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override; \
+	void ExportValueText(FString& Out, const void* Value) const override; \
+	bool ImportValueText(FTextReader& Reader, void* Value) const override;
+
 // A reflected member of a class, structure or function. It knows where its value
 // lies in its owner and how to make, destroy, copy, compare and hash the value;
 // containers reach their elements through their inner properties.
@@ -62,8 +75,34 @@ public:
 	virtual void CopySingleValue(void* Dest, const void* Src) const;
 	virtual bool Identical(const void* A, const void* B) const;
 	virtual uint32 GetValueTypeHash(const void* Src) const = 0;
-	// Objects referred to (for properties that hold object references).
-	virtual bool ContainsObjectReference() const { return false; }
+
+	using FValuePath = UE::ValueNesting::FValuePath;
+	using FSave = UE::TaggedProperties::FSave;
+	using FLoad = UE::TaggedProperties::FLoad;
+	using FRangeReader = UE::TaggedProperties::FRangeReader;
+	using FTextReader = UE::PropertyText::FTextReader;
+
+	// One value (one element) in the saved form, written to Out. Default, when given,
+	// is what a structure saves its differences from; Owner holds the sub-objects
+	// saved inline; Path names the value in errors, Level is how deep it nests.
+	// False when the value cannot be saved (Save then holds why).
+	virtual bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path,
+		int32 Level) const = 0;
+	// Whether two values save alike: as Identical, unless the kind compares more loosely than it saves.
+	virtual bool SavesAlike(const void* A, const void* B, int32 Level) const { return Identical(A, B); }
+	// Reads one saved value into Value, whole or with false. bEveryMember: the value
+	// is an element of a container, whose structures must load every member.
+	virtual bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const = 0;
+	// What a saved tag records of the type ("StructProperty(FixtureRow)"): the kind's name unless it holds more.
+	virtual FString GetSavedType() const;
+	// Whether a saved value holds all of the value (a container's elements), so that
+	// a load need not start from the value it replaces.
+	virtual bool SavesWholeValue() const { return false; }
+	// The fewest bytes a saved value takes: a length or a count unless the kind saves less.
+	virtual int64 SmallestSavedSize() const { return sizeof(int32); }
+	// One value in the text form (see ExportTextItem_Direct), and read back from it.
+	virtual void ExportValueText(FString& Out, const void* Value) const = 0;
+	virtual bool ImportValueText(FTextReader& Reader, void* Value) const = 0;
 
 	// Appends the value at PropertyValue (one element) in the engine's text form:
 	// numbers, True/False, names, quoted strings, enumeration entries, structures as
@@ -126,6 +165,9 @@ public:
 	virtual void SetIntPropertyValue(void* Address, int64 Value) const = 0;
 	// The enumeration whose values a byte property holds, if any.
 	virtual UEnum* GetIntPropertyEnum() const { return nullptr; }
+
+	DECLARE_PROPERTY_VALUE_FORMS()
+	int64 SmallestSavedSize() const override { return ElementSize; }
 };
 
 template <typename T>
@@ -172,6 +214,11 @@ public:
 	FString GetCPPType() const override;
 	UEnum* GetIntPropertyEnum() const override { return Enum; }
 	UEnum* Enum;
+
+	// With an enumeration, values are saved and written as its entries.
+	DECLARE_PROPERTY_VALUE_FORMS()
+	FString GetSavedType() const override;
+	int64 SmallestSavedSize() const override { return Enum ? sizeof(int32) : ElementSize; }
 };
 
 // A bool held in a byte of its own or as one bit of a bit field.
@@ -194,23 +241,35 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override { SetPropertyValue(Dest, GetPropertyValue(Src)); }
 	bool Identical(const void* A, const void* B) const override { return GetPropertyValue(A) == GetPropertyValue(B); }
 	uint32 GetValueTypeHash(const void* Src) const override { return GetPropertyValue(Src) ? 1 : 0; }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	int64 SmallestSavedSize() const override { return 1; }
 
 private:
 	uint8 FieldMask;
 };
 
-#define DECLARE_VALUE_PROPERTY(TClass, TCpp, TCastFlag) \
-	class COREUOBJECT_API TClass : public TProperty<TCpp, FProperty> \
-	{ \
-		DECLARE_FIELD(TClass, FProperty, TCastFlag) \
-	public: \
-		TClass(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1) \
-			: TProperty<TCpp, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {} \
-		FString GetCPPType() const override { return TEXT(#TCpp); } \
-	};
+class COREUOBJECT_API FNameProperty : public TProperty<FName, FProperty>
+{
+	DECLARE_FIELD(FNameProperty, FProperty, CASTCLASS_FNameProperty)
+public:
+	FNameProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1)
+		: TProperty<FName, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {}
+	FString GetCPPType() const override { return TEXT("FName"); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+};
 
-DECLARE_VALUE_PROPERTY(FNameProperty, FName, CASTCLASS_FNameProperty)
-DECLARE_VALUE_PROPERTY(FStrProperty, FString, CASTCLASS_FStrProperty)
+class COREUOBJECT_API FStrProperty : public TProperty<FString, FProperty>
+{
+	DECLARE_FIELD(FStrProperty, FProperty, CASTCLASS_FStrProperty)
+public:
+	FStrProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1)
+		: TProperty<FString, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {}
+	FString GetCPPType() const override { return TEXT("FString"); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	// Identical ignores the case of strings, as the engine's strings do; a saved
+	// value must not, or an edit of case alone would never be saved.
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+};
 
 class COREUOBJECT_API FTextProperty : public TProperty<FText, FProperty>
 {
@@ -221,6 +280,7 @@ public:
 	FString GetCPPType() const override { return TEXT("FText"); }
 	bool Identical(const void* A, const void* B) const override { return static_cast<const FText*>(A)->EqualTo(*static_cast<const FText*>(B)); }
 	uint32 GetValueTypeHash(const void* Src) const override { return GetTypeHash(static_cast<const FText*>(Src)->ToString()); }
+	DECLARE_PROPERTY_VALUE_FORMS()
 };
 
 // An enumeration with its own underlying type, held as that numeric type.
@@ -239,6 +299,9 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override { FMemory::Memcpy(Dest, Src, ElementSize); }
 	bool Identical(const void* A, const void* B) const override { return FMemory::Memcmp(A, B, ElementSize) == 0; }
 	uint32 GetValueTypeHash(const void* Src) const override { return UnderlyingProp->GetValueTypeHash(Src); }
+	// Saved and written as the entry's name, as a byte property with an enumeration is.
+	DECLARE_PROPERTY_VALUE_FORMS()
+	FString GetSavedType() const override;
 
 private:
 	UEnum* Enum;
@@ -261,6 +324,11 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override { Struct->CopyScriptStruct(Dest, Src); }
 	bool Identical(const void* A, const void* B) const override { return Struct->CompareScriptStruct(A, B); }
 	uint32 GetValueTypeHash(const void* Src) const override { return Struct->GetStructTypeHash(Src); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+	FString GetSavedType() const override;
+	// The end tag alone: its name, "None", as a length and four characters.
+	int64 SmallestSavedSize() const override { return sizeof(int32) + 4; }
 };
 
 // Base of every property that refers to an object of PropertyClass.
@@ -272,10 +340,11 @@ public:
 
 	UClass* PropertyClass = nullptr;
 
-	bool ContainsObjectReference() const override { return true; }
 	// The object referred to, resolving weak and soft references.
 	virtual UObject* GetObjectPropertyValue(const void* Address) const = 0;
 	virtual void SetObjectPropertyValue(void* Address, UObject* Value) const = 0;
+	// Saved by path, or inline with its owner when instanced; written as a path.
+	DECLARE_PROPERTY_VALUE_FORMS()
 };
 
 class COREUOBJECT_API FObjectProperty : public TProperty<UObject*, FObjectPropertyBase>
@@ -289,6 +358,8 @@ public:
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return *static_cast<UObject* const*>(Address); }
 	void SetObjectPropertyValue(void* Address, UObject* Value) const override { *static_cast<UObject**>(Address) = Value; }
+	// The kind of reference alone, for null.
+	int64 SmallestSavedSize() const override { return 1; }
 };
 
 class COREUOBJECT_API FWeakObjectProperty : public TProperty<FWeakObjectPtr, FObjectPropertyBase>
@@ -300,6 +371,9 @@ public:
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return static_cast<const FWeakObjectPtr*>(Address)->Get(); }
 	void SetObjectPropertyValue(void* Address, UObject* Value) const override { *static_cast<FWeakObjectPtr*>(Address) = Value; }
+	// Saved by path only: a weak reference owns no sub-object.
+	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const override;
+	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
 };
 
 class COREUOBJECT_API FSoftObjectProperty : public TProperty<FSoftObjectPtr, FObjectPropertyBase>
@@ -313,6 +387,8 @@ public:
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return static_cast<const FSoftObjectPtr*>(Address)->Get(); }
 	void SetObjectPropertyValue(void* Address, UObject* Value) const override { *static_cast<FSoftObjectPtr*>(Address) = Value; }
+	// The path, whether or not its object is loaded.
+	DECLARE_PROPERTY_VALUE_FORMS()
 };
 
 // A class reference (UClass* or TSubclassOf) limited to MetaClass and its subclasses.
@@ -323,6 +399,9 @@ public:
 	FClassProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim = 1);
 	FString GetCPPType() const override;
 	UClass* MetaClass;
+	// Saved and written as an object reference; what is read must be a MetaClass.
+	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
+	bool ImportValueText(FTextReader& Reader, void* Value) const override;
 };
 
 class COREUOBJECT_API FSoftClassProperty : public FSoftObjectProperty
@@ -351,8 +430,8 @@ public:
 	FInterfaceProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InInterfaceClass, int32 InArrayDim = 1)
 		: TProperty<FScriptInterface, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), InterfaceClass(InInterfaceClass) {}
 	FString GetCPPType() const override;
-	bool ContainsObjectReference() const override { return true; }
 	UClass* InterfaceClass;
+	DECLARE_PROPERTY_VALUE_FORMS()
 };
 
 // Base of the container properties, whose inner properties follow them.
@@ -362,6 +441,7 @@ public:
 	using FProperty::FProperty;
 	bool HasZeroConstructor() const override { return true; }
 	bool NeedsDestructor() const override { return true; }
+	bool SavesWholeValue() const override { return true; }
 };
 
 class COREUOBJECT_API FArrayProperty : public FContainerProperty
@@ -378,7 +458,9 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return Inner->ContainsObjectReference(); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+	FString GetSavedType() const override;
 };
 
 // Reaches the elements of an array value through its inner property.
@@ -417,7 +499,9 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return ElementProp->ContainsObjectReference(); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+	FString GetSavedType() const override;
 };
 
 // Reaches the elements of a set value through its element property.
@@ -460,7 +544,10 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return 0; }
-	bool ContainsObjectReference() const override { return KeyProp->ContainsObjectReference() || ValueProp->ContainsObjectReference(); }
+	DECLARE_PROPERTY_VALUE_FORMS()
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+	FString GetSavedType() const override;
+	int64 SmallestSavedSize() const override { return KeyProp->SmallestSavedSize() + ValueProp->SmallestSavedSize(); }
 };
 
 // Reaches the pairs of a map value through its key and value properties.
@@ -505,6 +592,11 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override;
 	bool Identical(const void* A, const void* B) const override;
 	uint32 GetValueTypeHash(const void* Src) const override { return IsSet(Src) ? ValueProperty->GetValueTypeHash(Src) : 0; }
+	// The set flag, then the value when set.
+	DECLARE_PROPERTY_VALUE_FORMS()
+	bool SavesAlike(const void* A, const void* B, int32 Level) const override;
+	FString GetSavedType() const override;
+	int64 SmallestSavedSize() const override { return 1; }
 
 private:
 	FProperty* ValueProperty = nullptr;
@@ -518,6 +610,9 @@ public:
 		: TProperty<FScriptDelegate, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), SignatureFunction(InSignature) {}
 	FString GetCPPType() const override;
 	UFunction* SignatureFunction;
+	// The object's path and the function's name.
+	DECLARE_PROPERTY_VALUE_FORMS()
+	int64 SmallestSavedSize() const override { return 2 * sizeof(int32); }
 };
 
 class COREUOBJECT_API FMulticastDelegateProperty : public TProperty<FMulticastScriptDelegate, FProperty>
@@ -528,6 +623,8 @@ public:
 		: TProperty<FMulticastScriptDelegate, FProperty>(InClass, InOwner, InName, InFlags, InOffset, InArrayDim), SignatureFunction(InSignature) {}
 	FString GetCPPType() const override;
 	UFunction* SignatureFunction;
+	// Its bindings, as a delegate property saves and writes each.
+	DECLARE_PROPERTY_VALUE_FORMS()
 };
 
 class COREUOBJECT_API FMulticastInlineDelegateProperty : public FMulticastDelegateProperty

@@ -53,6 +53,12 @@ void UFixtureStanceComponent::Client_SetStance_Implementation(EFixtureStance New
 	Stance = NewStance;
 }
 
+void UFixtureTreeComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+	DOREPLIFETIME(UFixtureTreeComponent, Root);
+}
+
 void UFixtureNetObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);

@@ -98,6 +98,35 @@ public:
 	void Server_Touch();
 };
 
+// A replicated structure that holds an array of itself, with a member of its own
+// to each side after the array.
+USTRUCT()
+struct FFixtureReplicatedNode
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	int32 Value = 0;
+
+	UPROPERTY()
+	TArray<FFixtureReplicatedNode> Children;
+
+	UPROPERTY(NotReplicated)
+	int32 LocalMark = 0;
+};
+
+UCLASS(meta = (BlueprintSpawnableComponent))
+class ENGINEFIXTURES_API UFixtureTreeComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+	UPROPERTY(Replicated)
+	FFixtureReplicatedNode Root;
+};
+
 UENUM()
 enum class EFixtureStance : uint8
 {
