@@ -1,20 +1,48 @@
 #include "HostTestTypes.h"
 
+#include <string_view>
+
 using namespace UECodeGen_Private;
 
 namespace
 {
 	constexpr const char* PackageName = "/Script/EditorHostTests";
 
-	constexpr FPropertyParams Prop(const char* Name, EPropertyGenFlags Kind, int32 Offset, FTypeRef Type = {}, EPropertyFlags Flags = CPF_None,
-		uint16 ArrayDim = 1, const FMetaDataPairParam* MetaData = nullptr, int32 NumMetaData = 0)
+	// Every text of the tables below, zero-ended, each metadata key followed by
+	// its value and the pair after it; a table names a text by its offset.
+	constexpr char HostTableStrings[] =
+		"\0"
+		"EHostColor\0" "EHostColor::Red\0" "EHostColor::Green\0" "EHostColor::EHostColor_MAX\0" "DisplayName\0" "Verdant\0"
+		"EHostMode\0" "EHostMode::Type\0" "EHostMode::First\0" "EHostMode::Second\0" "EHostMode::EHostMode_MAX\0"
+		"HostInner\0" "A\0" "Label\0" "HostDerived\0" "Extra\0"
+		"HostValues\0" "Small\0" "Big\0" "Huge\0" "Ratio\0" "ClampMin\0" "0\0" "Tooltip\0" "A \"quoted\" ratio\0" "Precise\0" "bNative\0"
+		"bBitA\0" "bBitB\0" "Byte\0" "Name\0" "Str\0" "Text\0" "Color\0" "Color_Underlying\0" "Stray\0" "Stray_Underlying\0" "Mode\0"
+		"Nested\0" "Numbers\0" "Numbers_Inner\0" "Names\0" "Names_ElementProp\0" "Counts\0" "Counts_Key\0" "Present\0" "Absent\0"
+		"Fixed\0" "Object\0" "NoObject\0" "Weak\0" "Soft\0" "ClassRef\0" "Interface\0" "Delegate\0" "Multicast\0"
+		"HostChanged__DelegateSignature\0" "Value\0" "Why\0" "HostPinged__DelegateSignature\0" "Compute\0" "ReturnValue\0"
+		"Game\0" "BlueprintType\0" "true\0" "Count\0" "Inner\0";
+
+	// The offset of Text among HostTableStrings; a text missing from them fails the build.
+	consteval FStringOffset HostTextAt(std::string_view Text)
 	{
-		return FPropertyParams{.Name = Name, .RepNotifyFunc = nullptr, .PropertyFlags = Flags, .Kind = Kind, .ElementSize = 0, .ArrayDim = ArrayDim,
-			.Offset = Offset, .Type = Type, .MetaData = MetaData, .NumMetaData = NumMetaData};
+		for (size_t Offset = 1; Offset < sizeof(HostTableStrings);)
+		{
+			const std::string_view Entry(HostTableStrings + Offset);
+			if (Entry == Text) return FStringOffset(Offset);
+			Offset += Entry.size() + 1;
+		}
+		throw "a text missing from HostTableStrings";
+	}
+
+	consteval FPropertyParams Prop(std::string_view Name, EPropertyGenFlags Kind, int32 Offset, FTypeRef Type = {}, EPropertyFlags Flags = CPF_None,
+		uint16 ArrayDim = 1, std::string_view FirstMetaDataKey = {}, int32 NumMetaData = 0)
+	{
+		return FPropertyParams{.Name = HostTextAt(Name), .RepNotifyFunc = 0, .PropertyFlags = Flags, .Kind = Kind, .ElementSize = 0, .ArrayDim = ArrayDim,
+			.Offset = Offset, .Type = Type, .MetaData = NumMetaData ? HostTextAt(FirstMetaDataKey) : 0, .NumMetaData = NumMetaData};
 	}
 
 	// Inner properties of containers and enumerations sit at the start of their element.
-	constexpr FPropertyParams Inner(const char* Name, EPropertyGenFlags Kind, FTypeRef Type = {})
+	consteval FPropertyParams Inner(std::string_view Name, EPropertyGenFlags Kind, FTypeRef Type = {})
 	{
 		return Prop(Name, Kind, 0, Type);
 	}
@@ -35,13 +63,11 @@ namespace
 	UEnum* ConstructHostColor()
 	{
 		static UEnum* Enum = nullptr;
-		static constexpr FEnumeratorParam Enumerators[] = {{"EHostColor::Red", 0}, {"EHostColor::Green", 4}, {"EHostColor::EHostColor_MAX", 5}};
-		static constexpr FMetaDataPairParam GreenMetaData[] = {{"DisplayName", "Verdant"}};
-		static constexpr const FMetaDataPairParam* EnumeratorMetaData[] = {nullptr, GreenMetaData, nullptr};
-		static constexpr int32 NumEnumeratorMetaData[] = {0, 1, 0};
-		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .NameUTF8 = "EHostColor", .CppTypeUTF8 = "EHostColor",
-			.Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::EnumClass, .MetaData = nullptr, .NumMetaData = 0,
-			.EnumeratorMetaData = EnumeratorMetaData, .NumEnumeratorMetaData = NumEnumeratorMetaData};
+		static constexpr FEnumeratorParam Enumerators[] = {{.Name = HostTextAt("EHostColor::Red"), .Value = 0},
+			{.Name = HostTextAt("EHostColor::Green"), .Value = 4, .MetaData = HostTextAt("DisplayName"), .NumMetaData = 1},
+			{.Name = HostTextAt("EHostColor::EHostColor_MAX"), .Value = 5}};
+		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .Strings = HostTableStrings, .Name = HostTextAt("EHostColor"),
+			.CppType = HostTextAt("EHostColor"), .Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::EnumClass};
 		ConstructUEnum(Enum, Params);
 		return Enum;
 	}
@@ -49,10 +75,10 @@ namespace
 	UEnum* ConstructHostMode()
 	{
 		static UEnum* Enum = nullptr;
-		static constexpr FEnumeratorParam Enumerators[] = {{"EHostMode::First", 0}, {"EHostMode::Second", 1}, {"EHostMode::EHostMode_MAX", 2}};
-		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .NameUTF8 = "EHostMode", .CppTypeUTF8 = "EHostMode::Type",
-			.Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::Namespaced, .MetaData = nullptr, .NumMetaData = 0,
-			.EnumeratorMetaData = nullptr, .NumEnumeratorMetaData = nullptr};
+		static constexpr FEnumeratorParam Enumerators[] = {{.Name = HostTextAt("EHostMode::First"), .Value = 0}, {.Name = HostTextAt("EHostMode::Second"), .Value = 1},
+			{.Name = HostTextAt("EHostMode::EHostMode_MAX"), .Value = 2}};
+		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .Strings = HostTableStrings, .Name = HostTextAt("EHostMode"),
+			.CppType = HostTextAt("EHostMode::Type"), .Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::Namespaced};
 		ConstructUEnum(Enum, Params);
 		return Enum;
 	}
@@ -71,8 +97,8 @@ namespace
 			Prop("Label", EPropertyGenFlags::Str, STRUCT_OFFSET(FHostInner, Label)),
 		};
 		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = nullptr, .StructOpsFunc = &NewStructOps<FHostInner>,
-			.NameUTF8 = "HostInner", .Properties = Properties, .NumProperties = 2, .SizeOf = sizeof(FHostInner), .AlignOf = alignof(FHostInner),
-			.StructFlags = STRUCT_Native, .MetaData = nullptr, .NumMetaData = 0};
+			.Strings = HostTableStrings, .Name = HostTextAt("HostInner"), .Properties = Properties, .NumProperties = 2, .SizeOf = sizeof(FHostInner),
+			.AlignOf = alignof(FHostInner), .StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
@@ -82,8 +108,8 @@ namespace
 		static UScriptStruct* Struct = nullptr;
 		static constexpr FPropertyParams Properties[] = {Prop("Extra", EPropertyGenFlags::Float, STRUCT_OFFSET(FHostDerived, Extra))};
 		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = &ConstructHostInner,
-			.StructOpsFunc = &NewStructOps<FHostDerived>, .NameUTF8 = "HostDerived", .Properties = Properties, .NumProperties = 1,
-			.SizeOf = sizeof(FHostDerived), .AlignOf = alignof(FHostDerived), .StructFlags = STRUCT_Native, .MetaData = nullptr, .NumMetaData = 0};
+			.StructOpsFunc = &NewStructOps<FHostDerived>, .Strings = HostTableStrings, .Name = HostTextAt("HostDerived"), .Properties = Properties, .NumProperties = 1,
+			.SizeOf = sizeof(FHostDerived), .AlignOf = alignof(FHostDerived), .StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
@@ -96,12 +122,11 @@ namespace
 		using E = EPropertyGenFlags;
 		using S = FHostValues;
 		static UScriptStruct* Struct = nullptr;
-		static constexpr FMetaDataPairParam RatioMetaData[] = {{"ClampMin", "0"}, {"Tooltip", "A \"quoted\" ratio"}};
 		static constexpr FPropertyParams Properties[] = {
 			Prop("Small", E::Int8, STRUCT_OFFSET(S, Small)),
 			Prop("Big", E::Int64, STRUCT_OFFSET(S, Big)),
 			Prop("Huge", E::UInt64, STRUCT_OFFSET(S, Huge)),
-			Prop("Ratio", E::Float, STRUCT_OFFSET(S, Ratio), {}, CPF_Edit, 1, RatioMetaData, 2),
+			Prop("Ratio", E::Float, STRUCT_OFFSET(S, Ratio), {}, CPF_Edit, 1, "ClampMin", 2),
 			Prop("Precise", E::Double, STRUCT_OFFSET(S, Precise)),
 			Prop("bNative", E::Bool, STRUCT_OFFSET(S, bNative)),
 			Prop("bBitA", E::Bool, 0, {.SetBit = &SetBitA}),
@@ -138,8 +163,8 @@ namespace
 			Prop("Multicast", E::InlineMulticastDelegate, STRUCT_OFFSET(S, Multicast), {.Signature = &ConstructHostChanged}),
 		};
 		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = nullptr, .StructOpsFunc = &NewStructOps<FHostValues>,
-			.NameUTF8 = "HostValues", .Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)), .SizeOf = sizeof(S),
-			.AlignOf = alignof(S), .StructFlags = STRUCT_Native, .MetaData = nullptr, .NumMetaData = 0};
+			.Strings = HostTableStrings, .Name = HostTextAt("HostValues"), .Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),
+			.SizeOf = sizeof(S), .AlignOf = alignof(S), .StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
@@ -158,9 +183,9 @@ namespace
 			Prop("Why", EPropertyGenFlags::Str, STRUCT_OFFSET(FParms, Why), {}, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm),
 		};
 		static constexpr FFunctionParams Params = {.OuterClassFunc = nullptr, .OuterPackageFunc = &ConstructPackage,
-			.NameUTF8 = "HostChanged__DelegateSignature", .Properties = Properties, .NumProperties = 2, .ParmsSize = sizeof(FParms),
-			.FunctionFlags = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate, .RPCId = 0, .RPCResponseId = 0,
-			.bIsDelegateSignature = true, .MetaData = nullptr, .NumMetaData = 0};
+			.Strings = HostTableStrings, .Name = HostTextAt("HostChanged__DelegateSignature"), .Properties = Properties, .NumProperties = 2,
+			.ParmsSize = sizeof(FParms), .FunctionFlags = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate, .RPCId = 0, .RPCResponseId = 0,
+			.bIsDelegateSignature = true};
 		ConstructUFunction(Function, Params);
 		return Function;
 	}
@@ -170,9 +195,8 @@ namespace
 	{
 		static UFunction* Function = nullptr;
 		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass, .OuterPackageFunc = nullptr,
-			.NameUTF8 = "HostPinged__DelegateSignature", .Properties = nullptr, .NumProperties = 0, .ParmsSize = 0,
-			.FunctionFlags = FUNC_Public | FUNC_Delegate, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = true, .MetaData = nullptr,
-			.NumMetaData = 0};
+			.Strings = HostTableStrings, .Name = HostTextAt("HostPinged__DelegateSignature"), .Properties = nullptr, .NumProperties = 0, .ParmsSize = 0,
+			.FunctionFlags = FUNC_Public | FUNC_Delegate, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = true};
 		ConstructUFunction(Function, Params);
 		return Function;
 	}
@@ -191,9 +215,8 @@ namespace
 			Prop("ReturnValue", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, ReturnValue), {}, CPF_Parm | CPF_OutParm | CPF_ReturnParm),
 		};
 		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass, .OuterPackageFunc = nullptr,
-			.NameUTF8 = "Compute", .Properties = Properties, .NumProperties = 2, .ParmsSize = sizeof(FParms),
-			.FunctionFlags = FUNC_Public | FUNC_BlueprintCallable | FUNC_Const, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = false,
-			.MetaData = nullptr, .NumMetaData = 0};
+			.Strings = HostTableStrings, .Name = HostTextAt("Compute"), .Properties = Properties, .NumProperties = 2, .ParmsSize = sizeof(FParms),
+			.FunctionFlags = FUNC_Public | FUNC_BlueprintCallable | FUNC_Const, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = false};
 		ConstructUFunction(Function, Params);
 		return Function;
 	}
@@ -201,10 +224,9 @@ namespace
 	UClass* ConstructHostTestInterface()
 	{
 		static UClass* Class = nullptr;
-		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestInterface::StaticClass, .ClassConfigNameUTF8 = nullptr,
+		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestInterface::StaticClass, .Strings = HostTableStrings,
 			.SuperFunc = &UObject::StaticClass, .Functions = nullptr, .NumFunctions = 0, .Properties = nullptr, .NumProperties = 0,
-			.Interfaces = nullptr, .NumInterfaces = 0, .ClassFlags = CLASS_Native | CLASS_Interface | CLASS_Abstract, .MetaData = nullptr,
-			.NumMetaData = 0};
+			.Interfaces = nullptr, .NumInterfaces = 0, .ClassFlags = CLASS_Native | CLASS_Interface | CLASS_Abstract};
 		ConstructUClass(Class, Params);
 		return Class;
 	}
@@ -212,16 +234,16 @@ namespace
 	UClass* ConstructHostTestObject()
 	{
 		static UClass* Class = nullptr;
-		static constexpr FClassFunctionLinkInfo Functions[] = {{&ConstructCompute, "Compute"}, {&ConstructHostPinged, "HostPinged__DelegateSignature"}};
+		static constexpr FClassFunctionLinkInfo Functions[] = {{&ConstructCompute}, {&ConstructHostPinged}};
 		static constexpr FPropertyParams Properties[] = {
 			Prop("Count", EPropertyGenFlags::Int, STRUCT_OFFSET(UHostTestObject, Count), {}, CPF_Edit),
 			Prop("Inner", EPropertyGenFlags::Struct, STRUCT_OFFSET(UHostTestObject, Inner), {.Struct = &ConstructHostInner}),
 		};
 		static constexpr FImplementedInterfaceParams Interfaces[] = {{&ConstructHostTestInterface, 0, false}};
-		static constexpr FMetaDataPairParam MetaData[] = {{"BlueprintType", "true"}};
-		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestObject::StaticClass, .ClassConfigNameUTF8 = "Game",
-			.SuperFunc = &UObject::StaticClass, .Functions = Functions, .NumFunctions = 2, .Properties = Properties, .NumProperties = 2,
-			.Interfaces = Interfaces, .NumInterfaces = 1, .ClassFlags = CLASS_Native, .MetaData = MetaData, .NumMetaData = 1};
+		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestObject::StaticClass, .Strings = HostTableStrings,
+			.ClassConfigName = HostTextAt("Game"), .SuperFunc = &UObject::StaticClass, .Functions = Functions, .NumFunctions = 2, .Properties = Properties,
+			.NumProperties = 2, .Interfaces = Interfaces, .NumInterfaces = 1, .ClassFlags = CLASS_Native, .MetaData = HostTextAt("BlueprintType"),
+			.NumMetaData = 1};
 		ConstructUClass(Class, Params);
 		return Class;
 	}

@@ -158,8 +158,8 @@ TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
 	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
 	ASSERT_TRUE(Source);
 	EXPECT_EQ(Source->find('\r'), std::string::npos);
-	EXPECT_NE(Source->find(R"({"CPP_Default_N", "1 +\r\n\t\t2"})"), std::string::npos);
-	EXPECT_NE(Source->find(R"({"Note", "a\r\nb"})"), std::string::npos);
+	EXPECT_NE(Source->find(R"("CPP_Default_N\0" "1 +\r\n\t\t2\0")"), std::string::npos);
+	EXPECT_NE(Source->find(R"("Note\0" "a\r\nb\0")"), std::string::npos);
 }
 
 // The registry holds values as int64: a uint64 value past the largest int64 by
@@ -183,10 +183,11 @@ enum class ENegative : int64 { Only = -5 };
 	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
 	ASSERT_TRUE(Source);
 	const auto ValueOf = [&Source](const std::string& Entry) {
-		const size_t Start = Source->find("{\"" + Entry + "\", ");
+		const std::string Before = "/* " + Entry + " */, .Value = ";
+		const size_t Start = Source->find(Before);
 		if (Start == std::string::npos) return std::string("(no entry)");
-		const size_t ValueStart = Start + Entry.size() + 5;
-		return Source->substr(ValueStart, Source->find(", 0x", ValueStart) - ValueStart);
+		const size_t ValueStart = Start + Before.size();
+		return Source->substr(ValueStart, Source->find(", .NameHash", ValueStart) - ValueStart);
 	};
 	EXPECT_EQ(ValueOf("EWide::High"), "-9223372036854775807 - 1");
 	EXPECT_EQ(ValueOf("EWide::EWide_MAX"), "-9223372036854775807");

@@ -8,22 +8,34 @@
 
 const char* FMetaDataView::Find(std::string_view Key) const
 {
+	const char* Text = Pairs;
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
-		const std::string_view Name(Pairs[Index].Name);
-		if (Name.size() == Key.size() && strncasecmp(Name.data(), Key.data(), Key.size()) == 0) return Pairs[Index].Value;
+		const std::string_view Name(Text);
+		const char* Value = Text + Name.size() + 1;
+		if (Name.size() == Key.size() && strncasecmp(Name.data(), Key.data(), Key.size()) == 0) return Value;
+		Text = Value + std::strlen(Value) + 1;
 	}
 	return nullptr;
 }
 
+const char* FMetaDataView::KeyText(int32 Index) const
+{
+	checkf(Index >= 0 && Index < Num, "Metadata pair %d of %d", Index, int32(Num));
+	const char* Text = Pairs;
+	for (int32 Skipped = 0; Skipped < 2 * Index; ++Skipped) Text += std::strlen(Text) + 1;
+	return Text;
+}
+
 std::string_view FMetaDataView::KeyAt(int32 Index) const
 {
-	return Pairs[Index].Name;
+	return KeyText(Index);
 }
 
 std::string_view FMetaDataView::ValueAt(int32 Index) const
 {
-	return Pairs[Index].Value;
+	const char* Key = KeyText(Index);
+	return Key + std::strlen(Key) + 1;
 }
 
 // UStruct

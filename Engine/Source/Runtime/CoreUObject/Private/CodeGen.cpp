@@ -17,9 +17,9 @@ namespace
 		return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, TypeObjectFlags));
 	}
 
-	FMetaDataView MetaDataOf(const UECodeGen_Private::FMetaDataPairParam* Pairs, int32 Num)
+	FMetaDataView MetaDataOf(const char* Strings, UECodeGen_Private::FStringOffset Pairs, int32 Num)
 	{
-		return FMetaDataView(Pairs, Num);
+		return Num ? FMetaDataView(Strings + Pairs, Num) : FMetaDataView();
 	}
 
 	struct FPendingRegistrations
@@ -115,25 +115,29 @@ namespace UECodeGen_Private
 	{
 		if (OutEnum) return;
 		UPackage* Package = Params.OuterFunc();
-		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, MakeName(Params.NameUTF8, Params.NameHash));
+		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		OutEnum = Enum;
 		TArray<TPair<FName, int64>> Names;
 		Names.Reserve(Params.NumEnumerators);
+		bool bEntryMetaData = false;
 		for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
 		{
 			const FEnumeratorParam& Enumerator = Params.Enumerators[Index];
-			Names.Add(TPair<FName, int64>{MakeName(Enumerator.NameUTF8, Enumerator.NameHash), Enumerator.Value});
+			Names.Add(TPair<FName, int64>{MakeName(Params.Strings + Enumerator.Name, Enumerator.NameHash), Enumerator.Value});
+			bEntryMetaData = bEntryMetaData || Enumerator.NumMetaData;
 		}
 		Enum->SetEnums(std::move(Names), Params.CppForm);
 		Enum->EnumFlags = Params.EnumFlags;
-		Enum->CppType = Params.CppTypeUTF8;
-		Enum->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
-		if (Params.EnumeratorMetaData)
+		Enum->CppType = Params.Strings + Params.CppType;
+		Enum->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
+		// Views per enumerator only when one has metadata: most have none.
+		if (bEntryMetaData)
 		{
 			Enum->EntryMetaData.Reserve(Params.NumEnumerators);
 			for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
 			{
-				Enum->EntryMetaData.Add(FMetaDataView(Params.EnumeratorMetaData[Index], Params.NumEnumeratorMetaData[Index]));
+				const FEnumeratorParam& Enumerator = Params.Enumerators[Index];
+				Enum->EntryMetaData.Add(MetaDataOf(Params.Strings, Enumerator.MetaData, Enumerator.NumMetaData));
 			}
 		}
 	}
@@ -143,7 +147,7 @@ namespace UECodeGen_Private
 		if (OutStruct) return;
 		UPackage* Package = Params.OuterFunc();
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
-		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.NameUTF8, Params.NameHash));
+		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		OutStruct = Struct;
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
@@ -151,8 +155,8 @@ namespace UECodeGen_Private
 		Struct->CppStructOps = Params.StructOpsFunc ? Params.StructOpsFunc() : nullptr;
 		Struct->PropertiesSize = Params.SizeOf;
 		Struct->MinAlignment = Params.AlignOf;
-		Struct->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
-		ConstructFProperties(Struct, Params.Properties, Params.NumProperties);
+		Struct->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
+		ConstructFProperties(Struct, Params.Properties, Params.NumProperties, Params.Strings);
 		Struct->Link();
 	}
 
@@ -161,15 +165,15 @@ namespace UECodeGen_Private
 		if (OutFunction) return;
 		UObject* Outer = Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
 		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
-		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, MakeName(Params.NameUTF8, Params.NameHash));
+		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		OutFunction = Function;
 		Function->FunctionFlags = Params.FunctionFlags;
 		Function->ParmsSize = uint16(Params.ParmsSize);
 		Function->PropertiesSize = Params.ParmsSize;
 		Function->RPCId = Params.RPCId;
 		Function->RPCResponseId = Params.RPCResponseId;
-		Function->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
-		ConstructFProperties(Function, Params.Properties, Params.NumProperties);
+		Function->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
+		ConstructFProperties(Function, Params.Properties, Params.NumProperties, Params.Strings);
 		Function->Link();
 
 		if (UClass* OwnerClass = Cast<UClass>(Outer))
@@ -202,14 +206,14 @@ namespace UECodeGen_Private
 			// A class lives within what its super lives within unless it names its own outer class.
 			if (!Class->ClassWithin) Class->ClassWithin = SuperClass->ClassWithin;
 		}
-		if (Params.ClassConfigNameUTF8) Class->ClassConfigName = FName(Params.ClassConfigNameUTF8);
+		if (Params.ClassConfigName) Class->ClassConfigName = FName(Params.Strings + Params.ClassConfigName);
 		// Objects of a class that names no within class may live inside any object.
 		if (!Class->ClassWithin) Class->ClassWithin = UObject::StaticClass();
-		Class->MetaData = MetaDataOf(Params.MetaData, Params.NumMetaData);
+		Class->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
 
 		Class->ReserveFunctions(Params.NumFunctions);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
-		ConstructFProperties(Class, Params.Properties, Params.NumProperties);
+		ConstructFProperties(Class, Params.Properties, Params.NumProperties, Params.Strings);
 		Class->Interfaces.Reserve(Params.NumInterfaces);
 		for (int32 Index = 0; Index < Params.NumInterfaces; ++Index)
 		{

@@ -67,7 +67,7 @@ namespace
 	class FPropertyBuilder
 	{
 	public:
-		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams);
+		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings);
 
 		// Builds the property at It and the inner properties that follow it; It ends past them.
 		FProperty* Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd);
@@ -103,6 +103,7 @@ namespace
 
 	private:
 		UStruct* Owner;
+		const char* Strings;
 		uint8* Cursor;
 		uint8* End;
 		TArray<uint8> BitScratch;
@@ -240,7 +241,8 @@ namespace
 		return KindRows[SIZE_T(Kind)];
 	}
 
-	FPropertyBuilder::FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams) : Owner(InOwner)
+	FPropertyBuilder::FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings)
+		: Owner(InOwner), Strings(InStrings)
 	{
 		SIZE_T Size = 0;
 		for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(RowOf(Params[Index].Kind).Size);
@@ -252,10 +254,10 @@ namespace
 	{
 		checkf(It < TableEnd, "A container's inner property is missing from the table of %s", *Owner->GetPathName());
 		const FPropertyParams& P = *It++;
-		const FNewProperty New{P, PropertyOwner, MakeName(P.Name, P.NameHash), P.ArrayDim ? P.ArrayDim : 1};
+		const FNewProperty New{P, PropertyOwner, MakeName(Strings + P.Name, P.NameHash), P.ArrayDim ? P.ArrayDim : 1};
 		FProperty* Property = RowOf(P.Kind).Construct(*this, New, It, TableEnd);
-		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(P.RepNotifyFunc);
-		Property->MetaData = FMetaDataView(P.MetaData, P.NumMetaData);
+		if (P.RepNotifyFunc) Property->RepNotifyFunc = FName(Strings + P.RepNotifyFunc);
+		if (P.NumMetaData) Property->MetaData = FMetaDataView(Strings + P.MetaData, P.NumMetaData);
 		return Property;
 	}
 }
@@ -280,11 +282,11 @@ FPropertyRecordUse PropertyRecordUseSinceReservation()
 	return RecordMemory.Use;
 }
 
-void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams)
+void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams, const char* Strings)
 {
 	FField** Tail = reinterpret_cast<FField**>(&Owner->ChildProperties);
 	while (*Tail) Tail = &(*Tail)->Next;
-	FPropertyBuilder Builder(Owner, Params, NumParams);
+	FPropertyBuilder Builder(Owner, Params, NumParams, Strings);
 	const FPropertyParams* It = Params;
 	const FPropertyParams* End = Params + NumParams;
 	while (It < End)

@@ -8,9 +8,9 @@ inline FName MakeName(const char* Text, uint32 TextHash)
 	return TextHash ? FName(std::string_view(Text), TextHash) : FName(Text);
 }
 
-// Builds Owner's properties from their table entries and appends them to its
-// own properties in order.
-void ConstructFProperties(UStruct* Owner, const UECodeGen_Private::FPropertyParams* Params, int32 NumParams);
+// Builds Owner's properties from their table entries, whose texts lie in
+// Strings, and appends them to its own properties in order.
+void ConstructFProperties(UStruct* Owner, const UECodeGen_Private::FPropertyParams* Params, int32 NumParams, const char* Strings);
 
 // The memory that the property records of the given kinds take.
 SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds);

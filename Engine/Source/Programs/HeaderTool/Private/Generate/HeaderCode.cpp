@@ -90,15 +90,18 @@ private:
 		return Crc32(std::string_view(Body.GetText()).substr(Start));
 	}
 
-	void WriteMetaData(FCodeWriter& Out, const FMetadata& Metadata)
+	// The Params fields that give the metadata's place among the Strings, when there is metadata.
+	static void WriteMetaDataFields(FCodeWriter& Out, FTableStrings& Strings, const FMetadata& Metadata)
 	{
-		if (!Metadata.empty()) WriteMetaDataArray(Out, "MetaData", Metadata);
+		if (!Metadata.empty()) Out.Line(".MetaData = ", std::to_string(Strings.Add(Metadata)), ", .NumMetaData = ", std::to_string(Metadata.size()), ",");
 	}
 
-	// The Params fields that point at the MetaData array, when there is one.
-	void WriteMetaDataFields(FCodeWriter& Out, const FMetadata& Metadata)
+	// The Strings, then the opening of the Params that refer to them. The
+	// Params' own texts are among the Strings already.
+	static void OpenParams(FCodeWriter& Out, FTableStrings& Strings, const char* ParamsType)
 	{
-		if (!Metadata.empty()) Out.Line(".MetaData = MetaData, .NumMetaData = ", std::to_string(Metadata.size()), ",");
+		Strings.Write(Out);
+		Out.Line("static constexpr ", ParamsType, " Params = {").Indent();
 	}
 
 	// The same for the Properties table.
@@ -115,53 +118,43 @@ private:
 		const std::string CppName = CodeNames::CppName(Enum);
 		const bool bQualified = Enum.Form != EEnumForm::Regular;
 		const std::string Prefix = bQualified ? Enum.Name + "::" : "";
-		const bool bHasEntryMetaData = std::any_of(Enum.Enumerators.begin(), Enum.Enumerators.end(),
-			[](const FEnumerator& Entry) { return !Entry.Metadata.empty(); });
 		const std::string MaxName = Enum.Name + "_MAX";
 		const bool bDeclaresMax = DeclaresMaxEntry(Enum);
 
 		const uint32_t Hash = WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
+			FTableStrings Strings;
 			Out.Line("static constexpr FEnumeratorParam Enumerators[] = {").Indent();
 			for (const FEnumerator& Entry : Enum.Enumerators)
 			{
-				Out.Line("{", FQuoted{Prefix + Entry.Name}, ", ", CodeNames::Int64Literal(Entry.Value), ", ", NameHashLiteral(Prefix + Entry.Name), "},");
+				Out.Begin().Add("{.Name = ", Strings.Field(Prefix + Entry.Name), ", .Value = ", CodeNames::Int64Literal(Entry.Value),
+								", .NameHash = ", NameHashLiteral(Prefix + Entry.Name));
+				if (!Entry.Metadata.empty())
+				{
+					Out.Add(", .MetaData = ", std::to_string(Strings.Add(Entry.Metadata)), ", .NumMetaData = ", std::to_string(Entry.Metadata.size()));
+				}
+				Out.End("},");
 			}
 			// The engine's generated last entry, one past the highest value.
 			if (!bDeclaresMax)
 			{
-				Out.Line("{", FQuoted{Prefix + MaxName}, ", ", CodeNames::Int64Literal(GeneratedMaxValue(Enum).value()), ", ",
-						 NameHashLiteral(Prefix + MaxName), "},");
+				Out.Line("{.Name = ", Strings.Field(Prefix + MaxName), ", .Value = ", CodeNames::Int64Literal(GeneratedMaxValue(Enum).value()),
+						 ", .NameHash = ", NameHashLiteral(Prefix + MaxName), "},");
 			}
 			Out.Close("};");
-			WriteMetaData(Out, Enum.Metadata);
-			if (bHasEntryMetaData)
-			{
-				std::string Pointers, Counts;
-				for (const FEnumerator& Entry : Enum.Enumerators)
-				{
-					if (!Entry.Metadata.empty()) WriteMetaDataArray(Out, Entry.Name + "_MetaData", Entry.Metadata);
-					Pointers += Entry.Metadata.empty() ? "nullptr, " : Entry.Name + "_MetaData, ";
-					Counts += std::to_string(Entry.Metadata.size()) + ", ";
-				}
-				if (!bDeclaresMax)
-				{
-					Pointers += "nullptr";
-					Counts += "0";
-				}
-				Out.Line("static constexpr const FMetaDataPairParam* EnumeratorMetaData[] = {", Pointers, "};");
-				Out.Line("static constexpr int32 NumEnumeratorMetaData[] = {", Counts, "};");
-			}
-			Out.Line("static constexpr FEnumParams Params = {").Indent();
+			const std::string Name = Strings.Field(Enum.Name);
+			const std::string CppType = Strings.Field(CppName);
+			Strings.Add(Enum.Metadata);
+			OpenParams(Out, Strings, "FEnumParams");
 			Out.Line(".OuterFunc = &", References.Package(), ",");
-			Out.Line(".NameUTF8 = ", FQuoted{Enum.Name}, ",");
+			Out.Line(".Strings = Strings,");
+			Out.Line(".Name = ", Name, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(Enum.Name), ",");
-			Out.Line(".CppTypeUTF8 = ", FQuoted{CppName}, ",");
+			Out.Line(".CppType = ", CppType, ",");
 			Out.Line(".Enumerators = Enumerators,");
 			Out.Line(".NumEnumerators = int32(UE_ARRAY_COUNT(Enumerators)),");
 			Out.Line(".CppForm = UEnum::ECppForm::", Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular", ",");
 			if (Enum.Flags.Has(EEnumFlag::Flags)) Out.Line(".EnumFlags = EEnumFlags::Flags,");
-			WriteMetaDataFields(Out, Enum.Metadata);
-			if (bHasEntryMetaData) Out.Line(".EnumeratorMetaData = EnumeratorMetaData,").Line(".NumEnumeratorMetaData = NumEnumeratorMetaData,");
+			WriteMetaDataFields(Out, Strings, Enum.Metadata);
 			Out.Close("};");
 		});
 
@@ -193,19 +186,22 @@ private:
 
 		const uint32_t Hash = WriteStatics(Statics, [&](FCodeWriter& Out) {
 			Out.Line("static ICppStructOps* NewStructOps() { return new TCppStructOps<", Struct.Name, ">(); }");
-			WritePropertyTable(Out, References, Struct.Name, Struct.Properties);
-			WriteMetaData(Out, Struct.Metadata);
-			Out.Line("static constexpr FStructParams Params = {").Indent();
+			FTableStrings Strings;
+			WritePropertyTable(Out, References, Strings, Struct.Name, Struct.Properties);
+			const std::string Name = Strings.Field(RegisteredName(Struct));
+			Strings.Add(Struct.Metadata);
+			OpenParams(Out, Strings, "FStructParams");
 			Out.Line(".OuterFunc = &", References.Package(), ",");
 			if (Struct.Super) Out.Line(".SuperFunc = &", References.Struct(*Struct.Super), ",");
 			Out.Line(".StructOpsFunc = &NewStructOps,");
-			Out.Line(".NameUTF8 = ", FQuoted{RegisteredName(Struct)}, ",");
+			Out.Line(".Strings = Strings,");
+			Out.Line(".Name = ", Name, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(RegisteredName(Struct)), ",");
 			WritePropertyFields(Out, Struct.Properties);
 			Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 			Out.Line(".AlignOf = alignof(", Struct.Name, "),");
 			Out.Line(".StructFlags = ", FlagsExpression(Struct.Flags, "STRUCT_", "STRUCT_NoFlags"), ",");
-			WriteMetaDataFields(Out, Struct.Metadata);
+			WriteMetaDataFields(Out, Strings, Struct.Metadata);
 			Out.Close("};");
 		});
 
@@ -263,7 +259,7 @@ private:
 	// Functions and delegate signatures
 
 	// The parameter record of a function, and its table; returns whether it has one.
-	bool WriteParms(FCodeWriter& Out, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
+	bool WriteParms(FCodeWriter& Out, FTableStrings& Strings, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
 	{
 		if (Params.empty() && !Return) return false;
 		Out.Line("struct Parms").Open();
@@ -278,22 +274,25 @@ private:
 			ReturnValue->Name = "ReturnValue";
 			All.push_back(&*ReturnValue);
 		}
-		WritePropertyTable(Out, References, "Parms", All);
+		WritePropertyTable(Out, References, Strings, "Parms", All);
 		return true;
 	}
 
-	void WriteFunctionParams(FCodeWriter& Out, const std::string& OuterField, const std::string& Name, bool bHasParms,
+	void WriteFunctionParams(FCodeWriter& Out, FTableStrings& Strings, const std::string& OuterField, const std::string& Name, bool bHasParms,
 							 bool bHasProperties, FFunctionFlags Flags, const FMetadata& Metadata, bool bDelegate)
 	{
-		Out.Line("static constexpr FFunctionParams Params = {").Indent();
+		const std::string NameField = Strings.Field(Name);
+		Strings.Add(Metadata);
+		OpenParams(Out, Strings, "FFunctionParams");
 		Out.Line(OuterField);
-		Out.Line(".NameUTF8 = ", FQuoted{Name}, ",");
+		Out.Line(".Strings = Strings,");
+		Out.Line(".Name = ", NameField, ",");
 		Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
 		if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
 		if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
 		Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
 		if (bDelegate) Out.Line(".bIsDelegateSignature = true,");
-		WriteMetaDataFields(Out, Metadata);
+		WriteMetaDataFields(Out, Strings, Metadata);
 		Out.Close("};");
 	}
 
@@ -301,11 +300,11 @@ private:
 	{
 		const std::string Function = References.Delegate(Delegate);
 		WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
-			const bool bHasParms = WriteParms(Out, Delegate.Params, Delegate.Return);
-			WriteMetaData(Out, Delegate.Metadata);
+			FTableStrings Strings;
+			const bool bHasParms = WriteParms(Out, Strings, Delegate.Params, Delegate.Return);
 			const std::string Outer = Delegate.Owner ? ".OuterClassFunc = &" + References.ClassNoRegister(*Delegate.Owner) + ","
 													 : ".OuterPackageFunc = &" + References.Package() + ",";
-			WriteFunctionParams(Out, Outer, RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
+			WriteFunctionParams(Out, Strings, Outer, RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
 		});
 		Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
 		Body.Line("static UFunction* Function = nullptr;");
@@ -328,9 +327,9 @@ private:
 	{
 		const std::string Construct = CodeNames::FunctionFunction(Class, Function);
 		WriteStatics(CodeNames::StaticsOf(Construct), [&](FCodeWriter& Out) {
-			const bool bHasParms = WriteParms(Out, Function.Params, Function.Return);
-			WriteMetaData(Out, Function.Metadata);
-			WriteFunctionParams(Out, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name, bHasParms, bHasParms,
+			FTableStrings Strings;
+			const bool bHasParms = WriteParms(Out, Strings, Function.Params, Function.Return);
+			WriteFunctionParams(Out, Strings, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name, bHasParms, bHasParms,
 								Function.Flags, Function.Metadata, false);
 		});
 		Body.Blank().Line("static UFunction* ", Construct, "()").Open();
@@ -487,22 +486,25 @@ private:
 				Out.Line("static constexpr FClassFunctionLinkInfo Functions[] = {").Indent();
 				for (const FFunction& Function : Class.Functions)
 				{
-					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), ", ", FQuoted{Function.Name}, "},");
+					Out.Line("{&", CodeNames::FunctionFunction(Class, Function), "},");
 				}
 				Out.Close("};");
 			}
-			WritePropertyTable(Out, References, Class.Name, Class.Properties);
+			FTableStrings Strings;
+			WritePropertyTable(Out, References, Strings, Class.Name, Class.Properties);
 			WriteImplementedInterfaces(Out, References, Class);
-			WriteMetaData(Out, Class.Metadata);
-			Out.Line("static constexpr FClassParams Params = {").Indent();
+			const std::string ConfigName = Class.ConfigName.empty() ? "" : Strings.Field(Class.ConfigName);
+			Strings.Add(Class.Metadata);
+			OpenParams(Out, Strings, "FClassParams");
 			Out.Line(".ClassNoRegisterFunc = &", Class.Name, "::StaticClass,");
-			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigNameUTF8 = ", FQuoted{Class.ConfigName}, ",");
+			Out.Line(".Strings = Strings,");
+			if (!Class.ConfigName.empty()) Out.Line(".ClassConfigName = ", ConfigName, ",");
 			if (Class.Super) Out.Line(".SuperFunc = &", References.Class(*Class.Super), ",");
 			if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
 			WritePropertyFields(Out, Class.Properties);
 			if (!Class.Interfaces.empty()) Out.Line(ImplementedInterfacesFields(Class));
 			Out.Line(".ClassFlags = ", FlagsExpression(Class.Flags, "CLASS_", "CLASS_None"), ",");
-			WriteMetaDataFields(Out, Class.Metadata);
+			WriteMetaDataFields(Out, Strings, Class.Metadata);
 			Out.Close("};");
 		});
 	}

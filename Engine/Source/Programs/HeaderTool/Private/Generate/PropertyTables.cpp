@@ -40,15 +40,14 @@ const FClassDecl* ReferencedClass(const FProperty& Property)
 class FTableWriter
 {
 public:
-	FTableWriter(FCodeWriter& InOut, FGeneratedReferences& InReferences, const std::string& InOwnerCpp)
-		: Out(InOut), References(InReferences), OwnerCpp(InOwnerCpp)
+	FTableWriter(FCodeWriter& InOut, FGeneratedReferences& InReferences, FTableStrings& InStrings, const std::string& InOwnerCpp)
+		: Out(InOut), References(InReferences), Strings(InStrings), OwnerCpp(InOwnerCpp)
 	{
 	}
 
-	// Helpers the rows refer to: metadata arrays and bit setters.
+	// Helpers the rows refer to: bit setters.
 	void WriteHelpers(const FProperty& Property)
 	{
-		if (!Property.Metadata.empty()) WriteMetaDataArray(Out, "NewProp_" + Property.Name + "_MetaData", Property.Metadata);
 		if (Property.bBitfield)
 		{
 			Out.Line("UE_BIT_SETTER static void NewProp_", Property.Name, "_SetBit(void* Owner) { static_cast<", OwnerCpp, "*>(Owner)->",
@@ -58,8 +57,8 @@ public:
 
 	void WriteRows(const FProperty& Property, bool bMember, const std::string& Name)
 	{
-		Out.Begin().Add("{.Name = ", FQuoted{Name});
-		if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", FQuoted{Property.RepNotify});
+		Out.Begin().Add("{.Name = ", Strings.Field(Name));
+		if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", Strings.Field(Property.RepNotify));
 		Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
 		if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
 		if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
@@ -67,7 +66,7 @@ public:
 		WriteTypeReference(Property);
 		if (bMember && !Property.Metadata.empty())
 		{
-			Out.Add(", .MetaData = NewProp_", Property.Name, "_MetaData, .NumMetaData = ", std::to_string(Property.Metadata.size()));
+			Out.Add(", .MetaData = ", std::to_string(Strings.Add(Property.Metadata)), ", .NumMetaData = ", std::to_string(Property.Metadata.size()));
 		}
 		Out.Add(", .NameHash = ", NameHashLiteral(Name)).End("},");
 
@@ -84,7 +83,7 @@ public:
 			WriteRows(Property.Inners.at(1), false, Name + "_Value");
 			break;
 		case EPropertyKind::Enum:
-			Out.Line("{.Name = ", FQuoted{Name + "_Underlying"},
+			Out.Line("{.Name = ", Strings.Field(Name + "_Underlying"),
 					 ", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = EPropertyGenFlags::",
 					 UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
 			break;
@@ -131,6 +130,7 @@ private:
 
 	FCodeWriter& Out;
 	FGeneratedReferences& References;
+	FTableStrings& Strings;
 	const std::string& OwnerCpp;
 };
 } // namespace
@@ -158,21 +158,11 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uin
 	}
 }
 
-void WriteMetaDataArray(FCodeWriter& Out, const std::string& Name, const FMetadata& Metadata)
-{
-	Out.Line("static constexpr FMetaDataPairParam ", Name, "[] = {").Indent();
-	for (const auto& [Key, Value] : Metadata)
-	{
-		Out.Line("{", FQuoted{Key}, ", ", FQuoted{Value}, "},");
-	}
-	Out.Close("};");
-}
-
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
+void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 						const std::vector<const FProperty*>& Properties)
 {
 	if (Properties.empty()) return;
-	FTableWriter Writer(Out, References, OwnerCpp);
+	FTableWriter Writer(Out, References, Strings, OwnerCpp);
 	for (const FProperty* Property : Properties) Writer.WriteHelpers(*Property);
 	Out.Line("static constexpr FPropertyParams Properties[] = {").Indent();
 	for (const FProperty* Property : Properties)
@@ -183,13 +173,13 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, cons
 	Out.Close("};");
 }
 
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, const std::string& OwnerCpp,
+void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 						const std::vector<FProperty>& Properties)
 {
 	std::vector<const FProperty*> Pointers;
 	Pointers.reserve(Properties.size());
 	for (const FProperty& Property : Properties) Pointers.push_back(&Property);
-	WritePropertyTable(Out, References, OwnerCpp, Pointers);
+	WritePropertyTable(Out, References, Strings, OwnerCpp, Pointers);
 }
 
 std::string ParameterValueType(const FProperty& Param)

@@ -8,17 +8,13 @@ class FField;
 class FProperty;
 struct FFrame;
 
-namespace UECodeGen_Private
-{
-	struct FMetaDataPairParam;
-}
-
-// Read-only view of metadata pairs kept in a type's constant registration tables.
+// Read-only view of metadata pairs kept in a type's constant registration
+// tables: Num pairs' zero-ended texts in sequence (key, value, key, value, ...).
 class COREUOBJECT_API FMetaDataView
 {
 public:
 	FMetaDataView() = default;
-	FMetaDataView(const UECodeGen_Private::FMetaDataPairParam* InPairs, int32 InNum) : Pairs(InPairs), Num(uint16(InNum))
+	FMetaDataView(const char* InPairs, int32 InNum) : Pairs(InPairs), Num(uint16(InNum))
 	{
 		checkf(InNum >= 0 && InNum <= UINT16_MAX, "%d metadata pairs are more than a type or field can hold", InNum);
 	}
@@ -32,7 +28,10 @@ public:
 	std::string_view ValueAt(int32 Index) const;
 
 private:
-	const UECodeGen_Private::FMetaDataPairParam* Pairs = nullptr;
+	// The key of the pair at Index: the pairs' texts are walked, as they are few.
+	const char* KeyText(int32 Index) const;
+
+	const char* Pairs = nullptr;
 	// Two bytes: a field's own members take the rest of the word (see FField).
 	uint16 Num = 0;
 };

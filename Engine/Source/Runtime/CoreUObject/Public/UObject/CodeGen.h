@@ -7,14 +7,17 @@
 // What generated registration code hands to the engine: constant tables that
 // describe each type, and one generic constructor per kind of type that turns a
 // table into live objects. Tables hold names, flags and offsets; pointers only
-// where they must (the functions that return other types, bit setters).
+// where they must (the functions that return other types, bit setters, a
+// type's own tables), so that loading a library relocates few of them.
+//
+// The texts of a type's tables (names, metadata) lie in one block of zero-ended
+// strings, its Params' Strings; a table refers to a text by its offset in the
+// block. The block begins with an empty text: offset 0 is "none" where a text is
+// optional. A type's or a field's metadata is its pairs' texts in sequence (key,
+// value, key, value, ...) from the offset MetaData, NumMetaData pairs long.
 namespace UECodeGen_Private
 {
-	struct FMetaDataPairParam
-	{
-		const char* Name = nullptr;
-		const char* Value = nullptr;
-	};
+	using FStringOffset = uint32;
 
 	enum class EPropertyGenFlags : uint8
 	{
@@ -76,8 +79,8 @@ namespace UECodeGen_Private
 	// (NameHash::Hash), computed by HeaderTool; 0 leaves it to registration.
 	struct FPropertyParams
 	{
-		const char* Name = nullptr;
-		const char* RepNotifyFunc = nullptr;
+		FStringOffset Name = 0;
+		FStringOffset RepNotifyFunc = 0;
 		EPropertyFlags PropertyFlags = CPF_None;
 		EPropertyGenFlags Kind = EPropertyGenFlags::Int;
 		// Bool: the size of the C++ bool or of the bit field's integer.
@@ -85,7 +88,7 @@ namespace UECodeGen_Private
 		uint16 ArrayDim = 0;
 		int32 Offset = 0;
 		FTypeRef Type = {};
-		const FMetaDataPairParam* MetaData = nullptr;
+		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
 		uint32 NameHash = 0;
 	};
@@ -106,34 +109,34 @@ namespace UECodeGen_Private
 		return int32(reinterpret_cast<char*>(static_cast<InterfaceType*>(reinterpret_cast<ClassType*>(Object))) - Object);
 	}
 
+	// The functions a class has, in declaration order.
 	struct FClassFunctionLinkInfo
 	{
 		FFunctionFunc CreateFuncPtr = nullptr;
-		const char* FuncNameUTF8 = nullptr;
 	};
 
 	struct FEnumeratorParam
 	{
-		const char* NameUTF8 = nullptr;
+		FStringOffset Name = 0;
 		int64 Value = 0;
 		uint32 NameHash = 0;
+		FStringOffset MetaData = 0;
+		int32 NumMetaData = 0;
 	};
 
 	struct FEnumParams
 	{
 		FPackageFunc OuterFunc = nullptr;
-		const char* NameUTF8 = nullptr;
+		const char* Strings = nullptr;
+		FStringOffset Name = 0;
 		uint32 NameHash = 0;
-		const char* CppTypeUTF8 = nullptr;
+		FStringOffset CppType = 0;
 		const FEnumeratorParam* Enumerators = nullptr;
 		int32 NumEnumerators = 0;
 		UEnum::ECppForm CppForm = UEnum::ECppForm::Regular;
 		EEnumFlags EnumFlags = EEnumFlags::None;
-		const FMetaDataPairParam* MetaData = nullptr;
+		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
-		// Per enumerator, in order: its metadata pairs (may be empty).
-		const FMetaDataPairParam* const* EnumeratorMetaData = nullptr;
-		const int32* NumEnumeratorMetaData = nullptr;
 	};
 
 	struct FStructParams
@@ -141,14 +144,15 @@ namespace UECodeGen_Private
 		FPackageFunc OuterFunc = nullptr;
 		FStructFunc SuperFunc = nullptr;
 		ICppStructOps* (*StructOpsFunc)() = nullptr;
-		const char* NameUTF8 = nullptr;
+		const char* Strings = nullptr;
+		FStringOffset Name = 0;
 		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
 		int32 SizeOf = 0;
 		int32 AlignOf = 0;
 		EStructFlags StructFlags = STRUCT_NoFlags;
-		const FMetaDataPairParam* MetaData = nullptr;
+		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
 	};
 
@@ -157,7 +161,8 @@ namespace UECodeGen_Private
 		// A function belongs to a class; a delegate signature to a class or a package.
 		FClassFunc OuterClassFunc = nullptr;
 		FPackageFunc OuterPackageFunc = nullptr;
-		const char* NameUTF8 = nullptr;
+		const char* Strings = nullptr;
+		FStringOffset Name = 0;
 		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
@@ -166,14 +171,15 @@ namespace UECodeGen_Private
 		uint16 RPCId = 0;
 		uint16 RPCResponseId = 0;
 		bool bIsDelegateSignature = false;
-		const FMetaDataPairParam* MetaData = nullptr;
+		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
 	};
 
 	struct FClassParams
 	{
 		FClassFunc ClassNoRegisterFunc = nullptr;
-		const char* ClassConfigNameUTF8 = nullptr;
+		const char* Strings = nullptr;
+		FStringOffset ClassConfigName = 0;
 		FClassFunc SuperFunc = nullptr;
 		const FClassFunctionLinkInfo* Functions = nullptr;
 		int32 NumFunctions = 0;
@@ -182,7 +188,7 @@ namespace UECodeGen_Private
 		const FImplementedInterfaceParams* Interfaces = nullptr;
 		int32 NumInterfaces = 0;
 		EClassFlags ClassFlags = CLASS_None;
-		const FMetaDataPairParam* MetaData = nullptr;
+		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
 	};
 
