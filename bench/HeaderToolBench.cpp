@@ -68,7 +68,10 @@ namespace
 		size_t SummaryBytesRead = 0; // by the module runs together
 	};
 
-	size_t CountLines(std::string_view Text) { return size_t(std::count(Text.begin(), Text.end(), '\n')); }
+	size_t CountLines(std::string_view Text)
+	{
+		return size_t(std::count(Text.begin(), Text.end(), '\n'));
+	}
 
 	bool LoadProject(const fs::path& Intermediate, FProject& Project)
 	{
@@ -282,7 +285,8 @@ int main(int ArgC, char** ArgV)
 		Rewritten += Found == Before.end() || Found->second != Time;
 	}
 
-	std::printf("HeaderTool over %zu modules, %zu headers, %zu lines, %zu bytes (and %zu bytes of dependencies' summaries); one processor, median of %d runs\n",
+	std::printf("HeaderTool over %zu modules, %zu headers, %zu lines, %zu bytes (and %zu bytes of dependencies' summaries); one processor, "
+				"median of %d runs\n",
 		Project.Manifests.size(), Project.Headers.size(), Project.Lines, Project.Bytes, Project.SummaryBytesRead, Runs);
 	const auto PerSecond = [](size_t Count, double Ms) { return double(Count) / (Ms / 1e3); };
 	Bench::PrintFigure("parse", *ParseMs, "ms", 3);

@@ -59,8 +59,11 @@ namespace
 		});
 		UClass* Owner = FindObject<UClass>(nullptr, FunctionOwnerPath);
 		Targets.FunctionOwner = Owner ? Owner->GetDefaultObject() : nullptr;
-		const bool bFound = FindObject<UObject>(nullptr, ObjectPath) && Targets.FunctionOwner && Targets.FunctionOwner->FindFunction(FName(FunctionName));
-		if (!bFound) std::fprintf(stderr, "error: '%s' or '%s.%s' is not registered\n", ObjectPath.data(), FunctionOwnerPath.data(), FunctionName.data());
+		const bool bFound =
+			FindObject<UObject>(nullptr, ObjectPath) && Targets.FunctionOwner && Targets.FunctionOwner->FindFunction(FName(FunctionName));
+		if (!bFound)
+			std::fprintf(
+				stderr, "error: '%s' or '%s.%s' is not registered\n", ObjectPath.data(), FunctionOwnerPath.data(), FunctionName.data());
 		return bFound;
 	}
 

@@ -121,7 +121,8 @@ namespace
 			else if (Object->IsA(UStruct::StaticClass()) || Object->IsA(UEnum::StaticClass())) Census.Types++;
 			if (UStruct* Struct = Cast<UStruct>(Object))
 			{
-				for (FField* Field = Struct->ChildProperties; Field; Field = Field->Next) AddProperty(CastFieldChecked<FProperty>(Field), Census);
+				for (FField* Field = Struct->ChildProperties; Field; Field = Field->Next)
+					AddProperty(CastFieldChecked<FProperty>(Field), Census);
 			}
 		});
 		return Census;
@@ -182,8 +183,9 @@ namespace
 	// As the editor host does: the object system's own classes exist before any module loads.
 	void RegisterIntrinsicClasses()
 	{
-		for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
-				 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+		for (UClass* (*StaticClass)() :
+			{&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass, &UClass::StaticClass,
+				&UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
 		{
 			StaticClass();
 		}
@@ -270,9 +272,9 @@ namespace
 		Sample.Functions = Census.Functions;
 		Sample.Properties = Census.Properties;
 		Sample.PropertyBytes = Census.PropertyBytes;
-		std::printf("sample %.6f %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs, Sample.DlopenFloorMs, Sample.Modules,
-			Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap, Sample.PropertyBytes, Sample.LoadResident,
-			Sample.RegistrationResident);
+		std::printf("sample %.6f %.6f %.6f %.6f %zu %zu %zu %zu %zu %zu %zu %zu\n", Sample.LoadMs, Sample.RegistrationMs, Sample.FloorMs,
+			Sample.DlopenFloorMs, Sample.Modules, Sample.Types, Sample.Functions, Sample.Properties, Sample.RegistrationHeap,
+			Sample.PropertyBytes, Sample.LoadResident, Sample.RegistrationResident);
 		return 0;
 	}
 
@@ -287,9 +289,10 @@ namespace
 		bool bFound = false;
 		while (std::fgets(Line, sizeof(Line), Child))
 		{
-			bFound = bFound || std::sscanf(Line, "sample %lf %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs,
-								   &Out.FloorMs, &Out.DlopenFloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties,
-								   &Out.RegistrationHeap, &Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 12;
+			bFound = bFound ||
+				std::sscanf(Line, "sample %lf %lf %lf %lf %zu %zu %zu %zu %zu %zu %zu %zu", &Out.LoadMs, &Out.RegistrationMs, &Out.FloorMs,
+					&Out.DlopenFloorMs, &Out.Modules, &Out.Types, &Out.Functions, &Out.Properties, &Out.RegistrationHeap,
+					&Out.PropertyBytes, &Out.LoadResident, &Out.RegistrationResident) == 12;
 		}
 		return pclose(Child) == 0 && bFound;
 	}
@@ -304,7 +307,8 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if ((ArgC == 3 || ArgC == 4) && std::strcmp(ArgV[1], "--once") == 0) return RunOnce(ArgV[2], ArgC == 4 && std::strcmp(ArgV[3], "--pre-touched") == 0);
+	if ((ArgC == 3 || ArgC == 4) && std::strcmp(ArgV[1], "--once") == 0)
+		return RunOnce(ArgV[2], ArgC == 4 && std::strcmp(ArgV[3], "--pre-touched") == 0);
 	int Runs = 15;
 	if (ArgC == 3 && std::strcmp(ArgV[1], "--runs") == 0) Runs = std::atoi(ArgV[2]);
 	else if (ArgC != 1) Runs = 0;
@@ -359,15 +363,22 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("registration/floor", MedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
 	Bench::PrintFigure("load per type", MedianOf([](const FSample& S) { return S.LoadMs * 1e3 / double(S.Types); }), "us", 2);
 	Bench::PrintFigure("load per property", MedianOf([](const FSample& S) { return S.LoadMs * 1e6 / double(S.Properties); }), "ns", 0);
-	Bench::PrintFigure("registration per type", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
-	Bench::PrintFigure("registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
-	Bench::PrintFigure("registration heap per property", MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
-	Bench::PrintFigure("registration resident per type", MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
-	Bench::PrintFigure("load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure(
+		"registration per type", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e3 / double(S.Types); }), "us", 2);
+	Bench::PrintFigure(
+		"registration per property", MedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
+	Bench::PrintFigure("registration heap per property",
+		MedianOf([](const FSample& S) { return double(S.RegistrationHeap) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure(
+		"property record", MedianOf([](const FSample& S) { return double(S.PropertyBytes) / double(S.Properties); }), "B", 0);
+	Bench::PrintFigure("registration resident per type",
+		MedianOf([](const FSample& S) { return double(S.RegistrationResident) / double(S.Types); }), "B", 0);
+	Bench::PrintFigure(
+		"load resident per type", MedianOf([](const FSample& S) { return double(S.LoadResident) / double(S.Types); }), "B", 0);
 	Bench::PrintFigure("pre-touched registration", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs; }), "ms", 3);
 	Bench::PrintFigure("pre-touched floor", PreTouchedMedianOf([](const FSample& S) { return S.FloorMs; }), "ms", 3);
-	Bench::PrintFigure("pre-touched registration/floor", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
+	Bench::PrintFigure(
+		"pre-touched registration/floor", PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs / S.FloorMs; }), "x");
 	Bench::PrintFigure("pre-touched registration per property",
 		PreTouchedMedianOf([](const FSample& S) { return S.RegistrationMs * 1e6 / double(S.Properties); }), "ns", 0);
 	return 0;

@@ -69,7 +69,8 @@ namespace
 		std::vector<UClass*> Classes;
 		ForEachObjectOfClass(UClass::StaticClass(), [&](UObject* Object) {
 			UClass* Class = static_cast<UClass*>(Object);
-			if (Class->PropertyLink && Class->ClassConstructor && !Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface | CLASS_Intrinsic))
+			if (Class->PropertyLink && Class->ClassConstructor &&
+				!Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface | CLASS_Intrinsic))
 			{
 				Classes.push_back(Class);
 			}
@@ -77,7 +78,8 @@ namespace
 		std::vector<FSubject> Subjects;
 		for (UClass* Class : Classes)
 		{
-			if (UObject* Object = StaticConstructObject_Internal(Class, GetTransientPackage(), NAME_None)) Subjects.push_back(FSubject{Object, {}, {}});
+			if (UObject* Object = StaticConstructObject_Internal(Class, GetTransientPackage(), NAME_None))
+				Subjects.push_back(FSubject{Object, {}, {}});
 		}
 		return Subjects;
 	}
@@ -217,7 +219,8 @@ int main(int ArgC, char** ArgV)
 		return Bench::Median(Samples);
 	};
 	const double Objects = double(Subjects.size()), Properties = double(Values);
-	std::printf("Saved values and text of %zu objects, one of every class: %zu property values, %zu saved bytes, %zu bytes of text; median of %d rounds\n",
+	std::printf("Saved values and text of %zu objects, one of every class: %zu property values, %zu saved bytes, %zu bytes of text; median "
+				"of %d rounds\n",
 		Subjects.size(), Values, SavedBytes, TextBytes, Runs);
 	const struct
 	{

@@ -18,8 +18,8 @@ using namespace ReflectionTest;
 namespace
 {
 	const char* const GameModules[] = {"StatLedger", "TagKit", "VELSharedTypes", "GameplayAids", "VELBots", "Projectile", "GraphicsExtras",
-		"Competence", "VELAnimation", "Velmora", "VELCompetence", "VELInteraction", "VELAttack", "VELGameplay", "VELKillerAbilities", "KILNAnalytics",
-		"VELUIViewInterfaces", "VELUIPresenters", "GameFixtures"};
+		"Competence", "VELAnimation", "Velmora", "VELCompetence", "VELInteraction", "VELAttack", "VELGameplay", "VELKillerAbilities",
+		"KILNAnalytics", "VELUIViewInterfaces", "VELUIPresenters", "GameFixtures"};
 
 	UClass* ClassAt(const char* Module, const char* Name)
 	{
@@ -81,46 +81,53 @@ TEST_F(GameStandIns, EveryBaseSitsOnTheEngineAncestryTheCharactersRelyOn)
 		std::vector<std::pair<const char*, const char*>> Classes;
 	} Groups[] = {
 		{"scene component", USceneComponent::StaticClass(),
-			{{"Velmora", "InteractionDefinition"}, {"Velmora", "ChargeableInteractionDefinition"}, {"Velmora", "TransientInteractionDefinition"},
-				{"Velmora", "KillerVaultDefinition"}, {"Velmora", "VELAuraComponent"}, {"Velmora", "CustomizedAudioComponent"},
-				{"VELInteraction", "SetTrapInteraction"},
+			{{"Velmora", "InteractionDefinition"}, {"Velmora", "ChargeableInteractionDefinition"},
+				{"Velmora", "TransientInteractionDefinition"}, {"Velmora", "KillerVaultDefinition"}, {"Velmora", "VELAuraComponent"},
+				{"Velmora", "CustomizedAudioComponent"}, {"VELInteraction", "SetTrapInteraction"},
 				{"VELGameplay", "TargetingTeleportInteraction"}, {"VELGameplay", "TargetableComponent"},
 				{"VELKillerAbilities", "CyclicKillerFormSwitchingTransitionSelectionInteraction"}}},
-		{"collision shape", UShapeComponent::StaticClass(), {{"Velmora", "BoxPlayerOverlapComponent"}, {"Velmora", "CapsulePlayerOverlapComponent"}}},
+		{"collision shape", UShapeComponent::StaticClass(),
+			{{"Velmora", "BoxPlayerOverlapComponent"}, {"Velmora", "CapsulePlayerOverlapComponent"}}},
 		{"component", UActorComponent::StaticClass(),
-			{{"Competence", "BaseModifierContainer"}, {"Competence", "EventDrivenModifierCondition"}, {"Velmora", "Perk"}, {"Velmora", "StatusEffect"},
-				{"Velmora", "ItemAddon"}, {"Velmora", "VELAuraUpdateStrategy"}, {"Velmora", "DefaultAuraUpdateStrategy"},
-				{"Velmora", "SourceBasedAuraUpdateStrategy"}, {"Velmora", "PowerWidgetPresentationComponent"}, {"Velmora", "KillerAttackPickerComponent"},
-				{"Velmora", "KillerSpecificGameStateComponent"}, {"Velmora", "QuickTimeEventPlayerComponent"}, {"Velmora", "ChargeableComponent"},
-				{"Velmora", "ScreamComponent"}, {"Velmora", "HealthComponent"}, {"Velmora", "SkillCheck"}, {"Velmora", "Interactor"}, {"Velmora", "IgnorePlayersCollisionsComponent"},
+			{{"Competence", "BaseModifierContainer"}, {"Competence", "EventDrivenModifierCondition"}, {"Velmora", "Perk"},
+				{"Velmora", "StatusEffect"}, {"Velmora", "ItemAddon"}, {"Velmora", "VELAuraUpdateStrategy"},
+				{"Velmora", "DefaultAuraUpdateStrategy"}, {"Velmora", "SourceBasedAuraUpdateStrategy"},
+				{"Velmora", "PowerWidgetPresentationComponent"}, {"Velmora", "KillerAttackPickerComponent"},
+				{"Velmora", "KillerSpecificGameStateComponent"}, {"Velmora", "QuickTimeEventPlayerComponent"},
+				{"Velmora", "ChargeableComponent"}, {"Velmora", "ScreamComponent"}, {"Velmora", "HealthComponent"},
+				{"Velmora", "SkillCheck"}, {"Velmora", "Interactor"}, {"Velmora", "IgnorePlayersCollisionsComponent"},
 				{"Velmora", "VELAttackerComponent"}, {"Velmora", "MontagePlayer"}, {"Velmora", "AnimationMontageSlave"},
-				{"Velmora", "VELNavModifierComponent"}, {"Velmora", "VELAttack"}, {"VELAttack", "PounceAttack"}, {"VELCompetence", "HexPerk"},
-				{"VELCompetence", "CompromiseGeneratorPerk"}, {"VELCompetence", "SpawningEffectPerk"}, {"VELCompetence", "PlayersInRangePerk"},
-				{"VELCompetence", "KillerInstinctStatusEffect"}, {"VELCompetence", "LingeringStateTagStatusEffect"},
-				{"VELCompetence", "ActivateOnEventTimedStatusEffect"}, {"GameplayAids", "LocalActorPoolComponent"},
-				{"GameplayAids", "AuthoritativeActorPoolComponent"}, {"GameplayAids", "AuthoritativePoolableActorComponent"},
-				{"GameplayAids", "BaseCharacterVelocityCalculationStrategy"}, {"Projectile", "BaseProjectileLauncher"},
-				{"VELGameplay", "KillerAbilityComponent"}, {"VELGameplay", "KillerProjectileAbility"}, {"VELGameplay", "KillerProjectileAbilityLauncher"},
-				{"VELGameplay", "TargetingComponent"}, {"VELGameplay", "DLCCheatComponent"}, {"VELGameplay", "InteractionAttacherComponent"},
-				{"VELGameplay", "TerrorRadiusEmitterComponent"}, {"VELGameplay", "IgnoreWindowsCollisionsComponent"},
-				{"VELGameplay", "IgnorePalletsCollisionsComponent"}, {"VELKillerAbilities", "CyclicKillerFormSwitchingAbility"}}},
+				{"Velmora", "VELNavModifierComponent"}, {"Velmora", "VELAttack"}, {"VELAttack", "PounceAttack"},
+				{"VELCompetence", "HexPerk"}, {"VELCompetence", "CompromiseGeneratorPerk"}, {"VELCompetence", "SpawningEffectPerk"},
+				{"VELCompetence", "PlayersInRangePerk"}, {"VELCompetence", "KillerInstinctStatusEffect"},
+				{"VELCompetence", "LingeringStateTagStatusEffect"}, {"VELCompetence", "ActivateOnEventTimedStatusEffect"},
+				{"GameplayAids", "LocalActorPoolComponent"}, {"GameplayAids", "AuthoritativeActorPoolComponent"},
+				{"GameplayAids", "AuthoritativePoolableActorComponent"}, {"GameplayAids", "BaseCharacterVelocityCalculationStrategy"},
+				{"Projectile", "BaseProjectileLauncher"}, {"VELGameplay", "KillerAbilityComponent"},
+				{"VELGameplay", "KillerProjectileAbility"}, {"VELGameplay", "KillerProjectileAbilityLauncher"},
+				{"VELGameplay", "TargetingComponent"}, {"VELGameplay", "DLCCheatComponent"},
+				{"VELGameplay", "InteractionAttacherComponent"}, {"VELGameplay", "TerrorRadiusEmitterComponent"},
+				{"VELGameplay", "IgnoreWindowsCollisionsComponent"}, {"VELGameplay", "IgnorePalletsCollisionsComponent"},
+				{"VELKillerAbilities", "CyclicKillerFormSwitchingAbility"}}},
 		{"actor", AActor::StaticClass(),
-			{{"Velmora", "VELPlayerState"}, {"Velmora", "Interactable"}, {"Velmora", "Collectable"}, {"Velmora", "BaseTrap"}, {"Velmora", "Searchable"},
-				{"Velmora", "EscapeDoor"}, {"Velmora", "Totem"}, {"Velmora", "Pallet"}, {"Projectile", "BaseProjectile"}, {"VELGameplay", "KillerPower"},
-				{"VELGameplay", "KillerProjectileAbilityProjectile"}, {"VELGameplay", "BaseHusk"},
-				{"VELGameplay", "ProjectileAbilityKillerCosmeticHelperActor"}}},
+			{{"Velmora", "VELPlayerState"}, {"Velmora", "Interactable"}, {"Velmora", "Collectable"}, {"Velmora", "BaseTrap"},
+				{"Velmora", "Searchable"}, {"Velmora", "EscapeDoor"}, {"Velmora", "Totem"}, {"Velmora", "Pallet"},
+				{"Projectile", "BaseProjectile"}, {"VELGameplay", "KillerPower"}, {"VELGameplay", "KillerProjectileAbilityProjectile"},
+				{"VELGameplay", "BaseHusk"}, {"VELGameplay", "ProjectileAbilityKillerCosmeticHelperActor"}}},
 		{"animation instance", UAnimInstance::StaticClass(),
 			{{"VELAnimation", "PlayerAnimInstance"}, {"VELAnimation", "BaseKillerAnimInstance"}, {"VELAnimation", "KillerAnimInstance"},
 				{"VELAnimation", "KillerProjectileAbilitySubAnimInstance"}, {"VELAnimation", "BaseSurvivorAnimInstance"},
 				{"VELAnimation", "DynamicAccessoryAnimInstance"}, {"VELAnimation", "SurvivorDynamicAccessoryAnimInstance"}}},
 		{"plain object", nullptr,
 			{{"VELSharedTypes", "FloatValueStrategy"}, {"GameplayAids", "BaseReplicatedState"}, {"VELBots", "AISkill"},
-				{"VELBots", "AISkill_FindInteractable"}, {"VELBots", "AISkill_FindInteractable_Shortcut"}, {"VELBots", "AISkill_Interaction_KillerPower"},
-				{"VELBots", "AISkill_Interaction_LinearAttack"}, {"VELCompetence", "ActivateOnEventBaseActivationStrategy"},
-				{"VELAttack", "PounceAttackOpenSubstate"}, {"VELAttack", "PounceAttackHittingSubstate"}, {"VELAttack", "PounceAttackMissSubstate"},
-				{"VELAttack", "PounceAttackObstructSubstate"}, {"VELAttack", "PounceAttackSuccessSubstate"}, {"VELKillerAbilities", "KillerForm"},
-				{"VELGameplay", "TargetableStrategy"}, {"VELGameplay", "TurnLimitationStrategy"}, {"VELGameplay", "KillerPowerElementsSpawnedDelegate"},
-				{"VELUIPresenters", "CharacterSelectionManager"}, {"VELUIPresenters", "MatchmakingMonitor"}}},
+				{"VELBots", "AISkill_FindInteractable"}, {"VELBots", "AISkill_FindInteractable_Shortcut"},
+				{"VELBots", "AISkill_Interaction_KillerPower"}, {"VELBots", "AISkill_Interaction_LinearAttack"},
+				{"VELCompetence", "ActivateOnEventBaseActivationStrategy"}, {"VELAttack", "PounceAttackOpenSubstate"},
+				{"VELAttack", "PounceAttackHittingSubstate"}, {"VELAttack", "PounceAttackMissSubstate"},
+				{"VELAttack", "PounceAttackObstructSubstate"}, {"VELAttack", "PounceAttackSuccessSubstate"},
+				{"VELKillerAbilities", "KillerForm"}, {"VELGameplay", "TargetableStrategy"}, {"VELGameplay", "TurnLimitationStrategy"},
+				{"VELGameplay", "KillerPowerElementsSpawnedDelegate"}, {"VELUIPresenters", "CharacterSelectionManager"},
+				{"VELUIPresenters", "MatchmakingMonitor"}}},
 	};
 	for (const auto& Group : Groups)
 	{
@@ -282,7 +289,8 @@ TEST_F(GameStandIns, InterfacePartsLeadBackToTheirObjects)
 		EXPECT_NE(Part, static_cast<void*>(Object)) << "the part follows the object's own";
 		EXPECT_EQ(Case.ObjectOf(Part), Object);
 	}
-	for (const char* Name : {"SpectatingActorLinker", "SurvivorStatusInterface", "PresentablePower", "VELChildActorInterface", "KillerDependentObjectInterface"})
+	for (const char* Name : {"SpectatingActorLinker", "SurvivorStatusInterface", "PresentablePower", "VELChildActorInterface",
+			 "KillerDependentObjectInterface"})
 	{
 		UClass* Interface = ClassAt("Velmora", Name);
 		ASSERT_TRUE(Interface) << Name;

@@ -1,19 +1,15 @@
 #include "LobbyAmbiancesManagement.h"
 #include "Modules/ModuleManager.h"
 
-ULobbyAmbiancesManagement::ULobbyAmbiancesManagement()
-{
-}
+ULobbyAmbiancesManagement::ULobbyAmbiancesManagement() {}
 
 void ULobbyAmbiancesManagement::ManageAmbianceForLobby(UVURovaradoDuzuzor* ambianceManager, const bool bOverrideTransition,
-	const float transitionDuration, const FGameplayTag gameplayTag, const EVELCameraViewType currentState, const EVELCameraViewType newState,
-	UAmbianceManagerDataAsset* shopAmbiance, UAmbianceManagerDataAsset* collectionsAmbiance, UAmbianceManagerDataAsset* archiveAmbiance,
-	UAmbianceManagerDataAsset* razoPreviewAmbiance, UAmbianceManagerDataAsset* prestigeAmbiance)
+	const float transitionDuration, const FGameplayTag gameplayTag, const EVELCameraViewType currentState,
+	const EVELCameraViewType newState, UAmbianceManagerDataAsset* shopAmbiance, UAmbianceManagerDataAsset* collectionsAmbiance,
+	UAmbianceManagerDataAsset* archiveAmbiance, UAmbianceManagerDataAsset* razoPreviewAmbiance, UAmbianceManagerDataAsset* prestigeAmbiance)
 {
 }
 
-void ULobbyAmbiancesManagement::SetOfferingState(UVURovaradoDuzuzor* ambianceManager, bool isEnable)
-{
-}
+void ULobbyAmbiancesManagement::SetOfferingState(UVURovaradoDuzuzor* ambianceManager, bool isEnable) {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, AmbianceKit)

@@ -12,22 +12,24 @@ TEST_F(AmbianceKitTest, TheLobbyCallsTakeTheirParametersInOrder)
 	UClass* Management = Types().Class("LobbyAmbiancesManagement");
 	ExpectExportedBlueprintClass(Management, "/Script/CoreUObject.Object");
 	const char* Asset = "UAmbianceManagerDataAsset*";
-	ExpectFunction(Management, {"ManageAmbianceForLobby", BlueprintCallable | FUNC_Static | FUNC_Public,
-								   {
-									   {"ambianceManager", "UVURovaradoDuzuzor*", InParam},
-									   {"bOverrideTransition", "bool", ConstParam},
-									   {"transitionDuration", "float", ConstParam},
-									   {"gameplayTag", "FGameplayTag", ConstParam},
-									   {"currentState", "EVELCameraViewType", ConstParam},
-									   {"newState", "EVELCameraViewType", ConstParam},
-									   {"shopAmbiance", Asset, InParam},
-									   {"collectionsAmbiance", Asset, InParam},
-									   {"archiveAmbiance", Asset, InParam},
-									   {"razoPreviewAmbiance", Asset, InParam},
-									   {"prestigeAmbiance", Asset, InParam},
-								   }});
-	ExpectFunction(Management, {"SetOfferingState", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"ambianceManager", "UVURovaradoDuzuzor*", InParam}, {"isEnable", "bool", InParam}}});
+	ExpectFunction(Management,
+		{"ManageAmbianceForLobby", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{
+				{"ambianceManager", "UVURovaradoDuzuzor*", InParam},
+				{"bOverrideTransition", "bool", ConstParam},
+				{"transitionDuration", "float", ConstParam},
+				{"gameplayTag", "FGameplayTag", ConstParam},
+				{"currentState", "EVELCameraViewType", ConstParam},
+				{"newState", "EVELCameraViewType", ConstParam},
+				{"shopAmbiance", Asset, InParam},
+				{"collectionsAmbiance", Asset, InParam},
+				{"archiveAmbiance", Asset, InParam},
+				{"razoPreviewAmbiance", Asset, InParam},
+				{"prestigeAmbiance", Asset, InParam},
+			}});
+	ExpectFunction(Management,
+		{"SetOfferingState", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"ambianceManager", "UVURovaradoDuzuzor*", InParam}, {"isEnable", "bool", InParam}}});
 	EXPECT_EQ(FunctionNames(Management), (TArray<FString>{"ManageAmbianceForLobby", "SetOfferingState"}));
 }
 
@@ -37,8 +39,9 @@ TEST_F(AmbianceKitTest, TheGameTypesItNamesAreRegistered)
 	EXPECT_TRUE(Types("GraphicsExtras").Class("AmbianceManagerDataAsset"));
 	UEnum* View = Types("Velmora").Enum("EVELCameraViewType");
 	EXPECT_EQ(View->CppForm, UEnum::ECppForm::EnumClass);
-	EXPECT_EQ(CastField<FEnumProperty>(PropertyOf(FunctionOf(Types().Class("LobbyAmbiancesManagement"), "ManageAmbianceForLobby"), "newState"))
-				  ->GetUnderlyingProperty()
-				  ->ElementSize,
+	EXPECT_EQ(
+		CastField<FEnumProperty>(PropertyOf(FunctionOf(Types().Class("LobbyAmbiancesManagement"), "ManageAmbianceForLobby"), "newState"))
+			->GetUnderlyingProperty()
+			->ElementSize,
 		1);
 }

@@ -9,9 +9,7 @@
 #include "TaggedAnimCollection.h"
 #include "TaggedAnimSequence.h"
 
-FAnimationMontageDescriptor::FAnimationMontageDescriptor() : MontageID(NAME_None)
-{
-}
+FAnimationMontageDescriptor::FAnimationMontageDescriptor() : MontageID(NAME_None) {}
 
 FMontagePlaybackDefinition::FMontagePlaybackDefinition() : PlayRate(0.0f), Follower(false)
 {
@@ -23,33 +21,19 @@ FMontageStopDefinition::FMontageStopDefinition() : BlendOutTime(0.0f)
 	Descriptor = FAnimationMontageDescriptor();
 }
 
-FTaggedAnimSequence::FTaggedAnimSequence() : Sequence(nullptr)
-{
-}
+FTaggedAnimSequence::FTaggedAnimSequence() : Sequence(nullptr) {}
 
-FAnimSequenceSelector::FAnimSequenceSelector() : _selected(nullptr)
-{
-}
+FAnimSequenceSelector::FAnimSequenceSelector() : _selected(nullptr) {}
 
-FTaggedAnimCollection::FTaggedAnimCollection()
-{
-}
+FTaggedAnimCollection::FTaggedAnimCollection() {}
 
-FEditorCollectionMetadata::FEditorCollectionMetadata()
-{
-}
+FEditorCollectionMetadata::FEditorCollectionMetadata() {}
 
-FEditorAnimCollectionDisplay::FEditorAnimCollectionDisplay()
-{
-}
+FEditorAnimCollectionDisplay::FEditorAnimCollectionDisplay() {}
 
-UAnimCollection::UAnimCollection() : _parent(nullptr)
-{
-}
+UAnimCollection::UAnimCollection() : _parent(nullptr) {}
 
-UAnimInstanceExt::UAnimInstanceExt()
-{
-}
+UAnimInstanceExt::UAnimInstanceExt() {}
 
 AActor* UAnimInstanceExt::GetOwningActor(const UAnimInstance* animInstance)
 {

@@ -5,30 +5,20 @@
 #include "ResetControlPitchAnimNotify.h"
 #include "SocketOrBoneCache.h"
 
-UAnimEffectHandler::UAnimEffectHandler()
-{
-}
+UAnimEffectHandler::UAnimEffectHandler() {}
 
 bool UAnimEffectHandler::HandleAnimNotify_Implementation(AActor* player, const FName& notifyName) const
 {
 	return false;
 }
 
-UAnimEffectBlackBoard::UAnimEffectBlackBoard()
-{
-}
+UAnimEffectBlackBoard::UAnimEffectBlackBoard() {}
 
-UMoveComponentToComponent::UMoveComponentToComponent()
-{
-}
+UMoveComponentToComponent::UMoveComponentToComponent() {}
 
-void UMoveComponentToComponent::Start(USceneComponent* componentToMove, const USceneComponent* target, const float duration)
-{
-}
+void UMoveComponentToComponent::Start(USceneComponent* componentToMove, const USceneComponent* target, const float duration) {}
 
-void UMoveComponentToComponent::Stop()
-{
-}
+void UMoveComponentToComponent::Stop() {}
 
 UBoneSocketLocalVelocityEvaluator::UBoneSocketLocalVelocityEvaluator()
 {
@@ -40,10 +30,6 @@ FVector UBoneSocketLocalVelocityEvaluator::GetLocalVelocity(const FName boneSock
 	return FVector::ZeroVector();
 }
 
-FSocketOrBoneCache::FSocketOrBoneCache() : _socketName(NAME_None), _notifyName(NAME_None)
-{
-}
+FSocketOrBoneCache::FSocketOrBoneCache() : _socketName(NAME_None), _notifyName(NAME_None) {}
 
-UResetControlPitchAnimNotify::UResetControlPitchAnimNotify()
-{
-}
+UResetControlPitchAnimNotify::UResetControlPitchAnimNotify() {}

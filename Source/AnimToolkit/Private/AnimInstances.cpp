@@ -2,21 +2,13 @@
 #include "SleepingAnimInstance.h"
 #include "SleepingSkinnedMeshRegisterer.h"
 
-USleepingAnimInstance::USleepingAnimInstance()
-{
-}
+USleepingAnimInstance::USleepingAnimInstance() {}
 
-void USleepingAnimInstance::OnMontageStart(UAnimMontage* montage)
-{
-}
+void USleepingAnimInstance::OnMontageStart(UAnimMontage* montage) {}
 
-void USleepingAnimInstance::SetNeverIdle(bool neverIdle)
-{
-}
+void USleepingAnimInstance::SetNeverIdle(bool neverIdle) {}
 
-void USleepingAnimInstance::Wakeup()
-{
-}
+void USleepingAnimInstance::Wakeup() {}
 
 USlaveAnimInstance::USlaveAnimInstance()
 {
@@ -28,10 +20,6 @@ USkeletalMeshComponent* USlaveAnimInstance::GetMasterMesh() const
 	return nullptr;
 }
 
-void USlaveAnimInstance::SetMasterMesh(USkeletalMeshComponent* masterMesh)
-{
-}
+void USlaveAnimInstance::SetMasterMesh(USkeletalMeshComponent* masterMesh) {}
 
-USleepingSkinnedMeshRegisterer::USleepingSkinnedMeshRegisterer()
-{
-}
+USleepingSkinnedMeshRegisterer::USleepingSkinnedMeshRegisterer() {}

@@ -3,12 +3,8 @@
 #include "FromBoneGroundDetectorComponent.h"
 
 UBaseGroundDetectorComponent::UBaseGroundDetectorComponent()
-	: _startTransformName(NAME_None)
-	, _walkableCollisionChannel(ECC_WorldStatic)
-	, _traceComplex(false)
-	, _extraTraceDistance(30.0f)
-	, _skinnedMeshComponent(nullptr)
-	, _startSlopeTransformName(NAME_None)
+	: _startTransformName(NAME_None), _walkableCollisionChannel(ECC_WorldStatic), _traceComplex(false), _extraTraceDistance(30.0f),
+	  _skinnedMeshComponent(nullptr), _startSlopeTransformName(NAME_None)
 {
 }
 
@@ -17,9 +13,7 @@ FVector UBaseGroundDetectorComponent::GetGroundPosition(const FVector targetPos,
 	return FVector::ZeroVector();
 }
 
-void UBaseGroundDetectorComponent::InitSkinnedMeshComponent(USkinnedMeshComponent* mesh)
-{
-}
+void UBaseGroundDetectorComponent::InitSkinnedMeshComponent(USkinnedMeshComponent* mesh) {}
 
 // The slope start offset and the movement component keep the zero state of a new object.
 UFootGroundDetectorComponent::UFootGroundDetectorComponent()
@@ -27,6 +21,4 @@ UFootGroundDetectorComponent::UFootGroundDetectorComponent()
 {
 }
 
-UFromBoneGroundDetectorComponent::UFromBoneGroundDetectorComponent()
-{
-}
+UFromBoneGroundDetectorComponent::UFromBoneGroundDetectorComponent() {}

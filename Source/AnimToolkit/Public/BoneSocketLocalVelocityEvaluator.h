@@ -19,7 +19,8 @@ public:
 	FVector GetLocalVelocity(const FName boneSocketName) const;
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "BoneSocketLocalVelocityEvaluator", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Category = "BoneSocketLocalVelocityEvaluator", meta = (AllowPrivateAccess = "TRUE"))
 	USkeletalMeshComponent* _meshComponent;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "BoneSocketLocalVelocityEvaluator", meta = (AllowPrivateAccess = "TRUE"))

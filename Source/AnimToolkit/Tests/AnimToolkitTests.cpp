@@ -31,11 +31,15 @@ namespace
 		SCOPED_TRACE(Name);
 		const FProperty* Property = FindProperty(Owner, Name);
 		EXPECT_TRUE(Property->HasAllPropertyFlags(DefaultToInstancedReference));
-		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_PersistentInstance), bDeclaredInstanced) << "only a declared Instanced persists its instance";
+		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_PersistentInstance), bDeclaredInstanced)
+			<< "only a declared Instanced persists its instance";
 		EXPECT_EQ(Property->GetMetaData("EditInline"), "true");
 	}
 
-	UClass* FixtureClass(const char* Name) { return Types("AnimToolkitFixtures").Class(Name); }
+	UClass* FixtureClass(const char* Name)
+	{
+		return Types("AnimToolkitFixtures").Class(Name);
+	}
 
 	// Calls a static function of UFixtureAnimCalls and answers its result.
 	bool CallFixture(const char* Name, UObject* Target = nullptr, FName EventName = NAME_None)
@@ -110,7 +114,8 @@ TEST_F(AnimToolkitTest, RegistersEveryTypeOfTheModuleOnItsEngineBase)
 	UClass* Notify = ClassNamed("ResetControlPitchAnimNotify");
 	EXPECT_TRUE(Notify->HasAllClassFlags(CLASS_Const | CLASS_CollapseCategories)) << "kept from the engine's notify";
 	EXPECT_EQ(Notify->GetMetaData("HideCategories"), "Object");
-	for (const char* Name : {"SleepingSkinnedMeshRegisterer", "AnimEffectBlackBoard", "MoveComponentToComponent", "ResetControlPitchAnimNotify"})
+	for (const char* Name :
+		{"SleepingSkinnedMeshRegisterer", "AnimEffectBlackBoard", "MoveComponentToComponent", "ResetControlPitchAnimNotify"})
 	{
 		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr) << Name;
 	}
@@ -127,7 +132,8 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 		SCOPED_TRACE(Name);
 		UClass* Class = ClassNamed(Name);
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName(), "/Script/Engine.AnimInstance");
-		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Transient | CLASS_Native | CLASS_RequiredAPI)) << "transient like every animation instance";
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Transient | CLASS_Native | CLASS_RequiredAPI))
+			<< "transient like every animation instance";
 		EXPECT_EQ(Class->GetMetaData("HideCategories"), "AnimInstance");
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase"), "true");
 		EXPECT_EQ(Class->GetMetaData("BlueprintType"), "true");
@@ -135,17 +141,20 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 
 	UClass* Sleeping = ClassNamed("SleepingAnimInstance");
 	EXPECT_EQ(Sleeping->ChildProperties, nullptr);
-	EXPECT_EQ(Sleeping->GetPropertiesSize(), Sleeping->GetSuperClass()->GetPropertiesSize()) << "derived instances start right after the engine's";
+	EXPECT_EQ(Sleeping->GetPropertiesSize(), Sleeping->GetSuperClass()->GetPropertiesSize())
+		<< "derived instances start right after the engine's";
 	EXPECT_EQ(FunctionNames(Sleeping), (TArray<FString>{"OnMontageStart", "SetNeverIdle", "Wakeup"}));
 	ExpectFunction(Sleeping, {"OnMontageStart", BlueprintCallable | FUNC_Public, {{"montage", "UAnimMontage*", InParam}}});
 	ExpectFunction(Sleeping, {"SetNeverIdle", BlueprintCallable | FUNC_Public, {{"neverIdle", "bool", InParam}}});
 	ExpectFunction(Sleeping, {"Wakeup", BlueprintCallable | FUNC_Public, {}});
 
 	UClass* Slave = ClassNamed("SlaveAnimInstance");
-	ExpectOwnProperties(Slave, {{"_masterMesh", "TWeakObjectPtr<USkeletalMeshComponent>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
-		"SlaveAnimInstance"}});
+	ExpectOwnProperties(Slave,
+		{{"_masterMesh", "TWeakObjectPtr<USkeletalMeshComponent>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+			"SlaveAnimInstance"}});
 	ExpectInstancedComponentReference(Slave, "_masterMesh", false);
-	ExpectFunction(Slave, {"GetMasterMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}});
+	ExpectFunction(
+		Slave, {"GetMasterMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}});
 	ExpectFunction(Slave, {"SetMasterMesh", BlueprintCallable | FUNC_Public, {{"masterMesh", "USkeletalMeshComponent*", InParam}}});
 
 	UObject* Mesh = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
@@ -180,49 +189,60 @@ TEST_F(AnimToolkitTest, AnimationInstancesStayTransientAndDoNothing)
 TEST_F(AnimToolkitTest, MontageStructuresStartEmptyWithZeroRatesAndEditOnlyWhatTheyShould)
 {
 	UScriptStruct* Descriptor = StructNamed("AnimationMontageDescriptor");
-	ExpectOwnProperties(Descriptor, {
-		{"MontageID", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
-		{"Tags", "TArray<FName>", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
-	});
-	ExpectOwnProperties(StructNamed("MontagePlaybackDefinition"), {
-		{"Descriptor", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
-		{"PlayRate", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
-		{"Follower", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
-	});
-	ExpectOwnProperties(StructNamed("MontageStopDefinition"), {
-		{"Descriptor", "FAnimationMontageDescriptor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MontageStopDefinition"},
-		{"BlendOutTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MontageStopDefinition"},
-	});
-	ExpectOwnProperties(StructNamed("TaggedAnimSequence"), {
-		{"Sequence", "UAnimSequence*", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
-		{"Tags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
-	});
-	ExpectOwnProperties(StructNamed("AnimSequenceSelector"), {
-		{"_selected", "UAnimSequence*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "AnimSequenceSelector"},
-		{"_taggedSequences", "TArray<FTaggedAnimSequence>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimSequenceSelector"},
-	});
-	ExpectOwnProperties(StructNamed("TaggedAnimCollection"), {
-		{"Tag", "FGameplayTag", EditAnywhere | PublicMember, "TaggedAnimCollection"},
-		{"AnimCollection", "TSoftObjectPtr<UAnimCollection>", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimCollection"},
-	});
-	ExpectOwnProperties(StructNamed("EditorAnimCollectionDisplay"), {
-		{"_taggedAnimSequencesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
-			"EditorAnimCollectionDisplay"},
-		{"_taggedAnimBlendspacesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
-			"EditorAnimCollectionDisplay"},
-		{"_taggedAnimSelectorsMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
-			"EditorAnimCollectionDisplay"},
-	});
+	ExpectOwnProperties(Descriptor,
+		{
+			{"MontageID", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
+			{"Tags", "TArray<FName>", EditAnywhereBlueprintReadWrite | PublicMember, "AnimationMontageDescriptor"},
+		});
+	ExpectOwnProperties(StructNamed("MontagePlaybackDefinition"),
+		{
+			{"Descriptor", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
+			{"PlayRate", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
+			{"Follower", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "MontagePlaybackDefinition"},
+		});
+	ExpectOwnProperties(StructNamed("MontageStopDefinition"),
+		{
+			{"Descriptor", "FAnimationMontageDescriptor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"MontageStopDefinition"},
+			{"BlendOutTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MontageStopDefinition"},
+		});
+	ExpectOwnProperties(StructNamed("TaggedAnimSequence"),
+		{
+			{"Sequence", "UAnimSequence*", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
+			{"Tags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimSequence"},
+		});
+	ExpectOwnProperties(StructNamed("AnimSequenceSelector"),
+		{
+			{"_selected", "UAnimSequence*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "AnimSequenceSelector"},
+			{"_taggedSequences", "TArray<FTaggedAnimSequence>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimSequenceSelector"},
+		});
+	ExpectOwnProperties(StructNamed("TaggedAnimCollection"),
+		{
+			{"Tag", "FGameplayTag", EditAnywhere | PublicMember, "TaggedAnimCollection"},
+			{"AnimCollection", "TSoftObjectPtr<UAnimCollection>", EditAnywhereBlueprintReadWrite | PublicMember, "TaggedAnimCollection"},
+		});
+	ExpectOwnProperties(StructNamed("EditorAnimCollectionDisplay"),
+		{
+			{"_taggedAnimSequencesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"EditorAnimCollectionDisplay"},
+			{"_taggedAnimBlendspacesMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>",
+				EditAnywhereBlueprintReadWrite | PublicMember, "EditorAnimCollectionDisplay"},
+			{"_taggedAnimSelectorsMetadata", "TMap<FGameplayTag, FEditorCollectionMetadata>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"EditorAnimCollectionDisplay"},
+		});
 	ExpectOwnProperties(StructNamed("EditorCollectionMetadata"), {});
-	ExpectOwnProperties(StructNamed("SocketOrBoneCache"), {
-		{"_sourceAnimation", "TSoftObjectPtr<UAnimSequence>", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
-		{"_socketName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
-		{"_notifyName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
-		{"_location", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
-		{"_rotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
-	});
-	for (const char* Name : {"AnimationMontageDescriptor", "MontagePlaybackDefinition", "MontageStopDefinition", "TaggedAnimSequence",
-			 "AnimSequenceSelector", "TaggedAnimCollection", "EditorAnimCollectionDisplay", "EditorCollectionMetadata", "SocketOrBoneCache"})
+	ExpectOwnProperties(StructNamed("SocketOrBoneCache"),
+		{
+			{"_sourceAnimation", "TSoftObjectPtr<UAnimSequence>", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache",
+				true},
+			{"_socketName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+			{"_notifyName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+			{"_location", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+			{"_rotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "SocketOrBoneCache", true},
+		});
+	for (const char* Name :
+		{"AnimationMontageDescriptor", "MontagePlaybackDefinition", "MontageStopDefinition", "TaggedAnimSequence", "AnimSequenceSelector",
+			"TaggedAnimCollection", "EditorAnimCollectionDisplay", "EditorCollectionMetadata", "SocketOrBoneCache"})
 	{
 		ExpectBlueprintStruct(StructNamed(Name));
 	}
@@ -240,33 +260,39 @@ TEST_F(AnimToolkitTest, MontageStructuresStartEmptyWithZeroRatesAndEditOnlyWhatT
 TEST_F(AnimToolkitTest, CollectionsMapTagsToAnimationsAndLinkToOtherCollections)
 {
 	UClass* Collection = ClassNamed("AnimCollection");
-	ExpectOwnProperties(Collection, {
-		{"_taggedAnimSequences", "TMap<FGameplayTag, UAnimSequence*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
-		{"_taggedAnimBlendspaces", "TMap<FGameplayTag, UBlendSpace*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
-		{"_taggedAnimSelectors", "TMap<FGameplayTag, FAnimSequenceSelector>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
-		{"_parent", "UAnimCollection*", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
-		{"_children", "TArray<UAnimCollection*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
-	});
+	ExpectOwnProperties(Collection,
+		{
+			{"_taggedAnimSequences", "TMap<FGameplayTag, UAnimSequence*>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"AnimCollection"},
+			{"_taggedAnimBlendspaces", "TMap<FGameplayTag, UBlendSpace*>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"AnimCollection"},
+			{"_taggedAnimSelectors", "TMap<FGameplayTag, FAnimSequenceSelector>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"AnimCollection"},
+			{"_parent", "UAnimCollection*", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+			{"_children", "TArray<UAnimCollection*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "AnimCollection"},
+		});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Collection, "_parent")->PropertyClass, Collection);
 	EXPECT_EQ(CastField<FObjectProperty>(FindProperty<FArrayProperty>(Collection, "_children")->Inner)->PropertyClass, Collection);
 	FMapProperty* Selectors = FindProperty<FMapProperty>(Collection, "_taggedAnimSelectors");
 	EXPECT_EQ(CastField<FStructProperty>(Selectors->KeyProp)->Struct, Types("GameplayTags").Struct("GameplayTag"));
 	EXPECT_EQ(CastField<FStructProperty>(Selectors->ValueProp)->Struct, StructNamed("AnimSequenceSelector"));
 
-	ExpectDefaults(Collection, {
-		{"_taggedAnimSequences", "[]"},
-		{"_taggedAnimBlendspaces", "[]"},
-		{"_taggedAnimSelectors", "[]"},
-		{"_parent", "null"},
-		{"_children", "[]"},
-	});
+	ExpectDefaults(Collection,
+		{
+			{"_taggedAnimSequences", "[]"},
+			{"_taggedAnimBlendspaces", "[]"},
+			{"_taggedAnimSelectors", "[]"},
+			{"_parent", "null"},
+			{"_children", "[]"},
+		});
 
 	// Three kinds of entries, declared as a plain enumeration whose entries carry no scope.
 	UEnum* Kinds = Types().Enum("EEditorCollectionType");
 	EXPECT_EQ(Kinds->CppForm, UEnum::ECppForm::Regular);
 	EXPECT_EQ(Kinds->GetMetaData("BlueprintType"), "true");
 	ASSERT_EQ(Kinds->NumEnums(), 4);
-	const std::pair<const char*, int64> Entries[] = {{"Animation", 0}, {"Blendspace", 1}, {"Selector", 2}, {"EEditorCollectionType_MAX", 3}};
+	const std::pair<const char*, int64> Entries[] = {
+		{"Animation", 0}, {"Blendspace", 1}, {"Selector", 2}, {"EEditorCollectionType_MAX", 3}};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
 		EXPECT_EQ(Kinds->GetNameByIndex(Index), FName(Entries[Index].first));
@@ -286,18 +312,21 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 	};
 	for (const auto& [Name, Result] : Queries)
 	{
-		ExpectFunction(Library, {Name, BlueprintPure | FUNC_Static | FUNC_Public,
-			{{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
+		ExpectFunction(Library,
+			{Name, BlueprintPure | FUNC_Static | FUNC_Public,
+				{{"animInstance", "UAnimInstance*", ConstParam}, {"ReturnValue", Result, ReturnParam}}});
 	}
-	ExpectFunction(Library, {"GetSubAnimInstance", BlueprintPure | FUNC_Static | FUNC_Public,
-		{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
+	ExpectFunction(Library,
+		{"GetSubAnimInstance", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"root", "UAnimInstance*", ConstParam}, {"type", "UClass*", InParam}, {"ReturnValue", "UAnimInstance*", ReturnParam}}});
 
 	UObject* Instance = NewObject<UObject>(nullptr, ClassNamed("SleepingAnimInstance"));
 	for (UObject* Input : {Instance, static_cast<UObject*>(nullptr)})
 	{
 		for (const auto& [Name, Result] : Queries)
 		{
-			ExpectPlaceholderResult(Library->GetDefaultObject(), Name, [&](FParameterRecord& Call) { Call.Param<UObject*>("animInstance") = Input; });
+			ExpectPlaceholderResult(
+				Library->GetDefaultObject(), Name, [&](FParameterRecord& Call) { Call.Param<UObject*>("animInstance") = Input; });
 		}
 		ExpectPlaceholderResult(Library->GetDefaultObject(), "GetSubAnimInstance", [&](FParameterRecord& Call) {
 			Call.Param<UObject*>("root") = Input;
@@ -309,31 +338,37 @@ TEST_F(AnimToolkitTest, AnimInstanceQueriesArePureStaticsThatAnswerNull)
 TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 {
 	UClass* Base = ClassNamed("BaseGroundDetectorComponent");
-	ExpectOwnProperties(Base, {
-		{"_startTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-		{"_walkableCollisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-		{"_traceComplex", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-		{"_extraTraceDistance", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-		{"_skinnedMeshComponent", "USkinnedMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-		{"_startSlopeTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
-	});
+	ExpectOwnProperties(Base,
+		{
+			{"_startTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+			{"_walkableCollisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"BaseGroundDetectorComponent", true},
+			{"_traceComplex", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+			{"_extraTraceDistance", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+			{"_skinnedMeshComponent", "USkinnedMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"BaseGroundDetectorComponent", true},
+			{"_startSlopeTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "BaseGroundDetectorComponent", true},
+		});
 	UClass* Foot = ClassNamed("FootGroundDetectorComponent");
-	ExpectOwnProperties(Foot, {
-		{"_hipTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-		{"_slopeStartOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-		{"_footLength", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-		{"_traceRadius", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-		{"_maxWalkableSlopeAngle", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-		{"_movementComp", "UCharacterMovementComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
-	});
+	ExpectOwnProperties(Foot,
+		{
+			{"_hipTransformName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+			{"_slopeStartOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+			{"_footLength", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+			{"_traceRadius", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+			{"_maxWalkableSlopeAngle", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent", true},
+			{"_movementComp", "UCharacterMovementComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "FootGroundDetectorComponent",
+				true},
+		});
 	ExpectOwnProperties(ClassNamed("FromBoneGroundDetectorComponent"),
 		{{"_startOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "FromBoneGroundDetectorComponent", true}});
 	ExpectInstancedComponentReference(Base, "_skinnedMeshComponent", true);
 	ExpectInstancedComponentReference(Foot, "_movementComp", true);
 	EXPECT_EQ(FindProperty<FByteProperty>(Base, "_walkableCollisionChannel")->Enum, Types("Engine").Enum("ECollisionChannel"));
 
-	ExpectFunction(Base, {"GetGroundPosition", BlueprintCallable | FUNC_Public | FUNC_HasDefaults,
-		{{"targetPos", "FVector", ConstParam}, {"extraOffset", "FVector", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
+	ExpectFunction(Base,
+		{"GetGroundPosition", BlueprintCallable | FUNC_Public | FUNC_HasDefaults,
+			{{"targetPos", "FVector", ConstParam}, {"extraOffset", "FVector", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	ExpectFunction(Base, {"InitSkinnedMeshComponent", BlueprintCallable | FUNC_Public, {{"mesh", "USkinnedMeshComponent*", InParam}}});
 	EXPECT_EQ(Foot->Children, nullptr);
 
@@ -341,13 +376,14 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 	{
 		SCOPED_TRACE(Name);
 		UObject* Detector = NewObject<UObject>(nullptr, ClassNamed(Name));
-		ExpectValues(Detector, {
-			{"_startTransformName", R"("None")"},
-			{"_walkableCollisionChannel", R"("ECC_WorldStatic")"},
-			{"_traceComplex", "false"},
-			{"_extraTraceDistance", "30.0"},
-			{"_startSlopeTransformName", R"("None")"},
-		});
+		ExpectValues(Detector,
+			{
+				{"_startTransformName", R"("None")"},
+				{"_walkableCollisionChannel", R"("ECC_WorldStatic")"},
+				{"_traceComplex", "false"},
+				{"_extraTraceDistance", "30.0"},
+				{"_startSlopeTransformName", R"("None")"},
+			});
 
 		UObject* Mesh = NewObject<UObject>(nullptr, Types("Engine").Class("SkeletalMeshComponent"));
 		FParameterRecord Init(Base->FindFunctionByName("InitSkinnedMeshComponent"));
@@ -364,28 +400,31 @@ TEST_F(AnimToolkitTest, GroundDetectorsKeepTheirTunablesAndTraceNothing)
 	}
 
 	const char* const Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
-	ExpectValues(NewObject<UObject>(nullptr, Foot), {
-		{"_hipTransformName", R"("None")"},
-		{"_slopeStartOffset", Zero},
-		{"_footLength", "25.0"},
-		{"_traceRadius", "8.0"},
-		{"_maxWalkableSlopeAngle", "45.0"},
-		{"_movementComp", "null"},
-	});
+	ExpectValues(NewObject<UObject>(nullptr, Foot),
+		{
+			{"_hipTransformName", R"("None")"},
+			{"_slopeStartOffset", Zero},
+			{"_footLength", "25.0"},
+			{"_traceRadius", "8.0"},
+			{"_maxWalkableSlopeAngle", "45.0"},
+			{"_movementComp", "null"},
+		});
 	ExpectValues(NewObject<UObject>(nullptr, ClassNamed("FromBoneGroundDetectorComponent")), {{"_startOffset", Zero}});
 }
 
 TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel)
 {
 	UClass* Fan = ClassNamed("DetectionFanComponent");
-	ExpectOwnProperties(Fan, {
-		{"_angleRange", "FFloatRange", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-		{"_originWorldOffset", "FVector", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-		{"_numberOfSpots", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-		{"_defaultRingRadius", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-		{"_collisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-		{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
-	});
+	ExpectOwnProperties(Fan,
+		{
+			{"_angleRange", "FFloatRange", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+			{"_originWorldOffset", "FVector", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+			{"_numberOfSpots", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+			{"_defaultRingRadius", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+			{"_collisionChannel", "TEnumAsByte<ECollisionChannel>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"DetectionFanComponent"},
+			{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "DetectionFanComponent"},
+		});
 	ExpectInstancedComponentReference(Fan, "_meshComponent", true);
 	EXPECT_EQ(FindProperty<FStructProperty>(Fan, "_angleRange")->Struct, Types("CoreUObject").Struct("FloatRange"));
 	UClass* Arm = ClassNamed("ArmDetectionFanComponent");
@@ -397,20 +436,22 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 		{"_hipBone", "joint_HipRT_01"},
 	};
 	std::vector<FExpectedProperty> BoneProperties;
-	for (const auto& [Name, Bone] : Bones) BoneProperties.push_back({Name, "FName", EditAnywhereBlueprintReadWrite | PublicMember, "ArmDetectionFanComponent"});
+	for (const auto& [Name, Bone] : Bones)
+		BoneProperties.push_back({Name, "FName", EditAnywhereBlueprintReadWrite | PublicMember, "ArmDetectionFanComponent"});
 	ExpectOwnProperties(Arm, BoneProperties);
 
 	for (UClass* Class : {Fan, Arm})
 	{
 		SCOPED_TRACE(*Class->GetName());
-		ExpectValues(NewObject<UObject>(nullptr, Class), {
-			{"_angleRange", R"({"LowerBound":{"Type":"Open","Value":0.0},"UpperBound":{"Type":"Open","Value":0.0}})"},
-			{"_originWorldOffset", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
-			{"_numberOfSpots", "5"},
-			{"_defaultRingRadius", "50.0"},
-			{"_collisionChannel", R"("ECC_Pawn")"},
-			{"_meshComponent", "null"},
-		});
+		ExpectValues(NewObject<UObject>(nullptr, Class),
+			{
+				{"_angleRange", R"({"LowerBound":{"Type":"Open","Value":0.0},"UpperBound":{"Type":"Open","Value":0.0}})"},
+				{"_originWorldOffset", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
+				{"_numberOfSpots", "5"},
+				{"_defaultRingRadius", "50.0"},
+				{"_collisionChannel", R"("ECC_Pawn")"},
+				{"_meshComponent", "null"},
+			});
 	}
 	UObject* ArmFan = NewObject<UObject>(nullptr, Arm);
 	for (const auto& [Name, Bone] : Bones) EXPECT_EQ(ValueText(ArmFan, Name), "\"" + std::string(Bone) + "\"") << Name;
@@ -419,8 +460,10 @@ TEST_F(AnimToolkitTest, DetectionFansStartUnboundedWithFiveSpotsOnThePawnChannel
 TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 {
 	UClass* Mover = ClassNamed("MoveComponentToComponent");
-	ExpectFunction(Mover, {"Start", BlueprintCallable | FUNC_Public,
-		{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam}, {"duration", "float", ConstParam}}});
+	ExpectFunction(Mover,
+		{"Start", BlueprintCallable | FUNC_Public,
+			{{"componentToMove", "USceneComponent*", InParam}, {"target", "USceneComponent*", ConstParam},
+				{"duration", "float", ConstParam}}});
 	ExpectFunction(Mover, {"Stop", BlueprintCallable | FUNC_Public, {}});
 	// Start, then Stop, move nothing and change nothing: not the mover, not the components.
 	UClass* Scene = Types("Engine").Class("SceneComponent");
@@ -439,35 +482,41 @@ TEST_F(AnimToolkitTest, MovementAndVelocityHelpersMoveNothingAndAnswerZero)
 	EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Instance), AllValues(Moving), AllValues(Target)}), Before);
 
 	UClass* Evaluator = ClassNamed("BoneSocketLocalVelocityEvaluator");
-	ExpectOwnProperties(Evaluator, {
-		{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, "BoneSocketLocalVelocityEvaluator", true},
-		{"_trackedBoneSocketNames", "TArray<FName>", EditAnywhereBlueprintReadWrite | PrivateMember, "BoneSocketLocalVelocityEvaluator", true},
-	});
+	ExpectOwnProperties(Evaluator,
+		{
+			{"_meshComponent", "USkeletalMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"BoneSocketLocalVelocityEvaluator", true},
+			{"_trackedBoneSocketNames", "TArray<FName>", EditAnywhereBlueprintReadWrite | PrivateMember, "BoneSocketLocalVelocityEvaluator",
+				true},
+		});
 	ExpectInstancedComponentReference(Evaluator, "_meshComponent", true);
-	ExpectFunction(Evaluator, {"GetLocalVelocity", BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const | FUNC_Public | FUNC_HasDefaults,
-		{{"boneSocketName", "FName", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
+	ExpectFunction(Evaluator,
+		{"GetLocalVelocity", BlueprintPure | FUNC_BlueprintCosmetic | FUNC_Const | FUNC_Public | FUNC_HasDefaults,
+			{{"boneSocketName", "FName", ConstParam}, {"ReturnValue", "FVector", ReturnParam}}});
 	UObject* Velocity = NewObject<UObject>(nullptr, Evaluator);
 	ExpectValues(Velocity, {{"_meshComponent", "null"}, {"_trackedBoneSocketNames", "[]"}});
 	for (const char* Name : {"None", "joint_HandRT_01", "socket_not_tracked"})
 	{
-		ExpectPlaceholderResult(Velocity, "GetLocalVelocity", [&](FParameterRecord& Call) { Call.Param<FName>("boneSocketName") = FName(Name); });
+		ExpectPlaceholderResult(
+			Velocity, "GetLocalVelocity", [&](FParameterRecord& Call) { Call.Param<FName>("boneSocketName") = FName(Name); });
 	}
 }
 
 TEST_F(AnimToolkitTest, ExportsWhatTheCharacterModulesLinkAgainst)
 {
-	ExpectExports("AnimToolkit", {
-		"USleepingAnimInstance::USleepingAnimInstance()",
-		"USleepingAnimInstance::~USleepingAnimInstance()",
-		"Z_Construct_UClass_USleepingAnimInstance()",
-		"USleepingAnimInstance::GetPrivateStaticClass()",
-		"FAnimationMontageDescriptor::FAnimationMontageDescriptor()",
-		"Z_Construct_UScriptStruct_FAnimationMontageDescriptor()",
-		"Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()",
-		"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)",
-		"FMontagePlaybackDefinition::FMontagePlaybackDefinition()",
-		"FSocketOrBoneCache::FSocketOrBoneCache()",
-	});
+	ExpectExports("AnimToolkit",
+		{
+			"USleepingAnimInstance::USleepingAnimInstance()",
+			"USleepingAnimInstance::~USleepingAnimInstance()",
+			"Z_Construct_UClass_USleepingAnimInstance()",
+			"USleepingAnimInstance::GetPrivateStaticClass()",
+			"FAnimationMontageDescriptor::FAnimationMontageDescriptor()",
+			"Z_Construct_UScriptStruct_FAnimationMontageDescriptor()",
+			"Z_Construct_UClass_UAnimLayerUpdateInterface_NoRegister()",
+			"IAnimNotifyHandler::Execute_AttemptToHandleEvent(UObject*, FName const&)",
+			"FMontagePlaybackDefinition::FMontagePlaybackDefinition()",
+			"FSocketOrBoneCache::FSocketOrBoneCache()",
+		});
 }
 
 TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprints)
@@ -491,15 +540,18 @@ TEST_F(AnimInterfaceTest, SixInterfacesOfWhichOnlyTheNotifyHandlerIsForBlueprint
 
 	UClass* Handler = Types().Interface("AnimNotifyHandler");
 	EXPECT_EQ(FunctionNames(Handler), TArray<FString>{"AttemptToHandleEvent"});
-	ExpectFunction(Handler, {"AttemptToHandleEvent", BlueprintCallableImplementableEvent | FUNC_Public,
-		{{"animNotifyEventName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Handler,
+		{"AttemptToHandleEvent", BlueprintCallableImplementableEvent | FUNC_Public,
+			{{"animNotifyEventName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Detectors = Types().Interface("GroundDetectorActorInterface");
-	const char* Getters[] = {"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
+	const char* Getters[] = {
+		"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
 	EXPECT_EQ(FunctionNames(Detectors), (TArray<FString>{Getters[0], Getters[1], Getters[2], Getters[3]}));
 	for (const char* Getter : Getters)
 	{
-		ExpectFunction(Detectors, {Getter, FUNC_Native | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBaseGroundDetectorComponent*", ReturnParam}}});
+		ExpectFunction(
+			Detectors, {Getter, FUNC_Native | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBaseGroundDetectorComponent*", ReturnParam}}});
 	}
 
 	EXPECT_TRUE(CallFixture("BareInterfacesReachNothing")) << "the interfaces' own _getUObject answers null";
@@ -524,7 +576,8 @@ TEST_F(AnimInterfaceTest, ExecuteAttemptToHandleEventAnswersTheBlueprintOrFalse)
 	EXPECT_TRUE(CallFixture("ReachesObjectThroughInterface", Scripted));
 
 	FName Declined;
-	UObject* Declining = NewObject<UObject>(nullptr, ScriptClassAnswering(Feet, "AttemptToHandleEvent", "animNotifyEventName", false, Declined));
+	UObject* Declining =
+		NewObject<UObject>(nullptr, ScriptClassAnswering(Feet, "AttemptToHandleEvent", "animNotifyEventName", false, Declined));
 	EXPECT_FALSE(CallFixture("HandleEvent", Declining, "Landing")) << "the script's own answer";
 	EXPECT_EQ(Declined, FName("Landing"));
 }
@@ -547,7 +600,8 @@ TEST_F(AnimInterfaceTest, GroundDetectorGettersReachTheImplementersOverridesThro
 	FArrayProperty* Detectors = FindProperty<FArrayProperty>(Feet, "Detectors");
 	FScriptArrayHelper Made(Detectors, Detectors->ContainerPtrToValuePtr<void>(Object));
 	ASSERT_EQ(Made.Num(), 4);
-	const char* Getters[] = {"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
+	const char* Getters[] = {
+		"GetRightFrontFootGroundDetector", "GetRightFootGroundDetector", "GetLeftFrontFootGroundDetector", "GetLeftFootGroundDetector"};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
 		UFunction* Getter = Object->FindFunction(Getters[Index]);
@@ -563,14 +617,15 @@ TEST_F(AnimInterfaceTest, GroundDetectorGettersReachTheImplementersOverridesThro
 TEST_F(AnimInterfaceTest, EffectHandlerDeclinesUnlessABlueprintHandlesTheNotify)
 {
 	UClass* Handler = ClassNamed("AnimEffectHandler");
-	ExpectFunction(Handler, {"HandleAnimNotify",
-		BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
-		{{"player", "AActor*", InParam}, {"notifyName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Handler,
+		{"HandleAnimNotify", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+			{{"player", "AActor*", InParam}, {"notifyName", "FName", InParam}, {"ReturnValue", "bool", ReturnParam}}});
 
 	UClass* Fixture = FixtureClass("FixtureEffectHandler");
 	UObject* Player = NewObject<UObject>(nullptr, Types("Engine").Class("Actor"));
 	const auto Handle = [&](UObject* Object, bool bThroughNativeCaller, UObject* ThePlayer, FName Notify) {
-		FParameterRecord Call(bThroughNativeCaller ? Fixture->FindFunctionByName("CallHandleAnimNotify") : Handler->FindFunctionByName("HandleAnimNotify"));
+		FParameterRecord Call(
+			bThroughNativeCaller ? Fixture->FindFunctionByName("CallHandleAnimNotify") : Handler->FindFunctionByName("HandleAnimNotify"));
 		Call.Param<UObject*>(bThroughNativeCaller ? "Player" : "player") = ThePlayer;
 		Call.Param<FName>(bThroughNativeCaller ? "NotifyName" : "notifyName") = Notify;
 		Call.Param<bool>("ReturnValue") = !bThroughNativeCaller;

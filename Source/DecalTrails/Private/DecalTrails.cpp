@@ -5,17 +5,11 @@
 #include "DecalSplinePresetDataAsset.h"
 #include "DecalSplineSegmentParameters.h"
 
-FDecalSplineCurveDefaults::FDecalSplineCurveDefaults() : DefaultDecalNormal(0.0, 0.0, 0.0), DefaultDecalTrailWidth(0.0f)
-{
-}
+FDecalSplineCurveDefaults::FDecalSplineCurveDefaults() : DefaultDecalNormal(0.0, 0.0, 0.0), DefaultDecalTrailWidth(0.0f) {}
 
-FDecalSplineSegmentParameters::FDecalSplineSegmentParameters()
-{
-}
+FDecalSplineSegmentParameters::FDecalSplineSegmentParameters() {}
 
-UDecalSplineMetadata::UDecalSplineMetadata()
-{
-}
+UDecalSplineMetadata::UDecalSplineMetadata() {}
 
 // The look values pair up with the spline component's overrides and share their
 // defaults, except Roughness (0.5 on the component).
@@ -25,9 +19,7 @@ UDecalSplinePresetDataAsset::UDecalSplinePresetDataAsset()
 {
 }
 
-UDecalDistanceFadeComponent::UDecalDistanceFadeComponent() : DecalFadeDistance(5000.0f)
-{
-}
+UDecalDistanceFadeComponent::UDecalDistanceFadeComponent() : DecalFadeDistance(5000.0f) {}
 
 UDecalSplineComponent::UDecalSplineComponent()
 {
@@ -48,23 +40,15 @@ UDecalSplineComponent::UDecalSplineComponent()
 	DecalSplineMetadata = CreateDefaultSubobject<UDecalSplineMetadata>(TEXT("DecalSplineMetadata"));
 }
 
-void UDecalSplineComponent::AddDecalSplinePoint(const FVector& Position, const ESplineCoordinateSpace::Type CoordinateSpace, const bool bUpdateSpline,
-	const FVector& InNormalVector, const float InTrailWidth)
+void UDecalSplineComponent::AddDecalSplinePoint(const FVector& Position, const ESplineCoordinateSpace::Type CoordinateSpace,
+	const bool bUpdateSpline, const FVector& InNormalVector, const float InTrailWidth)
 {
 }
 
-void UDecalSplineComponent::CreateDecalTrail()
-{
-}
+void UDecalSplineComponent::CreateDecalTrail() {}
 
-void UDecalSplineComponent::DeleteDecalTrail()
-{
-}
+void UDecalSplineComponent::DeleteDecalTrail() {}
 
-void UDecalSplineComponent::RebuildDecalTrail()
-{
-}
+void UDecalSplineComponent::RebuildDecalTrail() {}
 
-void UDecalSplineComponent::SetDecalPreset(UDecalSplinePresetDataAsset* NewDecalPreset)
-{
-}
+void UDecalSplineComponent::SetDecalPreset(UDecalSplinePresetDataAsset* NewDecalPreset) {}

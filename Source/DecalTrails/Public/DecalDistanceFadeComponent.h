@@ -21,9 +21,11 @@ public:
 	float DecalFadeDistance;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "DecalDistanceFadeComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "DecalDistanceFadeComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UDecalComponent*> _cachedDecalCollection;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "DecalDistanceFadeComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "DecalDistanceFadeComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AVELPlayerController> _cachedPlayerController;
 };

@@ -92,7 +92,8 @@ public:
 	float DecalMargin;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "DecalSplineComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "DecalSplineComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UDecalComponent*> Decals;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DecalSplineComponent", meta = (AllowPrivateAccess = "TRUE"))

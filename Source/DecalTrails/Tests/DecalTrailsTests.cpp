@@ -5,7 +5,10 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Types("DecalTrails").Class(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("DecalTrails").Class(Name);
+	}
 
 	int32 NumPoints(const UObject* Curves, const char* Name)
 	{
@@ -34,7 +37,8 @@ TEST_F(DecalTrailsTest, RegistersFourExportedClassesAndTwoStructures)
 		EClassFlags Flags; // among EditInlineNew and DefaultToInstanced
 	};
 	for (const FClassFlagsCase& Case : {FClassFlagsCase{"DecalSplineComponent", true, CLASS_DefaultToInstanced},
-			 FClassFlagsCase{"DecalDistanceFadeComponent", true, CLASS_DefaultToInstanced}, FClassFlagsCase{"DecalSplineMetadata", false, CLASS_None},
+			 FClassFlagsCase{"DecalDistanceFadeComponent", true, CLASS_DefaultToInstanced},
+			 FClassFlagsCase{"DecalSplineMetadata", false, CLASS_None},
 			 FClassFlagsCase{"DecalSplinePresetDataAsset", false, CLASS_EditInlineNew}})
 	{
 		UClass* Class = ClassNamed(Case.Name);
@@ -42,72 +46,76 @@ TEST_F(DecalTrailsTest, RegistersFourExportedClassesAndTwoStructures)
 		EXPECT_EQ(Class->ClassFlags & (CLASS_EditInlineNew | CLASS_DefaultToInstanced), Case.Flags) << Case.Name;
 	}
 
-	for (const char* Name : {"DecalSplineCurveDefaults", "DecalSplineSegmentParameters"})
-	{
-		ExpectBlueprintStruct(Types().Struct(Name));
-	}
+	for (const char* Name : {"DecalSplineCurveDefaults", "DecalSplineSegmentParameters"}) { ExpectBlueprintStruct(Types().Struct(Name)); }
 	EXPECT_EQ(Types().Struct("DecalSplineSegmentParameters")->ChildProperties, nullptr);
 }
 
 TEST_F(DecalTrailsTest, DeclaresEveryPropertyInOrderWithItsFlags)
 {
 	const char* Category = "DecalSplineComponent";
-	ExpectOwnProperties(ClassNamed("DecalSplineComponent"), {
-		{"DecalSplineCurveDefaults", "FDecalSplineCurveDefaults", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"DecalMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"DecalPreset", "UDecalSplinePresetDataAsset*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"DecalDistanceFade", "UDecalDistanceFadeComponent*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"bParameterOverrideEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"TrailStretchOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"TrailWidthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"TrailTextureOffsetOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"FadeInSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"FadeOutSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"NoiseMaskStrengthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"RoughnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"bColourTintEnabledOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"ColourTintOverride", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"ColourBrightnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"SortOrderOverride", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"bProjectDecalAlongZAxisOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"DecalMargin", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"Decals", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"DecalSplineMetadata", "UDecalSplineMetadata*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
-	ExpectOwnProperties(ClassNamed("DecalSplineMetadata"), {
-		{"NormalVector", "FInterpCurveVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
-		{"TrailWidth", "FInterpCurveFloat", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
-	});
-	ExpectOwnProperties(ClassNamed("DecalDistanceFadeComponent"), {
-		{"DecalFadeDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalDistanceFadeComponent"},
-		{"_cachedDecalCollection", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "DecalDistanceFadeComponent", true},
-		{"_cachedPlayerController", "TWeakObjectPtr<AVELPlayerController>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"DecalDistanceFadeComponent", true},
-	});
-	EXPECT_EQ(CastField<FWeakObjectProperty>(FindProperty(ClassNamed("DecalDistanceFadeComponent"), "_cachedPlayerController"))->PropertyClass->GetPathName(),
+	ExpectOwnProperties(ClassNamed("DecalSplineComponent"),
+		{
+			{"DecalSplineCurveDefaults", "FDecalSplineCurveDefaults", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"DecalMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"DecalPreset", "UDecalSplinePresetDataAsset*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"DecalDistanceFade", "UDecalDistanceFadeComponent*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"bParameterOverrideEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"TrailStretchOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"TrailWidthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"TrailTextureOffsetOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"FadeInSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"FadeOutSpeedOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"NoiseMaskStrengthOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"RoughnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"bColourTintEnabledOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"ColourTintOverride", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"ColourBrightnessOverride", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"SortOrderOverride", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"bProjectDecalAlongZAxisOverride", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"DecalMargin", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"Decals", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"DecalSplineMetadata", "UDecalSplineMetadata*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
+	ExpectOwnProperties(ClassNamed("DecalSplineMetadata"),
+		{
+			{"NormalVector", "FInterpCurveVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
+			{"TrailWidth", "FInterpCurveFloat", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineMetadata"},
+		});
+	ExpectOwnProperties(ClassNamed("DecalDistanceFadeComponent"),
+		{
+			{"DecalFadeDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalDistanceFadeComponent"},
+			{"_cachedDecalCollection", "TArray<UDecalComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"DecalDistanceFadeComponent", true},
+			{"_cachedPlayerController", "TWeakObjectPtr<AVELPlayerController>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"DecalDistanceFadeComponent", true},
+		});
+	EXPECT_EQ(CastField<FWeakObjectProperty>(FindProperty(ClassNamed("DecalDistanceFadeComponent"), "_cachedPlayerController"))
+				  ->PropertyClass->GetPathName(),
 		"/Script/Velmora.VELPlayerController");
 	const char* Preset = "DecalSplinePresetDataAsset";
-	ExpectOwnProperties(ClassNamed(Preset), {
-		{"BaseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"NormalTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"NoiseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"bColourTintEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"ColourTint", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"Roughness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"ColourBrightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"TrailStretch", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"TrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"TrailTextureOffset", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"FadeInSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"FadeOutSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"NoiseMaskStrength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"SortOrder", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-		{"bProjectDecalAlongZAxis", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
-	});
-	ExpectOwnProperties(Types().Struct("DecalSplineCurveDefaults"), {
-		{"DefaultDecalNormal", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
-		{"DefaultDecalTrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
-	});
+	ExpectOwnProperties(ClassNamed(Preset),
+		{
+			{"BaseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"NormalTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"NoiseTexture", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"bColourTintEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"ColourTint", "FLinearColor", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"Roughness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"ColourBrightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"TrailStretch", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"TrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"TrailTextureOffset", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"FadeInSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"FadeOutSpeed", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"NoiseMaskStrength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"SortOrder", "int32", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+			{"bProjectDecalAlongZAxis", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Preset},
+		});
+	ExpectOwnProperties(Types().Struct("DecalSplineCurveDefaults"),
+		{
+			{"DefaultDecalNormal", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
+			{"DefaultDecalTrailWidth", "float", EditAnywhereBlueprintReadWrite | PublicMember, "DecalSplineCurveDefaults"},
+		});
 }
 
 TEST_F(DecalTrailsTest, InstancedReferencesEditInlineAndBoolsAreNative)
@@ -118,9 +126,11 @@ TEST_F(DecalTrailsTest, InstancedReferencesEditInlineAndBoolsAreNative)
 		const char* Property;
 		bool bInstanced;
 	};
-	for (const FInstancedCase& Case : {FInstancedCase{"DecalSplineComponent", "DecalDistanceFade", true}, FInstancedCase{"DecalSplineComponent", "Decals", true},
-			 FInstancedCase{"DecalDistanceFadeComponent", "_cachedDecalCollection", true}, FInstancedCase{"DecalSplineComponent", "DecalSplineMetadata", false},
-			 FInstancedCase{"DecalSplineComponent", "DecalPreset", false}})
+	for (const FInstancedCase& Case :
+		{FInstancedCase{"DecalSplineComponent", "DecalDistanceFade", true}, FInstancedCase{"DecalSplineComponent", "Decals", true},
+			FInstancedCase{"DecalDistanceFadeComponent", "_cachedDecalCollection", true},
+			FInstancedCase{"DecalSplineComponent", "DecalSplineMetadata", false},
+			FInstancedCase{"DecalSplineComponent", "DecalPreset", false}})
 	{
 		SCOPED_TRACE(Case.Property);
 		const FProperty* Property = FindProperty(ClassNamed(Case.Class), Case.Property);
@@ -136,43 +146,46 @@ TEST_F(DecalTrailsTest, InstancedReferencesEditInlineAndBoolsAreNative)
 TEST_F(DecalTrailsTest, PresetAndOverridesShareTheirDefaultsButRoughness)
 {
 	const char* const TransparentBlack = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
-	ExpectDefaults(ClassNamed("DecalSplinePresetDataAsset"), {
-		{"TrailStretch", "8.0"},
-		{"TrailWidth", "100.0"},
-		{"TrailTextureOffset", "0.0"},
-		{"FadeInSpeed", "0.2"},
-		{"FadeOutSpeed", "0.2"},
-		{"NoiseMaskStrength", "0.5"},
-		{"Roughness", "0.2"},
-		{"ColourBrightness", "1.0"},
-		{"SortOrder", "0"},
-		{"bColourTintEnabled", "false"},
-		{"bProjectDecalAlongZAxis", "false"},
-		{"ColourTint", TransparentBlack},
-		{"BaseTexture", "null"},
-		{"NormalTexture", "null"},
-		{"NoiseTexture", "null"},
-	});
-	ExpectDefaults(ClassNamed("DecalSplineComponent"), {
-		{"TrailStretchOverride", "8.0"},
-		{"TrailWidthOverride", "100.0"},
-		{"TrailTextureOffsetOverride", "0.0"},
-		{"FadeInSpeedOverride", "0.2"},
-		{"FadeOutSpeedOverride", "0.2"},
-		{"NoiseMaskStrengthOverride", "0.5"},
-		{"RoughnessOverride", "0.5"},
-		{"ColourBrightnessOverride", "1.0"},
-		{"SortOrderOverride", "0"},
-		{"bColourTintEnabledOverride", "false"},
-		{"bProjectDecalAlongZAxisOverride", "false"},
-		{"ColourTintOverride", TransparentBlack},
-		{"DecalMargin", "20.0"},
-		{"DecalMaterial", "null"},
-		{"DecalPreset", "null"},
-		{"bParameterOverrideEnabled", "false"},
-	});
+	ExpectDefaults(ClassNamed("DecalSplinePresetDataAsset"),
+		{
+			{"TrailStretch", "8.0"},
+			{"TrailWidth", "100.0"},
+			{"TrailTextureOffset", "0.0"},
+			{"FadeInSpeed", "0.2"},
+			{"FadeOutSpeed", "0.2"},
+			{"NoiseMaskStrength", "0.5"},
+			{"Roughness", "0.2"},
+			{"ColourBrightness", "1.0"},
+			{"SortOrder", "0"},
+			{"bColourTintEnabled", "false"},
+			{"bProjectDecalAlongZAxis", "false"},
+			{"ColourTint", TransparentBlack},
+			{"BaseTexture", "null"},
+			{"NormalTexture", "null"},
+			{"NoiseTexture", "null"},
+		});
+	ExpectDefaults(ClassNamed("DecalSplineComponent"),
+		{
+			{"TrailStretchOverride", "8.0"},
+			{"TrailWidthOverride", "100.0"},
+			{"TrailTextureOffsetOverride", "0.0"},
+			{"FadeInSpeedOverride", "0.2"},
+			{"FadeOutSpeedOverride", "0.2"},
+			{"NoiseMaskStrengthOverride", "0.5"},
+			{"RoughnessOverride", "0.5"},
+			{"ColourBrightnessOverride", "1.0"},
+			{"SortOrderOverride", "0"},
+			{"bColourTintEnabledOverride", "false"},
+			{"bProjectDecalAlongZAxisOverride", "false"},
+			{"ColourTintOverride", TransparentBlack},
+			{"DecalMargin", "20.0"},
+			{"DecalMaterial", "null"},
+			{"DecalPreset", "null"},
+			{"bParameterOverrideEnabled", "false"},
+		});
 	ExpectDefaults(ClassNamed("DecalDistanceFadeComponent"), {{"DecalFadeDistance", "5000.0"}});
-	ExpectDefaults(Types().Struct("DecalSplineCurveDefaults"), {{"DefaultDecalNormal", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"DefaultDecalTrailWidth", "0.0"}});
+	ExpectDefaults(Types().Struct("DecalSplineCurveDefaults"),
+		{{"DefaultDecalNormal", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"DefaultDecalTrailWidth", "0.0"}});
 }
 
 TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
@@ -186,8 +199,8 @@ TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
 		const char* Property;
 		const char* Class;
 	};
-	for (const FSubobjectCase& Case : {FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"},
-		FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
+	for (const FSubobjectCase& Case :
+		{FSubobjectCase{"DecalDistanceFade", "DecalDistanceFadeComponent"}, FSubobjectCase{"DecalSplineMetadata", "DecalSplineMetadata"}})
 	{
 		SCOPED_TRACE(Case.Property);
 		UObject* Template = ValueOf<UObject*>(Default, Case.Property);
@@ -221,18 +234,23 @@ TEST_F(DecalTrailsTest, EverySplineGetsItsOwnFadeAndMetadataSubobjects)
 TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 {
 	UClass* SplineClass = ClassNamed("DecalSplineComponent");
-	EXPECT_EQ(FunctionNames(SplineClass), (TArray<FString>{"AddDecalSplinePoint", "CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail", "SetDecalPreset"}));
-	ExpectFunction(SplineClass, {"AddDecalSplinePoint", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-		{{"Position", "FVector", ConstRefParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam}, {"bUpdateSpline", "bool", ConstParam},
-			{"InNormalVector", "FVector", ConstRefParam}, {"InTrailWidth", "float", ConstParam}}});
+	EXPECT_EQ(FunctionNames(SplineClass),
+		(TArray<FString>{"AddDecalSplinePoint", "CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail", "SetDecalPreset"}));
+	ExpectFunction(SplineClass,
+		{"AddDecalSplinePoint", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+			{{"Position", "FVector", ConstRefParam}, {"CoordinateSpace", "TEnumAsByte<ESplineCoordinateSpace::Type>", ConstParam},
+				{"bUpdateSpline", "bool", ConstParam}, {"InNormalVector", "FVector", ConstRefParam},
+				{"InTrailWidth", "float", ConstParam}}});
 	for (TFieldIterator<FProperty> It(SplineClass->FindFunctionByName("AddDecalSplinePoint")); It; ++It)
 	{
 		EXPECT_TRUE(It->HasMetaData("NativeConst")) << *It->GetName();
 	}
 	EXPECT_EQ(CastField<FByteProperty>(FindProperty(SplineClass->FindFunctionByName("AddDecalSplinePoint"), "CoordinateSpace"))->Enum,
 		Types("Engine").Enum("ESplineCoordinateSpace"));
-	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"}) ExpectFunction(SplineClass, {Name, BlueprintCallable | FUNC_Public, {}});
-	ExpectFunction(SplineClass, {"SetDecalPreset", BlueprintCallable | FUNC_Public, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
+	for (const char* Name : {"CreateDecalTrail", "DeleteDecalTrail", "RebuildDecalTrail"})
+		ExpectFunction(SplineClass, {Name, BlueprintCallable | FUNC_Public, {}});
+	ExpectFunction(
+		SplineClass, {"SetDecalPreset", BlueprintCallable | FUNC_Public, {{"NewDecalPreset", "UDecalSplinePresetDataAsset*", InParam}}});
 
 	UObject* Spline = NewObject<UObject>(nullptr, SplineClass);
 	UObject* Preset = NewObject<UObject>(nullptr, ClassNamed("DecalSplinePresetDataAsset"));
@@ -253,7 +271,8 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 		Call.Param<float>("InTrailWidth") = 50.0f;
 		Call.Call(Spline);
 	}
-	for (const char* Name : {"CreateDecalTrail", "RebuildDecalTrail", "DeleteDecalTrail"}) FParameterRecord(SplineClass->FindFunctionByName(Name)).Call(Spline);
+	for (const char* Name : {"CreateDecalTrail", "RebuildDecalTrail", "DeleteDecalTrail"})
+		FParameterRecord(SplineClass->FindFunctionByName(Name)).Call(Spline);
 	ExpectValues(Spline, {{"Decals", "[]"}, {"DecalPreset", "null"}});
 	UObject* Metadata = ValueOf<UObject*>(Spline, "DecalSplineMetadata");
 	EXPECT_EQ(NumPoints(Metadata, "NormalVector"), 0);
@@ -264,10 +283,11 @@ TEST_F(DecalTrailsTest, TrailFunctionsChangeNothing)
 
 TEST_F(DecalTrailsTest, ExportsTheClassesAndStructures)
 {
-	ExpectExports("DecalTrails", {
-		"UDecalSplineComponent::UDecalSplineComponent()",
-		"UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()",
-		"FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()",
-		"FDecalSplineSegmentParameters::StaticStruct()",
-	});
+	ExpectExports("DecalTrails",
+		{
+			"UDecalSplineComponent::UDecalSplineComponent()",
+			"UDecalDistanceFadeComponent::UDecalDistanceFadeComponent()",
+			"FDecalSplineCurveDefaults::FDecalSplineCurveDefaults()",
+			"FDecalSplineSegmentParameters::StaticStruct()",
+		});
 }

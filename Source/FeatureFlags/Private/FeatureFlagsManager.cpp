@@ -1,5 +1,3 @@
 #include "FeatureFlagsManager.h"
 
-UFeatureFlagsManager::UFeatureFlagsManager()
-{
-}
+UFeatureFlagsManager::UFeatureFlagsManager() {}

@@ -24,8 +24,9 @@ TEST_F(FeatureFlagsTest, EveryGameInstanceGetsAManager)
 
 TEST_F(FeatureFlagsTest, ExportsTheClass)
 {
-	ExpectExports("FeatureFlags", {
-		"UFeatureFlagsManager::UFeatureFlagsManager()",
-		"UFeatureFlagsManager::GetPrivateStaticClass()",
-	});
+	ExpectExports("FeatureFlags",
+		{
+			"UFeatureFlagsManager::UFeatureFlagsManager()",
+			"UFeatureFlagsManager::GetPrivateStaticClass()",
+		});
 }

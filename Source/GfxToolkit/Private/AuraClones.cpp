@@ -2,41 +2,29 @@
 #include "SplineMeshAuraCloneComponent.h"
 #include "StaticMeshAuraCloneComponent.h"
 
-USkeletalMeshAuraCloneComponent::USkeletalMeshAuraCloneComponent()
-{
-}
+USkeletalMeshAuraCloneComponent::USkeletalMeshAuraCloneComponent() {}
 
 UMaterialInterface* USkeletalMeshAuraCloneComponent::GetAuraMaterial() const
 {
 	return nullptr;
 }
 
-void USkeletalMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial)
-{
-}
+void USkeletalMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial) {}
 
-UStaticMeshAuraCloneComponent::UStaticMeshAuraCloneComponent()
-{
-}
+UStaticMeshAuraCloneComponent::UStaticMeshAuraCloneComponent() {}
 
 UMaterialInterface* UStaticMeshAuraCloneComponent::GetAuraMaterial() const
 {
 	return nullptr;
 }
 
-void UStaticMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial)
-{
-}
+void UStaticMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial) {}
 
-USplineMeshAuraCloneComponent::USplineMeshAuraCloneComponent()
-{
-}
+USplineMeshAuraCloneComponent::USplineMeshAuraCloneComponent() {}
 
 UMaterialInterface* USplineMeshAuraCloneComponent::GetAuraMaterial() const
 {
 	return nullptr;
 }
 
-void USplineMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial)
-{
-}
+void USplineMeshAuraCloneComponent::SetAuraMaterial(UMaterialInterface* NewAuraMaterial) {}

@@ -7,9 +7,7 @@
 #include "MaterialNamedGroup.h"
 #include "MaterialOverlayData.h"
 
-FMaterialMap::FMaterialMap() : SrcMaterial(nullptr), DstMaterial(nullptr)
-{
-}
+FMaterialMap::FMaterialMap() : SrcMaterial(nullptr), DstMaterial(nullptr) {}
 
 FMaterialNamedGroup::FMaterialNamedGroup()
 {
@@ -35,131 +33,72 @@ UBatchMeshCommands::UBatchMeshCommands()
 	_materialGroupName = TEXT("");
 }
 
-void UBatchMeshCommands::AddGroup(const FMaterialNamedGroup group)
-{
-}
+void UBatchMeshCommands::AddGroup(const FMaterialNamedGroup group) {}
 
-void UBatchMeshCommands::BatchSetComponentTickEnabled(bool enabled)
-{
-}
+void UBatchMeshCommands::BatchSetComponentTickEnabled(bool enabled) {}
 
-void UBatchMeshCommands::BatchSetSkipComponentAndChildrenTransformUpdate(bool skip)
-{
-}
+void UBatchMeshCommands::BatchSetSkipComponentAndChildrenTransformUpdate(bool skip) {}
 
-void UBatchMeshCommands::BatchSetVisibility(bool bNewVisibility, bool bPropagateToChildren)
-{
-}
+void UBatchMeshCommands::BatchSetVisibility(bool bNewVisibility, bool bPropagateToChildren) {}
 
 bool UBatchMeshCommands::CopyFirstScalarParameter(const FName parameterName, float& outValue)
 {
 	return false;
 }
 
-void UBatchMeshCommands::RemoveOverlay(FGameplayTag overlayName)
+void UBatchMeshCommands::RemoveOverlay(FGameplayTag overlayName) {}
+
+void UBatchMeshCommands::ResetMaterials() {}
+
+void UBatchMeshCommands::SetAllToSameMaterial(UMaterialInterface* materialInterface) {}
+
+void UBatchMeshCommands::SetCastCinematicShadows(bool castCinematicShadows) {}
+
+void UBatchMeshCommands::SetColourParameter(const FName parameterName, const FLinearColor newValue) {}
+
+void UBatchMeshCommands::SetCustomDepthStencilValue(int32 stencilValue) {}
+
+void UBatchMeshCommands::SetLightingChannelForAllMeshes(FLightingChannels lightingChannels) {}
+
+void UBatchMeshCommands::SetMaterial(const FString& groupName) {}
+
+void UBatchMeshCommands::SetOverlay(const UMaterialOverlayData* overlayData) {}
+
+void UBatchMeshCommands::SetOverlayScalarParameter(FGameplayTag tag, const FName parameterName, const float newValue) {}
+
+void UBatchMeshCommands::SetOverlayTextureParameter(FGameplayTag tag, const FName parameterName, UTexture* newTexture) {}
+
+void UBatchMeshCommands::SetOverlayVectorParameter(FGameplayTag tag, const FName parameterName, const FVector& newValue) {}
+
+void UBatchMeshCommands::SetReceivesDecals(bool receivesDecals) {}
+
+void UBatchMeshCommands::SetRenderInCustomColourNoDepth(bool renderInCustomColour) {}
+
+void UBatchMeshCommands::SetRenderInCustomDepth(bool renderInCustomDepth) {}
+
+void UBatchMeshCommands::SetRenderInMainPass(bool inRenderInMainPass) {}
+
+void UBatchMeshCommands::SetScalarParameter(const FName parameterName, const float newValue) {}
+
+void UBatchMeshCommands::SetStencilIntegerScalarParameter(const FName parameterName, const int32& newValue) {}
+
+void UBatchMeshCommands::SetTextureParameter(const FName parameterName, UTexture* newTexture) {}
+
+void UBatchMeshCommands::SetVectorParameter(const FName parameterName, const FVector& newValue) {}
+
+void UBatchMeshCommands::UpdateMaterials() {}
+
+UMaterialHelper::UMaterialHelper() {}
+
+void UMaterialHelper::RefreshMesh(UMeshComponent* mc) {}
+
+void UMaterialHelper::RefreshMeshes() {}
+
+void UMaterialHelper::SetSceneComponentVisibility(
+	USceneComponent* inSceneComponent, const bool newVisibility, const bool propagateToChildren)
 {
 }
 
-void UBatchMeshCommands::ResetMaterials()
-{
-}
+UMaterialHelperUnaffectedNiagaraComponent::UMaterialHelperUnaffectedNiagaraComponent() {}
 
-void UBatchMeshCommands::SetAllToSameMaterial(UMaterialInterface* materialInterface)
-{
-}
-
-void UBatchMeshCommands::SetCastCinematicShadows(bool castCinematicShadows)
-{
-}
-
-void UBatchMeshCommands::SetColourParameter(const FName parameterName, const FLinearColor newValue)
-{
-}
-
-void UBatchMeshCommands::SetCustomDepthStencilValue(int32 stencilValue)
-{
-}
-
-void UBatchMeshCommands::SetLightingChannelForAllMeshes(FLightingChannels lightingChannels)
-{
-}
-
-void UBatchMeshCommands::SetMaterial(const FString& groupName)
-{
-}
-
-void UBatchMeshCommands::SetOverlay(const UMaterialOverlayData* overlayData)
-{
-}
-
-void UBatchMeshCommands::SetOverlayScalarParameter(FGameplayTag tag, const FName parameterName, const float newValue)
-{
-}
-
-void UBatchMeshCommands::SetOverlayTextureParameter(FGameplayTag tag, const FName parameterName, UTexture* newTexture)
-{
-}
-
-void UBatchMeshCommands::SetOverlayVectorParameter(FGameplayTag tag, const FName parameterName, const FVector& newValue)
-{
-}
-
-void UBatchMeshCommands::SetReceivesDecals(bool receivesDecals)
-{
-}
-
-void UBatchMeshCommands::SetRenderInCustomColourNoDepth(bool renderInCustomColour)
-{
-}
-
-void UBatchMeshCommands::SetRenderInCustomDepth(bool renderInCustomDepth)
-{
-}
-
-void UBatchMeshCommands::SetRenderInMainPass(bool inRenderInMainPass)
-{
-}
-
-void UBatchMeshCommands::SetScalarParameter(const FName parameterName, const float newValue)
-{
-}
-
-void UBatchMeshCommands::SetStencilIntegerScalarParameter(const FName parameterName, const int32& newValue)
-{
-}
-
-void UBatchMeshCommands::SetTextureParameter(const FName parameterName, UTexture* newTexture)
-{
-}
-
-void UBatchMeshCommands::SetVectorParameter(const FName parameterName, const FVector& newValue)
-{
-}
-
-void UBatchMeshCommands::UpdateMaterials()
-{
-}
-
-UMaterialHelper::UMaterialHelper()
-{
-}
-
-void UMaterialHelper::RefreshMesh(UMeshComponent* mc)
-{
-}
-
-void UMaterialHelper::RefreshMeshes()
-{
-}
-
-void UMaterialHelper::SetSceneComponentVisibility(USceneComponent* inSceneComponent, const bool newVisibility, const bool propagateToChildren)
-{
-}
-
-UMaterialHelperUnaffectedNiagaraComponent::UMaterialHelperUnaffectedNiagaraComponent()
-{
-}
-
-UMaterialHelperUnaffectedStaticMeshComponent::UMaterialHelperUnaffectedStaticMeshComponent()
-{
-}
+UMaterialHelperUnaffectedStaticMeshComponent::UMaterialHelperUnaffectedStaticMeshComponent() {}

@@ -1,9 +1,7 @@
 #include "VELCullDistanceSizePair.h"
 #include "VELCullDistanceVolumeComponent.h"
 
-FVELCullDistanceSizePair::FVELCullDistanceSizePair() : Size(FPerPlatformFloat(0.0f)), CullDistance(FPerPlatformFloat(0.0f))
-{
-}
+FVELCullDistanceSizePair::FVELCullDistanceSizePair() : Size(FPerPlatformFloat(0.0f)), CullDistance(FPerPlatformFloat(0.0f)) {}
 
 UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()
 {

@@ -2,13 +2,9 @@
 #include "LightMaterialUpdate.h"
 #include "LightUpdate.h"
 
-FLightUpdate::FLightUpdate() : light(nullptr), multiplier(0.0f)
-{
-}
+FLightUpdate::FLightUpdate() : light(nullptr), multiplier(0.0f) {}
 
-FLightMaterialUpdate::FLightMaterialUpdate() : material(nullptr), propertyName(NAME_None), multiplier(0.0f)
-{
-}
+FLightMaterialUpdate::FLightMaterialUpdate() : material(nullptr), propertyName(NAME_None), multiplier(0.0f) {}
 
 ULightIntensityTimelineComponent::ULightIntensityTimelineComponent()
 {
@@ -21,42 +17,22 @@ ULightIntensityTimelineComponent::ULightIntensityTimelineComponent()
 	inputLightUnit = ELightUnits::Unitless;
 }
 
-void ULightIntensityTimelineComponent::AddLight(ULightComponent* light, float multiplier)
-{
-}
+void ULightIntensityTimelineComponent::AddLight(ULightComponent* light, float multiplier) {}
 
-void ULightIntensityTimelineComponent::AddMaterialHelper(UMaterialHelper* matHelper, FName propName, float multiplier)
-{
-}
+void ULightIntensityTimelineComponent::AddMaterialHelper(UMaterialHelper* matHelper, FName propName, float multiplier) {}
 
-void ULightIntensityTimelineComponent::DeactivateTick()
-{
-}
+void ULightIntensityTimelineComponent::DeactivateTick() {}
 
-void ULightIntensityTimelineComponent::RegisterForTick()
-{
-}
+void ULightIntensityTimelineComponent::RegisterForTick() {}
 
-void ULightIntensityTimelineComponent::Reset()
-{
-}
+void ULightIntensityTimelineComponent::Reset() {}
 
-void ULightIntensityTimelineComponent::SetLightCurve(UCurveFloat* lightcurve)
-{
-}
+void ULightIntensityTimelineComponent::SetLightCurve(UCurveFloat* lightcurve) {}
 
-void ULightIntensityTimelineComponent::SetLightToMaxValue()
-{
-}
+void ULightIntensityTimelineComponent::SetLightToMaxValue() {}
 
-void ULightIntensityTimelineComponent::SetMaxLength(float newMaxValue)
-{
-}
+void ULightIntensityTimelineComponent::SetMaxLength(float newMaxValue) {}
 
-void ULightIntensityTimelineComponent::SetMinLength(float newMinValue)
-{
-}
+void ULightIntensityTimelineComponent::SetMinLength(float newMinValue) {}
 
-void ULightIntensityTimelineComponent::SetRandomizeLength(bool isRandom)
-{
-}
+void ULightIntensityTimelineComponent::SetRandomizeLength(bool isRandom) {}

@@ -2,9 +2,7 @@
 #include "ClonedMeshComponentTranslucentOutline.h"
 #include "MeshCloningFactory.h"
 
-UMeshCloningFactory::UMeshCloningFactory()
-{
-}
+UMeshCloningFactory::UMeshCloningFactory() {}
 
 UClonedMeshComponent::UClonedMeshComponent()
 {
@@ -12,6 +10,4 @@ UClonedMeshComponent::UClonedMeshComponent()
 	_cloneToOriginal = TMap<UMeshComponent*, USceneComponent*>();
 }
 
-UClonedMeshComponentTranslucentOutline::UClonedMeshComponentTranslucentOutline()
-{
-}
+UClonedMeshComponentTranslucentOutline::UClonedMeshComponentTranslucentOutline() {}

@@ -2,22 +2,12 @@
 #include "OuterlineComponent.h"
 #include "StencilOutlineRenderStrategy.h"
 
-UOuterlineComponent::UOuterlineComponent()
-{
-}
+UOuterlineComponent::UOuterlineComponent() {}
 
-void UOuterlineComponent::SetIntensity(float intensity)
-{
-}
+void UOuterlineComponent::SetIntensity(float intensity) {}
 
-UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()
-{
-}
+UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy() {}
 
-UStencilOutlineRenderStrategy::UStencilOutlineRenderStrategy()
-{
-}
+UStencilOutlineRenderStrategy::UStencilOutlineRenderStrategy() {}
 
-void UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool enabled)
-{
-}
+void UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool enabled) {}

@@ -12,17 +12,11 @@ UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()
 	bCanBeTinted = true;
 }
 
-void UVELReflectionCaptureSpawnerComponent::SetBrightness(float brightnessNew)
-{
-}
+void UVELReflectionCaptureSpawnerComponent::SetBrightness(float brightnessNew) {}
 
-void UVELReflectionCaptureSpawnerComponent::SetContributionFactor(float contributionFactorNew)
-{
-}
+void UVELReflectionCaptureSpawnerComponent::SetContributionFactor(float contributionFactorNew) {}
 
-void UVELReflectionCaptureSpawnerComponent::SetIBLMultiplicator(float IBLMultiplicatorNew)
-{
-}
+void UVELReflectionCaptureSpawnerComponent::SetIBLMultiplicator(float IBLMultiplicatorNew) {}
 
 UVELBoxReflectionCaptureSpawnerComponent::UVELBoxReflectionCaptureSpawnerComponent()
 {

@@ -10,33 +10,19 @@ UAlternatingColor::UAlternatingColor()
 	ColorChangePeriod = 1.0f;
 }
 
-UClippableProviderComponent::UClippableProviderComponent()
-{
-}
+UClippableProviderComponent::UClippableProviderComponent() {}
 
-void UClippableProviderComponent::AddIgnoredPrimitives(const TArray<UPrimitiveComponent*>& ignoredPrimitives)
-{
-}
+void UClippableProviderComponent::AddIgnoredPrimitives(const TArray<UPrimitiveComponent*>& ignoredPrimitives) {}
 
-void UClippableProviderComponent::SetIgnoredPrimitives(const TArray<UPrimitiveComponent*> ignoredPrimitives)
-{
-}
+void UClippableProviderComponent::SetIgnoredPrimitives(const TArray<UPrimitiveComponent*> ignoredPrimitives) {}
 
-UInFrustumComponent::UInFrustumComponent()
-{
-}
+UInFrustumComponent::UInFrustumComponent() {}
 
-UGfxToolkit::UGfxToolkit()
-{
-}
+UGfxToolkit::UGfxToolkit() {}
 
-void UGfxToolkit::ActivateVFX(USkeletalMeshComponent* skeletalMeshComponent, bool active)
-{
-}
+void UGfxToolkit::ActivateVFX(USkeletalMeshComponent* skeletalMeshComponent, bool active) {}
 
-UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()
-{
-}
+UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput() {}
 
 // Each custom output needs a name of its own: the compiled material holds one function per name.
 FString UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const
@@ -44,9 +30,7 @@ FString UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const
 	return TEXT("GetKILNCustomColorOutput");
 }
 
-UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()
-{
-}
+UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler() {}
 
 FString UMaterialExpressionKILNCustomColorSampler::GetFunctionName() const
 {

@@ -18,7 +18,8 @@ public:
 	UAsyncAction_OverrideMaterial();
 
 	UFUNCTION(BlueprintCallable)
-	static UAsyncAction_OverrideMaterial* AsyncOverrideMaterial(UObject* WorldContextObject, UMeshComponent* Mesh, FGameplayTag Group, bool copyPhysicalMaterial);
+	static UAsyncAction_OverrideMaterial* AsyncOverrideMaterial(
+		UObject* WorldContextObject, UMeshComponent* Mesh, FGameplayTag Group, bool copyPhysicalMaterial);
 
 	UPROPERTY(BlueprintAssignable, Category = "AsyncAction_OverrideMaterial")
 	FOnMaterialOverrideCompleted Completed;

@@ -16,9 +16,11 @@ public:
 	UClonedMeshComponent();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ClonedMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ClonedMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TMap<USceneComponent*, UMeshComponent*> _originalToClone;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ClonedMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ClonedMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TMap<UMeshComponent*, USceneComponent*> _cloneToOriginal;
 };

@@ -7,7 +7,8 @@
 
 // A Niagara effect whose materials the material helper leaves alone.
 UCLASS(Blueprintable, BlueprintType, meta = (BlueprintSpawnableComponent))
-class GFXTOOLKIT_API UMaterialHelperUnaffectedNiagaraComponent : public UNiagaraComponent, public IMaterialHelperUnaffectedComponentInterface
+class GFXTOOLKIT_API UMaterialHelperUnaffectedNiagaraComponent : public UNiagaraComponent,
+																 public IMaterialHelperUnaffectedComponentInterface
 {
 	GENERATED_BODY()
 

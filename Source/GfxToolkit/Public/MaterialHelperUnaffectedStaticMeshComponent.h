@@ -7,7 +7,8 @@
 
 // A static mesh whose materials the material helper leaves alone.
 UCLASS(Blueprintable, BlueprintType, meta = (BlueprintSpawnableComponent))
-class GFXTOOLKIT_API UMaterialHelperUnaffectedStaticMeshComponent : public UStaticMeshComponent, public IMaterialHelperUnaffectedComponentInterface
+class GFXTOOLKIT_API UMaterialHelperUnaffectedStaticMeshComponent : public UStaticMeshComponent,
+																	public IMaterialHelperUnaffectedComponentInterface
 {
 	GENERATED_BODY()
 

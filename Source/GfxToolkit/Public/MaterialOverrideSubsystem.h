@@ -22,7 +22,8 @@ public:
 	UMaterialOverrideSubsystem();
 
 	UFUNCTION(BlueprintCallable)
-	void AddNewVariantPairToLibrary(FGameplayTag variantName, TSoftObjectPtr<UMaterialInterface> src, TSoftObjectPtr<UMaterialInterface> dst);
+	void AddNewVariantPairToLibrary(
+		FGameplayTag variantName, TSoftObjectPtr<UMaterialInterface> src, TSoftObjectPtr<UMaterialInterface> dst);
 
 	UFUNCTION(BlueprintCallable)
 	void RemoveMaterialVariantOverride(UMeshComponent* mesh, FGameplayTag variantName);
@@ -40,5 +41,6 @@ public:
 	bool SetOverrideMaterials(UMeshComponent* mesh, FGameplayTag variantName);
 
 	UFUNCTION(BlueprintCallable)
-	bool SetOverrideMaterialsAdvanced(UMeshComponent* mesh, FGameplayTag variantName, bool bCopyPhysicalMaterial, EMaterialOverrideParameterCopyType parameterCopyType);
+	bool SetOverrideMaterialsAdvanced(
+		UMeshComponent* mesh, FGameplayTag variantName, bool bCopyPhysicalMaterial, EMaterialOverrideParameterCopyType parameterCopyType);
 };

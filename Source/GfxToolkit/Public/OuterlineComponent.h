@@ -34,9 +34,11 @@ private:
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "OuterlineComponent", meta = (AllowPrivateAccess = "TRUE"))
 	UMaterialInstanceDynamic* _cloneTranslucentMaterialDynamic;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "OuterlineComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "OuterlineComponent", meta = (AllowPrivateAccess = "TRUE"))
 	USkeletalMeshComponent* _customDepthSkeletalMesh;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "OuterlineComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "OuterlineComponent", meta = (AllowPrivateAccess = "TRUE"))
 	USkeletalMeshComponent* _overlaySkeletalMesh;
 };

@@ -21,9 +21,11 @@ public:
 	static void EnableCopyStencilToCustomStencil(bool enabled);
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "StencilOutlineRenderStrategy", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "StencilOutlineRenderStrategy", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UMaterialInterface*> _replacementMaterials;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "StencilOutlineRenderStrategy", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "StencilOutlineRenderStrategy",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UBatchMeshCommands*> _translucentCopies;
 };

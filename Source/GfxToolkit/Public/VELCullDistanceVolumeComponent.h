@@ -29,6 +29,7 @@ public:
 	bool Unbound;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "VELCullDistanceVolumeComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "VELCullDistanceVolumeComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UBoxComponent* _previewInfluenceBox;
 };

@@ -23,8 +23,14 @@ namespace
 	const float AnyFloats[] = {-1.0f, 0.0f, 1.0e9f, std::numeric_limits<float>::quiet_NaN()};
 	const char* const Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
 
-	UClass* GfxClass(const char* Name) { return Types("GfxToolkit").Class(Name); }
-	UScriptStruct* GfxStruct(const char* Name) { return Types("GfxToolkit").Struct(Name); }
+	UClass* GfxClass(const char* Name)
+	{
+		return Types("GfxToolkit").Class(Name);
+	}
+	UScriptStruct* GfxStruct(const char* Name)
+	{
+		return Types("GfxToolkit").Struct(Name);
+	}
 
 	// A component class of the module: exported whole, Blueprintable, spawnable from
 	// Blueprints, instanced per actor and configured like its engine base.
@@ -68,10 +74,16 @@ namespace
 		{"SplineMeshAuraCloneComponent", "/Script/Engine.SplineMeshComponent", "Physics Object Activation Components|Activation Trigger"},
 	};
 
-	UObject*& AuraMaterialOf(UObject* Component) { return ValueOf<UObject*>(Component, "AuraMaterial"); }
+	UObject*& AuraMaterialOf(UObject* Component)
+	{
+		return ValueOf<UObject*>(Component, "AuraMaterial");
+	}
 
 	// Whether a scene component is visible, read through its reflected bit.
-	bool IsVisible(const UObject* Component) { return ValueText(Component, "bVisible") == "true"; }
+	bool IsVisible(const UObject* Component)
+	{
+		return ValueText(Component, "bVisible") == "true";
+	}
 }
 
 // One fixture, its cases grouped by area.
@@ -88,22 +100,25 @@ TEST_F(GfxToolkitTest, PackageHoldsEveryTypeOfTheModule)
 
 TEST_F(GfxToolkitTest, ExportsTheCommandClassesAndOnlyTheConstructionOfOverlayDataAndSettings)
 {
-	ExpectExports("GfxToolkit", {
-		"UBatchMeshCommands::AddGroup(FMaterialNamedGroup)",
-		"UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)",
-		"UMeshCloningFactory::UMeshCloningFactory()",
-		"IAuraCloneInterface::_getUObject() const",
-		"USplineMeshAuraCloneComponent::GetAuraMaterial() const",
-		"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, EMaterialOverrideParameterCopyType)",
-		"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)",
-		"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)",
-		"FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()",
-		"UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()",
-		"UMaterialOverlayData::UMaterialOverlayData()",
-		"UMaterialOverrideSettings::UMaterialOverrideSettings()",
-	});
+	ExpectExports("GfxToolkit",
+		{
+			"UBatchMeshCommands::AddGroup(FMaterialNamedGroup)",
+			"UMaterialHelper::SetSceneComponentVisibility(USceneComponent*, bool, bool)",
+			"UMeshCloningFactory::UMeshCloningFactory()",
+			"IAuraCloneInterface::_getUObject() const",
+			"USplineMeshAuraCloneComponent::GetAuraMaterial() const",
+			"UMaterialOverrideSubsystem::SetOverrideMaterialsAdvanced(UMeshComponent*, FGameplayTag, bool, "
+			"EMaterialOverrideParameterCopyType)",
+			"UAsyncAction_OverrideMaterial::AsyncOverrideMaterial(UObject*, UMeshComponent*, FGameplayTag, bool)",
+			"FOnMaterialOverrideCompleted_DelegateWrapper(FMulticastScriptDelegate const&, UMeshComponent*, bool)",
+			"FMaterialHelperVariantGroup::FMaterialHelperVariantGroup()",
+			"UEnum* StaticEnum<EMaterialOverrideParameterCopyType>()",
+			"UMaterialOverlayData::UMaterialOverlayData()",
+			"UMaterialOverrideSettings::UMaterialOverrideSettings()",
+		});
 
-	ExpectNotExported("GfxToolkit", {"UMaterialOverlayData::GetPrivateStaticClass()", "UMaterialOverrideSettings::GetPrivateStaticClass()"});
+	ExpectNotExported(
+		"GfxToolkit", {"UMaterialOverlayData::GetPrivateStaticClass()", "UMaterialOverrideSettings::GetPrivateStaticClass()"});
 }
 
 TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTheirBases)
@@ -121,9 +136,10 @@ TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTh
 		{"MeshCloningFactory", "/Script/GfxToolkit.BatchMeshCommands", "Trigger PhysicsVolume", CLASS_Transient | CLASS_NotPlaceable},
 		{"ClonedMeshComponent", "/Script/GfxToolkit.BatchMeshCommands", "Trigger PhysicsVolume", CLASS_Transient},
 		{"ClonedMeshComponentTranslucentOutline", "/Script/GfxToolkit.ClonedMeshComponent", "Trigger PhysicsVolume", CLASS_Transient},
-		{"MaterialHelperUnaffectedNiagaraComponent", "/Script/Niagara.NiagaraComponent", "Object Physics Collision Mobility VirtualTexture", CLASS_EditInlineNew},
-		{"MaterialHelperUnaffectedStaticMeshComponent", "/Script/Engine.StaticMeshComponent", "Object Activation Components|Activation Trigger",
+		{"MaterialHelperUnaffectedNiagaraComponent", "/Script/Niagara.NiagaraComponent", "Object Physics Collision Mobility VirtualTexture",
 			CLASS_EditInlineNew},
+		{"MaterialHelperUnaffectedStaticMeshComponent", "/Script/Engine.StaticMeshComponent",
+			"Object Activation Components|Activation Trigger", CLASS_EditInlineNew},
 	};
 	for (const FComponentCase& Case : Cases)
 	{
@@ -131,7 +147,8 @@ TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTh
 		SCOPED_TRACE(Case.Name);
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI | CLASS_DefaultToInstanced | CLASS_Config));
-		EXPECT_EQ(Class->ClassFlags & (CLASS_Transient | CLASS_NotPlaceable | CLASS_EditInlineNew | CLASS_Abstract | CLASS_MinimalAPI), Case.Flags);
+		EXPECT_EQ(Class->ClassFlags & (CLASS_Transient | CLASS_NotPlaceable | CLASS_EditInlineNew | CLASS_Abstract | CLASS_MinimalAPI),
+			Case.Flags);
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), Case.HideCategories);
 		EXPECT_TRUE(Class->HasMetaData("BlueprintSpawnableComponent"));
@@ -140,8 +157,8 @@ TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTh
 		UObject* Instance = NewObject<UObject>(nullptr, Class);
 		EXPECT_TRUE(IsVisible(Instance)) << "the scene component's defaults stay";
 	}
-	for (const char* Name : {"MaterialHelper", "MeshCloningFactory", "ClonedMeshComponentTranslucentOutline", "MaterialHelperUnaffectedNiagaraComponent",
-			 "MaterialHelperUnaffectedStaticMeshComponent"})
+	for (const char* Name : {"MaterialHelper", "MeshCloningFactory", "ClonedMeshComponentTranslucentOutline",
+			 "MaterialHelperUnaffectedNiagaraComponent", "MaterialHelperUnaffectedStaticMeshComponent"})
 	{
 		EXPECT_EQ(GfxClass(Name)->ChildProperties, nullptr) << Name;
 	}
@@ -155,46 +172,55 @@ TEST_F(GfxBatchCommandsTest, ComponentClassesKeepTheFlagsAndHiddenCategoriesOfTh
 TEST_F(GfxBatchCommandsTest, CommandStateAndDataTypesDeclareTheirProperties)
 {
 	UClass* Commands = GfxClass("BatchMeshCommands");
-	ExpectOwnProperties(Commands, {
-		{"Groups", "TArray<FMaterialNamedGroup>", EditAnywhereBlueprintReadWrite | ProtectedMember, "BatchMeshCommands"},
-		{"TargetMeshes", "TArray<FMaterialHelperOriginalMeshState>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "BatchMeshCommands"},
-		{"_materialGroupName", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "BatchMeshCommands", true},
-	});
+	ExpectOwnProperties(Commands,
+		{
+			{"Groups", "TArray<FMaterialNamedGroup>", EditAnywhereBlueprintReadWrite | ProtectedMember, "BatchMeshCommands"},
+			{"TargetMeshes", "TArray<FMaterialHelperOriginalMeshState>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				"BatchMeshCommands"},
+			{"_materialGroupName", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "BatchMeshCommands", true},
+		});
 	UScriptStruct* MeshState = GfxStruct("MaterialHelperOriginalMeshState");
-	ExpectOwnProperties(MeshState, {
-		{"_originalMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MaterialHelperOriginalMeshState"},
-		{"_originalDynamicMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "MaterialHelperOriginalMeshState"},
-		{"_sourceMeshOfAuraClone", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
-			"MaterialHelperOriginalMeshState"},
-		{"_auraCloneOfSourceMesh", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
-			"MaterialHelperOriginalMeshState"},
-	});
+	ExpectOwnProperties(MeshState,
+		{
+			{"_originalMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"MaterialHelperOriginalMeshState"},
+			{"_originalDynamicMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"MaterialHelperOriginalMeshState"},
+			{"_sourceMeshOfAuraClone", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
+				"MaterialHelperOriginalMeshState"},
+			{"_auraCloneOfSourceMesh", "TWeakObjectPtr<UMeshComponent>", EditInstanceOnlyTransient | PrivateMember,
+				"MaterialHelperOriginalMeshState"},
+		});
 	for (const char* Name : {"_sourceMeshOfAuraClone", "_auraCloneOfSourceMesh"})
 	{
 		const FProperty* Link = FindProperty<FWeakObjectProperty>(MeshState, Name);
 		EXPECT_TRUE(Link->HasAllPropertyFlags(CPF_InstancedReference)) << "derived from the component class";
 		EXPECT_EQ(Link->GetMetaData("EditInline").View(), "true");
 	}
-	ExpectOwnProperties(GfxStruct("MaterialNamedGroup"), {
-		{"GroupName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
-		{"Maps", "TArray<FMaterialMap>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
-	});
-	ExpectOwnProperties(GfxStruct("MaterialMap"), {
-		{"SrcMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
-		{"DstMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
-	});
-	for (const char* Name : {"MaterialHelperOriginalMeshState", "MaterialNamedGroup", "MaterialMap"}) ExpectBlueprintStruct(GfxStruct(Name));
+	ExpectOwnProperties(GfxStruct("MaterialNamedGroup"),
+		{
+			{"GroupName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
+			{"Maps", "TArray<FMaterialMap>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialNamedGroup"},
+		});
+	ExpectOwnProperties(GfxStruct("MaterialMap"),
+		{
+			{"SrcMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
+			{"DstMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialMap"},
+		});
+	for (const char* Name : {"MaterialHelperOriginalMeshState", "MaterialNamedGroup", "MaterialMap"})
+		ExpectBlueprintStruct(GfxStruct(Name));
 
 	UClass* Overlay = GfxClass("MaterialOverlayData");
 	EXPECT_EQ(Overlay->GetSuperClass()->GetPathName(), "/Script/Engine.DataAsset");
 	EXPECT_FALSE(Overlay->HasAnyClassFlags(CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI)) << "only its constructor is exported";
 	EXPECT_EQ(Overlay->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(Overlay->GetMetaData("BlueprintType"), "true");
-	ExpectOwnProperties(Overlay, {
-		{"overlayName", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
-		{"baseOverlayMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
-		{"OverlayMaterialMaxDrawDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
-	});
+	ExpectOwnProperties(Overlay,
+		{
+			{"overlayName", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
+			{"baseOverlayMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
+			{"OverlayMaterialMaxDrawDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverlayData"},
+		});
 }
 
 TEST_F(GfxBatchCommandsTest, NewCommandsAndDataStartEmpty)
@@ -203,19 +229,21 @@ TEST_F(GfxBatchCommandsTest, NewCommandsAndDataStartEmpty)
 	{
 		ExpectDefaults(Class, {{"Groups", "[]"}, {"TargetMeshes", "[]"}, {"_materialGroupName", R"("")"}});
 	}
-	ExpectDefaults(GfxStruct("MaterialHelperOriginalMeshState"), {
-		{"_originalMaterials", "[]"},
-		{"_originalDynamicMaterials", "[]"},
-		{"_sourceMeshOfAuraClone", "null"},
-		{"_auraCloneOfSourceMesh", "null"},
-	});
+	ExpectDefaults(GfxStruct("MaterialHelperOriginalMeshState"),
+		{
+			{"_originalMaterials", "[]"},
+			{"_originalDynamicMaterials", "[]"},
+			{"_sourceMeshOfAuraClone", "null"},
+			{"_auraCloneOfSourceMesh", "null"},
+		});
 	ExpectDefaults(GfxStruct("MaterialNamedGroup"), {{"GroupName", R"("")"}, {"Maps", "[]"}});
 	ExpectDefaults(GfxStruct("MaterialMap"), {{"SrcMaterial", "null"}, {"DstMaterial", "null"}});
 
 	UClass* Overlay = GfxClass("MaterialOverlayData");
 	for (const UObject* Data : {Overlay->GetDefaultObject(), NewObject<UObject>(nullptr, Overlay)})
 	{
-		ExpectValues(Data, {{"overlayName", R"({"TagName":"None"})"}, {"baseOverlayMaterial", "null"}, {"OverlayMaterialMaxDrawDistance", "0.0"}});
+		ExpectValues(
+			Data, {{"overlayName", R"({"TagName":"None"})"}, {"baseOverlayMaterial", "null"}, {"OverlayMaterialMaxDrawDistance", "0.0"}});
 	}
 }
 
@@ -225,14 +253,16 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 		{"AddGroup", BlueprintCallable | FUNC_Public, {{"group", "FMaterialNamedGroup", ConstParam}}},
 		{"BatchSetComponentTickEnabled", BlueprintCallable | FUNC_Public, {{"enabled", "bool", InParam}}},
 		{"BatchSetSkipComponentAndChildrenTransformUpdate", BlueprintCallable | FUNC_Public, {{"skip", "bool", InParam}}},
-		{"BatchSetVisibility", BlueprintCallable | FUNC_Public, {{"bNewVisibility", "bool", InParam}, {"bPropagateToChildren", "bool", InParam}}},
+		{"BatchSetVisibility", BlueprintCallable | FUNC_Public,
+			{{"bNewVisibility", "bool", InParam}, {"bPropagateToChildren", "bool", InParam}}},
 		{"CopyFirstScalarParameter", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 			{{"parameterName", "FName", ConstParam}, {"outValue", "float", OutParam}, {"ReturnValue", "bool", ReturnParam}}},
 		{"RemoveOverlay", BlueprintCallable | FUNC_Public, {{"overlayName", "FGameplayTag", InParam}}},
 		{"ResetMaterials", BlueprintCallable | FUNC_Public, {}},
 		{"SetAllToSameMaterial", BlueprintCallable | FUNC_Public, {{"materialInterface", "UMaterialInterface*", InParam}}},
 		{"SetCastCinematicShadows", BlueprintCallable | FUNC_Public, {{"castCinematicShadows", "bool", InParam}}},
-		{"SetColourParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "FLinearColor", ConstParam}}},
+		{"SetColourParameter", BlueprintCallable | FUNC_Public,
+			{{"parameterName", "FName", ConstParam}, {"newValue", "FLinearColor", ConstParam}}},
 		{"SetCustomDepthStencilValue", BlueprintCallable | FUNC_Public, {{"stencilValue", "int32", InParam}}},
 		{"SetLightingChannelForAllMeshes", BlueprintCallable | FUNC_Public, {{"lightingChannels", "FLightingChannels", InParam}}},
 		{"SetMaterial", BlueprintCallable | FUNC_Public, {{"groupName", "FString", InParam}}},
@@ -247,9 +277,12 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 		{"SetRenderInCustomColourNoDepth", BlueprintCallable | FUNC_Public, {{"renderInCustomColour", "bool", InParam}}},
 		{"SetRenderInCustomDepth", BlueprintCallable | FUNC_Public, {{"renderInCustomDepth", "bool", InParam}}},
 		{"SetRenderInMainPass", BlueprintCallable | FUNC_Public, {{"inRenderInMainPass", "bool", InParam}}},
-		{"SetScalarParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
-		{"SetStencilIntegerScalarParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newValue", "int32", InParam}}},
-		{"SetTextureParameter", BlueprintCallable | FUNC_Public, {{"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
+		{"SetScalarParameter", BlueprintCallable | FUNC_Public,
+			{{"parameterName", "FName", ConstParam}, {"newValue", "float", ConstParam}}},
+		{"SetStencilIntegerScalarParameter", BlueprintCallable | FUNC_Public,
+			{{"parameterName", "FName", ConstParam}, {"newValue", "int32", InParam}}},
+		{"SetTextureParameter", BlueprintCallable | FUNC_Public,
+			{{"parameterName", "FName", ConstParam}, {"newTexture", "UTexture*", InParam}}},
 		{"SetVectorParameter", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
 			{{"parameterName", "FName", ConstParam}, {"newValue", "FVector", ConstRefParam}}},
 		{"UpdateMaterials", BlueprintCallable | FUNC_Public, {}},
@@ -260,8 +293,10 @@ TEST_F(GfxBatchCommandsTest, CommandsRegisterAlphabeticallyWithTheirDeclaredPara
 	UClass* Helper = GfxClass("MaterialHelper");
 	ExpectFunction(Helper, {"RefreshMesh", BlueprintCallable | FUNC_Public, {{"mc", "UMeshComponent*", InParam}}});
 	ExpectFunction(Helper, {"RefreshMeshes", BlueprintCallable | FUNC_Public, {}});
-	ExpectFunction(Helper, {"SetSceneComponentVisibility", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"inSceneComponent", "USceneComponent*", InParam}, {"newVisibility", "bool", ConstParam}, {"propagateToChildren", "bool", ConstParam}}});
+	ExpectFunction(Helper,
+		{"SetSceneComponentVisibility", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"inSceneComponent", "USceneComponent*", InParam}, {"newVisibility", "bool", ConstParam},
+				{"propagateToChildren", "bool", ConstParam}}});
 	EXPECT_EQ(FunctionNames(Helper), (TArray<FString>{"RefreshMesh", "RefreshMeshes", "SetSceneComponentVisibility"}));
 	for (const char* Component : {"mc", "inSceneComponent"})
 	{
@@ -374,10 +409,13 @@ TEST_F(GfxBatchCommandsTest, UnaffectedComponentsReachThemselvesThroughTheMarker
 TEST_F(GfxCloneTest, ClonedMeshComponentKeepsInstancedMapsBothWaysThatStartEmpty)
 {
 	UClass* Cloned = GfxClass("ClonedMeshComponent");
-	ExpectOwnProperties(Cloned, {
-		{"_originalToClone", "TMap<USceneComponent*, UMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ClonedMeshComponent", true},
-		{"_cloneToOriginal", "TMap<UMeshComponent*, USceneComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ClonedMeshComponent", true},
-	});
+	ExpectOwnProperties(Cloned,
+		{
+			{"_originalToClone", "TMap<USceneComponent*, UMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"ClonedMeshComponent", true},
+			{"_cloneToOriginal", "TMap<UMeshComponent*, USceneComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"ClonedMeshComponent", true},
+		});
 	for (const char* Name : {"_originalToClone", "_cloneToOriginal"})
 	{
 		FMapProperty* Map = FindProperty<FMapProperty>(Cloned, Name);
@@ -413,10 +451,12 @@ TEST_F(GfxCloneTest, AuraClonesCarryOneTransientMaterialAndTheMarkerInterface)
 		EXPECT_TRUE(Class->HasMetaData("BlueprintSpawnableComponent"));
 		ASSERT_EQ(Class->Interfaces.Num(), 1);
 		EXPECT_EQ(Class->Interfaces[0].Class, Marker);
-		ExpectOwnProperties(Class, {{"AuraMaterial", "UMaterialInterface*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Case.Name}});
+		ExpectOwnProperties(
+			Class, {{"AuraMaterial", "UMaterialInterface*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Case.Name}});
 		ExpectDefaults(Class, {{"AuraMaterial", "null"}});
 
-		ExpectFunction(Class, {"GetAuraMaterial", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UMaterialInterface*", ReturnParam}}});
+		ExpectFunction(
+			Class, {"GetAuraMaterial", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UMaterialInterface*", ReturnParam}}});
 		ExpectFunction(Class, {"SetAuraMaterial", BlueprintCallable | FUNC_Public, {{"NewAuraMaterial", "UMaterialInterface*", InParam}}});
 		EXPECT_EQ(FunctionNames(Class), (TArray<FString>{"GetAuraMaterial", "SetAuraMaterial"}));
 
@@ -464,18 +504,23 @@ TEST_F(GfxMaterialOverrideTest, ServiceClassesDeriveFromTheirEngineBases)
 	EXPECT_EQ(Settings->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(Settings->GetMetaData("BlueprintType"), "true");
 	EXPECT_EQ(Settings->Children, nullptr);
-	ExpectOwnProperties(Settings, {
-		{"PrioritiesTable", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataOpaque", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataMasked", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
-		{"OverlayMaterialDataTranlsucent", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
-	});
-	ExpectDefaults(Settings, {
-		{"PrioritiesTable", "null"},
-		{"OverlayMaterialDataOpaque", "null"},
-		{"OverlayMaterialDataMasked", "null"},
-		{"OverlayMaterialDataTranlsucent", "null"},
-	});
+	ExpectOwnProperties(Settings,
+		{
+			{"PrioritiesTable", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | PublicMember, "MaterialOverrideSettings"},
+			{"OverlayMaterialDataOpaque", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"MaterialOverrideSettings"},
+			{"OverlayMaterialDataMasked", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"MaterialOverrideSettings"},
+			{"OverlayMaterialDataTranlsucent", "TSoftObjectPtr<UMaterialOverlayData>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"MaterialOverrideSettings"},
+		});
+	ExpectDefaults(Settings,
+		{
+			{"PrioritiesTable", "null"},
+			{"OverlayMaterialDataOpaque", "null"},
+			{"OverlayMaterialDataMasked", "null"},
+			{"OverlayMaterialDataTranlsucent", "null"},
+		});
 	// The settings page keeps the base's naming.
 	const auto* Page = static_cast<const UDeveloperSettings*>(Settings->GetDefaultObject());
 	EXPECT_EQ(Page->GetContainerName(), FName("Project"));
@@ -486,10 +531,12 @@ TEST_F(GfxMaterialOverrideTest, ServiceClassesDeriveFromTheirEngineBases)
 TEST_F(GfxMaterialOverrideTest, AsyncActionHoldsAnUnboundCompletionAndAnInstancedMesh)
 {
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
-	ExpectOwnProperties(Action, {
-		{"Completed", "FOnMaterialOverrideCompleted", BlueprintAssignableDeclared | PublicMember, "AsyncAction_OverrideMaterial"},
-		{"MeshComponent", "UMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "AsyncAction_OverrideMaterial"},
-	});
+	ExpectOwnProperties(Action,
+		{
+			{"Completed", "FOnMaterialOverrideCompleted", BlueprintAssignableDeclared | PublicMember, "AsyncAction_OverrideMaterial"},
+			{"MeshComponent", "UMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"AsyncAction_OverrideMaterial"},
+		});
 	FMulticastDelegateProperty* Completed = FindProperty<FMulticastDelegateProperty>(Action, "Completed");
 	EXPECT_TRUE(Completed->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	FProperty* Mesh = FindProperty(Action, "MeshComponent");
@@ -522,10 +569,11 @@ TEST_F(GfxMaterialOverrideTest, VariantRowsAndTheParameterCopyType)
 	UScriptStruct* Priority = GfxStruct("VariantPriority");
 	ExpectBlueprintStruct(Group, Types("TableRowKit").Struct("VELTableRowBase"));
 	ExpectBlueprintStruct(Priority, Types("Engine").Struct("TableRowBase"));
-	ExpectOwnProperties(Group, {
-		{"VariantMaps", "TMap<TSoftObjectPtr<UMaterialInterface>, TSoftObjectPtr<UMaterialInterface>>", EditAnywhereBlueprintReadWrite | PublicMember,
-			"MaterialHelperVariantGroup"},
-	});
+	ExpectOwnProperties(Group,
+		{
+			{"VariantMaps", "TMap<TSoftObjectPtr<UMaterialInterface>, TSoftObjectPtr<UMaterialInterface>>",
+				EditAnywhereBlueprintReadWrite | PublicMember, "MaterialHelperVariantGroup"},
+		});
 	ExpectOwnProperties(Priority, {{"Variant", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "VariantPriority"}});
 	FMapProperty* Maps = FindProperty<FMapProperty>(Group, "VariantMaps");
 	EXPECT_TRUE(CastField<FSoftObjectProperty>(Maps->KeyProp) && CastField<FSoftObjectProperty>(Maps->ValueProp));
@@ -538,7 +586,8 @@ TEST_F(GfxMaterialOverrideTest, VariantRowsAndTheParameterCopyType)
 	ExpectEnumerators(CopyType, {{"ChildOverrideOnly", 0}, {"HierarchyQuickParamOnly", 1}, {"HierarchyAll", 2}, {"NoOverride", 3}});
 	EXPECT_EQ(CopyType->CppForm, UEnum::ECppForm::EnumClass);
 	EXPECT_EQ(CopyType->GetMetaData("BlueprintType"), "true");
-	FProperty* Param = FindProperty(GfxClass("MaterialOverrideSubsystem")->FindFunctionByName("SetOverrideMaterialsAdvanced"), "parameterCopyType");
+	FProperty* Param =
+		FindProperty(GfxClass("MaterialOverrideSubsystem")->FindFunctionByName("SetOverrideMaterialsAdvanced"), "parameterCopyType");
 	EXPECT_EQ(Param->ElementSize, 1) << "travels as one byte";
 }
 
@@ -549,10 +598,13 @@ TEST_F(GfxMaterialOverrideTest, CommandsRegisterAlphabeticallyWithTheirDeclaredP
 		{"AddNewVariantPairToLibrary", BlueprintCallable | FUNC_Public,
 			{{"variantName", "FGameplayTag", InParam}, {"src", "TSoftObjectPtr<UMaterialInterface>", InParam},
 				{"dst", "TSoftObjectPtr<UMaterialInterface>", InParam}}},
-		{"RemoveMaterialVariantOverride", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}}},
-		{"RemoveOverlayMaterial", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"overlayName", "FGameplayTag", InParam}}},
+		{"RemoveMaterialVariantOverride", BlueprintCallable | FUNC_Public,
+			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}}},
+		{"RemoveOverlayMaterial", BlueprintCallable | FUNC_Public,
+			{{"mesh", "UMeshComponent*", InParam}, {"overlayName", "FGameplayTag", InParam}}},
 		{"RemoveVariantsWithNameFromLibrary", BlueprintCallable | FUNC_Public, {{"variantName", "FGameplayTag", InParam}}},
-		{"SetOverlayMaterial", BlueprintCallable | FUNC_Public, {{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", ConstParam}}},
+		{"SetOverlayMaterial", BlueprintCallable | FUNC_Public,
+			{{"mesh", "UMeshComponent*", InParam}, {"overlay", "UMaterialOverlayData*", ConstParam}}},
 		{"SetOverrideMaterials", BlueprintCallable | FUNC_Public,
 			{{"mesh", "UMeshComponent*", InParam}, {"variantName", "FGameplayTag", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 		{"SetOverrideMaterialsAdvanced", BlueprintCallable | FUNC_Public,
@@ -562,9 +614,10 @@ TEST_F(GfxMaterialOverrideTest, CommandsRegisterAlphabeticallyWithTheirDeclaredP
 	ExpectFunctions(Subsystem, Expected);
 
 	UClass* Action = GfxClass("AsyncAction_OverrideMaterial");
-	ExpectFunction(Action, {"AsyncOverrideMaterial", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"WorldContextObject", "UObject*", InParam}, {"Mesh", "UMeshComponent*", InParam}, {"Group", "FGameplayTag", InParam},
-			{"copyPhysicalMaterial", "bool", InParam}, {"ReturnValue", "UAsyncAction_OverrideMaterial*", ReturnParam}}});
+	ExpectFunction(Action,
+		{"AsyncOverrideMaterial", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"WorldContextObject", "UObject*", InParam}, {"Mesh", "UMeshComponent*", InParam}, {"Group", "FGameplayTag", InParam},
+				{"copyPhysicalMaterial", "bool", InParam}, {"ReturnValue", "UAsyncAction_OverrideMaterial*", ReturnParam}}});
 	EXPECT_EQ(FunctionNames(Action), (TArray<FString>{"AsyncOverrideMaterial"}));
 	UFunction* Factory = Action->FindFunctionByName("AsyncOverrideMaterial");
 	EXPECT_FALSE(Factory->HasMetaData("WorldContext"));
@@ -624,55 +677,64 @@ TEST_F(GfxRenderingTest, ReflectionCaptureSpawnersHoldCaptureSettingsAndTransien
 	ExpectComponentClass(Sphere, "/Script/GfxToolkit.VELReflectionCaptureSpawnerComponent", "Trigger PhysicsVolume");
 
 	const char* Category = "VELReflectionCaptureSpawnerComponent";
-	ExpectOwnProperties(Spawner, {
-		{"ReflectionSourceType", "EReflectionSourceType", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"Cubemap", "UTextureCube*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"SourceCubemapAngle", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"Brightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"ContributionFactor", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"IBLMultiplicator", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"bCanBeTinted", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"CaptureOffset", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"SpawnedReflectionCaptures", "TArray<AReflectionCapture*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
-		{"SpawnedReflectionCaptureComponents", "TArray<UReflectionCaptureComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
-	});
-	ExpectOwnProperties(Box, {
-		{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"BoxTransitionDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"PreviewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
-		{"PreviewCaptureBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
-	});
-	ExpectOwnProperties(Sphere, {
-		{"InfluenceRadius", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELSphereReflectionCaptureSpawnerComponent"},
-		{"PreviewInfluenceRadius", "UDrawSphereComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
-			"VELSphereReflectionCaptureSpawnerComponent"},
-	});
+	ExpectOwnProperties(Spawner,
+		{
+			{"ReflectionSourceType", "EReflectionSourceType", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"Cubemap", "UTextureCube*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"SourceCubemapAngle", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"Brightness", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"ContributionFactor", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"IBLMultiplicator", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"bCanBeTinted", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"CaptureOffset", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"SpawnedReflectionCaptures", "TArray<AReflectionCapture*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				Category},
+			{"SpawnedReflectionCaptureComponents", "TArray<UReflectionCaptureComponent*>",
+				EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
+		});
+	ExpectOwnProperties(Box,
+		{
+			{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
+			{"BoxTransitionDistance", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELBoxReflectionCaptureSpawnerComponent"},
+			{"PreviewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"VELBoxReflectionCaptureSpawnerComponent"},
+			{"PreviewCaptureBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"VELBoxReflectionCaptureSpawnerComponent"},
+		});
+	ExpectOwnProperties(Sphere,
+		{
+			{"InfluenceRadius", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELSphereReflectionCaptureSpawnerComponent"},
+			{"PreviewInfluenceRadius", "UDrawSphereComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"VELSphereReflectionCaptureSpawnerComponent"},
+		});
 	ExpectInstancedReference(Spawner, "SpawnedReflectionCaptureComponents");
 	ExpectInstancedReference(Box, "PreviewInfluenceBox");
 	ExpectInstancedReference(Box, "PreviewCaptureBox");
 	ExpectInstancedReference(Sphere, "PreviewInfluenceRadius");
-	EXPECT_FALSE(FindProperty<FArrayProperty>(Spawner,
-		"SpawnedReflectionCaptures")->Inner->HasAnyPropertyFlags(CPF_InstancedReference)) << "actors are not instanced";
+	EXPECT_FALSE(FindProperty<FArrayProperty>(Spawner, "SpawnedReflectionCaptures")->Inner->HasAnyPropertyFlags(CPF_InstancedReference))
+		<< "actors are not instanced";
 	EXPECT_EQ(FindProperty<FEnumProperty>(Spawner, "ReflectionSourceType")->ElementSize, 1);
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Spawner, "bCanBeTinted")->IsNativeBool());
 
 	// Each variant's defaults on top of the base's, with nothing spawned and no preview shapes.
 	for (UClass* Class : {Spawner, Box, Sphere})
 	{
-		ExpectDefaults(Class, {
-			{"ReflectionSourceType", R"("CapturedScene")"},
-			{"Cubemap", "null"},
-			{"SourceCubemapAngle", "0.0"},
-			{"Brightness", "1.0"},
-			{"ContributionFactor", "0.0"},
-			{"IBLMultiplicator", "1.0"},
-			{"bCanBeTinted", "true"},
-			{"CaptureOffset", Zero},
-			{"SpawnedReflectionCaptures", "[]"},
-			{"SpawnedReflectionCaptureComponents", "[]"},
-		});
+		ExpectDefaults(Class,
+			{
+				{"ReflectionSourceType", R"("CapturedScene")"},
+				{"Cubemap", "null"},
+				{"SourceCubemapAngle", "0.0"},
+				{"Brightness", "1.0"},
+				{"ContributionFactor", "0.0"},
+				{"IBLMultiplicator", "1.0"},
+				{"bCanBeTinted", "true"},
+				{"CaptureOffset", Zero},
+				{"SpawnedReflectionCaptures", "[]"},
+				{"SpawnedReflectionCaptureComponents", "[]"},
+			});
 	}
-	ExpectDefaults(Box, {{"InfluenceBox", Zero}, {"BoxTransitionDistance", "100.0"}, {"PreviewInfluenceBox", "null"}, {"PreviewCaptureBox", "null"}});
+	ExpectDefaults(
+		Box, {{"InfluenceBox", Zero}, {"BoxTransitionDistance", "100.0"}, {"PreviewInfluenceBox", "null"}, {"PreviewCaptureBox", "null"}});
 	ExpectDefaults(Sphere, {{"InfluenceRadius", "3000.0"}, {"PreviewInfluenceRadius", "null"}});
 }
 
@@ -689,7 +751,8 @@ TEST_F(GfxRenderingTest, CaptureSettersLeaveEveryStoredValueAlone)
 		{"SetContributionFactor", "contributionFactorNew", "ContributionFactor"},
 		{"SetIBLMultiplicator", "IBLMultiplicatorNew", "IBLMultiplicator"},
 	};
-	for (const auto& Setter : Setters) ExpectFunction(Spawner, {Setter.Function, BlueprintCallable | FUNC_Public, {{Setter.Param, "float", InParam}}});
+	for (const auto& Setter : Setters)
+		ExpectFunction(Spawner, {Setter.Function, BlueprintCallable | FUNC_Public, {{Setter.Param, "float", InParam}}});
 	EXPECT_EQ(FunctionNames(Spawner), (TArray<FString>{"SetBrightness", "SetContributionFactor", "SetIBLMultiplicator"}));
 	EXPECT_EQ(Types().Class("VELBoxReflectionCaptureSpawnerComponent")->Children, nullptr);
 	EXPECT_EQ(Types().Class("VELSphereReflectionCaptureSpawnerComponent")->Children, nullptr);
@@ -714,26 +777,31 @@ TEST_F(GfxRenderingTest, CullDistanceVolumeIsAnEnabledBoundedBoxWithNoPairs)
 	UClass* Volume = Types().Class("VELCullDistanceVolumeComponent");
 	ExpectComponentClass(Volume, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", true);
 	EXPECT_EQ(Volume->Children, nullptr) << "declares no function";
-	ExpectOwnProperties(Volume, {
-		{"CullDistances", "TArray<FVELCullDistanceSizePair>", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
-		{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
-		{"Enabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
-		{"Unbound", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
-		{"_previewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELCullDistanceVolumeComponent", true},
-	});
+	ExpectOwnProperties(Volume,
+		{
+			{"CullDistances", "TArray<FVELCullDistanceSizePair>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"VELCullDistanceVolumeComponent"},
+			{"InfluenceBox", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+			{"Enabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+			{"Unbound", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELCullDistanceVolumeComponent"},
+			{"_previewInfluenceBox", "UBoxComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"VELCullDistanceVolumeComponent", true},
+		});
 	ExpectInstancedReference(Volume, "_previewInfluenceBox");
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Volume, "Enabled")->IsNativeBool());
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Volume, "Unbound")->IsNativeBool());
 
-	ExpectDefaults(Volume, {{"CullDistances", "[]"}, {"InfluenceBox", Zero}, {"Enabled", "true"}, {"Unbound", "false"}, {"_previewInfluenceBox", "null"}});
+	ExpectDefaults(Volume,
+		{{"CullDistances", "[]"}, {"InfluenceBox", Zero}, {"Enabled", "true"}, {"Unbound", "false"}, {"_previewInfluenceBox", "null"}});
 
 	// A pair added in the editor: zero size and distance, no platform overrides, edited only in the details panel.
 	UScriptStruct* Pair = Types().Struct("VELCullDistanceSizePair");
 	ExpectBlueprintStruct(Pair);
-	ExpectOwnProperties(Pair, {
-		{"Size", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
-		{"CullDistance", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
-	});
+	ExpectOwnProperties(Pair,
+		{
+			{"Size", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
+			{"CullDistance", "FPerPlatformFloat", EditAnywhere | PublicMember, "VELCullDistanceSizePair"},
+		});
 	FArrayProperty* Pairs = FindProperty<FArrayProperty>(Volume, "CullDistances");
 	UObject* Placed = NewObject<UObject>(nullptr, Volume);
 	FScriptArrayHelper Added(Pairs, Pairs->ContainerPtrToValuePtr<void>(Placed));
@@ -751,19 +819,20 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 	UClass* Timeline = Types().Class("LightIntensityTimelineComponent");
 	ExpectComponentClass(Timeline, "/Script/Engine.ActorComponent", "");
 	const char* Category = "LightIntensityTimelineComponent";
-	ExpectOwnProperties(Timeline, {
-		{"lights", "TArray<FLightUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
-		{"materialHelpers", "TArray<FLightMaterialUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
-		{"intensityCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"randomizeStart", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"randomizeLength", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"minLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"maxLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"normalizeCurve", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"startTicking", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"inputLightUnit", "ELightUnits", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"OnTimelineFinished", "FOnLightTimelineFinished", BlueprintAssignableDeclared | PublicMember, Category},
-	});
+	ExpectOwnProperties(Timeline,
+		{
+			{"lights", "TArray<FLightUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
+			{"materialHelpers", "TArray<FLightMaterialUpdate>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, Category},
+			{"intensityCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"randomizeStart", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"randomizeLength", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"minLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"maxLength", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"normalizeCurve", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"startTicking", "bool", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"inputLightUnit", "ELightUnits", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"OnTimelineFinished", "FOnLightTimelineFinished", BlueprintAssignableDeclared | PublicMember, Category},
+		});
 	EXPECT_TRUE(FindProperty(Timeline, "OnTimelineFinished")->HasAllPropertyFlags(CPF_BlueprintAssignable));
 	EXPECT_EQ(FindProperty<FEnumProperty>(Timeline, "inputLightUnit")->ElementSize, 1);
 	for (const char* Name : {"randomizeStart", "randomizeLength", "normalizeCurve", "startTicking"})
@@ -771,18 +840,19 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Timeline, Name)->IsNativeBool()) << Name;
 	}
 
-	ExpectDefaults(Timeline, {
-		{"lights", "[]"},
-		{"materialHelpers", "[]"},
-		{"intensityCurve", "null"},
-		{"randomizeStart", "true"},
-		{"randomizeLength", "false"},
-		{"minLength", "0.5"},
-		{"maxLength", "2.0"},
-		{"normalizeCurve", "false"},
-		{"startTicking", "true"},
-		{"inputLightUnit", R"("Unitless")"},
-	});
+	ExpectDefaults(Timeline,
+		{
+			{"lights", "[]"},
+			{"materialHelpers", "[]"},
+			{"intensityCurve", "null"},
+			{"randomizeStart", "true"},
+			{"randomizeLength", "false"},
+			{"minLength", "0.5"},
+			{"maxLength", "2.0"},
+			{"normalizeCurve", "false"},
+			{"startTicking", "true"},
+			{"inputLightUnit", R"("Unitless")"},
+		});
 	EXPECT_FALSE(ValueOf<FMulticastScriptDelegate>(Timeline->GetDefaultObject(), "OnTimelineFinished").IsBound());
 	EXPECT_EQ(FindProperty<FMulticastDelegateProperty>(Timeline, "OnTimelineFinished")->SignatureFunction,
 		Types().Delegate("OnLightTimelineFinished"));
@@ -791,15 +861,17 @@ TEST_F(GfxRenderingTest, LightTimelineDrivesTransientListsOfLightsAndMaterialPar
 	UScriptStruct* Material = Types().Struct("LightMaterialUpdate");
 	ExpectBlueprintStruct(Light);
 	ExpectBlueprintStruct(Material);
-	ExpectOwnProperties(Light, {
-		{"light", "ULightComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
-		{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
-	});
-	ExpectOwnProperties(Material, {
-		{"material", "UMaterialHelper*", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
-		{"propertyName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
-		{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
-	});
+	ExpectOwnProperties(Light,
+		{
+			{"light", "ULightComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
+			{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightUpdate"},
+		});
+	ExpectOwnProperties(Material,
+		{
+			{"material", "UMaterialHelper*", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
+			{"propertyName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
+			{"multiplier", "float", EditAnywhereBlueprintReadWrite | PublicMember, "LightMaterialUpdate"},
+		});
 	ExpectInstancedReference(Light, "light");
 	ExpectInstancedReference(Material, "material");
 	ExpectDefaults(Light, {{"light", "null"}, {"multiplier", "0.0"}});
@@ -874,7 +946,8 @@ TEST_F(GfxRenderingTest, LightTimelineCallsAreCosmeticAndChangeNothing)
 		Call.Call(Placed);
 	}
 	ExpectValues(Placed,
-		{{"lights", "[]"}, {"materialHelpers", "[]"}, {"intensityCurve", "null"}, {"randomizeLength", "false"}, {"minLength", "0.5"}, {"maxLength", "2.0"}});
+		{{"lights", "[]"}, {"materialHelpers", "[]"}, {"intensityCurve", "null"}, {"randomizeLength", "false"}, {"minLength", "0.5"},
+			{"maxLength", "2.0"}});
 	EXPECT_EQ(static_cast<UActorComponent*>(Placed)->IsActive(), bWasActive);
 	for (UObject* Object : {Placed, Curve, Helper}) Object->ConditionalBeginDestroy();
 }
@@ -883,14 +956,19 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 {
 	UClass* Outline = Types().Class("OuterlineComponent");
 	ExpectComponentClass(Outline, "/Script/Engine.SceneComponent", "Trigger PhysicsVolume");
-	ExpectOwnProperties(Outline, {
-		{"CloneCustomDepthMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
-		{"CloneTranslucentMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
-		{"_cloneCustomDepthMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
-		{"_cloneTranslucentMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
-		{"_customDepthSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
-		{"_overlaySkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OuterlineComponent", true},
-	});
+	ExpectOwnProperties(Outline,
+		{
+			{"CloneCustomDepthMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
+			{"CloneTranslucentMaterial", "UMaterialInterface*", EditAnywhereBlueprintReadWrite | ProtectedMember, "OuterlineComponent"},
+			{"_cloneCustomDepthMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"OuterlineComponent", true},
+			{"_cloneTranslucentMaterialDynamic", "UMaterialInstanceDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"OuterlineComponent", true},
+			{"_customDepthSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"OuterlineComponent", true},
+			{"_overlaySkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"OuterlineComponent", true},
+		});
 	ExpectInstancedReference(Outline, "_customDepthSkeletalMesh");
 	ExpectInstancedReference(Outline, "_overlaySkeletalMesh");
 	ExpectFunction(Outline, {"SetIntensity", BlueprintCallable | FUNC_Public, {{"intensity", "float", InParam}}});
@@ -902,14 +980,15 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 		Call.Param<float>("intensity") = Value;
 		Call.Call(Placed);
 	}
-	ExpectValues(Placed, {
-		{"CloneCustomDepthMaterial", "null"},
-		{"CloneTranslucentMaterial", "null"},
-		{"_cloneCustomDepthMaterialDynamic", "null"},
-		{"_cloneTranslucentMaterialDynamic", "null"},
-		{"_customDepthSkeletalMesh", "null"},
-		{"_overlaySkeletalMesh", "null"},
-	});
+	ExpectValues(Placed,
+		{
+			{"CloneCustomDepthMaterial", "null"},
+			{"CloneTranslucentMaterial", "null"},
+			{"_cloneCustomDepthMaterialDynamic", "null"},
+			{"_cloneTranslucentMaterialDynamic", "null"},
+			{"_customDepthSkeletalMesh", "null"},
+			{"_overlaySkeletalMesh", "null"},
+		});
 	Placed->ConditionalBeginDestroy();
 
 	UClass* Base = Types().Class("BaseOutlineRenderStrategy");
@@ -917,17 +996,23 @@ TEST_F(GfxRenderingTest, OutlinesKeepTransientClonesAndBatchCommands)
 	ExpectExportedBlueprintClass(Base, "/Script/CoreUObject.Object");
 	ExpectExportedBlueprintClass(Stencil, "/Script/GfxToolkit.BaseOutlineRenderStrategy");
 	EXPECT_FALSE(Base->HasAnyClassFlags(CLASS_EditInlineNew));
-	ExpectOwnProperties(Base, {
-		{"_batchCommands", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "BaseOutlineRenderStrategy"},
-	});
-	ExpectOwnProperties(Stencil, {
-		{"_replacementMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "StencilOutlineRenderStrategy", true},
-		{"_translucentCopies", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "StencilOutlineRenderStrategy", true},
-	});
+	ExpectOwnProperties(Base,
+		{
+			{"_batchCommands", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				"BaseOutlineRenderStrategy"},
+		});
+	ExpectOwnProperties(Stencil,
+		{
+			{"_replacementMaterials", "TArray<UMaterialInterface*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"StencilOutlineRenderStrategy", true},
+			{"_translucentCopies", "TArray<UBatchMeshCommands*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"StencilOutlineRenderStrategy", true},
+		});
 	ExpectInstancedReference(Base, "_batchCommands");
 	ExpectInstancedReference(Stencil, "_translucentCopies");
 	EXPECT_FALSE(FindProperty<FArrayProperty>(Stencil, "_replacementMaterials")->Inner->HasAnyPropertyFlags(CPF_InstancedReference));
-	ExpectFunction(Stencil, {"EnableCopyStencilToCustomStencil", BlueprintCallable | FUNC_Static | FUNC_Public, {{"enabled", "bool", InParam}}});
+	ExpectFunction(
+		Stencil, {"EnableCopyStencilToCustomStencil", BlueprintCallable | FUNC_Static | FUNC_Public, {{"enabled", "bool", InParam}}});
 	EXPECT_EQ(Base->Children, nullptr);
 
 	UObject* Strategy = NewObject<UObject>(nullptr, Stencil);
@@ -954,9 +1039,11 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 	EXPECT_EQ(Types().Class("InFrustumComponent")->Children, nullptr);
 
 	UClass* Clippable = Types().Class("ClippableProviderComponent");
-	ExpectOwnProperties(Clippable, {
-		{"_ignoredPrimitives", "TSet<UPrimitiveComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember, "ClippableProviderComponent", true},
-	});
+	ExpectOwnProperties(Clippable,
+		{
+			{"_ignoredPrimitives", "TSet<UPrimitiveComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"ClippableProviderComponent", true},
+		});
 	ExpectInstancedReference(Clippable, "_ignoredPrimitives");
 
 	// Not exported whole: the class flags say so, and nothing but its construction leaves the library.
@@ -965,11 +1052,12 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 	EXPECT_FALSE(Alternating->HasAnyClassFlags(CLASS_RequiredAPI | CLASS_MinimalAPI | CLASS_Abstract));
 	EXPECT_EQ(Alternating->GetMetaData("IsBlueprintBase").View(), "true");
 	EXPECT_EQ(Alternating->GetMetaData("BlueprintType").View(), "true");
-	ExpectOwnProperties(Alternating, {
-		{"FirstColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
-		{"SecondColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
-		{"ColorChangePeriod", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
-	});
+	ExpectOwnProperties(Alternating,
+		{
+			{"FirstColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
+			{"SecondColor", "FLinearColor", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
+			{"ColorChangePeriod", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "AlternatingColor", true},
+		});
 	UObject* Colors = NewObject<UObject>(nullptr, Alternating);
 	const char* const TransparentBlack = R"({"R":0.0,"G":0.0,"B":0.0,"A":0.0})";
 	ExpectValues(Colors, {{"FirstColor", TransparentBlack}, {"SecondColor", TransparentBlack}, {"ColorChangePeriod", "1.0"}});
@@ -979,12 +1067,15 @@ TEST_F(GfxRenderingTest, SmallRenderingTypesHoldTheirDefaults)
 TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 {
 	UClass* Clippable = Types().Class("ClippableProviderComponent");
-	ExpectFunction(Clippable, {"AddIgnoredPrimitives", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
-		{{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstRefParam}}});
-	ExpectFunction(Clippable, {"SetIgnoredPrimitives", BlueprintCallable | FUNC_Public, {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}}});
+	ExpectFunction(Clippable,
+		{"AddIgnoredPrimitives", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
+			{{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstRefParam}}});
+	ExpectFunction(Clippable,
+		{"SetIgnoredPrimitives", BlueprintCallable | FUNC_Public, {{"ignoredPrimitives", "TArray<UPrimitiveComponent*>", ConstParam}}});
 	EXPECT_EQ(FunctionNames(Clippable), (TArray<FString>{"AddIgnoredPrimitives", "SetIgnoredPrimitives"}));
-	ExpectFunction(Types().Class("GfxToolkit"), {"ActivateVFX", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"skeletalMeshComponent", "USkeletalMeshComponent*", InParam}, {"active", "bool", InParam}}});
+	ExpectFunction(Types().Class("GfxToolkit"),
+		{"ActivateVFX", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"skeletalMeshComponent", "USkeletalMeshComponent*", InParam}, {"active", "bool", InParam}}});
 
 	for (const char* Name : {"AddIgnoredPrimitives", "SetIgnoredPrimitives"})
 	{
@@ -1021,7 +1112,8 @@ TEST_F(GfxRenderingTest, IgnoredPrimitivesAndEffectsStayAsTheyWere)
 			Call.Param<UObject*>("skeletalMeshComponent") = Mesh;
 			Call.Param<bool>("active") = bActive;
 			Call.CallOnDefaultObject();
-			EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Skeletal), AllValues(Library)}), Before) << (Mesh ? "a mesh, " : "no mesh, ") << bActive;
+			EXPECT_EQ((std::vector<std::vector<std::string>>{AllValues(Skeletal), AllValues(Library)}), Before)
+				<< (Mesh ? "a mesh, " : "no mesh, ") << bActive;
 		}
 	}
 	Skeletal->ConditionalBeginDestroy();
@@ -1037,7 +1129,8 @@ TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 	{
 		SCOPED_TRACE(*Class->GetName());
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), "/Script/Engine.MaterialExpressionCustomOutput");
-		EXPECT_EQ(Class->ClassFlags & (CLASS_Config | CLASS_Optional | CLASS_CollapseCategories | CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI),
+		EXPECT_EQ(Class->ClassFlags &
+				(CLASS_Config | CLASS_Optional | CLASS_CollapseCategories | CLASS_Abstract | CLASS_RequiredAPI | CLASS_MinimalAPI),
 			CLASS_Config | CLASS_Optional | CLASS_CollapseCategories);
 		EXPECT_EQ(Class->ClassConfigName, FName("MaterialExpressions"));
 		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), "Object Object");
@@ -1071,32 +1164,34 @@ TEST_F(GfxRenderingTest, CustomColorExpressionsNameTheirOwnOutputFunctions)
 
 TEST_F(GfxRenderingTest, ExportsItsClassesButOnlyTheConstructionOfColoursAndExpressions)
 {
-	ExpectExports("GfxToolkit", {
-		"UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()",
-		"UVELReflectionCaptureSpawnerComponent::SetBrightness(float)",
-		"UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()",
-		"UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()",
-		"UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()",
-		"FVELCullDistanceSizePair::StaticStruct()",
-		"ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)",
-		"FLightUpdate::FLightUpdate()",
-		"FLightMaterialUpdate::FLightMaterialUpdate()",
-		"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)",
-		"UOuterlineComponent::SetIntensity(float)",
-		"UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)",
-		"UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()",
-		"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)",
-		"UInFrustumComponent::UInFrustumComponent()",
-		"UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)",
-		"UAlternatingColor::UAlternatingColor()",
-		"Z_Construct_UClass_UAlternatingColor()",
-		"UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()",
-		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()",
-		"UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()",
-		"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()",
-	});
+	ExpectExports("GfxToolkit",
+		{
+			"UVELReflectionCaptureSpawnerComponent::UVELReflectionCaptureSpawnerComponent()",
+			"UVELReflectionCaptureSpawnerComponent::SetBrightness(float)",
+			"UVELBoxReflectionCaptureSpawnerComponent::GetPrivateStaticClass()",
+			"UVELSphereReflectionCaptureSpawnerComponent::UVELSphereReflectionCaptureSpawnerComponent()",
+			"UVELCullDistanceVolumeComponent::UVELCullDistanceVolumeComponent()",
+			"FVELCullDistanceSizePair::StaticStruct()",
+			"ULightIntensityTimelineComponent::AddLight(ULightComponent*, float)",
+			"FLightUpdate::FLightUpdate()",
+			"FLightMaterialUpdate::FLightMaterialUpdate()",
+			"FOnLightTimelineFinished_DelegateWrapper(FMulticastScriptDelegate const&)",
+			"UOuterlineComponent::SetIntensity(float)",
+			"UStencilOutlineRenderStrategy::EnableCopyStencilToCustomStencil(bool)",
+			"UBaseOutlineRenderStrategy::UBaseOutlineRenderStrategy()",
+			"UClippableProviderComponent::AddIgnoredPrimitives(TArray<UPrimitiveComponent*> const&)",
+			"UInFrustumComponent::UInFrustumComponent()",
+			"UGfxToolkit::ActivateVFX(USkeletalMeshComponent*, bool)",
+			"UAlternatingColor::UAlternatingColor()",
+			"Z_Construct_UClass_UAlternatingColor()",
+			"UMaterialExpressionKILNCustomColorOutput::UMaterialExpressionKILNCustomColorOutput()",
+			"Z_Construct_UClass_UMaterialExpressionKILNCustomColorOutput()",
+			"UMaterialExpressionKILNCustomColorSampler::UMaterialExpressionKILNCustomColorSampler()",
+			"Z_Construct_UClass_UMaterialExpressionKILNCustomColorSampler_NoRegister()",
+		});
 
 	// The rest of those three classes stays inside the library.
-	ExpectNotExported("GfxToolkit", {"UAlternatingColor::GetPrivateStaticClass()", "UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const",
-		"UMaterialExpressionKILNCustomColorSampler::GetPrivateStaticClass()"});
+	ExpectNotExported("GfxToolkit",
+		{"UAlternatingColor::GetPrivateStaticClass()", "UMaterialExpressionKILNCustomColorOutput::GetFunctionName() const",
+			"UMaterialExpressionKILNCustomColorSampler::GetPrivateStaticClass()"});
 }

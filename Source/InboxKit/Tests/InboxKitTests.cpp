@@ -24,8 +24,9 @@ TEST_F(InboxKitTest, RegistersTheSubsystemFourRecordsAndTheMessageFlag)
 	ExpectDefaultModule("InboxKit", {.Classes = 1, .Structures = 4, .Enumerations = 1});
 	ExpectExportedBlueprintClass(Subsystem(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Subsystem()->Children, nullptr);
-	ExpectOwnProperties(Subsystem(), {{"_messages", "TArray<FInboxMessageData>",
-		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OnlineMessagesSubsystem", true}});
+	ExpectOwnProperties(Subsystem(),
+		{{"_messages", "TArray<FInboxMessageData>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "OnlineMessagesSubsystem",
+			true}});
 	ExpectEnumerators(Types().Enum("EOnlineMessageFlag"), {{"New", 0}, {"Read", 1}, {"Archived", 2}});
 	for (const char* Name : {"InboxMessageData", "ClaimableInboxMessageData", "InboxMessageMetadata"})
 	{
@@ -51,34 +52,38 @@ TEST_F(InboxKitTest, RecordsDeclareTheirSpecifiersAndStartEmpty)
 		std::vector<FField> Fields;
 	};
 	const FRecord Records[] = {
-		{"InboxMessageData", {
-			{"Id", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
-			{"IsValid", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
-			{"Origin", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
-			{"RecipientId", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
-			{"ReceivedTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
-			{"Subject", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
-			{"Body", "FNewsAndMessagesBodyRuntimeData", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, DefaultBody},
-			{"Claimable", "TArray<FClaimableInboxMessageData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "[]"},
-			{"AreRewardsClaimed", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
-			{"IsRead", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
-			{"ExpireTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
-			{"Flag", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
-			{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
-		}},
-		{"ClaimableInboxMessageData", {
-			{"Type", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
-			{"Amount", "int64", EditAnywhereBlueprintReadWrite | PublicMember, "0"},
-			{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
-		}},
-		{"InboxMessageMetadata", {
-			{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
-			{"EventId_IsSet", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
-		}},
-		{"MessageImageEntry", {
-			{"Image", "FSoftObjectPath", EditAnywhere | PublicMember, R"({"AssetPath":""})"},
-			{"Description", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
-		}},
+		{"InboxMessageData",
+			{
+				{"Id", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+				{"IsValid", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+				{"Origin", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+				{"RecipientId", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+				{"ReceivedTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+				{"Subject", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+				{"Body", "FNewsAndMessagesBodyRuntimeData", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, DefaultBody},
+				{"Claimable", "TArray<FClaimableInboxMessageData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "[]"},
+				{"AreRewardsClaimed", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+				{"IsRead", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+				{"ExpireTimestamp", "int64", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "0"},
+				{"Flag", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("")"},
+				{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
+			}},
+		{"ClaimableInboxMessageData",
+			{
+				{"Type", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
+				{"Amount", "int64", EditAnywhereBlueprintReadWrite | PublicMember, "0"},
+				{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
+			}},
+		{"InboxMessageMetadata",
+			{
+				{"EventId", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, R"("None")"},
+				{"EventId_IsSet", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "false"},
+			}},
+		{"MessageImageEntry",
+			{
+				{"Image", "FSoftObjectPath", EditAnywhere | PublicMember, R"({"AssetPath":""})"},
+				{"Description", "FString", EditAnywhereBlueprintReadWrite | PublicMember, R"("")"},
+			}},
 	};
 	for (const FRecord& Record : Records)
 	{
@@ -90,7 +95,8 @@ TEST_F(InboxKitTest, RecordsDeclareTheirSpecifiersAndStartEmpty)
 		{
 			Properties.push_back({Field.Name, Field.CppType, Field.Flags, Record.Name});
 			Defaults.push_back({Field.Name, Field.Default});
-			EXPECT_EQ(HasFlags(PropertyOf(Struct, Field.Name), CPF_SkipSerialization), std::string_view(Field.Name).ends_with("_IsSet")) << Field.Name;
+			EXPECT_EQ(HasFlags(PropertyOf(Struct, Field.Name), CPF_SkipSerialization), std::string_view(Field.Name).ends_with("_IsSet"))
+				<< Field.Name;
 		}
 		ExpectOwnProperties(Struct, Properties);
 		ExpectDefaults(Struct, Defaults);
@@ -140,14 +146,15 @@ TEST_F(InboxKitTest, EveryGameInstanceHoldsItsOwnInboxStartingEmpty)
 
 TEST_F(InboxKitTest, ExportsTheSubsystemWholeAndEveryRecordsConstruction)
 {
-	ExpectExports("InboxKit", {
-		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()",
-		"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)",
-		"UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()",
-		"UOnlineMessagesSubsystem::GetPrivateStaticClass()",
-		"FInboxMessageData::FInboxMessageData()",
-		"FClaimableInboxMessageData::FClaimableInboxMessageData()",
-		"FInboxMessageMetadata::FInboxMessageMetadata()",
-		"FMessageImageEntry::FMessageImageEntry()",
-	});
+	ExpectExports("InboxKit",
+		{
+			"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem()",
+			"UOnlineMessagesSubsystem::UOnlineMessagesSubsystem(FVTableHelper&)",
+			"UOnlineMessagesSubsystem::~UOnlineMessagesSubsystem()",
+			"UOnlineMessagesSubsystem::GetPrivateStaticClass()",
+			"FInboxMessageData::FInboxMessageData()",
+			"FClaimableInboxMessageData::FClaimableInboxMessageData()",
+			"FInboxMessageMetadata::FInboxMessageMetadata()",
+			"FMessageImageEntry::FMessageImageEntry()",
+		});
 }

@@ -13,6 +13,4 @@ UInputFlowSettings::UInputFlowSettings()
 {
 }
 
-UInputDebugSubsystem::UInputDebugSubsystem()
-{
-}
+UInputDebugSubsystem::UInputDebugSubsystem() {}

@@ -78,7 +78,8 @@ TEST_F(InputTraceTest, SettingsLiveOnTheObjectAndWatchOnlyFocusAtFirst)
 
 	// The engine reads a configuration file only into what is declared configured: the class is
 	// not, and no property it holds, its bases' included, so a file that names them sets nothing.
-	EXPECT_FALSE(Settings()->HasAnyClassFlags(CLASS_Config | CLASS_DefaultConfig | CLASS_PerObjectConfig | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig));
+	EXPECT_FALSE(Settings()->HasAnyClassFlags(
+		CLASS_Config | CLASS_DefaultConfig | CLASS_PerObjectConfig | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig));
 	EXPECT_EQ(Settings()->ClassConfigName, FName("Engine"));
 	for (TFieldIterator<FProperty> It(Settings()); It; ++It)
 	{
@@ -99,12 +100,13 @@ TEST_F(InputTraceTest, EveryGameInstanceMakesItsOwnDebugSubsystem)
 
 TEST_F(InputTraceTest, ExportsBothClassesAndTheEnumerationAccessor)
 {
-	ExpectExports("InputTrace", {
-		"UInputFlowSettings::UInputFlowSettings()",
-		"UInputFlowSettings::GetPrivateStaticClass()",
-		"UInputDebugSubsystem::UInputDebugSubsystem()",
-		"UInputDebugSubsystem::GetPrivateStaticClass()",
-		"UEnum* StaticEnum<ENavSimResult>()",
-		"Z_Construct_UEnum_InputTrace_ENavSimResult()",
-	});
+	ExpectExports("InputTrace",
+		{
+			"UInputFlowSettings::UInputFlowSettings()",
+			"UInputFlowSettings::GetPrivateStaticClass()",
+			"UInputDebugSubsystem::UInputDebugSubsystem()",
+			"UInputDebugSubsystem::GetPrivateStaticClass()",
+			"UEnum* StaticEnum<ENavSimResult>()",
+			"Z_Construct_UEnum_InputTrace_ENavSimResult()",
+		});
 }

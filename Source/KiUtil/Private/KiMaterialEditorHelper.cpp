@@ -1,10 +1,9 @@
 #include "KiMaterialEditorHelper.h"
 
-UKiMaterialEditorHelper::UKiMaterialEditorHelper()
-{
-}
+UKiMaterialEditorHelper::UKiMaterialEditorHelper() {}
 
-void UKiMaterialEditorHelper::EditMaterialConstant(UMaterialInstanceConstant* InMaterialInstance, TArray<FKiMaterialScalar> InScalars, TArray<FKiMaterialVector> InVectors, TArray<FKiMaterialTexture> InTextures)
+void UKiMaterialEditorHelper::EditMaterialConstant(UMaterialInstanceConstant* InMaterialInstance, TArray<FKiMaterialScalar> InScalars,
+	TArray<FKiMaterialVector> InVectors, TArray<FKiMaterialTexture> InTextures)
 {
 }
 

@@ -20,7 +20,8 @@ public:
 	UKiMaterialEditorHelper();
 
 	UFUNCTION(BlueprintCallable)
-	static void EditMaterialConstant(UMaterialInstanceConstant* InMaterialInstance, TArray<FKiMaterialScalar> InScalars, TArray<FKiMaterialVector> InVectors, TArray<FKiMaterialTexture> InTextures);
+	static void EditMaterialConstant(UMaterialInstanceConstant* InMaterialInstance, TArray<FKiMaterialScalar> InScalars,
+		TArray<FKiMaterialVector> InVectors, TArray<FKiMaterialTexture> InTextures);
 
 	UFUNCTION(BlueprintCallable)
 	static UTexture* ReloadTexture(UTexture* InTexture, const FString& InSourceName);

@@ -23,14 +23,15 @@ TEST_F(KiUtilTest, RegistersTheHelperAndThreeNamedParameterValues)
 		const char* Member;
 		const char* CppType;
 	};
-	for (const FValueCase& Case : {FValueCase{"KiMaterialScalar", "Scalar", "float"}, FValueCase{"KiMaterialVector", "Vector", "FLinearColor"},
-			 FValueCase{"KiMaterialTexture", "Texture", "UTexture*"}})
+	for (const FValueCase& Case : {FValueCase{"KiMaterialScalar", "Scalar", "float"},
+			 FValueCase{"KiMaterialVector", "Vector", "FLinearColor"}, FValueCase{"KiMaterialTexture", "Texture", "UTexture*"}})
 	{
 		ExpectBlueprintStruct(Types().Struct(Case.Struct));
-		ExpectOwnProperties(Types().Struct(Case.Struct), {
-			{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
-			{Case.Member, Case.CppType, EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
-		});
+		ExpectOwnProperties(Types().Struct(Case.Struct),
+			{
+				{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
+				{Case.Member, Case.CppType, EditAnywhereBlueprintReadWrite | PublicMember, Case.Struct},
+			});
 	}
 }
 
@@ -44,11 +45,13 @@ TEST_F(KiUtilTest, NewValuesAreZeroedEvenTheColoursAlpha)
 
 TEST_F(KiUtilTest, FunctionsTakeListsByValueAndTheSourceNameByConstReference)
 {
-	ExpectFunction(Helper(), {"EditMaterialConstant", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"InMaterialInstance", "UMaterialInstanceConstant*", InParam}, {"InScalars", "TArray<FKiMaterialScalar>", InParam},
-			{"InVectors", "TArray<FKiMaterialVector>", InParam}, {"InTextures", "TArray<FKiMaterialTexture>", InParam}}});
-	ExpectFunction(Helper(), {"ReloadTexture", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", InParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
+	ExpectFunction(Helper(),
+		{"EditMaterialConstant", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"InMaterialInstance", "UMaterialInstanceConstant*", InParam}, {"InScalars", "TArray<FKiMaterialScalar>", InParam},
+				{"InVectors", "TArray<FKiMaterialVector>", InParam}, {"InTextures", "TArray<FKiMaterialTexture>", InParam}}});
+	ExpectFunction(Helper(),
+		{"ReloadTexture", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"InTexture", "UTexture*", InParam}, {"InSourceName", "FString", InParam}, {"ReturnValue", "UTexture*", ReturnParam}}});
 	EXPECT_TRUE(Helper()->FindFunctionByName("ReloadTexture")->FindPropertyByName("InSourceName")->HasMetaData("NativeConst"));
 	EXPECT_EQ(FunctionNames(Helper()), (TArray<FString>{"EditMaterialConstant", "ReloadTexture"}));
 }
@@ -86,8 +89,8 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 				reinterpret_cast<FKiMaterialScalar*>(Added.GetRawPtr(Added.AddValue()))->Name = FName("NoSuchParameter");
 			}
 			Edit.CallOnDefaultObject();
-			EXPECT_EQ(State(), Before)
-				<< (Instance ? "a material" : "no material") << (bNamed ? ", a parameter it lacks" : ", empty lists");
+			EXPECT_EQ(State(), Before) << (Instance ? "a material" : "no material")
+									   << (bNamed ? ", a parameter it lacks" : ", empty lists");
 		}
 	}
 	Texture->ConditionalBeginDestroy();
@@ -96,12 +99,13 @@ TEST_F(KiUtilTest, ReloadReturnsNoTextureAndEditsChangeNothing)
 
 TEST_F(KiUtilTest, ExportsTheHelperAndTheValues)
 {
-	ExpectExports("KiUtil", {
-		"UKiMaterialEditorHelper::UKiMaterialEditorHelper()",
-		"UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)",
-		"FKiMaterialScalar::FKiMaterialScalar()",
-		"FKiMaterialVector::FKiMaterialVector()",
-		"FKiMaterialTexture::FKiMaterialTexture()",
-		"FKiMaterialTexture::StaticStruct()",
-	});
+	ExpectExports("KiUtil",
+		{
+			"UKiMaterialEditorHelper::UKiMaterialEditorHelper()",
+			"UKiMaterialEditorHelper::ReloadTexture(UTexture*, FString const&)",
+			"FKiMaterialScalar::FKiMaterialScalar()",
+			"FKiMaterialVector::FKiMaterialVector()",
+			"FKiMaterialTexture::FKiMaterialTexture()",
+			"FKiMaterialTexture::StaticStruct()",
+		});
 }

@@ -1,8 +1,6 @@
 #include "KilnAssertBlueprintLibrary.h"
 
-UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()
-{
-}
+UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary() {}
 
 bool UKilnAssertBlueprintLibrary::Ensure(UObject* WorldContextObject, const bool bCondition, const FString& Message)
 {

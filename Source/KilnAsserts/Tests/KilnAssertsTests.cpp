@@ -12,8 +12,10 @@ TEST_F(KilnAssertsTest, RegistersALibraryWithEnsure)
 {
 	ExpectGameModule("KilnAsserts", {.Classes = 1});
 	ExpectExportedBlueprintClass(Library(), "/Script/Engine.BlueprintFunctionLibrary");
-	ExpectFunction(Library(), {"Ensure", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"WorldContextObject", "UObject*", InParam}, {"bCondition", "bool", ConstParam}, {"Message", "FString", InParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library(),
+		{"Ensure", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"WorldContextObject", "UObject*", InParam}, {"bCondition", "bool", ConstParam}, {"Message", "FString", InParam},
+				{"ReturnValue", "bool", ReturnParam}}});
 	const UFunction* Ensure = Library()->FindFunctionByName("Ensure");
 	EXPECT_FALSE(Ensure->HasMetaData("WorldContext")) << "the world context is an ordinary, visible parameter";
 	EXPECT_FALSE(Ensure->HasMetaData("HidePin"));
@@ -37,8 +39,9 @@ TEST_F(KilnAssertsTest, EnsureAnswersFalseWhateverTheCondition)
 
 TEST_F(KilnAssertsTest, ExportsTheClass)
 {
-	ExpectExports("KilnAsserts", {
-		"UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()",
-		"UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)",
-	});
+	ExpectExports("KilnAsserts",
+		{
+			"UKilnAssertBlueprintLibrary::UKilnAssertBlueprintLibrary()",
+			"UKilnAssertBlueprintLibrary::Ensure(UObject*, bool, FString const&)",
+		});
 }

@@ -63,97 +63,51 @@ float AKilnAssetViewCamera::GetZoom() const
 	return 0.0f;
 }
 
-void AKilnAssetViewCamera::PickFocusWithCursor()
-{
-}
+void AKilnAssetViewCamera::PickFocusWithCursor() {}
 
-void AKilnAssetViewCamera::PickPivotWithCursor()
-{
-}
+void AKilnAssetViewCamera::PickPivotWithCursor() {}
 
-void AKilnAssetViewCamera::ResetPivot(bool bAllowCameraLag)
-{
-}
+void AKilnAssetViewCamera::ResetPivot(bool bAllowCameraLag) {}
 
-void AKilnAssetViewCamera::ResetRotation(bool bAllowCameraLag)
-{
-}
+void AKilnAssetViewCamera::ResetRotation(bool bAllowCameraLag) {}
 
-void AKilnAssetViewCamera::ResetZoom(bool bAllowCameraLag)
-{
-}
+void AKilnAssetViewCamera::ResetZoom(bool bAllowCameraLag) {}
 
-void AKilnAssetViewCamera::SetAspectRatio(float NewAspectRatio)
-{
-}
+void AKilnAssetViewCamera::SetAspectRatio(float NewAspectRatio) {}
 
-void AKilnAssetViewCamera::SetAutoFocusOffset(FVector NewFocusTargetOffsetXY)
-{
-}
+void AKilnAssetViewCamera::SetAutoFocusOffset(FVector NewFocusTargetOffsetXY) {}
 
-void AKilnAssetViewCamera::SetBlurAmount(float NewBlurAmount)
-{
-}
+void AKilnAssetViewCamera::SetBlurAmount(float NewBlurAmount) {}
 
-void AKilnAssetViewCamera::SetExposureBias(float NewExposureBias)
-{
-}
+void AKilnAssetViewCamera::SetExposureBias(float NewExposureBias) {}
 
-void AKilnAssetViewCamera::SetFieldOfView(float NewFieldOfView)
-{
-}
+void AKilnAssetViewCamera::SetFieldOfView(float NewFieldOfView) {}
 
-void AKilnAssetViewCamera::SetProjectionMode(TEnumAsByte<ECameraProjectionMode::Type> NewProjectionMode)
-{
-}
+void AKilnAssetViewCamera::SetProjectionMode(TEnumAsByte<ECameraProjectionMode::Type> NewProjectionMode) {}
 
-void AKilnAssetViewCamera::SetRelativePivot(FVector NewPivot)
-{
-}
+void AKilnAssetViewCamera::SetRelativePivot(FVector NewPivot) {}
 
-void AKilnAssetViewCamera::SetRollAngle(float NewRollAngle)
-{
-}
+void AKilnAssetViewCamera::SetRollAngle(float NewRollAngle) {}
 
-void AKilnAssetViewCamera::SetRotation(const FVector& NewRotation)
-{
-}
+void AKilnAssetViewCamera::SetRotation(const FVector& NewRotation) {}
 
-void AKilnAssetViewCamera::SetRotationAffectsSubject(bool bNewRotationAffectsSubject)
-{
-}
+void AKilnAssetViewCamera::SetRotationAffectsSubject(bool bNewRotationAffectsSubject) {}
 
-void AKilnAssetViewCamera::SetShowAutoFocusTarget(bool bNewValue)
-{
-}
+void AKilnAssetViewCamera::SetShowAutoFocusTarget(bool bNewValue) {}
 
-void AKilnAssetViewCamera::SetSocketMeshInfo(FGameplayTag NewSocketMeshInfo)
-{
-}
+void AKilnAssetViewCamera::SetSocketMeshInfo(FGameplayTag NewSocketMeshInfo) {}
 
-void AKilnAssetViewCamera::SetSocketName(FName NewSocketName)
-{
-}
+void AKilnAssetViewCamera::SetSocketName(FName NewSocketName) {}
 
-void AKilnAssetViewCamera::SetSubjectZRotation(float Rotation) const
-{
-}
+void AKilnAssetViewCamera::SetSubjectZRotation(float Rotation) const {}
 
-void AKilnAssetViewCamera::SetUseAutoFocus(bool bNewValue)
-{
-}
+void AKilnAssetViewCamera::SetUseAutoFocus(bool bNewValue) {}
 
-void AKilnAssetViewCamera::SetUseDepthOfField(bool bNewValue)
-{
-}
+void AKilnAssetViewCamera::SetUseDepthOfField(bool bNewValue) {}
 
-void AKilnAssetViewCamera::SetZoom(float NewZoom)
-{
-}
+void AKilnAssetViewCamera::SetZoom(float NewZoom) {}
 
-void AKilnAssetViewCamera::ZoomFit(const FVector& CenterOfMass, const FBox& Bounds, const FVector& Padding)
-{
-}
+void AKilnAssetViewCamera::ZoomFit(const FVector& CenterOfMass, const FBox& Bounds, const FVector& Padding) {}
 
 // The target point's own components are left as they are.
 AKilnAssetViewSocket::AKilnAssetViewSocket(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
@@ -182,30 +136,16 @@ float AKilnAssetViewSocket::GetAutoRotateSpeed() const
 	return 0.0f;
 }
 
-void AKilnAssetViewSocket::SetAssetLocation(const FVector& NewLocation)
-{
-}
+void AKilnAssetViewSocket::SetAssetLocation(const FVector& NewLocation) {}
 
-void AKilnAssetViewSocket::SetAssetRotation(const FRotator& NewRotation)
-{
-}
+void AKilnAssetViewSocket::SetAssetRotation(const FRotator& NewRotation) {}
 
-void AKilnAssetViewSocket::SetAutoRotateDirection(EKilnAssetViewRotation NewDirection)
-{
-}
+void AKilnAssetViewSocket::SetAutoRotateDirection(EKilnAssetViewRotation NewDirection) {}
 
-void AKilnAssetViewSocket::SetAutoRotateEnabled(bool bNewValue)
-{
-}
+void AKilnAssetViewSocket::SetAutoRotateEnabled(bool bNewValue) {}
 
-void AKilnAssetViewSocket::SetAutoRotateSpeed(float NewSpeed)
-{
-}
+void AKilnAssetViewSocket::SetAutoRotateSpeed(float NewSpeed) {}
 
-void UKilnAssetViewInputModeBPLibrary::SetInputMode_Control(APlayerController* PlayerController, const bool bFlushInput)
-{
-}
+void UKilnAssetViewInputModeBPLibrary::SetInputMode_Control(APlayerController* PlayerController, const bool bFlushInput) {}
 
-void UKilnAssetViewInputModeBPLibrary::SetInputMode_UI(APlayerController* PlayerController, const bool bFlushInput)
-{
-}
+void UKilnAssetViewInputModeBPLibrary::SetInputMode_UI(APlayerController* PlayerController, const bool bFlushInput) {}

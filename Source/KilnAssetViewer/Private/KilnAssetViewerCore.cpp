@@ -3,9 +3,7 @@
 #include "KilnAssetViewDataSource.h"
 #include "KilnAssetViewer.h"
 
-void AKilnAssetViewer::BeginPlay()
-{
-}
+void AKilnAssetViewer::BeginPlay() {}
 
 UKilnAssetViewController* AKilnAssetViewer::GetSelectedAssetViewController() const
 {
@@ -22,13 +20,9 @@ bool AKilnAssetViewer::IsLoading() const
 	return false;
 }
 
-void AKilnAssetViewer::SelectAssetViewDataSource(const FString& AssetViewDataSourceId)
-{
-}
+void AKilnAssetViewer::SelectAssetViewDataSource(const FString& AssetViewDataSourceId) {}
 
-void AKilnAssetViewer::OnSelectedAssetViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData)
-{
-}
+void AKilnAssetViewer::OnSelectedAssetViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData) {}
 
 FString UKilnAssetViewDataSource::GetDisplayName() const
 {
@@ -50,9 +44,7 @@ bool UKilnAssetViewDataSource::IsLoading() const
 	return false;
 }
 
-void UKilnAssetViewDataSource::SelectAssetViewData(const FString& AssetViewDataId)
-{
-}
+void UKilnAssetViewDataSource::SelectAssetViewData(const FString& AssetViewDataId) {}
 
 FString UKilnAssetViewData::GetDisplayName() const
 {
@@ -74,17 +66,11 @@ bool UKilnAssetViewData::IsOptionSelected(const FString& OptionId) const
 	return false;
 }
 
-void UKilnAssetViewData::SelectOption(const FString& OptionId)
-{
-}
+void UKilnAssetViewData::SelectOption(const FString& OptionId) {}
 
-void UKilnAssetViewController::CalculateBounds(const TArray<FString>& InCameraTargets, FVector& OutCenterOfMass, FBox& OutBounds) const
-{
-}
+void UKilnAssetViewController::CalculateBounds(const TArray<FString>& InCameraTargets, FVector& OutCenterOfMass, FBox& OutBounds) const {}
 
-void UKilnAssetViewController::GetCameraTargetOptions(TArray<FString>& OutCameraTargetOptions) const
-{
-}
+void UKilnAssetViewController::GetCameraTargetOptions(TArray<FString>& OutCameraTargetOptions) const {}
 
 bool UKilnAssetViewController::IsLoading() const
 {

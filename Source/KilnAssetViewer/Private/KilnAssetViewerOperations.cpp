@@ -6,9 +6,7 @@
 #include "KilnAssetViewerScreenshotOperation.h"
 #include "KilnAssetViewerWarmUpClothOperation.h"
 
-void AKilnAssetViewerAnimationSystem::ClearAnimation()
-{
-}
+void AKilnAssetViewerAnimationSystem::ClearAnimation() {}
 
 bool AKilnAssetViewerAnimationSystem::GetIsPlayingAnimation() const
 {
@@ -40,56 +38,38 @@ bool AKilnAssetViewerAnimationSystem::IsPlaying() const
 	return false;
 }
 
-void AKilnAssetViewerAnimationSystem::OnViewControllerChanged(UKilnAssetViewController* OldAssetViewController, UKilnAssetViewController* NewAssetViewController)
+void AKilnAssetViewerAnimationSystem::OnViewControllerChanged(
+	UKilnAssetViewController* OldAssetViewController, UKilnAssetViewController* NewAssetViewController)
 {
 }
 
-void AKilnAssetViewerAnimationSystem::OnViewControllerLoadingStateChanged(bool bIsLoading)
-{
-}
+void AKilnAssetViewerAnimationSystem::OnViewControllerLoadingStateChanged(bool bIsLoading) {}
 
-void AKilnAssetViewerAnimationSystem::SelectAnimationAsset(UAnimationAsset* InAnimationAsset)
-{
-}
+void AKilnAssetViewerAnimationSystem::SelectAnimationAsset(UAnimationAsset* InAnimationAsset) {}
 
-void AKilnAssetViewerAnimationSystem::SelectAnimationTime(float InAnimationTime)
-{
-}
+void AKilnAssetViewerAnimationSystem::SelectAnimationTime(float InAnimationTime) {}
 
-void AKilnAssetViewerAnimationSystem::TogglePlay()
-{
-}
+void AKilnAssetViewerAnimationSystem::TogglePlay() {}
 
-UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()
-{
-}
+UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper() {}
 
-USkeletalMeshComponent* UKilnAssetViewCompositeSkeletalMeshComponent::AddSkeletalMesh(USkeletalMeshComponent* ParentSkeletalMesh, USkeletalMesh* SkeletalMesh,
-	TSubclassOf<UAnimInstance> AnimationClass, FName AttachSocket)
+USkeletalMeshComponent* UKilnAssetViewCompositeSkeletalMeshComponent::AddSkeletalMesh(
+	USkeletalMeshComponent* ParentSkeletalMesh, USkeletalMesh* SkeletalMesh, TSubclassOf<UAnimInstance> AnimationClass, FName AttachSocket)
 {
 	return nullptr;
 }
 
-void UKilnAssetViewerFlushEngineSystemsOperation::OnViewControllerLoadingStateChanged(bool bIsLoading)
+void UKilnAssetViewerFlushEngineSystemsOperation::OnViewControllerLoadingStateChanged(bool bIsLoading) {}
+
+void UKilnAssetViewerNavigationOperation::OnViewControllerLoadingStateChanged(bool bNewValue) {}
+
+void UKilnAssetViewerNavigationOperation::OnViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData) {}
+
+void UKilnAssetViewerNavigationOperation::OnViewDataSourceChanged(
+	UKilnAssetViewDataSource* OldAssetViewDataSource, UKilnAssetViewDataSource* NewAssetViewDataSource)
 {
 }
 
-void UKilnAssetViewerNavigationOperation::OnViewControllerLoadingStateChanged(bool bNewValue)
-{
-}
+void UKilnAssetViewerScreenshotOperation::OnCapturedScreenshot() {}
 
-void UKilnAssetViewerNavigationOperation::OnViewDataChanged(UKilnAssetViewData* OldAssetViewData, UKilnAssetViewData* NewAssetViewData)
-{
-}
-
-void UKilnAssetViewerNavigationOperation::OnViewDataSourceChanged(UKilnAssetViewDataSource* OldAssetViewDataSource, UKilnAssetViewDataSource* NewAssetViewDataSource)
-{
-}
-
-void UKilnAssetViewerScreenshotOperation::OnCapturedScreenshot()
-{
-}
-
-void UKilnAssetViewerWarmUpClothOperation::OnViewControllerLoadingStateChanged(bool bIsLoading)
-{
-}
+void UKilnAssetViewerWarmUpClothOperation::OnViewControllerLoadingStateChanged(bool bIsLoading) {}

@@ -6,41 +6,23 @@
 #include "KilnAssetViewScreenshotSystem.h"
 #include "KilnWatermarkComponent.h"
 
-void AKilnAssetEnvironmentSystem::OnEnvironmentLoaded()
-{
-}
+void AKilnAssetEnvironmentSystem::OnEnvironmentLoaded() {}
 
-void AKilnAssetEnvironmentSystem::SelectEnvironment(const FString& InDisplayName)
-{
-}
+void AKilnAssetEnvironmentSystem::SelectEnvironment(const FString& InDisplayName) {}
 
-void AKilnAssetEnvironmentSystem::SetHDRIBackdropVisible(bool Visible)
-{
-}
+void AKilnAssetEnvironmentSystem::SetHDRIBackdropVisible(bool Visible) {}
 
-void AKilnAssetLightingSystem::SelectLightingRig(const FString& InDisplayName)
-{
-}
+void AKilnAssetLightingSystem::SelectLightingRig(const FString& InDisplayName) {}
 
-void AKilnAssetLightingRig::AddFillLight(ULightComponent* InLight)
-{
-}
+void AKilnAssetLightingRig::AddFillLight(ULightComponent* InLight) {}
 
-void AKilnAssetLightingRig::AddFogLight(ULightComponent* InLight)
-{
-}
+void AKilnAssetLightingRig::AddFogLight(ULightComponent* InLight) {}
 
-void AKilnAssetLightingRig::AddKeyLight(ULightComponent* InLight)
-{
-}
+void AKilnAssetLightingRig::AddKeyLight(ULightComponent* InLight) {}
 
-void AKilnAssetLightingRig::AddKickLight(ULightComponent* InLight)
-{
-}
+void AKilnAssetLightingRig::AddKickLight(ULightComponent* InLight) {}
 
-void AKilnAssetLightingRig::AddRimLight(ULightComponent* InLight)
-{
-}
+void AKilnAssetLightingRig::AddRimLight(ULightComponent* InLight) {}
 
 FString AKilnAssetLightingRig::GetDisplayName_Implementation() const
 {
@@ -68,13 +50,9 @@ bool UKilnAssetLightGroup::HasLights() const
 	return false;
 }
 
-void UKilnAssetLightGroup::SetIntensityMultiplier(float NewIntensityMultiplier)
-{
-}
+void UKilnAssetLightGroup::SetIntensityMultiplier(float NewIntensityMultiplier) {}
 
-void UKilnAssetLightGroup::SetIsEnabled(bool bNewValue)
-{
-}
+void UKilnAssetLightGroup::SetIsEnabled(bool bNewValue) {}
 
 bool AKilnAssetViewCameraSequenceSystem::GetIsLooping() const
 {
@@ -96,45 +74,25 @@ FString AKilnAssetViewCameraSequenceSystem::GetSelectedCameraSequenceName() cons
 	return FString();
 }
 
-void AKilnAssetViewCameraSequenceSystem::LoadSequences(const TArray<FAssetData>& SequenceAssetDatas)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::LoadSequences(const TArray<FAssetData>& SequenceAssetDatas) {}
 
-void AKilnAssetViewCameraSequenceSystem::OnSequenceRenderFinished(FMoviePipelineOutputData Result)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::OnSequenceRenderFinished(FMoviePipelineOutputData Result) {}
 
-void AKilnAssetViewCameraSequenceSystem::PauseSequence()
-{
-}
+void AKilnAssetViewCameraSequenceSystem::PauseSequence() {}
 
-void AKilnAssetViewCameraSequenceSystem::PlaySequence()
-{
-}
+void AKilnAssetViewCameraSequenceSystem::PlaySequence() {}
 
-void AKilnAssetViewCameraSequenceSystem::RecordSequence(const FString& FileName, UMoviePipelinePrimaryConfig* Configuration)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::RecordSequence(const FString& FileName, UMoviePipelinePrimaryConfig* Configuration) {}
 
-void AKilnAssetViewCameraSequenceSystem::RestartSequence()
-{
-}
+void AKilnAssetViewCameraSequenceSystem::RestartSequence() {}
 
-void AKilnAssetViewCameraSequenceSystem::SelectCameraSequence(const FString& DisplayName)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::SelectCameraSequence(const FString& DisplayName) {}
 
-void AKilnAssetViewCameraSequenceSystem::SetIsLooping(bool bNewValue)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::SetIsLooping(bool bNewValue) {}
 
-void AKilnAssetViewCameraSequenceSystem::SetPlaybackPosition(int32 NewPlaybackPosition)
-{
-}
+void AKilnAssetViewCameraSequenceSystem::SetPlaybackPosition(int32 NewPlaybackPosition) {}
 
-void AKilnAssetViewCameraSequenceSystem::StopSequence()
-{
-}
+void AKilnAssetViewCameraSequenceSystem::StopSequence() {}
 
 FKilnBufferVisualizationMaterials::FKilnBufferVisualizationMaterials()
 {
@@ -158,13 +116,9 @@ FKilnAssetViewerScreenshotParams::FKilnAssetViewerScreenshotParams()
 	ExtraCaptureBuffers = FKilnBufferVisualizationMaterials();
 }
 
-void AKilnAssetViewScreenshotSystem::CaptureScreen(const FKilnAssetViewerScreenshotParams& Params)
-{
-}
+void AKilnAssetViewScreenshotSystem::CaptureScreen(const FKilnAssetViewerScreenshotParams& Params) {}
 
-void AKilnAssetViewScreenshotSystem::GetBufferVisualizationMaterialNames(TArray<FString>& InOutBufferVisualizationMaterialNames)
-{
-}
+void AKilnAssetViewScreenshotSystem::GetBufferVisualizationMaterialNames(TArray<FString>& InOutBufferVisualizationMaterialNames) {}
 
 bool AKilnAssetViewScreenshotSystem::IsBufferVisualizationMaterialEnabled(const FString& BufferVisualizationMaterialName)
 {
@@ -187,14 +141,8 @@ FVector UKilnWatermarkComponent::GetWatermarkLocation()
 	return FVector();
 }
 
-void UKilnWatermarkComponent::SetWatermarkHidden(bool bNewHidden)
-{
-}
+void UKilnWatermarkComponent::SetWatermarkHidden(bool bNewHidden) {}
 
-void UKilnWatermarkComponent::SetWatermarkLocation(FVector NewLocation)
-{
-}
+void UKilnWatermarkComponent::SetWatermarkLocation(FVector NewLocation) {}
 
-void UKilnWatermarkComponent::SetWatermarkSize(double NewSize)
-{
-}
+void UKilnWatermarkComponent::SetWatermarkSize(double NewSize) {}

@@ -6,4 +6,5 @@
 
 class UKilnAssetViewData;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FAssetViewDataSourceSelectionStateChanged, UKilnAssetViewData*, OldAssetViewData, UKilnAssetViewData*, NewAssetViewData);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(
+	FAssetViewDataSourceSelectionStateChanged, UKilnAssetViewData*, OldAssetViewData, UKilnAssetViewData*, NewAssetViewData);

@@ -6,4 +6,5 @@
 
 class UKilnAssetViewController;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FAssetViewerViewControllerSelectionStateChanged, UKilnAssetViewController*, OldAssetViewController, UKilnAssetViewController*, NewAssetViewController);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FAssetViewerViewControllerSelectionStateChanged, UKilnAssetViewController*,
+	OldAssetViewController, UKilnAssetViewController*, NewAssetViewController);

@@ -6,4 +6,5 @@
 
 class UKilnAssetViewDataSource;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FAssetViewerViewDataSourceSelectionStateChanged, UKilnAssetViewDataSource*, OldAssetViewDataSource, UKilnAssetViewDataSource*, NewAssetViewDataSource);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FAssetViewerViewDataSourceSelectionStateChanged, UKilnAssetViewDataSource*,
+	OldAssetViewDataSource, UKilnAssetViewDataSource*, NewAssetViewDataSource);

@@ -49,6 +49,7 @@ public:
 	TSubclassOf<AActor> HDRIBackdropClass;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetEnvironmentSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetEnvironmentSystem", meta = (AllowPrivateAccess = "TRUE"))
 	ULevelStreamingDynamic* LoadedEnvironment;
 };

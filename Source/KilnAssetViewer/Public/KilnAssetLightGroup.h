@@ -37,6 +37,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnAssetLightGroup", meta = (AllowPrivateAccess = "TRUE"))
 	float IntensityMultiplier;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetLightGroup", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetLightGroup", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<ULightComponent*> Lights;
 };

@@ -83,7 +83,8 @@ public:
 	TArray<FKilnAssetViewCameraSequence> CameraSequences;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewCameraSequenceSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewCameraSequenceSystem",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FKilnAssetViewCameraSequence SelectedSequence;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "KilnAssetViewCameraSequenceSystem", meta = (AllowPrivateAccess = "TRUE"))

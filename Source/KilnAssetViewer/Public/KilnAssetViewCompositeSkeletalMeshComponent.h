@@ -19,13 +19,15 @@ class KILNASSETVIEWER_API UKilnAssetViewCompositeSkeletalMeshComponent : public 
 
 public:
 	UFUNCTION(BlueprintCallable)
-	USkeletalMeshComponent* AddSkeletalMesh(USkeletalMeshComponent* ParentSkeletalMesh, USkeletalMesh* SkeletalMesh, TSubclassOf<UAnimInstance> AnimationClass,
-		FName AttachSocket);
+	USkeletalMeshComponent* AddSkeletalMesh(USkeletalMeshComponent* ParentSkeletalMesh, USkeletalMesh* SkeletalMesh,
+		TSubclassOf<UAnimInstance> AnimationClass, FName AttachSocket);
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetViewCompositeSkeletalMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetViewCompositeSkeletalMeshComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	USkeletalMeshComponent* CoreSkeletalMesh;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetViewCompositeSkeletalMeshComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnAssetViewCompositeSkeletalMeshComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<USkeletalMeshComponent*> SubSkeletalMeshes;
 };

@@ -68,22 +68,28 @@ public:
 	FKilnAssetViewerAnimationSystemStateChanged PlayStateChanged;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewer* AssetViewer;
 
 	// Whether a change of the shown subject clears the selected animation.
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	bool bClearAnimationOnSubjectChange;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	UAnimationAsset* SelectedAnimationAsset;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	float SelectedAnimationTime;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	bool bIsPlayingAnimation;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerAnimationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	UAnimSingleNodeInstance* SelectedAnimationInstance;
 };

@@ -18,9 +18,11 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnViewControllerLoadingStateChanged(bool bIsLoading);
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerFlushEngineSystemsOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerFlushEngineSystemsOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewer* AssetViewer;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerFlushEngineSystemsOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerFlushEngineSystemsOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UKilnAssetViewController* ViewController;
 };

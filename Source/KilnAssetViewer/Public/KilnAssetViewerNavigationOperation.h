@@ -26,18 +26,23 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnViewDataSourceChanged(UKilnAssetViewDataSource* OldAssetViewDataSource, UKilnAssetViewDataSource* NewAssetViewDataSource);
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewer* AssetViewer;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UKilnAssetViewDataSource* ViewDataSource;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UKilnAssetViewData* ViewData;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TOptional<FKilnAssetViewOption> OptionData;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerNavigationOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UKilnAssetViewController* ViewController;
 };

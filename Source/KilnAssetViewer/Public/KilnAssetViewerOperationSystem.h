@@ -13,6 +13,7 @@ class KILNASSETVIEWER_API AKilnAssetViewerOperationSystem : public AActor
 	GENERATED_BODY()
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerOperationSystem", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerOperationSystem", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UKilnAssetViewerOperation*> ActiveOperations;
 };

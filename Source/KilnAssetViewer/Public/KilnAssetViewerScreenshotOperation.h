@@ -19,9 +19,11 @@ private:
 	void OnCapturedScreenshot();
 
 	// The camera that frames the screenshot.
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerScreenshotOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerScreenshotOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewCamera* CameraSystem;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerScreenshotOperation", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnAssetViewerScreenshotOperation",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AKilnAssetViewScreenshotSystem* ScreenshotSystem;
 };

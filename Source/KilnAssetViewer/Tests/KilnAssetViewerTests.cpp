@@ -18,7 +18,10 @@ namespace
 
 	using FCase = std::vector<FExpectedFunction>;
 
-	UClass* ViewerClass(const char* Name) { return Types("KilnAssetViewer").Class(Name); }
+	UClass* ViewerClass(const char* Name)
+	{
+		return Types("KilnAssetViewer").Class(Name);
+	}
 
 	// Each of Owner's delegate fields: public, bindable by Blueprints, of the signature given.
 	void ExpectDelegateFields(const UStruct* Owner, const std::vector<std::pair<const char*, const char*>>& Fields)
@@ -66,7 +69,8 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 			"Object Activation Components|Activation Physics Collision Lighting Mesh PhysicsVolume Mobility VirtualTexture Trigger"},
 		{"KilnAssetViewerAnimationSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
 		{"KilnAssetViewerAnimationAssetWrapper", "/Script/CoreUObject.Object", CLASS_None, "Engine", ""},
-		{"KilnAssetViewCompositeSkeletalMeshComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced, "Engine", ""},
+		{"KilnAssetViewCompositeSkeletalMeshComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced, "Engine",
+			""},
 		{"KilnAssetViewerOperationSystem", "/Script/Engine.Actor", CLASS_Config, "Engine", ""},
 		{"KilnAssetViewerOperation", "/Script/CoreUObject.Object", CLASS_Abstract, "Engine", ""},
 		{"KilnAssetViewerFlushEngineSystemsOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
@@ -74,8 +78,8 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 		{"KilnAssetViewerScreenshotOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
 		{"KilnAssetViewerWarmUpClothOperation", "/Script/KilnAssetViewer.KilnAssetViewerOperation", CLASS_None, "Engine", ""},
 	};
-	constexpr EClassFlags Checked = CLASS_Abstract | CLASS_Transient | CLASS_Config | CLASS_DefaultToInstanced | CLASS_EditInlineNew
-		| CLASS_CollapseCategories | CLASS_MinimalAPI;
+	constexpr EClassFlags Checked = CLASS_Abstract | CLASS_Transient | CLASS_Config | CLASS_DefaultToInstanced | CLASS_EditInlineNew |
+		CLASS_CollapseCategories | CLASS_MinimalAPI;
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
@@ -95,8 +99,8 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 	}
 	// The actors hold instanced references, as every actor does; plain objects only where a field is
 	// instanced or a delegate field is.
-	for (const char* Name : {"KilnAssetViewer", "KilnAssetViewCamera", "KilnAssetViewSocket", "KilnAssetLightGroup", "KilnAssetViewDataSource",
-			 "KilnAssetViewData", "KilnAssetViewController"})
+	for (const char* Name : {"KilnAssetViewer", "KilnAssetViewCamera", "KilnAssetViewSocket", "KilnAssetLightGroup",
+			 "KilnAssetViewDataSource", "KilnAssetViewData", "KilnAssetViewController"})
 	{
 		EXPECT_TRUE(ViewerClass(Name)->HasAnyClassFlags(CLASS_HasInstancedReference)) << Name;
 	}
@@ -108,11 +112,11 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 
 	// The classes that declare no constructor have the default one, which takes no initializer.
 	for (const std::string Name : {"AKilnAssetViewer", "UKilnAssetViewDataSource", "UKilnAssetViewData", "UKilnAssetViewController",
-			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem", "AKilnAssetLightingSystem",
-			 "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem", "AKilnAssetViewerAnimationSystem",
-			 "UKilnAssetViewCompositeSkeletalMeshComponent", "AKilnAssetViewerOperationSystem", "UKilnAssetViewerOperation",
-			 "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation", "UKilnAssetViewerScreenshotOperation",
-			 "UKilnAssetViewerWarmUpClothOperation"})
+			 "UKilnAssetViewSpringArmComponent", "UKilnAssetViewInputModeBPLibrary", "AKilnAssetEnvironmentSystem",
+			 "AKilnAssetLightingSystem", "AKilnAssetLightingRig", "AKilnAssetViewCameraSequenceSystem", "AKilnAssetViewScreenshotSystem",
+			 "AKilnAssetViewerAnimationSystem", "UKilnAssetViewCompositeSkeletalMeshComponent", "AKilnAssetViewerOperationSystem",
+			 "UKilnAssetViewerOperation", "UKilnAssetViewerFlushEngineSystemsOperation", "UKilnAssetViewerNavigationOperation",
+			 "UKilnAssetViewerScreenshotOperation", "UKilnAssetViewerWarmUpClothOperation"})
 	{
 		ExpectExports("KilnAssetViewer", {Name + "::" + Name + "()"});
 		ExpectNotExported("KilnAssetViewer", {Name + "::" + Name + "(FObjectInitializer const&)"});
@@ -121,7 +125,8 @@ TEST_F(KilnAssetViewerTest, RegistersItsTypesWithTheFlagsOfTheirEngineBases)
 
 TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclassesCan)
 {
-	for (const char* Name : {"KilnAssetViewDataSource", "KilnAssetViewData", "KilnAssetViewController", "KilnAssetLightingRig", "KilnAssetViewerOperation"})
+	for (const char* Name :
+		{"KilnAssetViewDataSource", "KilnAssetViewData", "KilnAssetViewController", "KilnAssetLightingRig", "KilnAssetViewerOperation"})
 	{
 		SCOPED_TRACE(Name);
 		UClass* Abstract = ViewerClass(Name);
@@ -133,8 +138,8 @@ TEST_F(KilnAssetViewerTest, AbstractBasesCannotBeMadeButTheirBlueprintSubclasses
 		ExpectEmptyOwnValues(Abstract, Made);
 		EXPECT_EQ(Content->HasAnyClassFlags(CLASS_Transient), Abstract->HasAnyClassFlags(CLASS_Transient)) << "never saved, like its base";
 	}
-	for (const char* Name : {"KilnAssetViewerFlushEngineSystemsOperation", "KilnAssetViewerNavigationOperation", "KilnAssetViewerScreenshotOperation",
-			 "KilnAssetViewerWarmUpClothOperation"})
+	for (const char* Name : {"KilnAssetViewerFlushEngineSystemsOperation", "KilnAssetViewerNavigationOperation",
+			 "KilnAssetViewerScreenshotOperation", "KilnAssetViewerWarmUpClothOperation"})
 	{
 		EXPECT_TRUE(NewObject<UObject>(nullptr, ViewerClass(Name))) << Name;
 	}
@@ -144,23 +149,32 @@ TEST_F(KilnAssetViewerTest, TheViewerHoldsItsSourcesControllersAndSocketAndStart
 {
 	UClass* Viewer = ViewerClass("KilnAssetViewer");
 	const char* Category = "KilnAssetViewer";
-	ExpectOwnProperties(Viewer, {
-		{"LoadingStateChanged", "FAssetViewerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AssetViewDataSourceSelectionStateChanged", "FAssetViewerViewDataSourceSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AssetViewControllerSelectionStateChanged", "FAssetViewerViewControllerSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AssetViewDataSourceBaseClass", "TSubclassOf<UKilnAssetViewDataSource>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"AssetViewControllerBaseClass", "TSubclassOf<UKilnAssetViewController>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"AssetSocket", "AKilnAssetViewSocket*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"AssetViewDataSourceOptions", "TArray<FKilnAssetViewOption>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"AssetViewDataSources", "TMap<FString, UKilnAssetViewDataSource*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"AssetViewControllers", "TArray<UKilnAssetViewController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"SelectedAssetViewDataSource", "UKilnAssetViewDataSource*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"SelectedAssetViewController", "UKilnAssetViewController*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
-	ExpectDelegateFields(Viewer, {{"LoadingStateChanged", "AssetViewerLoadingStateChanged"},
-		{"AssetViewDataSourceSelectionStateChanged", "AssetViewerViewDataSourceSelectionStateChanged"},
-		{"AssetViewControllerSelectionStateChanged", "AssetViewerViewControllerSelectionStateChanged"}});
+	ExpectOwnProperties(Viewer,
+		{
+			{"LoadingStateChanged", "FAssetViewerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"AssetViewDataSourceSelectionStateChanged", "FAssetViewerViewDataSourceSelectionStateChanged",
+				BlueprintAssignableDeclared | PublicMember, Category},
+			{"AssetViewControllerSelectionStateChanged", "FAssetViewerViewControllerSelectionStateChanged",
+				BlueprintAssignableDeclared | PublicMember, Category},
+			{"AssetViewDataSourceBaseClass", "TSubclassOf<UKilnAssetViewDataSource>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"AssetViewControllerBaseClass", "TSubclassOf<UKilnAssetViewController>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"AssetSocket", "AKilnAssetViewSocket*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"AssetViewDataSourceOptions", "TArray<FKilnAssetViewOption>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				Category, true},
+			{"AssetViewDataSources", "TMap<FString, UKilnAssetViewDataSource*>",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"AssetViewControllers", "TArray<UKilnAssetViewController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				Category, true},
+			{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"SelectedAssetViewDataSource", "UKilnAssetViewDataSource*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"SelectedAssetViewController", "UKilnAssetViewController*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
+	ExpectDelegateFields(Viewer,
+		{{"LoadingStateChanged", "AssetViewerLoadingStateChanged"},
+			{"AssetViewDataSourceSelectionStateChanged", "AssetViewerViewDataSourceSelectionStateChanged"},
+			{"AssetViewControllerSelectionStateChanged", "AssetViewerViewControllerSelectionStateChanged"}});
 	ExpectEmptyOwnValues(Viewer, Viewer->GetDefaultObject());
 	EXPECT_EQ(FindProperty<FClassProperty>(Viewer, "AssetViewDataSourceBaseClass")->MetaClass, ViewerClass("KilnAssetViewDataSource"));
 	EXPECT_FALSE(FindProperty(Viewer, "AssetSocket")->HasAnyPropertyFlags(CPF_InstancedReference)) << "the socket is placed on its own";
@@ -170,42 +184,52 @@ TEST_F(KilnAssetViewerTest, TheViewerHoldsItsSourcesControllersAndSocketAndStart
 TEST_F(KilnAssetViewerTest, SourcesItemsAndControllersKeepTheirStateForSubclassesToDrive)
 {
 	UClass* Source = ViewerClass("KilnAssetViewDataSource");
-	ExpectOwnProperties(Source, {
-		{"LoadingStateChanged", "FAssetViewDataSourceLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewDataSource"},
-		{"AssetViewDataSelectionStateChanged", "FAssetViewDataSourceSelectionStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewDataSource"},
-		{"Id", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
-		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
-		{"AssetViewDataOptions", "TArray<FKilnAssetViewOption>", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
-		{"AssetViewDatas", "TMap<FString, UKilnAssetViewData*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnAssetViewDataSource"},
-		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
-		{"SelectedAssetViewData", "UKilnAssetViewData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
-	});
-	ExpectDelegateFields(Source, {{"LoadingStateChanged", "AssetViewDataSourceLoadingStateChanged"},
-		{"AssetViewDataSelectionStateChanged", "AssetViewDataSourceSelectionStateChanged"}});
+	ExpectOwnProperties(Source,
+		{
+			{"LoadingStateChanged", "FAssetViewDataSourceLoadingStateChanged", BlueprintAssignableDeclared | PublicMember,
+				"KilnAssetViewDataSource"},
+			{"AssetViewDataSelectionStateChanged", "FAssetViewDataSourceSelectionStateChanged", BlueprintAssignableDeclared | PublicMember,
+				"KilnAssetViewDataSource"},
+			{"Id", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+			{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+			{"AssetViewDataOptions", "TArray<FKilnAssetViewOption>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"KilnAssetViewDataSource"},
+			{"AssetViewDatas", "TMap<FString, UKilnAssetViewData*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				"KilnAssetViewDataSource"},
+			{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+			{"SelectedAssetViewData", "UKilnAssetViewData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnAssetViewDataSource"},
+		});
+	ExpectDelegateFields(Source,
+		{{"LoadingStateChanged", "AssetViewDataSourceLoadingStateChanged"},
+			{"AssetViewDataSelectionStateChanged", "AssetViewDataSourceSelectionStateChanged"}});
 
 	UClass* Data = ViewerClass("KilnAssetViewData");
-	ExpectOwnProperties(Data, {
-		{"LoadingStateChanged", "FAssetViewDataLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewData"},
-		{"Id", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
-		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
-		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
-	});
+	ExpectOwnProperties(Data,
+		{
+			{"LoadingStateChanged", "FAssetViewDataLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewData"},
+			{"Id", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
+			{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
+			{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewData", true},
+		});
 	ExpectDelegateFields(Data, {{"LoadingStateChanged", "AssetViewDataLoadingStateChanged"}});
 
 	UClass* Controller = ViewerClass("KilnAssetViewController");
-	ExpectOwnProperties(Controller, {
-		{"LoadingStateChanged", "FAssetViewControllerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewController"},
-		{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewController", true},
-	});
+	ExpectOwnProperties(Controller,
+		{
+			{"LoadingStateChanged", "FAssetViewControllerLoadingStateChanged", BlueprintAssignableDeclared | PublicMember,
+				"KilnAssetViewController"},
+			{"bIsLoading", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewController", true},
+		});
 	ExpectDelegateFields(Controller, {{"LoadingStateChanged", "AssetViewControllerLoadingStateChanged"}});
 
 	UScriptStruct* Option = Types("KilnAssetViewer").Struct("KilnAssetViewOption");
 	ExpectBlueprintStruct(Option);
-	ExpectOwnProperties(Option, {
-		{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
-		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
-		{"Thumbnail", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
-	});
+	ExpectOwnProperties(Option,
+		{
+			{"Id", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
+			{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
+			{"Thumbnail", "UTexture2D*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewOption"},
+		});
 	FStructValue Blank(Option);
 	ExpectEmptyOwnValues(Option, Blank.Get());
 }
@@ -275,10 +299,11 @@ TEST_F(KilnAssetViewerTest, TheCameraMakesItsArmAndCameraAndTheSocketItsArm)
 	UClass* Camera = ViewerClass("KilnAssetViewCamera");
 	UClass* Socket = ViewerClass("KilnAssetViewSocket");
 	// Besides their bases' components, which add none; neither is attached to the other.
-	ExpectDefaultSubobjects(Camera, {
-		{"SpringArm", "SpringArm", "/Script/KilnAssetViewer.KilnAssetViewSpringArmComponent"},
-		{"Camera", "Camera", "/Script/Engine.CameraComponent"},
-	});
+	ExpectDefaultSubobjects(Camera,
+		{
+			{"SpringArm", "SpringArm", "/Script/KilnAssetViewer.KilnAssetViewSpringArmComponent"},
+			{"Camera", "Camera", "/Script/Engine.CameraComponent"},
+		});
 	ExpectDefaultSubobjects(Socket, {{"SpringArm", "SpringArm", "/Script/KilnAssetViewer.KilnAssetViewSpringArmComponent"}});
 	ExpectDefaultSubobjects(Types("Engine").Class("Pawn"), {});
 	ExpectDefaultSubobjects(Types("Engine").Class("TargetPoint"), {});
@@ -294,9 +319,10 @@ TEST_F(KilnAssetViewerTest, TheCameraMakesItsArmAndCameraAndTheSocketItsArm)
 	EXPECT_EQ(ValueText(Placed, "RootComponent"), "null");
 	for (const char* Field : {"SpringArm", "Camera"})
 	{
-		EXPECT_EQ(FlagNames(PropertyOf(Camera, Field)) ,
-			UE::PropertyFlagNames(EditAnywhereBlueprintReadWrite | Instanced | PublicMember | CPF_ZeroConstructor | CPF_IsPlainOldData
-			| CPF_NoDestructor | CPF_HasGetValueTypeHash)) << Field;
+		EXPECT_EQ(FlagNames(PropertyOf(Camera, Field)),
+			UE::PropertyFlagNames(EditAnywhereBlueprintReadWrite | Instanced | PublicMember | CPF_ZeroConstructor | CPF_IsPlainOldData |
+				CPF_NoDestructor | CPF_HasGetValueTypeHash))
+			<< Field;
 		EXPECT_EQ(PropertyOf(Camera, Field)->GetMetaData("EditInline").View(), "true") << Field;
 	}
 
@@ -321,8 +347,9 @@ TEST_F(KilnAssetViewerTest, TheCameraStartsAtZeroWithAutoFocusAndTurningTheSubje
 		{"RotationFactorXY", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, Category},
 		{"ZoomFactor", "float", EditAnywhereBlueprintReadWrite | PublicMember, Category},
 	};
-	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed", "DefaultZoomDistance",
-			 "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio", "ExposureBias", "FieldOfView", "RollAngle"})
+	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed",
+			 "DefaultZoomDistance", "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio",
+			 "ExposureBias", "FieldOfView", "RollAngle"})
 	{
 		Expected.push_back({Name, "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true});
 	}
@@ -342,11 +369,13 @@ TEST_F(KilnAssetViewerTest, TheCameraStartsAtZeroWithAutoFocusAndTurningTheSubje
 
 	const char* Zero = R"({"X":0.0,"Y":0.0,"Z":0.0})";
 	UObject* Defaults = Camera->GetDefaultObject();
-	ExpectValues(Defaults, {{"bUseAutoFocus", "true"}, {"bRotationAffectsSubject", "true"}, {"AssetViewer", "null"}, {"PanFactorXY", Zero},
-		{"RotationFactorXY", Zero}, {"AutoFocusOffsetXY", Zero}, {"ZoomFactor", "0.0"}, {"BlurAmount", "0.0"}, {"bUseDepthOfField", "false"},
-		{"bShowAutoFocusTarget", "false"}, {"SocketName", R"("None")"}, {"AssetSocket", "null"}});
-	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed", "DefaultZoomDistance",
-			 "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio", "ExposureBias", "FieldOfView", "RollAngle"})
+	ExpectValues(Defaults,
+		{{"bUseAutoFocus", "true"}, {"bRotationAffectsSubject", "true"}, {"AssetViewer", "null"}, {"PanFactorXY", Zero},
+			{"RotationFactorXY", Zero}, {"AutoFocusOffsetXY", Zero}, {"ZoomFactor", "0.0"}, {"BlurAmount", "0.0"},
+			{"bUseDepthOfField", "false"}, {"bShowAutoFocusTarget", "false"}, {"SocketName", R"("None")"}, {"AssetSocket", "null"}});
+	for (const char* Name : {"PanSpeed", "RotationSensitivity", "MinVerticalRotation", "MaxVerticalRotation", "ZoomSpeed",
+			 "DefaultZoomDistance", "MinZoomDistance", "MaxZoomDistance", "MinFocalDistance", "MaxFocalDistance", "AspectRatio",
+			 "ExposureBias", "FieldOfView", "RollAngle"})
 	{
 		EXPECT_EQ(ValueText(Defaults, Name), "0.0") << Name;
 		EXPECT_FALSE(PropertyOf(Camera, Name)->HasMetaData("ClampMin")) << Name;
@@ -358,19 +387,22 @@ TEST_F(KilnAssetViewerTest, TheSocketTurnsClockwiseWhenSwitchedOnAndAnnouncesEac
 {
 	UClass* Socket = ViewerClass("KilnAssetViewSocket");
 	const char* Category = "KilnAssetViewSocket";
-	ExpectOwnProperties(Socket, {
-		{"AssetTransformChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AutoRotateEnabledChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AutoRotateDirectionChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AutoRotateSpeedChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"SpringArm", "UKilnAssetViewSpringArmComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"bAutoRotateEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"AutoRotateDirection", "EKilnAssetViewRotation", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"AutoRotateSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
-	ExpectDelegateFields(Socket, {{"AssetTransformChanged", "KilnAssetViewSocket.PropertyChanged"},
-		{"AutoRotateEnabledChanged", "KilnAssetViewSocket.PropertyChanged"}, {"AutoRotateDirectionChanged", "KilnAssetViewSocket.PropertyChanged"},
-		{"AutoRotateSpeedChanged", "KilnAssetViewSocket.PropertyChanged"}});
+	ExpectOwnProperties(Socket,
+		{
+			{"AssetTransformChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"AutoRotateEnabledChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"AutoRotateDirectionChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"AutoRotateSpeedChanged", "FPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"SpringArm", "UKilnAssetViewSpringArmComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"bAutoRotateEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"AutoRotateDirection", "EKilnAssetViewRotation", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"AutoRotateSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
+	ExpectDelegateFields(Socket,
+		{{"AssetTransformChanged", "KilnAssetViewSocket.PropertyChanged"},
+			{"AutoRotateEnabledChanged", "KilnAssetViewSocket.PropertyChanged"},
+			{"AutoRotateDirectionChanged", "KilnAssetViewSocket.PropertyChanged"},
+			{"AutoRotateSpeedChanged", "KilnAssetViewSocket.PropertyChanged"}});
 	EXPECT_TRUE(FindProperty(Socket, "SpringArm")->HasAllPropertyFlags(Instanced));
 	ExpectDefaults(Socket, {{"bAutoRotateEnabled", "false"}, {"AutoRotateDirection", R"("Clockwise")"}, {"AutoRotateSpeed", "0.0"}});
 
@@ -394,9 +426,11 @@ TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
 	} Cases[] = {
 		{"AssetViewerLoadingStateChanged", "", Loading},
 		{"AssetViewerViewDataSourceSelectionStateChanged", "",
-			{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}, {"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}},
+			{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam},
+				{"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}},
 		{"AssetViewerViewControllerSelectionStateChanged", "",
-			{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
+			{{"OldAssetViewController", "UKilnAssetViewController*", InParam},
+				{"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
 		{"AssetViewDataSourceLoadingStateChanged", "", Loading},
 		{"AssetViewDataSourceSelectionStateChanged", "",
 			{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
@@ -417,9 +451,11 @@ TEST_F(KilnAssetViewerTest, ThirteenDelegatesOfThePackageAndTheirOwners)
 		const std::string Short(Name.substr(Name.find('.') == std::string_view::npos ? 0 : Name.find('.') + 1));
 		EXPECT_EQ(Signature->GetName(), FString((Short + "__DelegateSignature").c_str()));
 		EXPECT_EQ(Signature->FunctionFlags, DynamicMulticastDelegateSignature);
-		EXPECT_EQ(Signature->GetOuter(), *Case.Owner ? static_cast<UObject*>(ViewerClass(Case.Owner)) : FindPackage("/Script/KilnAssetViewer"));
-		EXPECT_EQ(Signature->GetMetaData("ModuleRelativePath").View(),
-			std::string("Public/") + (*Case.Owner ? Case.Owner : Short.c_str()) + ".h") << "declared in its own header or its owner's";
+		EXPECT_EQ(
+			Signature->GetOuter(), *Case.Owner ? static_cast<UObject*>(ViewerClass(Case.Owner)) : FindPackage("/Script/KilnAssetViewer"));
+		EXPECT_EQ(
+			Signature->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + (*Case.Owner ? Case.Owner : Short.c_str()) + ".h")
+			<< "declared in its own header or its owner's";
 		ExpectParams(Signature, Case.Params);
 	}
 }
@@ -431,7 +467,8 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	int32 Heard = 0;
 	std::vector<bool> HeardFlags;
 	std::vector<std::pair<UObject*, UObject*>> HeardPairs;
-	ASSERT_TRUE(AddScriptEvent(ListenerClass, "OnHeard", Types().Delegate("CameraSequenceSystemPropertyChanged"), [&Heard](UObject*, void*) { ++Heard; }));
+	ASSERT_TRUE(AddScriptEvent(
+		ListenerClass, "OnHeard", Types().Delegate("CameraSequenceSystemPropertyChanged"), [&Heard](UObject*, void*) { ++Heard; }));
 	ASSERT_TRUE(AddScriptEvent(ListenerClass, "OnHeardFlag", Types().Delegate("AssetViewerLoadingStateChanged"),
 		[&HeardFlags](UObject*, void* Parms) { HeardFlags.push_back(*static_cast<bool*>(Parms)); }));
 	const char* PairSignatures[] = {"AssetViewerViewDataSourceSelectionStateChanged", "AssetViewerViewControllerSelectionStateChanged",
@@ -496,10 +533,12 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 		EXPECT_EQ(HeardFlags, (std::vector<bool>{true, false}));
 	}
 	using FPairWrapper = void(const FMulticastScriptDelegate&, UObject*, UObject*);
-	const char* PairWrappers[] = {
-		"FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewDataSource*, UKilnAssetViewDataSource*)",
-		"FAssetViewerViewControllerSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewController*, UKilnAssetViewController*)",
-		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"};
+	const char* PairWrappers[] = {"FAssetViewerViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, "
+								  "UKilnAssetViewDataSource*, UKilnAssetViewDataSource*)",
+		"FAssetViewerViewControllerSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewController*, "
+		"UKilnAssetViewController*)",
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, "
+		"UKilnAssetViewData*)"};
 	UObject* Old = NewObject<UObject>(nullptr, ListenerClass);
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
@@ -518,15 +557,14 @@ TEST_F(KilnAssetViewerTest, EachWrapperBroadcastsToEveryBindingOfItsDelegate)
 	FMulticastScriptDelegate Loading;
 	Loading.Add(ToAnimation);
 	reinterpret_cast<FBoolWrapper*>(ExportedSymbol("KilnAssetViewer",
-		"FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"))(
-		Loading, true);
+		"FAssetViewControllerLoadingStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, bool)"))(Loading, true);
 	FScriptDelegate ToViewer;
 	ToViewer.BindUFunction(NewObject<UObject>(nullptr, ViewerClass("KilnAssetViewer")), "OnSelectedAssetViewDataChanged");
 	FMulticastScriptDelegate Selection;
 	Selection.Add(ToViewer);
 	reinterpret_cast<FPairWrapper*>(ExportedSymbol("KilnAssetViewer",
-		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, UKilnAssetViewData*)"))(Selection,
-			nullptr, Animation);
+		"FAssetViewDataSourceSelectionStateChanged_DelegateWrapper(FMulticastScriptDelegate const&, UKilnAssetViewData*, "
+		"UKilnAssetViewData*)"))(Selection, nullptr, Animation);
 	ExpectEmptyOwnValues(ViewerClass("KilnAssetViewerAnimationSystem"), Animation);
 }
 
@@ -571,29 +609,38 @@ TEST_F(KilnAssetViewerTest, HandlersTakeTheParameterListsOfTheDelegatesTheyServe
 TEST_F(KilnAssetViewerTest, LightingAndEnvironmentKeepOnlyTheirDirectoriesAndBackdropClass)
 {
 	UClass* Environment = ViewerClass("KilnAssetEnvironmentSystem");
-	ExpectOwnProperties(Environment, {
-		{"EnvironmentsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"SelectedEnvironmentChanged", "FSelectedEnvironmentChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"EnvironmentAssetDatas", "TArray<FAssetData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"SelectedEnvironmentName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"bShowHDRIBackdrop", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"HDRIBackdropClass", "TSubclassOf<AActor>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
-		{"LoadedEnvironment", "ULevelStreamingDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnAssetEnvironmentSystem", true},
-	});
+	ExpectOwnProperties(Environment,
+		{
+			{"EnvironmentsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
+			{"SelectedEnvironmentChanged", "FSelectedEnvironmentChanged", BlueprintAssignableDeclared | PublicMember,
+				"KilnAssetEnvironmentSystem"},
+			{"EnvironmentAssetDatas", "TArray<FAssetData>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"KilnAssetEnvironmentSystem"},
+			{"SelectedEnvironmentName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
+			{"bShowHDRIBackdrop", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetEnvironmentSystem"},
+			{"HDRIBackdropClass", "TSubclassOf<AActor>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetEnvironmentSystem"},
+			{"LoadedEnvironment", "ULevelStreamingDynamic*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnAssetEnvironmentSystem", true},
+		});
 	EXPECT_TRUE(FindProperty(Environment, "HDRIBackdropClass")->HasAllPropertyFlags(CPF_UObjectWrapper));
 	ExpectDelegateFields(Environment, {{"SelectedEnvironmentChanged", "KilnAssetEnvironmentSystem.SelectedEnvironmentChanged"}});
 
 	UClass* Lighting = ViewerClass("KilnAssetLightingSystem");
-	ExpectOwnProperties(Lighting, {
-		{"SelectedLightingRigChanged", "FSelectedLightingRigChanged", BlueprintAssignableDeclared | PublicMember, "KilnAssetLightingSystem"},
-		{"LightingRigsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetLightingSystem"},
-		{"LightingRigs", "TArray<AKilnAssetLightingRig*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingSystem"},
-		{"SelectedLightingRig", "AKilnAssetLightingRig*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingSystem"},
-	});
+	ExpectOwnProperties(Lighting,
+		{
+			{"SelectedLightingRigChanged", "FSelectedLightingRigChanged", BlueprintAssignableDeclared | PublicMember,
+				"KilnAssetLightingSystem"},
+			{"LightingRigsPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetLightingSystem"},
+			{"LightingRigs", "TArray<AKilnAssetLightingRig*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"KilnAssetLightingSystem"},
+			{"SelectedLightingRig", "AKilnAssetLightingRig*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"KilnAssetLightingSystem"},
+		});
 	std::vector<FExpectedProperty> Groups;
 	for (const char* Name : {"KeyLightGroup", "FillLightGroup", "RimLightGroup", "KickLightGroup", "FogLightGroup"})
 	{
-		Groups.push_back({Name, "UKilnAssetLightGroup*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingRig"});
+		Groups.push_back(
+			{Name, "UKilnAssetLightGroup*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetLightingRig"});
 	}
 	ExpectOwnProperties(ViewerClass("KilnAssetLightingRig"), Groups);
 
@@ -612,11 +659,13 @@ TEST_F(KilnAssetViewerTest, LightingAndEnvironmentKeepOnlyTheirDirectoriesAndBac
 TEST_F(KilnAssetViewerTest, ALightGroupStartsEnabledAtFullIntensityWhileItsGettersAnswerZero)
 {
 	UClass* Group = ViewerClass("KilnAssetLightGroup");
-	ExpectOwnProperties(Group, {
-		{"bIsEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
-		{"IntensityMultiplier", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
-		{"Lights", "TArray<ULightComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnAssetLightGroup", true},
-	});
+	ExpectOwnProperties(Group,
+		{
+			{"bIsEnabled", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
+			{"IntensityMultiplier", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetLightGroup", true},
+			{"Lights", "TArray<ULightComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnAssetLightGroup",
+				true},
+		});
 	ExpectDefaults(Group, {{"bIsEnabled", "true"}, {"IntensityMultiplier", "1.0"}, {"Lights", "[]"}});
 	const FArrayProperty* Lights = FindProperty<FArrayProperty>(Group, "Lights");
 	EXPECT_TRUE(Lights->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
@@ -642,7 +691,8 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 	ExpectFunction(Rig, {"GetDisplayName", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Public, {ReturnsString}});
 	UClass* Plain = MakeScriptClass(Rig);
 	UClass* Named = MakeScriptClass(Rig);
-	ASSERT_TRUE(AddScriptFunction(Named, "GetDisplayName", [](UObject*, void* Parms) { *static_cast<FString*>(Parms) = FString("Studio Key"); }));
+	ASSERT_TRUE(
+		AddScriptFunction(Named, "GetDisplayName", [](UObject*, void* Parms) { *static_cast<FString*>(Parms) = FString("Studio Key"); }));
 	UObject* PlainRig = NewObject<UObject>(nullptr, Plain);
 	UObject* NamedRig = NewObject<UObject>(nullptr, Named);
 
@@ -657,7 +707,8 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 
 	// What native code calls: the wrapper picks the Blueprint's body when there is one.
 	using FGetDisplayName = FString(const UObject*);
-	auto* GetDisplayName = reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "AKilnAssetLightingRig::GetDisplayName() const"));
+	auto* GetDisplayName =
+		reinterpret_cast<FGetDisplayName*>(ExportedSymbol("KilnAssetViewer", "AKilnAssetLightingRig::GetDisplayName() const"));
 	ASSERT_TRUE(GetDisplayName);
 	EXPECT_EQ(GetDisplayName(PlainRig), FString());
 	EXPECT_EQ(GetDisplayName(NamedRig), FString("Studio Key"));
@@ -667,7 +718,8 @@ TEST_F(KilnAssetViewerTest, ARigsDisplayNameComesFromItsBlueprintOrIsEmpty)
 	{
 		SCOPED_TRACE(Add);
 		ExpectFunction(Rig, {Add, BlueprintCallable | FUNC_Protected, {{"InLight", "ULightComponent*", InParam}}});
-		const FProperty* Light = FunctionOf(Rig, Add)->ChildProperties ? CastField<FProperty>(FunctionOf(Rig, Add)->ChildProperties) : nullptr;
+		const FProperty* Light =
+			FunctionOf(Rig, Add)->ChildProperties ? CastField<FProperty>(FunctionOf(Rig, Add)->ChildProperties) : nullptr;
 		ASSERT_TRUE(Light);
 		EXPECT_TRUE(Light->HasAllPropertyFlags(CPF_InstancedReference));
 		EXPECT_FALSE(Light->HasAnyPropertyFlags(CPF_ExportObject)) << "the light stays its owner's";
@@ -680,11 +732,13 @@ TEST_F(KilnAssetViewerTest, CameraSequencesSaveTheirNamesButNeverTheirSequencesO
 {
 	UScriptStruct* Sequence = Types().Struct("KilnAssetViewCameraSequence");
 	ExpectBlueprintStruct(Sequence);
-	ExpectOwnProperties(Sequence, {
-		{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewCameraSequence"},
-		{"Sequence", "ULevelSequence*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetViewCameraSequence"},
-		{"SequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetViewCameraSequence"},
-	});
+	ExpectOwnProperties(Sequence,
+		{
+			{"DisplayName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewCameraSequence"},
+			{"Sequence", "ULevelSequence*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnAssetViewCameraSequence"},
+			{"SequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"KilnAssetViewCameraSequence"},
+		});
 	RequireModule("LevelSequence");
 	FStructValue Entry(Sequence);
 	ExpectEmptyOwnValues(Sequence, Entry.Get());
@@ -694,19 +748,21 @@ TEST_F(KilnAssetViewerTest, CameraSequencesSaveTheirNamesButNeverTheirSequencesO
 
 	UClass* System = ViewerClass("KilnAssetViewCameraSequenceSystem");
 	const char* Category = "KilnAssetViewCameraSequenceSystem";
-	ExpectOwnProperties(System, {
-		{"SequencesPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"CameraSequencesChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"SelectedCameraSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"HasActiveSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"PlaybackPositionChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"CameraSequences", "TArray<FKilnAssetViewCameraSequence>", EditAnywhereBlueprintReadWrite | PublicMember, Category},
-		{"SelectedSequence", "FKilnAssetViewCameraSequence", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"SelectedCameraSequence", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"PlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"MaxPlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"bIsLooping", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
+	ExpectOwnProperties(System,
+		{
+			{"SequencesPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"CameraSequencesChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"SelectedCameraSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"HasActiveSequenceChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"PlaybackPositionChanged", "FCameraSequenceSystemPropertyChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"CameraSequences", "TArray<FKilnAssetViewCameraSequence>", EditAnywhereBlueprintReadWrite | PublicMember, Category},
+			{"SelectedSequence", "FKilnAssetViewCameraSequence", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category,
+				true},
+			{"SelectedCameraSequence", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"PlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"MaxPlaybackPosition", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"bIsLooping", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
 	UObject* Placed = NewObject<UObject>(nullptr, System);
 	ExpectEmptyOwnValues(System, Placed);
 	ValueOf<FString>(Placed, "SelectedCameraSequence") = FString("Orbit");
@@ -725,40 +781,48 @@ TEST_F(KilnAssetViewerTest, ScreenshotRequestsAndTheWatermarkStartEmpty)
 	{
 		ExpectBlueprintStruct(Types().Struct(Name));
 	}
-	ExpectOwnProperties(Params, {
-		{"OutputFileName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
-		{"OutputPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
-		{"CaptureResolution", "FIntPoint", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
-		{"CaptureRegion", "FKilnScreenshotCaptureRegion", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
-		{"ExtraCaptureBuffers", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
-	});
-	ExpectDefaults(Params, {{"OutputFileName", R"("")"}, {"OutputPath", R"({"Path":""})"}, {"CaptureResolution", R"({"X":0,"Y":0})"},
-		{"CaptureRegion", Region}, {"ExtraCaptureBuffers", Materials}});
+	ExpectOwnProperties(Params,
+		{
+			{"OutputFileName", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+			{"OutputPath", "FDirectoryPath", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+			{"CaptureResolution", "FIntPoint", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerScreenshotParams"},
+			{"CaptureRegion", "FKilnScreenshotCaptureRegion", EditAnywhereBlueprintReadWrite | PublicMember,
+				"KilnAssetViewerScreenshotParams"},
+			{"ExtraCaptureBuffers", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PublicMember,
+				"KilnAssetViewerScreenshotParams"},
+		});
+	ExpectDefaults(Params,
+		{{"OutputFileName", R"("")"}, {"OutputPath", R"({"Path":""})"}, {"CaptureResolution", R"({"X":0,"Y":0})"},
+			{"CaptureRegion", Region}, {"ExtraCaptureBuffers", Materials}});
 	std::vector<FExpectedProperty> Corners;
-	for (const char* Name : {"OriginX", "OriginY", "Width", "Height"}) Corners.push_back({Name, "int32", EditAnywhereBlueprintReadWrite | PublicMember,
-		"KilnScreenshotCaptureRegion"});
+	for (const char* Name : {"OriginX", "OriginY", "Width", "Height"})
+		Corners.push_back({Name, "int32", EditAnywhereBlueprintReadWrite | PublicMember, "KilnScreenshotCaptureRegion"});
 	ExpectOwnProperties(Types().Struct("KilnScreenshotCaptureRegion"), Corners);
 	// Its constructor writes every field, so a request cannot be made by zeroing memory.
 	EXPECT_FALSE(Params->StructFlags & STRUCT_ZeroConstructor);
 
 	UClass* System = ViewerClass("KilnAssetViewScreenshotSystem");
-	ExpectOwnProperties(System, {
-		{"CapturedScreenshot", "FEvent", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewScreenshotSystem"},
-		{"CVarOverrideValues", "TMap<FString, FString>", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewScreenshotSystem", true},
-		{"BufferVisualizationMaterials", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnAssetViewScreenshotSystem", true},
-	});
+	ExpectOwnProperties(System,
+		{
+			{"CapturedScreenshot", "FEvent", BlueprintAssignableDeclared | PublicMember, "KilnAssetViewScreenshotSystem"},
+			{"CVarOverrideValues", "TMap<FString, FString>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"KilnAssetViewScreenshotSystem", true},
+			{"BufferVisualizationMaterials", "FKilnBufferVisualizationMaterials", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"KilnAssetViewScreenshotSystem", true},
+		});
 	ExpectDefaults(System, {{"CVarOverrideValues", "[]"}, {"BufferVisualizationMaterials", Materials}});
 	const FMapProperty* Overrides = FindProperty<FMapProperty>(System, "CVarOverrideValues");
 	EXPECT_TRUE(Overrides->KeyProp->HasAllPropertyFlags(CPF_Edit));
 	EXPECT_TRUE(Overrides->ValueProp->HasAllPropertyFlags(CPF_Edit));
 
 	UClass* Watermark = ViewerClass("KilnWatermarkComponent");
-	ExpectOwnProperties(Watermark, {
-		{"WatermarkLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
-		{"WatermarkOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
-		{"WatermarkSize", "double", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
-		{"bIsWatermarkHidden", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
-	});
+	ExpectOwnProperties(Watermark,
+		{
+			{"WatermarkLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+			{"WatermarkOffset", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+			{"WatermarkSize", "double", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+			{"bIsWatermarkHidden", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnWatermarkComponent", true},
+		});
 	UObject* Made = NewObject<UObject>(nullptr, Watermark);
 	ExpectEmptyOwnValues(Watermark, Made);
 	ExpectDefaultSubobjects(Watermark, {});
@@ -772,19 +836,25 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 {
 	UClass* System = ViewerClass("KilnAssetViewerAnimationSystem");
 	const char* Category = "KilnAssetViewerAnimationSystem";
-	ExpectOwnProperties(System, {
-		{"SelectedAnimationChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"SelectedAnimationTimeChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"PlayStateChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
-		{"AssetViewer", "AKilnAssetViewer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"bClearAnimationOnSubjectChange", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"SelectedAnimationAsset", "UAnimationAsset*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"SelectedAnimationTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"bIsPlayingAnimation", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"SelectedAnimationInstance", "UAnimSingleNodeInstance*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-	});
-	ExpectDelegateFields(System, {{"SelectedAnimationChanged", "KilnAssetViewerAnimationSystemStateChanged"},
-		{"SelectedAnimationTimeChanged", "KilnAssetViewerAnimationSystemStateChanged"}, {"PlayStateChanged", "KilnAssetViewerAnimationSystemStateChanged"}});
+	ExpectOwnProperties(System,
+		{
+			{"SelectedAnimationChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember,
+				Category},
+			{"SelectedAnimationTimeChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember,
+				Category},
+			{"PlayStateChanged", "FKilnAssetViewerAnimationSystemStateChanged", BlueprintAssignableDeclared | PublicMember, Category},
+			{"AssetViewer", "AKilnAssetViewer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"bClearAnimationOnSubjectChange", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"SelectedAnimationAsset", "UAnimationAsset*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"SelectedAnimationTime", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"bIsPlayingAnimation", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"SelectedAnimationInstance", "UAnimSingleNodeInstance*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category,
+				true},
+		});
+	ExpectDelegateFields(System,
+		{{"SelectedAnimationChanged", "KilnAssetViewerAnimationSystemStateChanged"},
+			{"SelectedAnimationTimeChanged", "KilnAssetViewerAnimationSystemStateChanged"},
+			{"PlayStateChanged", "KilnAssetViewerAnimationSystemStateChanged"}});
 	UObject* Placed = NewObject<UObject>(nullptr, System);
 	ExpectEmptyOwnValues(System, Placed);
 	ValueOf<bool>(Placed, "bClearAnimationOnSubjectChange") = true;
@@ -793,21 +863,24 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 	for (const char* Getter : {"GetIsPlayingAnimation", "IsPlaying"}) ExpectPlaceholderResult(Placed, Getter);
 
 	UClass* Composite = ViewerClass("KilnAssetViewCompositeSkeletalMeshComponent");
-	ExpectOwnProperties(Composite, {
-		{"CoreSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnAssetViewCompositeSkeletalMeshComponent", true},
-		{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnAssetViewCompositeSkeletalMeshComponent", true},
-	});
+	ExpectOwnProperties(Composite,
+		{
+			{"CoreSkeletalMesh", "USkeletalMeshComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnAssetViewCompositeSkeletalMeshComponent", true},
+			{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnAssetViewCompositeSkeletalMeshComponent", true},
+		});
 	EXPECT_TRUE(FindProperty(Composite, "CoreSkeletalMesh")->HasAllPropertyFlags(Instanced));
-	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
+	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")
+					->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
 	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->Inner->HasAllPropertyFlags(Instanced));
 	ExpectDefaultSubobjects(Composite, {});
 	ExpectEmptyOwnValues(Composite, Composite->GetDefaultObject());
 
 	// The wrapper is made by class from outside the module; only its constructor is exported.
 	UClass* Wrapper = ViewerClass("KilnAssetViewerAnimationAssetWrapper");
-	ExpectOwnProperties(Wrapper, {{"AnimationAsset", "UAnimationAsset*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerAnimationAssetWrapper"}});
+	ExpectOwnProperties(Wrapper,
+		{{"AnimationAsset", "UAnimationAsset*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnAssetViewerAnimationAssetWrapper"}});
 	EXPECT_EQ(Wrapper->Children, nullptr);
 	ExpectEmptyOwnValues(Wrapper, NewObject<UObject>(nullptr, Wrapper));
 	ExpectExports("KilnAssetViewer", {"UKilnAssetViewerAnimationAssetWrapper::UKilnAssetViewerAnimationAssetWrapper()"});
@@ -823,12 +896,15 @@ TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
 		std::vector<std::pair<const char*, const char*>> Fields;
 	} Cases[] = {
 		{"KilnAssetViewerOperationSystem", {{"ActiveOperations", "TArray<UKilnAssetViewerOperation*>"}}},
-		{"KilnAssetViewerOperation", {{"Dependencies", "TArray<UKilnAssetViewerOperation*>"}, {"Dependents", "TArray<UKilnAssetViewerOperation*>"}}},
-		{"KilnAssetViewerFlushEngineSystemsOperation", {{"AssetViewer", "AKilnAssetViewer*"}, {"ViewController", "UKilnAssetViewController*"}}},
+		{"KilnAssetViewerOperation",
+			{{"Dependencies", "TArray<UKilnAssetViewerOperation*>"}, {"Dependents", "TArray<UKilnAssetViewerOperation*>"}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation",
+			{{"AssetViewer", "AKilnAssetViewer*"}, {"ViewController", "UKilnAssetViewController*"}}},
 		{"KilnAssetViewerNavigationOperation",
 			{{"AssetViewer", "AKilnAssetViewer*"}, {"ViewDataSource", "UKilnAssetViewDataSource*"}, {"ViewData", "UKilnAssetViewData*"},
 				{"OptionData", "TOptional<FKilnAssetViewOption>"}, {"ViewController", "UKilnAssetViewController*"}}},
-		{"KilnAssetViewerScreenshotOperation", {{"CameraSystem", "AKilnAssetViewCamera*"}, {"ScreenshotSystem", "AKilnAssetViewScreenshotSystem*"}}},
+		{"KilnAssetViewerScreenshotOperation",
+			{{"CameraSystem", "AKilnAssetViewCamera*"}, {"ScreenshotSystem", "AKilnAssetViewScreenshotSystem*"}}},
 		{"KilnAssetViewerWarmUpClothOperation", {{"AssetViewer", "AKilnAssetViewer*"}, {"ViewController", "UKilnAssetViewController*"}}},
 	};
 	for (const auto& Case : Cases)
@@ -836,7 +912,8 @@ TEST_F(KilnAssetViewerTest, OperationsStartUnlinkedWithNoOptionAndAreNeverSaved)
 		SCOPED_TRACE(Case.Class);
 		UClass* Class = ViewerClass(Case.Class);
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, Type] : Case.Fields) Expected.push_back({Name, Type, EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Case.Class, true});
+		for (const auto& [Name, Type] : Case.Fields)
+			Expected.push_back({Name, Type, EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Case.Class, true});
 		ExpectOwnProperties(Class, Expected);
 		if (!Class->HasAnyClassFlags(CLASS_Abstract)) ExpectEmptyOwnValues(Class, NewObject<UObject>(nullptr, Class));
 	}
@@ -872,7 +949,8 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 	const std::pair<const char*, FCase> Cases[] = {
 		{"KilnAssetViewer",
 			{Action("BeginPlay"), Getter("GetSelectedAssetViewController", Controller),
-				Getter("GetSelectedAssetViewDataSource", {"ReturnValue", "UKilnAssetViewDataSource*", ReturnParam}), Getter("IsLoading", ReturnsBool),
+				Getter("GetSelectedAssetViewDataSource", {"ReturnValue", "UKilnAssetViewDataSource*", ReturnParam}),
+				Getter("IsLoading", ReturnsBool),
 				{"OnSelectedAssetViewDataChanged", BlueprintCallable | FUNC_Private,
 					{{"OldAssetViewData", "UKilnAssetViewData*", InParam}, {"NewAssetViewData", "UKilnAssetViewData*", InParam}}},
 				Setter("SelectAssetViewDataSource", "AssetViewDataSourceId", "FString")}},
@@ -886,38 +964,45 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 				Setter("SelectOption", "OptionId", "FString")}},
 		{"KilnAssetViewController",
 			{{"CalculateBounds", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-				 {{"InCameraTargets", "TArray<FString>", ConstRefParam}, {"OutCenterOfMass", "FVector", OutParam}, {"OutBounds", "FBox", OutParam}}},
+				 {{"InCameraTargets", "TArray<FString>", ConstRefParam}, {"OutCenterOfMass", "FVector", OutParam},
+					 {"OutBounds", "FBox", OutParam}}},
 				{"GetCameraTargetOptions", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms,
-					{{"OutCameraTargetOptions", "TArray<FString>", OutParam}}}, Getter("IsLoading", ReturnsBool)}},
+					{{"OutCameraTargetOptions", "TArray<FString>", OutParam}}},
+				Getter("IsLoading", ReturnsBool)}},
 		{"KilnAssetViewCamera",
 			{Getter("GetAspectRatio", ReturnsFloat), Getter("GetExposureBias", ReturnsFloat), Getter("GetFieldOfView", ReturnsFloat),
 				Getter("GetProjectionMode", {"ReturnValue", "TEnumAsByte<ECameraProjectionMode::Type>", ReturnParam}),
 				Getter("GetRelativePivot", ReturnsVector, FUNC_HasDefaults), Getter("GetRollAngle", ReturnsFloat),
-				Getter("GetRotation", ReturnsVector, FUNC_HasDefaults),
-				Getter("GetRotationAffectsSubject", ReturnsBool), Getter("GetSocketName", {"ReturnValue", "FName", ReturnParam}),
-				Getter("GetZoom", ReturnsFloat), Action("PickFocusWithCursor"), Action("PickPivotWithCursor"),
-				{"ResetPivot", BlueprintCallable | FUNC_Public, {NoLag}},
+				Getter("GetRotation", ReturnsVector, FUNC_HasDefaults), Getter("GetRotationAffectsSubject", ReturnsBool),
+				Getter("GetSocketName", {"ReturnValue", "FName", ReturnParam}), Getter("GetZoom", ReturnsFloat),
+				Action("PickFocusWithCursor"), Action("PickPivotWithCursor"), {"ResetPivot", BlueprintCallable | FUNC_Public, {NoLag}},
 				{"ResetRotation", BlueprintCallable | FUNC_Public, {NoLag}}, {"ResetZoom", BlueprintCallable | FUNC_Public, {NoLag}},
 				Setter("SetAspectRatio", "NewAspectRatio", "float"),
-				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", FUNC_HasDefaults), Setter("SetBlurAmount", "NewBlurAmount", "float"),
-				Setter("SetExposureBias", "NewExposureBias", "float"), Setter("SetFieldOfView", "NewFieldOfView", "float"),
+				Setter("SetAutoFocusOffset", "NewFocusTargetOffsetXY", "FVector", FUNC_HasDefaults),
+				Setter("SetBlurAmount", "NewBlurAmount", "float"), Setter("SetExposureBias", "NewExposureBias", "float"),
+				Setter("SetFieldOfView", "NewFieldOfView", "float"),
 				Setter("SetProjectionMode", "NewProjectionMode", "TEnumAsByte<ECameraProjectionMode::Type>"),
 				Setter("SetRelativePivot", "NewPivot", "FVector", FUNC_HasDefaults), Setter("SetRollAngle", "NewRollAngle", "float"),
-				{"SetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewRotation", "FVector", ConstRefParam}}},
-				Setter("SetRotationAffectsSubject", "bNewRotationAffectsSubject", "bool"), Setter("SetShowAutoFocusTarget", "bNewValue", "bool"),
-				Setter("SetSocketMeshInfo", "NewSocketMeshInfo", "FGameplayTag"), Setter("SetSocketName", "NewSocketName", "FName"),
-				Setter("SetSubjectZRotation", "Rotation", "float", FUNC_Const), Setter("SetUseAutoFocus", "bNewValue", "bool"),
-				Setter("SetUseDepthOfField", "bNewValue", "bool"), Setter("SetZoom", "NewZoom", "float"),
+				{"SetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+					{{"NewRotation", "FVector", ConstRefParam}}},
+				Setter("SetRotationAffectsSubject", "bNewRotationAffectsSubject", "bool"),
+				Setter("SetShowAutoFocusTarget", "bNewValue", "bool"), Setter("SetSocketMeshInfo", "NewSocketMeshInfo", "FGameplayTag"),
+				Setter("SetSocketName", "NewSocketName", "FName"), Setter("SetSubjectZRotation", "Rotation", "float", FUNC_Const),
+				Setter("SetUseAutoFocus", "bNewValue", "bool"), Setter("SetUseDepthOfField", "bNewValue", "bool"),
+				Setter("SetZoom", "NewZoom", "float"),
 				{"ZoomFit", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-					{{"CenterOfMass", "FVector", ConstRefParam}, {"Bounds", "FBox", ConstRefParam}, {"Padding", "FVector", ConstRefParam}}}}},
+					{{"CenterOfMass", "FVector", ConstRefParam}, {"Bounds", "FBox", ConstRefParam},
+						{"Padding", "FVector", ConstRefParam}}}}},
 		{"KilnAssetViewSocket",
 			{Getter("GetAssetTransform", {"ReturnValue", "FTransform", ReturnParam}, FUNC_HasDefaults),
-				Getter("GetAutoRotateDirection", {"ReturnValue", "EKilnAssetViewRotation", ReturnParam}), Getter("GetAutoRotateEnabled", ReturnsBool),
-				Getter("GetAutoRotateSpeed", ReturnsFloat),
-				{"SetAssetLocation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewLocation", "FVector", ConstRefParam}}},
-				{"SetAssetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults, {{"NewRotation", "FRotator", ConstRefParam}}},
-				Setter("SetAutoRotateDirection", "NewDirection", "EKilnAssetViewRotation"), Setter("SetAutoRotateEnabled", "bNewValue", "bool"),
-				Setter("SetAutoRotateSpeed", "NewSpeed", "float")}},
+				Getter("GetAutoRotateDirection", {"ReturnValue", "EKilnAssetViewRotation", ReturnParam}),
+				Getter("GetAutoRotateEnabled", ReturnsBool), Getter("GetAutoRotateSpeed", ReturnsFloat),
+				{"SetAssetLocation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+					{{"NewLocation", "FVector", ConstRefParam}}},
+				{"SetAssetRotation", BlueprintCallable | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+					{{"NewRotation", "FRotator", ConstRefParam}}},
+				Setter("SetAutoRotateDirection", "NewDirection", "EKilnAssetViewRotation"),
+				Setter("SetAutoRotateEnabled", "bNewValue", "bool"), Setter("SetAutoRotateSpeed", "NewSpeed", "float")}},
 		{"KilnAssetViewInputModeBPLibrary",
 			{{"SetInputMode_Control", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
 				 {{"PlayerController", "APlayerController*", InParam}, {"bFlushInput", "bool", ConstParam}}},
@@ -933,39 +1018,48 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 		{"KilnAssetViewCameraSequenceSystem",
 			{Getter("GetIsLooping", ReturnsBool), Getter("GetMaxPlaybackPosition", ReturnsInt), Getter("GetPlaybackPosition", ReturnsInt),
 				Getter("GetSelectedCameraSequenceName", ReturnsString),
-				{"LoadSequences", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {{"SequenceAssetDatas", "TArray<FAssetData>", ConstRefParam}}},
-				{"OnSequenceRenderFinished", BlueprintCallable | FUNC_Private, {{"Result", "FMoviePipelineOutputData", InParam}}}, Action("PauseSequence"),
-				Action("PlaySequence"),
-				{"RecordSequence", BlueprintCallable | FUNC_Public, {{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
-				Action("RestartSequence"), Setter("SelectCameraSequence", "DisplayName", "FString"), Setter("SetIsLooping", "bNewValue", "bool"),
-				Setter("SetPlaybackPosition", "NewPlaybackPosition", "int32"), Action("StopSequence")}},
+				{"LoadSequences", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
+					{{"SequenceAssetDatas", "TArray<FAssetData>", ConstRefParam}}},
+				{"OnSequenceRenderFinished", BlueprintCallable | FUNC_Private, {{"Result", "FMoviePipelineOutputData", InParam}}},
+				Action("PauseSequence"), Action("PlaySequence"),
+				{"RecordSequence", BlueprintCallable | FUNC_Public,
+					{{"FileName", "FString", InParam}, {"Configuration", "UMoviePipelinePrimaryConfig*", InParam}}},
+				Action("RestartSequence"), Setter("SelectCameraSequence", "DisplayName", "FString"),
+				Setter("SetIsLooping", "bNewValue", "bool"), Setter("SetPlaybackPosition", "NewPlaybackPosition", "int32"),
+				Action("StopSequence")}},
 		{"KilnAssetViewScreenshotSystem",
-			{{"CaptureScreen", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {{"Params", "FKilnAssetViewerScreenshotParams", ConstRefParam}}},
+			{{"CaptureScreen", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
+				 {{"Params", "FKilnAssetViewerScreenshotParams", ConstRefParam}}},
 				{"GetBufferVisualizationMaterialNames", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 					{{"InOutBufferVisualizationMaterialNames", "TArray<FString>", OutParam}}},
-				{"IsBufferVisualizationMaterialEnabled", BlueprintCallable | FUNC_Public, {{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
+				{"IsBufferVisualizationMaterialEnabled", BlueprintCallable | FUNC_Public,
+					{{"BufferVisualizationMaterialName", "FString", InParam}, ReturnsBool}},
 				{"SetBufferVisualizationMaterialEnabled", BlueprintCallable | FUNC_Public,
 					{{"BufferVisualizationMaterialName", "FString", InParam}, {"bIsEnabled", "bool", InParam}}}}},
 		{"KilnWatermarkComponent",
-			{{"GetWatermarkLocation", BlueprintPure | FUNC_Public | FUNC_HasDefaults, {ReturnsVector}}, Setter("SetWatermarkHidden", "bNewHidden", "bool"),
-				Setter("SetWatermarkLocation", "NewLocation", "FVector", FUNC_HasDefaults), Setter("SetWatermarkSize", "NewSize", "double")}},
+			{{"GetWatermarkLocation", BlueprintPure | FUNC_Public | FUNC_HasDefaults, {ReturnsVector}},
+				Setter("SetWatermarkHidden", "bNewHidden", "bool"),
+				Setter("SetWatermarkLocation", "NewLocation", "FVector", FUNC_HasDefaults),
+				Setter("SetWatermarkSize", "NewSize", "double")}},
 		{"KilnAssetViewerAnimationSystem",
 			{Action("ClearAnimation"), Getter("GetIsPlayingAnimation", ReturnsBool),
 				Getter("GetSelectedAnimationAsset", {"ReturnValue", "UAnimationAsset*", ReturnParam}),
 				Getter("GetSelectedAnimationInstance", {"ReturnValue", "UAnimSingleNodeInstance*", ReturnParam}),
-				Getter("GetSelectedAnimationLength", ReturnsFloat), Getter("GetSelectedAnimationTime", ReturnsFloat), Getter("IsPlaying", ReturnsBool),
+				Getter("GetSelectedAnimationLength", ReturnsFloat), Getter("GetSelectedAnimationTime", ReturnsFloat),
+				Getter("IsPlaying", ReturnsBool),
 				{"OnViewControllerChanged", BlueprintCallable | FUNC_Private,
-					{{"OldAssetViewController", "UKilnAssetViewController*", InParam}, {"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
+					{{"OldAssetViewController", "UKilnAssetViewController*", InParam},
+						{"NewAssetViewController", "UKilnAssetViewController*", InParam}}},
 				{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}},
-				Setter("SelectAnimationAsset", "InAnimationAsset", "UAnimationAsset*"), Setter("SelectAnimationTime", "InAnimationTime", "float"),
-				Action("TogglePlay")}},
+				Setter("SelectAnimationAsset", "InAnimationAsset", "UAnimationAsset*"),
+				Setter("SelectAnimationTime", "InAnimationTime", "float"), Action("TogglePlay")}},
 		{"KilnAssetViewCompositeSkeletalMeshComponent",
 			{{"AddSkeletalMesh", BlueprintCallable | FUNC_Public,
 				{{"ParentSkeletalMesh", "USkeletalMeshComponent*", InParam}, {"SkeletalMesh", "USkeletalMesh*", InParam},
 					{"AnimationClass", "TSubclassOf<UAnimInstance>", InParam}, {"AttachSocket", "FName", InParam},
 					{"ReturnValue", "USkeletalMeshComponent*", ReturnParam}}}}},
-		{"KilnAssetViewerFlushEngineSystemsOperation", {{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private,
-			{{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerFlushEngineSystemsOperation",
+			{{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}}}},
 		{"KilnAssetViewerNavigationOperation",
 			{{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bNewValue", "bool", InParam}}},
 				{"OnViewDataChanged", BlueprintCallable | FUNC_Private,
@@ -974,7 +1068,8 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 					{{"OldAssetViewDataSource", "UKilnAssetViewDataSource*", InParam},
 						{"NewAssetViewDataSource", "UKilnAssetViewDataSource*", InParam}}}}},
 		{"KilnAssetViewerScreenshotOperation", {{"OnCapturedScreenshot", BlueprintCallable | FUNC_Private, {}}}},
-		{"KilnAssetViewerWarmUpClothOperation", {{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}}}},
+		{"KilnAssetViewerWarmUpClothOperation",
+			{{"OnViewControllerLoadingStateChanged", BlueprintCallable | FUNC_Private, {{"bIsLoading", "bool", InParam}}}}},
 	};
 	int32 Count = 0;
 	for (const auto& [Class, Functions] : Cases)
@@ -986,8 +1081,9 @@ TEST_F(KilnAssetViewerTest, FunctionsCarryTheFlagsAndParametersOfTheirDeclaratio
 	EXPECT_EQ(Count + 6, 119) << "with the rig's six, the module's reflected functions";
 
 	// Constness that Blueprints pass by value is kept for the editor to show.
-	for (const auto& [Class, Function] : {std::pair{"KilnAssetViewer", "SelectAssetViewDataSource"}, {"KilnAssetViewInputModeBPLibrary", "SetInputMode_Control"},
-			 {"KilnAssetViewScreenshotSystem", "CaptureScreen"}, {"KilnAssetViewCamera", "ZoomFit"}})
+	for (const auto& [Class, Function] :
+		{std::pair{"KilnAssetViewer", "SelectAssetViewDataSource"}, {"KilnAssetViewInputModeBPLibrary", "SetInputMode_Control"},
+			{"KilnAssetViewScreenshotSystem", "CaptureScreen"}, {"KilnAssetViewCamera", "ZoomFit"}})
 	{
 		TFieldIterator<FProperty> Last(FunctionOf(ViewerClass(Class), Function));
 		const FProperty* Const = *Last;
@@ -1045,11 +1141,17 @@ TEST_F(KilnAssetViewerTest, OutputsAndSettersLeaveWhatTheyAreGivenAsItWas)
 		const char* Class;
 		const char* Function;
 	} Calls[] = {
-		{"KilnAssetViewCamera", "SetZoom"}, {"KilnAssetViewCamera", "SetUseAutoFocus"}, {"KilnAssetViewSocket", "SetAutoRotateSpeed"},
-		{"KilnAssetViewSocket", "SetAutoRotateEnabled"}, {"KilnAssetEnvironmentSystem", "SetHDRIBackdropVisible"},
-		{"KilnAssetEnvironmentSystem", "SelectEnvironment"}, {"KilnAssetViewCameraSequenceSystem", "SetPlaybackPosition"},
-		{"KilnAssetViewCameraSequenceSystem", "SetIsLooping"}, {"KilnAssetViewerAnimationSystem", "TogglePlay"},
-		{"KilnAssetViewScreenshotSystem", "SetBufferVisualizationMaterialEnabled"}, {"KilnWatermarkComponent", "SetWatermarkHidden"},
+		{"KilnAssetViewCamera", "SetZoom"},
+		{"KilnAssetViewCamera", "SetUseAutoFocus"},
+		{"KilnAssetViewSocket", "SetAutoRotateSpeed"},
+		{"KilnAssetViewSocket", "SetAutoRotateEnabled"},
+		{"KilnAssetEnvironmentSystem", "SetHDRIBackdropVisible"},
+		{"KilnAssetEnvironmentSystem", "SelectEnvironment"},
+		{"KilnAssetViewCameraSequenceSystem", "SetPlaybackPosition"},
+		{"KilnAssetViewCameraSequenceSystem", "SetIsLooping"},
+		{"KilnAssetViewerAnimationSystem", "TogglePlay"},
+		{"KilnAssetViewScreenshotSystem", "SetBufferVisualizationMaterialEnabled"},
+		{"KilnWatermarkComponent", "SetWatermarkHidden"},
 	};
 	for (const auto& Call : Calls)
 	{

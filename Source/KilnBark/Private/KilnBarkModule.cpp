@@ -16,68 +16,40 @@
 
 // The node model and the providers carry no data of their own.
 
-UKilnBarkNode::UKilnBarkNode()
-{
-}
+UKilnBarkNode::UKilnBarkNode() {}
 
-UKVCompositor::UKVCompositor()
-{
-}
+UKVCompositor::UKVCompositor() {}
 
-UKVCompositor_And::UKVCompositor_And()
-{
-}
+UKVCompositor_And::UKVCompositor_And() {}
 
-UKVCompositor_Not::UKVCompositor_Not()
-{
-}
+UKVCompositor_Not::UKVCompositor_Not() {}
 
-UKVCompositor_Or::UKVCompositor_Or()
-{
-}
+UKVCompositor_Or::UKVCompositor_Or() {}
 
-UKVCompositor_Nor::UKVCompositor_Nor()
-{
-}
+UKVCompositor_Nor::UKVCompositor_Nor() {}
 
-UKVDecorator::UKVDecorator()
-{
-}
+UKVDecorator::UKVDecorator() {}
 
-UKVTask::UKVTask()
-{
-}
+UKVTask::UKVTask() {}
 
-UKilnBarkProvider::UKilnBarkProvider()
-{
-}
+UKilnBarkProvider::UKilnBarkProvider() {}
 
 UKilnBarkProvider::~UKilnBarkProvider() = default;
 
-UKilnBarkFactProvider::UKilnBarkFactProvider()
-{
-}
+UKilnBarkFactProvider::UKilnBarkFactProvider() {}
 
 UKilnBarkFactProvider::~UKilnBarkFactProvider() = default;
 
-UKilnBarkQueryProvider::UKilnBarkQueryProvider()
-{
-}
+UKilnBarkQueryProvider::UKilnBarkQueryProvider() {}
 
 UKilnBarkQueryProvider::~UKilnBarkQueryProvider() = default;
 
-UKilnBarkRuleProvider::UKilnBarkRuleProvider()
-{
-}
+UKilnBarkRuleProvider::UKilnBarkRuleProvider() {}
 
 UKilnBarkRuleProvider::~UKilnBarkRuleProvider() = default;
 
-UKilnBarkCheatProvider::UKilnBarkCheatProvider()
-{
-}
+UKilnBarkCheatProvider::UKilnBarkCheatProvider() {}
 
-FKilnBarkNodeTemplate::FKilnBarkNodeTemplate()
-{
-}
+FKilnBarkNodeTemplate::FKilnBarkNodeTemplate() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KilnBark)

@@ -81,34 +81,36 @@ TEST_F(KilnBarkTest, ClassesKeepTheirBasesAbstractnessAndExportForm)
 // subclasses in VELBarkAudio need it. What no other library needs stays hidden.
 TEST_F(KilnBarkTest, ExportsWhatAnotherModuleDerivesFrom)
 {
-	ExpectExports("KilnBark", {
-		"UKVDecorator::UKVDecorator()",
-		"UKVDecorator::UKVDecorator(FVTableHelper&)",
-		"UKVDecorator::~UKVDecorator()",
-		"Z_Construct_UClass_UKVDecorator()",
-		"Z_Construct_UClass_UKVDecorator_NoRegister()",
-		"UKVDecorator::GetPrivateStaticClass()",
-		"UKVTask::UKVTask()",
-		"UKVTask::UKVTask(FVTableHelper&)",
-		"UKVTask::~UKVTask()",
-		"Z_Construct_UClass_UKVTask()",
-		"Z_Construct_UClass_UKVTask_NoRegister()",
-		"UKVTask::GetPrivateStaticClass()",
-		"UKilnBarkCheatProvider::GetPrivateStaticClass()",
-		"UKilnBarkFactProvider::UKilnBarkFactProvider()",
-		"UKilnBarkFactProvider::GetPrivateStaticClass()",
-		"Z_Construct_UClass_UKilnBarkFactProvider()",
-		"FKilnBarkNodeTemplate::FKilnBarkNodeTemplate()",
-		"FKilnBarkNodeTemplate::StaticStruct()",
-		"UEnum* StaticEnum<EKilnBarkLogVerbosity>()",
-		"Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosity()",
-	});
-	ExpectNotExported("KilnBark", {
-		"UKVTask::StaticRegisterNativesUKVTask()",
-		"UKVDecorator::StaticRegisterNativesUKVDecorator()",
-		"UKilnBarkCheatProvider::StaticRegisterNativesUKilnBarkCheatProvider()",
-		"UKVTask::__DefaultConstructor(FObjectInitializer const&)",
-	});
+	ExpectExports("KilnBark",
+		{
+			"UKVDecorator::UKVDecorator()",
+			"UKVDecorator::UKVDecorator(FVTableHelper&)",
+			"UKVDecorator::~UKVDecorator()",
+			"Z_Construct_UClass_UKVDecorator()",
+			"Z_Construct_UClass_UKVDecorator_NoRegister()",
+			"UKVDecorator::GetPrivateStaticClass()",
+			"UKVTask::UKVTask()",
+			"UKVTask::UKVTask(FVTableHelper&)",
+			"UKVTask::~UKVTask()",
+			"Z_Construct_UClass_UKVTask()",
+			"Z_Construct_UClass_UKVTask_NoRegister()",
+			"UKVTask::GetPrivateStaticClass()",
+			"UKilnBarkCheatProvider::GetPrivateStaticClass()",
+			"UKilnBarkFactProvider::UKilnBarkFactProvider()",
+			"UKilnBarkFactProvider::GetPrivateStaticClass()",
+			"Z_Construct_UClass_UKilnBarkFactProvider()",
+			"FKilnBarkNodeTemplate::FKilnBarkNodeTemplate()",
+			"FKilnBarkNodeTemplate::StaticStruct()",
+			"UEnum* StaticEnum<EKilnBarkLogVerbosity>()",
+			"Z_Construct_UEnum_KilnBark_EKilnBarkLogVerbosity()",
+		});
+	ExpectNotExported("KilnBark",
+		{
+			"UKVTask::StaticRegisterNativesUKVTask()",
+			"UKVDecorator::StaticRegisterNativesUKVDecorator()",
+			"UKilnBarkCheatProvider::StaticRegisterNativesUKilnBarkCheatProvider()",
+			"UKVTask::__DefaultConstructor(FObjectInitializer const&)",
+		});
 }
 
 // Non-zero defaults are exact; what a constructor leaves alone is zero, the spawn
@@ -125,13 +127,11 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 		{"KVCompositor_And", {{"Nodes", "[]"}}, {{"Nodes", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_Bool", {{"Key", R"({"TagName":"None"})"}, {"Value", "false"}},
 			{{"Key", EditAnywhere | PublicMember}, {"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
-		{"KVDecorator_Number",
-			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("Equals")"}, {"LValue", "0.0"}, {"RValue", "0.0"}},
+		{"KVDecorator_Number", {{"Key", R"({"TagName":"None"})"}, {"TestType", R"("Equals")"}, {"LValue", "0.0"}, {"RValue", "0.0"}},
 			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
 				{"LValue", EditAnywhereBlueprintReadWrite | PublicMember}, {"RValue", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVDecorator_Random", {{"PassProbability", "50"}}, {{"PassProbability", EditAnywhereBlueprintReadWrite | PublicMember}}},
-		{"KVDecorator_String",
-			{{"Key", R"({"TagName":"None"})"}, {"TestType", R"("CaseSensitive")"}, {"Value", R"("")"}},
+		{"KVDecorator_String", {{"Key", R"({"TagName":"None"})"}, {"TestType", R"("CaseSensitive")"}, {"Value", R"("")"}},
 			{{"Key", EditAnywhere | PublicMember}, {"TestType", EditAnywhereBlueprintReadWrite | PublicMember},
 				{"Value", EditAnywhereBlueprintReadWrite | PublicMember}}},
 		{"KVTask_Branch", {{"Condition", "{}"}, {"True", "{}"}, {"False", "{}"}},
@@ -160,7 +160,8 @@ TEST_F(KilnBarkTest, RuleNodesHoldTheirDefaultsAndFlags)
 	EXPECT_EQ(ValueOf<uint8>(Types().Class("KVTask_Log")->GetDefaultObject(), "Verbosity"), 5) << "the engine's level of Log";
 	EXPECT_EQ(ValueOf<uint8>(Types().Class("KVTask_SpawnActor")->GetDefaultObject(), "ScaleMethod"), 1);
 	EXPECT_EQ(CastField<FByteProperty>(PropertyOf(Types().Class("KVDecorator_String"), "TestType"))->Enum,
-		FindObject<UEnum>(nullptr, "/Script/CoreUObject.ESearchCase")) << "a byte that carries the engine's search case";
+		FindObject<UEnum>(nullptr, "/Script/CoreUObject.ESearchCase"))
+		<< "a byte that carries the engine's search case";
 	EXPECT_TRUE(CastField<FDoubleProperty>(PropertyOf(Types().Class("KVDecorator_Number"), "LValue")));
 }
 

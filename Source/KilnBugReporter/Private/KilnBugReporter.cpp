@@ -2,10 +2,6 @@
 #include "KilnBugReporterSubsystem.h"
 
 // Switched off, with nothing to report to, until a deployment fills it in.
-UKilnBugReporterSettings::UKilnBugReporterSettings() : MasterEnabled(false), EnableLogging(false)
-{
-}
+UKilnBugReporterSettings::UKilnBugReporterSettings() : MasterEnabled(false), EnableLogging(false) {}
 
-UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()
-{
-}
+UKilnBugReporterSubsystem::UKilnBugReporterSubsystem() {}

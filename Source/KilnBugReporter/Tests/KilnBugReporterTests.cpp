@@ -33,16 +33,17 @@ TEST_F(KilnBugReporterTest, RegistersThePlainSettingsObjectAndTheSubsystem)
 // with five empty strings and no key.
 TEST_F(KilnBugReporterTest, SettingsStartEmptyAndDisabledWithoutConfiguration)
 {
-	ExpectOwnProperties(Settings(), {
-		{"MasterEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"ApiEndpoint", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"ShippingBuildProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"ShippingBuildProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"InternalTestProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"InternalTestProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-		{"ShortcutKey", "FKey", EditAnywhere | PublicMember, "KilnBugReporterSettings"},
-		{"EnableLogging", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
-	});
+	ExpectOwnProperties(Settings(),
+		{
+			{"MasterEnabled", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"ApiEndpoint", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"ShippingBuildProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"ShippingBuildProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"InternalTestProjectId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"InternalTestProjectToken", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+			{"ShortcutKey", "FKey", EditAnywhere | PublicMember, "KilnBugReporterSettings"},
+			{"EnableLogging", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnBugReporterSettings"},
+		});
 	for (const char* Name : {"MasterEnabled", "EnableLogging"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Settings(), Name)->IsNativeBool()) << Name;
@@ -86,17 +87,19 @@ TEST_F(KilnBugReporterTest, EnteredValuesAreSavedWithTheContentThatHoldsThem)
 	ValueOf<FString>(Entered, "ShippingBuildProjectToken") = "shipping-token";
 	ValueOf<FString>(Entered, "InternalTestProjectToken") = "internal-token";
 	const TArray<uint8> Saved = SaveObject(Entered, true);
-	EXPECT_EQ(SavedPropertyNames(Saved), (TArray<FString>{"MasterEnabled", "ApiEndpoint", "ShippingBuildProjectToken", "InternalTestProjectToken"}));
+	EXPECT_EQ(SavedPropertyNames(Saved),
+		(TArray<FString>{"MasterEnabled", "ApiEndpoint", "ShippingBuildProjectToken", "InternalTestProjectToken"}));
 
 	UObject* Loaded = NewObject<UObject>(nullptr, Settings());
 	LoadObject(Loaded, Saved);
-	ExpectValues(Loaded, {
-		{"MasterEnabled", "true"},
-		{"ApiEndpoint", R"("https://reports.example.invalid/api")"},
-		{"ShippingBuildProjectToken", R"("shipping-token")"},
-		{"InternalTestProjectToken", R"("internal-token")"},
-		{"ShippingBuildProjectId", R"("")"},
-	});
+	ExpectValues(Loaded,
+		{
+			{"MasterEnabled", "true"},
+			{"ApiEndpoint", R"("https://reports.example.invalid/api")"},
+			{"ShippingBuildProjectToken", R"("shipping-token")"},
+			{"InternalTestProjectToken", R"("internal-token")"},
+			{"ShippingBuildProjectId", R"("")"},
+		});
 	ExpectValues(NewObject<UObject>(nullptr, Settings()), {{"ShippingBuildProjectToken", R"("")"}, {"InternalTestProjectToken", R"("")"}});
 }
 
@@ -107,11 +110,12 @@ TEST_F(KilnBugReporterTest, EveryGameInstanceMakesItsOwnReporterSubsystem)
 
 TEST_F(KilnBugReporterTest, ExportsTheSubsystemWholeAndOnlyTheSettingsConstruction)
 {
-	ExpectExports("KilnBugReporter", {
-		"UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()",
-		"UKilnBugReporterSubsystem::GetPrivateStaticClass()",
-		"UKilnBugReporterSettings::UKilnBugReporterSettings()",
-		"Z_Construct_UClass_UKilnBugReporterSettings()",
-	});
+	ExpectExports("KilnBugReporter",
+		{
+			"UKilnBugReporterSubsystem::UKilnBugReporterSubsystem()",
+			"UKilnBugReporterSubsystem::GetPrivateStaticClass()",
+			"UKilnBugReporterSettings::UKilnBugReporterSettings()",
+			"Z_Construct_UClass_UKilnBugReporterSettings()",
+		});
 	ExpectNotExported("KilnBugReporter", {"UKilnBugReporterSettings::GetPrivateStaticClass()"});
 }

@@ -11,14 +11,8 @@ namespace KilnCommonButtonState
 	const FName Selected(TEXT("Selected"));
 }
 
-UKilnCommonButtonBase::UKilnCommonButtonBase()
-{
-}
+UKilnCommonButtonBase::UKilnCommonButtonBase() {}
 
-UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()
-{
-}
+UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase() {}
 
-void UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase* SelectedTabButton, int32 ButtonIndex)
-{
-}
+void UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase* SelectedTabButton, int32 ButtonIndex) {}

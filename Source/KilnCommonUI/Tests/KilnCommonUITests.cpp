@@ -16,7 +16,10 @@ namespace
 		bool operator==(const FHeard&) const = default;
 	};
 
-	FMulticastScriptDelegate& EventOf(UObject* Widget, const char* Name) { return ValueOf<FMulticastScriptDelegate>(Widget, Name); }
+	FMulticastScriptDelegate& EventOf(UObject* Widget, const char* Name)
+	{
+		return ValueOf<FMulticastScriptDelegate>(Widget, Name);
+	}
 
 	void Bind(FMulticastScriptDelegate& Event, UObject* Listener, const char* Function)
 	{
@@ -60,13 +63,16 @@ TEST_F(KilnCommonUITest, RegistersTwoWidgetBasesAndTheTabSelectionSignature)
 
 TEST_F(KilnCommonUITest, EventsAreAssignableInBlueprintsAndStartUnbound)
 {
-	ExpectOwnProperties(Button(), {
-		{"OnButtonBasePressed", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
-		{"OnButtonBaseReleased", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
-	});
-	ExpectOwnProperties(TabList(), {
-		{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", BlueprintAssignableDeclared | PublicMember, "KilnCommonTabListWidgetBase"},
-	});
+	ExpectOwnProperties(Button(),
+		{
+			{"OnButtonBasePressed", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
+			{"OnButtonBaseReleased", "FCommonButtonBaseClicked", BlueprintAssignableDeclared | ProtectedMember, "KilnCommonButtonBase"},
+		});
+	ExpectOwnProperties(TabList(),
+		{
+			{"OnTabSelectedWithButton", "FKilnOnTabSelectedWithButton", BlueprintAssignableDeclared | PublicMember,
+				"KilnCommonTabListWidgetBase"},
+		});
 	for (const char* Name : {"OnButtonBasePressed", "OnButtonBaseReleased"})
 	{
 		FMulticastDelegateProperty* Event = FindProperty<FMulticastDelegateProperty>(Button(), Name);
@@ -110,7 +116,8 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 {
 	using FBroadcast = void (*)(const FMulticastScriptDelegate&, FName, UObject*);
 	auto Broadcast = reinterpret_cast<FBroadcast>(ExportedSymbol("KilnCommonUI",
-		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)"));
+		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, "
+		"UCommonButtonBase*)"));
 	ASSERT_TRUE(Broadcast);
 
 	struct FSelection
@@ -136,15 +143,17 @@ TEST_F(KilnCommonUITest, TabSelectionReachesEveryBindingWithTheTabAndItsButton)
 	UObject* TabButton = NewObject<UObject>(nullptr, Button());
 	Broadcast(EventOf(Widget, "OnTabSelectedWithButton"), "Inventory", TabButton);
 	Broadcast(EventOf(Widget, "OnTabSelectedWithButton"), NAME_None, nullptr);
-	EXPECT_EQ(Heard, (TArray<FSelection>{{1, "Inventory", TabButton}, {2, "Inventory", TabButton}, {1, NAME_None, nullptr}, {2, NAME_None, nullptr}}));
+	EXPECT_EQ(Heard,
+		(TArray<FSelection>{{1, "Inventory", TabButton}, {2, "Inventory", TabButton}, {1, NAME_None, nullptr}, {2, NAME_None, nullptr}}));
 }
 
 // The handler's body is a placeholder: whatever it is given, the tab list is as it was
 // and none of its listeners hears anything.
 TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 {
-	ExpectFunctions(TabList(), {{"OnHandleTabButtonSelected", BlueprintCallable | FUNC_Private,
-		{{"SelectedTabButton", "UCommonButtonBase*", InParam}, {"ButtonIndex", "int32", InParam}}}});
+	ExpectFunctions(TabList(),
+		{{"OnHandleTabButtonSelected", BlueprintCallable | FUNC_Private,
+			{{"SelectedTabButton", "UCommonButtonBase*", InParam}, {"ButtonIndex", "int32", InParam}}}});
 	EXPECT_EQ(Button()->Children, nullptr);
 
 	int32 Heard = 0;
@@ -169,12 +178,14 @@ TEST_F(KilnCommonUITest, HandlingASelectedTabButtonChangesNothing)
 
 TEST_F(KilnCommonUITest, ExportsBothClassesTheHandlerAndTheBroadcastFunction)
 {
-	ExpectExports("KilnCommonUI", {
-		"UKilnCommonButtonBase::UKilnCommonButtonBase()",
-		"UKilnCommonButtonBase::GetPrivateStaticClass()",
-		"UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()",
-		"UKilnCommonTabListWidgetBase::GetPrivateStaticClass()",
-		"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)",
-		"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, UCommonButtonBase*)",
-	});
+	ExpectExports("KilnCommonUI",
+		{
+			"UKilnCommonButtonBase::UKilnCommonButtonBase()",
+			"UKilnCommonButtonBase::GetPrivateStaticClass()",
+			"UKilnCommonTabListWidgetBase::UKilnCommonTabListWidgetBase()",
+			"UKilnCommonTabListWidgetBase::GetPrivateStaticClass()",
+			"UKilnCommonTabListWidgetBase::OnHandleTabButtonSelected(UCommonButtonBase*, int)",
+			"UKilnCommonTabListWidgetBase::FKilnOnTabSelectedWithButton_DelegateWrapper(FMulticastScriptDelegate const&, FName, "
+			"UCommonButtonBase*)",
+		});
 }

@@ -42,10 +42,7 @@ TEST_F(KilnMovieRenderPipelineTest, EveryFieldIsSavedContentWithOnlyItsCategory)
 		Properties.push_back({Name, Type, EditAnywhereBlueprintReadWrite | PublicMember, "KilnCommandLineEncoder"});
 		const FProperty* Property = PropertyOf(Encoder(), Name);
 		EXPECT_EQ(Property->MetaData.GetNum(), 2) << Name << ": its category and header, no tooltip, filter or display name";
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
-		{
-			EXPECT_TRUE(Bool->IsNativeBool()) << Name;
-		}
+		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) { EXPECT_TRUE(Bool->IsNativeBool()) << Name; }
 	}
 	ExpectOwnProperties(Encoder(), Properties);
 	EXPECT_EQ(FindProperty<FStructProperty>(Encoder(), "EncoderExecutablePath")->Struct, Types("Engine").Struct("FilePath"));
@@ -100,20 +97,22 @@ TEST_F(KilnMovieRenderPipelineTest, SavedArgumentsLoadBackUnderTheirExactFieldNa
 
 	UObject* Loaded = NewObject<UObject>(nullptr, Encoder());
 	LoadObject(Loaded, Saved);
-	ExpectValues(Loaded, {
-		{"AddtionalCommandLineArgs", R"("-movflags +faststart; echo carried as text")"},
-		{"CommandLineFormat", R"("{Executable} -i {VideoInputs} {Quality} {AdditionalArgs} {Output}")"},
-		{"bDeleteSourceFiles", "false"},
-		{"EncodeQualitySettings", R"("-crf 16")"},
-	});
+	ExpectValues(Loaded,
+		{
+			{"AddtionalCommandLineArgs", R"("-movflags +faststart; echo carried as text")"},
+			{"CommandLineFormat", R"("{Executable} -i {VideoInputs} {Quality} {AdditionalArgs} {Output}")"},
+			{"bDeleteSourceFiles", "false"},
+			{"EncodeQualitySettings", R"("-crf 16")"},
+		});
 }
 
 TEST_F(KilnMovieRenderPipelineTest, ExportsTheSettingWhole)
 {
-	ExpectExports("KilnMovieRenderPipeline", {
-		"UKilnCommandLineEncoder::UKilnCommandLineEncoder()",
-		"UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)",
-		"UKilnCommandLineEncoder::GetPrivateStaticClass()",
-		"Z_Construct_UClass_UKilnCommandLineEncoder()",
-	});
+	ExpectExports("KilnMovieRenderPipeline",
+		{
+			"UKilnCommandLineEncoder::UKilnCommandLineEncoder()",
+			"UKilnCommandLineEncoder::UKilnCommandLineEncoder(FVTableHelper&)",
+			"UKilnCommandLineEncoder::GetPrivateStaticClass()",
+			"Z_Construct_UClass_UKilnCommandLineEncoder()",
+		});
 }

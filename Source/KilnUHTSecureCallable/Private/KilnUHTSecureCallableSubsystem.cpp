@@ -1,5 +1,3 @@
 #include "KilnUHTSecureCallableSubsystem.h"
 
-UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()
-{
-}
+UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem() {}

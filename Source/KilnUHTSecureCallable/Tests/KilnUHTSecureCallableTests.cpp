@@ -24,8 +24,9 @@ TEST_F(KilnUHTSecureCallableTest, TheEngineGetsOne)
 
 TEST_F(KilnUHTSecureCallableTest, ExportsTheClass)
 {
-	ExpectExports("KilnUHTSecureCallable", {
-		"UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()",
-		"UKilnUHTSecureCallableSubsystem::GetPrivateStaticClass()",
-	});
+	ExpectExports("KilnUHTSecureCallable",
+		{
+			"UKilnUHTSecureCallableSubsystem::UKilnUHTSecureCallableSubsystem()",
+			"UKilnUHTSecureCallableSubsystem::GetPrivateStaticClass()",
+		});
 }

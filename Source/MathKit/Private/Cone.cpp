@@ -1,5 +1,3 @@
 #include "Cone.h"
 
-FCone::FCone()
-{
-}
+FCone::FCone() {}

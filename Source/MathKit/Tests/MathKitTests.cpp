@@ -18,9 +18,10 @@ TEST_F(MathKitTest, RegistersTheConeAndTheMappingChoice)
 
 TEST_F(MathKitTest, ExportsTheConeConstruction)
 {
-	ExpectExports("MathKit", {
-		"FCone::FCone()",
-		"FCone::StaticStruct()",
-		"UEnum* StaticEnum<ECircleToSquareMethod>()",
-	});
+	ExpectExports("MathKit",
+		{
+			"FCone::FCone()",
+			"FCone::StaticStruct()",
+			"UEnum* StaticEnum<ECircleToSquareMethod>()",
+		});
 }

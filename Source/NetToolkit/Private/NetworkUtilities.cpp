@@ -5,30 +5,20 @@
 #include "ObjectFastArrayEntry.h"
 #include "ServerCorrectionDisablerComponent.h"
 
-ANetworkFenceActor::ANetworkFenceActor()
-{
-}
+ANetworkFenceActor::ANetworkFenceActor() {}
 
-UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()
-{
-}
+UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent() {}
 
 bool UServerCorrectionDisablerComponent::GetServerCorrectionEnabled() const
 {
 	return false;
 }
 
-void UServerCorrectionDisablerComponent::Multicast_SetServerCorrectionEnabled_Implementation(const bool enabled, FGameplayTag channel)
-{
-}
+void UServerCorrectionDisablerComponent::Multicast_SetServerCorrectionEnabled_Implementation(const bool enabled, FGameplayTag channel) {}
 
-void UServerCorrectionDisablerComponent::SetServerCorrectionEnabled(const bool enabled, FGameplayTag channel)
-{
-}
+void UServerCorrectionDisablerComponent::SetServerCorrectionEnabled(const bool enabled, FGameplayTag channel) {}
 
-UNetUtils::UNetUtils()
-{
-}
+UNetUtils::UNetUtils() {}
 
 FString UNetUtils::GetPlayerUniqueNetIdString(const APawn* player)
 {
@@ -40,12 +30,8 @@ bool UNetUtils::IsDedicatedServerInstance(const UObject* worldContextObject)
 	return false;
 }
 
-FObjectFastArrayEntry::FObjectFastArrayEntry() : Object(nullptr)
-{
-}
+FObjectFastArrayEntry::FObjectFastArrayEntry() : Object(nullptr) {}
 
-FObjectFastArray::FObjectFastArray()
-{
-}
+FObjectFastArray::FObjectFastArray() {}
 
 UE_NET_IMPLEMENT_FASTARRAY(FObjectFastArray)

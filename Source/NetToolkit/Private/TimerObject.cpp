@@ -6,9 +6,7 @@ FReplicationTimerData::FReplicationTimerData() : Timestamp(0.0f), Duration(0.0f)
 	RemainingTimePercent = FFloat_NetQuantize8();
 }
 
-UTimerObject::UTimerObject()
-{
-}
+UTimerObject::UTimerObject() {}
 
 void UTimerObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -16,25 +14,15 @@ void UTimerObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLife
 	DOREPLIFETIME(UTimerObject, _replicationData);
 }
 
-void UTimerObject::Authority_Clear()
-{
-}
+void UTimerObject::Authority_Clear() {}
 
-void UTimerObject::Authority_Pause()
-{
-}
+void UTimerObject::Authority_Pause() {}
 
-void UTimerObject::Authority_SetPaused(bool paused)
-{
-}
+void UTimerObject::Authority_SetPaused(bool paused) {}
 
-void UTimerObject::Authority_Start(float duration)
-{
-}
+void UTimerObject::Authority_Start(float duration) {}
 
-void UTimerObject::Authority_Unpause()
-{
-}
+void UTimerObject::Authority_Unpause() {}
 
 UTimerObject* UTimerObject::CreateTimer(AActor* owner)
 {
@@ -81,6 +69,4 @@ bool UTimerObject::IsTimerActive() const
 	return false;
 }
 
-void UTimerObject::OnRep_TimerDataUpdated(FReplicationTimerData oldData)
-{
-}
+void UTimerObject::OnRep_TimerDataUpdated(FReplicationTimerData oldData) {}

@@ -12,8 +12,14 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Types("NetToolkit").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("NetToolkit").Struct(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("NetToolkit").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("NetToolkit").Struct(Name);
+	}
 
 	// A component of Class on Actor, replicated when asked.
 	UActorComponent* AddComponent(AActor* Actor, const char* Class, bool bReplicated = true)
@@ -29,7 +35,10 @@ namespace
 		int32 Id, Key, ArrayKey;
 		bool operator==(const FCounters&) const = default;
 	};
-	std::ostream& operator<<(std::ostream& Out, const FCounters& C) { return Out << "{" << C.Id << ", " << C.Key << ", " << C.ArrayKey << "}"; }
+	std::ostream& operator<<(std::ostream& Out, const FCounters& C)
+	{
+		return Out << "{" << C.Id << ", " << C.Key << ", " << C.ArrayKey << "}";
+	}
 	constexpr FCounters NoCounters{-1, -1, -1};
 
 	FCounters CountersOf(const UScriptStruct* Entry, const void* Value)
@@ -99,15 +108,18 @@ TEST_F(NetToolkitTest, ValueStructuresStartAtZeroAndAllHashAlike)
 		std::vector<FExpectedProperty> Properties;
 	} Structures[] = {
 		{"Float_NetQuantize8", {Float("_value", "Float_NetQuantize8")}},
-		{"FloatRotation_NetQuantize8", {{"_value", "FFloat_NetQuantize8", EditAnywhereBlueprintReadWrite | PrivateMember, "FloatRotation_NetQuantize8", true}}},
-		{"YawAndPitchRotator_NetQuantize16", {{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize16", true}}},
-		{"YawAndPitchRotator_NetQuantize32", {{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize32", true}}},
+		{"FloatRotation_NetQuantize8",
+			{{"_value", "FFloat_NetQuantize8", EditAnywhereBlueprintReadWrite | PrivateMember, "FloatRotation_NetQuantize8", true}}},
+		{"YawAndPitchRotator_NetQuantize16",
+			{{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize16", true}}},
+		{"YawAndPitchRotator_NetQuantize32",
+			{{"_value", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, "YawAndPitchRotator_NetQuantize32", true}}},
 		{"SpeedBasedNetSyncedValue",
 			{Float("_replicatedValue", "SpeedBasedNetSyncedValue"), Float("_replicatedSpeed", "SpeedBasedNetSyncedValue"),
 				Float("_replicatedLastUpdateTimestamp", "SpeedBasedNetSyncedValue")}},
 		{"ReplicationTimerData",
-			{{"Timestamp", "float", EditAnywhereBlueprintReadWrite | PublicMember,
-				"ReplicationTimerData"}, {"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
+			{{"Timestamp", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
+				{"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
 				{"RemainingTimePercent", "FFloat_NetQuantize8", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"},
 				{"State", "ETimerState", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicationTimerData"}}},
 	};
@@ -130,30 +142,33 @@ TEST_F(NetToolkitTest, ValueStructuresStartAtZeroAndAllHashAlike)
 			// A wrapped float or rotator: change the first number inside it.
 			*Inner->ContainerPtrToValuePtr<uint8>(Other.Get()) = 0x40;
 		}
-		else
-		{
-			ASSERT_TRUE(SetNonDefault(First, First->ContainerPtrToValuePtr<void>(Other.Get()), Struct));
-		}
+		else { ASSERT_TRUE(SetNonDefault(First, First->ContainerPtrToValuePtr<void>(Other.Get()), Struct)); }
 		EXPECT_FALSE(Struct->CompareScriptStruct(Default.Get(), Other.Get()));
 		EXPECT_EQ(Struct->GetStructTypeHash(Other.Get()), 0u);
 	}
-	EXPECT_EQ(CastField<FEnumProperty>(StructNamed("ReplicationTimerData")->FindPropertyByName("State"))->GetUnderlyingProperty()->ElementSize, 1);
+	EXPECT_EQ(
+		CastField<FEnumProperty>(StructNamed("ReplicationTimerData")->FindPropertyByName("State"))->GetUnderlyingProperty()->ElementSize,
+		1);
 }
 
 TEST_F(NetToolkitTest, TimerObjectReplicatesItsDataAfterTheComponentBase)
 {
 	UClass* Timer = ClassNamed("TimerObject");
-	ExpectOwnProperties(Timer, {
-		{"_replicationData", "FReplicationTimerData", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "TimerObject", true},
-	});
+	ExpectOwnProperties(Timer,
+		{
+			{"_replicationData", "FReplicationTimerData", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+				"TimerObject", true},
+		});
 	EXPECT_EQ(FindProperty(Timer, "_replicationData")->RepIndex, 2);
 	EXPECT_EQ(Timer->FirstOwnedClassRep, 2);
 	// UActorComponent's two, then the timer data.
 	ExpectReplicated(Timer, {{"_replicationData", "OnRep_TimerDataUpdated"}});
 	EXPECT_EQ(GetLifetimeReplicatedPropsOf(Timer->GetDefaultObject()).Num(), 3);
 
-	EXPECT_FALSE(static_cast<UActorComponent*>(Timer->GetDefaultObject())->GetIsReplicated()) << "whoever makes a timer turns its replication on";
-	ExpectDefaults(Timer, {{"_replicationData", R"({"Timestamp":0.0,"Duration":0.0,"RemainingTimePercent":{"_value":0.0},"State":"Done"})"}});
+	EXPECT_FALSE(static_cast<UActorComponent*>(Timer->GetDefaultObject())->GetIsReplicated())
+		<< "whoever makes a timer turns its replication on";
+	ExpectDefaults(
+		Timer, {{"_replicationData", R"({"Timestamp":0.0,"Duration":0.0,"RemainingTimePercent":{"_value":0.0},"State":"Done"})"}});
 }
 
 TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
@@ -165,7 +180,8 @@ TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
 		{"Authority_SetPaused", BlueprintCallable | FUNC_Public, {{"paused", "bool", InParam}}},
 		{"Authority_Start", BlueprintCallable | FUNC_Public, {{"duration", "float", InParam}}},
 		{"Authority_Unpause", BlueprintCallable | FUNC_Public, {}},
-		{"CreateTimer", BlueprintCallable | FUNC_Static | FUNC_Public, {{"owner", "AActor*", InParam}, {"ReturnValue", "UTimerObject*", ReturnParam}}},
+		{"CreateTimer", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"owner", "AActor*", InParam}, {"ReturnValue", "UTimerObject*", ReturnParam}}},
 		{"GetDuration", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
 		{"GetElapsedTime", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
 		{"GetElapsedTimePercent", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
@@ -174,8 +190,7 @@ TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
 		{"IsDone", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 		{"IsPaused", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
 		{"IsTimerActive", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnRep_TimerDataUpdated", BlueprintCallable | FUNC_Private,
-			{{"oldData", "FReplicationTimerData", InParam}}},
+		{"OnRep_TimerDataUpdated", BlueprintCallable | FUNC_Private, {{"oldData", "FReplicationTimerData", InParam}}},
 	};
 	EXPECT_EQ(FunctionNames(Timer).Num(), int32(Functions.size()));
 	for (const FExpectedFunction& Function : Functions) ExpectFunction(Timer, Function);
@@ -199,7 +214,8 @@ TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
 		ExpectPlaceholderResult(Instance, "CreateTimer", [&](FParameterRecord& Record) { Record.Param<UObject*>("owner") = Owner; });
 	}
 	FProperty* Data = FindProperty(Timer, "_replicationData");
-	EXPECT_TRUE(Data->Identical(Data->ContainerPtrToValuePtr<void>(Instance), Data->ContainerPtrToValuePtr<void>(Timer->GetDefaultObject())));
+	EXPECT_TRUE(
+		Data->Identical(Data->ContainerPtrToValuePtr<void>(Instance), Data->ContainerPtrToValuePtr<void>(Timer->GetDefaultObject())));
 }
 
 TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
@@ -233,7 +249,8 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
 {
 	UClass* Clock = ClassNamed("NetSynchedClock");
-	ExpectOwnProperties(Clock, {{"_serverTimeUpdateDelay", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "NetSynchedClock", true}});
+	ExpectOwnProperties(
+		Clock, {{"_serverTimeUpdateDelay", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "NetSynchedClock", true}});
 	ExpectDefaults(Clock, {{"_serverTimeUpdateDelay", "10.0"}});
 	EXPECT_FALSE(static_cast<UActorComponent*>(Clock->GetDefaultObject())->GetIsReplicated());
 	ExpectReplicated(Clock, {});
@@ -274,11 +291,14 @@ TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChan
 TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOff)
 {
 	UClass* Disabler = ClassNamed("ServerCorrectionDisablerComponent");
-	ExpectFunction(Disabler, {"GetServerCorrectionEnabled", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Disabler, {"Multicast_SetServerCorrectionEnabled", NetMulticastReliable | FUNC_Public,
-		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
-	ExpectFunction(Disabler, {"SetServerCorrectionEnabled", BlueprintCallable | FUNC_Public,
-		{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
+	ExpectFunction(
+		Disabler, {"GetServerCorrectionEnabled", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Disabler,
+		{"Multicast_SetServerCorrectionEnabled", NetMulticastReliable | FUNC_Public,
+			{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
+	ExpectFunction(Disabler,
+		{"SetServerCorrectionEnabled", BlueprintCallable | FUNC_Public,
+			{{"enabled", "bool", ConstParam}, {"channel", "FGameplayTag", InParam}}});
 	EXPECT_EQ(FunctionNames(Disabler).Num(), 3);
 	EXPECT_FALSE(static_cast<UActorComponent*>(Disabler->GetDefaultObject())->GetIsReplicated());
 
@@ -300,19 +320,24 @@ TEST_F(NetToolkitTest, CorrectionDisablerMulticastsAndAlwaysReportsCorrectionsOf
 		Enable.Call(OnServer);
 	}
 	Net.Tick();
-	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)}) ExpectPlaceholderResult(Side, "GetServerCorrectionEnabled");
+	for (UObject* Side : {static_cast<UObject*>(OnServer), static_cast<UObject*>(OnClient)})
+		ExpectPlaceholderResult(Side, "GetServerCorrectionEnabled");
 }
 
 TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 {
 	UClass* Utils = ClassNamed("NetUtils");
-	ExpectFunction(Utils, {"GetPlayerUniqueNetIdString", BlueprintPure | FUNC_Static | FUNC_Public,
-		{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
-	ExpectFunction(Utils, {"IsDedicatedServerInstance", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
-	for (const auto& [Function, Param] : {std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
+	ExpectFunction(Utils,
+		{"GetPlayerUniqueNetIdString", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"player", "APawn*", ConstParam}, {"ReturnValue", "FString", ReturnParam}}});
+	ExpectFunction(Utils,
+		{"IsDedicatedServerInstance", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"worldContextObject", "UObject*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+	for (const auto& [Function, Param] :
+		{std::pair{"GetPlayerUniqueNetIdString", "player"}, std::pair{"IsDedicatedServerInstance", "worldContextObject"}})
 	{
-		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << "a pointer to a const object";
+		EXPECT_TRUE(Utils->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst"))
+			<< "a pointer to a const object";
 	}
 	EXPECT_FALSE(Utils->FindFunctionByName("IsDedicatedServerInstance")->HasMetaData("WorldContext"));
 
@@ -322,7 +347,8 @@ TEST_F(NetToolkitTest, NetUtilsAnswerNothingForAnyPlayer)
 	APawn* Pawn = Net.GetServerWorld()->SpawnActor<APawn>();
 	for (UObject* Player : {static_cast<UObject*>(nullptr), static_cast<UObject*>(Pawn)})
 	{
-		ExpectPlaceholderResult(Utility, "GetPlayerUniqueNetIdString", [&](FParameterRecord& Record) { Record.Param<UObject*>("player") = Player; });
+		ExpectPlaceholderResult(
+			Utility, "GetPlayerUniqueNetIdString", [&](FParameterRecord& Record) { Record.Param<UObject*>("player") = Player; });
 	}
 	ExpectPlaceholderResult(Utility, "IsDedicatedServerInstance",
 		[&](FParameterRecord& Record) { Record.Param<UObject*>("worldContextObject") = Net.GetServerWorld(); });
@@ -335,7 +361,8 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 	ExpectBlueprintStruct(EntryStruct, Types("NetCore").Struct("FastArraySerializerItem"));
 	ExpectBlueprintStruct(ArrayStruct, Types("NetCore").Struct("FastArraySerializer"));
 	ExpectOwnProperties(EntryStruct, {{"Object", "UObject*", EditAnywhereBlueprintReadWrite | PublicMember, "ObjectFastArrayEntry"}});
-	ExpectOwnProperties(ArrayStruct, {{"Objects", "TArray<FObjectFastArrayEntry>", EditAnywhereBlueprintReadWrite | PrivateMember, "ObjectFastArray", true}});
+	ExpectOwnProperties(ArrayStruct,
+		{{"Objects", "TArray<FObjectFastArrayEntry>", EditAnywhereBlueprintReadWrite | PrivateMember, "ObjectFastArray", true}});
 
 	FStructValue Source(EntryStruct);
 	EXPECT_EQ(CountersOf(EntryStruct, Source.Get()), NoCounters);
@@ -369,26 +396,28 @@ TEST_F(NetToolkitTest, ObjectFastArrayCopiesEntriesWithoutTheirReplicationCounte
 
 TEST_F(NetToolkitTest, ExportsClassesStructureConstructionAndTheFastArrayHook)
 {
-	ExpectExports("NetToolkit", {
-		"UTimerObject::UTimerObject()",
-		"UNetSynchedClock::UNetSynchedClock()",
-		"UServerTimeProviderComponent::UServerTimeProviderComponent()",
-		"ANetworkFenceActor::ANetworkFenceActor()",
-		"UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()",
-		"UNetUtils::UNetUtils()",
-		"UNetworkFenceActorRPCProxy::GetPrivateStaticClass()",
-		"FFloat_NetQuantize8::FFloat_NetQuantize8()",
-		"FFloat_NetQuantize8::StaticStruct()",
-		"FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()",
-		"FReplicationTimerData::FReplicationTimerData()",
-		"FObjectFastArrayEntry::FObjectFastArrayEntry()",
-		"FObjectFastArray::FObjectFastArray()",
-		"FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()",
-	});
+	ExpectExports("NetToolkit",
+		{
+			"UTimerObject::UTimerObject()",
+			"UNetSynchedClock::UNetSynchedClock()",
+			"UServerTimeProviderComponent::UServerTimeProviderComponent()",
+			"ANetworkFenceActor::ANetworkFenceActor()",
+			"UServerCorrectionDisablerComponent::UServerCorrectionDisablerComponent()",
+			"UNetUtils::UNetUtils()",
+			"UNetworkFenceActorRPCProxy::GetPrivateStaticClass()",
+			"FFloat_NetQuantize8::FFloat_NetQuantize8()",
+			"FFloat_NetQuantize8::StaticStruct()",
+			"FYawAndPitchRotator_NetQuantize16::FYawAndPitchRotator_NetQuantize16()",
+			"FReplicationTimerData::FReplicationTimerData()",
+			"FObjectFastArrayEntry::FObjectFastArrayEntry()",
+			"FObjectFastArray::FObjectFastArray()",
+			"FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()",
+		});
 
 	// The array replicates member by member: the hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"));
+	const FHook Hook =
+		reinterpret_cast<FHook>(ExportedSymbol("NetToolkit", "FObjectFastArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

@@ -11,22 +11,16 @@ FNewsAndMessagesSection::FNewsAndMessagesSection()
 {
 }
 
-FNewsAndMessagesBodyData::FNewsAndMessagesBodyData()
-{
-}
+FNewsAndMessagesBodyData::FNewsAndMessagesBodyData() {}
 
-FNewsAndMessagesImage::FNewsAndMessagesImage()
-{
-}
+FNewsAndMessagesImage::FNewsAndMessagesImage() {}
 
 FNewsAndMessagesCallToAction::FNewsAndMessagesCallToAction()
 	: ExtraText_IsSet(false), ShouldPresentAsQRCode(false), QRCodeIsApprovedOnSwitch(false)
 {
 }
 
-FNewsAndMessagesRuntimeShowcasedItem::FNewsAndMessagesRuntimeShowcasedItem() : Amount(0)
-{
-}
+FNewsAndMessagesRuntimeShowcasedItem::FNewsAndMessagesRuntimeShowcasedItem() : Amount(0) {}
 
 // A fresh record reports every optional member absent.
 FNewsAndMessagesRuntimeSection::FNewsAndMessagesRuntimeSection()
@@ -35,6 +29,4 @@ FNewsAndMessagesRuntimeSection::FNewsAndMessagesRuntimeSection()
 {
 }
 
-FNewsAndMessagesBodyRuntimeData::FNewsAndMessagesBodyRuntimeData() : CallToAction_IsSet(false), Image_IsSet(false)
-{
-}
+FNewsAndMessagesBodyRuntimeData::FNewsAndMessagesBodyRuntimeData() : CallToAction_IsSet(false), Image_IsSet(false) {}

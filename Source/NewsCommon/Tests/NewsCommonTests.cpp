@@ -22,65 +22,75 @@ namespace
 	};
 
 	const FExpectedRecord Records[] = {
-		{"NewsAndMessagesShowcasedItem", false, {
-			{"Type", "ENewsAndMessagesShowcasedItemType", R"("Character")"},
-			{"CharacterId", "FString", R"("")"},
-			{"CustomizationId", "FString", R"("")"},
-			{"OutfitId", "FString", R"("")"},
-			{"CurrencyId", "ECurrencyType", R"("None")"},
-			{"Amount", "int32", "0"},
-		}},
-		{"NewsAndMessagesSection", false, {
-			{"Type", "ENewsAndMessagesSectionType", R"("None")"},
-			{"Text", "FText", R"("")"},
-			{"QRCodeUri", "FString", R"("")"},
-			{"QRCodeIsApprovedOnSwitch", "bool", "false"},
-			{"Image", "FSoftObjectPath", R"({"AssetPath":""})"},
-			{"ShowcasedItems", "TArray<FNewsAndMessagesShowcasedItem>", "[]"},
-		}},
+		{"NewsAndMessagesShowcasedItem", false,
+			{
+				{"Type", "ENewsAndMessagesShowcasedItemType", R"("Character")"},
+				{"CharacterId", "FString", R"("")"},
+				{"CustomizationId", "FString", R"("")"},
+				{"OutfitId", "FString", R"("")"},
+				{"CurrencyId", "ECurrencyType", R"("None")"},
+				{"Amount", "int32", "0"},
+			}},
+		{"NewsAndMessagesSection", false,
+			{
+				{"Type", "ENewsAndMessagesSectionType", R"("None")"},
+				{"Text", "FText", R"("")"},
+				{"QRCodeUri", "FString", R"("")"},
+				{"QRCodeIsApprovedOnSwitch", "bool", "false"},
+				{"Image", "FSoftObjectPath", R"({"AssetPath":""})"},
+				{"ShowcasedItems", "TArray<FNewsAndMessagesShowcasedItem>", "[]"},
+			}},
 		{"NewsAndMessagesBodyData", false, {{"Sections", "TArray<FNewsAndMessagesSection>", "[]"}}},
-		{"NewsAndMessagesImage", true, {
-			{"Uri", "FString", R"("")"},
-			{"PackagedPath", "FString", R"("")"},
-			{"ContentVersion", "FString", R"("")"},
-		}},
-		{"NewsAndMessagesCallToAction", true, {
-			{"Link", "FString", R"("")"},
-			{"Text", "FString", R"("")"},
-			{"ExtraText", "FString", R"("")"},
-			{"ExtraText_IsSet", "bool", "false"},
-			{"ShouldPresentAsQRCode", "bool", "false"},
-			{"QRCodeIsApprovedOnSwitch", "bool", "false"},
-		}},
-		{"NewsAndMessagesRuntimeShowcasedItem", true, {
-			{"Type", "FString", R"("")"},
-			{"Id", "FString", R"("")"},
-			{"Amount", "int32", "0"},
-		}},
-		{"NewsAndMessagesRuntimeSection", true, {
-			{"Type", "ENewsAndMessagesSectionType", R"("None")"},
-			{"Text", "FString", R"("")"},
-			{"Text_IsSet", "bool", "false"},
-			{"Image", "FNewsAndMessagesImage", R"({"Uri":"","PackagedPath":"","ContentVersion":""})"},
-			{"Image_IsSet", "bool", "false"},
-			{"Rewards", "TArray<FNewsAndMessagesRuntimeShowcasedItem>", "[]"},
-			{"Rewards_IsSet", "bool", "false"},
-			{"QRCode", "FString", R"("")"},
-			{"QRCode_IsSet", "bool", "false"},
-			{"SwitchKillSwitch", "bool", "false"},
-			{"SwitchKillSwitch_IsSet", "bool", "false"},
-		}},
-		{"NewsAndMessagesBodyRuntimeData", true, {
-			{"Sections", "TArray<FNewsAndMessagesRuntimeSection>", "[]"},
-			{"CallToAction", "FNewsAndMessagesCallToAction",
-				R"({"Link":"","Text":"","ExtraText":"","ExtraText_IsSet":false,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
-			{"CallToAction_IsSet", "bool", "false"},
-			{"Image", "FNewsAndMessagesImage", R"({"Uri":"","PackagedPath":"","ContentVersion":""})"},
-			{"Image_IsSet", "bool", "false"},
-		}},
+		{"NewsAndMessagesImage", true,
+			{
+				{"Uri", "FString", R"("")"},
+				{"PackagedPath", "FString", R"("")"},
+				{"ContentVersion", "FString", R"("")"},
+			}},
+		{"NewsAndMessagesCallToAction", true,
+			{
+				{"Link", "FString", R"("")"},
+				{"Text", "FString", R"("")"},
+				{"ExtraText", "FString", R"("")"},
+				{"ExtraText_IsSet", "bool", "false"},
+				{"ShouldPresentAsQRCode", "bool", "false"},
+				{"QRCodeIsApprovedOnSwitch", "bool", "false"},
+			}},
+		{"NewsAndMessagesRuntimeShowcasedItem", true,
+			{
+				{"Type", "FString", R"("")"},
+				{"Id", "FString", R"("")"},
+				{"Amount", "int32", "0"},
+			}},
+		{"NewsAndMessagesRuntimeSection", true,
+			{
+				{"Type", "ENewsAndMessagesSectionType", R"("None")"},
+				{"Text", "FString", R"("")"},
+				{"Text_IsSet", "bool", "false"},
+				{"Image", "FNewsAndMessagesImage", R"({"Uri":"","PackagedPath":"","ContentVersion":""})"},
+				{"Image_IsSet", "bool", "false"},
+				{"Rewards", "TArray<FNewsAndMessagesRuntimeShowcasedItem>", "[]"},
+				{"Rewards_IsSet", "bool", "false"},
+				{"QRCode", "FString", R"("")"},
+				{"QRCode_IsSet", "bool", "false"},
+				{"SwitchKillSwitch", "bool", "false"},
+				{"SwitchKillSwitch_IsSet", "bool", "false"},
+			}},
+		{"NewsAndMessagesBodyRuntimeData", true,
+			{
+				{"Sections", "TArray<FNewsAndMessagesRuntimeSection>", "[]"},
+				{"CallToAction", "FNewsAndMessagesCallToAction",
+					R"({"Link":"","Text":"","ExtraText":"","ExtraText_IsSet":false,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
+				{"CallToAction_IsSet", "bool", "false"},
+				{"Image", "FNewsAndMessagesImage", R"({"Uri":"","PackagedPath":"","ContentVersion":""})"},
+				{"Image_IsSet", "bool", "false"},
+			}},
 	};
 
-	bool IsPresenceFlag(std::string_view Name) { return Name.ends_with("_IsSet"); }
+	bool IsPresenceFlag(std::string_view Name)
+	{
+		return Name.ends_with("_IsSet");
+	}
 }
 
 class NewsCommonTest : public TModuleTest<"NewsCommon">
@@ -92,7 +102,8 @@ TEST_F(NewsCommonTest, RegistersEightRecordsAndThreeEnumerations)
 	ExpectDefaultModule("NewsCommon", {.Structures = 8, .Enumerations = 3});
 	ExpectEnumerators(Types().Enum("ENewsAndMessagesSectionType"),
 		{{"None", 0}, {"Header", 1}, {"Text", 2}, {"Image", 3}, {"QRCode", 4}, {"ItemShowcase", 5}});
-	ExpectEnumerators(Types().Enum("ENewsAndMessagesShowcasedItemType"), {{"Character", 0}, {"Customization", 1}, {"Outfit", 2}, {"Currency", 3}});
+	ExpectEnumerators(
+		Types().Enum("ENewsAndMessagesShowcasedItemType"), {{"Character", 0}, {"Customization", 1}, {"Outfit", 2}, {"Currency", 3}});
 	ExpectEnumerators(Types().Enum("ENewsAndMessagesIconType"), {{"None", 0}, {"News", 1}, {"Message", 2}, {"Reward", 3}});
 	for (const char* Name : {"ENewsAndMessagesSectionType", "ENewsAndMessagesShowcasedItemType", "ENewsAndMessagesIconType"})
 	{
@@ -123,10 +134,7 @@ TEST_F(NewsCommonTest, RecordsDeclareTheirFamilysSpecifiersAndStartEmpty)
 			Defaults.push_back({Field.Name, Field.Default});
 			const bool bPresence = IsPresenceFlag(Field.Name);
 			EXPECT_EQ(HasFlags(PropertyOf(Struct, Field.Name), CPF_SkipSerialization), bPresence) << Field.Name;
-			if (bPresence)
-			{
-				EXPECT_EQ(std::string(Previous) + "_IsSet", Field.Name) << "a flag follows the member it stands for";
-			}
+			if (bPresence) { EXPECT_EQ(std::string(Previous) + "_IsSet", Field.Name) << "a flag follows the member it stands for"; }
 			Previous = Field.Name;
 		}
 		ExpectOwnProperties(Struct, Properties);
@@ -159,16 +167,18 @@ TEST_F(NewsCommonTest, CopyingAReceivedBodyCopiesValuesAndPresenceFlags)
 
 	FStructValue Copy(Struct);
 	Struct->CopyScriptStruct(Copy.Get(), &Body);
-	ExpectValues(Struct, Copy.Get(), {
-		{"Sections", R"([{"Type":"ItemShowcase","Text":"","Text_IsSet":false,"Image":{"Uri":"","PackagedPath":"","ContentVersion":""},"Image_IsSet":false,)"
-			R"("Rewards":[{"Type":"","Id":"Shards","Amount":250}],"Rewards_IsSet":true,"QRCode":"https://example.invalid/redeem","QRCode_IsSet":false,)"
-			R"("SwitchKillSwitch":false,"SwitchKillSwitch_IsSet":false}])"},
-		{"CallToAction",
-			R"({"Link":"https://example.invalid/store","Text":"","ExtraText":"","ExtraText_IsSet":true,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
-		{"CallToAction_IsSet", "false"},
-		{"Image", R"({"Uri":"https://example.invalid/banner.png","PackagedPath":"","ContentVersion":""})"},
-		{"Image_IsSet", "true"},
-	});
+	ExpectValues(Struct, Copy.Get(),
+		{
+			{"Sections",
+				R"([{"Type":"ItemShowcase","Text":"","Text_IsSet":false,"Image":{"Uri":"","PackagedPath":"","ContentVersion":""},"Image_IsSet":false,)"
+				R"("Rewards":[{"Type":"","Id":"Shards","Amount":250}],"Rewards_IsSet":true,"QRCode":"https://example.invalid/redeem","QRCode_IsSet":false,)"
+				R"("SwitchKillSwitch":false,"SwitchKillSwitch_IsSet":false}])"},
+			{"CallToAction",
+				R"({"Link":"https://example.invalid/store","Text":"","ExtraText":"","ExtraText_IsSet":true,"ShouldPresentAsQRCode":false,"QRCodeIsApprovedOnSwitch":false})"},
+			{"CallToAction_IsSet", "false"},
+			{"Image", R"({"Uri":"https://example.invalid/banner.png","PackagedPath":"","ContentVersion":""})"},
+			{"Image_IsSet", "true"},
+		});
 	Reward.Amount = 1;
 	EXPECT_EQ(Copy.As<FNewsAndMessagesBodyRuntimeData>()->Sections[0].Rewards[0].Amount, 250) << "the copy owns its sections";
 }

@@ -1,10 +1,6 @@
 #include "PreviewStageCaptureTicker.h"
 #include "PreviewStageSubsystem.h"
 
-APreviewStageCaptureTicker::APreviewStageCaptureTicker()
-{
-}
+APreviewStageCaptureTicker::APreviewStageCaptureTicker() {}
 
-UPreviewStageSubsystem::UPreviewStageSubsystem()
-{
-}
+UPreviewStageSubsystem::UPreviewStageSubsystem() {}

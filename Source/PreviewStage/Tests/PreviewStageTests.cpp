@@ -54,15 +54,16 @@ TEST_F(PreviewStageTest, EveryGameInstanceMakesItsOwnSubsystem)
 
 TEST_F(PreviewStageTest, ExportsBothClassesWhole)
 {
-	ExpectExports("PreviewStage", {
-		"APreviewStageCaptureTicker::APreviewStageCaptureTicker()",
-		"APreviewStageCaptureTicker::APreviewStageCaptureTicker(FVTableHelper&)",
-		"APreviewStageCaptureTicker::GetPrivateStaticClass()",
-		"UPreviewStageSubsystem::UPreviewStageSubsystem()",
-		"UPreviewStageSubsystem::GetPrivateStaticClass()",
-		"Z_Construct_UClass_APreviewStageCaptureTicker()",
-		"Z_Construct_UClass_APreviewStageCaptureTicker_NoRegister()",
-		"Z_Construct_UClass_UPreviewStageSubsystem()",
-		"Z_Construct_UClass_UPreviewStageSubsystem_NoRegister()",
-	});
+	ExpectExports("PreviewStage",
+		{
+			"APreviewStageCaptureTicker::APreviewStageCaptureTicker()",
+			"APreviewStageCaptureTicker::APreviewStageCaptureTicker(FVTableHelper&)",
+			"APreviewStageCaptureTicker::GetPrivateStaticClass()",
+			"UPreviewStageSubsystem::UPreviewStageSubsystem()",
+			"UPreviewStageSubsystem::GetPrivateStaticClass()",
+			"Z_Construct_UClass_APreviewStageCaptureTicker()",
+			"Z_Construct_UClass_APreviewStageCaptureTicker_NoRegister()",
+			"Z_Construct_UClass_UPreviewStageSubsystem()",
+			"Z_Construct_UClass_UPreviewStageSubsystem_NoRegister()",
+		});
 }

@@ -1,5 +1,3 @@
 #include "PurchasableOperationData.h"
 
-FPurchasableOperationData::FPurchasableOperationData() : Id(NAME_None)
-{
-}
+FPurchasableOperationData::FPurchasableOperationData() : Id(NAME_None) {}

@@ -40,9 +40,10 @@ TEST_F(PurchaseRowsTest, ATableOfOperationsShowsTheIdAsItsOneColumn)
 
 TEST_F(PurchaseRowsTest, ExportsTheRowsConstructionAndRegistration)
 {
-	ExpectExports("PurchaseRows", {
-		"FPurchasableOperationData::FPurchasableOperationData()",
-		"FPurchasableOperationData::StaticStruct()",
-		"Z_Construct_UScriptStruct_FPurchasableOperationData()",
-	});
+	ExpectExports("PurchaseRows",
+		{
+			"FPurchasableOperationData::FPurchasableOperationData()",
+			"FPurchasableOperationData::StaticStruct()",
+			"Z_Construct_UScriptStruct_FPurchasableOperationData()",
+		});
 }

@@ -8,9 +8,7 @@ FQRCodeGenerationParams::FQRCodeGenerationParams()
 {
 }
 
-UQRCodeKitSubsystem::UQRCodeKitSubsystem()
-{
-}
+UQRCodeKitSubsystem::UQRCodeKitSubsystem() {}
 
 UTexture2D* UQRCodeKitSubsystem::GenerateQrCode(const FString& stringToEncode, const FQRCodeGenerationParams& params)
 {

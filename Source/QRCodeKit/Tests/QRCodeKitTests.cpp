@@ -19,23 +19,24 @@ TEST_F(QRCodeKitTest, RegistersTheSubsystemParametersAndEnumerations)
 	ExpectOnePerGameInstance(Subsystem());
 	ExpectBlueprintStruct(Params());
 	ExpectEnumerators(Types().Enum("EQRCodeErrorCorrectionLevel"), {{"Low", 0}, {"Medium", 1}, {"Quartile", 2}, {"High", 3}});
-	ExpectEnumerators(Types().Enum("EQRCodeMask"), {{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4},
-		{"Mask5", 5}, {"Mask6", 6}, {"Mask7", 7}, {"Auto", 255}});
+	ExpectEnumerators(Types().Enum("EQRCodeMask"),
+		{{"Mask0", 0}, {"Mask1", 1}, {"Mask2", 2}, {"Mask3", 3}, {"Mask4", 4}, {"Mask5", 5}, {"Mask6", 6}, {"Mask7", 7}, {"Auto", 255}});
 }
 
 TEST_F(QRCodeKitTest, ParametersAreTransientInstanceSettingsLaidOutWithoutGaps)
 {
 	UScriptStruct* Struct = Params();
-	ExpectOwnProperties(Struct, {
-		{"LightColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"DarkColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"BorderColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"BorderSize", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"PixelsPerCell", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", EditInstanceOnlyTransient | PublicMember, "QRCodeGenerationParams"},
-		{"Mask", "EQRCodeMask", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-		{"BoostErrorCorrectionLevel", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
-	});
+	ExpectOwnProperties(Struct,
+		{
+			{"LightColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"DarkColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"BorderColor", "FColor", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"BorderSize", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"PixelsPerCell", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"ErrorCorrectionLevel", "EQRCodeErrorCorrectionLevel", EditInstanceOnlyTransient | PublicMember, "QRCodeGenerationParams"},
+			{"Mask", "EQRCodeMask", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+			{"BoostErrorCorrectionLevel", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "QRCodeGenerationParams"},
+		});
 	TArray<int32> Offsets;
 	for (const FProperty* Property = Struct->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next))
 	{
@@ -53,10 +54,7 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 	uint8* Memory = static_cast<uint8*>(FMemory::Malloc(SIZE_T(Struct->GetPropertiesSize())));
 	std::memset(Memory, 0xCD, SIZE_T(Struct->GetPropertiesSize()));
 	Struct->InitializeStruct(Memory);
-	for (int32 Byte = 0; Byte < MemberBytes; ++Byte)
-	{
-		EXPECT_EQ(Memory[Byte], 0) << "byte " << Byte;
-	}
+	for (int32 Byte = 0; Byte < MemberBytes; ++Byte) { EXPECT_EQ(Memory[Byte], 0) << "byte " << Byte; }
 	ExpectValues(Struct, Memory, {{"Mask", R"("Mask0")"}, {"ErrorCorrectionLevel", R"("Low")"}});
 	Struct->DestroyStruct(Memory);
 	FMemory::Free(Memory);
@@ -64,8 +62,10 @@ TEST_F(QRCodeKitTest, DefaultParametersAreAllZero)
 
 TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 {
-	ExpectFunction(Subsystem(), {"GenerateQrCode", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
-		{{"stringToEncode", "FString", InParam}, {"params", "FQRCodeGenerationParams", ConstRefParam}, {"ReturnValue", "UTexture2D*", ReturnParam}}});
+	ExpectFunction(Subsystem(),
+		{"GenerateQrCode", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
+			{{"stringToEncode", "FString", InParam}, {"params", "FQRCodeGenerationParams", ConstRefParam},
+				{"ReturnValue", "UTexture2D*", ReturnParam}}});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem()->FindFunctionByName("GenerateQrCode"), "ReturnValue")->PropertyClass->GetPathName(),
 		"/Script/Engine.Texture2D");
 
@@ -85,14 +85,15 @@ TEST_F(QRCodeKitTest, GenerateQrCodeAnswersNoTextureForAnyInput)
 
 TEST_F(QRCodeKitTest, ExportsTheClassTheParameterConstructionAndEnumerationAccessors)
 {
-	ExpectExports("QRCodeKit", {
-		"UQRCodeKitSubsystem::UQRCodeKitSubsystem()",
-		"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)",
-		"FQRCodeGenerationParams::FQRCodeGenerationParams()",
-		"FQRCodeGenerationParams::StaticStruct()",
-		"UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()",
-		"UEnum* StaticEnum<EQRCodeMask>()",
-		"Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()",
-		"Z_Construct_UEnum_QRCodeKit_EQRCodeMask()",
-	});
+	ExpectExports("QRCodeKit",
+		{
+			"UQRCodeKitSubsystem::UQRCodeKitSubsystem()",
+			"UQRCodeKitSubsystem::GenerateQrCode(FString const&, FQRCodeGenerationParams const&)",
+			"FQRCodeGenerationParams::FQRCodeGenerationParams()",
+			"FQRCodeGenerationParams::StaticStruct()",
+			"UEnum* StaticEnum<EQRCodeErrorCorrectionLevel>()",
+			"UEnum* StaticEnum<EQRCodeMask>()",
+			"Z_Construct_UEnum_QRCodeKit_EQRCodeErrorCorrectionLevel()",
+			"Z_Construct_UEnum_QRCodeKit_EQRCodeMask()",
+		});
 }

@@ -4,17 +4,11 @@
 #include "SignificanceStrategy.h"
 #include "UObject/CoreNet.h"
 
-USignificanceStrategy::USignificanceStrategy()
-{
-}
+USignificanceStrategy::USignificanceStrategy() {}
 
-ULinearSignificanceStrategy::ULinearSignificanceStrategy() : _updateEvenIfNotRendered(false)
-{
-}
+ULinearSignificanceStrategy::ULinearSignificanceStrategy() : _updateEvenIfNotRendered(false) {}
 
-USignificanceManagerComponent::USignificanceManagerComponent() : _significanceStrategy(nullptr)
-{
-}
+USignificanceManagerComponent::USignificanceManagerComponent() : _significanceStrategy(nullptr) {}
 
 void USignificanceManagerComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -27,10 +21,6 @@ UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()
 {
 }
 
-void UDistanceBasedTickDisabler::RegisterComponent(UActorComponent* component)
-{
-}
+void UDistanceBasedTickDisabler::RegisterComponent(UActorComponent* component) {}
 
-void UDistanceBasedTickDisabler::UnregisterComponent(UActorComponent* component)
-{
-}
+void UDistanceBasedTickDisabler::UnregisterComponent(UActorComponent* component) {}

@@ -22,6 +22,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "SignificanceManagerComponent", meta = (AllowPrivateAccess = "TRUE"))
 	USignificanceStrategy* _significanceStrategy;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Replicated, Transient, Category = "SignificanceManagerComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Replicated, Transient, Category = "SignificanceManagerComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<AActor*> _dependentActorsToCheckSignficance;
 };

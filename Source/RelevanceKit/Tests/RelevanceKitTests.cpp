@@ -48,24 +48,30 @@ TEST_F(RelevanceKitTest, RegistersAnAbstractStrategyItsLinearFormAndTwoComponent
 
 TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 {
-	ExpectOwnProperties(ClassNamed("LinearSignificanceStrategy"), {
-		{"_maxDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "LinearSignificanceStrategy"},
-		{"_updateEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "LinearSignificanceStrategy", true},
-	});
-	ExpectOwnProperties(ClassNamed("SignificanceManagerComponent"), {
-		{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "SignificanceManagerComponent", true},
-		{"_dependentActorsToCheckSignficance", "TArray<AActor*>",
-			EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "SignificanceManagerComponent", true},
-	});
-	ExpectOwnProperties(ClassNamed("DistanceBasedTickDisabler"), {
-		{"_autoRegisterOwner", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
-		{"_autoRegisterTimelines", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
-		{"_tickDisableDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "DistanceBasedTickDisabler"},
-		{"_insignificantWhenBehindTheCamera", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
-		{"_components", "TArray<UActorComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
-	});
+	ExpectOwnProperties(ClassNamed("LinearSignificanceStrategy"),
+		{
+			{"_maxDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "LinearSignificanceStrategy"},
+			{"_updateEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "LinearSignificanceStrategy", true},
+		});
+	ExpectOwnProperties(ClassNamed("SignificanceManagerComponent"),
+		{
+			{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"SignificanceManagerComponent", true},
+			{"_dependentActorsToCheckSignficance", "TArray<AActor*>",
+				EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "SignificanceManagerComponent", true},
+		});
+	ExpectOwnProperties(ClassNamed("DistanceBasedTickDisabler"),
+		{
+			{"_autoRegisterOwner", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+			{"_autoRegisterTimelines", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+			{"_tickDisableDistance", "FPerPlatformFloat", EditAnywhere | PrivateMember, "DistanceBasedTickDisabler"},
+			{"_insignificantWhenBehindTheCamera", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler",
+				true},
+			{"_components", "TArray<UActorComponent*>", EditAnywhereBlueprintReadWrite | PrivateMember, "DistanceBasedTickDisabler", true},
+		});
 
-	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"), {{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}});
+	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"),
+		{{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}});
 	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"),
 		{{"_components", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember}});
 	EXPECT_EQ(FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy")->GetMetaData("EditInline"), "true");
@@ -89,13 +95,14 @@ TEST_F(RelevanceKitTest, DefaultsOfEveryClass)
 	EXPECT_FALSE(static_cast<UActorComponent*>(Manager)->GetIsReplicated()) << "its creator turns replication on";
 
 	UObject* Disabler = NewObject<UObject>(nullptr, ClassNamed("DistanceBasedTickDisabler"));
-	ExpectValues(Disabler, {
-		{"_autoRegisterOwner", "false"},
-		{"_autoRegisterTimelines", "true"},
-		{"_insignificantWhenBehindTheCamera", "true"},
-		{"_tickDisableDistance", NoDistance},
-		{"_components", "[]"},
-	});
+	ExpectValues(Disabler,
+		{
+			{"_autoRegisterOwner", "false"},
+			{"_autoRegisterTimelines", "true"},
+			{"_insignificantWhenBehindTheCamera", "true"},
+			{"_tickDisableDistance", NoDistance},
+			{"_components", "[]"},
+		});
 	const FPerPlatformFloat& Distance = ValueOf<FPerPlatformFloat>(Disabler, "_tickDisableDistance");
 	for (const char* Platform : {"Desktop", "Mobile", "Console"}) EXPECT_EQ(Distance.GetValueForPlatform(Platform), 0.0f) << Platform;
 }
@@ -146,10 +153,8 @@ TEST_F(RelevanceKitTest, DependentActorsReplicateAfterTheComponentsBaseOnlyOnceT
 TEST_F(RelevanceKitTest, RegisteringComponentsChangesNothing)
 {
 	UClass* DisablerClass = ClassNamed("DistanceBasedTickDisabler");
-	ExpectFunction(DisablerClass, {"RegisterComponent", BlueprintCallable | FUNC_Public,
-		{{"component", "UActorComponent*", InParam}}});
-	ExpectFunction(DisablerClass, {"UnregisterComponent", BlueprintCallable | FUNC_Public,
-		{{"component", "UActorComponent*", InParam}}});
+	ExpectFunction(DisablerClass, {"RegisterComponent", BlueprintCallable | FUNC_Public, {{"component", "UActorComponent*", InParam}}});
+	ExpectFunction(DisablerClass, {"UnregisterComponent", BlueprintCallable | FUNC_Public, {{"component", "UActorComponent*", InParam}}});
 	EXPECT_EQ(FunctionNames(DisablerClass), (TArray<FString>{"RegisterComponent", "UnregisterComponent"}));
 	FProperty* Param = DisablerClass->FindFunctionByName("RegisterComponent")->ChildProperties;
 	EXPECT_TRUE(Param->HasAllPropertyFlags(CPF_InstancedReference)) << "from the component class";
@@ -168,22 +173,24 @@ TEST_F(RelevanceKitTest, RegisteringComponentsChangesNothing)
 			Call.Call(Disabler);
 		}
 	}
-	EXPECT_EQ(ValueOf<TArray<UActorComponent*>>(Disabler, "_components"), TArray<UActorComponent*>{Placed}) << "keeps what the designer placed";
+	EXPECT_EQ(ValueOf<TArray<UActorComponent*>>(Disabler, "_components"), TArray<UActorComponent*>{Placed})
+		<< "keeps what the designer placed";
 	EXPECT_FALSE(ValueOf<bool>(Disabler, "_autoRegisterOwner"));
 	EXPECT_TRUE(ValueOf<bool>(Disabler, "_autoRegisterTimelines"));
 }
 
 TEST_F(RelevanceKitTest, ExportsTheComponentsTheBaseStrategyAndTheLinearStrategysConstruction)
 {
-	ExpectExports("RelevanceKit", {
-		"USignificanceStrategy::USignificanceStrategy()",
-		"USignificanceStrategy::GetPrivateStaticClass()",
-		"ULinearSignificanceStrategy::ULinearSignificanceStrategy()",
-		"Z_Construct_UClass_ULinearSignificanceStrategy()",
-		"Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()",
-		"USignificanceManagerComponent::USignificanceManagerComponent()",
-		"USignificanceManagerComponent::GetPrivateStaticClass()",
-		"UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()",
-		"UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)",
-	});
+	ExpectExports("RelevanceKit",
+		{
+			"USignificanceStrategy::USignificanceStrategy()",
+			"USignificanceStrategy::GetPrivateStaticClass()",
+			"ULinearSignificanceStrategy::ULinearSignificanceStrategy()",
+			"Z_Construct_UClass_ULinearSignificanceStrategy()",
+			"Z_Construct_UClass_ULinearSignificanceStrategy_NoRegister()",
+			"USignificanceManagerComponent::USignificanceManagerComponent()",
+			"USignificanceManagerComponent::GetPrivateStaticClass()",
+			"UDistanceBasedTickDisabler::UDistanceBasedTickDisabler()",
+			"UDistanceBasedTickDisabler::RegisterComponent(UActorComponent*)",
+		});
 }

@@ -1,13 +1,9 @@
 #include "DataTableExclusionUtilities.h"
 #include "DataTableProxy.h"
 
-FDataTableProxy::FDataTableProxy()
-{
-}
+FDataTableProxy::FDataTableProxy() {}
 
-UDataTableExclusionUtilities::UDataTableExclusionUtilities()
-{
-}
+UDataTableExclusionUtilities::UDataTableExclusionUtilities() {}
 
 TArray<FString> UDataTableExclusionUtilities::GetInclusionVersions()
 {

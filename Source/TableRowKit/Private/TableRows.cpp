@@ -4,13 +4,9 @@
 #include "VELTableRowBaseWithId.h"
 #include "VELTunableRowBase.h"
 
-FVELTableRowBase::FVELTableRowBase()
-{
-}
+FVELTableRowBase::FVELTableRowBase() {}
 
-FVELTableRowBaseWithId::FVELTableRowBaseWithId() : Id(NAME_None)
-{
-}
+FVELTableRowBaseWithId::FVELTableRowBaseWithId() : Id(NAME_None) {}
 
 FVELExcludableTableRow::FVELExcludableTableRow()
 {
@@ -22,6 +18,4 @@ FVELExcludableTableRowWithId::FVELExcludableTableRowWithId()
 	InclusionVersion = TEXT("");
 }
 
-FVELTunableRowBase::FVELTunableRowBase()
-{
-}
+FVELTunableRowBase::FVELTunableRowBase() {}

@@ -4,22 +4,12 @@
 #include "VELTunablesDataTable.h"
 #include "VELTunablesDeveloperSettings.h"
 
-FVELTunableRowHandle::FVELTunableRowHandle() : _defaultValue(0.0f), _isOptional(false)
-{
-}
+FVELTunableRowHandle::FVELTunableRowHandle() : _defaultValue(0.0f), _isOptional(false) {}
 
-FVELTunableRowHandleOverride::FVELTunableRowHandleOverride() : _overrideValue(0.0f), _isExportedToBackend(false)
-{
-}
+FVELTunableRowHandleOverride::FVELTunableRowHandleOverride() : _overrideValue(0.0f), _isExportedToBackend(false) {}
 
-UVELTunablesDeveloperSettings::UVELTunablesDeveloperSettings()
-{
-}
+UVELTunablesDeveloperSettings::UVELTunablesDeveloperSettings() {}
 
-UVELTunableOverrides::UVELTunableOverrides()
-{
-}
+UVELTunableOverrides::UVELTunableOverrides() {}
 
-UVELTunablesDataTable::UVELTunablesDataTable()
-{
-}
+UVELTunablesDataTable::UVELTunablesDataTable() {}

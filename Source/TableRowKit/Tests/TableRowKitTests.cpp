@@ -45,10 +45,12 @@ TEST_F(TableRowKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 		UStruct* Owner;
 		std::vector<FExpectedProperty> Properties;
 	} Owners[] = {
-		{Types().Struct("VELTableRowBaseWithId"), {{"Id", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELTableRowBaseWithId"}}},
-		{Types().Struct("VELExcludableTableRow"), {{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "VELExcludableTableRow"}}},
-		{Types().Struct("VELExcludableTableRowWithId"), {{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember,
-			"VELExcludableTableRowWithId"}}},
+		{Types().Struct("VELTableRowBaseWithId"),
+			{{"Id", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELTableRowBaseWithId"}}},
+		{Types().Struct("VELExcludableTableRow"),
+			{{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "VELExcludableTableRow"}}},
+		{Types().Struct("VELExcludableTableRowWithId"),
+			{{"InclusionVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "VELExcludableTableRowWithId"}}},
 		{Types().Struct("DataTableProxy"),
 			{{"AssetPtr", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | ProtectedMember, "DataTableProxy"}}},
 		{Types().Struct("VELTunableRowHandle"),
@@ -56,33 +58,38 @@ TEST_F(TableRowKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 				{"_defaultValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandle", true},
 				{"_isOptional", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandle", true}}},
 		{Types().Struct("VELTunableRowHandleOverride"),
-			{{"_dataTableRowHandle", "FDataTableRowHandle", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true},
+			{{"_dataTableRowHandle", "FDataTableRowHandle", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride",
+				 true},
 				{"_overrideValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true},
 				{"_isExportedToBackend", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableRowHandleOverride", true}}},
 		{Types().Class("VELTunablesDeveloperSettings"),
 			{{"Priorities", "TArray<FGameplayTag>", EditAnywhere | ProtectedMember, "VELTunablesDeveloperSettings"}}},
-		{Types().Class("VELTunableOverrides"), {{"_overrides", "TArray<FVELTunableRowHandleOverride>", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"VELTunableOverrides", true}}},
+		{Types().Class("VELTunableOverrides"),
+			{{"_overrides", "TArray<FVELTunableRowHandleOverride>", EditAnywhereBlueprintReadWrite | PrivateMember, "VELTunableOverrides",
+				true}}},
 	};
 	for (const auto& Owner : Owners) ExpectOwnProperties(Owner.Owner, Owner.Properties);
-	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Struct("VELTunableRowHandle"), "_isOptional")->IsNativeBool()) << "a full byte, not a bit field";
+	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Struct("VELTunableRowHandle"), "_isOptional")->IsNativeBool())
+		<< "a full byte, not a bit field";
 }
 
 TEST_F(TableRowKitTest, StructureDefaults)
 {
 	ExpectDefaults(Types().Struct("VELExcludableTableRowWithId"), {{"Id", R"("None")"}, {"InclusionVersion", R"("")"}});
-	ExpectDefaults(Types().Struct("VELTunableRowHandle"), {
-		{"_dataTableRowHandle", R"({"DataTable":null,"RowName":"None"})"},
-		{"_defaultValue", "0.0"},
-		{"_isOptional", "false"},
-	});
+	ExpectDefaults(Types().Struct("VELTunableRowHandle"),
+		{
+			{"_dataTableRowHandle", R"({"DataTable":null,"RowName":"None"})"},
+			{"_defaultValue", "0.0"},
+			{"_isOptional", "false"},
+		});
 	ExpectDefaults(Types().Struct("VELTunableRowHandleOverride"), {{"_overrideValue", "0.0"}, {"_isExportedToBackend", "false"}});
 	ExpectDefaults(Types().Struct("DataTableProxy"), {{"AssetPtr", "null"}});
 }
 
 TEST_F(TableRowKitTest, RowsValidateAsTheirEngineBaseThroughItsPointer)
 {
-	for (const char* Name : {"VELTableRowBase", "VELTableRowBaseWithId", "VELExcludableTableRow", "VELExcludableTableRowWithId", "VELTunableRowBase"})
+	for (const char* Name :
+		{"VELTableRowBase", "VELTableRowBaseWithId", "VELExcludableTableRow", "VELExcludableTableRowWithId", "VELTunableRowBase"})
 	{
 		FStructValue Row(Types().Struct(Name));
 		FTableRowBase* Base = Row.As<FTableRowBase>();
@@ -128,6 +135,6 @@ TEST_F(TableRowKitTest, ClassesFlagsDefaultsAndInheritedMetadata)
 // Its result, like every placeholder's, is checked by the registry sweep.
 TEST_F(TableRowKitTest, GetInclusionVersionsTakesNothingAndAnswersStrings)
 {
-	ExpectFunction(Types().Class("DataTableExclusionUtilities"), {"GetInclusionVersions", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"ReturnValue", "TArray<FString>", ReturnParam}}});
+	ExpectFunction(Types().Class("DataTableExclusionUtilities"),
+		{"GetInclusionVersions", BlueprintCallable | FUNC_Static | FUNC_Public, {{"ReturnValue", "TArray<FString>", ReturnParam}}});
 }

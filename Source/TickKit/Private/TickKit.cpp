@@ -4,22 +4,12 @@
 #include "RoundRobinTickerFunctionWrapper.h"
 #include "TimeBudgeter.h"
 
-UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem()
-{
-}
+UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem() {}
 
-UFrameHikeMonitor::UFrameHikeMonitor()
-{
-}
+UFrameHikeMonitor::UFrameHikeMonitor() {}
 
-FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper()
-{
-}
+FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper() {}
 
-URoundRobinTicker::URoundRobinTicker()
-{
-}
+URoundRobinTicker::URoundRobinTicker() {}
 
-UTimeBudgeter::UTimeBudgeter()
-{
-}
+UTimeBudgeter::UTimeBudgeter() {}

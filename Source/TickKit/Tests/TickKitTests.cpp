@@ -43,10 +43,11 @@ TEST_F(TickKitTest, RegistersFourSubsystemsWithoutFunctions)
 TEST_F(TickKitTest, RoundRobinTickerKeepsAnEditableMapOfWrappersPerClass)
 {
 	UClass* Ticker = Types().Class("RoundRobinTicker");
-	ExpectOwnProperties(Ticker, {
-		{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"RoundRobinTicker", true},
-	});
+	ExpectOwnProperties(Ticker,
+		{
+			{"_robins", "TMap<UClass*, FRoundRobinTickerFunctionWrapper>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"RoundRobinTicker", true},
+		});
 	FMapProperty* Robins = FindProperty<FMapProperty>(Ticker, "_robins");
 	EXPECT_TRUE(CastField<FClassProperty>(Robins->KeyProp)) << "keyed by a raw class pointer";
 	EXPECT_EQ(CastField<FStructProperty>(Robins->ValueProp)->Struct, Types().Struct("RoundRobinTickerFunctionWrapper"));
@@ -72,13 +73,14 @@ TEST_F(TickKitTest, SubsystemsAreMadeForEveryOwnerAndFreeWhatTheyHold)
 
 TEST_F(TickKitTest, ExportsEveryClassAndTheWrapperConstruction)
 {
-	ExpectExports("TickKit", {
-		"UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem()",
-		"UFrameHikeMonitor::UFrameHikeMonitor()",
-		"URoundRobinTicker::URoundRobinTicker()",
-		"UTimeBudgeter::UTimeBudgeter()",
-		"UTimeBudgeter::GetPrivateStaticClass()",
-		"FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper()",
-		"FRoundRobinTickerFunctionWrapper::StaticStruct()",
-	});
+	ExpectExports("TickKit",
+		{
+			"UExecutionTimeBudgetManagerSystem::UExecutionTimeBudgetManagerSystem()",
+			"UFrameHikeMonitor::UFrameHikeMonitor()",
+			"URoundRobinTicker::URoundRobinTicker()",
+			"UTimeBudgeter::UTimeBudgeter()",
+			"UTimeBudgeter::GetPrivateStaticClass()",
+			"FRoundRobinTickerFunctionWrapper::FRoundRobinTickerFunctionWrapper()",
+			"FRoundRobinTickerFunctionWrapper::StaticStruct()",
+		});
 }

@@ -1,8 +1,6 @@
 #include "VELTimeKit.h"
 
-UVELTimeKit::UVELTimeKit()
-{
-}
+UVELTimeKit::UVELTimeKit() {}
 
 bool UVELTimeKit::IsCurrentDateInValidSpan(const FDateTime startTime, const FDateTime endTime)
 {

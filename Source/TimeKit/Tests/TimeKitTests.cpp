@@ -27,14 +27,17 @@ TEST_F(TimeKitTest, RegistersASubsystemWithStaticDateChecks)
 
 	for (const FExpectedFunction& Function : std::vector<FExpectedFunction>{
 			 {"IsCurrentDateInValidSpan", BlueprintCallable | FUNC_Static | FUNC_Public,
-				{{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
-			 {"IsDateAfterCurrentDateWithEpsilon", BlueprintCallable | FUNC_Static | FUNC_Public, {{"date", "FDateTime", ConstParam}, ReturnBool}},
-			 {"IsDateTimeValid", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms, {{"dateTime", "FDateTime", ConstRefParam}, ReturnBool}},
+				 {{"startTime", "FDateTime", ConstParam}, {"endTime", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateAfterCurrentDateWithEpsilon", BlueprintCallable | FUNC_Static | FUNC_Public,
+				 {{"date", "FDateTime", ConstParam}, ReturnBool}},
+			 {"IsDateTimeValid", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+				 {{"dateTime", "FDateTime", ConstRefParam}, ReturnBool}},
 		 })
 	{
 		ExpectFunction(TimeKit(), Function);
 	}
-	EXPECT_EQ(FunctionNames(TimeKit()), (TArray<FString>{"IsCurrentDateInValidSpan", "IsDateAfterCurrentDateWithEpsilon", "IsDateTimeValid"}));
+	EXPECT_EQ(
+		FunctionNames(TimeKit()), (TArray<FString>{"IsCurrentDateInValidSpan", "IsDateAfterCurrentDateWithEpsilon", "IsDateTimeValid"}));
 }
 
 TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
@@ -42,8 +45,10 @@ TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
 	UObject* Defaults = TimeKit()->GetDefaultObject();
 	for (int64 Ticks : {int64(0), NewYear2026, NewYear2027, int64(-1)})
 	{
-		ExpectPlaceholderResult(Defaults, "IsDateTimeValid", [&](FParameterRecord& Call) { Call.Param<FDateTime>("dateTime") = FDateTime(Ticks); });
-		ExpectPlaceholderResult(Defaults, "IsDateAfterCurrentDateWithEpsilon", [&](FParameterRecord& Call) { Call.Param<FDateTime>("date") = FDateTime(Ticks); });
+		ExpectPlaceholderResult(
+			Defaults, "IsDateTimeValid", [&](FParameterRecord& Call) { Call.Param<FDateTime>("dateTime") = FDateTime(Ticks); });
+		ExpectPlaceholderResult(Defaults, "IsDateAfterCurrentDateWithEpsilon",
+			[&](FParameterRecord& Call) { Call.Param<FDateTime>("date") = FDateTime(Ticks); });
 	}
 	// A span from the year 1 to far in the future holds the current date.
 	ExpectPlaceholderResult(Defaults, "IsCurrentDateInValidSpan", [](FParameterRecord& Call) {
@@ -54,9 +59,10 @@ TEST_F(TimeKitTest, EveryCheckAnswersFalseEvenForValidDates)
 
 TEST_F(TimeKitTest, ExportsTheClass)
 {
-	ExpectExports("TimeKit", {
-		"UVELTimeKit::UVELTimeKit()",
-		"UVELTimeKit::IsDateTimeValid(FDateTime const&)",
-		"UVELTimeKit::GetPrivateStaticClass()",
-	});
+	ExpectExports("TimeKit",
+		{
+			"UVELTimeKit::UVELTimeKit()",
+			"UVELTimeKit::IsDateTimeValid(FDateTime const&)",
+			"UVELTimeKit::GetPrivateStaticClass()",
+		});
 }

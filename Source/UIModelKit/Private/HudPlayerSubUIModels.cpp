@@ -8,41 +8,23 @@
 #include "HudSurvivorActivitySubUIModel.h"
 #include "K044SurvivorSinSubUIModel.h"
 
-UHudPlayerBaseSubUIModel::UHudPlayerBaseSubUIModel()
-{
-}
+UHudPlayerBaseSubUIModel::UHudPlayerBaseSubUIModel() {}
 
-UK044SurvivorSinSubUIModel::UK044SurvivorSinSubUIModel()
-{
-}
+UK044SurvivorSinSubUIModel::UK044SurvivorSinSubUIModel() {}
 
-void UK044SurvivorSinSubUIModel::OnSinChargePercentChanged(float sinChargePercent)
-{
-}
+void UK044SurvivorSinSubUIModel::OnSinChargePercentChanged(float sinChargePercent) {}
 
-UHudAntiCampSelfUnhookUIModel::UHudAntiCampSelfUnhookUIModel()
-{
-}
+UHudAntiCampSelfUnhookUIModel::UHudAntiCampSelfUnhookUIModel() {}
 
-UHudDeepWoundMeterUIModel::UHudDeepWoundMeterUIModel()
-{
-}
+UHudDeepWoundMeterUIModel::UHudDeepWoundMeterUIModel() {}
 
-UHudSelfRecoveryUIModel::UHudSelfRecoveryUIModel()
-{
-}
+UHudSelfRecoveryUIModel::UHudSelfRecoveryUIModel() {}
 
-UHudSurvivorActivitySubUIModel::UHudSurvivorActivitySubUIModel()
-{
-}
+UHudSurvivorActivitySubUIModel::UHudSurvivorActivitySubUIModel() {}
 
-UHudPlayerSubUIModelKitForKillerDataRegistry::UHudPlayerSubUIModelKitForKillerDataRegistry()
-{
-}
+UHudPlayerSubUIModelKitForKillerDataRegistry::UHudPlayerSubUIModelKitForKillerDataRegistry() {}
 
-UHudPlayerSubUIModelKitForKillerDataAsset::UHudPlayerSubUIModelKitForKillerDataAsset()
-{
-}
+UHudPlayerSubUIModelKitForKillerDataAsset::UHudPlayerSubUIModelKitForKillerDataAsset() {}
 
 FHudPlayerSubUIModelClass::FHudPlayerSubUIModelClass()
 {

@@ -3,26 +3,14 @@
 #include "HudPlayersRootUIModel.h"
 #include "HudSurvivorUIModel.h"
 
-UHudPlayerBaseUIModel::UHudPlayerBaseUIModel()
-{
-}
+UHudPlayerBaseUIModel::UHudPlayerBaseUIModel() {}
 
-void UHudPlayerBaseUIModel::OnPlayerGameStateChanged(AVELPlayerState* playerState, const EGameState gameState)
-{
-}
+void UHudPlayerBaseUIModel::OnPlayerGameStateChanged(AVELPlayerState* playerState, const EGameState gameState) {}
 
-UHudKillerUIModel::UHudKillerUIModel()
-{
-}
+UHudKillerUIModel::UHudKillerUIModel() {}
 
-UHudSurvivorUIModel::UHudSurvivorUIModel()
-{
-}
+UHudSurvivorUIModel::UHudSurvivorUIModel() {}
 
-UHudPlayersRootUIModel::UHudPlayersRootUIModel()
-{
-}
+UHudPlayersRootUIModel::UHudPlayersRootUIModel() {}
 
-void UHudPlayersRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudPlayersRootUIModel::OnLevelReadyToPlay() {}

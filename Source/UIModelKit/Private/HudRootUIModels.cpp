@@ -14,90 +14,50 @@
 #include "HudTestBuildFlagRootUIModel.h"
 #include "StaminaBarRootUIModel.h"
 
-UHudAimingCrosshairRootUIModel::UHudAimingCrosshairRootUIModel()
-{
-}
+UHudAimingCrosshairRootUIModel::UHudAimingCrosshairRootUIModel() {}
 
-void UHudAimingCrosshairRootUIModel::BindToPlayerAimingCrosshair()
-{
-}
+void UHudAimingCrosshairRootUIModel::BindToPlayerAimingCrosshair() {}
 
-UHudEndGameCollapseRootUIModel::UHudEndGameCollapseRootUIModel()
-{
-}
+UHudEndGameCollapseRootUIModel::UHudEndGameCollapseRootUIModel() {}
 
-UHudGameStateRootUIModel::UHudGameStateRootUIModel()
-{
-}
+UHudGameStateRootUIModel::UHudGameStateRootUIModel() {}
 
-void UHudGameStateRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudGameStateRootUIModel::OnLevelReadyToPlay() {}
 
-UHudK16PeekingPromptsUIModel::UHudK16PeekingPromptsUIModel()
-{
-}
+UHudK16PeekingPromptsUIModel::UHudK16PeekingPromptsUIModel() {}
 
-void UHudK16PeekingPromptsUIModel::HandleBestPlayerInteractionsChanged()
-{
-}
+void UHudK16PeekingPromptsUIModel::HandleBestPlayerInteractionsChanged() {}
 
-void UHudK16PeekingPromptsUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudK16PeekingPromptsUIModel::OnLevelReadyToPlay() {}
 
-void UHudK16PeekingPromptsUIModel::UpdatePeekingState(const ELeanState potentialLeanState)
-{
-}
+void UHudK16PeekingPromptsUIModel::UpdatePeekingState(const ELeanState potentialLeanState) {}
 
-UHudK23PowerAddon01ReticleUIModel::UHudK23PowerAddon01ReticleUIModel()
-{
-}
+UHudK23PowerAddon01ReticleUIModel::UHudK23PowerAddon01ReticleUIModel() {}
 
-UHudK23StyleRankUIModel::UHudK23StyleRankUIModel()
-{
-}
+UHudK23StyleRankUIModel::UHudK23StyleRankUIModel() {}
 
-void UHudK23StyleRankUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudK23StyleRankUIModel::OnLevelReadyToPlay() {}
 
 UHudKillerEquippedPowerRootUIModel::UHudKillerEquippedPowerRootUIModel()
 {
 	_defaultKillerPower = NAME_None;
 }
 
-void UHudKillerEquippedPowerRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudKillerEquippedPowerRootUIModel::OnLevelReadyToPlay() {}
 
-void UHudKillerEquippedPowerRootUIModel::OnLocallyObservedChanged()
-{
-}
+void UHudKillerEquippedPowerRootUIModel::OnLocallyObservedChanged() {}
 
-UHudMatchResultRootUIModel::UHudMatchResultRootUIModel()
-{
-}
+UHudMatchResultRootUIModel::UHudMatchResultRootUIModel() {}
 
-void UHudMatchResultRootUIModel::NotifyInParadiseOrEscaped()
-{
-}
+void UHudMatchResultRootUIModel::NotifyInParadiseOrEscaped() {}
 
-UHudObjectivesRootUIModel::UHudObjectivesRootUIModel()
-{
-}
+UHudObjectivesRootUIModel::UHudObjectivesRootUIModel() {}
 
-UHudObservedPlayerRootUIModel::UHudObservedPlayerRootUIModel()
-{
-}
+UHudObservedPlayerRootUIModel::UHudObservedPlayerRootUIModel() {}
 
-void UHudObservedPlayerRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UHudObservedPlayerRootUIModel::OnLevelReadyToPlay() {}
 
-UHudPingStatusRootUIModel::UHudPingStatusRootUIModel()
-{
-}
+UHudPingStatusRootUIModel::UHudPingStatusRootUIModel() {}
 
 UHudSkillCheckRootUIModel::UHudSkillCheckRootUIModel()
 {
@@ -105,42 +65,22 @@ UHudSkillCheckRootUIModel::UHudSkillCheckRootUIModel()
 	_skillCheckComponent = nullptr;
 }
 
-void UHudSkillCheckRootUIModel::OnLevelReady()
-{
-}
+void UHudSkillCheckRootUIModel::OnLevelReady() {}
 
-void UHudSkillCheckRootUIModel::OnObservedPlayerChanged()
-{
-}
+void UHudSkillCheckRootUIModel::OnObservedPlayerChanged() {}
 
-void UHudSkillCheckRootUIModel::OnObservedPlayerReplacedByBot()
-{
-}
+void UHudSkillCheckRootUIModel::OnObservedPlayerReplacedByBot() {}
 
-UHudSurrenderNotificationRootUIModel::UHudSurrenderNotificationRootUIModel()
-{
-}
+UHudSurrenderNotificationRootUIModel::UHudSurrenderNotificationRootUIModel() {}
 
-void UHudSurrenderNotificationRootUIModel::OnLevelReady()
-{
-}
+void UHudSurrenderNotificationRootUIModel::OnLevelReady() {}
 
-void UHudSurrenderNotificationRootUIModel::OnSurrenderTypeAvailable(ESurrenderType surrenderType)
-{
-}
+void UHudSurrenderNotificationRootUIModel::OnSurrenderTypeAvailable(ESurrenderType surrenderType) {}
 
-UHudTestBuildFlagRootUIModel::UHudTestBuildFlagRootUIModel()
-{
-}
+UHudTestBuildFlagRootUIModel::UHudTestBuildFlagRootUIModel() {}
 
-UStaminaBarRootUIModel::UStaminaBarRootUIModel()
-{
-}
+UStaminaBarRootUIModel::UStaminaBarRootUIModel() {}
 
-void UStaminaBarRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UStaminaBarRootUIModel::OnLevelReadyToPlay() {}
 
-void UStaminaBarRootUIModel::OnStaminaValueChanged(UChargeableComponent* chargeableComponent, float value)
-{
-}
+void UStaminaBarRootUIModel::OnStaminaValueChanged(UChargeableComponent* chargeableComponent, float value) {}

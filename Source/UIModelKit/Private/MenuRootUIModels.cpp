@@ -20,158 +20,80 @@
 #include "UXStateRootUIModel.h"
 #include "VelStatsRootUIModel.h"
 
-UPlayerInfoListUIModel::UPlayerInfoListUIModel()
-{
-}
+UPlayerInfoListUIModel::UPlayerInfoListUIModel() {}
 
-void UPlayerInfoListUIModel::OnControlModeChanged(EControlMode controlMode)
-{
-}
+void UPlayerInfoListUIModel::OnControlModeChanged(EControlMode controlMode) {}
 
-void UPlayerInfoListUIModel::OnGameEnded()
-{
-}
+void UPlayerInfoListUIModel::OnGameEnded() {}
 
-void UPlayerInfoListUIModel::OnLevelReadyToPlay()
-{
-}
+void UPlayerInfoListUIModel::OnLevelReadyToPlay() {}
 
-void UPlayerInfoListUIModel::OnObsessionChanged(ASurvivor* newObsession, ASurvivor* previousObsession)
-{
-}
+void UPlayerInfoListUIModel::OnObsessionChanged(ASurvivor* newObsession, ASurvivor* previousObsession) {}
 
-UCharacterRootUIModel::UCharacterRootUIModel()
-{
-}
+UCharacterRootUIModel::UCharacterRootUIModel() {}
 
-void UCharacterRootUIModel::OnIsAllChunkingDone(bool isDone)
-{
-}
+void UCharacterRootUIModel::OnIsAllChunkingDone(bool isDone) {}
 
-void UCharacterRootUIModel::OnSelectCharacterRequested(const UCharacterVM* characterVM)
-{
-}
+void UCharacterRootUIModel::OnSelectCharacterRequested(const UCharacterVM* characterVM) {}
 
-void UCharacterRootUIModel::OnSelectCharacterRoleRequested(const EPlayerRole playerRole)
-{
-}
+void UCharacterRootUIModel::OnSelectCharacterRoleRequested(const EPlayerRole playerRole) {}
 
-UConsentRootUIModel::UConsentRootUIModel()
-{
-}
+UConsentRootUIModel::UConsentRootUIModel() {}
 
-void UConsentRootUIModel::OnAcceptButtonClicked()
-{
-}
+void UConsentRootUIModel::OnAcceptButtonClicked() {}
 
-void UConsentRootUIModel::OnConsentEnter()
-{
-}
+void UConsentRootUIModel::OnConsentEnter() {}
 
-void UConsentRootUIModel::OnDeclineButtonClicked()
-{
-}
+void UConsentRootUIModel::OnDeclineButtonClicked() {}
 
-UNarrativeCollectionsRootUIModel::UNarrativeCollectionsRootUIModel()
-{
-}
+UNarrativeCollectionsRootUIModel::UNarrativeCollectionsRootUIModel() {}
 
-UInputMappingRootUIModel::UInputMappingRootUIModel()
-{
-}
+UInputMappingRootUIModel::UInputMappingRootUIModel() {}
 
-void UInputMappingRootUIModel::OnControlModeChanged(EControlMode controlMode)
-{
-}
+void UInputMappingRootUIModel::OnControlModeChanged(EControlMode controlMode) {}
 
-void UInputMappingRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UInputMappingRootUIModel::OnLevelReadyToPlay() {}
 
-URiftRootUIModel::URiftRootUIModel()
-{
-}
+URiftRootUIModel::URiftRootUIModel() {}
 
-void URiftRootUIModel::OnRiftTransitionRequested()
-{
-}
+void URiftRootUIModel::OnRiftTransitionRequested() {}
 
-UTrialInfoRootUIModel::UTrialInfoRootUIModel()
-{
-}
+UTrialInfoRootUIModel::UTrialInfoRootUIModel() {}
 
-void UTrialInfoRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UTrialInfoRootUIModel::OnLevelReadyToPlay() {}
 
-UEventMealCardRootUIModel::UEventMealCardRootUIModel()
-{
-}
+UEventMealCardRootUIModel::UEventMealCardRootUIModel() {}
 
-void UEventMealCardRootUIModel::OnLevelReadyToPlay()
-{
-}
+void UEventMealCardRootUIModel::OnLevelReadyToPlay() {}
 
-UVelStatsRootUIModel::UVelStatsRootUIModel()
-{
-}
+UVelStatsRootUIModel::UVelStatsRootUIModel() {}
 
-void UVelStatsRootUIModel::OnVelStatsUpdateRequested()
-{
-}
+void UVelStatsRootUIModel::OnVelStatsUpdateRequested() {}
 
-UCinematicRootUIModel::UCinematicRootUIModel()
-{
-}
+UCinematicRootUIModel::UCinematicRootUIModel() {}
 
-void UCinematicRootUIModel::OnIntroMovieRequested()
-{
-}
+void UCinematicRootUIModel::OnIntroMovieRequested() {}
 
-UPlayerProfileUIModel::UPlayerProfileUIModel()
-{
-}
+UPlayerProfileUIModel::UPlayerProfileUIModel() {}
 
-void UPlayerProfileUIModel::OnExitGameRequested()
-{
-}
+void UPlayerProfileUIModel::OnExitGameRequested() {}
 
-UTomesRootUIModel::UTomesRootUIModel()
-{
-}
+UTomesRootUIModel::UTomesRootUIModel() {}
 
-ULobbyPlayerTagProjectionsRootUIModel::ULobbyPlayerTagProjectionsRootUIModel()
-{
-}
+ULobbyPlayerTagProjectionsRootUIModel::ULobbyPlayerTagProjectionsRootUIModel() {}
 
-UFriendsRootUIModel::UFriendsRootUIModel()
-{
-}
+UFriendsRootUIModel::UFriendsRootUIModel() {}
 
-UChallengeRootUIModel::UChallengeRootUIModel()
-{
-}
+UChallengeRootUIModel::UChallengeRootUIModel() {}
 
-UChunkingRootUIModel::UChunkingRootUIModel()
-{
-}
+UChunkingRootUIModel::UChunkingRootUIModel() {}
 
-UBugReportRootUIModel::UBugReportRootUIModel()
-{
-}
+UBugReportRootUIModel::UBugReportRootUIModel() {}
 
-UInboxRootUIModel::UInboxRootUIModel()
-{
-}
+UInboxRootUIModel::UInboxRootUIModel() {}
 
-USettingsRootUIModel::USettingsRootUIModel()
-{
-}
+USettingsRootUIModel::USettingsRootUIModel() {}
 
-UCustomGameMapSelectionUIModel::UCustomGameMapSelectionUIModel()
-{
-}
+UCustomGameMapSelectionUIModel::UCustomGameMapSelectionUIModel() {}
 
-UUXStateRootUIModel::UUXStateRootUIModel()
-{
-}
+UUXStateRootUIModel::UUXStateRootUIModel() {}

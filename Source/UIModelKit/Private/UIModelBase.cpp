@@ -5,63 +5,35 @@
 #include "UIModelData.h"
 #include "UIModelKitManager.h"
 
-UUIModelBase::UUIModelBase()
-{
-}
+UUIModelBase::UUIModelBase() {}
 
-void UUIModelBase::InitializeModel_Implementation(UWorld* World)
-{
-}
+void UUIModelBase::InitializeModel_Implementation(UWorld* World) {}
 
-void UUIModelBase::DeinitializeModel_Implementation()
-{
-}
+void UUIModelBase::DeinitializeModel_Implementation() {}
 
 UMVVMViewModelBase* UUIModelBase::GetOrCreateRootVM_Implementation()
 {
 	return nullptr;
 }
 
-FUIModelData::FUIModelData()
-{
-}
+FUIModelData::FUIModelData() {}
 
-UUIModelKitManager::UUIModelKitManager()
-{
-}
+UUIModelKitManager::UUIModelKitManager() {}
 
-void UUIModelKitManager::InitializeUIModelKit(const TSoftObjectPtr<UDataTable> uiModelDB)
-{
-}
+void UUIModelKitManager::InitializeUIModelKit(const TSoftObjectPtr<UDataTable> uiModelDB) {}
 
-void UUIModelKitManager::InitializeUIModelKitFromDataRegistry(const TSoftObjectPtr<UDataRegistry> uiModelDR)
-{
-}
+void UUIModelKitManager::InitializeUIModelKitFromDataRegistry(const TSoftObjectPtr<UDataRegistry> uiModelDR) {}
 
-void UUIModelKitManager::OnViewportCreated()
-{
-}
+void UUIModelKitManager::OnViewportCreated() {}
 
-UCoreGlobalVMResolver::UCoreGlobalVMResolver()
-{
-}
+UCoreGlobalVMResolver::UCoreGlobalVMResolver() {}
 
-UHUDLevelReadyToPlayEventWrapper::UHUDLevelReadyToPlayEventWrapper()
-{
-}
+UHUDLevelReadyToPlayEventWrapper::UHUDLevelReadyToPlayEventWrapper() {}
 
-void UHUDLevelReadyToPlayEventWrapper::OnPlayerStateChanged(const APlayerState* playerState)
-{
-}
+void UHUDLevelReadyToPlayEventWrapper::OnPlayerStateChanged(const APlayerState* playerState) {}
 
-UHUDPlayerObserverEventWrapper::UHUDPlayerObserverEventWrapper()
-{
-}
+UHUDPlayerObserverEventWrapper::UHUDPlayerObserverEventWrapper() {}
 
-void UHUDPlayerObserverEventWrapper::OnLocallyObservedChanged() const
-{
-}
+void UHUDPlayerObserverEventWrapper::OnLocallyObservedChanged() const {}
 
-void UHUDPlayerObserverEventWrapper::OnPlayerReplacedByBot(const FGameplayTag gameEventType, const FGameEventData& gameEventData) const
-{
-}
+void UHUDPlayerObserverEventWrapper::OnPlayerReplacedByBot(const FGameplayTag gameEventType, const FGameEventData& gameEventData) const {}

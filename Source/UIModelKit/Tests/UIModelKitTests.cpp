@@ -17,7 +17,10 @@ namespace
 {
 	using UIModelKitTest = TModuleTest<"UIModelKit">;
 
-	UClass* ModelClass(std::string_view Name) { return Types("UIModelKit").Class(Name); }
+	UClass* ModelClass(std::string_view Name)
+	{
+		return Types("UIModelKit").Class(Name);
+	}
 
 	// What the module's library exports under Declaration, as another library links it.
 	template <typename T>
@@ -69,7 +72,8 @@ TEST_F(UIModelKitTest, ClassesSitBelowTheirBasesWithTheirFlags)
 	const std::set<std::string> Abstract = {"HudPlayerBaseSubUIModel", "HudPlayerBaseUIModel"};
 	const std::set<std::string> NotExported = {"CoreGlobalVMResolver", "HUDLevelReadyToPlayEventWrapper", "HUDPlayerObserverEventWrapper",
 		"HudPlayerSubUIModelKitForKillerDataAsset", "LobbyPlayerTagProjectionsRootUIModel"};
-	const std::set<std::string> Instanced = {"HudDeepWoundMeterUIModel", "HudSkillCheckRootUIModel", "HudPlayerSubUIModelKitForKillerDataRegistry"};
+	const std::set<std::string> Instanced = {
+		"HudDeepWoundMeterUIModel", "HudSkillCheckRootUIModel", "HudPlayerSubUIModelKitForKillerDataRegistry"};
 	UClass* ModelBase = ModelClass("UIModelBase");
 	int32 RootModels = 0;
 	for (UClass* Class : PackageClasses())
@@ -101,13 +105,14 @@ TEST_F(UIModelKitTest, ClassesSitBelowTheirBasesWithTheirFlags)
 TEST_F(UIModelKitTest, NativeEventsRunTheContentOverrideOrTheNativeBody)
 {
 	UClass* Base = ModelClass("UIModelBase");
-	ExpectFunctions(Base, {
-		{"BP_GetRootVMClass", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
-			{{"ReturnValue", "TSubclassOf<UMVVMViewModelBase>", ReturnParam}}},
-		{"DeinitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {}},
-		{"GetOrCreateRootVM", BlueprintCallableNativeEvent | FUNC_Public, {{"ReturnValue", "UMVVMViewModelBase*", ReturnParam}}},
-		{"InitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {{"World", "UWorld*", InParam}}},
-	});
+	ExpectFunctions(Base,
+		{
+			{"BP_GetRootVMClass", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+				{{"ReturnValue", "TSubclassOf<UMVVMViewModelBase>", ReturnParam}}},
+			{"DeinitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {}},
+			{"GetOrCreateRootVM", BlueprintCallableNativeEvent | FUNC_Public, {{"ReturnValue", "UMVVMViewModelBase*", ReturnParam}}},
+			{"InitializeModel", BlueprintCallableNativeEvent | FUNC_Public, {{"World", "UWorld*", InParam}}},
+		});
 
 	auto* InitializeModel = ExportedBy<void(UObject*, UObject*)>("UUIModelBase::InitializeModel(UWorld*)");
 	auto* DeinitializeModel = ExportedBy<void(UObject*)>("UUIModelBase::DeinitializeModel()");
@@ -143,7 +148,8 @@ TEST_F(UIModelKitTest, NativeEventsRunTheContentOverrideOrTheNativeBody)
 	const int32 ClassOffset = Base->FindFunctionByName("BP_GetRootVMClass")->GetReturnProperty()->GetOffset_ForInternal();
 	UObject* Started = nullptr;
 	int32 Stopped = 0;
-	ASSERT_TRUE(AddScriptFunction(Script, "InitializeModel", [&Started](UObject*, void* Parms) { Started = *static_cast<UObject**>(Parms); }));
+	ASSERT_TRUE(
+		AddScriptFunction(Script, "InitializeModel", [&Started](UObject*, void* Parms) { Started = *static_cast<UObject**>(Parms); }));
 	ASSERT_TRUE(AddScriptFunction(Script, "DeinitializeModel", [&Stopped](UObject*, void*) { ++Stopped; }));
 	ASSERT_TRUE(AddScriptFunction(Script, "GetOrCreateRootVM", [RootVM, ResultOffset](UObject*, void* Parms) {
 		*reinterpret_cast<UObject**>(static_cast<uint8*>(Parms) + ResultOffset) = RootVM;
@@ -188,7 +194,8 @@ TEST_F(UIModelKitTest, TheResolverBehavesAsTheEngineBaseResolver)
 		AskedFor = *static_cast<const UClass**>(Parms);
 		*reinterpret_cast<UObject**>(static_cast<uint8*>(Parms) + ResultOffset) = Made;
 	}));
-	ASSERT_TRUE(AddScriptFunction(Script, "BP_DestroyInstance", [&Ended](UObject*, void* Parms) { Ended = *static_cast<const UObject**>(Parms); }));
+	ASSERT_TRUE(
+		AddScriptFunction(Script, "BP_DestroyInstance", [&Ended](UObject*, void* Parms) { Ended = *static_cast<const UObject**>(Parms); }));
 	auto* Content = static_cast<UMVVMViewModelContextResolver*>(NewObject<UObject>(nullptr, Script));
 	EXPECT_EQ(Content->CreateInstance(RootVMClass), Made);
 	EXPECT_EQ(AskedFor, RootVMClass);
@@ -218,7 +225,8 @@ TEST_F(UIModelKitTest, HandlersBindToTheDelegatesTheyAnswer)
 		{"MatchmakingRootUIModel", "OnAddBotRequested", "ViewModelKit", "MatchmakingRootVM.OnAddBotRequested"},
 		{"MatchmakingRootUIModel", "OnPartyLeaveRequested", "ViewModelKit", "MatchmakingRootVM.OnPartyLeaveRequested"},
 		{"MatchmakingRootUIModel", "OnSwapLocalPlayerRoleRequested", "ViewModelKit", "MatchmakingRootVM.OnSwapLocalPlayerRoleRequested"},
-		{"MatchmakingRootUIModel", "OnTogglePlayerReadyStateRequested", "ViewModelKit", "MatchmakingRootVM.OnTogglePlayerReadyStateRequested"},
+		{"MatchmakingRootUIModel", "OnTogglePlayerReadyStateRequested", "ViewModelKit",
+			"MatchmakingRootVM.OnTogglePlayerReadyStateRequested"},
 		{"MatchmakingRootUIModel", "OnBlockRequested", "ViewModelKit", "LobbyPlayerProfileVM.BlockRequestDelegate"},
 		{"MatchmakingRootUIModel", "OnUnblockRequested", "ViewModelKit", "LobbyPlayerProfileVM.UnblockRequestDelegate"},
 		{"MatchmakingRootUIModel", "OnEditBotRequested", "ViewModelKit", "LobbyPlayerProfileVM.EditBotRequestDelegate"},
@@ -226,7 +234,8 @@ TEST_F(UIModelKitTest, HandlersBindToTheDelegatesTheyAnswer)
 		{"MatchmakingRootUIModel", "OnUnfriendRequested", "ViewModelKit", "LobbyPlayerProfileVM.UnfriendRequestDelegate"},
 		{"MatchmakingRootUIModel", "OnHideNameRequested", "ViewModelKit", "LobbyPlayerProfileVM.HideNameRequestDelegate"},
 		{"MatchmakingRootUIModel", "OnShowNameRequested", "ViewModelKit", "LobbyPlayerProfileVM.ShowNameRequestDelegate"},
-		{"MatchmakingRootUIModel", "OnLobbyPlayerRemoveFromGroupRequested", "ViewModelKit", "LobbyPlayerProfileVM.OnRemoveFromGroupRequested"},
+		{"MatchmakingRootUIModel", "OnLobbyPlayerRemoveFromGroupRequested", "ViewModelKit",
+			"LobbyPlayerProfileVM.OnRemoveFromGroupRequested"},
 		{"MatchmakingRootUIModel", "OnReportRequested", "ViewModelKit", "LobbyPlayerProfileVM.ReportRequestDelegate"},
 		{"MatchmakingRootUIModel", "OnViewProfileRequested", "ViewModelKit", "LobbyPlayerProfileVM.ViewProfileRequestDelegate"},
 		{"CharacterRootUIModel", "OnSelectCharacterRequested", "ViewModelKit", "CharacterRootVM.OnSelectCharacterRequested"},
@@ -309,17 +318,20 @@ TEST_F(UIModelKitTest, HudSignalsBroadcastToEveryBindingOnce)
 TEST_F(UIModelKitTest, EveryGameInstanceGetsItsOwnManagerWithEmptyLists)
 {
 	UClass* Manager = ModelClass("UIModelKitManager");
-	ExpectOwnProperties(Manager, {
-		{"_persistentUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UIModelKitManager", true},
-		{"_transientUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UIModelKitManager", true},
-	});
-	ExpectFunctions(Manager, {
-		{"InitializeUIModelKit", BlueprintCallable | FUNC_Public,
-			{{"uiModelDB", "TSoftObjectPtr<UDataTable>", ConstParam}}},
-		{"InitializeUIModelKitFromDataRegistry", BlueprintCallable | FUNC_Public,
-			{{"uiModelDR", "TSoftObjectPtr<UDataRegistry>", ConstParam}}},
-		{"OnViewportCreated", BlueprintCallable | FUNC_Private, {}},
-	});
+	ExpectOwnProperties(Manager,
+		{
+			{"_persistentUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"UIModelKitManager", true},
+			{"_transientUIModelKit", "TArray<UUIModelBase*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"UIModelKitManager", true},
+		});
+	ExpectFunctions(Manager,
+		{
+			{"InitializeUIModelKit", BlueprintCallable | FUNC_Public, {{"uiModelDB", "TSoftObjectPtr<UDataTable>", ConstParam}}},
+			{"InitializeUIModelKitFromDataRegistry", BlueprintCallable | FUNC_Public,
+				{{"uiModelDR", "TSoftObjectPtr<UDataRegistry>", ConstParam}}},
+			{"OnViewportCreated", BlueprintCallable | FUNC_Private, {}},
+		});
 
 	UGameInstance* First = NewObject<UGameInstance>();
 	UGameInstance* Second = NewObject<UGameInstance>();
@@ -389,13 +401,18 @@ TEST_F(UIModelKitTest, SubModelClassTablesStartEmptyAndCopyWhole)
 	UScriptStruct* List = Types("UIModelKit").Struct("HudPlayerSubUIModelClasses");
 	UScriptStruct* Container = Types("UIModelKit").Struct("HudPlayerSubUIModelKitContainer");
 	for (UScriptStruct* Struct : {Entry, List, Container}) ExpectBlueprintStruct(Struct);
-	ExpectOwnProperties(Entry, {
-		{"SubUIModel", "TSoftClassPtr<UHudPlayerBaseSubUIModel>", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClass"},
-		{"InstantiationType", "EHudPlayerSubUIModelInstantiationType", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClass"},
-	});
-	ExpectOwnProperties(List, {{"UIModelKit", "TArray<FHudPlayerSubUIModelClass>", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClasses"}});
-	ExpectOwnProperties(Container, {{"SubUIModelKit", "TArray<UHudPlayerBaseSubUIModel*>", EditAnywhereBlueprintReadWrite | PublicMember,
-		"HudPlayerSubUIModelKitContainer"}});
+	ExpectOwnProperties(Entry,
+		{
+			{"SubUIModel", "TSoftClassPtr<UHudPlayerBaseSubUIModel>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"HudPlayerSubUIModelClass"},
+			{"InstantiationType", "EHudPlayerSubUIModelInstantiationType", EditAnywhereBlueprintReadWrite | PublicMember,
+				"HudPlayerSubUIModelClass"},
+		});
+	ExpectOwnProperties(List,
+		{{"UIModelKit", "TArray<FHudPlayerSubUIModelClass>", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelClasses"}});
+	ExpectOwnProperties(Container,
+		{{"SubUIModelKit", "TArray<UHudPlayerBaseSubUIModel*>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"HudPlayerSubUIModelKitContainer"}});
 	ExpectDefaults(Entry, {{"SubUIModel", "null"}, {"InstantiationType", R"("KillerSelfOnly")"}});
 	ExpectDefaults(List, {{"UIModelKit", "[]"}});
 	ExpectDefaults(Container, {{"SubUIModelKit", "[]"}});
@@ -413,10 +430,13 @@ TEST_F(UIModelKitTest, SubModelClassTablesStartEmptyAndCopyWhole)
 		R"([{"SubUIModel":"/Script/UIModelKit.HudDeepWoundMeterUIModel","InstantiationType":"KillerSelfOnly"},{"SubUIModel":null,"InstantiationType":"SurvivorOnly"}])");
 
 	UClass* Asset = ModelClass("HudPlayerSubUIModelKitForKillerDataAsset");
-	ExpectOwnProperties(Asset, {
-		{"Data", "FHudPlayerSubUIModelClasses", EditAnywhereBlueprintReadWrite | PublicMember, "HudPlayerSubUIModelKitForKillerDataAsset"},
-		{"KillerStateTag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PrivateMember, "HudPlayerSubUIModelKitForKillerDataAsset", true},
-	});
+	ExpectOwnProperties(Asset,
+		{
+			{"Data", "FHudPlayerSubUIModelClasses", EditAnywhereBlueprintReadWrite | PublicMember,
+				"HudPlayerSubUIModelKitForKillerDataAsset"},
+			{"KillerStateTag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PrivateMember, "HudPlayerSubUIModelKitForKillerDataAsset",
+				true},
+		});
 	ExpectDefaults(Asset, {{"Data", R"({"UIModelKit":[]})"}, {"KillerStateTag", R"({"TagName":"None"})"}});
 
 	UScriptStruct* Row = Types("UIModelKit").Struct("UIModelData");
@@ -449,7 +469,8 @@ TEST_F(UIModelKitTest, FieldsAreUnsavedInstanceStateThatStartsEmpty)
 			const std::string Field = Name + "." + std::string(It->GetName().View());
 			const auto Rule = Exceptions.find(Field);
 			EXPECT_EQ(It->PropertyFlags & DeclaredPropertyFlags,
-				Rule == Exceptions.end() ? EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember : Rule->second) << Field;
+				Rule == Exceptions.end() ? EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember : Rule->second)
+				<< Field;
 			EXPECT_EQ(It->GetMetaData("Category"), Class->GetName()) << Field;
 			++Fields;
 		}
@@ -459,8 +480,9 @@ TEST_F(UIModelKitTest, FieldsAreUnsavedInstanceStateThatStartsEmpty)
 
 	// The equipped-power root's structure fields are their types' own defaults; the player's deep wound follows its component.
 	UClass* Power = ModelClass("HudKillerEquippedPowerRootUIModel");
-	ExpectDefaults(Power, {{"_carryingIconData", R"({"ItemId":"None","Count":0})"}, {"_defaultKillerPower", R"("None")"},
-		{"_powerBundleViewData", R"({"PowerId":"None","AddonIds":[]})"}});
+	ExpectDefaults(Power,
+		{{"_carryingIconData", R"({"ItemId":"None","Count":0})"}, {"_defaultKillerPower", R"("None")"},
+			{"_powerBundleViewData", R"({"PowerId":"None","AddonIds":[]})"}});
 	ExpectPropertyFlags(ModelClass("HudDeepWoundMeterUIModel"),
 		{{"_playerHealthComponent", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember}});
 }
@@ -473,26 +495,37 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 		const char* Class;
 		FExpectedFunction Function;
 	} Cases[] = {
-		{"MatchmakingRootUIModel", {"OnLobbyPlayerSwappedRole", BlueprintCallable | FUNC_Private | FUNC_HasOutParms,
-			{{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnLobbyPlayerRemoved", BlueprintCallable | FUNC_Private,
-			{{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
-		{"MatchmakingRootUIModel", {"OnTogglePlayerReadyStateRequested", BlueprintCallable | FUNC_Private,
-			{{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
-		{"HudPlayerBaseUIModel", {"OnPlayerGameStateChanged", BlueprintCallable | FUNC_Private,
-			{{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
-		{"K044SurvivorSinSubUIModel", {"OnSinChargePercentChanged", BlueprintCallable | FUNC_Private, {{"sinChargePercent", "float", InParam}}}},
-		{"HudK16PeekingPromptsUIModel", {"UpdatePeekingState", BlueprintCallable | FUNC_Private, {{"potentialLeanState", "ELeanState", ConstParam}}}},
-		{"HudSurrenderNotificationRootUIModel", {"OnSurrenderTypeAvailable", BlueprintCallable | FUNC_Private, {{"surrenderType", "ESurrenderType", InParam}}}},
-		{"StaminaBarRootUIModel", {"OnStaminaValueChanged", BlueprintCallable | FUNC_Private,
-			{{"chargeableComponent", "UChargeableComponent*", InParam}, {"value", "float", InParam}}}},
-		{"PlayerInfoListUIModel", {"OnObsessionChanged", BlueprintCallable | FUNC_Private,
-			{{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
+		{"MatchmakingRootUIModel",
+			{"OnLobbyPlayerSwappedRole", BlueprintCallable | FUNC_Private | FUNC_HasOutParms,
+				{{"playerData", "FLobbyPlayerData", ConstRefParam}, {"previousPlayerRole", "EPlayerRole", ConstParam}}}},
+		{"MatchmakingRootUIModel",
+			{"OnLobbyPlayerRemoved", BlueprintCallable | FUNC_Private,
+				{{"playerRole", "EPlayerRole", ConstParam}, {"uiPlayerId", "int32", ConstParam}}}},
+		{"MatchmakingRootUIModel",
+			{"OnTogglePlayerReadyStateRequested", BlueprintCallable | FUNC_Private,
+				{{"localLobbyPlayerProfileVM", "ULobbyPlayerProfileVM*", ConstParam}}}},
+		{"HudPlayerBaseUIModel",
+			{"OnPlayerGameStateChanged", BlueprintCallable | FUNC_Private,
+				{{"playerState", "AVELPlayerState*", InParam}, {"gameState", "EGameState", ConstParam}}}},
+		{"K044SurvivorSinSubUIModel",
+			{"OnSinChargePercentChanged", BlueprintCallable | FUNC_Private, {{"sinChargePercent", "float", InParam}}}},
+		{"HudK16PeekingPromptsUIModel",
+			{"UpdatePeekingState", BlueprintCallable | FUNC_Private, {{"potentialLeanState", "ELeanState", ConstParam}}}},
+		{"HudSurrenderNotificationRootUIModel",
+			{"OnSurrenderTypeAvailable", BlueprintCallable | FUNC_Private, {{"surrenderType", "ESurrenderType", InParam}}}},
+		{"StaminaBarRootUIModel",
+			{"OnStaminaValueChanged", BlueprintCallable | FUNC_Private,
+				{{"chargeableComponent", "UChargeableComponent*", InParam}, {"value", "float", InParam}}}},
+		{"PlayerInfoListUIModel",
+			{"OnObsessionChanged", BlueprintCallable | FUNC_Private,
+				{{"newObsession", "ASurvivor*", InParam}, {"previousObsession", "ASurvivor*", InParam}}}},
 		{"CharacterRootUIModel", {"OnIsAllChunkingDone", BlueprintCallable | FUNC_Private, {{"isDone", "bool", InParam}}}},
 		{"InputMappingRootUIModel", {"OnControlModeChanged", BlueprintCallable | FUNC_Private, {{"controlMode", "EControlMode", InParam}}}},
-		{"HUDLevelReadyToPlayEventWrapper", {"OnPlayerStateChanged", BlueprintCallable | FUNC_Private, {{"playerState", "APlayerState*", ConstParam}}}},
-		{"HUDPlayerObserverEventWrapper", {"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Const | FUNC_Private | FUNC_HasOutParms,
-			{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
+		{"HUDLevelReadyToPlayEventWrapper",
+			{"OnPlayerStateChanged", BlueprintCallable | FUNC_Private, {{"playerState", "APlayerState*", ConstParam}}}},
+		{"HUDPlayerObserverEventWrapper",
+			{"OnPlayerReplacedByBot", FUNC_Final | FUNC_Native | FUNC_Const | FUNC_Private | FUNC_HasOutParms,
+				{{"gameEventType", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}}},
 	};
 	for (const auto& Case : Cases) ExpectFunction(ModelClass(Case.Class), Case.Function);
 	EXPECT_EQ(FunctionNames(ModelClass("MatchmakingRootUIModel")).Num(), 21);
@@ -506,7 +539,8 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 			SCOPED_TRACE(std::string(Class->GetName().View()) + "." + std::string(Function.View()));
 			UObject* Model = NewObject<UObject>(nullptr, Class);
 			FParameterRecord Call(FunctionOf(Class, Function.View()));
-			for (TFieldIterator<FProperty> Param(Call.GetFunction()); Param; ++Param) SetNonDefault(*Param, Param->ContainerPtrToValuePtr<void>(Call.Get()), Model);
+			for (TFieldIterator<FProperty> Param(Call.GetFunction()); Param; ++Param)
+				SetNonDefault(*Param, Param->ContainerPtrToValuePtr<void>(Call.Get()), Model);
 			Call.Call(Model);
 			ExpectEmptyOwnValues(Class, Model);
 		}
@@ -516,7 +550,8 @@ TEST_F(UIModelKitTest, HandlersTakeTheirDeclaredParametersAndChangeNothing)
 // Run-time fields are never saved: a content class's default object reloads at its defaults.
 TEST_F(UIModelKitTest, RunTimeFieldsAreNotSaved)
 {
-	for (const char* Name : {"HudPlayersRootUIModel", "HudKillerEquippedPowerRootUIModel", "NarrativeCollectionsRootUIModel", "HudDeepWoundMeterUIModel"})
+	for (const char* Name :
+		{"HudPlayersRootUIModel", "HudKillerEquippedPowerRootUIModel", "NarrativeCollectionsRootUIModel", "HudDeepWoundMeterUIModel"})
 	{
 		SCOPED_TRACE(Name);
 		UObject* Model = NewObject<UObject>(nullptr, MakeScriptClass(ModelClass(Name)));

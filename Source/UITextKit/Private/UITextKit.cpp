@@ -1,8 +1,6 @@
 #include "UITextKit.h"
 
-UUITextKit::UUITextKit()
-{
-}
+UUITextKit::UUITextKit() {}
 
 FText UUITextKit::AddBoldTextTag(const FText& text)
 {
@@ -84,7 +82,8 @@ bool UUITextKit::HasOuter(const UObject* object, UObject* root)
 	return false;
 }
 
-void UUITextKit::SetConditionalWidgetVisibility(UWidget* widget, const bool condition, const ESlateVisibility trueVisibility, const ESlateVisibility falseVisibility)
+void UUITextKit::SetConditionalWidgetVisibility(
+	UWidget* widget, const bool condition, const ESlateVisibility trueVisibility, const ESlateVisibility falseVisibility)
 {
 }
 

@@ -71,7 +71,8 @@ public:
 	static bool HasOuter(const UObject* object, UObject* root);
 
 	UFUNCTION(BlueprintCallable)
-	static void SetConditionalWidgetVisibility(UWidget* widget, const bool condition, const ESlateVisibility trueVisibility, const ESlateVisibility falseVisibility);
+	static void SetConditionalWidgetVisibility(
+		UWidget* widget, const bool condition, const ESlateVisibility trueVisibility, const ESlateVisibility falseVisibility);
 
 	UFUNCTION(BlueprintPure)
 	static FString Truncate(const FString& str, int32 characterLimit, bool truncateOnSpace);

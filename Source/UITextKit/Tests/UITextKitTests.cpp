@@ -33,23 +33,27 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 	const std::vector<FExpectedFunction> Expected = {
 		{"AddBoldTextTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"text", "FText", InParam}, ReturnText}},
 		{"DivideWithRemainder", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}},
+			{{"dividend", "int32", ConstParam}, {"divisor", "int32", ConstParam}, {"remainder", "int32", OutParam},
+				{"ReturnValue", "int32", ReturnParam}}},
 		{"GetBeautifiedNumericString", BlueprintPure | FUNC_Static | FUNC_Public, {{"value", "int32", ConstParam}, ReturnString}},
 		{"GetBeautifiedNumericText", BlueprintPure | FUNC_Static | FUNC_Public, {{"value", "int32", ConstParam}, ReturnText}},
 		{"GetDPIScale", BlueprintPure | FUNC_Static | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}},
 		{"GetEmblemQualityText", BlueprintPure | FUNC_Static | FUNC_Public, {{"emblemQuality", "EEmblemQuality", ConstParam}, ReturnText}},
-		{"GetHexNoAlphaFromColor", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms, {{"color", "FColor", ConstRefParam}, ReturnString}},
+		{"GetHexNoAlphaFromColor", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+			{{"color", "FColor", ConstRefParam}, ReturnString}},
 		{"GetItemTypeName", BlueprintPure | FUNC_Static | FUNC_Public, {{"itemType", "EInventoryItemType", InParam}, ReturnText}},
 		{"GetNextUpdateRate", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
 			{{"endTime", "FDateTime", ConstRefParam}, {"ReturnValue", "float", ReturnParam}}},
 		{"GetRemainingTimeText", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-			{{"endDateTime", "FDateTime", ConstRefParam}, {"timeFormat", "ERemainingTimeFormat", InParam}, {"numberOfDigits", "int32", ConstParam}, ReturnText}},
+			{{"endDateTime", "FDateTime", ConstRefParam}, {"timeFormat", "ERemainingTimeFormat", InParam},
+				{"numberOfDigits", "int32", ConstParam}, ReturnText}},
 		{"GetTextArrayBasedOnSourceTags", BlueprintPure | FUNC_Static | FUNC_Public, {{"tags", "EItemSourceTag", ConstParam}, ReturnTexts}},
 		{"GetTextArrayBasedOnSpecialProperties", BlueprintPure | FUNC_Static | FUNC_Public,
 			{{"propertyFlags", "ECustomizationSpecialProperty", ConstParam}, ReturnTexts}},
 		{"GetTextBasedOnRarity", BlueprintPure | FUNC_Static | FUNC_Public, {{"rarity", "EItemRarity", ConstParam}, ReturnText}},
 		{"GetTextBasedOnSourceTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"tag", "EItemSourceTag", ConstParam}, ReturnText}},
-		{"GetTextBasedOnSpecialProperty", BlueprintPure | FUNC_Static | FUNC_Public, {{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
+		{"GetTextBasedOnSpecialProperty", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"propertyFlag", "ECustomizationSpecialProperty", ConstParam}, ReturnText}},
 		{"HasOuter", BlueprintPure | FUNC_Static | FUNC_Public,
 			{{"object", "UObject*", ConstParam}, {"root", "UObject*", InParam}, {"ReturnValue", "bool", ReturnParam}}},
 		{"SetConditionalWidgetVisibility", BlueprintCallable | FUNC_Static | FUNC_Public,
@@ -57,7 +61,8 @@ TEST_F(UITextKitTest, FunctionsAreStaticWithTheirParametersInOrder)
 				{"falseVisibility", "ESlateVisibility", ConstParam}}},
 		{"Truncate", BlueprintPure | FUNC_Static | FUNC_Public,
 			{{"str", "FString", InParam}, {"characterLimit", "int32", InParam}, {"truncateOnSpace", "bool", InParam}, ReturnString}},
-		{"WrapTextWithStyleTag", BlueprintPure | FUNC_Static | FUNC_Public, {{"text", "FText", InParam}, {"style", "FText", InParam}, ReturnText}},
+		{"WrapTextWithStyleTag", BlueprintPure | FUNC_Static | FUNC_Public,
+			{{"text", "FText", InParam}, {"style", "FText", InParam}, ReturnText}},
 	};
 	ExpectFunctions(TextKit(), Expected);
 	EXPECT_EQ(FindProperty<FProperty>(TextKit()->FindFunctionByName("HasOuter"), "object")->GetMetaData("NativeConst"), "")
@@ -71,8 +76,10 @@ TEST_F(UITextKitTest, EveryFunctionAnswersItsPlaceholderWhateverItIsGiven)
 	ExpectPlaceholderResult(Defaults, "AddBoldTextTag", [&](FParameterRecord& Call) { Call.Param<FText>("text") = Sample; });
 	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericString", [](FParameterRecord& Call) { Call.Param<int32>("value") = 1234567; });
 	ExpectPlaceholderResult(Defaults, "GetBeautifiedNumericText", [](FParameterRecord& Call) { Call.Param<int32>("value") = -42; });
-	ExpectPlaceholderResult(Defaults, "GetHexNoAlphaFromColor", [](FParameterRecord& Call) { Call.Param<FColor>("color") = FColor(255, 128, 0); });
-	ExpectPlaceholderResult(Defaults, "GetNextUpdateRate", [](FParameterRecord& Call) { Call.Param<FDateTime>("endTime") = FDateTime(638000000000000000); });
+	ExpectPlaceholderResult(
+		Defaults, "GetHexNoAlphaFromColor", [](FParameterRecord& Call) { Call.Param<FColor>("color") = FColor(255, 128, 0); });
+	ExpectPlaceholderResult(
+		Defaults, "GetNextUpdateRate", [](FParameterRecord& Call) { Call.Param<FDateTime>("endTime") = FDateTime(638000000000000000); });
 	ExpectPlaceholderResult(Defaults, "GetRemainingTimeText", [](FParameterRecord& Call) {
 		Call.Param<FDateTime>("endDateTime") = FDateTime(638000000000000000);
 		Call.Param<uint8>("timeFormat") = 2;
@@ -168,11 +175,12 @@ TEST_F(UITextKitTest, SetConditionalWidgetVisibilityLeavesTheWidgetAsItWas)
 
 TEST_F(UITextKitTest, ExportsTheWholeClassAndTheEnumerationAccessors)
 {
-	ExpectExports("UITextKit", {
-		"UUITextKit::UUITextKit()",
-		"UUITextKit::GetPrivateStaticClass()",
-		"UUITextKit::AddBoldTextTag(FText const&)",
-		"Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()",
-		"UEnum* StaticEnum<ERemainingTimeFormat>()",
-	});
+	ExpectExports("UITextKit",
+		{
+			"UUITextKit::UUITextKit()",
+			"UUITextKit::GetPrivateStaticClass()",
+			"UUITextKit::AddBoldTextTag(FText const&)",
+			"Z_Construct_UEnum_UITextKit_ERemainingTimeFormat()",
+			"UEnum* StaticEnum<ERemainingTimeFormat>()",
+		});
 }

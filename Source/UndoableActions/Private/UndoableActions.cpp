@@ -6,30 +6,16 @@
 #include "PendingInstantActionList.h"
 #include "UndoableActionsComponent.h"
 
-FActionPredictionKey::FActionPredictionKey() : _keyValue(0)
-{
-}
+FActionPredictionKey::FActionPredictionKey() : _keyValue(0) {}
 
-FExecuteInstantActionParams::FExecuteInstantActionParams() : PredictionKey(FActionPredictionKey()), PredictionDelay(0.0f)
-{
-}
+FExecuteInstantActionParams::FExecuteInstantActionParams() : PredictionKey(FActionPredictionKey()), PredictionDelay(0.0f) {}
 
-FInstantActionList::FInstantActionList()
-{
-}
+FInstantActionList::FInstantActionList() {}
 
-FPendingInstantAction::FPendingInstantAction() : Handler(nullptr)
-{
-}
+FPendingInstantAction::FPendingInstantAction() : Handler(nullptr) {}
 
-FPendingInstantActionList::FPendingInstantActionList()
-{
-}
+FPendingInstantActionList::FPendingInstantActionList() {}
 
-UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()
-{
-}
+UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler() {}
 
-UUndoableActionsComponent::UUndoableActionsComponent()
-{
-}
+UUndoableActionsComponent::UUndoableActionsComponent() {}

@@ -30,7 +30,8 @@ TEST_F(UndoableActionsTest, RegistersTwoClassesAndFiveStructures)
 	EXPECT_EQ(Handler->ChildProperties, nullptr);
 	EXPECT_EQ(Handler->Children, nullptr);
 
-	for (const char* Name : {"ActionPredictionKey", "ExecuteInstantActionParams", "InstantActionList", "PendingInstantAction", "PendingInstantActionList"})
+	for (const char* Name :
+		{"ActionPredictionKey", "ExecuteInstantActionParams", "InstantActionList", "PendingInstantAction", "PendingInstantActionList"})
 	{
 		ExpectBlueprintStruct(Types().Struct(Name));
 	}
@@ -38,30 +39,37 @@ TEST_F(UndoableActionsTest, RegistersTwoClassesAndFiveStructures)
 
 TEST_F(UndoableActionsTest, MembersCarryTheirTypesFlagsAndCategories)
 {
-	ExpectOwnProperties(Types().Struct("ActionPredictionKey"), {
-		{"_keyValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "ActionPredictionKey", true},
-	});
-	ExpectOwnProperties(Types().Struct("ExecuteInstantActionParams"), {
-		{"PredictionKey", "FActionPredictionKey", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
-		{"PredictionDelay", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
-	});
-	ExpectOwnProperties(Types().Struct("InstantActionList"), {
-		{"Actions", "TArray<UBaseReversibleInstantActionHandler*>", EditAnywhereBlueprintReadWrite | PublicMember, "InstantActionList"},
-	});
-	ExpectOwnProperties(Types().Struct("PendingInstantAction"), {
-		{"Handler", "UBaseReversibleInstantActionHandler*", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantAction"},
-		{"TimerHandle", "FTimerHandle", EditAnywhere | PublicMember, "PendingInstantAction"},
-	});
-	ExpectOwnProperties(Types().Struct("PendingInstantActionList"), {
-		{"Actions", "TArray<FPendingInstantAction>", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantActionList"},
-	});
-	ExpectOwnProperties(Types().Class("UndoableActionsComponent"), {
-		{"_pendingInstantActionHandlers", "TMap<FActionPredictionKey, FPendingInstantActionList>",
-			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
-		{"_predictedInstantActionHandlers", "TMap<FActionPredictionKey, FInstantActionList>",
-			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
-	});
-	EXPECT_EQ(FindProperty<FStructProperty>(Types().Struct("PendingInstantAction"), "TimerHandle")->Struct->GetPathName(), "/Script/Engine.TimerHandle");
+	ExpectOwnProperties(Types().Struct("ActionPredictionKey"),
+		{
+			{"_keyValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "ActionPredictionKey", true},
+		});
+	ExpectOwnProperties(Types().Struct("ExecuteInstantActionParams"),
+		{
+			{"PredictionKey", "FActionPredictionKey", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
+			{"PredictionDelay", "float", EditAnywhereBlueprintReadWrite | PublicMember, "ExecuteInstantActionParams"},
+		});
+	ExpectOwnProperties(Types().Struct("InstantActionList"),
+		{
+			{"Actions", "TArray<UBaseReversibleInstantActionHandler*>", EditAnywhereBlueprintReadWrite | PublicMember, "InstantActionList"},
+		});
+	ExpectOwnProperties(Types().Struct("PendingInstantAction"),
+		{
+			{"Handler", "UBaseReversibleInstantActionHandler*", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantAction"},
+			{"TimerHandle", "FTimerHandle", EditAnywhere | PublicMember, "PendingInstantAction"},
+		});
+	ExpectOwnProperties(Types().Struct("PendingInstantActionList"),
+		{
+			{"Actions", "TArray<FPendingInstantAction>", EditAnywhereBlueprintReadWrite | PublicMember, "PendingInstantActionList"},
+		});
+	ExpectOwnProperties(Types().Class("UndoableActionsComponent"),
+		{
+			{"_pendingInstantActionHandlers", "TMap<FActionPredictionKey, FPendingInstantActionList>",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
+			{"_predictedInstantActionHandlers", "TMap<FActionPredictionKey, FInstantActionList>",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "UndoableActionsComponent", true},
+		});
+	EXPECT_EQ(FindProperty<FStructProperty>(Types().Struct("PendingInstantAction"), "TimerHandle")->Struct->GetPathName(),
+		"/Script/Engine.TimerHandle");
 }
 
 TEST_F(UndoableActionsTest, StructuresStartWithZeroKeysNullHandlersAndEmptyLists)
@@ -135,17 +143,18 @@ TEST_F(UndoableActionsTest, OnlyDerivedHandlersCanBeMade)
 
 TEST_F(UndoableActionsTest, ExportsBothClassesAndEachStructureConstruction)
 {
-	ExpectExports("UndoableActions", {
-		"UUndoableActionsComponent::UUndoableActionsComponent()",
-		"UUndoableActionsComponent::GetPrivateStaticClass()",
-		"UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()",
-		"FActionPredictionKey::FActionPredictionKey()",
-		"FActionPredictionKey::StaticStruct()",
-		"FExecuteInstantActionParams::FExecuteInstantActionParams()",
-		"FExecuteInstantActionParams::StaticStruct()",
-		"FInstantActionList::FInstantActionList()",
-		"FPendingInstantAction::FPendingInstantAction()",
-		"FPendingInstantActionList::FPendingInstantActionList()",
-		"FPendingInstantActionList::StaticStruct()",
-	});
+	ExpectExports("UndoableActions",
+		{
+			"UUndoableActionsComponent::UUndoableActionsComponent()",
+			"UUndoableActionsComponent::GetPrivateStaticClass()",
+			"UBaseReversibleInstantActionHandler::UBaseReversibleInstantActionHandler()",
+			"FActionPredictionKey::FActionPredictionKey()",
+			"FActionPredictionKey::StaticStruct()",
+			"FExecuteInstantActionParams::FExecuteInstantActionParams()",
+			"FExecuteInstantActionParams::StaticStruct()",
+			"FInstantActionList::FInstantActionList()",
+			"FPendingInstantAction::FPendingInstantAction()",
+			"FPendingInstantActionList::FPendingInstantActionList()",
+			"FPendingInstantActionList::StaticStruct()",
+		});
 }

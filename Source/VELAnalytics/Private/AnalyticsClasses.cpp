@@ -9,46 +9,24 @@
 #include "SurvivorExposerAnalyticsComponent.h"
 #include "VELAnalytics.h"
 
-UVELAnalytics::UVELAnalytics()
-{
-}
+UVELAnalytics::UVELAnalytics() {}
 
-UAnalyticsManager::UAnalyticsManager()
-{
-}
+UAnalyticsManager::UAnalyticsManager() {}
 
-UAnalyticsDelegates::UAnalyticsDelegates()
-{
-}
+UAnalyticsDelegates::UAnalyticsDelegates() {}
 
-UAnalyticsUtilities::UAnalyticsUtilities()
-{
-}
+UAnalyticsUtilities::UAnalyticsUtilities() {}
 
-UEmblemAnalyticsComponent::UEmblemAnalyticsComponent()
-{
-}
+UEmblemAnalyticsComponent::UEmblemAnalyticsComponent() {}
 
-UInteractionAnalyticsComponent::UInteractionAnalyticsComponent()
-{
-}
+UInteractionAnalyticsComponent::UInteractionAnalyticsComponent() {}
 
-UPlayerHookAnalyticsComponent::UPlayerHookAnalyticsComponent()
-{
-}
+UPlayerHookAnalyticsComponent::UPlayerHookAnalyticsComponent() {}
 
-UPlayerMovementAnalyticsComponent::UPlayerMovementAnalyticsComponent()
-{
-}
+UPlayerMovementAnalyticsComponent::UPlayerMovementAnalyticsComponent() {}
 
-USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()
-{
-}
+USurvivorAnalyticsComponent::USurvivorAnalyticsComponent() {}
 
-USurvivorExposerAnalyticsComponent::USurvivorExposerAnalyticsComponent()
-{
-}
+USurvivorExposerAnalyticsComponent::USurvivorExposerAnalyticsComponent() {}
 
-void UPlayerMovementAnalyticsComponent::OnControllerPossessionChanged(APawn* oldPawn, APawn* newPawn)
-{
-}
+void UPlayerMovementAnalyticsComponent::OnControllerPossessionChanged(APawn* oldPawn, APawn* newPawn) {}

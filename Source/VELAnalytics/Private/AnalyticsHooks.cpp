@@ -4,94 +4,48 @@
 #include "PulldownAnalytics.h"
 #include "SurvivorInteractionAnalytics.h"
 
-UAnalyticsFunctionLibrary::UAnalyticsFunctionLibrary()
-{
-}
+UAnalyticsFunctionLibrary::UAnalyticsFunctionLibrary() {}
 
-void UAnalyticsFunctionLibrary::IncrementHookSpawned()
-{
-}
+void UAnalyticsFunctionLibrary::IncrementHookSpawned() {}
 
-UPerkAnalyticsLibrary::UPerkAnalyticsLibrary()
-{
-}
+UPerkAnalyticsLibrary::UPerkAnalyticsLibrary() {}
 
-void UPerkAnalyticsLibrary::SendDavevazivConsumeItemAnalytics(AVELPlayer* previousOwner)
-{
-}
+void UPerkAnalyticsLibrary::SendDavevazivConsumeItemAnalytics(AVELPlayer* previousOwner) {}
 
-void UPerkAnalyticsLibrary::SendDavevazivHitSurvivorNearDroppedItemAnalytics(AVELPlayer* hitSurvivor, AVELPlayer* slasher)
-{
-}
+void UPerkAnalyticsLibrary::SendDavevazivHitSurvivorNearDroppedItemAnalytics(AVELPlayer* hitSurvivor, AVELPlayer* slasher) {}
 
-void UPerkAnalyticsLibrary::SendKnockoutSurvivorFoundAnalytics(AVELPlayer* findingSurvivor, AVELPlayer* foundSurvivor)
-{
-}
+void UPerkAnalyticsLibrary::SendKnockoutSurvivorFoundAnalytics(AVELPlayer* findingSurvivor, AVELPlayer* foundSurvivor) {}
 
-void UPerkAnalyticsLibrary::SendVidavazavAuraRevealedAnalytics(AVELPlayer* revealedPlayer, AVELPlayer* slasher)
-{
-}
+void UPerkAnalyticsLibrary::SendVidavazavAuraRevealedAnalytics(AVELPlayer* revealedPlayer, AVELPlayer* slasher) {}
 
-void UPerkAnalyticsLibrary::SendVuvezoziUndetectableHitNearGeneratorAnalytics(AVELPlayer* hitPlayer, AVELPlayer* slasher)
-{
-}
+void UPerkAnalyticsLibrary::SendVuvezoziUndetectableHitNearGeneratorAnalytics(AVELPlayer* hitPlayer, AVELPlayer* slasher) {}
 
-void UPerkAnalyticsLibrary::SendVuvezoziUndetectableInterruptAnalytics(AVELPlayer* interruptedPlayer, AVELPlayer* slasher)
-{
-}
+void UPerkAnalyticsLibrary::SendVuvezoziUndetectableInterruptAnalytics(AVELPlayer* interruptedPlayer, AVELPlayer* slasher) {}
 
-UPigAnalytics::UPigAnalytics()
-{
-}
+UPigAnalytics::UPigAnalytics() {}
 
-void UPigAnalytics::IncrementRBTKilledCount(ASurvivor* playerKilled, bool killedByExecutionZone)
-{
-}
+void UPigAnalytics::IncrementRBTKilledCount(ASurvivor* playerKilled, bool killedByExecutionZone) {}
 
-void UPigAnalytics::IncrementRBTTimerActived(ASurvivor* attachedPlayer)
-{
-}
+void UPigAnalytics::IncrementRBTTimerActived(ASurvivor* attachedPlayer) {}
 
-void UPigAnalytics::OnRBTAttached_Analytics(AKiller* attacher, ASurvivor* attachee)
-{
-}
+void UPigAnalytics::OnRBTAttached_Analytics(AKiller* attacher, ASurvivor* attachee) {}
 
-void UPigAnalytics::RecordRBTSearch(ASurvivor* searchingPlayer, bool success)
-{
-}
+void UPigAnalytics::RecordRBTSearch(ASurvivor* searchingPlayer, bool success) {}
 
-UPulldownAnalytics::UPulldownAnalytics()
-{
-}
+UPulldownAnalytics::UPulldownAnalytics() {}
 
-void UPulldownAnalytics::IncrementPalletDestroy(AKiller* killer)
-{
-}
+void UPulldownAnalytics::IncrementPalletDestroy(AKiller* killer) {}
 
-void UPulldownAnalytics::IncrementPalletDrop(ASurvivor* survivor)
-{
-}
+void UPulldownAnalytics::IncrementPalletDrop(ASurvivor* survivor) {}
 
-void UPulldownAnalytics::IncrementPalletSpawned(AActor* actor)
-{
-}
+void UPulldownAnalytics::IncrementPalletSpawned(AActor* actor) {}
 
-void UPulldownAnalytics::IncrementPalletStun(ASurvivor* survivor)
-{
-}
+void UPulldownAnalytics::IncrementPalletStun(ASurvivor* survivor) {}
 
-USurvivorInteractionAnalytics::USurvivorInteractionAnalytics()
-{
-}
+USurvivorInteractionAnalytics::USurvivorInteractionAnalytics() {}
 
-void USurvivorInteractionAnalytics::IncrementHealCount(ASurvivor* survivor)
-{
-}
+void USurvivorInteractionAnalytics::IncrementHealCount(ASurvivor* survivor) {}
 
-void USurvivorInteractionAnalytics::RecordHatchEscape(ASurvivor* survivor)
-{
-}
+void USurvivorInteractionAnalytics::RecordHatchEscape(ASurvivor* survivor) {}
 
-void USurvivorInteractionAnalytics::RecordHealSuccess(ASurvivor* survivor)
-{
-}
+void USurvivorInteractionAnalytics::RecordHealSuccess(ASurvivor* survivor) {}

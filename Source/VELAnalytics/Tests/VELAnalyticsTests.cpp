@@ -41,7 +41,7 @@ namespace
 		{"PerformanceAnalytics.FleetType", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
 		{"PerformanceAnalytics.InstanceType", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
 		{"PostGame_SurvivorAnalyticsController._survivorsCanceledGeneratorRepairBeforeRegressionStopped",
-		 EditAnywhereBlueprintReadWrite | PrivateMember},
+			EditAnywhereBlueprintReadWrite | PrivateMember},
 	};
 
 	// Structures that own no memory, so the engine skips their destruction.
@@ -106,16 +106,20 @@ using VELAnalyticsTest = TModuleTest<"VELAnalytics">;
 TEST_F(VELAnalyticsTest, RegistersItsClassesRecordsAndEnumerations)
 {
 	ExpectGameModule("VELAnalytics", {.Classes = 15, .Structures = 189, .Enumerations = 9});
-	ExpectEnumerators(Types().Enum("EVELAnalyticsGameMode"), {{"AnalyticsServer", 0}, {"AnalyticsClient", 1}, {"AnalyticsLoading", 2},
-		{"AnalyticsLobby", 3}, {"AnalyticsMenu", 4}, {"AnalyticsPostGame", 5}, {"AnalyticsPerfTests", 6}, {"AnalyticsSplashScreen", 7}});
-	ExpectEnumerators(Types().Enum("ECharacterStatus"), {{"Crawling", 0}, {"BeingPickedUp", 1}, {"BeingCarried", 2}, {"BeingHealed", 3},
-		{"BeingMended", 4}, {"BeingPutDown", 5}, {"BeingPutOnHook", 6}, {"BeingPulledFromLocker", 7}, {"BeingKilled", 8}, {"OnHook", 9}});
+	ExpectEnumerators(Types().Enum("EVELAnalyticsGameMode"),
+		{{"AnalyticsServer", 0}, {"AnalyticsClient", 1}, {"AnalyticsLoading", 2}, {"AnalyticsLobby", 3}, {"AnalyticsMenu", 4},
+			{"AnalyticsPostGame", 5}, {"AnalyticsPerfTests", 6}, {"AnalyticsSplashScreen", 7}});
+	ExpectEnumerators(Types().Enum("ECharacterStatus"),
+		{{"Crawling", 0}, {"BeingPickedUp", 1}, {"BeingCarried", 2}, {"BeingHealed", 3}, {"BeingMended", 4}, {"BeingPutDown", 5},
+			{"BeingPutOnHook", 6}, {"BeingPulledFromLocker", 7}, {"BeingKilled", 8}, {"OnHook", 9}});
 	ExpectEnumerators(Types().Enum("EDoorStatus"), {{"Closed", 0}, {"Powered", 1}, {"Open", 2}});
 	ExpectEnumerators(Types().Enum("EHatchStatus"), {{"Hidden", 0}, {"Visible", 1}, {"Open", 2}, {"Closed", 3}, {"ClosedOrHidden", 4}});
 	ExpectEnumerators(Types().Enum("EHealthStatus"), {{"Healthy", 0}, {"Wounded", 1}, {"DeepWounded", 2}, {"Dying", 3}});
-	ExpectEnumerators(Types().Enum("EInboxAnalyticAction"), {{"Read", 0}, {"ReadInPopup", 1}, {"Claim", 2}, {"ReadAndClaimAll", 3}, {"ClickLink", 4}});
-	ExpectEnumerators(Types().Enum("EInboxError"), {{"FailedToLoad", 0}, {"FailedToParseBody", 1}, {"FailedToLoadReadStatus", 2},
-		{"FailedToUpdateReadStatus", 3}, {"FailedToClaim", 4}});
+	ExpectEnumerators(
+		Types().Enum("EInboxAnalyticAction"), {{"Read", 0}, {"ReadInPopup", 1}, {"Claim", 2}, {"ReadAndClaimAll", 3}, {"ClickLink", 4}});
+	ExpectEnumerators(Types().Enum("EInboxError"),
+		{{"FailedToLoad", 0}, {"FailedToParseBody", 1}, {"FailedToLoadReadStatus", 2}, {"FailedToUpdateReadStatus", 3},
+			{"FailedToClaim", 4}});
 	ExpectEnumerators(Types().Enum("EInboxLinkType"), {{"None", 0}, {"Internal", 1}, {"External", 2}});
 	ExpectEnumerators(Types().Enum("EInboxType"), {{"News", 0}, {"Message", 1}});
 	for (const char* Name : {"EVELAnalyticsGameMode", "ECharacterStatus", "EInboxType"})
@@ -144,13 +148,14 @@ TEST_F(VELAnalyticsTest, EveryStructureFollowsTheRecordConventions)
 	{
 		const std::string Name(Struct->GetName().View());
 		SCOPED_TRACE(Name);
-		EXPECT_EQ(JoinedNames(UE::StructFlagNames(Struct->StructFlags)), TriviallyDestructible.contains(Name) ? "Native | NoDestructor" : "Native");
+		EXPECT_EQ(JoinedNames(UE::StructFlagNames(Struct->StructFlags)),
+			TriviallyDestructible.contains(Name) ? "Native | NoDestructor" : "Native");
 		EXPECT_EQ(Struct->GetMetaData("BlueprintType").View(), "true");
 		EXPECT_EQ(Struct->GetMetaData("ModuleRelativePath").View(), "Public/" + Name + ".h");
 
 		// Records stand on the record base, controllers on theirs, element structures on nothing.
-		for (const UScriptStruct* Super = Struct == RecordBase ? nullptr : Struct->GetSuperStruct(); Super && Super != RecordBase && Super != ControllerBase;
-			 Super = Super->GetSuperStruct())
+		for (const UScriptStruct* Super = Struct == RecordBase ? nullptr : Struct->GetSuperStruct();
+			 Super && Super != RecordBase && Super != ControllerBase; Super = Super->GetSuperStruct())
 		{
 			EXPECT_EQ(Super->GetOuter(), Struct->GetOuter()) << "an intermediate base of this module";
 			EXPECT_TRUE(Super->GetSuperStruct()) << *Super->GetName() << " leads to a record base";
@@ -160,12 +165,15 @@ TEST_F(VELAnalyticsTest, EveryStructureFollowsTheRecordConventions)
 		{
 			const std::string Field = Name + "." + std::string(It->GetName().View());
 			const auto Exception = FieldExceptions.find(Field);
-			const EPropertyFlags Expected = Exception == FieldExceptions.end() ? EditAnywhereBlueprintReadWrite | PublicMember : Exception->second;
-			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(It->PropertyFlags & (DeclaredPropertyFlags | CPF_Net))), JoinedNames(UE::PropertyFlagNames(Expected)))
+			const EPropertyFlags Expected =
+				Exception == FieldExceptions.end() ? EditAnywhereBlueprintReadWrite | PublicMember : Exception->second;
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(It->PropertyFlags & (DeclaredPropertyFlags | CPF_Net))),
+				JoinedNames(UE::PropertyFlagNames(Expected)))
 				<< Field;
 			EXPECT_EQ(It->ArrayDim, 1) << Field;
 			EXPECT_EQ(It->GetMetaData("Category").View(), Name) << Field;
-			EXPECT_EQ(It->GetMetaData("AllowPrivateAccess").View(), It->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPrivate) ? "TRUE" : "") << Field;
+			EXPECT_EQ(It->GetMetaData("AllowPrivateAccess").View(), It->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPrivate) ? "TRUE" : "")
+				<< Field;
 		}
 
 		const ICppStructOps* Ops = Struct->GetCppStructOps();
@@ -200,18 +208,19 @@ TEST_F(VELAnalyticsTest, RecordsStandOnTheOutsideBaseAndCopyItsMember)
 	UScriptStruct* Record = Types().Struct("MatchStartAnalytics");
 	const UScriptStruct* Outside = Types("KILNAnalytics").Struct("BaseSingleStructIndexAnalytics");
 	EXPECT_EQ(Types().Struct("UniquelyIdentifiedAnalytic")->GetSuperStruct(), Outside);
-	ExpectOwnProperties(Types().Struct("UniquelyIdentifiedAnalytic"), {
-		{"Version", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"Branch", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"Changelist", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"Configuration", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"FacetId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"ClientId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"Platform", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"BackendEnv", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"DataContentVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-		{"RunContext", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
-	});
+	ExpectOwnProperties(Types().Struct("UniquelyIdentifiedAnalytic"),
+		{
+			{"Version", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"Branch", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"Changelist", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"Configuration", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"FacetId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"ClientId", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"Platform", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"BackendEnv", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"DataContentVersion", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+			{"RunContext", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "UniquelyIdentifiedAnalytic"},
+		});
 
 	// Two records in one array, copied through the engine's operation: every
 	// player entry with its name lists, and the outside base's member.
@@ -230,7 +239,10 @@ TEST_F(VELAnalyticsTest, RecordsStandOnTheOutsideBaseAndCopyItsMember)
 	EXPECT_TRUE(Record->GetCppStructOps()->Copy(Target, Source, 2));
 	EXPECT_EQ(ValueText(Record, Target + Size, "StructIndex"), "7");
 	EXPECT_EQ(ValueText(Record, Target + Size, "PlayersInfos"), ValueText(Record, Source + Size, "PlayersInfos"));
-	EXPECT_EQ(ValueOf<TArray<FString>>(Entry, FScriptArrayHelper(Players, Players->ContainerPtrToValuePtr<void>(Target + Size)).GetRawPtr(1), "Perks").Num(), 1);
+	EXPECT_EQ(ValueOf<TArray<FString>>(
+				  Entry, FScriptArrayHelper(Players, Players->ContainerPtrToValuePtr<void>(Target + Size)).GetRawPtr(1), "Perks")
+				  .Num(),
+		1);
 	EXPECT_TRUE(Record->GetCppStructOps()->Copy(Target, Source, 0)) << "an empty array copies too";
 	Record->DestroyStruct(Source, 2);
 	Record->DestroyStruct(Target, 2);
@@ -241,96 +253,361 @@ TEST_F(VELAnalyticsTest, RecordsStandOnTheOutsideBaseAndCopyItsMember)
 TEST_F(VELAnalyticsTest, TheTwoLargeRecordsKeepTheirFieldOrderAndLayout)
 {
 	UScriptStruct* Performance = Types().Struct("PerformanceAnalytics");
-	ExpectLaidOutInOrder(Performance, {
-		"AverageFPS", "MinFPS", "MaxFPS", "TotalFrameTime", "AverageFrameTime", "MinFrameTime", "MaxFrameTime", "StandardDeviationFrameTime",
-		"PercentBelow60msFrameTime", "PercentBelow60msFrameTimeWithoutGC", "PercentBelow47msFrameTime", "PercentBelow47msFrameTimeWithoutGC",
-		"PercentBelow34msFrameTime", "PercentBelow34msFrameTimeWithoutGC", "PercentBelow17msFrameTime", "PercentBelow17msFrameTimeWithoutGC",
-		"PercentHitchesFrameTime", "PercentHitchesFrameTimeWithoutGC", "TotalDeltaTime", "AverageDeltaTime", "MinDeltaTime", "MaxDeltaTime",
-		"StandardDeviationDeltaTime", "PercentBelow60msDeltaTime", "PercentBelow60msDeltaTimeWithoutGC", "PercentBelow47msDeltaTime",
-		"PercentBelow47msDeltaTimeWithoutGC", "PercentBelow34msDeltaTime", "PercentBelow34msDeltaTimeWithoutGC", "PercentBelow17msDeltaTime",
-		"PercentBelow17msDeltaTimeWithoutGC", "PercentHitchesDeltaTime", "PercentHitchesDeltaTimeWithoutGC", "TotalRenderThreadTime",
-		"AverageRenderThreadTime", "MinRenderThreadTime", "MaxRenderThreadTime", "StandardDeviationRenderThreadTime",
-		"PercentBelow60msRenderThreadTime", "PercentBelow60msRenderThreadTimeWithoutGC", "PercentBelow47msRenderThreadTime",
-		"PercentBelow47msRenderThreadTimeWithoutGC", "PercentBelow34msRenderThreadTime", "PercentBelow34msRenderThreadTimeWithoutGC",
-		"PercentBelow17msRenderThreadTime", "PercentBelow17msRenderThreadTimeWithoutGC", "PercentHitchesRenderThreadTime",
-		"PercentHitchesRenderThreadTimeWithoutGC", "TotalGameThreadTime", "AverageGameThreadTime", "MinGameThreadTime", "MaxGameThreadTime",
-		"StandardDeviationGameThreadTime", "PercentBelow60msGameThreadTime", "PercentBelow60msGameThreadTimeWithoutGC",
-		"PercentBelow47msGameThreadTime", "PercentBelow47msGameThreadTimeWithoutGC", "PercentBelow34msGameThreadTime",
-		"PercentBelow34msGameThreadTimeWithoutGC", "PercentBelow17msGameThreadTime", "PercentBelow17msGameThreadTimeWithoutGC",
-		"PercentHitchesGameThreadTime", "PercentHitchesGameThreadTimeWithoutGC", "TotalRhiThreadTime", "AverageRhiThreadTime",
-		"MinRhiThreadTime", "MaxRhiThreadTime", "StandardDeviationRhiThreadTime", "PercentBelow60msRhiThreadTime",
-		"PercentBelow60msRhiThreadTimeWithoutGC", "PercentBelow47msRhiThreadTime", "PercentBelow47msRhiThreadTimeWithoutGC",
-		"PercentBelow34msRhiThreadTime", "PercentBelow34msRhiThreadTimeWithoutGC", "PercentBelow17msRhiThreadTime",
-		"PercentBelow17msRhiThreadTimeWithoutGC", "PercentHitchesRhiThreadTime", "PercentHitchesRhiThreadTimeWithoutGC", "TotalGpuTime",
-		"AverageGpuTime", "MinGpuTime", "MaxGpuTime", "StandardDeviationGpuTime", "PercentBelow60msGpuTime", "PercentBelow47msGpuTime",
-		"PercentBelow34msGpuTime", "PercentBelow17msGpuTime", "PercentHitchesGpuTime", "AverageSlateTickTime", "AverageSlateRenderThreadTime",
-		"AverageSlateDrawWindowTime", "AdaptiveShadowMapAverageNumShadowPrimitivesPerCapture", "AdaptiveShadowMapAverageActiveLightsPerFrame",
-		"AdaptiveShadowMapPercentageOfFrameCapturingTiles", "HitchesPerMinute50ms", "HitchesFrameTime50ms", "HitchesFrameTime50msWithoutGC",
-		"HitchesGameThreadTime50ms", "HitchesGameThreadTime50msWithoutGC", "HitchesDeltaTime50ms", "HitchesDeltaTime50msWithoutGC",
-		"HitchesPerMinute100ms", "HitchesFrameTime100ms", "HitchesFrameTime100msWithoutGC", "HitchesGameThreadTime100ms",
-		"HitchesGameThreadTime100msWithoutGC", "HitchesDeltaTime100ms", "HitchesDeltaTime100msWithoutGC", "HitchesPerMinute200ms",
-		"HitchesFrameTime200ms", "HitchesFrameTime200msWithoutGC", "HitchesGameThreadTime200ms", "HitchesGameThreadTime200msWithoutGC",
-		"HitchesDeltaTime200ms", "HitchesDeltaTime200msWithoutGC", "HitchesPerMinute400ms", "HitchesFrameTime400ms",
-		"HitchesFrameTime400msWithoutGC", "HitchesGameThreadTime400ms", "HitchesGameThreadTime400msWithoutGC", "HitchesDeltaTime400ms",
-		"HitchesDeltaTime400msWithoutGC", "HitchesPerMinute800ms", "HitchesFrameTime800ms", "HitchesFrameTime800msWithoutGC",
-		"HitchesGameThreadTime800ms", "HitchesGameThreadTime800msWithoutGC", "HitchesDeltaTime800ms", "HitchesDeltaTime800msWithoutGC",
-		"HitchesPerMinute1600ms", "HitchesFrameTime1600ms", "HitchesFrameTime1600msWithoutGC", "HitchesGameThreadTime1600ms",
-		"HitchesGameThreadTime1600msWithoutGC", "HitchesDeltaTime1600ms", "HitchesDeltaTime1600msWithoutGC", "HitchesPerMinute3200ms",
-		"HitchesFrameTime3200ms", "HitchesFrameTime3200msWithoutGC", "HitchesGameThreadTime3200ms", "HitchesGameThreadTime3200msWithoutGC",
-		"HitchesDeltaTime3200ms", "HitchesDeltaTime3200msWithoutGC", "HitchesPerMinute6400ms", "HitchesFrameTime6400ms",
-		"HitchesFrameTime6400msWithoutGC", "HitchesGameThreadTime6400ms", "HitchesGameThreadTime6400msWithoutGC", "HitchesDeltaTime6400ms",
-		"HitchesDeltaTime6400msWithoutGC", "HitchesPerMinute12800ms", "HitchesFrameTime12800ms", "HitchesFrameTime12800msWithoutGC",
-		"HitchesGameThreadTime12800ms", "HitchesGameThreadTime12800msWithoutGC", "HitchesDeltaTime12800ms", "HitchesDeltaTime12800msWithoutGC",
-		"TotalInputLatency", "AverageInputLatency", "MinInputLatency", "MaxInputLatency", "TotalOutputLatency", "AverageOutputLatency",
-		"MinOutputLatency", "MaxOutputLatency", "TotalStandardDeviation", "AverageStandardDeviation", "MinStandardDeviation",
-		"MaxStandardDeviation", "DeviceProfile", "TotalMemoryAvailablePhysicalMB", "AverageMemoryAvailablePhysicalMB",
-		"MinMemoryAvailablePhysicalMB", "MaxMemoryAvailablePhysicalMB", "TotalMemoryAvailableVirtualMB", "AverageMemoryAvailableVirtualMB",
-		"MinMemoryAvailableVirtualMB", "MaxMemoryAvailableVirtualMB", "TotalMemoryTotalPhysicalMB", "AverageMemoryTotalPhysicalMB",
-		"MinMemoryTotalPhysicalMB", "MaxMemoryTotalPhysicalMB", "TotalMemoryTotalVirtualMB", "AverageMemoryTotalVirtualMB",
-		"MinMemoryTotalVirtualMB", "MaxMemoryTotalVirtualMB", "TotalMemoryUsedPhysicalMB", "AverageMemoryUsedPhysicalMB",
-		"MinMemoryUsedPhysicalMB", "MaxMemoryUsedPhysicalMB", "StandardDeviationMemoryUsedPhysicalMB", "TotalMemoryUsedVirtualMB",
-		"AverageMemoryUsedVirtualMB", "MinMemoryUsedVirtualMB", "MaxMemoryUsedVirtualMB", "TotalPing", "AveragePing", "MinPing", "MaxPing",
-		"StandardDeviationPing", "TotalInBytesPerSecond", "AverageInBytesPerSecond", "MinInBytesPerSecond", "MaxInBytesPerSecond",
-		"TotalOutBytesPerSecond", "AverageOutBytesPerSecond", "MinOutBytesPerSecond", "MaxOutBytesPerSecond", "TotalInOutBytesPerSecond",
-		"AverageInOutBytesPerSecond", "MinInOutBytesPerSecond", "MaxInOutBytesPerSecond", "DynamicResolutionScreenPercentageAvg",
-		"DynamicResolutionScreenPercentageMax", "DynamicResolutionScreenPercentageMin", "MatchCount", "TotalFrames", "TotalSeconds",
-		"TotalGCFrames", "ResolutionQuality", "ViewDistanceQuality", "AntiAliasingQuality", "AntiAliasingMode", "FrameCap", "isVsyncEnable",
-		"isFSREnabled", "XessMode", "SharpnessValue", "ShadowQuality", "TextureQuality", "EffectsQuality", "FoliageQuality", "Scenario", "Theme",
-		"MapName", "TileListCount", "Seed", "CharacterName", "Cpu", "GpuAdapter", "MatchId", "RHIName", "IsSample", "IsUsingFixedTimeStep",
-		"IsUsingFixedFrameRate", "IsBenchmarking", "GameFlowStep", "HalcyonMatchId", "Characters", "Perks", "CustomizationItems", "GameType",
-		"FleetType", "InstanceType", "TotalNumberOfConcurrentGameProcess", "AverageNumberOfConcurrentGameProcess",
-		"MinNumberOfConcurrentGameProcess", "MaxNumberOfConcurrentGameProcess", "TotalNumberOfConcurrentGameProcessInMatch",
-		"AverageNumberOfConcurrentGameProcessInMatch", "MinNumberOfConcurrentGameProcessInMatch", "MaxNumberOfConcurrentGameProcessInMatch",
-		"ConcurrentMaps", "Country", "MaxOutlineVisibleCount", "OppositeOutlinePercent", "ServerRegion", "ServerSessionId", "BotCount",
-		"BotCountActive", "PlayerCount", "PlayerCountActive",
-	});
+	ExpectLaidOutInOrder(Performance,
+		{
+			"AverageFPS",
+			"MinFPS",
+			"MaxFPS",
+			"TotalFrameTime",
+			"AverageFrameTime",
+			"MinFrameTime",
+			"MaxFrameTime",
+			"StandardDeviationFrameTime",
+			"PercentBelow60msFrameTime",
+			"PercentBelow60msFrameTimeWithoutGC",
+			"PercentBelow47msFrameTime",
+			"PercentBelow47msFrameTimeWithoutGC",
+			"PercentBelow34msFrameTime",
+			"PercentBelow34msFrameTimeWithoutGC",
+			"PercentBelow17msFrameTime",
+			"PercentBelow17msFrameTimeWithoutGC",
+			"PercentHitchesFrameTime",
+			"PercentHitchesFrameTimeWithoutGC",
+			"TotalDeltaTime",
+			"AverageDeltaTime",
+			"MinDeltaTime",
+			"MaxDeltaTime",
+			"StandardDeviationDeltaTime",
+			"PercentBelow60msDeltaTime",
+			"PercentBelow60msDeltaTimeWithoutGC",
+			"PercentBelow47msDeltaTime",
+			"PercentBelow47msDeltaTimeWithoutGC",
+			"PercentBelow34msDeltaTime",
+			"PercentBelow34msDeltaTimeWithoutGC",
+			"PercentBelow17msDeltaTime",
+			"PercentBelow17msDeltaTimeWithoutGC",
+			"PercentHitchesDeltaTime",
+			"PercentHitchesDeltaTimeWithoutGC",
+			"TotalRenderThreadTime",
+			"AverageRenderThreadTime",
+			"MinRenderThreadTime",
+			"MaxRenderThreadTime",
+			"StandardDeviationRenderThreadTime",
+			"PercentBelow60msRenderThreadTime",
+			"PercentBelow60msRenderThreadTimeWithoutGC",
+			"PercentBelow47msRenderThreadTime",
+			"PercentBelow47msRenderThreadTimeWithoutGC",
+			"PercentBelow34msRenderThreadTime",
+			"PercentBelow34msRenderThreadTimeWithoutGC",
+			"PercentBelow17msRenderThreadTime",
+			"PercentBelow17msRenderThreadTimeWithoutGC",
+			"PercentHitchesRenderThreadTime",
+			"PercentHitchesRenderThreadTimeWithoutGC",
+			"TotalGameThreadTime",
+			"AverageGameThreadTime",
+			"MinGameThreadTime",
+			"MaxGameThreadTime",
+			"StandardDeviationGameThreadTime",
+			"PercentBelow60msGameThreadTime",
+			"PercentBelow60msGameThreadTimeWithoutGC",
+			"PercentBelow47msGameThreadTime",
+			"PercentBelow47msGameThreadTimeWithoutGC",
+			"PercentBelow34msGameThreadTime",
+			"PercentBelow34msGameThreadTimeWithoutGC",
+			"PercentBelow17msGameThreadTime",
+			"PercentBelow17msGameThreadTimeWithoutGC",
+			"PercentHitchesGameThreadTime",
+			"PercentHitchesGameThreadTimeWithoutGC",
+			"TotalRhiThreadTime",
+			"AverageRhiThreadTime",
+			"MinRhiThreadTime",
+			"MaxRhiThreadTime",
+			"StandardDeviationRhiThreadTime",
+			"PercentBelow60msRhiThreadTime",
+			"PercentBelow60msRhiThreadTimeWithoutGC",
+			"PercentBelow47msRhiThreadTime",
+			"PercentBelow47msRhiThreadTimeWithoutGC",
+			"PercentBelow34msRhiThreadTime",
+			"PercentBelow34msRhiThreadTimeWithoutGC",
+			"PercentBelow17msRhiThreadTime",
+			"PercentBelow17msRhiThreadTimeWithoutGC",
+			"PercentHitchesRhiThreadTime",
+			"PercentHitchesRhiThreadTimeWithoutGC",
+			"TotalGpuTime",
+			"AverageGpuTime",
+			"MinGpuTime",
+			"MaxGpuTime",
+			"StandardDeviationGpuTime",
+			"PercentBelow60msGpuTime",
+			"PercentBelow47msGpuTime",
+			"PercentBelow34msGpuTime",
+			"PercentBelow17msGpuTime",
+			"PercentHitchesGpuTime",
+			"AverageSlateTickTime",
+			"AverageSlateRenderThreadTime",
+			"AverageSlateDrawWindowTime",
+			"AdaptiveShadowMapAverageNumShadowPrimitivesPerCapture",
+			"AdaptiveShadowMapAverageActiveLightsPerFrame",
+			"AdaptiveShadowMapPercentageOfFrameCapturingTiles",
+			"HitchesPerMinute50ms",
+			"HitchesFrameTime50ms",
+			"HitchesFrameTime50msWithoutGC",
+			"HitchesGameThreadTime50ms",
+			"HitchesGameThreadTime50msWithoutGC",
+			"HitchesDeltaTime50ms",
+			"HitchesDeltaTime50msWithoutGC",
+			"HitchesPerMinute100ms",
+			"HitchesFrameTime100ms",
+			"HitchesFrameTime100msWithoutGC",
+			"HitchesGameThreadTime100ms",
+			"HitchesGameThreadTime100msWithoutGC",
+			"HitchesDeltaTime100ms",
+			"HitchesDeltaTime100msWithoutGC",
+			"HitchesPerMinute200ms",
+			"HitchesFrameTime200ms",
+			"HitchesFrameTime200msWithoutGC",
+			"HitchesGameThreadTime200ms",
+			"HitchesGameThreadTime200msWithoutGC",
+			"HitchesDeltaTime200ms",
+			"HitchesDeltaTime200msWithoutGC",
+			"HitchesPerMinute400ms",
+			"HitchesFrameTime400ms",
+			"HitchesFrameTime400msWithoutGC",
+			"HitchesGameThreadTime400ms",
+			"HitchesGameThreadTime400msWithoutGC",
+			"HitchesDeltaTime400ms",
+			"HitchesDeltaTime400msWithoutGC",
+			"HitchesPerMinute800ms",
+			"HitchesFrameTime800ms",
+			"HitchesFrameTime800msWithoutGC",
+			"HitchesGameThreadTime800ms",
+			"HitchesGameThreadTime800msWithoutGC",
+			"HitchesDeltaTime800ms",
+			"HitchesDeltaTime800msWithoutGC",
+			"HitchesPerMinute1600ms",
+			"HitchesFrameTime1600ms",
+			"HitchesFrameTime1600msWithoutGC",
+			"HitchesGameThreadTime1600ms",
+			"HitchesGameThreadTime1600msWithoutGC",
+			"HitchesDeltaTime1600ms",
+			"HitchesDeltaTime1600msWithoutGC",
+			"HitchesPerMinute3200ms",
+			"HitchesFrameTime3200ms",
+			"HitchesFrameTime3200msWithoutGC",
+			"HitchesGameThreadTime3200ms",
+			"HitchesGameThreadTime3200msWithoutGC",
+			"HitchesDeltaTime3200ms",
+			"HitchesDeltaTime3200msWithoutGC",
+			"HitchesPerMinute6400ms",
+			"HitchesFrameTime6400ms",
+			"HitchesFrameTime6400msWithoutGC",
+			"HitchesGameThreadTime6400ms",
+			"HitchesGameThreadTime6400msWithoutGC",
+			"HitchesDeltaTime6400ms",
+			"HitchesDeltaTime6400msWithoutGC",
+			"HitchesPerMinute12800ms",
+			"HitchesFrameTime12800ms",
+			"HitchesFrameTime12800msWithoutGC",
+			"HitchesGameThreadTime12800ms",
+			"HitchesGameThreadTime12800msWithoutGC",
+			"HitchesDeltaTime12800ms",
+			"HitchesDeltaTime12800msWithoutGC",
+			"TotalInputLatency",
+			"AverageInputLatency",
+			"MinInputLatency",
+			"MaxInputLatency",
+			"TotalOutputLatency",
+			"AverageOutputLatency",
+			"MinOutputLatency",
+			"MaxOutputLatency",
+			"TotalStandardDeviation",
+			"AverageStandardDeviation",
+			"MinStandardDeviation",
+			"MaxStandardDeviation",
+			"DeviceProfile",
+			"TotalMemoryAvailablePhysicalMB",
+			"AverageMemoryAvailablePhysicalMB",
+			"MinMemoryAvailablePhysicalMB",
+			"MaxMemoryAvailablePhysicalMB",
+			"TotalMemoryAvailableVirtualMB",
+			"AverageMemoryAvailableVirtualMB",
+			"MinMemoryAvailableVirtualMB",
+			"MaxMemoryAvailableVirtualMB",
+			"TotalMemoryTotalPhysicalMB",
+			"AverageMemoryTotalPhysicalMB",
+			"MinMemoryTotalPhysicalMB",
+			"MaxMemoryTotalPhysicalMB",
+			"TotalMemoryTotalVirtualMB",
+			"AverageMemoryTotalVirtualMB",
+			"MinMemoryTotalVirtualMB",
+			"MaxMemoryTotalVirtualMB",
+			"TotalMemoryUsedPhysicalMB",
+			"AverageMemoryUsedPhysicalMB",
+			"MinMemoryUsedPhysicalMB",
+			"MaxMemoryUsedPhysicalMB",
+			"StandardDeviationMemoryUsedPhysicalMB",
+			"TotalMemoryUsedVirtualMB",
+			"AverageMemoryUsedVirtualMB",
+			"MinMemoryUsedVirtualMB",
+			"MaxMemoryUsedVirtualMB",
+			"TotalPing",
+			"AveragePing",
+			"MinPing",
+			"MaxPing",
+			"StandardDeviationPing",
+			"TotalInBytesPerSecond",
+			"AverageInBytesPerSecond",
+			"MinInBytesPerSecond",
+			"MaxInBytesPerSecond",
+			"TotalOutBytesPerSecond",
+			"AverageOutBytesPerSecond",
+			"MinOutBytesPerSecond",
+			"MaxOutBytesPerSecond",
+			"TotalInOutBytesPerSecond",
+			"AverageInOutBytesPerSecond",
+			"MinInOutBytesPerSecond",
+			"MaxInOutBytesPerSecond",
+			"DynamicResolutionScreenPercentageAvg",
+			"DynamicResolutionScreenPercentageMax",
+			"DynamicResolutionScreenPercentageMin",
+			"MatchCount",
+			"TotalFrames",
+			"TotalSeconds",
+			"TotalGCFrames",
+			"ResolutionQuality",
+			"ViewDistanceQuality",
+			"AntiAliasingQuality",
+			"AntiAliasingMode",
+			"FrameCap",
+			"isVsyncEnable",
+			"isFSREnabled",
+			"XessMode",
+			"SharpnessValue",
+			"ShadowQuality",
+			"TextureQuality",
+			"EffectsQuality",
+			"FoliageQuality",
+			"Scenario",
+			"Theme",
+			"MapName",
+			"TileListCount",
+			"Seed",
+			"CharacterName",
+			"Cpu",
+			"GpuAdapter",
+			"MatchId",
+			"RHIName",
+			"IsSample",
+			"IsUsingFixedTimeStep",
+			"IsUsingFixedFrameRate",
+			"IsBenchmarking",
+			"GameFlowStep",
+			"HalcyonMatchId",
+			"Characters",
+			"Perks",
+			"CustomizationItems",
+			"GameType",
+			"FleetType",
+			"InstanceType",
+			"TotalNumberOfConcurrentGameProcess",
+			"AverageNumberOfConcurrentGameProcess",
+			"MinNumberOfConcurrentGameProcess",
+			"MaxNumberOfConcurrentGameProcess",
+			"TotalNumberOfConcurrentGameProcessInMatch",
+			"AverageNumberOfConcurrentGameProcessInMatch",
+			"MinNumberOfConcurrentGameProcessInMatch",
+			"MaxNumberOfConcurrentGameProcessInMatch",
+			"ConcurrentMaps",
+			"Country",
+			"MaxOutlineVisibleCount",
+			"OppositeOutlinePercent",
+			"ServerRegion",
+			"ServerSessionId",
+			"BotCount",
+			"BotCountActive",
+			"PlayerCount",
+			"PlayerCountActive",
+		});
 	EXPECT_EQ(Performance->GetSuperStruct(), Types().Struct("UniquelyIdentifiedAnalytic"));
 	EXPECT_EQ(PropertyOf(Performance, "TotalFrameTime")->GetCPPType().View(), "double");
 	EXPECT_EQ(PropertyOf(Performance, "FleetType")->GetCPPType().View(), "FString");
 
 	UScriptStruct* RemoteCalls = Types().Struct("RPCCountAnalytics");
-	ExpectLaidOutInOrder(RemoteCalls, {
-		"MatchDuration", "GameState", "IsGameThreadOnly", "MinStackDepth", "AllNamedCounts", "TotalCount", "UnlistedNames", "UnlistedCount",
-		"Server_CallConsoleCmdOnServer_Count", "Client_CallConsoleCmdOnClient_Count", "ServerAcknowledgePossession_Count",
-		"ServerCheckClientPossession_Count", "ServerCheckClientPossessionReliable_Count", "ServerMovePacked_Count", "ServerMoveOut_Count",
-		"ServerNotifyLoadedWorld_Count", "ServerSetSpectatorLocation_Count", "ServerShortTimeout_Count", "ServerUpdateCamera_Count",
-		"ServerUpdateLevelVisibility_Count", "ServerUpdateMultipleLevelsVisibility_Count", "ServerVerifyViewTarget_Count",
-		"Server_ActivatePerk_Count", "Server_Broadcast_ConfirmChargedCompleted_Count", "Server_ClearTargets_Count",
-		"Server_ClientPassedFence_Count", "Server_EACMessageFromClient_Count", "Server_HitTarget_Count", "Server_LoadoutSpawned_Count",
-		"Server_NotifyStunHasBeenProcessed_Count", "Server_OnSkillCheckResponse_Count", "Server_PlayerReady_Count",
-		"Server_RenderingFeaturesCompleted_Count", "Server_ReplicateControlRotation_Count", "Server_RequestEndGame_Count",
-		"Server_RequestServerTime_Count", "Server_RequestStateChange_Count", "Server_SendAttackInput_Count", "Server_SendInteractionInput_Count",
-		"Server_SendFastInteractionInput_Count", "Server_SendSecondaryActionPressed_Count", "Server_SetCharacterData_Count",
-		"Server_SetConsecutiveMatchStreak_Count", "Server_SetCustomizationMeshes_Count", "Server_SetEquippedPerks_Count",
-		"Server_SetEquipment_Count", "Server_SetInteractionToSwapTo_Count", "Server_SetIntroCompleted_Count", "Server_SetIsReadyToPlay_Count",
-		"Server_SetPlayerLoadout_Count", "Server_SetPlayerReady_Count", "Server_SetPreloadCompleted_Count", "Server_SetReadyToTravel_Count",
-		"Server_SetSpectatorMode_Count", "Server_SendItemUseInput_Count", "Server_SendMessage_Count", "Server_SetRunInput_Count",
-		"Server_SetStateStack_Count", "Server_SetStateStack_WithTransitionData_Count", "Server_StoreAttack_Count",
-		"Server_UpdateDiscernedCharacters_Count", "Server_UpdateReplicatedPips_Count", "Server_UpdateScreenAspectRatio_Count",
-		"Server_SendClientAuthentication_Count", "Server_SetEquipmentAddons_Count", "Server_NotifyOnRep_Count", "Server_MovementTimeSync_Count",
-		"Server_SetMapSpecificComponentReady_Count", "Server_InitiateSecretRewardProcess_Count", "Server_SetMutatorComponentReady_Count",
-		"Server_NotifyHasMoved_Count", "Server_LeaveGame_Count",
-	});
+	ExpectLaidOutInOrder(RemoteCalls,
+		{
+			"MatchDuration",
+			"GameState",
+			"IsGameThreadOnly",
+			"MinStackDepth",
+			"AllNamedCounts",
+			"TotalCount",
+			"UnlistedNames",
+			"UnlistedCount",
+			"Server_CallConsoleCmdOnServer_Count",
+			"Client_CallConsoleCmdOnClient_Count",
+			"ServerAcknowledgePossession_Count",
+			"ServerCheckClientPossession_Count",
+			"ServerCheckClientPossessionReliable_Count",
+			"ServerMovePacked_Count",
+			"ServerMoveOut_Count",
+			"ServerNotifyLoadedWorld_Count",
+			"ServerSetSpectatorLocation_Count",
+			"ServerShortTimeout_Count",
+			"ServerUpdateCamera_Count",
+			"ServerUpdateLevelVisibility_Count",
+			"ServerUpdateMultipleLevelsVisibility_Count",
+			"ServerVerifyViewTarget_Count",
+			"Server_ActivatePerk_Count",
+			"Server_Broadcast_ConfirmChargedCompleted_Count",
+			"Server_ClearTargets_Count",
+			"Server_ClientPassedFence_Count",
+			"Server_EACMessageFromClient_Count",
+			"Server_HitTarget_Count",
+			"Server_LoadoutSpawned_Count",
+			"Server_NotifyStunHasBeenProcessed_Count",
+			"Server_OnSkillCheckResponse_Count",
+			"Server_PlayerReady_Count",
+			"Server_RenderingFeaturesCompleted_Count",
+			"Server_ReplicateControlRotation_Count",
+			"Server_RequestEndGame_Count",
+			"Server_RequestServerTime_Count",
+			"Server_RequestStateChange_Count",
+			"Server_SendAttackInput_Count",
+			"Server_SendInteractionInput_Count",
+			"Server_SendFastInteractionInput_Count",
+			"Server_SendSecondaryActionPressed_Count",
+			"Server_SetCharacterData_Count",
+			"Server_SetConsecutiveMatchStreak_Count",
+			"Server_SetCustomizationMeshes_Count",
+			"Server_SetEquippedPerks_Count",
+			"Server_SetEquipment_Count",
+			"Server_SetInteractionToSwapTo_Count",
+			"Server_SetIntroCompleted_Count",
+			"Server_SetIsReadyToPlay_Count",
+			"Server_SetPlayerLoadout_Count",
+			"Server_SetPlayerReady_Count",
+			"Server_SetPreloadCompleted_Count",
+			"Server_SetReadyToTravel_Count",
+			"Server_SetSpectatorMode_Count",
+			"Server_SendItemUseInput_Count",
+			"Server_SendMessage_Count",
+			"Server_SetRunInput_Count",
+			"Server_SetStateStack_Count",
+			"Server_SetStateStack_WithTransitionData_Count",
+			"Server_StoreAttack_Count",
+			"Server_UpdateDiscernedCharacters_Count",
+			"Server_UpdateReplicatedPips_Count",
+			"Server_UpdateScreenAspectRatio_Count",
+			"Server_SendClientAuthentication_Count",
+			"Server_SetEquipmentAddons_Count",
+			"Server_NotifyOnRep_Count",
+			"Server_MovementTimeSync_Count",
+			"Server_SetMapSpecificComponentReady_Count",
+			"Server_InitiateSecretRewardProcess_Count",
+			"Server_SetMutatorComponentReady_Count",
+			"Server_NotifyHasMoved_Count",
+			"Server_LeaveGame_Count",
+		});
 	EXPECT_EQ(RemoteCalls->GetSuperStruct(), Types().Struct("BaseRPCAnalytics"));
 	// The defaults of both are all zero and empty, checked with every record; spot-check through the text reader.
 	ExpectDefaults(Performance, {{"AverageFPS", "0.0"}, {"TotalFrameTime", "0.0"}, {"FleetType", R"("")"}, {"Seed", "0"}});
@@ -345,11 +622,16 @@ TEST_F(VELAnalyticsTest, NamesKeepTheirCaseWhileNameKeysIgnoreIt)
 		const char* Record;
 		const char* Field;
 	} Spellings[] = {
-		{"IAPCanceledAnalytics", "itemId"}, {"PlayerCardEquippedAnalytics", "ItemId"},
-		{"IAPCanceledAnalytics", "provider"}, {"EnvironmentAnalytics", "Provider"},
-		{"PerformanceChartingAnalytics", "seed"}, {"PerformanceAnalytics", "Seed"},
-		{"PerformanceChartingAnalytics", "scenario"}, {"PerformanceAnalytics", "Scenario"},
-		{"PerformanceChartingAnalytics", "theme"}, {"PerformanceAnalytics", "Theme"},
+		{"IAPCanceledAnalytics", "itemId"},
+		{"PlayerCardEquippedAnalytics", "ItemId"},
+		{"IAPCanceledAnalytics", "provider"},
+		{"EnvironmentAnalytics", "Provider"},
+		{"PerformanceChartingAnalytics", "seed"},
+		{"PerformanceAnalytics", "Seed"},
+		{"PerformanceChartingAnalytics", "scenario"},
+		{"PerformanceAnalytics", "Scenario"},
+		{"PerformanceChartingAnalytics", "theme"},
+		{"PerformanceAnalytics", "Theme"},
 	};
 	for (const auto& Spelling : Spellings)
 	{
@@ -402,7 +684,8 @@ TEST_F(VELAnalyticsTest, ClassesAreBlueprintBasesOfTheirEngineAndGameBases)
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Case.Super);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_MatchedSerializers));
 		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_MinimalAPI | CLASS_EditInlineNew));
-		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_RequiredAPI), std::string_view(Case.Name) == "SurvivorAnalyticsComponent") << "exported whole";
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_RequiredAPI), std::string_view(Case.Name) == "SurvivorAnalyticsComponent")
+			<< "exported whole";
 		EXPECT_EQ(Class->HasAllClassFlags(CLASS_Config | CLASS_DefaultToInstanced), bComponent);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_HasInstancedReference), bComponent) << "inherited from the actor component";
 		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), bComponent);
@@ -424,10 +707,7 @@ TEST_F(VELAnalyticsTest, ComponentsAndSubsystemsKeepTheirBasesDefaults)
 		ExpectDefaults(Class, {{"bReplicates", "false"}, {"bIsActive", "false"}});
 		ExpectReplicated(Class, {});
 	}
-	for (const char* Name : {"AnalyticsDelegates", "AnalyticsManager"})
-	{
-		ExpectOnePerGameInstance(Types().Class(Name));
-	}
+	for (const char* Name : {"AnalyticsDelegates", "AnalyticsManager"}) { ExpectOnePerGameInstance(Types().Class(Name)); }
 }
 
 TEST_F(VELAnalyticsTest, ComponentsAreTheActorComponentsNativeInterfacesToo)
@@ -459,33 +739,50 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 		FExpectedFunction Function;
 	} Hooks[] = {
 		{"AnalyticsFunctionLibrary", {"IncrementHookSpawned", BlueprintCallable | FUNC_Static | FUNC_Public, {}}},
-		{"PerkAnalyticsLibrary", {"SendDavevazivConsumeItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public, {{"previousOwner", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendDavevazivHitSurvivorNearDroppedItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"hitSurvivor", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendKnockoutSurvivorFoundAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"findingSurvivor", "AVELPlayer*", InParam}, {"foundSurvivor", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVidavazavAuraRevealedAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"revealedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableHitNearGeneratorAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"hitPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PerkAnalyticsLibrary", {"SendVuvezoziUndetectableInterruptAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"interruptedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
-		{"PigAnalytics", {"IncrementRBTKilledCount", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"playerKilled", "ASurvivor*", InParam}, {"killedByExecutionZone", "bool", InParam}}}},
-		{"PigAnalytics", {"IncrementRBTTimerActived", BlueprintCallable | FUNC_Static | FUNC_Public, {{"attachedPlayer", "ASurvivor*", InParam}}}},
-		{"PigAnalytics", {"OnRBTAttached_Analytics", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"attacher", "AKiller*", InParam}, {"attachee", "ASurvivor*", InParam}}}},
-		{"PigAnalytics", {"RecordRBTSearch", BlueprintCallable | FUNC_Static | FUNC_Public,
-			{{"searchingPlayer", "ASurvivor*", InParam}, {"success", "bool", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendDavevazivConsumeItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"previousOwner", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendDavevazivHitSurvivorNearDroppedItemAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"hitSurvivor", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendKnockoutSurvivorFoundAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"findingSurvivor", "AVELPlayer*", InParam}, {"foundSurvivor", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendVidavazavAuraRevealedAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"revealedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendVuvezoziUndetectableHitNearGeneratorAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"hitPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PerkAnalyticsLibrary",
+			{"SendVuvezoziUndetectableInterruptAnalytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"interruptedPlayer", "AVELPlayer*", InParam}, {"slasher", "AVELPlayer*", InParam}}}},
+		{"PigAnalytics",
+			{"IncrementRBTKilledCount", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"playerKilled", "ASurvivor*", InParam}, {"killedByExecutionZone", "bool", InParam}}}},
+		{"PigAnalytics",
+			{"IncrementRBTTimerActived", BlueprintCallable | FUNC_Static | FUNC_Public, {{"attachedPlayer", "ASurvivor*", InParam}}}},
+		{"PigAnalytics",
+			{"OnRBTAttached_Analytics", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"attacher", "AKiller*", InParam}, {"attachee", "ASurvivor*", InParam}}}},
+		{"PigAnalytics",
+			{"RecordRBTSearch", BlueprintCallable | FUNC_Static | FUNC_Public,
+				{{"searchingPlayer", "ASurvivor*", InParam}, {"success", "bool", InParam}}}},
 		{"PulldownAnalytics", {"IncrementPalletDestroy", BlueprintCallable | FUNC_Static | FUNC_Public, {{"killer", "AKiller*", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletDrop", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"PulldownAnalytics",
+			{"IncrementPalletDrop", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
 		{"PulldownAnalytics", {"IncrementPalletSpawned", BlueprintCallable | FUNC_Static | FUNC_Public, {{"actor", "AActor*", InParam}}}},
-		{"PulldownAnalytics", {"IncrementPalletStun", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"IncrementHealCount", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"RecordHatchEscape", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
-		{"SurvivorInteractionAnalytics", {"RecordHealSuccess", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
-		{"PlayerMovementAnalyticsComponent", {"OnControllerPossessionChanged", BlueprintCallable | FUNC_Private,
-			{{"oldPawn", "APawn*", InParam}, {"newPawn", "APawn*", InParam}}}},
+		{"PulldownAnalytics",
+			{"IncrementPalletStun", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics",
+			{"IncrementHealCount", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics",
+			{"RecordHatchEscape", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"SurvivorInteractionAnalytics",
+			{"RecordHealSuccess", BlueprintCallable | FUNC_Static | FUNC_Public, {{"survivor", "ASurvivor*", InParam}}}},
+		{"PlayerMovementAnalyticsComponent",
+			{"OnControllerPossessionChanged", BlueprintCallable | FUNC_Private,
+				{{"oldPawn", "APawn*", InParam}, {"newPawn", "APawn*", InParam}}}},
 	};
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
 	for (const auto& Each : Hooks)
@@ -500,7 +797,8 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 			FParameterRecord Call(FunctionOf(Class, Each.Function.Name));
 			for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
 			{
-				if (FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It)) Object->SetObjectPropertyValue(It->ContainerPtrToValuePtr<void>(Call.Get()), Argument);
+				if (FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
+					Object->SetObjectPropertyValue(It->ContainerPtrToValuePtr<void>(Call.Get()), Argument);
 				else SetNonDefault(*It, It->ContainerPtrToValuePtr<void>(Call.Get()), Survivor);
 			}
 			const std::vector<std::string> Player = AllValues(Survivor);
@@ -518,12 +816,13 @@ TEST_F(VELAnalyticsTest, ExportsTheRegistrationOfEveryTypeAndTheSurvivorComponen
 {
 	ExpectExports("VELAnalytics", StructRegistrationExports("FMatchInfoAnalytics"));
 	ExpectExports("VELAnalytics", ClassRegistrationExports("UAnalyticsManager"));
-	ExpectExports("VELAnalytics", {
-		"FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()",
-		"Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()",
-		"USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()",
-		"USurvivorAnalyticsComponent::StaticClass()",
-		"vtable for USurvivorAnalyticsComponent",
-	});
+	ExpectExports("VELAnalytics",
+		{
+			"FUniquelyIdentifiedAnalytic::FUniquelyIdentifiedAnalytic()",
+			"Z_Construct_UEnum_VELAnalytics_EVELAnalyticsGameMode()",
+			"USurvivorAnalyticsComponent::USurvivorAnalyticsComponent()",
+			"USurvivorAnalyticsComponent::StaticClass()",
+			"vtable for USurvivorAnalyticsComponent",
+		});
 	ExpectNotExported("VELAnalytics", {"UEmblemAnalyticsComponent::StaticClass()"});
 }

@@ -7,17 +7,11 @@
 #include "VELAnimationBudgetAllocator.h"
 #include "VELSkeletalMeshComponentBudgeted.h"
 
-UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()
-{
-}
+UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy() {}
 
-USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy() : _tickEvenIfNotRendered(false)
-{
-}
+USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy() : _tickEvenIfNotRendered(false) {}
 
-UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()
-{
-}
+UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator() {}
 
 UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()
 	: _autoRegisterToAnimBudgeter(true), _autoComputeSignificance(true), _significanceStrategy(nullptr),
@@ -25,27 +19,15 @@ UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()
 {
 }
 
-void UVELSkeletalMeshComponentBudgeted::ForceTickPoseAndRefreshBones(float deltaTime)
-{
-}
+void UVELSkeletalMeshComponentBudgeted::ForceTickPoseAndRefreshBones(float deltaTime) {}
 
-void UVELSkeletalMeshComponentBudgeted::SetAnimationDependency(USkeletalMeshComponent* meshDependency)
-{
-}
+void UVELSkeletalMeshComponentBudgeted::SetAnimationDependency(USkeletalMeshComponent* meshDependency) {}
 
 // The engine base builds its plain skeletal-mesh component: no budgeted one is swapped in.
-ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()
-{
-}
+ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted() {}
 
-FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()
-{
-}
+FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData() {}
 
-FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle() : RootPrerequisite(nullptr)
-{
-}
+FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle() : RootPrerequisite(nullptr) {}
 
-FSkeletalMeshComponentData::FSkeletalMeshComponentData() : SkeletalMeshComponent(nullptr)
-{
-}
+FSkeletalMeshComponentData::FSkeletalMeshComponentData() : SkeletalMeshComponent(nullptr) {}

@@ -11,7 +11,9 @@ class USignificanceStrategy;
 
 // A budgeted skeletal mesh that registers itself with the budgeter and rates its own significance.
 UCLASS(BlueprintType, Blueprintable, meta = (BlueprintSpawnableComponent))
-class VELANIMATIONBUDGETALLOCATOR_API UVELSkeletalMeshComponentBudgeted : public USkeletalMeshComponentBudgeted, public IAnimationDependency, public ISleepableSkeletalMesh
+class VELANIMATIONBUDGETALLOCATOR_API UVELSkeletalMeshComponentBudgeted : public USkeletalMeshComponentBudgeted,
+																		  public IAnimationDependency,
+																		  public ISleepableSkeletalMesh
 {
 	GENERATED_BODY()
 
@@ -31,9 +33,11 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "VELSkeletalMeshComponentBudgeted", meta = (AllowPrivateAccess = "TRUE"))
 	bool _autoComputeSignificance;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "VELSkeletalMeshComponentBudgeted", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Category = "VELSkeletalMeshComponentBudgeted", meta = (AllowPrivateAccess = "TRUE"))
 	USignificanceStrategy* _significanceStrategy;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "VELSkeletalMeshComponentBudgeted", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Category = "VELSkeletalMeshComponentBudgeted", meta = (AllowPrivateAccess = "TRUE"))
 	UAnimBudgeterSignificanceStrategy* _animBudgeterSignificanceStrategy;
 };

@@ -38,7 +38,8 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 	};
 	const FStrategyCase Strategies[] = {
 		{"AnimBudgeterSignificanceStrategy", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_EditInlineNew},
-		{"SimpleAnimBudgeterSignificanceStrategy", "/Script/VELAnimationBudgetAllocator.AnimBudgeterSignificanceStrategy", CLASS_EditInlineNew},
+		{"SimpleAnimBudgeterSignificanceStrategy", "/Script/VELAnimationBudgetAllocator.AnimBudgeterSignificanceStrategy",
+			CLASS_EditInlineNew},
 	};
 	for (const FStrategyCase& Case : Strategies)
 	{
@@ -52,7 +53,7 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 		EXPECT_EQ(Strategy->ClassConfigName, FName("Engine"));
 	}
 	for (const char* Name : {"AnimBudgeterSignificanceStrategy", "SimpleAnimBudgeterSignificanceStrategy", "VELAnimationBudgetAllocator",
-		"SkeletalMeshActorBudgeted"})
+			 "SkeletalMeshActorBudgeted"})
 	{
 		EXPECT_EQ(ClassNamed(Name)->Children, nullptr) << Name << " declares no function";
 	}
@@ -69,27 +70,37 @@ TEST_F(VELAnimationBudgetAllocatorTest, RegistersFiveClassesAndThreeStructures)
 
 TEST_F(VELAnimationBudgetAllocatorTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 {
-	ExpectOwnProperties(Budgeted(), {
-		{"_autoRegisterToAnimBudgeter", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
-		{"_autoComputeSignificance", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
-		{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
-		{"_animBudgeterSignificanceStrategy", "UAnimBudgeterSignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"VELSkeletalMeshComponentBudgeted", true},
-	});
-	ExpectOwnProperties(ClassNamed("SimpleAnimBudgeterSignificanceStrategy"), {
-		{"_tickEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "SimpleAnimBudgeterSignificanceStrategy", true},
-	});
-	ExpectOwnProperties(Types().Struct("RootPrerequisiteRegisteredHandle"), {
-		{"RootPrerequisite", "USkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "RootPrerequisiteRegisteredHandle"},
-	});
-	ExpectOwnProperties(Types().Struct("SkeletalMeshComponentData"), {
-		{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "SkeletalMeshComponentData"},
-	});
+	ExpectOwnProperties(Budgeted(),
+		{
+			{"_autoRegisterToAnimBudgeter", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted",
+				true},
+			{"_autoComputeSignificance", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "VELSkeletalMeshComponentBudgeted", true},
+			{"_significanceStrategy", "USignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"VELSkeletalMeshComponentBudgeted", true},
+			{"_animBudgeterSignificanceStrategy", "UAnimBudgeterSignificanceStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"VELSkeletalMeshComponentBudgeted", true},
+		});
+	ExpectOwnProperties(ClassNamed("SimpleAnimBudgeterSignificanceStrategy"),
+		{
+			{"_tickEvenIfNotRendered", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "SimpleAnimBudgeterSignificanceStrategy",
+				true},
+		});
+	ExpectOwnProperties(Types().Struct("RootPrerequisiteRegisteredHandle"),
+		{
+			{"RootPrerequisite", "USkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"RootPrerequisiteRegisteredHandle"},
+		});
+	ExpectOwnProperties(Types().Struct("SkeletalMeshComponentData"),
+		{
+			{"SkeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"SkeletalMeshComponentData"},
+		});
 
-	ExpectPropertyFlags(Budgeted(), {
-		{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
-		{"_animBudgeterSignificanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
-	});
+	ExpectPropertyFlags(Budgeted(),
+		{
+			{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+			{"_animBudgeterSignificanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember},
+		});
 	ExpectPropertyFlags(Types().Struct("RootPrerequisiteRegisteredHandle"),
 		{{"RootPrerequisite", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PublicMember}});
 	ExpectPropertyFlags(Types().Struct("SkeletalMeshComponentData"),
@@ -130,12 +141,13 @@ TEST_F(VELAnimationBudgetAllocatorTest, ANewComponentRegistersAndRatesItselfWith
 {
 	for (UObject* Component : {Budgeted()->GetDefaultObject(), NewObject<UObject>(nullptr, Budgeted())})
 	{
-		ExpectValues(Component, {
-			{"_autoRegisterToAnimBudgeter", "true"},
-			{"_autoComputeSignificance", "true"},
-			{"_significanceStrategy", "null"},
-			{"_animBudgeterSignificanceStrategy", "null"},
-		});
+		ExpectValues(Component,
+			{
+				{"_autoRegisterToAnimBudgeter", "true"},
+				{"_autoComputeSignificance", "true"},
+				{"_significanceStrategy", "null"},
+				{"_animBudgeterSignificanceStrategy", "null"},
+			});
 		EXPECT_FALSE(static_cast<UActorComponent*>(Component)->GetIsReplicated());
 	}
 	ExpectDefaults(Types().Struct("RootPrerequisiteRegisteredHandle"), {{"RootPrerequisite", "null"}});
@@ -166,7 +178,8 @@ TEST_F(VELAnimationBudgetAllocatorTest, BothInterfacesLeadBackToTheComponent)
 TEST_F(VELAnimationBudgetAllocatorTest, FunctionsChangeNothingWhateverTheyAreGiven)
 {
 	ExpectFunction(Budgeted(), {"ForceTickPoseAndRefreshBones", BlueprintCallable | FUNC_Public, {{"deltaTime", "float", InParam}}});
-	ExpectFunction(Budgeted(), {"SetAnimationDependency", BlueprintCallable | FUNC_Public, {{"meshDependency", "USkeletalMeshComponent*", InParam}}});
+	ExpectFunction(
+		Budgeted(), {"SetAnimationDependency", BlueprintCallable | FUNC_Public, {{"meshDependency", "USkeletalMeshComponent*", InParam}}});
 	EXPECT_EQ(FunctionNames(Budgeted()), (TArray<FString>{"ForceTickPoseAndRefreshBones", "SetAnimationDependency"}));
 	FProperty* Mesh = Budgeted()->FindFunctionByName("SetAnimationDependency")->ChildProperties;
 	EXPECT_TRUE(Mesh->HasAllPropertyFlags(CPF_InstancedReference)) << "from the component class";
@@ -190,7 +203,8 @@ TEST_F(VELAnimationBudgetAllocatorTest, FunctionsChangeNothingWhateverTheyAreGiv
 		Call.Param<UObject*>("meshDependency") = Dependency;
 		Call.Call(Component);
 	}
-	ExpectValues(Component, {{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "false"}, {"_significanceStrategy", "null"}});
+	ExpectValues(
+		Component, {{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "false"}, {"_significanceStrategy", "null"}});
 	EXPECT_EQ(ValueOf<UObject*>(Component, "_animBudgeterSignificanceStrategy"), Strategy);
 }
 
@@ -215,19 +229,20 @@ TEST_F(VELAnimationBudgetAllocatorTest, EveryWorldMakesItsOwnAllocator)
 
 TEST_F(VELAnimationBudgetAllocatorTest, ExportsWhatOtherModulesBuildOn)
 {
-	ExpectExports("VELAnimationBudgetAllocator", {
-		"UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()",
-		"UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()",
-		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()",
-		"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()",
-		"UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()",
-		"ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()",
-		"UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()",
-		"USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()",
-		"Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()",
-		"FSkeletalMeshComponentData::FSkeletalMeshComponentData()",
-		"FSkeletalMeshComponentData::StaticStruct()",
-		"FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()",
-		"FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()",
-	});
+	ExpectExports("VELAnimationBudgetAllocator",
+		{
+			"UVELSkeletalMeshComponentBudgeted::UVELSkeletalMeshComponentBudgeted()",
+			"UVELSkeletalMeshComponentBudgeted::GetPrivateStaticClass()",
+			"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted()",
+			"Z_Construct_UClass_UVELSkeletalMeshComponentBudgeted_NoRegister()",
+			"UVELAnimationBudgetAllocator::UVELAnimationBudgetAllocator()",
+			"ASkeletalMeshActorBudgeted::ASkeletalMeshActorBudgeted()",
+			"UAnimBudgeterSignificanceStrategy::UAnimBudgeterSignificanceStrategy()",
+			"USimpleAnimBudgeterSignificanceStrategy::USimpleAnimBudgeterSignificanceStrategy()",
+			"Z_Construct_UClass_USimpleAnimBudgeterSignificanceStrategy()",
+			"FSkeletalMeshComponentData::FSkeletalMeshComponentData()",
+			"FSkeletalMeshComponentData::StaticStruct()",
+			"FRootPrerequisiteRegisteredHandle::FRootPrerequisiteRegisteredHandle()",
+			"FVELAnimBudgetAllocatorComponentData::FVELAnimBudgetAllocatorComponentData()",
+		});
 }

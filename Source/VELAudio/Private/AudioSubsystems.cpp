@@ -15,9 +15,7 @@ UVELAudioSubsystem::UVELAudioSubsystem()
 	_wwiseConnector = CreateDefaultSubobject<UWwiseConnector>(TEXT("WwiseConnector"));
 }
 
-UAudioEventMapper::UAudioEventMapper()
-{
-}
+UAudioEventMapper::UAudioEventMapper() {}
 
 FAudioEventReference::FAudioEventReference()
 {
@@ -25,9 +23,7 @@ FAudioEventReference::FAudioEventReference()
 	Event = nullptr;
 }
 
-USoundBankLoader::USoundBankLoader()
-{
-}
+USoundBankLoader::USoundBankLoader() {}
 
 ULoadAsyncBankData::ULoadAsyncBankData()
 {
@@ -41,9 +37,7 @@ FBankTrackingData::FBankTrackingData()
 	OnLoadedCallbacks = {};
 }
 
-UWwiseConnector::UWwiseConnector()
-{
-}
+UWwiseConnector::UWwiseConnector() {}
 
 UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()
 {
@@ -52,9 +46,7 @@ UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()
 	SSOTDataTable = nullptr;
 }
 
-void UVELAudioSSOTSubsystem::PostEventSoftPtrOnComponent(UAkComponent* inComponent, const FString& inEventString)
-{
-}
+void UVELAudioSSOTSubsystem::PostEventSoftPtrOnComponent(UAkComponent* inComponent, const FString& inEventString) {}
 
 FVELAudioSSOTRow::FVELAudioSSOTRow()
 {

@@ -20,13 +20,9 @@ bool UInteractionAudioComponent::PostAkEvent(UAkAudioEvent* akEvent)
 	return false;
 }
 
-UAmbienceBoxComponent::UAmbienceBoxComponent()
-{
-}
+UAmbienceBoxComponent::UAmbienceBoxComponent() {}
 
-UAudioCustomMeshComponent::UAudioCustomMeshComponent()
-{
-}
+UAudioCustomMeshComponent::UAudioCustomMeshComponent() {}
 
 UAnimNotify_PostInteractionSoundEvent::UAnimNotify_PostInteractionSoundEvent()
 {
@@ -40,43 +36,25 @@ FAkSoundLoop::FAkSoundLoop()
 	_endEvent = nullptr;
 }
 
-USoundKit::USoundKit()
-{
-}
+USoundKit::USoundKit() {}
 
-void USoundKit::VEL_LoadAudioBank(UAkAudioBank* bank)
-{
-}
+void USoundKit::VEL_LoadAudioBank(UAkAudioBank* bank) {}
 
-void USoundKit::VEL_LoadAudioBankPersistent(UAkAudioBank* bank)
-{
-}
+void USoundKit::VEL_LoadAudioBankPersistent(UAkAudioBank* bank) {}
 
-void USoundKit::VEL_LoadAudioBankPersistentWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankLoadedCallback)
-{
-}
+void USoundKit::VEL_LoadAudioBankPersistentWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankLoadedCallback) {}
 
 EAkResult USoundKit::VEL_LoadAudioBankSynchronous(UAkAudioBank* bank)
 {
 	return EAkResult::NothingDone;
 }
 
-void USoundKit::VEL_LoadAudioBankWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankLoadedCallback)
-{
-}
+void USoundKit::VEL_LoadAudioBankWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankLoadedCallback) {}
 
-void USoundKit::VEL_UnloadAudioBank(UAkAudioBank* bank)
-{
-}
+void USoundKit::VEL_UnloadAudioBank(UAkAudioBank* bank) {}
 
-void USoundKit::VEL_UnloadAudioBankWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankUnloadedCallback)
-{
-}
+void USoundKit::VEL_UnloadAudioBankWithCallback(UAkAudioBank* bank, const FOnAkBankCallback& bankUnloadedCallback) {}
 
-void USoundKit::PostAkAudioEvent(UAkAudioEvent* audioEvent)
-{
-}
+void USoundKit::PostAkAudioEvent(UAkAudioEvent* audioEvent) {}
 
-void USoundKit::PostEventByNameOnComponent(UAkComponent* component, const FString& audioEventName)
-{
-}
+void USoundKit::PostEventByNameOnComponent(UAkComponent* component, const FString& audioEventName) {}

@@ -6,17 +6,11 @@
 #include "StringPathFileMove.h"
 #include "WwisePluginContentCommandlet.h"
 
-UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UPluginContentLocationManifest::UPluginContentLocationManifest()
-{
-}
+UPluginContentLocationManifest::UPluginContentLocationManifest() {}
 
-UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()
-{
-}
+UPluginContentWaapiReconcile::UPluginContentWaapiReconcile() {}
 
 FPluginEventInfoWrapper::FPluginEventInfoWrapper()
 {

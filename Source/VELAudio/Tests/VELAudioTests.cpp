@@ -24,7 +24,10 @@ namespace
 		return Count;
 	}
 
-	UObject* SubobjectNamed(const UObject* Outer, const char* Name) { return StaticFindObjectFast(nullptr, Outer, FName(Name)); }
+	UObject* SubobjectNamed(const UObject* Outer, const char* Name)
+	{
+		return StaticFindObjectFast(nullptr, Outer, FName(Name));
+	}
 }
 
 using VELAudioTest = TModuleTest<"VELAudio">;
@@ -38,18 +41,19 @@ TEST_F(VELAudioTest, PackageHoldsEveryTypeOfTheModule)
 // imports is exported.
 TEST_F(VELAudioTest, ExportsWhatItsFormsGiveAndWhatVoiceLinesImport)
 {
-	ExpectExports("VELAudio", {
-		"UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()",
-		"UPluginContentLocationManifest::UPluginContentLocationManifest()",
-		"UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()",
-		"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)",
-		"USoundKit::GetPrivateStaticClass()",
-		"Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()",
-		"Z_Construct_UScriptStruct_FVELVOId()",
-		"FVELVOId::FVELVOId()",
-	});
-	ExpectNotExported("VELAudio", {"UVELAudioSSOTSubsystem::GetPrivateStaticClass()",
-									  "UWwisePluginContentCommandlet::GetPrivateStaticClass()"});
+	ExpectExports("VELAudio",
+		{
+			"UVELAudioSSOTSubsystem::UVELAudioSSOTSubsystem()",
+			"UPluginContentLocationManifest::UPluginContentLocationManifest()",
+			"UPluginContentWaapiReconcile::UPluginContentWaapiReconcile()",
+			"UWwisePluginContentCommandlet::UWwisePluginContentCommandlet(FObjectInitializer const&)",
+			"USoundKit::GetPrivateStaticClass()",
+			"Z_Construct_UEnum_VELAudio_EVELAudioStateGroup()",
+			"Z_Construct_UScriptStruct_FVELVOId()",
+			"FVELVOId::FVELVOId()",
+		});
+	ExpectNotExported(
+		"VELAudio", {"UVELAudioSSOTSubsystem::GetPrivateStaticClass()", "UWwisePluginContentCommandlet::GetPrivateStaticClass()"});
 }
 
 // Not a configuration class: its values are its constructor's and nothing is read from a file.
@@ -58,26 +62,28 @@ TEST_F(VELAudioTest, SettingsHoldTheirConstructorDefaults)
 	UClass* Settings = Types().Class("VELAudioSettings");
 	EXPECT_EQ(Settings->GetSuperClass()->GetPathName().View(), "/Script/DeveloperSettings.DeveloperSettings");
 	EXPECT_FALSE(Settings->HasAnyClassFlags(CLASS_Config | CLASS_Abstract));
-	ExpectDefaults(Settings, {
-		{"DefaultLanguage", R"("English")"},
-		{"Languages", "[]"},
-		{"StateGroups", "[]"},
-		{"AssetDirectories", "[]"},
-		{"VOAssetNamePrefix", R"("AudioEvent_DIALOG_")"},
-		{"VOLocKeyPrefix", R"("DIALOG_")"},
-		{"VOLocNamespace", R"("VELAudioVoiceOver")"},
-		{"VELAudioSSOTSubsystemPath", R"({"AssetPath":""})"},
-	});
-	ExpectPropertyFlags(Settings, {
-		{"DefaultLanguage", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"Languages", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"StateGroups", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"AssetDirectories", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"VOAssetNamePrefix", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"VOLocKeyPrefix", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"VOLocNamespace", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"VELAudioSSOTSubsystemPath", EditAnywhere | PublicMember},
-	});
+	ExpectDefaults(Settings,
+		{
+			{"DefaultLanguage", R"("English")"},
+			{"Languages", "[]"},
+			{"StateGroups", "[]"},
+			{"AssetDirectories", "[]"},
+			{"VOAssetNamePrefix", R"("AudioEvent_DIALOG_")"},
+			{"VOLocKeyPrefix", R"("DIALOG_")"},
+			{"VOLocNamespace", R"("VELAudioVoiceOver")"},
+			{"VELAudioSSOTSubsystemPath", R"({"AssetPath":""})"},
+		});
+	ExpectPropertyFlags(Settings,
+		{
+			{"DefaultLanguage", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"Languages", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"StateGroups", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"AssetDirectories", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"VOAssetNamePrefix", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"VOLocKeyPrefix", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"VOLocNamespace", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"VELAudioSSOTSubsystemPath", EditAnywhere | PublicMember},
+		});
 	EXPECT_EQ(ValueOf<uint8>(Settings->GetDefaultObject(), "DefaultLanguage"), 1);
 	for (const char* Name : {"VELAudioLanguageSetting", "VELAudioStateGroupSettings"})
 	{
@@ -125,15 +131,17 @@ TEST_F(VELAudioTest, TheAudioSubsystemOwnsItsMapperLoaderAndConnector)
 			EXPECT_EQ(Held->GetClass(), Types().Class(Part.Class));
 		}
 	}
-	ExpectPropertyFlags(Subsystem, {
-		{"_audioEventMapper", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
-		{"_soundBankLoader", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
-		{"_wwiseConnector", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
-	});
+	ExpectPropertyFlags(Subsystem,
+		{
+			{"_audioEventMapper", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+			{"_soundBankLoader", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+			{"_wwiseConnector", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+		});
 	ExpectDefaults(Types().Struct("BankTrackingData"), {{"Bank", "null"}, {"OnLoadedCallbacks", "[]"}});
 	ExpectDefaults(Types().Struct("AudioEventReference"), {{"SoftPtr", "null"}, {"Event", "null"}});
 	ExpectPropertyFlags(Types().Struct("AudioEventReference"),
-		{{"SoftPtr", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}, {"Event", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
+		{{"SoftPtr", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+			{"Event", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
 	Engine->PreExit();
 }
 
@@ -165,18 +173,21 @@ TEST_F(VELAudioTest, TheAbstractSsotSubsystemIsMadeOnlyThroughSubclasses)
 		ExpectValues(Made, {{"SSOTPersistentDataTables", "[]"}, {"SSOTLoadedPersistentDataTables", "[]"}, {"SSOTDataTable", "null"}});
 		Instance->Shutdown();
 	}
-	ExpectPropertyFlags(Subsystem, {
-		{"SSOTPersistentDataTables", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"SSOTLoadedPersistentDataTables", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
-		{"SSOTDataTable", EditAnywhereBlueprintReadWrite | PublicMember},
-	});
-	ExpectFunction(Subsystem, {"PostEventSoftPtrOnComponent", BlueprintCallable | FUNC_Public,
-								  {{"inComponent", "UAkComponent*", InParam}, {"inEventString", "FString", InParam}}});
+	ExpectPropertyFlags(Subsystem,
+		{
+			{"SSOTPersistentDataTables", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"SSOTLoadedPersistentDataTables", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember},
+			{"SSOTDataTable", EditAnywhereBlueprintReadWrite | PublicMember},
+		});
+	ExpectFunction(Subsystem,
+		{"PostEventSoftPtrOnComponent", BlueprintCallable | FUNC_Public,
+			{{"inComponent", "UAkComponent*", InParam}, {"inEventString", "FString", InParam}}});
 
 	ExpectBlueprintStruct(Types().Struct("VELAudioSSOTRow"), FindObject<UScriptStruct>(nullptr, "/Script/Engine.TableRowBase"));
 	ExpectDefaults(Types().Struct("VELAudioSSOTRow"), {{"AudioEvent", "null"}, {"HasRoot", "false"}});
 	ExpectPropertyFlags(Types().Struct("VELAudioGroupSSOTRow"),
-		{{"AudioEvent", EditAnywhereBlueprintReadWrite | PublicMember}, {"LoadedAudioEvent", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
+		{{"AudioEvent", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"LoadedAudioEvent", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember}});
 	UScriptStruct* Id = Types().Struct("VELVOId");
 	ExpectDefaults(Id, {{"Id", R"("None")"}});
 	FStructValue First2(Id);
@@ -198,7 +209,8 @@ TEST_F(VELAudioTest, InteractionAudioTypesKeepTheirBasesFlags)
 	const FComponentCase Cases[] = {
 		{"InteractionAudioComponent", "/Script/Engine.ActorComponent", false, ""},
 		{"AmbienceBoxComponent", "/Script/Engine.BoxComponent", true,
-			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture"},
+			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger "
+			"VirtualTexture"},
 		{"AudioCustomMeshComponent", "/Script/Engine.StaticMeshComponent", true, "Object Activation Components|Activation Trigger"},
 	};
 	for (const FComponentCase& Case : Cases)
@@ -214,14 +226,16 @@ TEST_F(VELAudioTest, InteractionAudioTypesKeepTheirBasesFlags)
 	}
 	UClass* Component = Types().Class("InteractionAudioComponent");
 	ExpectDefaults(Component, {{"_audioComponent", "null"}, {"_audioRadius", R"({"BaseValue":0.0})"}});
-	ExpectPropertyFlags(Component, {
-		{"_audioComponent", EditAnywhereBlueprintReadWrite | Instanced | ProtectedMember | CPF_Protected},
-		{"_audioRadius", EditAnywhereBlueprintReadWrite | PrivateMember},
-	});
-	ExpectFunctionFlags(Component, {
-		{"GetCalculatedAudioRadius", BlueprintPure | FUNC_Const | FUNC_Public},
-		{"PostAkEvent", BlueprintCallableCosmetic | FUNC_Public},
-	});
+	ExpectPropertyFlags(Component,
+		{
+			{"_audioComponent", EditAnywhereBlueprintReadWrite | Instanced | ProtectedMember | CPF_Protected},
+			{"_audioRadius", EditAnywhereBlueprintReadWrite | PrivateMember},
+		});
+	ExpectFunctionFlags(Component,
+		{
+			{"GetCalculatedAudioRadius", BlueprintPure | FUNC_Const | FUNC_Public},
+			{"PostAkEvent", BlueprintCallableCosmetic | FUNC_Public},
+		});
 	EXPECT_EQ(ValueText(Component->GetDefaultObject(), "bReplicates"),
 		ValueText(FindObject<UClass>(nullptr, "/Script/Engine.ActorComponent")->GetDefaultObject(), "bReplicates"));
 
@@ -229,10 +243,11 @@ TEST_F(VELAudioTest, InteractionAudioTypesKeepTheirBasesFlags)
 	EXPECT_TRUE(Notify->HasAllClassFlags(CLASS_Const | CLASS_CollapseCategories | CLASS_RequiredAPI));
 	EXPECT_EQ(Notify->GetMetaData("HideCategories").View(), "Object");
 	ExpectDefaults(Notify, {{"SoundEvent", "null"}, {"InteractionAudioClass", "null"}});
-	ExpectPropertyFlags(Notify, {
-		{"SoundEvent", EditAnywhere | BlueprintReadOnly | PublicMember},
-		{"InteractionAudioClass", EditAnywhere | BlueprintReadOnly | PublicMember},
-	});
+	ExpectPropertyFlags(Notify,
+		{
+			{"SoundEvent", EditAnywhere | BlueprintReadOnly | PublicMember},
+			{"InteractionAudioClass", EditAnywhere | BlueprintReadOnly | PublicMember},
+		});
 	ExpectDefaults(Types().Struct("AkSoundLoop"), {{"_startEvent", "null"}, {"_endEvent", "null"}});
 }
 
@@ -241,20 +256,29 @@ TEST_F(VELAudioTest, TheSoundLibraryOffersItsNineCalls)
 	UClass* Library = Types().Class("SoundKit");
 	EXPECT_EQ(Library->GetSuperClass()->GetPathName().View(), "/Script/Engine.BlueprintFunctionLibrary");
 	const char* Callback = "FOnAkBankCallback";
-	ExpectFunction(Library, {"VEL_LoadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankPersistent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankPersistentWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankSynchronous", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
-								{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
-	ExpectFunction(Library, {"VEL_LoadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"VEL_UnloadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
-	ExpectFunction(Library, {"VEL_UnloadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
-								{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRefDelegateParam}}});
-	ExpectFunction(Library, {"PostAkAudioEvent", BlueprintCallable | FUNC_Static | FUNC_Public, {{"audioEvent", "UAkAudioEvent*", InParam}}});
-	ExpectFunction(Library, {"PostEventByNameOnComponent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
-								{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});
+	ExpectFunction(
+		Library, {"VEL_LoadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library,
+		{"VEL_LoadAudioBankPersistent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library,
+		{"VEL_LoadAudioBankPersistentWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
+			{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
+	ExpectFunction(Library,
+		{"VEL_LoadAudioBankSynchronous", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
+			{{"bank", "UAkAudioBank*", InParam}, {"ReturnValue", "EAkResult", ReturnParam}}});
+	ExpectFunction(Library,
+		{"VEL_LoadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
+			{{"bank", "UAkAudioBank*", InParam}, {"bankLoadedCallback", Callback, ConstRefDelegateParam}}});
+	ExpectFunction(
+		Library, {"VEL_UnloadAudioBank", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public, {{"bank", "UAkAudioBank*", InParam}}});
+	ExpectFunction(Library,
+		{"VEL_UnloadAudioBankWithCallback", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
+			{{"bank", "UAkAudioBank*", InParam}, {"bankUnloadedCallback", Callback, ConstRefDelegateParam}}});
+	ExpectFunction(
+		Library, {"PostAkAudioEvent", BlueprintCallable | FUNC_Static | FUNC_Public, {{"audioEvent", "UAkAudioEvent*", InParam}}});
+	ExpectFunction(Library,
+		{"PostEventByNameOnComponent", BlueprintCallableCosmetic | FUNC_Static | FUNC_Public,
+			{{"component", "UAkComponent*", InParam}, {"audioEventName", "FString", InParam}}});
 	EXPECT_EQ(FunctionNames(Library).Num(), 9);
 }
 
@@ -291,7 +315,8 @@ TEST_F(VELAudioTest, CosmeticCallsAreSkippedOnDedicatedServersOnly)
 			Record.Param<uint8>("ReturnValue") = 2;
 			Record.Call(Caller);
 			EXPECT_EQ(Record.Param<uint8>("ReturnValue"), bRuns ? 0 : 2) << "a library call from " << *Caller->GetPathName();
-			EXPECT_EQ(Caller->GetFunctionCallspace(PostAkAudioEvent, nullptr), FunctionCallspace::Local) << "not cosmetic: it runs everywhere";
+			EXPECT_EQ(Caller->GetFunctionCallspace(PostAkAudioEvent, nullptr), FunctionCallspace::Local)
+				<< "not cosmetic: it runs everywhere";
 		}
 	}
 }
@@ -346,16 +371,18 @@ TEST_F(VELAudioTest, PluginContentRecordsStartUncheckedAndEmpty)
 	ExpectDefaults(Types().Class("PluginContentLocationManifest"), {{"ContentPaths", "[]"}});
 	ExpectDefaults(Types().Struct("PluginEventInfoWrapper"), {{"PluginInfo", "[]"}});
 	UScriptStruct* Info = Types().Struct("PluginEventInfo");
-	ExpectDefaults(Info, {
-		{"FormerPluginLocation", R"("")"},
-		{"CurrentWaapiPluginLocation", R"("")"},
-		{"EventName", R"("")"},
-		{"FilePaths", "[]"},
-		{"AssetPaths", "[]"},
-		{"FileState", R"("Unchecked")"},
-	});
+	ExpectDefaults(Info,
+		{
+			{"FormerPluginLocation", R"("")"},
+			{"CurrentWaapiPluginLocation", R"("")"},
+			{"EventName", R"("")"},
+			{"FilePaths", "[]"},
+			{"AssetPaths", "[]"},
+			{"FileState", R"("Unchecked")"},
+		});
 	ExpectPropertyFlags(Info, {{"FileState", EditAnywhere | PublicMember}});
-	ExpectDefaults(Types().Struct("StringPathFileMove"), {{"TargetPath", R"("")"}, {"SourcePath", R"("")"}, {"FileOperation", R"("None")"}});
+	ExpectDefaults(
+		Types().Struct("StringPathFileMove"), {{"TargetPath", R"("")"}, {"SourcePath", R"("")"}, {"FileOperation", R"("None")"}});
 	UScriptStruct* AssetMove = Types().Struct("SoftObjectPathFileMove");
 	ExpectDefaults(AssetMove, {{"Path", R"({"AssetPath":""})"}, {"FileOperation", R"("None")"}});
 	ExpectPropertyFlags(AssetMove, {{"Path", EditAnywhere | PublicMember}, {"FileOperation", EditAnywhere | PublicMember}});

@@ -24,9 +24,7 @@ UKVDecorator_VOConversation::UKVDecorator_VOConversation()
 
 UKVDecorator_VOConversation::~UKVDecorator_VOConversation() = default;
 
-UKVTask_PostAudioEvent::UKVTask_PostAudioEvent()
-{
-}
+UKVTask_PostAudioEvent::UKVTask_PostAudioEvent() {}
 
 UKVTask_PostAudioEvent::~UKVTask_PostAudioEvent() = default;
 
@@ -58,38 +56,22 @@ UKVTask_StopVOConversation::UKVTask_StopVOConversation()
 
 UKVTask_StopVOConversation::~UKVTask_StopVOConversation() = default;
 
-UVELBarkCheat_VO::UVELBarkCheat_VO()
-{
-}
+UVELBarkCheat_VO::UVELBarkCheat_VO() {}
 
 UVELBarkCheat_VO::~UVELBarkCheat_VO() = default;
 
-void UVELBarkCheat_VO::InterruptActiveConversation()
-{
-}
+void UVELBarkCheat_VO::InterruptActiveConversation() {}
 
-void UVELBarkCheat_VO::SetIgnorePlayLimits(bool value)
-{
-}
+void UVELBarkCheat_VO::SetIgnorePlayLimits(bool value) {}
 
-void UVELBarkCheat_VO::SetPreferredConversation(const FString& conversationId)
-{
-}
+void UVELBarkCheat_VO::SetPreferredConversation(const FString& conversationId) {}
 
-void UVELBarkCheat_VO::SetPreferredLine(const FString& lineId)
-{
-}
+void UVELBarkCheat_VO::SetPreferredLine(const FString& lineId) {}
 
-void UVELBarkCheat_VO::StopActiveConversation()
-{
-}
+void UVELBarkCheat_VO::StopActiveConversation() {}
 
-UVELBarkFact_Audio::UVELBarkFact_Audio()
-{
-}
+UVELBarkFact_Audio::UVELBarkFact_Audio() {}
 
 UVELBarkFact_Audio::~UVELBarkFact_Audio() = default;
 
-UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()
-{
-}
+UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask() {}

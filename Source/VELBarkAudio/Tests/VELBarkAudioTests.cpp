@@ -37,11 +37,12 @@ using VELBarkAudioTest = TModuleTest<"VELBarkAudio">;
 TEST_F(VELBarkAudioTest, PackageHoldsEveryTypeOfTheModule)
 {
 	ExpectGameModule("VELBarkAudio", {.Classes = 9, .Structures = 7, .Enumerations = 6});
-	ExpectExports("VELBarkAudio", {
-		"UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()",
-		"UVELBarkCheat_VO::GetPrivateStaticClass()",
-		"FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()",
-	});
+	ExpectExports("VELBarkAudio",
+		{
+			"UVELBarkSimpleConversationVOTask::UVELBarkSimpleConversationVOTask()",
+			"UVELBarkCheat_VO::GetPrivateStaticClass()",
+			"FVELBarkPossibleConversationVOInfo::FVELBarkPossibleConversationVOInfo()",
+		});
 	ExpectNotExported("VELBarkAudio", {"UVELBarkSimpleConversationVOTask::GetPrivateStaticClass()"});
 }
 
@@ -78,13 +79,11 @@ TEST_F(VELBarkAudioTest, ClassesExtendTheirBasesAndStartEmpty)
 		ExpectDefaults(Class, Case.Defaults);
 		for (TFieldIterator<FProperty> It(Class, false); It; ++It)
 		{
-			EXPECT_EQ(It->PropertyFlags & (EditAnywhereBlueprintReadWrite | PublicMember), EditAnywhereBlueprintReadWrite | PublicMember) << *It->GetName();
+			EXPECT_EQ(It->PropertyFlags & (EditAnywhereBlueprintReadWrite | PublicMember), EditAnywhereBlueprintReadWrite | PublicMember)
+				<< *It->GetName();
 			EXPECT_EQ(It->GetMetaData("Category").View(), Class->GetName().View()) << *It->GetName();
 		}
-		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass()))
-		{
-			EXPECT_TRUE(NewObject<UObject>(nullptr, Class));
-		}
+		if (!Class->IsChildOf(UGameInstanceSubsystem::StaticClass())) { EXPECT_TRUE(NewObject<UObject>(nullptr, Class)); }
 	}
 	EXPECT_EQ(Types().Class("KVTask_PostAudioEvent")->ChildProperties, nullptr) << "it names no event";
 	EXPECT_TRUE(CastField<FByteProperty>(PropertyOf(Types().Class("KVDecorator_VOConversation"), "Flags")));
@@ -98,8 +97,9 @@ TEST_F(VELBarkAudioTest, ClassesExtendTheirBasesAndStartEmpty)
 TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 {
 	UClass* Cheat = Types().Class("VELBarkCheat_VO");
-	EXPECT_EQ(FunctionNames(Cheat), (TArray<FString>{"InterruptActiveConversation", "SetIgnorePlayLimits", "SetPreferredConversation",
-										 "SetPreferredLine", "StopActiveConversation"}));
+	EXPECT_EQ(FunctionNames(Cheat),
+		(TArray<FString>{"InterruptActiveConversation", "SetIgnorePlayLimits", "SetPreferredConversation", "SetPreferredLine",
+			"StopActiveConversation"}));
 	ExpectFunction(Cheat, {"InterruptActiveConversation", BlueprintCallable | FUNC_Public, {}});
 	ExpectFunction(Cheat, {"SetIgnorePlayLimits", BlueprintCallable | FUNC_Public, {{"value", "bool", InParam}}});
 	ExpectFunction(Cheat, {"SetPreferredConversation", BlueprintCallable | FUNC_Public, {{"conversationId", "FString", InParam}}});
@@ -118,10 +118,7 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 		{
 			SCOPED_TRACE(std::string(*Name) + (bOther ? " with another argument" : ""));
 			FParameterRecord Record(Function);
-			if (Param && bOther)
-			{
-				ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object));
-			}
+			if (Param && bOther) { ASSERT_TRUE(SetNonDefault(Param, Param->ContainerPtrToValuePtr<void>(Record.Get()), Object)); }
 			FFrame Frame(Object, Function, static_cast<uint8*>(Record.Get()));
 			Function->Invoke(Object, Frame, nullptr);
 			EXPECT_EQ(Frame.PropertyChainForCompiledIn, nullptr);
@@ -136,7 +133,8 @@ TEST_F(VELBarkAudioTest, TheVoiceOverCheatHasExactlyItsFiveFunctions)
 TEST_F(VELBarkAudioTest, EveryGameInstanceOwnsOneConversationSubsystem)
 {
 	UClass* Subsystem = Types().Class("VELBarkSimpleConversationVOTask");
-	ExpectOnePerGameInstance(Subsystem, [Subsystem](UGameInstanceSubsystem* Made) { EXPECT_EQ(CountInside(Made->GetOuter(), Subsystem), 1); });
+	ExpectOnePerGameInstance(
+		Subsystem, [Subsystem](UGameInstanceSubsystem* Made) { EXPECT_EQ(CountInside(Made->GetOuter(), Subsystem), 1); });
 }
 
 TEST_F(VELBarkAudioTest, ConversationRecordsStartEmptyAndCopyDeep)
@@ -155,9 +153,11 @@ TEST_F(VELBarkAudioTest, ConversationRecordsStartEmptyAndCopyDeep)
 			{{"Type", R"("Spatialized")"}, {"PostTarget", R"("Self")"}, {"UseDelay", "false"}, {"DelaySeconds", "0.0"},
 				{"SubtitleDistance", "0.0"}, {"Lines", "[]"}}},
 		{"VELBarkConversationAutoInterruptInfo",
-			{{"MaxDistanceBetweenActors", "0.0"}, {"UseHeightRange", "false"}, {"HeightRange", R"({"MinHeight":-500.0,"MaxHeight":500.0})"}}},
+			{{"MaxDistanceBetweenActors", "0.0"}, {"UseHeightRange", "false"},
+				{"HeightRange", R"({"MinHeight":-500.0,"MaxHeight":500.0})"}}},
 		{"VELBarkPossibleConversationVOInfo",
-			{{"Id", R"("None")"}, {"EnableAutoInterrupt", "false"}, {"PlayOnce", "false"}, {"Priority", "0"}, {"Weight", "0"}, {"Posts", "[]"}}},
+			{{"Id", R"("None")"}, {"EnableAutoInterrupt", "false"}, {"PlayOnce", "false"}, {"Priority", "0"}, {"Weight", "0"},
+				{"Posts", "[]"}}},
 	};
 	for (const FStructCase& Case : Cases)
 	{
@@ -211,11 +211,12 @@ TEST_F(VELBarkAudioTest, TheGameTypesItUsesAreThere)
 {
 	UClass* CheatBase = Types("VELBark").Class("VELBarkCheat_Base");
 	EXPECT_TRUE(CheatBase->HasAllClassFlags(CLASS_Abstract | CLASS_MinimalAPI));
-	ExpectExports("VELBark", {
-		"UVELBarkCheat_Base::UVELBarkCheat_Base()",
-		"UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)",
-		"Z_Construct_UClass_UVELBarkCheat_Base()",
-	});
+	ExpectExports("VELBark",
+		{
+			"UVELBarkCheat_Base::UVELBarkCheat_Base()",
+			"UVELBarkCheat_Base::UVELBarkCheat_Base(FVTableHelper&)",
+			"Z_Construct_UClass_UVELBarkCheat_Base()",
+		});
 	UEnum* Target = Types("VELBark").Enum("EVELBarkTargetObject");
 	EXPECT_EQ(Target->CppForm, UEnum::ECppForm::EnumClass);
 	EXPECT_TRUE(Target->IsValidEnumValue(0));

@@ -3,13 +3,9 @@
 #include "SurvivorCosmeticHelperActor.h"
 #include "VELPlayerCosmeticHelperActor.h"
 
-ACosmeticHelperActor::ACosmeticHelperActor()
-{
-}
+ACosmeticHelperActor::ACosmeticHelperActor() {}
 
-void ACosmeticHelperActor::SetLinkedActor(AActor* actor)
-{
-}
+void ACosmeticHelperActor::SetLinkedActor(AActor* actor) {}
 
 AActor* ACosmeticHelperActor::GetActor() const
 {
@@ -21,9 +17,7 @@ UAkComponent* ACosmeticHelperActor::GetAudioComponent() const
 	return nullptr;
 }
 
-AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor()
-{
-}
+AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor() {}
 
 UCustomizedSkeletalMesh* AVELPlayerCosmeticHelperActor::GetCustomizedSkeletalMesh() const
 {
@@ -45,29 +39,21 @@ bool AVELPlayerCosmeticHelperActor::IsLocallyObserved() const
 	return false;
 }
 
-ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor()
-{
-}
+ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor() {}
 
 ASurvivor* ASurvivorCosmeticHelperActor::GetSurvivor() const
 {
 	return nullptr;
 }
 
-void ASurvivorCosmeticHelperActor::SetCosmeticActivated(bool isActivated)
-{
-}
+void ASurvivorCosmeticHelperActor::SetCosmeticActivated(bool isActivated) {}
 
 bool ASurvivorCosmeticHelperActor::ShouldCosmeticBeActivated() const
 {
 	return false;
 }
 
-void ASurvivorCosmeticHelperActor::OnSurvivorActorEndPlay(AActor* actor, TEnumAsByte<EEndPlayReason::Type> endPlayReason)
-{
-}
+void ASurvivorCosmeticHelperActor::OnSurvivorActorEndPlay(AActor* actor, TEnumAsByte<EEndPlayReason::Type> endPlayReason) {}
 
 // No audio component is made here: the killer's own actors bring theirs.
-ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor()
-{
-}
+ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor() {}

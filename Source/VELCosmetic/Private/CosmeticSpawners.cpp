@@ -5,9 +5,7 @@
 #include "VELCosmeticModuleUtilities.h"
 #include "VELPlayerCosmeticHelperSpawnerComponent.h"
 
-UCosmeticHelperActorSpawnerComponent::UCosmeticHelperActorSpawnerComponent()
-{
-}
+UCosmeticHelperActorSpawnerComponent::UCosmeticHelperActorSpawnerComponent() {}
 
 void UCosmeticHelperActorSpawnerComponent::RegisterCallbackOnCosmeticHelperActorsSpawned(const FCosmeticHelperActorSpawnedEvent& callback)
 {
@@ -24,9 +22,7 @@ TArray<ACosmeticHelperActor*> UCosmeticHelperActorSpawnerComponent::GetCosmeticH
 	return {};
 }
 
-UVELPlayerCosmeticHelperSpawnerComponent::UVELPlayerCosmeticHelperSpawnerComponent()
-{
-}
+UVELPlayerCosmeticHelperSpawnerComponent::UVELPlayerCosmeticHelperSpawnerComponent() {}
 
 TArray<AVELPlayerCosmeticHelperActor*> UVELPlayerCosmeticHelperSpawnerComponent::GetCosmeticHelperActorByClass(
 	const TSubclassOf<AVELPlayerCosmeticHelperActor> cosmeticHelperActorClassType) const
@@ -39,9 +35,7 @@ TArray<AVELPlayerCosmeticHelperActor*> UVELPlayerCosmeticHelperSpawnerComponent:
 	return {};
 }
 
-USurvivorCosmeticHelperSpawnerComponent::USurvivorCosmeticHelperSpawnerComponent()
-{
-}
+USurvivorCosmeticHelperSpawnerComponent::USurvivorCosmeticHelperSpawnerComponent() {}
 
 FSurvivorCosmeticHelperActorSpawnInfo::FSurvivorCosmeticHelperActorSpawnInfo()
 {
@@ -54,17 +48,15 @@ AVELActorIndicator::AVELActorIndicator()
 	_isActivated = false;
 }
 
-UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities()
-{
-}
+UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities() {}
 
 TArray<ASurvivorCosmeticHelperActor*> UVELCosmeticModuleUtilities::GetCosmeticHelperActorsOfSurvivor(const ASurvivor* survivor)
 {
 	return {};
 }
 
-TArray<ASurvivorCosmeticHelperActor*> UVELCosmeticModuleUtilities::GetCosmeticHelperActorsOfSurvivorByClass(const ASurvivor* survivor,
-	const TSubclassOf<ASurvivorCosmeticHelperActor> cosmeticHelperActorClassType)
+TArray<ASurvivorCosmeticHelperActor*> UVELCosmeticModuleUtilities::GetCosmeticHelperActorsOfSurvivorByClass(
+	const ASurvivor* survivor, const TSubclassOf<ASurvivorCosmeticHelperActor> cosmeticHelperActorClassType)
 {
 	return {};
 }

@@ -34,6 +34,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "CosmeticHelperActorSpawnerComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<TSoftClassPtr<ACosmeticHelperActor>> _actorCosmeticHelperActorClasses;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "CosmeticHelperActorSpawnerComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "CosmeticHelperActorSpawnerComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<ACosmeticHelperActor*> _actorCosmeticHelperActors;
 };

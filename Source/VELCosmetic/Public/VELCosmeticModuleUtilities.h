@@ -21,6 +21,6 @@ public:
 	static TArray<ASurvivorCosmeticHelperActor*> GetCosmeticHelperActorsOfSurvivor(const ASurvivor* survivor);
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	static TArray<ASurvivorCosmeticHelperActor*> GetCosmeticHelperActorsOfSurvivorByClass(const ASurvivor* survivor,
-		const TSubclassOf<ASurvivorCosmeticHelperActor> cosmeticHelperActorClassType);
+	static TArray<ASurvivorCosmeticHelperActor*> GetCosmeticHelperActorsOfSurvivorByClass(
+		const ASurvivor* survivor, const TSubclassOf<ASurvivorCosmeticHelperActor> cosmeticHelperActorClassType);
 };

@@ -18,7 +18,8 @@ public:
 	UVELPlayerCosmeticHelperSpawnerComponent();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	TArray<AVELPlayerCosmeticHelperActor*> GetCosmeticHelperActorByClass(const TSubclassOf<AVELPlayerCosmeticHelperActor> cosmeticHelperActorClassType) const;
+	TArray<AVELPlayerCosmeticHelperActor*> GetCosmeticHelperActorByClass(
+		const TSubclassOf<AVELPlayerCosmeticHelperActor> cosmeticHelperActorClassType) const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	TArray<AVELPlayerCosmeticHelperActor*> GetCosmeticHelperActors() const;
@@ -27,6 +28,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "VELPlayerCosmeticHelperSpawnerComponent", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<TSoftClassPtr<AVELPlayerCosmeticHelperActor>> _playerCosmeticHelperActorClasses;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "VELPlayerCosmeticHelperSpawnerComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "VELPlayerCosmeticHelperSpawnerComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<AVELPlayerCosmeticHelperActor*> _playerCosmeticHelperActors;
 };

@@ -8,7 +8,10 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Types("VELCosmetic").Class(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("VELCosmetic").Class(Name);
+	}
 
 	struct FClassCase
 	{
@@ -82,7 +85,8 @@ TEST_F(VELCosmeticTest, PlayerActorsImplementTheNotifyHandlerNatively)
 		EXPECT_TRUE(ClassNamed(Name)->ImplementsInterface(Handler)) << Name;
 		EXPECT_EQ(ClassNamed(Name)->Interfaces.Num(), 0) << Name << " inherits it";
 	}
-	for (const char* Name : {"CosmeticHelperActor", "VELActorIndicator"}) EXPECT_FALSE(ClassNamed(Name)->ImplementsInterface(Handler)) << Name;
+	for (const char* Name : {"CosmeticHelperActor", "VELActorIndicator"})
+		EXPECT_FALSE(ClassNamed(Name)->ImplementsInterface(Handler)) << Name;
 
 	// Without a Blueprint body the event answers false.
 	UObject* Killer = ObjectOf("BaseKillerCosmeticHelperActor");
@@ -95,8 +99,9 @@ TEST_F(VELCosmeticTest, TheInterfacePartLeadsBackToTheActorAlsoFromAnotherLibrar
 	RequireModule("VELCosmeticFixtures");
 	UClass* Handler = UAnimNotifyHandler::StaticClass();
 	UClass* Script = MakeScriptClass(ClassNamed("SurvivorCosmeticHelperActor"));
-	for (UClass* Class : {ClassNamed("BaseKillerCosmeticHelperActor"), Script, Types("VELCosmeticFixtures").Class("FixtureKillerCosmeticActor"),
-			 Types("VELCosmeticFixtures").Class("FixtureSurvivorCosmeticActor")})
+	for (UClass* Class :
+		{ClassNamed("BaseKillerCosmeticHelperActor"), Script, Types("VELCosmeticFixtures").Class("FixtureKillerCosmeticActor"),
+			Types("VELCosmeticFixtures").Class("FixtureSurvivorCosmeticActor")})
 	{
 		SCOPED_TRACE(*Class->GetName());
 		for (UObject* Actor : {Class->GetDefaultObject(), NewObject<UObject>(nullptr, Class)})
@@ -114,38 +119,46 @@ TEST_F(VELCosmeticTest, TheInterfacePartLeadsBackToTheActorAlsoFromAnotherLibrar
 
 TEST_F(VELCosmeticTest, PropertiesAndTheirReferencedClasses)
 {
-	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperActor"), {
-		{"_owningCosmeticComponent", "TSoftObjectPtr<USurvivorCosmeticHelperSpawnerComponent>", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"SurvivorCosmeticHelperActor", true},
-	});
-	ExpectOwnProperties(ClassNamed("BaseKillerCosmeticHelperActor"), {
-		{"_akAudioKiller", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
-		{"_killer", "AKiller*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
-	});
-	ExpectOwnProperties(ClassNamed("CosmeticHelperActorSpawnerComponent"), {
-		{"_actorCosmeticHelperActorClasses", "TArray<TSoftClassPtr<ACosmeticHelperActor>>", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"CosmeticHelperActorSpawnerComponent", true},
-		{"_actorCosmeticHelperActors", "TArray<ACosmeticHelperActor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"CosmeticHelperActorSpawnerComponent", true},
-	});
-	ExpectOwnProperties(ClassNamed("VELPlayerCosmeticHelperSpawnerComponent"), {
-		{"_playerCosmeticHelperActorClasses", "TArray<TSoftClassPtr<AVELPlayerCosmeticHelperActor>>", EditAnywhereBlueprintReadWrite | PrivateMember,
-			"VELPlayerCosmeticHelperSpawnerComponent", true},
-		{"_playerCosmeticHelperActors", "TArray<AVELPlayerCosmeticHelperActor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"VELPlayerCosmeticHelperSpawnerComponent", true},
-	});
-	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperSpawnerComponent"), {
-		{"_survivorCosmeticActorHelperDB", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember, "SurvivorCosmeticHelperSpawnerComponent", true},
-		{"_cosmeticPriorityTags", "TArray<FGameplayTag>", EditAnywhere | PrivateMember, "SurvivorCosmeticHelperSpawnerComponent"},
-	});
-	ExpectOwnProperties(ClassNamed("VELActorIndicator"), {
-		{"_isActivated", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "VELActorIndicator"},
-	});
-	ExpectOwnProperties(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), {
-		{"KillerPresenceTag", "FGameplayTag", EditAnywhere | PublicMember, "SurvivorCosmeticHelperActorSpawnInfo"},
-		{"SurvivorCosmeticActorClass", "TSoftClassPtr<ASurvivorCosmeticHelperActor>", EditAnywhereBlueprintReadWrite | PublicMember,
-			"SurvivorCosmeticHelperActorSpawnInfo"},
-	});
+	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperActor"),
+		{
+			{"_owningCosmeticComponent", "TSoftObjectPtr<USurvivorCosmeticHelperSpawnerComponent>",
+				EditAnywhereBlueprintReadWrite | PrivateMember, "SurvivorCosmeticHelperActor", true},
+		});
+	ExpectOwnProperties(ClassNamed("BaseKillerCosmeticHelperActor"),
+		{
+			{"_akAudioKiller", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
+			{"_killer", "AKiller*", EditAnywhereBlueprintReadWrite | ProtectedMember, "BaseKillerCosmeticHelperActor"},
+		});
+	ExpectOwnProperties(ClassNamed("CosmeticHelperActorSpawnerComponent"),
+		{
+			{"_actorCosmeticHelperActorClasses", "TArray<TSoftClassPtr<ACosmeticHelperActor>>",
+				EditAnywhereBlueprintReadWrite | PrivateMember, "CosmeticHelperActorSpawnerComponent", true},
+			{"_actorCosmeticHelperActors", "TArray<ACosmeticHelperActor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"CosmeticHelperActorSpawnerComponent", true},
+		});
+	ExpectOwnProperties(ClassNamed("VELPlayerCosmeticHelperSpawnerComponent"),
+		{
+			{"_playerCosmeticHelperActorClasses", "TArray<TSoftClassPtr<AVELPlayerCosmeticHelperActor>>",
+				EditAnywhereBlueprintReadWrite | PrivateMember, "VELPlayerCosmeticHelperSpawnerComponent", true},
+			{"_playerCosmeticHelperActors", "TArray<AVELPlayerCosmeticHelperActor*>",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELPlayerCosmeticHelperSpawnerComponent", true},
+		});
+	ExpectOwnProperties(ClassNamed("SurvivorCosmeticHelperSpawnerComponent"),
+		{
+			{"_survivorCosmeticActorHelperDB", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"SurvivorCosmeticHelperSpawnerComponent", true},
+			{"_cosmeticPriorityTags", "TArray<FGameplayTag>", EditAnywhere | PrivateMember, "SurvivorCosmeticHelperSpawnerComponent"},
+		});
+	ExpectOwnProperties(ClassNamed("VELActorIndicator"),
+		{
+			{"_isActivated", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "VELActorIndicator"},
+		});
+	ExpectOwnProperties(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"),
+		{
+			{"KillerPresenceTag", "FGameplayTag", EditAnywhere | PublicMember, "SurvivorCosmeticHelperActorSpawnInfo"},
+			{"SurvivorCosmeticActorClass", "TSoftClassPtr<ASurvivorCosmeticHelperActor>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"SurvivorCosmeticHelperActorSpawnInfo"},
+		});
 	for (const char* Name : {"CosmeticHelperActor", "VELPlayerCosmeticHelperActor", "VELCosmeticModuleUtilities"})
 	{
 		EXPECT_EQ(ClassNamed(Name)->ChildProperties, nullptr) << Name;
@@ -156,7 +169,8 @@ TEST_F(VELCosmeticTest, PropertiesAndTheirReferencedClasses)
 	EXPECT_TRUE(Audio->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
 	EXPECT_EQ(Audio->GetMetaData("EditInline").View(), "true");
 	EXPECT_EQ(CastField<FObjectProperty>(Audio)->PropertyClass->GetPathName(), "/Script/AkAudio.AkComponent");
-	const FSoftObjectProperty* Owning = FindProperty<FSoftObjectProperty>(ClassNamed("SurvivorCosmeticHelperActor"), "_owningCosmeticComponent");
+	const FSoftObjectProperty* Owning =
+		FindProperty<FSoftObjectProperty>(ClassNamed("SurvivorCosmeticHelperActor"), "_owningCosmeticComponent");
 	EXPECT_TRUE(Owning->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject));
 	EXPECT_FALSE(Owning->HasMetaData("EditInline"));
 	EXPECT_EQ(Owning->PropertyClass, ClassNamed("SurvivorCosmeticHelperSpawnerComponent"));
@@ -188,7 +202,8 @@ TEST_F(VELCosmeticTest, DefaultsAreEmptyAndNothingIsCreated)
 		}
 	}
 
-	ExpectDefaults(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"), {{"KillerPresenceTag", R"({"TagName":"None"})"}, {"SurvivorCosmeticActorClass", "null"}});
+	ExpectDefaults(Types().Struct("SurvivorCosmeticHelperActorSpawnInfo"),
+		{{"KillerPresenceTag", R"({"TagName":"None"})"}, {"SurvivorCosmeticActorClass", "null"}});
 }
 
 TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
@@ -200,53 +215,70 @@ TEST_F(VELCosmeticTest, FunctionsCarryTheirAccessAndParameters)
 	};
 	// In declaration order.
 	const FClassFunctions Cases[] = {
-		{"CosmeticHelperActor", {
-			{"SetLinkedActor", BlueprintCallable | FUNC_Public, {{"actor", "AActor*", InParam}}},
-			{"GetActor", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AActor*", ReturnParam}}},
-			{"GetAudioComponent", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
-			{"Cosmetic_OnActorLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"actorLinked", "AActor*", InParam}}},
-		}},
-		{"VELPlayerCosmeticHelperActor", {
-			{"GetCustomizedSkeletalMesh", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UCustomizedSkeletalMesh*", ReturnParam}}},
-			{"GetMaterialHelper", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UMaterialHelper*", ReturnParam}}},
-			{"GetPlayer", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
-			{"IsLocallyObserved", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
-			{"Cosmetic_OnIsLocallyObservingPlayerChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
-				{{"isLocallyObservingPlayer", "bool", InParam}}},
-			{"Cosmetic_OnPlayerLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"playerLinked", "AVELPlayer*", InParam}}},
-		}},
-		{"SurvivorCosmeticHelperActor", {
-			{"GetSurvivor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
-			{"SetCosmeticActivated", BlueprintCallable | FUNC_Protected, {{"isActivated", "bool", InParam}}},
-			{"ShouldCosmeticBeActivated", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
-			{"Cosmetic_OnCosmeticActivationChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"shouldBeActivated", "bool", InParam}}},
-			{"Cosmetic_OnIsGettingMoriedStatusChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isGettingMoried", "bool", InParam}}},
-			{"OnSurvivorActorEndPlay", BlueprintCallable | FUNC_Private,
-				{{"actor", "AActor*", InParam}, {"endPlayReason", "TEnumAsByte<EEndPlayReason::Type>", InParam}}},
-		}},
-		{"CosmeticHelperActorSpawnerComponent", {
-			{"RegisterCallbackOnCosmeticHelperActorsSpawned", BlueprintCallable | FUNC_Public,
-				{{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
-			{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Private,
-				{{"cosmeticHelperActorClassType", "TSubclassOf<ACosmeticHelperActor>", ConstParam}, {"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Private, {{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
-		}},
-		{"VELPlayerCosmeticHelperSpawnerComponent", {
-			{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Public,
-				{{"cosmeticHelperActorClassType", "TSubclassOf<AVELPlayerCosmeticHelperActor>", ConstParam},
-					{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
-		}},
-		{"VELActorIndicator", {
-			{"Cosmetic_UpdateIndicatorActivationStatus", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isActivated", "bool", ConstParam}}},
-		}},
-		{"VELCosmeticModuleUtilities", {
-			{"GetCosmeticHelperActorsOfSurvivor", BlueprintPure | FUNC_Static | FUNC_Public,
-				{{"survivor", "ASurvivor*", ConstParam}, {"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
-			{"GetCosmeticHelperActorsOfSurvivorByClass", BlueprintPure | FUNC_Static | FUNC_Public,
-				{{"survivor", "ASurvivor*", ConstParam}, {"cosmeticHelperActorClassType", "TSubclassOf<ASurvivorCosmeticHelperActor>", ConstParam},
-					{"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
-		}},
+		{"CosmeticHelperActor",
+			{
+				{"SetLinkedActor", BlueprintCallable | FUNC_Public, {{"actor", "AActor*", InParam}}},
+				{"GetActor", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AActor*", ReturnParam}}},
+				{"GetAudioComponent", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UAkComponent*", ReturnParam}}},
+				{"Cosmetic_OnActorLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"actorLinked", "AActor*", InParam}}},
+			}},
+		{"VELPlayerCosmeticHelperActor",
+			{
+				{"GetCustomizedSkeletalMesh", BlueprintPure | FUNC_Const | FUNC_Protected,
+					{{"ReturnValue", "UCustomizedSkeletalMesh*", ReturnParam}}},
+				{"GetMaterialHelper", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "UMaterialHelper*", ReturnParam}}},
+				{"GetPlayer", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "AVELPlayer*", ReturnParam}}},
+				{"IsLocallyObserved", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+				{"Cosmetic_OnIsLocallyObservingPlayerChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"isLocallyObservingPlayer", "bool", InParam}}},
+				{"Cosmetic_OnPlayerLinked", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"playerLinked", "AVELPlayer*", InParam}}},
+			}},
+		{"SurvivorCosmeticHelperActor",
+			{
+				{"GetSurvivor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "ASurvivor*", ReturnParam}}},
+				{"SetCosmeticActivated", BlueprintCallable | FUNC_Protected, {{"isActivated", "bool", InParam}}},
+				{"ShouldCosmeticBeActivated", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+				{"Cosmetic_OnCosmeticActivationChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"shouldBeActivated", "bool", InParam}}},
+				{"Cosmetic_OnIsGettingMoriedStatusChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"isGettingMoried", "bool", InParam}}},
+				{"OnSurvivorActorEndPlay", BlueprintCallable | FUNC_Private,
+					{{"actor", "AActor*", InParam}, {"endPlayReason", "TEnumAsByte<EEndPlayReason::Type>", InParam}}},
+			}},
+		{"CosmeticHelperActorSpawnerComponent",
+			{
+				{"RegisterCallbackOnCosmeticHelperActorsSpawned", BlueprintCallable | FUNC_Public,
+					{{"callback", "FCosmeticHelperActorSpawnedEvent", ConstRefDelegateParam}}},
+				{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Private,
+					{{"cosmeticHelperActorClassType", "TSubclassOf<ACosmeticHelperActor>", ConstParam},
+						{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
+				{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Private,
+					{{"ReturnValue", "TArray<ACosmeticHelperActor*>", ReturnParam}}},
+			}},
+		{"VELPlayerCosmeticHelperSpawnerComponent",
+			{
+				{"GetCosmeticHelperActorByClass", BlueprintPure | FUNC_Const | FUNC_Public,
+					{{"cosmeticHelperActorClassType", "TSubclassOf<AVELPlayerCosmeticHelperActor>", ConstParam},
+						{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
+				{"GetCosmeticHelperActors", BlueprintPure | FUNC_Const | FUNC_Public,
+					{{"ReturnValue", "TArray<AVELPlayerCosmeticHelperActor*>", ReturnParam}}},
+			}},
+		{"VELActorIndicator",
+			{
+				{"Cosmetic_UpdateIndicatorActivationStatus", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+					{{"isActivated", "bool", ConstParam}}},
+			}},
+		{"VELCosmeticModuleUtilities",
+			{
+				{"GetCosmeticHelperActorsOfSurvivor", BlueprintPure | FUNC_Static | FUNC_Public,
+					{{"survivor", "ASurvivor*", ConstParam}, {"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
+				{"GetCosmeticHelperActorsOfSurvivorByClass", BlueprintPure | FUNC_Static | FUNC_Public,
+					{{"survivor", "ASurvivor*", ConstParam},
+						{"cosmeticHelperActorClassType", "TSubclassOf<ASurvivorCosmeticHelperActor>", ConstParam},
+						{"ReturnValue", "TArray<ASurvivorCosmeticHelperActor*>", ReturnParam}}},
+			}},
 	};
 	for (const FClassFunctions& Case : Cases)
 	{
@@ -285,8 +317,8 @@ TEST_F(VELCosmeticTest, GettersAnswerTheirDefaultWhateverWasSet)
 	EndPlay.Param<UObject*>("actor") = Actor;
 	EndPlay.Param<uint8>("endPlayReason") = 4;
 	EndPlay.Call(Survivor);
-	for (const char* Getter : {"ShouldCosmeticBeActivated", "GetSurvivor", "GetPlayer", "GetCustomizedSkeletalMesh", "GetMaterialHelper", "IsLocallyObserved",
-		"GetActor"})
+	for (const char* Getter : {"ShouldCosmeticBeActivated", "GetSurvivor", "GetPlayer", "GetCustomizedSkeletalMesh", "GetMaterialHelper",
+			 "IsLocallyObserved", "GetActor"})
 	{
 		ExpectPlaceholderResult(Survivor, Getter);
 	}
@@ -316,7 +348,8 @@ TEST_F(VELCosmeticTest, GettersAnswerTheirDefaultWhateverWasSet)
 	UObject* Library = ClassNamed("VELCosmeticModuleUtilities")->GetDefaultObject();
 	for (UObject* SurvivorArgument : {static_cast<UObject*>(nullptr), Survivor})
 	{
-		ExpectPlaceholderResult(Library, "GetCosmeticHelperActorsOfSurvivor", [&](FParameterRecord& Call) { Call.Param<UObject*>("survivor") = SurvivorArgument; });
+		ExpectPlaceholderResult(Library, "GetCosmeticHelperActorsOfSurvivor",
+			[&](FParameterRecord& Call) { Call.Param<UObject*>("survivor") = SurvivorArgument; });
 		ExpectPlaceholderResult(Library, "GetCosmeticHelperActorsOfSurvivorByClass", [&](FParameterRecord& Call) {
 			Call.Param<UObject*>("survivor") = SurvivorArgument;
 			Call.Param<UClass*>("cosmeticHelperActorClassType") = ClassNamed("SurvivorCosmeticHelperActor");
@@ -346,19 +379,13 @@ TEST_F(VELCosmeticTest, CosmeticEventsRunOnlyTheBodiesThatContentGives)
 		UClass* Native = ClassNamed(Case.Class);
 		UFunction* Event = FunctionOf(Native, Case.Event);
 		EXPECT_EQ(Event->Func, nullptr) << "no native body";
-		if (!Native->HasAnyClassFlags(CLASS_Abstract))
-		{
-			FParameterRecord(Event).Call(NewObject<UObject>(nullptr, Native));
-		}
+		if (!Native->HasAnyClassFlags(CLASS_Abstract)) { FParameterRecord(Event).Call(NewObject<UObject>(nullptr, Native)); }
 		UClass* Script = ScriptClassCounting(Case.Class, {Case.Event}, Calls);
 		UObject* Object = NewObject<UObject>(nullptr, Script);
 		const int32 Before = Calls;
 		FParameterRecord(Event).Call(Object);
 		EXPECT_EQ(Calls, Before + 1) << "the content body runs";
-		if (Native == ClassNamed("VELActorIndicator"))
-		{
-			ExpectValues(Object, {{"_isActivated", "false"}});
-		}
+		if (Native == ClassNamed("VELActorIndicator")) { ExpectValues(Object, {{"_isActivated", "false"}}); }
 	}
 }
 
@@ -380,7 +407,8 @@ TEST_F(VELCosmeticTest, SpawnedSignaturesAreTwoDistinctClassOwnedDelegates)
 	}
 	EXPECT_EQ(Spawned->FunctionFlags & (FUNC_Delegate | FUNC_MulticastDelegate), FUNC_Delegate | FUNC_MulticastDelegate);
 	EXPECT_EQ(Spawned->NumParms, 0);
-	UFunction* Register = ClassNamed("CosmeticHelperActorSpawnerComponent")->FindFunctionByName("RegisterCallbackOnCosmeticHelperActorsSpawned");
+	UFunction* Register =
+		ClassNamed("CosmeticHelperActorSpawnerComponent")->FindFunctionByName("RegisterCallbackOnCosmeticHelperActorsSpawned");
 	EXPECT_EQ(CastField<FDelegateProperty>(Register->ChildProperties)->SignatureFunction, Spawner);
 
 	// A registered callback is neither kept nor called.
@@ -400,31 +428,33 @@ TEST_F(VELCosmeticTest, SpawnInfoRowsCopyBothMembers)
 	FStructValue Source(Row);
 	FStructValue Copy(Row);
 	Source.As<FSurvivorCosmeticHelperActorSpawnInfo>()->KillerPresenceTag = FGameplayTag(FName("Killer.Presence.Near"));
-	Source.As<FSurvivorCosmeticHelperActorSpawnInfo>()->SurvivorCosmeticActorClass = TSoftClassPtr<ASurvivorCosmeticHelperActor>(
-		FSoftObjectPath(FString("/Game/Cosmetics/BP_Lantern.BP_Lantern_C")));
+	Source.As<FSurvivorCosmeticHelperActorSpawnInfo>()->SurvivorCosmeticActorClass =
+		TSoftClassPtr<ASurvivorCosmeticHelperActor>(FSoftObjectPath(FString("/Game/Cosmetics/BP_Lantern.BP_Lantern_C")));
 	Row->CopyScriptStruct(Copy.Get(), Source.Get());
 	EXPECT_EQ(Copy.As<FSurvivorCosmeticHelperActorSpawnInfo>()->KillerPresenceTag.GetTagName(), FName("Killer.Presence.Near"));
-	EXPECT_EQ(Copy.As<FSurvivorCosmeticHelperActorSpawnInfo>()->SurvivorCosmeticActorClass.ToSoftObjectPath().ToString(), "/Game/Cosmetics/BP_Lantern.BP_Lantern_C");
+	EXPECT_EQ(Copy.As<FSurvivorCosmeticHelperActorSpawnInfo>()->SurvivorCosmeticActorClass.ToSoftObjectPath().ToString(),
+		"/Game/Cosmetics/BP_Lantern.BP_Lantern_C");
 	EXPECT_TRUE(Row->CompareScriptStruct(Copy.Get(), Source.Get()));
 }
 
 TEST_F(VELCosmeticTest, ExportsWhatTheCharacterModulesLinkAgainst)
 {
-	ExpectExports("VELCosmetic", {
-		"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor()",
-		"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor(FVTableHelper&)",
-		"AVELPlayerCosmeticHelperActor::~AVELPlayerCosmeticHelperActor()",
-		"AVELPlayerCosmeticHelperActor::_getUObject() const",
-		"AVELPlayerCosmeticHelperActor::GetPrivateStaticClass()",
-		"Z_Construct_UClass_AVELPlayerCosmeticHelperActor()",
-		"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor()",
-		"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor(FVTableHelper&)",
-		"ASurvivorCosmeticHelperActor::~ASurvivorCosmeticHelperActor()",
-		"Z_Construct_UClass_ASurvivorCosmeticHelperActor()",
-		"ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor()",
-		"AVELActorIndicator::AVELActorIndicator()",
-		"UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities()",
-		"FSurvivorCosmeticHelperActorSpawnInfo::FSurvivorCosmeticHelperActorSpawnInfo()",
-		"FSurvivorCosmeticHelperActorSpawnInfo::StaticStruct()",
-	});
+	ExpectExports("VELCosmetic",
+		{
+			"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor()",
+			"AVELPlayerCosmeticHelperActor::AVELPlayerCosmeticHelperActor(FVTableHelper&)",
+			"AVELPlayerCosmeticHelperActor::~AVELPlayerCosmeticHelperActor()",
+			"AVELPlayerCosmeticHelperActor::_getUObject() const",
+			"AVELPlayerCosmeticHelperActor::GetPrivateStaticClass()",
+			"Z_Construct_UClass_AVELPlayerCosmeticHelperActor()",
+			"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor()",
+			"ASurvivorCosmeticHelperActor::ASurvivorCosmeticHelperActor(FVTableHelper&)",
+			"ASurvivorCosmeticHelperActor::~ASurvivorCosmeticHelperActor()",
+			"Z_Construct_UClass_ASurvivorCosmeticHelperActor()",
+			"ABaseKillerCosmeticHelperActor::ABaseKillerCosmeticHelperActor()",
+			"AVELActorIndicator::AVELActorIndicator()",
+			"UVELCosmeticModuleUtilities::UVELCosmeticModuleUtilities()",
+			"FSurvivorCosmeticHelperActorSpawnInfo::FSurvivorCosmeticHelperActorSpawnInfo()",
+			"FSurvivorCosmeticHelperActorSpawnInfo::StaticStruct()",
+		});
 }

@@ -12,8 +12,7 @@ protected:
 TEST_F(VELDescriptionsTest, RegistersTheRowAndItsEnumerations)
 {
 	ExpectGameModule("VELDescriptions", {.Structures = 1, .Enumerations = 3});
-	ExpectEnumerators(Types().Enum("EKeywordDescriptionCategory"),
-		{{"None", 0}, {"Perk", 1}, {"BasicMechanic", 2}, {"StatusEffect", 3}});
+	ExpectEnumerators(Types().Enum("EKeywordDescriptionCategory"), {{"None", 0}, {"Perk", 1}, {"BasicMechanic", 2}, {"StatusEffect", 3}});
 	ExpectEnumerators(Types().Enum("EKeywordDescriptionTextFormattingId"), {{"None", 0}, {"PerkNegative", 1}, {"PerkPositive", 2}});
 	ExpectEnumerators(Types().Enum("ETagType"), {{"Keyword", 0}, {"Tunable", 1}, {"Input", 2}, {"Unknown", 3}, {"Error", 4}});
 	for (const char* Name : {"EKeywordDescriptionCategory", "EKeywordDescriptionTextFormattingId", "ETagType"})
@@ -28,13 +27,14 @@ TEST_F(VELDescriptionsTest, KeywordDescriptionExtendsTheExcludableRowOfTableRowK
 	ExpectBlueprintStruct(Row, Types("TableRowKit").Struct("VELExcludableTableRowWithId"));
 	EXPECT_TRUE(Row->IsChildOf(Types("Engine").Struct("TableRowBase")));
 
-	ExpectOwnProperties(Row, {
-		{"KeywordName", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
-		{"KeywordReminderText", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
-		{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
-		{"KeywordCategory", "EKeywordDescriptionCategory", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
-		{"FormattingId", "EKeywordDescriptionTextFormattingId", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
-	});
+	ExpectOwnProperties(Row,
+		{
+			{"KeywordName", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+			{"KeywordReminderText", "FText", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+			{"ReminderIconTexture", "TSoftObjectPtr<UTexture2D>", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+			{"KeywordCategory", "EKeywordDescriptionCategory", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+			{"FormattingId", "EKeywordDescriptionTextFormattingId", EditAnywhereBlueprintReadWrite | PublicMember, "KeywordDescription"},
+		});
 	EXPECT_EQ(FindProperty<FSoftObjectProperty>(Row, "ReminderIconTexture")->PropertyClass->GetPathName(), "/Script/Engine.Texture2D");
 
 	// The inherited members lie first, as a table of these rows shows them.
@@ -53,17 +53,19 @@ TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
 	FStructValue Value(Row);
 	for (const char* Name : {"KeywordName", "KeywordReminderText"})
 	{
-		EXPECT_TRUE(FindProperty<FTextProperty>(Row, Name)->ContainerPtrToValuePtr<FText>(Value.Get())->IdenticalTo(FText::GetEmpty())) << Name;
+		EXPECT_TRUE(FindProperty<FTextProperty>(Row, Name)->ContainerPtrToValuePtr<FText>(Value.Get())->IdenticalTo(FText::GetEmpty()))
+			<< Name;
 	}
-	ExpectValues(Row, Value.Get(), {
-		{"KeywordName", R"("")"},
-		{"KeywordReminderText", R"("")"},
-		{"ReminderIconTexture", "null"},
-		{"KeywordCategory", R"("None")"},
-		{"FormattingId", R"("None")"},
-		{"Id", R"("None")"},
-		{"InclusionVersion", R"("")"},
-	});
+	ExpectValues(Row, Value.Get(),
+		{
+			{"KeywordName", R"("")"},
+			{"KeywordReminderText", R"("")"},
+			{"ReminderIconTexture", "null"},
+			{"KeywordCategory", R"("None")"},
+			{"FormattingId", R"("None")"},
+			{"Id", R"("None")"},
+			{"InclusionVersion", R"("")"},
+		});
 
 	// A table validates its rows through the engine's row base, which this row leaves as it is.
 	TArray<FText> Errors;
@@ -73,14 +75,15 @@ TEST_F(VELDescriptionsTest, DefaultRowIsEmptyWithTheNoneCategoryAndFormatting)
 
 TEST_F(VELDescriptionsTest, ExportsTheRowConstructionAndEnumerationAccessors)
 {
-	ExpectExports("VELDescriptions", {
-		"FKeywordDescription::FKeywordDescription()",
-		"FKeywordDescription::StaticStruct()",
-		"UEnum* StaticEnum<EKeywordDescriptionCategory>()",
-		"UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()",
-		"UEnum* StaticEnum<ETagType>()",
-		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()",
-		"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()",
-		"Z_Construct_UEnum_VELDescriptions_ETagType()",
-	});
+	ExpectExports("VELDescriptions",
+		{
+			"FKeywordDescription::FKeywordDescription()",
+			"FKeywordDescription::StaticStruct()",
+			"UEnum* StaticEnum<EKeywordDescriptionCategory>()",
+			"UEnum* StaticEnum<EKeywordDescriptionTextFormattingId>()",
+			"UEnum* StaticEnum<ETagType>()",
+			"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionCategory()",
+			"Z_Construct_UEnum_VELDescriptions_EKeywordDescriptionTextFormattingId()",
+			"Z_Construct_UEnum_VELDescriptions_ETagType()",
+		});
 }

@@ -1,18 +1,12 @@
 #include "VELFXRegistryComponent.h"
 
-UVELFXRegistryComponent::UVELFXRegistryComponent()
-{
-}
+UVELFXRegistryComponent::UVELFXRegistryComponent() {}
 
 UVELFXRegistryComponent::~UVELFXRegistryComponent() = default;
 
-void UVELFXRegistryComponent::AddFXTag(const FGameplayTag& tag)
-{
-}
+void UVELFXRegistryComponent::AddFXTag(const FGameplayTag& tag) {}
 
-void UVELFXRegistryComponent::AppendFXTags(const FGameplayTagContainer& tags)
-{
-}
+void UVELFXRegistryComponent::AppendFXTags(const FGameplayTagContainer& tags) {}
 
 bool UVELFXRegistryComponent::ContainsFXComponent(UVELFXInstance* system, UNiagaraComponent* component) const
 {
@@ -29,13 +23,9 @@ bool UVELFXRegistryComponent::ContainsFXSystem(UVELFXInstance* system) const
 	return false;
 }
 
-void UVELFXRegistryComponent::DestroyAllFXComponents()
-{
-}
+void UVELFXRegistryComponent::DestroyAllFXComponents() {}
 
-void UVELFXRegistryComponent::DestroyFXComponent(UVELFXInstance* system)
-{
-}
+void UVELFXRegistryComponent::DestroyFXComponent(UVELFXInstance* system) {}
 
 UVELFXInstance* UVELFXRegistryComponent::FindFXSystemForComponent(UNiagaraComponent* component) const
 {
@@ -97,29 +87,17 @@ bool UVELFXRegistryComponent::IsSystemVisible(UVELFXInstance* system) const
 	return false;
 }
 
-void UVELFXRegistryComponent::LockAndSetSystemVisibility(UVELFXInstance* system, bool visibility)
-{
-}
+void UVELFXRegistryComponent::LockAndSetSystemVisibility(UVELFXInstance* system, bool visibility) {}
 
-void UVELFXRegistryComponent::LockSystemVisibility(UVELFXInstance* system)
-{
-}
+void UVELFXRegistryComponent::LockSystemVisibility(UVELFXInstance* system) {}
 
-void UVELFXRegistryComponent::RemoveFXTag(const FGameplayTag& tag)
-{
-}
+void UVELFXRegistryComponent::RemoveFXTag(const FGameplayTag& tag) {}
 
-void UVELFXRegistryComponent::RemoveFXTags(const FGameplayTagContainer& tags)
-{
-}
+void UVELFXRegistryComponent::RemoveFXTags(const FGameplayTagContainer& tags) {}
 
-void UVELFXRegistryComponent::SetFXTags(const FGameplayTagContainer& tags)
-{
-}
+void UVELFXRegistryComponent::SetFXTags(const FGameplayTagContainer& tags) {}
 
-void UVELFXRegistryComponent::SetFXVisibility(const bool visible)
-{
-}
+void UVELFXRegistryComponent::SetFXVisibility(const bool visible) {}
 
 UNiagaraComponent* UVELFXRegistryComponent::SpawnFXComponent(UVELFXInstance* system, UObject* worldContext)
 {
@@ -131,6 +109,4 @@ UNiagaraComponent* UVELFXRegistryComponent::SpawnFXComponentAttached(UVELFXInsta
 	return nullptr;
 }
 
-void UVELFXRegistryComponent::UnlockSystemVisibility(UVELFXInstance* system)
-{
-}
+void UVELFXRegistryComponent::UnlockSystemVisibility(UVELFXInstance* system) {}

@@ -8,10 +8,6 @@ FVELFXAttachParams::FVELFXAttachParams()
 {
 }
 
-FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo() : NumberOfInstances(0), IsVisible(false)
-{
-}
+FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo() : NumberOfInstances(0), IsVisible(false) {}
 
-FVELFXParameterStore::FVELFXParameterStore()
-{
-}
+FVELFXParameterStore::FVELFXParameterStore() {}

@@ -26,7 +26,8 @@ namespace
 		{"ContainsFXSystem", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnBool}},
 		{"DestroyAllFXComponents", BlueprintCallable | FUNC_Public, {}},
 		{"DestroyFXComponent", BlueprintCallable | FUNC_Public, {System}},
-		{"FindFXSystemForComponent", BlueprintPure | FUNC_Const | FUNC_Public, {Component, {"ReturnValue", "UVELFXInstance*", ReturnParam}}},
+		{"FindFXSystemForComponent", BlueprintPure | FUNC_Const | FUNC_Public,
+			{Component, {"ReturnValue", "UVELFXInstance*", ReturnParam}}},
 		{"GetAllFXComponents", BlueprintPure | FUNC_Const | FUNC_Public, {ReturnComponents}},
 		{"GetAllFXSystems", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "TArray<UVELFXInstance*>", ReturnParam}}},
 		{"GetFXComponentNum", BlueprintPure | FUNC_Const | FUNC_Public, {System, ReturnInt}},
@@ -45,12 +46,13 @@ namespace
 		{"SetFXTags", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {Tags}},
 		{"SetFXVisibility", BlueprintCallable | FUNC_Public, {{"visible", "bool", ConstParam}}},
 		{"SpawnFXComponent", BlueprintCallable | FUNC_Public, {System, {"worldContext", "UObject*", InParam}, ReturnComponent}},
-		{"SpawnFXComponentAttached", BlueprintCallable | FUNC_Public | FUNC_HasOutParms, {System, {"params", "FVELFXAttachParams", ConstRefParam}, ReturnComponent}},
+		{"SpawnFXComponentAttached", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
+			{System, {"params", "FVELFXAttachParams", ConstRefParam}, ReturnComponent}},
 		{"UnlockSystemVisibility", BlueprintCallable | FUNC_Public, {System}},
 	};
 
-	const char* const InstanceFlags[] = {"CastShadow", "ReceivesDecals", "OverrideCastShadow", "OverrideReceivesDecals", "OverrideTranslucencySortPriority",
-		"OverrideTranslucencySortDistanceOffset"};
+	const char* const InstanceFlags[] = {"CastShadow", "ReceivesDecals", "OverrideCastShadow", "OverrideReceivesDecals",
+		"OverrideTranslucencySortPriority", "OverrideTranslucencySortDistanceOffset"};
 }
 
 class VELFXTest : public TModuleTest<"VELFX">
@@ -73,13 +75,15 @@ TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
 		EClassFlags Flags;
 	};
 	for (const FClassCase& Case : {FClassCase{Instance(), "/Script/CoreUObject.Object", CLASS_Native | CLASS_MinimalAPI},
-			 FClassCase{Registry(), "/Script/Engine.ActorComponent", CLASS_Native | CLASS_MinimalAPI | CLASS_DefaultToInstanced | CLASS_Config}})
+			 FClassCase{
+				 Registry(), "/Script/Engine.ActorComponent", CLASS_Native | CLASS_MinimalAPI | CLASS_DefaultToInstanced | CLASS_Config}})
 	{
 		ASSERT_TRUE(Case.Class);
 		SCOPED_TRACE(*Case.Class->GetName());
 		EXPECT_EQ(Case.Class->GetSuperClass()->GetPathName(), Case.Super);
-		EXPECT_EQ(UE::ClassFlagNames(Case.Class->ClassFlags & (CLASS_Native | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Abstract | CLASS_DefaultToInstanced
-						 | CLASS_EditInlineNew | CLASS_Config | CLASS_Transient)),
+		EXPECT_EQ(UE::ClassFlagNames(Case.Class->ClassFlags &
+					  (CLASS_Native | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Abstract | CLASS_DefaultToInstanced |
+						  CLASS_EditInlineNew | CLASS_Config | CLASS_Transient)),
 			UE::ClassFlagNames(Case.Flags));
 		EXPECT_EQ(Case.Class->ClassConfigName, FName("Engine"));
 		EXPECT_EQ(Case.Class->GetMetaData("BlueprintType"), "true");
@@ -98,32 +102,36 @@ TEST_F(VELFXTest, RegistersTheRegistryTheInstanceAndTheirValues)
 
 TEST_F(VELFXTest, AttachParamsHoldAnInstancedTargetAndThreeByteMethods)
 {
-	ExpectOwnProperties(AttachParams(), {
-		{"Target", "USceneComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
-		{"PointName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
-		{"LocationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
-		{"RotationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
-		{"ScaleMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
-	});
+	ExpectOwnProperties(AttachParams(),
+		{
+			{"Target", "USceneComponent*", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+			{"PointName", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+			{"LocationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+			{"RotationMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+			{"ScaleMethod", "EVELFXAttachMethod", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXAttachParams"},
+		});
 	FProperty* Target = FindProperty(AttachParams(), "Target");
 	EXPECT_TRUE(HasFlags(Target, CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance));
 	EXPECT_EQ(Target->GetMetaData("EditInline"), "true");
 	EXPECT_TRUE(AttachParams()->StructFlags & STRUCT_HasInstancedReference);
-	for (const char* Method : {"LocationMethod", "RotationMethod", "ScaleMethod"}) EXPECT_EQ(FindProperty(AttachParams(), Method)->ElementSize, 1) << Method;
+	for (const char* Method : {"LocationMethod", "RotationMethod", "ScaleMethod"})
+		EXPECT_EQ(FindProperty(AttachParams(), Method)->ElementSize, 1) << Method;
 
-	ExpectDefaults(AttachParams(), {
-		{"Target", "null"},
-		{"PointName", R"("None")"},
-		{"LocationMethod", R"("Relative")"},
-		{"RotationMethod", R"("Relative")"},
-		{"ScaleMethod", R"("Relative")"},
-	});
+	ExpectDefaults(AttachParams(),
+		{
+			{"Target", "null"},
+			{"PointName", R"("None")"},
+			{"LocationMethod", R"("Relative")"},
+			{"RotationMethod", R"("Relative")"},
+			{"ScaleMethod", R"("Relative")"},
+		});
 
 	UScriptStruct* Info = Types().Struct("VELFXRegistryEditorSystemInfo");
-	ExpectOwnProperties(Info, {
-		{"NumberOfInstances", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
-		{"IsVisible", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
-	});
+	ExpectOwnProperties(Info,
+		{
+			{"NumberOfInstances", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
+			{"IsVisible", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXRegistryEditorSystemInfo"},
+		});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Info, "IsVisible")->IsNativeBool());
 	ExpectDefaults(Info, {{"NumberOfInstances", "0"}, {"IsVisible", "false"}});
 }
@@ -142,7 +150,8 @@ TEST_F(VELFXTest, InstanceFlagsShareOneByteInDeclarationOrder)
 		{"TranslucentSortPriority", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
 		{"TranslucencySortDistanceOffset", "float", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"},
 	};
-	for (const char* Flag : InstanceFlags) Expected.push_back({Flag, "uint8", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"});
+	for (const char* Flag : InstanceFlags)
+		Expected.push_back({Flag, "uint8", EditAnywhereBlueprintReadWrite | PublicMember, "VELFXInstance"});
 	ExpectOwnProperties(Class, Expected);
 
 	const int32 SharedByte = FindProperty(Class, InstanceFlags[0])->GetOffset_ForInternal();
@@ -179,9 +188,10 @@ TEST_F(VELFXTest, NewInstancesHaveZeroScaleAndEveryFlagClear)
 
 TEST_F(VELFXTest, RegistryDeclaresItsDefaultTagsAndTwentyEightFunctions)
 {
-	ExpectOwnProperties(Registry(), {
-		{"_defaultTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "VELFXRegistryComponent", true},
-	});
+	ExpectOwnProperties(Registry(),
+		{
+			{"_defaultTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "VELFXRegistryComponent", true},
+		});
 	ExpectDefaults(Registry(), {{"_defaultTags", R"({"GameplayTags":[]})"}});
 
 	ExpectFunctions(Registry(), RegistryFunctions);
@@ -215,7 +225,8 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 	FGameplayTagContainer Some;
 	Some.AddTag(FGameplayTag(FName("FX.Burning")));
 	Run("AddFXTag", [](FParameterRecord& Call) { Call.Param<FGameplayTag>("tag") = FGameplayTag(FName("FX.Aura")); });
-	for (const char* Name : {"AppendFXTags", "SetFXTags"}) Run(Name, [&](FParameterRecord& Call) { Call.Param<FGameplayTagContainer>("tags") = Some; });
+	for (const char* Name : {"AppendFXTags", "SetFXTags"})
+		Run(Name, [&](FParameterRecord& Call) { Call.Param<FGameplayTagContainer>("tags") = Some; });
 	ValueOf<FGameplayTagContainer>(Component, "_defaultTags").AddTag(FGameplayTag(FName("FX.Default")));
 	ExpectPlaceholderResult(Component, "SpawnFXComponent", [&](FParameterRecord& Call) {
 		Call.Param<UObject*>("system") = Effect;
@@ -227,8 +238,8 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 	});
 	Run("SetFXVisibility", [](FParameterRecord& Call) { Call.Param<bool>("visible") = true; });
 
-	for (const char* Name : {"HasFXSystems", "GetFXSystemNum", "GetTotalFXComponentNum", "GetFXVisibility", "GetAllFXSystems",
-			 "GetAllFXComponents"})
+	for (const char* Name :
+		{"HasFXSystems", "GetFXSystemNum", "GetTotalFXComponentNum", "GetFXVisibility", "GetAllFXSystems", "GetAllFXComponents"})
 	{
 		ExpectPlaceholderResult(Component, Name);
 	}
@@ -240,7 +251,8 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 		Call.Param<UObject*>("system") = Effect;
 		Call.Param<UObject*>("component") = Niagara;
 	});
-	ExpectPlaceholderResult(Component, "FindFXSystemForComponent", [&](FParameterRecord& Call) { Call.Param<UObject*>("component") = Niagara; });
+	ExpectPlaceholderResult(
+		Component, "FindFXSystemForComponent", [&](FParameterRecord& Call) { Call.Param<UObject*>("component") = Niagara; });
 	ExpectPlaceholderResult(Component, "SpawnFXComponentAttached", [&](FParameterRecord& Call) {
 		Call.Param<UObject*>("system") = Effect;
 		FVELFXAttachParams& Params = Call.Param<FVELFXAttachParams>("params");
@@ -268,21 +280,22 @@ TEST_F(VELFXTest, EveryQueryAnswersEmptyWhateverWasCalledBefore)
 
 TEST_F(VELFXTest, ExportsOnlyConstructionOfTheMinimalClassesAndValues)
 {
-	ExpectExports("VELFX", {
-		"UVELFXInstance::UVELFXInstance()",
-		"UVELFXInstance::UVELFXInstance(FVTableHelper&)",
-		"UVELFXInstance::~UVELFXInstance()",
-		"UVELFXInstance::GetPrivateStaticClass()",
-		"UVELFXRegistryComponent::UVELFXRegistryComponent()",
-		"UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)",
-		"UVELFXRegistryComponent::~UVELFXRegistryComponent()",
-		"FVELFXAttachParams::FVELFXAttachParams()",
-		"FVELFXAttachParams::StaticStruct()",
-		"FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()",
-		"FVELFXParameterStore::FVELFXParameterStore()",
-		"FVELFXParameterStore::StaticStruct()",
-		"UEnum* StaticEnum<EVELFXAttachMethod>()",
-		"Z_Construct_UEnum_VELFX_EVELFXAttachMethod()",
-	});
+	ExpectExports("VELFX",
+		{
+			"UVELFXInstance::UVELFXInstance()",
+			"UVELFXInstance::UVELFXInstance(FVTableHelper&)",
+			"UVELFXInstance::~UVELFXInstance()",
+			"UVELFXInstance::GetPrivateStaticClass()",
+			"UVELFXRegistryComponent::UVELFXRegistryComponent()",
+			"UVELFXRegistryComponent::UVELFXRegistryComponent(FVTableHelper&)",
+			"UVELFXRegistryComponent::~UVELFXRegistryComponent()",
+			"FVELFXAttachParams::FVELFXAttachParams()",
+			"FVELFXAttachParams::StaticStruct()",
+			"FVELFXRegistryEditorSystemInfo::FVELFXRegistryEditorSystemInfo()",
+			"FVELFXParameterStore::FVELFXParameterStore()",
+			"FVELFXParameterStore::StaticStruct()",
+			"UEnum* StaticEnum<EVELFXAttachMethod>()",
+			"Z_Construct_UEnum_VELFX_EVELFXAttachMethod()",
+		});
 	ExpectNotExported("VELFX", {"UVELFXRegistryComponent::AddFXTag(FGameplayTag const&)", "UVELFXRegistryComponent::HasFXSystems() const"});
 }

@@ -1,5 +1,3 @@
 #include "GammaSubsystem.h"
 
-UGammaSubsystem::UGammaSubsystem() : _gammaInterpSpeed(1.0f)
-{
-}
+UGammaSubsystem::UGammaSubsystem() : _gammaInterpSpeed(1.0f) {}

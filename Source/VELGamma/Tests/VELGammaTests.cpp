@@ -14,9 +14,10 @@ TEST_F(VELGammaTest, RegistersASubsystemWithAnEditableInterpolationSpeed)
 	ExpectGameModule("VELGamma", {.Classes = 1});
 	ExpectExportedBlueprintClass(Gamma(), "/Script/Engine.GameInstanceSubsystem");
 	EXPECT_EQ(Gamma()->Children, nullptr) << "no functions";
-	ExpectOwnProperties(Gamma(), {
-		{"_gammaInterpSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "GammaSubsystem", true},
-	});
+	ExpectOwnProperties(Gamma(),
+		{
+			{"_gammaInterpSpeed", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "GammaSubsystem", true},
+		});
 	ExpectDefaults(Gamma(), {{"_gammaInterpSpeed", "1.0"}});
 }
 
@@ -27,8 +28,9 @@ TEST_F(VELGammaTest, EveryGameInstanceGetsOneWithTheDefaultSpeed)
 
 TEST_F(VELGammaTest, ExportsTheClass)
 {
-	ExpectExports("VELGamma", {
-		"UGammaSubsystem::UGammaSubsystem()",
-		"UGammaSubsystem::GetPrivateStaticClass()",
-	});
+	ExpectExports("VELGamma",
+		{
+			"UGammaSubsystem::UGammaSubsystem()",
+			"UGammaSubsystem::GetPrivateStaticClass()",
+		});
 }

@@ -16,6 +16,7 @@ public:
 	VELMMRSCORE_API UMMRScoreActionValueTracker_AllSurvivorsHooked();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MMRScoreActionValueTracker_AllSurvivorsHooked", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MMRScoreActionValueTracker_AllSurvivorsHooked",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TArray<ASurvivor*> _survivorsToHook;
 };

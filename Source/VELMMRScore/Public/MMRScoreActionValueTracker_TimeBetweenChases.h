@@ -16,9 +16,11 @@ public:
 	VELMMRSCORE_API UMMRScoreActionValueTracker_TimeBetweenChases();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeBetweenChases", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeBetweenChases",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _minTimeIntervalBetweenChase;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeBetweenChases", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeBetweenChases",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _maxTimeIntervalBetweenChase;
 };

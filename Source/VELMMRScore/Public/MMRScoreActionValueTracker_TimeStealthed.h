@@ -18,9 +18,11 @@ public:
 	VELMMRSCORE_API UMMRScoreActionValueTracker_TimeStealthed();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeStealthed", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreActionValueTracker_TimeStealthed",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _range;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MMRScoreActionValueTracker_TimeStealthed", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "MMRScoreActionValueTracker_TimeStealthed",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TMap<AKiller*, FKillerStealthInfo> _killerInfos;
 };

@@ -16,9 +16,11 @@ public:
 	VELMMRSCORE_API UMMRScoreEventCondition_CustomValueInRange();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreEventCondition_CustomValueInRange", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreEventCondition_CustomValueInRange",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _minValue;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreEventCondition_CustomValueInRange", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "MMRScoreEventCondition_CustomValueInRange",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _maxValue;
 };

@@ -11,7 +11,10 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UObject* Make(const char* Class, UObject* Outer = nullptr) { return NewObject<UObject>(Outer, Types("VELMMRScore").Class(Class)); }
+	UObject* Make(const char* Class, UObject* Outer = nullptr)
+	{
+		return NewObject<UObject>(Outer, Types("VELMMRScore").Class(Class));
+	}
 }
 
 class VELMMRScoreTest : public TModuleTest<"VELMMRScore">
@@ -38,8 +41,10 @@ TEST_F(VELMMRScoreTest, RegistersTheScoreModelsClassesAndStructures)
 		{"MMRScoreWinThresholdData", "/Script/Engine.DataAsset", CLASS_None},
 		{"MMRScoreActionValueTracker_ConstantValue", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase", CLASS_EditInlineNew},
 		{"MMRScoreActionValueTracker_GensRemainingEndGame", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase", CLASS_EditInlineNew},
-		{"MMRScoreActionValueTracker_TimeBetweenChases", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase", CLASS_EditInlineNew | CLASS_HasInstancedReference},
-		{"MMRScoreActionValueTracker_TimeStealthed", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase", CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_TimeBetweenChases", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreActionValueTracker_TimeStealthed", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreActionValueTracker_EventBased", "/Script/VELMMRScore.MMRScoreActionValueTrackerBase",
 			CLASS_Abstract | CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreActionValueTracker_AllSurvivorsHooked", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
@@ -57,7 +62,8 @@ TEST_F(VELMMRScoreTest, RegistersTheScoreModelsClassesAndStructures)
 		{"MMRScoreActionValueTracker_SurvivorHookStateGained", "/Script/VELMMRScore.MMRScoreActionValueTracker_EventBased",
 			CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreEventConditionBase", "/Script/CoreUObject.Object", CLASS_Abstract | CLASS_EditInlineNew},
-		{"MMRScoreEventCondition_CustomValueInRange", "/Script/VELMMRScore.MMRScoreEventConditionBase", CLASS_EditInlineNew | CLASS_HasInstancedReference},
+		{"MMRScoreEventCondition_CustomValueInRange", "/Script/VELMMRScore.MMRScoreEventConditionBase",
+			CLASS_EditInlineNew | CLASS_HasInstancedReference},
 		{"MMRScoreEventCondition_DuringEndGame", "/Script/VELMMRScore.MMRScoreEventConditionBase", CLASS_EditInlineNew},
 		{"MMRScoreEventCondition_WithStateTagQuery", "/Script/VELMMRScore.MMRScoreEventConditionBase", CLASS_EditInlineNew},
 	};
@@ -92,61 +98,85 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 		const char* Class;
 		std::vector<FExpectedProperty> Properties;
 	} Cases[] = {
-		{"MMRScoreComponent", {
-			{"_mmrScoreCategoriesClasses", "TArray<TSubclassOf<UMMRScoreCategory>>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreComponent", true},
-			{"_mmrScoreCategories", "TArray<UMMRScoreCategory*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "MMRScoreComponent", true},
-		}},
-		{"MMRScoreCategory", {
-			{"_categoryName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
-			{"_winThresholdData", "UMMRScoreWinThresholdData*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
-			{"_scoreActions", "TArray<UMMRScoreAction*>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
-		}},
-		{"MMRScoreAction", {
-			{"_actionName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
-			{"_actionValueTracker", "UMMRScoreActionValueTrackerBase*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
-			{"_pointsPerValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
-			{"_maxPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
-			{"_minPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
-		}},
+		{"MMRScoreComponent",
+			{
+				{"_mmrScoreCategoriesClasses", "TArray<TSubclassOf<UMMRScoreCategory>>", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreComponent", true},
+				{"_mmrScoreCategories", "TArray<UMMRScoreCategory*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"MMRScoreComponent", true},
+			}},
+		{"MMRScoreCategory",
+			{
+				{"_categoryName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
+				{"_winThresholdData", "UMMRScoreWinThresholdData*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory",
+					true},
+				{"_scoreActions", "TArray<UMMRScoreAction*>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreCategory", true},
+			}},
+		{"MMRScoreAction",
+			{
+				{"_actionName", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+				{"_actionValueTracker", "UMMRScoreActionValueTrackerBase*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreAction", true},
+				{"_pointsPerValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+				{"_maxPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+				{"_minPoints", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreAction", true},
+			}},
 		{"MMRScoreActionValueTrackerBase", {}},
-		{"MMRScoreWinThresholdData", {
-			{"_winThresholds", "TArray<FMMRScoreWinThreshold>", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
-			{"_pointsMinClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
-			{"_pointsMaxClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
-		}},
-		{"MMRScoreActionValueTracker_ConstantValue", {
-			{"_constantValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreActionValueTracker_ConstantValue", true},
-		}},
-		{"MMRScoreActionValueTracker_TimeBetweenChases", {
-			{"_minTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
-				"MMRScoreActionValueTracker_TimeBetweenChases", true},
-			{"_maxTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
-				"MMRScoreActionValueTracker_TimeBetweenChases", true},
-		}},
-		{"MMRScoreActionValueTracker_TimeStealthed", {
-			{"_range", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreActionValueTracker_TimeStealthed", true},
-			{"_killerInfos", "TMap<AKiller*, FKillerStealthInfo>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-				"MMRScoreActionValueTracker_TimeStealthed", true},
-		}},
-		{"MMRScoreActionValueTracker_EventBased", {
-			{"_eventTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventInstigatorMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventTargetMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
-			{"_eventConditions", "TArray<UMMRScoreEventConditionBase*>", EditAnywhereBlueprintReadWrite | ProtectedMember, "MMRScoreActionValueTracker_EventBased"},
-		}},
-		{"MMRScoreActionValueTracker_AllSurvivorsHooked", {
-			{"_survivorsToHook", "TArray<ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-				"MMRScoreActionValueTracker_AllSurvivorsHooked", true},
-		}},
-		{"MMRScoreEventCondition_CustomValueInRange", {
-			{"_minValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreEventCondition_CustomValueInRange", true},
-			{"_maxValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreEventCondition_CustomValueInRange", true},
-		}},
+		{"MMRScoreWinThresholdData",
+			{
+				{"_winThresholds", "TArray<FMMRScoreWinThreshold>", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreWinThresholdData", true},
+				{"_pointsMinClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
+				{"_pointsMaxClampValue", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreWinThresholdData", true},
+			}},
+		{"MMRScoreActionValueTracker_ConstantValue",
+			{
+				{"_constantValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "MMRScoreActionValueTracker_ConstantValue",
+					true},
+			}},
+		{"MMRScoreActionValueTracker_TimeBetweenChases",
+			{
+				{"_minTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreActionValueTracker_TimeBetweenChases", true},
+				{"_maxTimeIntervalBetweenChase", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreActionValueTracker_TimeBetweenChases", true},
+			}},
+		{"MMRScoreActionValueTracker_TimeStealthed",
+			{
+				{"_range", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreActionValueTracker_TimeStealthed", true},
+				{"_killerInfos", "TMap<AKiller*, FKillerStealthInfo>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"MMRScoreActionValueTracker_TimeStealthed", true},
+			}},
+		{"MMRScoreActionValueTracker_EventBased",
+			{
+				{"_eventTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"MMRScoreActionValueTracker_EventBased"},
+				{"_eventInstigatorMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"MMRScoreActionValueTracker_EventBased"},
+				{"_eventTargetMustBeTrackedPlayer", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"MMRScoreActionValueTracker_EventBased"},
+				{"_eventConditions", "TArray<UMMRScoreEventConditionBase*>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"MMRScoreActionValueTracker_EventBased"},
+			}},
+		{"MMRScoreActionValueTracker_AllSurvivorsHooked",
+			{
+				{"_survivorsToHook", "TArray<ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"MMRScoreActionValueTracker_AllSurvivorsHooked", true},
+			}},
+		{"MMRScoreEventCondition_CustomValueInRange",
+			{
+				{"_minValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreEventCondition_CustomValueInRange", true},
+				{"_maxValue", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"MMRScoreEventCondition_CustomValueInRange", true},
+			}},
 		// Editable in the details view, out of Blueprints' reach.
-		{"MMRScoreEventCondition_WithStateTagQuery", {
-			{"_instigatorStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
-			{"_targetStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
-		}},
+		{"MMRScoreEventCondition_WithStateTagQuery",
+			{
+				{"_instigatorStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
+				{"_targetStateTagQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, "MMRScoreEventCondition_WithStateTagQuery"},
+			}},
 	};
 	for (const auto& Case : Cases) ExpectOwnProperties(ClassNamed(Case.Class), Case.Properties);
 	for (const char* Class : {"MMRScoreActionValueTracker_GensRemainingEndGame", "MMRScoreActionValueTracker_EventCustomValueTotal",
@@ -182,15 +212,14 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 		const FProperty* Property = PropertyOf(ClassNamed(Case.Class), Case.Property);
 		EXPECT_TRUE(HasFlags(Property, Case.bArray ? CPF_ExportObject | CPF_ContainsInstancedReference : Instanced));
 		EXPECT_EQ(Property->GetMetaData("EditInline").View(), "true");
-		if (Case.bArray)
-		{
-			EXPECT_TRUE(HasFlags(CastField<FArrayProperty>(Property)->Inner, Instanced));
-		}
+		if (Case.bArray) { EXPECT_TRUE(HasFlags(CastField<FArrayProperty>(Property)->Inner, Instanced)); }
 	}
-	for (const auto& [Class, Property] : {std::pair{"MMRScoreCategory", "_winThresholdData"}, std::pair{"MMRScoreComponent", "_mmrScoreCategories"},
-			 std::pair{"MMRScoreActionValueTracker_AllSurvivorsHooked", "_survivorsToHook"}})
+	for (const auto& [Class, Property] :
+		{std::pair{"MMRScoreCategory", "_winThresholdData"}, std::pair{"MMRScoreComponent", "_mmrScoreCategories"},
+			std::pair{"MMRScoreActionValueTracker_AllSurvivorsHooked", "_survivorsToHook"}})
 	{
-		EXPECT_FALSE(PropertyOf(ClassNamed(Class), Property)->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference | CPF_ExportObject))
+		EXPECT_FALSE(PropertyOf(ClassNamed(Class), Property)
+						 ->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference | CPF_ExportObject))
 			<< Property << " is a plain reference";
 	}
 	const FArrayProperty* Classes = FindProperty<FArrayProperty>(ClassNamed("MMRScoreComponent"), "_mmrScoreCategoriesClasses");
@@ -211,11 +240,12 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 // the event-based trackers, which count only the tracked player's own events.
 TEST_F(VELMMRScoreTest, DefaultsAreEmptyButTheClampTopAndTheTrackedInstigator)
 {
-	ExpectDefaults(ClassNamed("MMRScoreWinThresholdData"), {{"_winThresholds", "[]"}, {"_pointsMinClampValue", "0"}, {"_pointsMaxClampValue", "100"}});
+	ExpectDefaults(
+		ClassNamed("MMRScoreWinThresholdData"), {{"_winThresholds", "[]"}, {"_pointsMinClampValue", "0"}, {"_pointsMaxClampValue", "100"}});
 	ExpectDefaults(Types().Struct("MMRScoreWinThreshold"), {{"MinPoints", "0"}, {"MaxPoints", "0"}, {"WinValue", "0"}});
 	for (const char* Class : {"MMRScoreComponent", "MMRScoreCategory", "MMRScoreAction", "MMRScoreActionValueTracker_ConstantValue",
-			 "MMRScoreActionValueTracker_TimeBetweenChases", "MMRScoreActionValueTracker_TimeStealthed", "MMRScoreEventCondition_CustomValueInRange",
-			 "MMRScoreEventCondition_WithStateTagQuery"})
+			 "MMRScoreActionValueTracker_TimeBetweenChases", "MMRScoreActionValueTracker_TimeStealthed",
+			 "MMRScoreEventCondition_CustomValueInRange", "MMRScoreEventCondition_WithStateTagQuery"})
 	{
 		ExpectEmptyOwnValues(ClassNamed(Class), ClassNamed(Class)->GetDefaultObject());
 	}
@@ -225,12 +255,13 @@ TEST_F(VELMMRScoreTest, DefaultsAreEmptyButTheClampTopAndTheTrackedInstigator)
 			 "MMRScoreActionValueTracker_SurvivorHookStateGained"})
 	{
 		SCOPED_TRACE(Class);
-		ExpectValues(Make(Class), {
-			{"_eventTags", R"({"GameplayTags":[]})"},
-			{"_eventInstigatorMustBeTrackedPlayer", "true"},
-			{"_eventTargetMustBeTrackedPlayer", "false"},
-			{"_eventConditions", "[]"},
-		});
+		ExpectValues(Make(Class),
+			{
+				{"_eventTags", R"({"GameplayTags":[]})"},
+				{"_eventInstigatorMustBeTrackedPlayer", "true"},
+				{"_eventTargetMustBeTrackedPlayer", "false"},
+				{"_eventConditions", "[]"},
+			});
 	}
 	EXPECT_EQ(Types().Struct("KillerStealthInfo")->ChildProperties, nullptr) << "a stealth entry is its killer key alone";
 }
@@ -306,11 +337,11 @@ TEST_F(VELMMRScoreTest, RunTimeReferencesAreNeitherSavedNorEditableOnDefaults)
 TEST_F(VELMMRScoreTest, TheComponentsFunctionsArePrivateAndTheLogCallIsAReliableClientCall)
 {
 	UClass* Component = ClassNamed("MMRScoreComponent");
-	ExpectFunctions(Component, {
-		{"Authority_OnLevelReadyToPlay", BlueprintCallable | FUNC_Private, {}},
-		{"Client_DebugSendLogs", BlueprintCallableClientReliable | FUNC_Const | FUNC_Private,
-			{{"mmrScoreLogs", "FString", InParam}}},
-	});
+	ExpectFunctions(Component,
+		{
+			{"Authority_OnLevelReadyToPlay", BlueprintCallable | FUNC_Private, {}},
+			{"Client_DebugSendLogs", BlueprintCallableClientReliable | FUNC_Const | FUNC_Private, {{"mmrScoreLogs", "FString", InParam}}},
+		});
 	EXPECT_TRUE(FunctionOf(Component, "Client_DebugSendLogs")->FindPropertyByName("mmrScoreLogs")->HasMetaData("NativeConst"));
 
 	UObject* Instance = Make("MMRScoreComponent");
@@ -359,19 +390,20 @@ TEST_F(VELMMRScoreTest, TheScoringLogReachesOnlyTheOwningClient)
 
 TEST_F(VELMMRScoreTest, ExportsTheComponentCategoryAndActionWholeAndOtherwiseConstruction)
 {
-	ExpectExports("VELMMRScore", {
-		"UMMRScoreComponent::UMMRScoreComponent()",
-		"UMMRScoreComponent::GetPrivateStaticClass()",
-		"UMMRScoreComponent::Client_DebugSendLogs(FString const&) const",
-		"UMMRScoreComponent::Authority_OnLevelReadyToPlay()",
-		"UMMRScoreCategory::GetPrivateStaticClass()",
-		"UMMRScoreAction::GetPrivateStaticClass()",
-		"UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()",
-		"UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()",
-		"FMMRScoreWinThreshold::FMMRScoreWinThreshold()",
-		"FKillerStealthInfo::FKillerStealthInfo()",
-		"FKillerStealthInfo::StaticStruct()",
-	});
-	ExpectNotExported("VELMMRScore", {"UMMRScoreWinThresholdData::GetPrivateStaticClass()",
-		"UMMRScoreActionValueTracker_EventBased::GetPrivateStaticClass()"});
+	ExpectExports("VELMMRScore",
+		{
+			"UMMRScoreComponent::UMMRScoreComponent()",
+			"UMMRScoreComponent::GetPrivateStaticClass()",
+			"UMMRScoreComponent::Client_DebugSendLogs(FString const&) const",
+			"UMMRScoreComponent::Authority_OnLevelReadyToPlay()",
+			"UMMRScoreCategory::GetPrivateStaticClass()",
+			"UMMRScoreAction::GetPrivateStaticClass()",
+			"UMMRScoreWinThresholdData::UMMRScoreWinThresholdData()",
+			"UMMRScoreActionValueTracker_EventBased::UMMRScoreActionValueTracker_EventBased()",
+			"FMMRScoreWinThreshold::FMMRScoreWinThreshold()",
+			"FKillerStealthInfo::FKillerStealthInfo()",
+			"FKillerStealthInfo::StaticStruct()",
+		});
+	ExpectNotExported("VELMMRScore",
+		{"UMMRScoreWinThresholdData::GetPrivateStaticClass()", "UMMRScoreActionValueTracker_EventBased::GetPrivateStaticClass()"});
 }

@@ -2,14 +2,8 @@
 #include "VELOnlineLobbyMonitorRowType.h"
 #include "VELOnlineLobbyReadyToTravelRule.h"
 
-UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()
-{
-}
+UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor() {}
 
-UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()
-{
-}
+UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule() {}
 
-FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()
-{
-}
+FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType() {}

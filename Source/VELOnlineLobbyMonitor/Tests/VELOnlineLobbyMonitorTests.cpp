@@ -28,7 +28,8 @@ TEST_F(VELOnlineLobbyMonitorTest, RegistersTwoAbstractBasesAndTheMonitorRow)
 
 		testing::internal::CaptureStderr();
 		EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr);
-		EXPECT_TRUE(testing::internal::GetCapturedStderr().find(*Class->GetPathName()) != std::string::npos) << "the refusal names the class";
+		EXPECT_TRUE(testing::internal::GetCapturedStderr().find(*Class->GetPathName()) != std::string::npos)
+			<< "the refusal names the class";
 		UClass* Content = MakeScriptClass(Class);
 		ASSERT_TRUE(Content);
 		EXPECT_TRUE(NewObject<UObject>(nullptr, Content));
@@ -41,8 +42,9 @@ TEST_F(VELOnlineLobbyMonitorTest, RegistersTwoAbstractBasesAndTheMonitorRow)
 // only, never saved, and not owned.
 TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 {
-	ExpectOwnProperties(Monitor(), {{"_ruleInstances", "TArray<UVELOnlineLobbyReadyToTravelRule*>",
-		EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "VELOnlineLobbyMonitor", true}});
+	ExpectOwnProperties(Monitor(),
+		{{"_ruleInstances", "TArray<UVELOnlineLobbyReadyToTravelRule*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+			"VELOnlineLobbyMonitor", true}});
 	EXPECT_FALSE(PropertyOf(Monitor(), "_ruleInstances")->HasAnyPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
 	ExpectDefaults(Monitor(), {{"_ruleInstances", "[]"}});
 
@@ -55,8 +57,9 @@ TEST_F(VELOnlineLobbyMonitorTest, RuleInstancesAreRunTimeReferences)
 // load the row, and the editor offers monitor classes only.
 TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 {
-	ExpectOwnProperties(Row(), {{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", EditAnywhereBlueprintReadWrite | PublicMember,
-		"VELOnlineLobbyMonitorRowType"}});
+	ExpectOwnProperties(Row(),
+		{{"LobbyMonitorClass", "TSoftClassPtr<UVELOnlineLobbyMonitor>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"VELOnlineLobbyMonitorRowType"}});
 	const FSoftClassProperty* Property = FindProperty<FSoftClassProperty>(Row(), "LobbyMonitorClass");
 	EXPECT_TRUE(HasFlags(Property, CPF_UObjectWrapper));
 	EXPECT_EQ(Property->MetaClass, Monitor());
@@ -82,13 +85,14 @@ TEST_F(VELOnlineLobbyMonitorTest, TheRowKeepsAMonitorClassPathWithoutLoadingIt)
 
 TEST_F(VELOnlineLobbyMonitorTest, ExportsBothClassesWholeAndTheRowsConstruction)
 {
-	ExpectExports("VELOnlineLobbyMonitor", {
-		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()",
-		"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)",
-		"UVELOnlineLobbyMonitor::GetPrivateStaticClass()",
-		"UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()",
-		"UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()",
-		"FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()",
-		"FVELOnlineLobbyMonitorRowType::StaticStruct()",
-	});
+	ExpectExports("VELOnlineLobbyMonitor",
+		{
+			"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor()",
+			"UVELOnlineLobbyMonitor::UVELOnlineLobbyMonitor(FVTableHelper&)",
+			"UVELOnlineLobbyMonitor::GetPrivateStaticClass()",
+			"UVELOnlineLobbyReadyToTravelRule::UVELOnlineLobbyReadyToTravelRule()",
+			"UVELOnlineLobbyReadyToTravelRule::GetPrivateStaticClass()",
+			"FVELOnlineLobbyMonitorRowType::FVELOnlineLobbyMonitorRowType()",
+			"FVELOnlineLobbyMonitorRowType::StaticStruct()",
+		});
 }

@@ -23,13 +23,14 @@ TEST_F(VELRouterTest, RegistersTheSubsystemAndTheRoutingFixtures)
 
 TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPin)
 {
-	ExpectOwnProperties(Parameter(), {
-		{"SomeInt", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
-		{"SomeEnum", "ETestRoutingEnum", EditAnywhere | PublicMember, "TestUStructParameter"},
-		{"SomeString", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
-		{"SomeBool", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
-		{"SomeBoolDefaultTrue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
-	});
+	ExpectOwnProperties(Parameter(),
+		{
+			{"SomeInt", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+			{"SomeEnum", "ETestRoutingEnum", EditAnywhere | PublicMember, "TestUStructParameter"},
+			{"SomeString", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+			{"SomeBool", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+			{"SomeBoolDefaultTrue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "TestUStructParameter"},
+		});
 	for (const char* Name : {"SomeBool", "SomeBoolDefaultTrue"})
 	{
 		EXPECT_TRUE(FindProperty<FBoolProperty>(Parameter(), Name)->IsNativeBool()) << Name << " is a full byte";
@@ -38,17 +39,19 @@ TEST_F(VELRouterTest, EveryMemberIsEditableButOnlyTheEnumerationHasNoBlueprintPi
 
 TEST_F(VELRouterTest, DefaultParameterIsZeroEmptyAndFalseDespiteItsName)
 {
-	ExpectDefaults(Parameter(), {{"SomeInt", "0"}, {"SomeEnum", R"("Some")"}, {"SomeString", R"("")"}, {"SomeBool", "false"}, {"SomeBoolDefaultTrue", "false"}});
+	ExpectDefaults(Parameter(),
+		{{"SomeInt", "0"}, {"SomeEnum", R"("Some")"}, {"SomeString", R"("")"}, {"SomeBool", "false"}, {"SomeBoolDefaultTrue", "false"}});
 }
 
 TEST_F(VELRouterTest, ExportsTheClassTheParameterConstructionAndTheEnumerationAccessor)
 {
-	ExpectExports("VELRouter", {
-		"URouterSubsystem::URouterSubsystem()",
-		"URouterSubsystem::GetPrivateStaticClass()",
-		"FTestUStructParameter::FTestUStructParameter()",
-		"FTestUStructParameter::StaticStruct()",
-		"UEnum* StaticEnum<ETestRoutingEnum>()",
-		"Z_Construct_UEnum_VELRouter_ETestRoutingEnum()",
-	});
+	ExpectExports("VELRouter",
+		{
+			"URouterSubsystem::URouterSubsystem()",
+			"URouterSubsystem::GetPrivateStaticClass()",
+			"FTestUStructParameter::FTestUStructParameter()",
+			"FTestUStructParameter::StaticStruct()",
+			"UEnum* StaticEnum<ETestRoutingEnum>()",
+			"Z_Construct_UEnum_VELRouter_ETestRoutingEnum()",
+		});
 }

@@ -6,6 +6,4 @@ FHdaParamValue::FHdaParamValue() : Type(EHdaParamType::Float), FloatValue(0.0f),
 	StringValue = TEXT("");
 }
 
-FSplineData::FSplineData() : RelativeTransform(FTransform::Identity())
-{
-}
+FSplineData::FSplineData() : RelativeTransform(FTransform::Identity()) {}

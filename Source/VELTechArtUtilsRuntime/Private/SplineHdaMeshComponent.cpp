@@ -1,5 +1,3 @@
 #include "SplineHdaMeshComponent.h"
 
-USplineHdaMeshComponent::USplineHdaMeshComponent()
-{
-}
+USplineHdaMeshComponent::USplineHdaMeshComponent() {}

@@ -31,31 +31,34 @@ TEST_F(VELTechArtUtilsRuntimeTest, ParameterTypesAreTheFourValueKinds)
 {
 	ExpectEnumerators(Types().Enum("EHdaParamType"), {{"Float", 0}, {"Int", 1}, {"Bool", 2}, {"String", 3}});
 	ExpectBlueprintStruct(ParamValue());
-	ExpectOwnProperties(ParamValue(), {
-		{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-		{"Type", "EHdaParamType", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-		{"FloatValue", "float", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-		{"IntValue", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-		{"BoolValue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-		{"StringValue", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
-	});
+	ExpectOwnProperties(ParamValue(),
+		{
+			{"Name", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+			{"Type", "EHdaParamType", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+			{"FloatValue", "float", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+			{"IntValue", "int32", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+			{"BoolValue", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+			{"StringValue", "FString", EditAnywhereBlueprintReadWrite | PublicMember, "HdaParamValue"},
+		});
 	ExpectBlueprintStruct(SplineData());
-	ExpectOwnProperties(SplineData(), {
-		{"Points", "TArray<FTransform>", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
-		{"RelativeTransform", "FTransform", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
-	});
+	ExpectOwnProperties(SplineData(),
+		{
+			{"Points", "TArray<FTransform>", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
+			{"RelativeTransform", "FTransform", EditAnywhereBlueprintReadWrite | PublicMember, "SplineData"},
+		});
 }
 
 TEST_F(VELTechArtUtilsRuntimeTest, NewInputsAreAFloatParameterAndAnEmptyIdentitySpline)
 {
-	ExpectDefaults(ParamValue(), {
-		{"Name", R"("None")"},
-		{"Type", R"("Float")"},
-		{"FloatValue", "0.0"},
-		{"IntValue", "0"},
-		{"BoolValue", "false"},
-		{"StringValue", R"("")"},
-	});
+	ExpectDefaults(ParamValue(),
+		{
+			{"Name", R"("None")"},
+			{"Type", R"("Float")"},
+			{"FloatValue", "0.0"},
+			{"IntValue", "0"},
+			{"BoolValue", "false"},
+			{"StringValue", R"("")"},
+		});
 
 	ExpectDefaults(SplineData(), {{"Points", "[]"}});
 	FStructValue Spline(SplineData());
@@ -64,13 +67,14 @@ TEST_F(VELTechArtUtilsRuntimeTest, NewInputsAreAFloatParameterAndAnEmptyIdentity
 
 TEST_F(VELTechArtUtilsRuntimeTest, ExportsItsTypes)
 {
-	ExpectExports("VELTechArtUtilsRuntime", {
-		"USplineHdaMeshComponent::USplineHdaMeshComponent()",
-		"USplineHdaMeshComponent::GetPrivateStaticClass()",
-		"FHdaParamValue::FHdaParamValue()",
-		"FHdaParamValue::StaticStruct()",
-		"FSplineData::FSplineData()",
-		"FSplineData::StaticStruct()",
-		"UEnum* StaticEnum<EHdaParamType>()",
-	});
+	ExpectExports("VELTechArtUtilsRuntime",
+		{
+			"USplineHdaMeshComponent::USplineHdaMeshComponent()",
+			"USplineHdaMeshComponent::GetPrivateStaticClass()",
+			"FHdaParamValue::FHdaParamValue()",
+			"FHdaParamValue::StaticStruct()",
+			"FSplineData::FSplineData()",
+			"FSplineData::StaticStruct()",
+			"UEnum* StaticEnum<EHdaParamType>()",
+		});
 }

@@ -11,58 +11,30 @@
 #include "UMGMarlowMatchConfigPageScroll.h"
 #include "UMGMarlowMatchConfigScreen.h"
 
-FMatchConfigTabData::FMatchConfigTabData()
-{
-}
+FMatchConfigTabData::FMatchConfigTabData() {}
 
-FMatchConfigDifficultyData::FMatchConfigDifficultyData()
-{
-}
+FMatchConfigDifficultyData::FMatchConfigDifficultyData() {}
 
-FMatchOptionAssetData::FMatchOptionAssetData()
-{
-}
+FMatchOptionAssetData::FMatchOptionAssetData() {}
 
-FMatchConfigOptionUIData::FMatchConfigOptionUIData() : Id(0), OptionType(ECustomMatchOptions::All)
-{
-}
+FMatchConfigOptionUIData::FMatchConfigOptionUIData() : Id(0), OptionType(ECustomMatchOptions::All) {}
 
-FCustomMatchTabConfig::FCustomMatchTabConfig() : ItemWidth(0), ItemHeight(0), Row(0), Column(0)
-{
-}
+FCustomMatchTabConfig::FCustomMatchTabConfig() : ItemWidth(0), ItemHeight(0), Row(0), Column(0) {}
 
-UMatchConfigTabsDataAsset::UMatchConfigTabsDataAsset()
-{
-}
+UMatchConfigTabsDataAsset::UMatchConfigTabsDataAsset() {}
 
-UMatchConfigDifficultyDataAsset::UMatchConfigDifficultyDataAsset()
-{
-}
+UMatchConfigDifficultyDataAsset::UMatchConfigDifficultyDataAsset() {}
 
-UMatchConfigOptionsDataAsset::UMatchConfigOptionsDataAsset()
-{
-}
+UMatchConfigOptionsDataAsset::UMatchConfigOptionsDataAsset() {}
 
-UUMGMarlowCustomMatchLobbyScreen::UUMGMarlowCustomMatchLobbyScreen()
-{
-}
+UUMGMarlowCustomMatchLobbyScreen::UUMGMarlowCustomMatchLobbyScreen() {}
 
-void UUMGMarlowCustomMatchLobbyScreen::HandleEditConfigButtonClicked()
-{
-}
+void UUMGMarlowCustomMatchLobbyScreen::HandleEditConfigButtonClicked() {}
 
-UUMGMarlowCustomMatchLobbyRule::UUMGMarlowCustomMatchLobbyRule()
-{
-}
+UUMGMarlowCustomMatchLobbyRule::UUMGMarlowCustomMatchLobbyRule() {}
 
-UUMGMarlowMatchConfigScreen::UUMGMarlowMatchConfigScreen() : TabsVerticalPadding(0.0f), TabsHorizontalPadding(0.0f)
-{
-}
+UUMGMarlowMatchConfigScreen::UUMGMarlowMatchConfigScreen() : TabsVerticalPadding(0.0f), TabsHorizontalPadding(0.0f) {}
 
-void UUMGMarlowMatchConfigScreen::HandleBackButtonClicked()
-{
-}
+void UUMGMarlowMatchConfigScreen::HandleBackButtonClicked() {}
 
-UUMGMarlowMatchConfigPageScroll::UUMGMarlowMatchConfigPageScroll()
-{
-}
+UUMGMarlowMatchConfigPageScroll::UUMGMarlowMatchConfigPageScroll() {}

@@ -12,82 +12,42 @@
 #include "UMGRequestsListTabWidget.h"
 #include "UMGSuggestionsListTabWidget.h"
 
-FActionOnFriend::FActionOnFriend() : ActionToProceed(EActionOnFriendType::None), ActionOwner(nullptr)
-{
-}
+FActionOnFriend::FActionOnFriend() : ActionToProceed(EActionOnFriendType::None), ActionOwner(nullptr) {}
 
-FFriendStatusUIData::FFriendStatusUIData() : FriendStatus(EMarlowFriendUIStatus::Undefined)
-{
-}
+FFriendStatusUIData::FFriendStatusUIData() : FriendStatus(EMarlowFriendUIStatus::Undefined) {}
 
-UUMGBaseFriendListElement::UUMGBaseFriendListElement()
-{
-}
+UUMGBaseFriendListElement::UUMGBaseFriendListElement() {}
 
-void UUMGBaseFriendListElement::TriggerActionOnThisFriend(EActionOnFriendType actionType)
-{
-}
+void UUMGBaseFriendListElement::TriggerActionOnThisFriend(EActionOnFriendType actionType) {}
 
-UUMGFriendElementWidget::UUMGFriendElementWidget()
-{
-}
+UUMGFriendElementWidget::UUMGFriendElementWidget() {}
 
-void UUMGFriendElementWidget::HandleFavoriteButtonClicked()
-{
-}
+void UUMGFriendElementWidget::HandleFavoriteButtonClicked() {}
 
-void UUMGFriendElementWidget::HandleSelectionButton()
-{
-}
+void UUMGFriendElementWidget::HandleSelectionButton() {}
 
-UUMGFriendPartyListElementWidget::UUMGFriendPartyListElementWidget()
-{
-}
+UUMGFriendPartyListElementWidget::UUMGFriendPartyListElementWidget() {}
 
-void UUMGFriendPartyListElementWidget::HandleCancelInviteButtonClicked()
-{
-}
+void UUMGFriendPartyListElementWidget::HandleCancelInviteButtonClicked() {}
 
-UUMGFriendSearchBarWidget::UUMGFriendSearchBarWidget()
-{
-}
+UUMGFriendSearchBarWidget::UUMGFriendSearchBarWidget() {}
 
-void UUMGFriendSearchBarWidget::HandleSearchButtonClicked()
-{
-}
+void UUMGFriendSearchBarWidget::HandleSearchButtonClicked() {}
 
-void UUMGFriendSearchBarWidget::HandleTextInputChanged(const FText& textInput)
-{
-}
+void UUMGFriendSearchBarWidget::HandleTextInputChanged(const FText& textInput) {}
 
-UUMGBaseFriendListContextualMenuWidget::UUMGBaseFriendListContextualMenuWidget()
-{
-}
+UUMGBaseFriendListContextualMenuWidget::UUMGBaseFriendListContextualMenuWidget() {}
 
-void UUMGBaseFriendListContextualMenuWidget::HandleActionTriggered(EActionOnFriendType actionType)
-{
-}
+void UUMGBaseFriendListContextualMenuWidget::HandleActionTriggered(EActionOnFriendType actionType) {}
 
-UUMGFriendContextualMenuWidget::UUMGFriendContextualMenuWidget()
-{
-}
+UUMGFriendContextualMenuWidget::UUMGFriendContextualMenuWidget() {}
 
-UUMGFriendBaseTabListWidget::UUMGFriendBaseTabListWidget()
-{
-}
+UUMGFriendBaseTabListWidget::UUMGFriendBaseTabListWidget() {}
 
-UUMGFriendListTabWidget::UUMGFriendListTabWidget()
-{
-}
+UUMGFriendListTabWidget::UUMGFriendListTabWidget() {}
 
-UUMGRequestsListTabWidget::UUMGRequestsListTabWidget()
-{
-}
+UUMGRequestsListTabWidget::UUMGRequestsListTabWidget() {}
 
-UUMGSuggestionsListTabWidget::UUMGSuggestionsListTabWidget()
-{
-}
+UUMGSuggestionsListTabWidget::UUMGSuggestionsListTabWidget() {}
 
-UFriendsMenuUtilities::UFriendsMenuUtilities()
-{
-}
+UFriendsMenuUtilities::UFriendsMenuUtilities() {}

@@ -4,17 +4,11 @@
 #include "UMGPageScrollWidget.h"
 #include "UMGScrollListPageButton.h"
 
-UUMGScrollListPageButton::UUMGScrollListPageButton() : PageIndex(0)
-{
-}
+UUMGScrollListPageButton::UUMGScrollListPageButton() : PageIndex(0) {}
 
-void UUMGScrollListPageButton::HandleActionButtonClick()
-{
-}
+void UUMGScrollListPageButton::HandleActionButtonClick() {}
 
-void UUMGScrollListPageButton::SetIsSelected(bool selected)
-{
-}
+void UUMGScrollListPageButton::SetIsSelected(bool selected) {}
 
 UUMGPageScrollWidget::UUMGPageScrollWidget()
 	: ItemWidth(180.0f), ItemHeight(180.0f), RowCount(2), ColumnCount(6), ItemGapDistance(5), TotalPageCount(1), ButtonWidth(60.0f),
@@ -22,23 +16,15 @@ UUMGPageScrollWidget::UUMGPageScrollWidget()
 {
 }
 
-void UUMGPageScrollWidget::HandlePageButtonClicked(int32 pageIndex)
-{
-}
+void UUMGPageScrollWidget::HandlePageButtonClicked(int32 pageIndex) {}
 
-UUMGGridPageScrollWidget::UUMGGridPageScrollWidget()
-{
-}
+UUMGGridPageScrollWidget::UUMGGridPageScrollWidget() {}
 
-UUMGBaseTabListWidget::UUMGBaseTabListWidget()
-{
-}
+UUMGBaseTabListWidget::UUMGBaseTabListWidget() {}
 
 UUMGExpandableListWidget::UUMGExpandableListWidget()
 	: ShouldHideExpandableListIfEmpty(false), IsExtendedAtStart(false), HeaderTitle(FText::GetEmpty())
 {
 }
 
-void UUMGExpandableListWidget::ToggleExpansion()
-{
-}
+void UUMGExpandableListWidget::ToggleExpansion() {}

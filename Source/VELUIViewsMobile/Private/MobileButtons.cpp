@@ -7,88 +7,50 @@
 #include "UMGMarlowMatchConfigTab.h"
 #include "UMGMarlowRequestRoleButton.h"
 
-UMobileBaseUserWidget::UMobileBaseUserWidget()
-{
-}
+UMobileBaseUserWidget::UMobileBaseUserWidget() {}
 
-void UMobileBaseUserWidget::FinishTutorialVisuals()
-{
-}
+void UMobileBaseUserWidget::FinishTutorialVisuals() {}
 
 bool UMobileBaseUserWidget::IsInTutorialState()
 {
 	return false;
 }
 
-void UMobileBaseUserWidget::PropagateOnHighlightWidgetClicked(const FName onBoardingID)
-{
-}
+void UMobileBaseUserWidget::PropagateOnHighlightWidgetClicked(const FName onBoardingID) {}
 
-void UMobileBaseUserWidget::TriggerTutorialVisuals()
-{
-}
+void UMobileBaseUserWidget::TriggerTutorialVisuals() {}
 
-void UMobileBaseUserWidget::TryBroadcastOnHighlightWidgetClicked()
-{
-}
+void UMobileBaseUserWidget::TryBroadcastOnHighlightWidgetClicked() {}
 
-void UMobileBaseUserWidget::TutorialAnimationFinished()
-{
-}
+void UMobileBaseUserWidget::TutorialAnimationFinished() {}
 
-UUMGBaseButtonWidget::UUMGBaseButtonWidget() : ButtonText(FText::GetEmpty())
-{
-}
+UUMGBaseButtonWidget::UUMGBaseButtonWidget() : ButtonText(FText::GetEmpty()) {}
 
-void UUMGBaseButtonWidget::HandleButtonClickedEvent()
-{
-}
+void UUMGBaseButtonWidget::HandleButtonClickedEvent() {}
 
-void UUMGBaseButtonWidget::HandleButtonHoveredEvent()
-{
-}
+void UUMGBaseButtonWidget::HandleButtonHoveredEvent() {}
 
-void UUMGBaseButtonWidget::HandleButtonLongPressEvent()
-{
-}
+void UUMGBaseButtonWidget::HandleButtonLongPressEvent() {}
 
-void UUMGBaseButtonWidget::HandleButtonPressedEvent()
-{
-}
+void UUMGBaseButtonWidget::HandleButtonPressedEvent() {}
 
-void UUMGBaseButtonWidget::HandleButtonReleasedEvent()
-{
-}
+void UUMGBaseButtonWidget::HandleButtonReleasedEvent() {}
 
-UUMGBaseTabButtonWidget::UUMGBaseTabButtonWidget() : TabIndex(0), TitleOfTab(FText::GetEmpty()), _tabTextParameter(TEXT("0"))
-{
-}
+UUMGBaseTabButtonWidget::UUMGBaseTabButtonWidget() : TabIndex(0), TitleOfTab(FText::GetEmpty()), _tabTextParameter(TEXT("0")) {}
 
-UUMGFriendTabButtonWidget::UUMGFriendTabButtonWidget()
-{
-}
+UUMGFriendTabButtonWidget::UUMGFriendTabButtonWidget() {}
 
-UUMGFriendButtonWidget::UUMGFriendButtonWidget() : _isInteractable(true)
-{
-}
+UUMGFriendButtonWidget::UUMGFriendButtonWidget() : _isInteractable(true) {}
 
-UUMGMarlowRequestRoleButton::UUMGMarlowRequestRoleButton()
-{
-}
+UUMGMarlowRequestRoleButton::UUMGMarlowRequestRoleButton() {}
 
 bool UUMGMarlowRequestRoleButton::GetIsActive() const
 {
 	return false;
 }
 
-void UUMGMarlowRequestRoleButton::SetIsActive(bool isActive)
-{
-}
+void UUMGMarlowRequestRoleButton::SetIsActive(bool isActive) {}
 
-UUMGMarlowMatchConfigTab::UUMGMarlowMatchConfigTab()
-{
-}
+UUMGMarlowMatchConfigTab::UUMGMarlowMatchConfigTab() {}
 
-UUMGMarlowMatchConfigPageScrollItem::UUMGMarlowMatchConfigPageScrollItem() : _unselectedOpacity(0.7f), _selectedOpacity(1.0f)
-{
-}
+UUMGMarlowMatchConfigPageScrollItem::UUMGMarlowMatchConfigPageScrollItem() : _unselectedOpacity(0.7f), _selectedOpacity(1.0f) {}

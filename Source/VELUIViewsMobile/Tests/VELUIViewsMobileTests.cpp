@@ -12,7 +12,10 @@ namespace
 {
 	using VELUIViewsMobileTest = TModuleTest<"VELUIViewsMobile">;
 
-	UClass* WidgetClass(std::string_view Name) { return Types("VELUIViewsMobile").Class(Name); }
+	UClass* WidgetClass(std::string_view Name)
+	{
+		return Types("VELUIViewsMobile").Class(Name);
+	}
 
 	template <typename T>
 	T* ExportedByViews(const char* Declaration)
@@ -23,7 +26,10 @@ namespace
 	}
 
 	// A widget Blueprint of Parent, instantiated: what content makes of an abstract widget class.
-	UObject* BlueprintWidget(std::string_view Parent) { return NewObject<UObject>(nullptr, MakeScriptClass(WidgetClass(Parent))); }
+	UObject* BlueprintWidget(std::string_view Parent)
+	{
+		return NewObject<UObject>(nullptr, MakeScriptClass(WidgetClass(Parent)));
+	}
 }
 
 TEST_F(VELUIViewsMobileTest, RegistersItsPackageWithTheDefaultModule)
@@ -73,7 +79,8 @@ TEST_F(VELUIViewsMobileTest, WidgetFamiliesSitBelowTheirBasesWithTheirFlags)
 	{
 		SCOPED_TRACE(Case.Name);
 		UClass* Class = WidgetClass(Case.Name);
-		const std::string Super = std::string_view(Case.Super).starts_with("/") ? Case.Super : std::string("/Script/VELUIViewsMobile.") + Case.Super;
+		const std::string Super =
+			std::string_view(Case.Super).starts_with("/") ? Case.Super : std::string("/Script/VELUIViewsMobile.") + Case.Super;
 		EXPECT_EQ(Class->GetSuperClass()->GetPathName().View(), Super);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Abstract), Case.Name != std::string_view("UMGScrollListPageButton"));
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_EditInlineNew | CLASS_DefaultToInstanced));
@@ -82,7 +89,8 @@ TEST_F(VELUIViewsMobileTest, WidgetFamiliesSitBelowTheirBasesWithTheirFlags)
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 	}
 
-	for (const char* Name : {"FriendsMenuUtilities", "MatchConfigTabsDataAsset", "MatchConfigDifficultyDataAsset", "MatchConfigOptionsDataAsset"})
+	for (const char* Name :
+		{"FriendsMenuUtilities", "MatchConfigTabsDataAsset", "MatchConfigDifficultyDataAsset", "MatchConfigOptionsDataAsset"})
 	{
 		SCOPED_TRACE(Name);
 		UClass* Class = WidgetClass(Name);
@@ -96,51 +104,58 @@ TEST_F(VELUIViewsMobileTest, WidgetFamiliesSitBelowTheirBasesWithTheirFlags)
 
 TEST_F(VELUIViewsMobileTest, MobileRootAndButtonDeclareTheTutorialAndTheirEvents)
 {
-	ExpectOwnProperties(WidgetClass("MobileBaseUserWidget"), {
-		{"HighlightWidget", "UWidget*", BlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
-		{"_tutorialAnimationName", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
-		{"_tutorialNumberOfLoops", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
-		{"_animationMap", "TMap<FName, UWidgetAnimation*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "MobileBaseUserWidget", true},
-	});
-	ExpectPropertyFlags(WidgetClass("UMGBaseButtonWidget"), {
-		{"OnBaseButtonClickedEvent", BlueprintAssignable | PublicMember}, {"OnBaseButtonPressedEvent", BlueprintAssignable | PublicMember},
-		{"OnBaseButtonReleasedEvent", BlueprintAssignable | PublicMember}, {"OnBaseButtonLongPressEvent", BlueprintAssignable | PublicMember},
-		{"Button", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
-		{"IconPicture", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
-		{"ButtonLabel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
-		{"ButtonPictureBrush", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"ButtonText", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"OnPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"OnClickSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"OnLongPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"OnReleaseSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"OnHoveredSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-	});
+	ExpectOwnProperties(WidgetClass("MobileBaseUserWidget"),
+		{
+			{"HighlightWidget", "UWidget*", BlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+			{"_tutorialAnimationName", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+			{"_tutorialNumberOfLoops", "int32", EditAnywhereBlueprintReadWrite | ProtectedMember, "MobileBaseUserWidget"},
+			{"_animationMap", "TMap<FName, UWidgetAnimation*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"MobileBaseUserWidget", true},
+		});
+	ExpectPropertyFlags(WidgetClass("UMGBaseButtonWidget"),
+		{
+			{"OnBaseButtonClickedEvent", BlueprintAssignable | PublicMember},
+			{"OnBaseButtonPressedEvent", BlueprintAssignable | PublicMember},
+			{"OnBaseButtonReleasedEvent", BlueprintAssignable | PublicMember},
+			{"OnBaseButtonLongPressEvent", BlueprintAssignable | PublicMember},
+			{"Button", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+			{"IconPicture", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+			{"ButtonLabel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+			{"ButtonPictureBrush", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"ButtonText", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"OnPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"OnClickSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"OnLongPressSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"OnReleaseSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"OnHoveredSound", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+		});
 	EXPECT_EQ(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->GetMetaData("BindWidgetOptional").View(), "");
 	EXPECT_TRUE(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->HasMetaData("BindWidgetOptional"));
 	EXPECT_EQ(PropertyOf(WidgetClass("UMGBaseButtonWidget"), "Button")->GetMetaData("EditInline").View(), "true");
 
-	ExpectFunctions(WidgetClass("MobileBaseUserWidget"), {
-		{"FinishTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
-		{"IsInTutorialState", BlueprintCallable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnSynchronizeProperties", BlueprintCallableImplementableEvent | FUNC_Public, {}},
-		{"PropagateOnHighlightWidgetClicked", BlueprintCallable | FUNC_Public, {{"onBoardingID", "FName", ConstParam}}},
-		{"TriggerTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
-		{"TryBroadcastOnHighlightWidgetClicked", BlueprintCallable | FUNC_Protected, {}},
-		{"TutorialAnimationFinished", BlueprintCallable | FUNC_Private, {}},
-	});
+	ExpectFunctions(WidgetClass("MobileBaseUserWidget"),
+		{
+			{"FinishTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
+			{"IsInTutorialState", BlueprintCallable | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+			{"OnSynchronizeProperties", BlueprintCallableImplementableEvent | FUNC_Public, {}},
+			{"PropagateOnHighlightWidgetClicked", BlueprintCallable | FUNC_Public, {{"onBoardingID", "FName", ConstParam}}},
+			{"TriggerTutorialVisuals", BlueprintCallable | FUNC_Public, {}},
+			{"TryBroadcastOnHighlightWidgetClicked", BlueprintCallable | FUNC_Protected, {}},
+			{"TutorialAnimationFinished", BlueprintCallable | FUNC_Private, {}},
+		});
 	std::vector<FExpectedFunction> Handlers;
-	for (const char* Name : {"HandleButtonClickedEvent", "HandleButtonHoveredEvent", "HandleButtonLongPressEvent", "HandleButtonPressedEvent",
-		"HandleButtonReleasedEvent"})
+	for (const char* Name : {"HandleButtonClickedEvent", "HandleButtonHoveredEvent", "HandleButtonLongPressEvent",
+			 "HandleButtonPressedEvent", "HandleButtonReleasedEvent"})
 	{
 		Handlers.push_back({Name, BlueprintCallable | FUNC_Protected, {}});
 	}
 	ExpectFunctions(WidgetClass("UMGBaseButtonWidget"), Handlers);
-	ExpectFunctions(WidgetClass("UMGMarlowRequestRoleButton"), {
-		{"GetIsActive", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
-		{"OnToggleActiveState", BlueprintCallableImplementableEvent | FUNC_Protected, {{"isActive", "bool", InParam}}},
-		{"SetIsActive", BlueprintCallable | FUNC_Protected, {{"isActive", "bool", InParam}}},
-	});
+	ExpectFunctions(WidgetClass("UMGMarlowRequestRoleButton"),
+		{
+			{"GetIsActive", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}},
+			{"OnToggleActiveState", BlueprintCallableImplementableEvent | FUNC_Protected, {{"isActive", "bool", InParam}}},
+			{"SetIsActive", BlueprintCallable | FUNC_Protected, {{"isActive", "bool", InParam}}},
+		});
 }
 
 // The button's four events are its own; each broadcast reaches every bound event once, with no parameter.
@@ -187,7 +202,8 @@ TEST_F(VELUIViewsMobileTest, ButtonDelegatesAreOwnedByTheButtonAndReachTheirBind
 	PageBinding.BindUFunction(NewObject<UObject>(nullptr, List), "OnPageShown");
 	FMulticastScriptDelegate Pages;
 	Pages.AddUnique(PageBinding);
-	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>("FOnScrollListPageButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&, int)")(Pages, 3);
+	ExportedByViews<void(const FMulticastScriptDelegate&, int32)>(
+		"FOnScrollListPageButtonClicked_DelegateWrapper(FMulticastScriptDelegate const&, int)")(Pages, 3);
 	EXPECT_EQ(Heard, 3);
 }
 
@@ -261,33 +277,42 @@ TEST_F(VELUIViewsMobileTest, QueriesStayFalseWhateverIsSet)
 
 TEST_F(VELUIViewsMobileTest, ClassDefaultObjectsHoldTheConstructorsDefaults)
 {
-	ExpectDefaults(WidgetClass("UMGBaseTabButtonWidget"), {{"TabIndex", "0"}, {"TitleOfTab", R"("")"}, {"_tabTextParameter", R"("0")"}, {"TabText", "null"}});
+	ExpectDefaults(WidgetClass("UMGBaseTabButtonWidget"),
+		{{"TabIndex", "0"}, {"TitleOfTab", R"("")"}, {"_tabTextParameter", R"("0")"}, {"TabText", "null"}});
 	ExpectDefaults(WidgetClass("UMGFriendButtonWidget"), {{"_isInteractable", "true"}, {"_nonInteractableImages", "[]"}});
 	ExpectDefaults(WidgetClass("UMGMarlowMatchConfigPageScrollItem"), {{"_unselectedOpacity", "0.7"}, {"_selectedOpacity", "1.0"}});
 	ExpectDefaults(WidgetClass("UMGBaseButtonWidget"), {{"ButtonText", R"("")"}, {"Button", "null"}, {"OnClickSound", "null"}});
 	ExpectDefaults(WidgetClass("UMGScrollListPageButton"), {{"PageIndex", "0"}, {"ActionButton", "null"}});
 	ExpectDefaults(WidgetClass("UMGExpandableListWidget"),
 		{{"ShouldHideExpandableListIfEmpty", "false"}, {"IsExtendedAtStart", "false"}, {"HeaderTitle", R"("")"}, {"_childWidgets", "[]"}});
-	ExpectDefaults(WidgetClass("UMGMarlowMatchConfigScreen"), {{"TabsVerticalPadding", "0.0"}, {"TabsHorizontalPadding", "0.0"}, {"TabsDataAsset", "null"}});
+	ExpectDefaults(WidgetClass("UMGMarlowMatchConfigScreen"),
+		{{"TabsVerticalPadding", "0.0"}, {"TabsHorizontalPadding", "0.0"}, {"TabsDataAsset", "null"}});
 	// The page list's layout holds on every list below it.
 	for (const char* Name : {"UMGPageScrollWidget", "UMGGridPageScrollWidget", "UMGMarlowMatchConfigPageScroll"})
 	{
 		SCOPED_TRACE(Name);
-		ExpectDefaults(WidgetClass(Name), {{"ItemWidth", "180.0"}, {"ItemHeight", "180.0"}, {"RowCount", "2"}, {"ColumnCount", "6"},
-			{"ItemGapDistance", "5"}, {"TotalPageCount", "1"}, {"ButtonWidth", "60.0"}, {"_currentPageIndex", "0"}});
+		ExpectDefaults(WidgetClass(Name),
+			{{"ItemWidth", "180.0"}, {"ItemHeight", "180.0"}, {"RowCount", "2"}, {"ColumnCount", "6"}, {"ItemGapDistance", "5"},
+				{"TotalPageCount", "1"}, {"ButtonWidth", "60.0"}, {"_currentPageIndex", "0"}});
 	}
-	ExpectPropertyFlags(WidgetClass("UMGPageScrollWidget"), {
-		{"ItemWidth", EditAnywhereBlueprintReadWrite | PublicMember}, {"ItemHeight", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"RowCount", EditAnywhereBlueprintReadWrite | PublicMember}, {"ColumnCount", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"ItemGapDistance", EditAnywhereBlueprintReadWrite | PublicMember}, {"TotalPageCount", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"ButtonWidth", EditAnywhereBlueprintReadWrite | PublicMember}, {"OnPageChangeSound", EditAnywhereBlueprintReadWrite | PublicMember},
-		{"ContainerPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
-		{"ButtonsPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
-		{"_pageButtonWidgetClass", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"_itemArray", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
-		{"_currentPageIndex", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
-		{"_activeWidgets", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
-	});
+	ExpectPropertyFlags(WidgetClass("UMGPageScrollWidget"),
+		{
+			{"ItemWidth", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"ItemHeight", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"RowCount", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"ColumnCount", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"ItemGapDistance", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"TotalPageCount", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"ButtonWidth", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"OnPageChangeSound", EditAnywhereBlueprintReadWrite | PublicMember},
+			{"ContainerPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+			{"ButtonsPanel", BlueprintReadWrite | DefaultToInstancedReference | ProtectedMember | CPF_Protected},
+			{"_pageButtonWidgetClass", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"_itemArray", EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
+			{"_currentPageIndex", EditAnywhereBlueprintReadWrite | ProtectedMember | CPF_Protected},
+			{"_activeWidgets",
+				EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | ProtectedMember | CPF_Protected},
+		});
 }
 
 TEST_F(VELUIViewsMobileTest, DataAssetsAndRecordsStartEmpty)
@@ -296,11 +321,13 @@ TEST_F(VELUIViewsMobileTest, DataAssetsAndRecordsStartEmpty)
 	ExpectDefaults(WidgetClass("MatchConfigDifficultyDataAsset"), {{"DifficultiesData", "[]"}});
 	ExpectDefaults(WidgetClass("MatchConfigOptionsDataAsset"), {{"OptionsData", "[]"}});
 	ExpectDefaults(Types().Struct("ActionOnFriend"), {{"ActionToProceed", R"("None")"}, {"ActionOwner", "null"}});
-	ExpectDefaults(Types().Struct("FriendStatusUIData"), {{"FriendStatus", R"("Undefined")"}, {"StatusIcon", "null"}, {"StatusText", R"("")"}});
+	ExpectDefaults(
+		Types().Struct("FriendStatusUIData"), {{"FriendStatus", R"("Undefined")"}, {"StatusIcon", "null"}, {"StatusText", R"("")"}});
 	EXPECT_EQ(Types().Struct("FriendStatusUIData")->GetSuperStruct()->GetName().View(), "VELTableRowBase");
 	ExpectDefaults(Types().Struct("MatchConfigOptionUIData"),
 		{{"Id", "0"}, {"StringId", R"("")"}, {"OptionName", R"("")"}, {"OptionIcon", "null"}, {"OptionType", R"("All")"}});
-	ExpectDefaults(Types().Struct("CustomMatchTabConfig"), {{"ItemWidth", "0"}, {"ItemHeight", "0"}, {"Row", "0"}, {"Column", "0"}, {"OptionButtonClass", "null"}});
+	ExpectDefaults(Types().Struct("CustomMatchTabConfig"),
+		{{"ItemWidth", "0"}, {"ItemHeight", "0"}, {"Row", "0"}, {"Column", "0"}, {"OptionButtonClass", "null"}});
 	EXPECT_TRUE(Types().Struct("MarlowFriendUIData")->ChildProperties == nullptr);
 }
 
@@ -308,17 +335,19 @@ TEST_F(VELUIViewsMobileTest, DataAssetsAndRecordsStartEmpty)
 TEST_F(VELUIViewsMobileTest, EnumerationsKeepTheirSentinels)
 {
 	ExpectEnumerators(Types().Enum("EFriendTypeButton"), {{"InvitePlayerToParty", 0}, {"RemovePlayerFromParty", 1}});
-	ExpectEnumerators(Types().Enum("EActionOnFriendType"), {{"None", 0}, {"SendFriendRequest", 1}, {"ConfirmFriendRequest", 2},
-		{"DeclineFriendRequest", 3}, {"RemoveFriend", 4}, {"AddToFavorite", 5}, {"RemoveToFavorite", 6}, {"Mute", 7}, {"Unmute", 8},
-		{"InviteToParty", 9}, {"CancelInviteToParty", 10}, {"Select", 11}, {"ConfirmAction", 12}, {"DeclineAction", 13},
-		{"RemovePlayerFromParty", 14}, {"Count", 15}});
-	ExpectEnumerators(Types().Enum("EMarlowFriendUIStatus"), {{"Undefined", 0}, {"FriendSuggestion", 1}, {"FriendRequestSent", 2},
-		{"FriendRequestReceived", 3}, {"Available", 4}, {"InAMatch", 5}, {"Offline", 6}, {"AddFriendToSeeStatus", 7}});
+	ExpectEnumerators(Types().Enum("EActionOnFriendType"),
+		{{"None", 0}, {"SendFriendRequest", 1}, {"ConfirmFriendRequest", 2}, {"DeclineFriendRequest", 3}, {"RemoveFriend", 4},
+			{"AddToFavorite", 5}, {"RemoveToFavorite", 6}, {"Mute", 7}, {"Unmute", 8}, {"InviteToParty", 9}, {"CancelInviteToParty", 10},
+			{"Select", 11}, {"ConfirmAction", 12}, {"DeclineAction", 13}, {"RemovePlayerFromParty", 14}, {"Count", 15}});
+	ExpectEnumerators(Types().Enum("EMarlowFriendUIStatus"),
+		{{"Undefined", 0}, {"FriendSuggestion", 1}, {"FriendRequestSent", 2}, {"FriendRequestReceived", 3}, {"Available", 4},
+			{"InAMatch", 5}, {"Offline", 6}, {"AddFriendToSeeStatus", 7}});
 	ExpectEnumerators(Types().Enum("ECustomMatchTab"),
 		{{"Perks", 0}, {"ItemsAndAddons", 1}, {"Offerings", 2}, {"Maps", 3}, {"BotDifficulty", 4}, {"BotCharacter", 5}, {"Count", 6}});
 	ExpectEnumerators(Types().Enum("ECustomMatchDifficulty"),
 		{{"Easy", 0}, {"Medium", 1}, {"Hard", 2}, {"Suggested", 3}, {"Random", 4}, {"None", 5}, {"Max", 6}});
-	ExpectEnumerators(Types().Enum("ECustomMatchOptions"), {{"All", 0}, {"None", 1}, {"Owned", 2}, {"Random", 3}, {"Special", 4}, {"Count", 5}});
+	ExpectEnumerators(
+		Types().Enum("ECustomMatchOptions"), {{"All", 0}, {"None", 1}, {"Owned", 2}, {"Random", 3}, {"Special", 4}, {"Count", 5}});
 	for (const char* Name : {"EActionOnFriendType", "ECustomMatchTab", "ECustomMatchDifficulty", "ECustomMatchOptions"})
 	{
 		const UEnum* Enum = Types().Enum(Name);

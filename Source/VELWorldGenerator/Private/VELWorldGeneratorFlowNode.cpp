@@ -1,22 +1,14 @@
 #include "VELWorldGeneratorFlowNode.h"
 
-UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()
-{
-}
+UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode() {}
 
-void UVELWorldGeneratorFlowNode::GenerateWorld()
-{
-}
+void UVELWorldGeneratorFlowNode::GenerateWorld() {}
 
 bool UVELWorldGeneratorFlowNode::IsGenerationCompleted()
 {
 	return false;
 }
 
-void UVELWorldGeneratorFlowNode::RegisterPlayerController(APlayerController* inPlayerController)
-{
-}
+void UVELWorldGeneratorFlowNode::RegisterPlayerController(APlayerController* inPlayerController) {}
 
-void UVELWorldGeneratorFlowNode::UnregisterPlayerController(APlayerController* inPlayerController)
-{
-}
+void UVELWorldGeneratorFlowNode::UnregisterPlayerController(APlayerController* inPlayerController) {}

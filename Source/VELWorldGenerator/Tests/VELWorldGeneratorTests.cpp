@@ -20,16 +20,18 @@ TEST_F(VELWorldGeneratorTest, RegistersOneAbstractNodeOnTheFlowFrameworksOwnType
 	ExpectGameModule("VELWorldGenerator", {.Classes = 1});
 	UClass* Class = Node();
 	EXPECT_EQ(Class->GetSuperClass(), Types("KilnFlow").Class("KilnFlowNode")) << "the flow module's very class object";
-	EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
+	EXPECT_TRUE(
+		Class->HasAllClassFlags(CLASS_Abstract | CLASS_Native | CLASS_RequiredAPI | CLASS_EditInlineNew | CLASS_DefaultToInstanced));
 	EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 	EXPECT_EQ(Class->GetMetaData("BlueprintType"), "true");
 	EXPECT_EQ(Class->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(NewObject<UObject>(nullptr, Class), nullptr) << "abstract";
 
-	ExpectOwnProperties(Class, {
-		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
-		{"Done", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
-	});
+	ExpectOwnProperties(Class,
+		{
+			{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
+			{"Done", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "VELWorldGeneratorFlowNode"},
+		});
 	const UFunction* Signature = Types("KilnFlow").Delegate("KilnFlowOutputDelegate");
 	for (const char* Output : {"Then", "Done"})
 	{
@@ -84,17 +86,19 @@ TEST_F(VELWorldGeneratorTest, ANewNodeIsAsyncUnboundAndNeverCompletes)
 	EXPECT_EQ(Heard, 0) << "neither output fired";
 
 	// The outputs do reach the listener once broadcast.
-	OutputOf(Generator, "Done").ProcessMulticastDelegate(nullptr, FindProperty<FMulticastDelegateProperty>(Node(), "Done")->SignatureFunction);
+	OutputOf(Generator, "Done")
+		.ProcessMulticastDelegate(nullptr, FindProperty<FMulticastDelegateProperty>(Node(), "Done")->SignatureFunction);
 	EXPECT_EQ(Heard, 1);
 }
 
 TEST_F(VELWorldGeneratorTest, ExportsTheNodeAndImportsTheFlowNodeBase)
 {
-	ExpectExports("VELWorldGenerator", {
-		"UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()",
-		"UVELWorldGeneratorFlowNode::GetPrivateStaticClass()",
-		"UVELWorldGeneratorFlowNode::IsGenerationCompleted()",
-	});
+	ExpectExports("VELWorldGenerator",
+		{
+			"UVELWorldGeneratorFlowNode::UVELWorldGeneratorFlowNode()",
+			"UVELWorldGeneratorFlowNode::GetPrivateStaticClass()",
+			"UVELWorldGeneratorFlowNode::IsGenerationCompleted()",
+		});
 	// The base's construction comes from the flow library, not a copy of its own.
 	ExpectNotExported("VELWorldGenerator", {"UKilnFlowNode::UKilnFlowNode()"});
 	ExpectExports("KilnFlow", {"UKilnFlowNode::UKilnFlowNode()"});

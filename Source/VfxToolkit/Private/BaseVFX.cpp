@@ -1,5 +1,3 @@
 #include "BaseVFX.h"
 
-ABaseVFX::ABaseVFX() : _shouldLoadOnServer(false)
-{
-}
+ABaseVFX::ABaseVFX() : _shouldLoadOnServer(false) {}

@@ -1,13 +1,7 @@
 #include "VfxToolkit.h"
 
-UVfxToolkit::UVfxToolkit()
-{
-}
+UVfxToolkit::UVfxToolkit() {}
 
-void UVfxToolkit::SetParticleSystemActive(UFXSystemComponent* particleSystem, bool active, bool reset)
-{
-}
+void UVfxToolkit::SetParticleSystemActive(UFXSystemComponent* particleSystem, bool active, bool reset) {}
 
-void UVfxToolkit::SetParticleSystemsActive(TSet<UFXSystemComponent*> particleSystems, bool active, bool reset)
-{
-}
+void UVfxToolkit::SetParticleSystemsActive(TSet<UFXSystemComponent*> particleSystems, bool active, bool reset) {}

@@ -27,10 +27,12 @@ TEST_F(VfxToolkitTest, RegistersTheEffectActorAndTheLibrary)
 
 TEST_F(VfxToolkitTest, SwitchesTakeComponentsEditedInline)
 {
-	ExpectFunction(Toolkit(), {"SetParticleSystemActive", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"particleSystem", "UFXSystemComponent*", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
-	ExpectFunction(Toolkit(), {"SetParticleSystemsActive", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"particleSystems", "TSet<UFXSystemComponent*>", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
+	ExpectFunction(Toolkit(),
+		{"SetParticleSystemActive", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"particleSystem", "UFXSystemComponent*", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
+	ExpectFunction(Toolkit(),
+		{"SetParticleSystemsActive", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"particleSystems", "TSet<UFXSystemComponent*>", InParam}, {"active", "bool", InParam}, {"reset", "bool", InParam}}});
 	EXPECT_EQ(FunctionNames(Toolkit()), (TArray<FString>{"SetParticleSystemActive", "SetParticleSystemsActive"}));
 	for (const char* Name : {"SetParticleSystemActive", "SetParticleSystemsActive"})
 	{
@@ -83,10 +85,11 @@ TEST_F(VfxToolkitTest, SwitchesLeaveEveryComponentAsItWas)
 
 TEST_F(VfxToolkitTest, ExportsBothClasses)
 {
-	ExpectExports("VfxToolkit", {
-		"ABaseVFX::ABaseVFX()",
-		"ABaseVFX::GetPrivateStaticClass()",
-		"UVfxToolkit::UVfxToolkit()",
-		"UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)",
-	});
+	ExpectExports("VfxToolkit",
+		{
+			"ABaseVFX::ABaseVFX()",
+			"ABaseVFX::GetPrivateStaticClass()",
+			"UVfxToolkit::UVfxToolkit()",
+			"UVfxToolkit::SetParticleSystemActive(UFXSystemComponent*, bool, bool)",
+		});
 }

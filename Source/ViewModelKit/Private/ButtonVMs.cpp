@@ -7,26 +7,18 @@ UButtonVM::UButtonVM()
 	LabelName = FText::GetEmpty();
 }
 
-void UButtonVM::ExecuteAction()
-{
-}
+void UButtonVM::ExecuteAction() {}
 
 bool UButtonVM::ShouldBeSelected()
 {
 	return false;
 }
 
-UBugReportRootVM::UBugReportRootVM()
-{
-}
+UBugReportRootVM::UBugReportRootVM() {}
 
-void UBugReportRootVM::SetBugReportVM(UBugReportVM* BugReportVM)
-{
-}
+void UBugReportRootVM::SetBugReportVM(UBugReportVM* BugReportVM) {}
 
-void UBugReportRootVM::SetIsSubmittingBugReport(bool IsSendingBugReport)
-{
-}
+void UBugReportRootVM::SetIsSubmittingBugReport(bool IsSendingBugReport) {}
 
 UBugReportVM::UBugReportVM()
 {

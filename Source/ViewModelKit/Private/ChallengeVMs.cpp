@@ -10,9 +10,7 @@
 #include "ChallengeTooltipCharacterImageData.h"
 #include "ChallengeVM.h"
 
-UChallengeRootVM::UChallengeRootVM()
-{
-}
+UChallengeRootVM::UChallengeRootVM() {}
 
 TArray<UChallengeVM*> UChallengeRootVM::GetSortedChallenges() const
 {

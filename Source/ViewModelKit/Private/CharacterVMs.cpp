@@ -18,17 +18,11 @@ UCharacterTooltipVM::UCharacterTooltipVM()
 	_characterDisabledMessage = FText::GetEmpty();
 }
 
-UCharacterListVM::UCharacterListVM()
-{
-}
+UCharacterListVM::UCharacterListVM() {}
 
-void UCharacterListVM::SetSelectedCharacterVM(UCharacterVM* characterVM)
-{
-}
+void UCharacterListVM::SetSelectedCharacterVM(UCharacterVM* characterVM) {}
 
-UCharacterRootVM::UCharacterRootVM()
-{
-}
+UCharacterRootVM::UCharacterRootVM() {}
 
 TArray<UCharacterVM*> UCharacterRootVM::GetSelectedCharacterVMs() const
 {
@@ -40,14 +34,8 @@ UCharacterVM* UCharacterRootVM::FindCharacterVMByPowerId(const FName itemId) con
 	return nullptr;
 }
 
-void UCharacterRootVM::OnSelectCharacterRoleRequested(const EPlayerRole playerRole) const
-{
-}
+void UCharacterRootVM::OnSelectCharacterRoleRequested(const EPlayerRole playerRole) const {}
 
-void UCharacterRootVM::SetSelectedCharacterRole(const EPlayerRole playerRole)
-{
-}
+void UCharacterRootVM::SetSelectedCharacterRole(const EPlayerRole playerRole) {}
 
-void UCharacterRootVM::SetSelectedCharacterVM(UCharacterVM* characterVM)
-{
-}
+void UCharacterRootVM::SetSelectedCharacterVM(UCharacterVM* characterVM) {}

@@ -3,9 +3,7 @@
 #include "CurrencyProgressionVM.h"
 #include "CurrencyVM.h"
 
-UCurrencyVM::UCurrencyVM()
-{
-}
+UCurrencyVM::UCurrencyVM() {}
 
 UCurrencyProgressionVM::UCurrencyProgressionVM()
 {

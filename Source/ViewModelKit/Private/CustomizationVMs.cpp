@@ -19,6 +19,4 @@ UCustomizationVM::UCustomizationVM()
 	_warningMessage = FText::GetEmpty();
 }
 
-UCustomizationRewardOutfitPartsVM::UCustomizationRewardOutfitPartsVM()
-{
-}
+UCustomizationRewardOutfitPartsVM::UCustomizationRewardOutfitPartsVM() {}

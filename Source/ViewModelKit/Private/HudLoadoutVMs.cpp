@@ -8,18 +8,14 @@
 #include "HudLoadoutItemViewModel.h"
 #include "HudLoadoutPartVM.h"
 
-UHudLoadoutPartVM::UHudLoadoutPartVM()
-{
-}
+UHudLoadoutPartVM::UHudLoadoutPartVM() {}
 
 UHudItemLoadoutPartVM::UHudItemLoadoutPartVM()
 {
 	_isEnergyTypeValid = true;
 }
 
-UHudAddonLoadoutPartVM::UHudAddonLoadoutPartVM()
-{
-}
+UHudAddonLoadoutPartVM::UHudAddonLoadoutPartVM() {}
 
 UHudLoadoutItemViewModel::UHudLoadoutItemViewModel()
 {
@@ -28,7 +24,10 @@ UHudLoadoutItemViewModel::UHudLoadoutItemViewModel()
 	DisplayName = TEXT("");
 }
 
-void UHudLoadoutItemViewModel::SetAllData(bool isEnergyTypeValidNew, float energyLevelNew, float progressValueNew, int32 countNew, FKey inputKeyNew, bool showKeyPromptNew, bool isLimitedItemNew, bool isAvailableNew, bool isSpecialItemNew, bool isCursedItemNew, FName itemIdNew, TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew, float cooldownNew, float secondaryCooldownNew, int32 stackCountNew)
+void UHudLoadoutItemViewModel::SetAllData(bool isEnergyTypeValidNew, float energyLevelNew, float progressValueNew, int32 countNew,
+	FKey inputKeyNew, bool showKeyPromptNew, bool isLimitedItemNew, bool isAvailableNew, bool isSpecialItemNew, bool isCursedItemNew,
+	FName itemIdNew, TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew,
+	EItemSourceTag itemSourceTagsNew, float cooldownNew, float secondaryCooldownNew, int32 stackCountNew)
 {
 }
 
@@ -37,26 +36,18 @@ UHudLoadoutAddonViewModel::UHudLoadoutAddonViewModel()
 	DisplayName = TEXT("");
 }
 
-void UHudLoadoutAddonViewModel::SetAllData(EStatusEffectType statusEffectTypeNew, ELoadoutPartState loadoutPartStateNew, FName itemIdNew, TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew, float cooldownNew, float secondaryCooldownNew, int32 stackCountNew)
+void UHudLoadoutAddonViewModel::SetAllData(EStatusEffectType statusEffectTypeNew, ELoadoutPartState loadoutPartStateNew, FName itemIdNew,
+	TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew,
+	float cooldownNew, float secondaryCooldownNew, int32 stackCountNew)
 {
 }
 
-UHudLoadoutItemBundleViewModel::UHudLoadoutItemBundleViewModel()
-{
-}
+UHudLoadoutItemBundleViewModel::UHudLoadoutItemBundleViewModel() {}
 
-void UHudLoadoutItemBundleViewModel::SetIsVisible(const bool isVisible)
-{
-}
+void UHudLoadoutItemBundleViewModel::SetIsVisible(const bool isVisible) {}
 
-UHudItemInteractionViewModel::UHudItemInteractionViewModel()
-{
-}
+UHudItemInteractionViewModel::UHudItemInteractionViewModel() {}
 
-UHudKillerPowerBundleVM::UHudKillerPowerBundleVM()
-{
-}
+UHudKillerPowerBundleVM::UHudKillerPowerBundleVM() {}
 
-UHudKillerEquippedPowerRootVM::UHudKillerEquippedPowerRootVM()
-{
-}
+UHudKillerEquippedPowerRootVM::UHudKillerEquippedPowerRootVM() {}

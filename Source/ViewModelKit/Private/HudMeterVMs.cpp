@@ -1,9 +1,7 @@
 #include "HudAntiCampSelfUnhookMeterVM.h"
 #include "HudDeepWoundMeterVM.h"
 
-UHudAntiCampSelfUnhookMeterVM::UHudAntiCampSelfUnhookMeterVM()
-{
-}
+UHudAntiCampSelfUnhookMeterVM::UHudAntiCampSelfUnhookMeterVM() {}
 
 ETimedEffectMeterState UHudAntiCampSelfUnhookMeterVM::GetVisualState() const
 {
@@ -15,9 +13,7 @@ float UHudAntiCampSelfUnhookMeterVM::GetProgress() const
 	return 0.0f;
 }
 
-UHudDeepWoundMeterVM::UHudDeepWoundMeterVM()
-{
-}
+UHudDeepWoundMeterVM::UHudDeepWoundMeterVM() {}
 
 ETimedEffectMeterState UHudDeepWoundMeterVM::GetVisualState() const
 {

@@ -2,9 +2,7 @@
 #include "HudSelfRecoveryVM.h"
 #include "HudTimedEffectMeterVM.h"
 
-UHudPlayerBaseSubVM::UHudPlayerBaseSubVM()
-{
-}
+UHudPlayerBaseSubVM::UHudPlayerBaseSubVM() {}
 
 UHudTimedEffectMeterVM::UHudTimedEffectMeterVM()
 {
@@ -12,6 +10,4 @@ UHudTimedEffectMeterVM::UHudTimedEffectMeterVM()
 	_progress = 0.0f;
 }
 
-UHudSelfRecoveryVM::UHudSelfRecoveryVM()
-{
-}
+UHudSelfRecoveryVM::UHudSelfRecoveryVM() {}

@@ -12,36 +12,26 @@ UHudPlayerBaseVM::UHudPlayerBaseVM()
 	_id = TEXT("");
 }
 
-UHudPlayerBaseSubVM* UHudPlayerBaseVM::FindFirstSubVMOfType(const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType)
+UHudPlayerBaseSubVM* UHudPlayerBaseVM::FindFirstSubVMOfType(
+	const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType)
 {
 	return nullptr;
 }
 
-TArray<UHudPlayerBaseSubVM*> UHudPlayerBaseVM::FindSubVMsOfType(const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType)
+TArray<UHudPlayerBaseSubVM*> UHudPlayerBaseVM::FindSubVMsOfType(
+	const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType)
 {
 	return {};
 }
 
-FHudPlayerSubVMsContainer::FHudPlayerSubVMsContainer()
-{
-}
+FHudPlayerSubVMsContainer::FHudPlayerSubVMsContainer() {}
 
-UHudPlayersRootVM::UHudPlayersRootVM()
-{
-}
+UHudPlayersRootVM::UHudPlayersRootVM() {}
 
-UHudSurvivorPlayerVM::UHudSurvivorPlayerVM()
-{
-}
+UHudSurvivorPlayerVM::UHudSurvivorPlayerVM() {}
 
-UK044SinSubVM::UK044SinSubVM()
-{
-}
+UK044SinSubVM::UK044SinSubVM() {}
 
-UHudSurvivorActivitySubVM::UHudSurvivorActivitySubVM()
-{
-}
+UHudSurvivorActivitySubVM::UHudSurvivorActivitySubVM() {}
 
-UHudKillerPlayerVM::UHudKillerPlayerVM()
-{
-}
+UHudKillerPlayerVM::UHudKillerPlayerVM() {}

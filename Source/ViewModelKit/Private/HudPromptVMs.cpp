@@ -11,31 +11,19 @@ UHudInteractionPromptViewModel::UHudInteractionPromptViewModel()
 	Description = FText::GetEmpty();
 }
 
-void UHudInteractionPromptViewModel::ClearData()
-{
-}
+void UHudInteractionPromptViewModel::ClearData() {}
 
-UHudInteractionPromptsContainerViewModel::UHudInteractionPromptsContainerViewModel()
-{
-}
+UHudInteractionPromptsContainerViewModel::UHudInteractionPromptsContainerViewModel() {}
 
-void UHudInteractionPromptsContainerViewModel::AddPrompt(UHudInteractionPromptViewModel* promptVM)
-{
-}
+void UHudInteractionPromptsContainerViewModel::AddPrompt(UHudInteractionPromptViewModel* promptVM) {}
 
 TArray<UHudInteractionPromptViewModel*> UHudInteractionPromptsContainerViewModel::GetPromptVMArray() const
 {
 	return {};
 }
 
-void UHudInteractionPromptsContainerViewModel::RemoveAllPrompts()
-{
-}
+void UHudInteractionPromptsContainerViewModel::RemoveAllPrompts() {}
 
-void UHudInteractionPromptsContainerViewModel::RemovePrompt(FName id)
-{
-}
+void UHudInteractionPromptsContainerViewModel::RemovePrompt(FName id) {}
 
-UHudK16PeekingPromptsViewModel::UHudK16PeekingPromptsViewModel()
-{
-}
+UHudK16PeekingPromptsViewModel::UHudK16PeekingPromptsViewModel() {}

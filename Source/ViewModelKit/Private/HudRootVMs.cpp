@@ -34,9 +34,7 @@ UHudEndGameCollapseRootVM::UHudEndGameCollapseRootVM()
 	_currentProgress = 1.0f;
 }
 
-UHudGameStateRootVM::UHudGameStateRootVM()
-{
-}
+UHudGameStateRootVM::UHudGameStateRootVM() {}
 
 UHudMatchResultRootVM::UHudMatchResultRootVM()
 {
@@ -54,19 +52,13 @@ UHudObjectivesRootVM::UHudObjectivesRootVM()
 	_gameType = EGameType::Unknown;
 }
 
-UHudObservedPlayerRootVM::UHudObservedPlayerRootVM()
-{
-}
+UHudObservedPlayerRootVM::UHudObservedPlayerRootVM() {}
 
 UHudAimingCrosshairRootVM::UHudAimingCrosshairRootVM()
 {
 	_state = EAimingCrosshairState::Idle;
 }
 
-UHudK23PowerAddon01ReticleRootVM::UHudK23PowerAddon01ReticleRootVM()
-{
-}
+UHudK23PowerAddon01ReticleRootVM::UHudK23PowerAddon01ReticleRootVM() {}
 
-UHudK23StyleRankViewModel::UHudK23StyleRankViewModel()
-{
-}
+UHudK23StyleRankViewModel::UHudK23StyleRankViewModel() {}

@@ -5,18 +5,14 @@
 #include "StaminaBarRootVM.h"
 #include "StatusEffectViewModel.h"
 
-UHudPingStatusRootVM::UHudPingStatusRootVM()
-{
-}
+UHudPingStatusRootVM::UHudPingStatusRootVM() {}
 
 UStaminaBarRootVM::UStaminaBarRootVM()
 {
 	_canRun = true;
 }
 
-UStatusEffectViewModel::UStatusEffectViewModel()
-{
-}
+UStatusEffectViewModel::UStatusEffectViewModel() {}
 
 UInteractionProgressViewModel::UInteractionProgressViewModel()
 {
@@ -24,9 +20,7 @@ UInteractionProgressViewModel::UInteractionProgressViewModel()
 	_secondaryMessage = TEXT("");
 }
 
-void UInteractionProgressViewModel::CreateProficiencies(const TArray<UStatusEffectViewModel*> proficiencies)
-{
-}
+void UInteractionProgressViewModel::CreateProficiencies(const TArray<UStatusEffectViewModel*> proficiencies) {}
 
 FSkillCheckInfo::FSkillCheckInfo()
 {

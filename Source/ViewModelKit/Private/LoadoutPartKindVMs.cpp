@@ -9,37 +9,21 @@
 #include "PowerLoadoutPartVM.h"
 #include "SkillLoadoutPartVM.h"
 
-UItemLoadoutPartVM::UItemLoadoutPartVM()
-{
-}
+UItemLoadoutPartVM::UItemLoadoutPartVM() {}
 
-UOfferingLoadoutPartVM::UOfferingLoadoutPartVM()
-{
-}
+UOfferingLoadoutPartVM::UOfferingLoadoutPartVM() {}
 
-UPerkLoadoutPartVM::UPerkLoadoutPartVM()
-{
-}
+UPerkLoadoutPartVM::UPerkLoadoutPartVM() {}
 
-UPowerLoadoutPartVM::UPowerLoadoutPartVM()
-{
-}
+UPowerLoadoutPartVM::UPowerLoadoutPartVM() {}
 
-USkillLoadoutPartVM::USkillLoadoutPartVM()
-{
-}
+USkillLoadoutPartVM::USkillLoadoutPartVM() {}
 
-UClassLoadoutPartVM::UClassLoadoutPartVM()
-{
-}
+UClassLoadoutPartVM::UClassLoadoutPartVM() {}
 
-UHudOfferingLoadoutPartVM::UHudOfferingLoadoutPartVM()
-{
-}
+UHudOfferingLoadoutPartVM::UHudOfferingLoadoutPartVM() {}
 
-UHudPerkLoadoutPartVM::UHudPerkLoadoutPartVM()
-{
-}
+UHudPerkLoadoutPartVM::UHudPerkLoadoutPartVM() {}
 
 UHudPowerLoadoutPartVM::UHudPowerLoadoutPartVM()
 {
@@ -48,6 +32,4 @@ UHudPowerLoadoutPartVM::UHudPowerLoadoutPartVM()
 	_isCountDisplayForced = false;
 }
 
-UHudSkillLoadoutPartVM::UHudSkillLoadoutPartVM()
-{
-}
+UHudSkillLoadoutPartVM::UHudSkillLoadoutPartVM() {}

@@ -19,6 +19,4 @@ bool UBaseLoadoutPartVM::GetIsAllowedTooltip() const
 	return false;
 }
 
-UAddonLoadoutPartVM::UAddonLoadoutPartVM()
-{
-}
+UAddonLoadoutPartVM::UAddonLoadoutPartVM() {}

@@ -18,82 +18,46 @@ ULobbyPlayerProfileVM::ULobbyPlayerProfileVM()
 	_playerId = TEXT("");
 }
 
-void ULobbyPlayerProfileVM::BlockRequest()
-{
-}
+void ULobbyPlayerProfileVM::BlockRequest() {}
 
-void ULobbyPlayerProfileVM::EditBotRequest()
-{
-}
+void ULobbyPlayerProfileVM::EditBotRequest() {}
 
-void ULobbyPlayerProfileVM::ForceRefreshReadyState()
-{
-}
+void ULobbyPlayerProfileVM::ForceRefreshReadyState() {}
 
-void ULobbyPlayerProfileVM::FriendInviteRequest()
-{
-}
+void ULobbyPlayerProfileVM::FriendInviteRequest() {}
 
-void ULobbyPlayerProfileVM::HideNameRequest()
-{
-}
+void ULobbyPlayerProfileVM::HideNameRequest() {}
 
-void ULobbyPlayerProfileVM::OnRemoveFromGroupRequested()
-{
-}
+void ULobbyPlayerProfileVM::OnRemoveFromGroupRequested() {}
 
-void ULobbyPlayerProfileVM::ReportRequest()
-{
-}
+void ULobbyPlayerProfileVM::ReportRequest() {}
 
-void ULobbyPlayerProfileVM::SetPosition(const int32 position)
-{
-}
+void ULobbyPlayerProfileVM::SetPosition(const int32 position) {}
 
-void ULobbyPlayerProfileVM::ShowNameRequest()
-{
-}
+void ULobbyPlayerProfileVM::ShowNameRequest() {}
 
-void ULobbyPlayerProfileVM::UnblockRequest()
-{
-}
+void ULobbyPlayerProfileVM::UnblockRequest() {}
 
-void ULobbyPlayerProfileVM::UnfriendRequest()
-{
-}
+void ULobbyPlayerProfileVM::UnfriendRequest() {}
 
-void ULobbyPlayerProfileVM::ViewProfileRequest()
-{
-}
+void ULobbyPlayerProfileVM::ViewProfileRequest() {}
 
-UMatchmakingRootVM::UMatchmakingRootVM()
-{
-}
+UMatchmakingRootVM::UMatchmakingRootVM() {}
 
 int32 UMatchmakingRootVM::GetPartySize() const
 {
 	return 0;
 }
 
-void UMatchmakingRootVM::OnAddBotRequested(const int32 slotIndex) const
-{
-}
+void UMatchmakingRootVM::OnAddBotRequested(const int32 slotIndex) const {}
 
-void UMatchmakingRootVM::OnPartyLeaveRequested() const
-{
-}
+void UMatchmakingRootVM::OnPartyLeaveRequested() const {}
 
-void UMatchmakingRootVM::OnSwapLocalPlayerRoleRequested() const
-{
-}
+void UMatchmakingRootVM::OnSwapLocalPlayerRoleRequested() const {}
 
-void UMatchmakingRootVM::OnTogglePlayerReadyStateRequested() const
-{
-}
+void UMatchmakingRootVM::OnTogglePlayerReadyStateRequested() const {}
 
-ULobbyPlayerTagProjectionsRootVM::ULobbyPlayerTagProjectionsRootVM()
-{
-}
+ULobbyPlayerTagProjectionsRootVM::ULobbyPlayerTagProjectionsRootVM() {}
 
 ULobbyPlayerTagProjectionVM::ULobbyPlayerTagProjectionVM()
 {

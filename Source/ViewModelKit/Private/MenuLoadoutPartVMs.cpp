@@ -7,30 +7,20 @@
 #include "MenuPowerLoadoutPartVM.h"
 #include "MenuSkillLoadoutPartVM.h"
 
-UMenuLoadoutPartVM::UMenuLoadoutPartVM()
-{
-}
+UMenuLoadoutPartVM::UMenuLoadoutPartVM() {}
 
-UMenuItemLoadoutPartVM::UMenuItemLoadoutPartVM()
-{
-}
+UMenuItemLoadoutPartVM::UMenuItemLoadoutPartVM() {}
 
-UMenuOfferingLoadoutPartVM::UMenuOfferingLoadoutPartVM()
-{
-}
+UMenuOfferingLoadoutPartVM::UMenuOfferingLoadoutPartVM() {}
 
 UMenuPerkLoadoutPartVM::UMenuPerkLoadoutPartVM()
 {
 	_parentTypeDisplayName = FText::GetEmpty();
 }
 
-UMenuPowerLoadoutPartVM::UMenuPowerLoadoutPartVM()
-{
-}
+UMenuPowerLoadoutPartVM::UMenuPowerLoadoutPartVM() {}
 
-UMenuSkillLoadoutPartVM::UMenuSkillLoadoutPartVM()
-{
-}
+UMenuSkillLoadoutPartVM::UMenuSkillLoadoutPartVM() {}
 
 UMenuAddonLoadoutPartVM::UMenuAddonLoadoutPartVM()
 {

@@ -11,17 +11,14 @@ UNarrativeCollectionsRootVM::UNarrativeCollectionsRootVM()
 	_currentCollectionObjectPreview = ENarrativeCollectionObjectPreviewMenu(0);
 }
 
-void UNarrativeCollectionsRootVM::SetCurrentCollectionObjectPreview(const ENarrativeCollectionObjectPreviewMenu currentCollectionObjectPreview)
+void UNarrativeCollectionsRootVM::SetCurrentCollectionObjectPreview(
+	const ENarrativeCollectionObjectPreviewMenu currentCollectionObjectPreview)
 {
 }
 
-void UNarrativeCollectionsRootVM::SetIsCollectionMenuMapLoaded(const bool isCollectionMenuMapLoaded)
-{
-}
+void UNarrativeCollectionsRootVM::SetIsCollectionMenuMapLoaded(const bool isCollectionMenuMapLoaded) {}
 
-void UNarrativeCollectionsRootVM::SetSelectedCollectible(UNarrativeCollectibleVM* selectedCollectible)
-{
-}
+void UNarrativeCollectionsRootVM::SetSelectedCollectible(UNarrativeCollectibleVM* selectedCollectible) {}
 
 UNarrativeCollectionVM::UNarrativeCollectionVM()
 {
@@ -35,9 +32,7 @@ UNarrativeCollectibleVM::UNarrativeCollectibleVM()
 	_description = FText::GetEmpty();
 }
 
-void UNarrativeCollectibleVM::SetIsNew(bool isNew)
-{
-}
+void UNarrativeCollectibleVM::SetIsNew(bool isNew) {}
 
 UNarrativeCollectibleRewardVM::UNarrativeCollectibleRewardVM()
 {
@@ -60,6 +55,4 @@ uint32 GetTypeHash(const FNarrativeCollectibleIdInteractionTagIdPair& Pair)
 	return HashCombine(GetTypeHash(Pair.CollectibleId), GetTypeHash(Pair.InteractionTagId));
 }
 
-FNarrativeCollectibleRewardsList::FNarrativeCollectibleRewardsList()
-{
-}
+FNarrativeCollectibleRewardsList::FNarrativeCollectibleRewardsList() {}

@@ -7,9 +7,7 @@ UPlayerInfoVM::UPlayerInfoVM()
 	_characterName = TEXT("");
 }
 
-UPlayerInfoListRootVM::UPlayerInfoListRootVM()
-{
-}
+UPlayerInfoListRootVM::UPlayerInfoListRootVM() {}
 
 UPowerLoadoutPartVM* UPlayerInfoListRootVM::FindCharacterPowerVMByPowerId(const FName itemId) const
 {
@@ -21,9 +19,7 @@ bool UPlayerInfoListRootVM::IsKillerInfoHidden() const
 	return false;
 }
 
-UPlayerCardVM::UPlayerCardVM()
-{
-}
+UPlayerCardVM::UPlayerCardVM() {}
 
 bool UPlayerCardVM::IsAnimated() const
 {

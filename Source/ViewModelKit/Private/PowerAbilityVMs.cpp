@@ -9,9 +9,7 @@ UPowerAbilityVM::UPowerAbilityVM()
 	_survivorTipText = FText::GetEmpty();
 }
 
-void UPowerAbilityVM::UpdateDescription()
-{
-}
+void UPowerAbilityVM::UpdateDescription() {}
 
 UPowerAbilityCategoryVM::UPowerAbilityCategoryVM()
 {

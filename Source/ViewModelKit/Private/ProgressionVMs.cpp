@@ -4,28 +4,20 @@
 #include "PrestigeVM.h"
 #include "PublicPlayerProfileVM.h"
 
-UPlayerLevelVM::UPlayerLevelVM()
-{
-}
+UPlayerLevelVM::UPlayerLevelVM() {}
 
 UPlayerRankVM::UPlayerRankVM()
 {
 	_rankName = TEXT("");
 }
 
-UPrestigeVM::UPrestigeVM()
-{
-}
+UPrestigeVM::UPrestigeVM() {}
 
 UPublicPlayerProfileVM::UPublicPlayerProfileVM()
 {
 	_playerName = FText::GetEmpty();
 }
 
-UPlayerProfileRootVM::UPlayerProfileRootVM()
-{
-}
+UPlayerProfileRootVM::UPlayerProfileRootVM() {}
 
-void UPlayerProfileRootVM::OnExitGameRequested() const
-{
-}
+void UPlayerProfileRootVM::OnExitGameRequested() const {}

@@ -13,13 +13,9 @@ URiftRootVM::URiftRootVM()
 	_maxTier = 100;
 }
 
-void URiftRootVM::OnRiftTransitionRequested() const
-{
-}
+void URiftRootVM::OnRiftTransitionRequested() const {}
 
-URiftTierRewardsVM::URiftTierRewardsVM()
-{
-}
+URiftTierRewardsVM::URiftTierRewardsVM() {}
 
 FRiftTierProgressInfo::FRiftTierProgressInfo()
 {
@@ -27,14 +23,8 @@ FRiftTierProgressInfo::FRiftTierProgressInfo()
 	_starsPerTier = 0;
 }
 
-URewardVM::URewardVM()
-{
-}
+URewardVM::URewardVM() {}
 
-UPerkRewardVM::UPerkRewardVM()
-{
-}
+UPerkRewardVM::UPerkRewardVM() {}
 
-UItemWrapperVM::UItemWrapperVM()
-{
-}
+UItemWrapperVM::UItemWrapperVM() {}

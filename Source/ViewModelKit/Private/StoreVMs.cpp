@@ -24,9 +24,7 @@ bool UStoreItemVM::HasNotification() const
 	return false;
 }
 
-UPriceTagVM::UPriceTagVM()
-{
-}
+UPriceTagVM::UPriceTagVM() {}
 
 UStoreItemUnlockInfoVM::UStoreItemUnlockInfoVM()
 {

@@ -34,9 +34,7 @@ int32 UInboxRootVM::GetInboxNotificationsCount() const
 	return 0;
 }
 
-UInputMappingRootVM::UInputMappingRootVM()
-{
-}
+UInputMappingRootVM::UInputMappingRootVM() {}
 
 bool UInputMappingRootVM::HasSpectateRightArrowTriggeredRequest() const
 {
@@ -48,21 +46,13 @@ bool UInputMappingRootVM::HasSpectateLeftArrowTriggeredRequest() const
 	return false;
 }
 
-void UInputMappingRootVM::SetSpectateLeftArrowTriggeredRequest(const bool value)
-{
-}
+void UInputMappingRootVM::SetSpectateLeftArrowTriggeredRequest(const bool value) {}
 
-void UInputMappingRootVM::SetSpectateRightArrowTriggeredRequest(const bool value)
-{
-}
+void UInputMappingRootVM::SetSpectateRightArrowTriggeredRequest(const bool value) {}
 
-UChunkingRootVM::UChunkingRootVM()
-{
-}
+UChunkingRootVM::UChunkingRootVM() {}
 
-UCinematicRootVM::UCinematicRootVM()
-{
-}
+UCinematicRootVM::UCinematicRootVM() {}
 
 UConsentRootVM::UConsentRootVM()
 {
@@ -82,22 +72,16 @@ UEventMealCardRootVM::UEventMealCardRootVM()
 	_shouldShowHeader = true;
 }
 
-UFriendsRootVM::UFriendsRootVM()
-{
-}
+UFriendsRootVM::UFriendsRootVM() {}
 
 bool UFriendsRootVM::GetFriendsNotificationsState() const
 {
 	return false;
 }
 
-UCustomGameMapSelectionRootVM::UCustomGameMapSelectionRootVM()
-{
-}
+UCustomGameMapSelectionRootVM::UCustomGameMapSelectionRootVM() {}
 
-void UCustomGameMapSelectionRootVM::SetSelectedMap(UMapInfoVM* selectedMap)
-{
-}
+void UCustomGameMapSelectionRootVM::SetSelectedMap(UMapInfoVM* selectedMap) {}
 
 USettingsRootVM::USettingsRootVM()
 {
@@ -121,9 +105,7 @@ UTrialInfoRootVM::UTrialInfoRootVM()
 	_currentMapTile = TEXT("");
 }
 
-UUXStateRootVM::UUXStateRootVM()
-{
-}
+UUXStateRootVM::UUXStateRootVM() {}
 
 UTimerFlagVM::UTimerFlagVM()
 {

@@ -1,9 +1,5 @@
 #include "ViewModelBase.h"
 
-UViewModelBase::UViewModelBase()
-{
-}
+UViewModelBase::UViewModelBase() {}
 
-void UViewModelBase::CreateDebugData_Implementation()
-{
-}
+void UViewModelBase::CreateDebugData_Implementation() {}

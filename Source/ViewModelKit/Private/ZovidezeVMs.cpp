@@ -15,13 +15,9 @@ UZovidezeAddonLoadoutPartVM::UZovidezeAddonLoadoutPartVM()
 	_parentTypeDisplayName = FText::GetEmpty();
 }
 
-UZovidezeItemLoadoutPartVM::UZovidezeItemLoadoutPartVM()
-{
-}
+UZovidezeItemLoadoutPartVM::UZovidezeItemLoadoutPartVM() {}
 
-UZovidezeOfferingLoadoutPartVM::UZovidezeOfferingLoadoutPartVM()
-{
-}
+UZovidezeOfferingLoadoutPartVM::UZovidezeOfferingLoadoutPartVM() {}
 
 UZovidezePerkLoadoutPartVM::UZovidezePerkLoadoutPartVM()
 {

@@ -21,7 +21,9 @@ public:
 	UHudLoadoutAddonViewModel();
 
 	UFUNCTION(BlueprintCallable)
-	void SetAllData(EStatusEffectType statusEffectTypeNew, ELoadoutPartState loadoutPartStateNew, FName itemIdNew, TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew, float cooldownNew, float secondaryCooldownNew, int32 stackCountNew);
+	void SetAllData(EStatusEffectType statusEffectTypeNew, ELoadoutPartState loadoutPartStateNew, FName itemIdNew,
+		TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew,
+		float cooldownNew, float secondaryCooldownNew, int32 stackCountNew);
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)
 	EStatusEffectType StatusEffectType;

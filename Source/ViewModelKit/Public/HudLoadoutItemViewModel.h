@@ -20,7 +20,10 @@ public:
 	UHudLoadoutItemViewModel();
 
 	UFUNCTION(BlueprintCallable)
-	void SetAllData(bool isEnergyTypeValidNew, float energyLevelNew, float progressValueNew, int32 countNew, FKey inputKeyNew, bool showKeyPromptNew, bool isLimitedItemNew, bool isAvailableNew, bool isSpecialItemNew, bool isCursedItemNew, FName itemIdNew, TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew, float cooldownNew, float secondaryCooldownNew, int32 stackCountNew);
+	void SetAllData(bool isEnergyTypeValidNew, float energyLevelNew, float progressValueNew, int32 countNew, FKey inputKeyNew,
+		bool showKeyPromptNew, bool isLimitedItemNew, bool isAvailableNew, bool isSpecialItemNew, bool isCursedItemNew, FName itemIdNew,
+		TSoftObjectPtr<UTexture2D> iconTextureNew, const FString& displayNameNew, EItemRarity rarityNew, EItemSourceTag itemSourceTagsNew,
+		float cooldownNew, float secondaryCooldownNew, int32 stackCountNew);
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify)

@@ -21,10 +21,12 @@ public:
 	UHudPlayerBaseVM();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	static UHudPlayerBaseSubVM* FindFirstSubVMOfType(const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType);
+	static UHudPlayerBaseSubVM* FindFirstSubVMOfType(
+		const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType);
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	static TArray<UHudPlayerBaseSubVM*> FindSubVMsOfType(const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType);
+	static TArray<UHudPlayerBaseSubVM*> FindSubVMsOfType(
+		const TMap<FSoftClassPath, FHudPlayerSubVMsContainer>& subVMs, TSubclassOf<UHudPlayerBaseSubVM> classType);
 
 private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, FieldNotify, meta = (AllowPrivateAccess = "TRUE"))

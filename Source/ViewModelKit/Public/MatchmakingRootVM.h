@@ -17,7 +17,8 @@ public:
 	DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAddBotRequested, const int32, slot);
 	DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnPartyLeaveRequested);
 	DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnSwapLocalPlayerRoleRequested);
-	DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnTogglePlayerReadyStateRequested, const ULobbyPlayerProfileVM*, localLobbyPlayerProfileVM);
+	DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(
+		FOnTogglePlayerReadyStateRequested, const ULobbyPlayerProfileVM*, localLobbyPlayerProfileVM);
 
 	UMatchmakingRootVM();
 

@@ -32,7 +32,7 @@ namespace ReflectionTest
 		}
 
 		template <typename T>
-		std::vector<T> ReadSection(std::ifstream& File, const ElfW(Shdr)& Section)
+		std::vector<T> ReadSection(std::ifstream& File, const ElfW(Shdr) & Section)
 		{
 			std::vector<T> Items(Section.sh_size / sizeof(T));
 			File.seekg(std::streamoff(Section.sh_offset));
@@ -50,12 +50,12 @@ namespace ReflectionTest
 			Headers.sh_offset = Header.e_shoff;
 			Headers.sh_size = Header.e_shnum * sizeof(ElfW(Shdr));
 			const std::vector<ElfW(Shdr)> Sections = ReadSection<ElfW(Shdr)>(File, Headers);
-			for (const ElfW(Shdr)& Section : Sections)
+			for (const ElfW(Shdr) & Section : Sections)
 			{
 				if (Section.sh_type != SHT_DYNSYM) continue;
 				const std::vector<ElfW(Sym)> Entries = ReadSection<ElfW(Sym)>(File, Section);
 				const std::vector<char> Names = ReadSection<char>(File, Sections[Section.sh_link]);
-				for (const ElfW(Sym)& Entry : Entries)
+				for (const ElfW(Sym) & Entry : Entries)
 				{
 					if (!Entry.st_name || Entry.st_name >= Names.size()) continue;
 					const char* Name = Names.data() + Entry.st_name;
@@ -160,5 +160,8 @@ namespace ReflectionTest
 		return {"Z_Construct_UEnum_" + std::string(ModuleName) + "_" + Name + "()", "UEnum* StaticEnum<" + Name + ">()"};
 	}
 
-	std::string StaticClassExport(std::string_view NativeName) { return std::string(NativeName) + "::GetPrivateStaticClass()"; }
+	std::string StaticClassExport(std::string_view NativeName)
+	{
+		return std::string(NativeName) + "::GetPrivateStaticClass()";
+	}
 }

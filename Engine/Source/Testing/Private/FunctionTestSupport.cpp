@@ -35,7 +35,8 @@ namespace ReflectionTest
 		const FProperty* Property = Function->FindPropertyByName(Name);
 		if (!Property || Property->ElementSize != Size)
 		{
-			LookupFailed(std::string(Function->GetPathName().View()) + " has no parameter " + Name + " of " + std::to_string(Size) + " bytes");
+			LookupFailed(
+				std::string(Function->GetPathName().View()) + " has no parameter " + Name + " of " + std::to_string(Size) + " bytes");
 		}
 		return Property->ContainerPtrToValuePtr<void>(Memory);
 	}
@@ -51,7 +52,8 @@ namespace ReflectionTest
 		else if (CastField<FTextProperty>(Property)) *static_cast<FText*>(Address) = FText::FromString(TEXT("not written"));
 		else if (CastField<FNameProperty>(Property)) *static_cast<FName*>(Address) = FName("NotWritten");
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) FScriptArrayHelper(Array, Address).AddValue();
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) Object->SetObjectPropertyValue(Address, AnyObject);
+		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property))
+			Object->SetObjectPropertyValue(Address, AnyObject);
 		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
 			// The first member that can hold such a value.
@@ -61,8 +63,10 @@ namespace ReflectionTest
 			}
 			return false;
 		}
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return AddDefaultEntry(Set->ElementProp, [&](const void* Element) { FScriptSetHelper(Set, Address).AddElement(Element); });
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return AddDefaultEntry(Map->KeyProp, [&](const void* Key) { FScriptMapHelper(Map, Address).FindOrAdd(Key); });
+		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
+			return AddDefaultEntry(Set->ElementProp, [&](const void* Element) { FScriptSetHelper(Set, Address).AddElement(Element); });
+		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+			return AddDefaultEntry(Map->KeyProp, [&](const void* Key) { FScriptMapHelper(Map, Address).FindOrAdd(Key); });
 		else return false;
 		return true;
 	}
@@ -71,7 +75,8 @@ namespace ReflectionTest
 	{
 		for (FProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) SetNonDefault(Property, Property->ContainerPtrToValuePtr<void>(Object, Index), Object);
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+				SetNonDefault(Property, Property->ContainerPtrToValuePtr<void>(Object, Index), Object);
 		}
 	}
 
@@ -92,11 +97,15 @@ namespace ReflectionTest
 			<< ValueText(Function, Defaults.Get(), "ReturnValue") << (bPreset ? "" : " (and the result could not be preset)");
 		if (CastField<FTextProperty>(Result))
 		{
-			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty())) << Function->GetPathName().View() << ": not the shared empty text";
+			EXPECT_TRUE(static_cast<FText*>(ResultAddress)->IdenticalTo(FText::GetEmpty()))
+				<< Function->GetPathName().View() << ": not the shared empty text";
 		}
 	}
 
-	int32 CallspaceOf(UObject* Object, const char* Name) { return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr); }
+	int32 CallspaceOf(UObject* Object, const char* Name)
+	{
+		return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr);
+	}
 
 	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected)
 	{
@@ -107,7 +116,8 @@ namespace ReflectionTest
 		EXPECT_FALSE(Function->HasMetaData("Category"));
 		if (Function->HasAnyFunctionFlags(FUNC_Native))
 		{
-			EXPECT_TRUE(Function->Func && Function->Func == Class->FindNativeFunction(Function->GetFName())) << "not in the class's native function table";
+			EXPECT_TRUE(Function->Func && Function->Func == Class->FindNativeFunction(Function->GetFName()))
+				<< "not in the class's native function table";
 		}
 		ExpectParams(Function, Expected.Params);
 	}
@@ -121,7 +131,8 @@ namespace ReflectionTest
 			ASSERT_TRUE(Param) << "missing parameter " << ExpectedParam.Name;
 			EXPECT_EQ(Param->GetFName().View(), ExpectedParam.Name);
 			EXPECT_EQ(Param->GetCPPType().View(), ExpectedParam.CppType) << ExpectedParam.Name;
-			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags)), JoinedNames(UE::PropertyFlagNames(ExpectedParam.Flags)))
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags)),
+				JoinedNames(UE::PropertyFlagNames(ExpectedParam.Flags)))
 				<< ExpectedParam.Name;
 			Param = static_cast<const FProperty*>(Param->Next);
 		}

@@ -25,7 +25,10 @@ namespace ReflectionTest
 		}
 	}
 
-	void LookupFailed(const std::string& What) { throw std::runtime_error(What); }
+	void LookupFailed(const std::string& What)
+	{
+		throw std::runtime_error(What);
+	}
 
 	void RequireModule(const char* ModuleName)
 	{
@@ -41,9 +44,7 @@ namespace ReflectionTest
 		ASSERT_TRUE(It->second) << "cannot load " << ModuleName << ": " << *Failures[ModuleName];
 	}
 
-	FTypes::FTypes(std::string_view Package) : Path(Package.starts_with("/") ? std::string(Package) : "/Script/" + std::string(Package))
-	{
-	}
+	FTypes::FTypes(std::string_view Package) : Path(Package.starts_with("/") ? std::string(Package) : "/Script/" + std::string(Package)) {}
 
 	UClass* FTypes::Class(std::string_view Name) const
 	{
@@ -59,9 +60,15 @@ namespace ReflectionTest
 		return Found;
 	}
 
-	UScriptStruct* FTypes::Struct(std::string_view Name) const { return FindIn<UScriptStruct>(Path, Name, "structure"); }
+	UScriptStruct* FTypes::Struct(std::string_view Name) const
+	{
+		return FindIn<UScriptStruct>(Path, Name, "structure");
+	}
 
-	UEnum* FTypes::Enum(std::string_view Name) const { return FindIn<UEnum>(Path, Name, "enumeration"); }
+	UEnum* FTypes::Enum(std::string_view Name) const
+	{
+		return FindIn<UEnum>(Path, Name, "enumeration");
+	}
 
 	UDelegateFunction* FTypes::Delegate(std::string_view Name) const
 	{
@@ -98,7 +105,10 @@ namespace ReflectionTest
 		return std::string(Writer.GetText().View());
 	}
 
-	std::string ValueText(const UObject* Object, std::string_view Name) { return ValueText(Object->GetClass(), Object, Name); }
+	std::string ValueText(const UObject* Object, std::string_view Name)
+	{
+		return ValueText(Object->GetClass(), Object, Name);
+	}
 
 	std::vector<std::string> AllValues(const UObject* Object)
 	{
@@ -123,7 +133,8 @@ namespace ReflectionTest
 		}
 		if (Property->ElementSize != Size)
 		{
-			LookupFailed(MemberPath(Owner, Name) + " holds " + std::to_string(Property->ElementSize) + " bytes, not " + std::to_string(Size));
+			LookupFailed(
+				MemberPath(Owner, Name) + " holds " + std::to_string(Property->ElementSize) + " bytes, not " + std::to_string(Size));
 		}
 		return Property->ContainerPtrToValuePtr<void>(const_cast<void*>(Container));
 	}
@@ -144,7 +155,10 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows) { ExpectValues(Object->GetClass(), Object, Rows); }
+	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows)
+	{
+		ExpectValues(Object->GetClass(), Object, Rows);
+	}
 
 	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows)
 	{
@@ -170,7 +184,8 @@ namespace ReflectionTest
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
 				EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(Container, Index), Empty + Index * It->ElementSize))
-					<< MemberPath(Owner, It->GetName().View()) << "[" << Index << "] holds " << ValueText(Owner, Container, It->GetName().View());
+					<< MemberPath(Owner, It->GetName().View()) << "[" << Index << "] holds "
+					<< ValueText(Owner, Container, It->GetName().View());
 			}
 			It->DestroyValue(Empty);
 			FMemory::Free(Empty);
@@ -191,7 +206,8 @@ namespace ReflectionTest
 	{
 		for (const FExpectedFunctionFlags& Row : Rows)
 		{
-			EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Row.Flags)))
+			EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)),
+				JoinedNames(UE::FunctionFlagNames(Row.Flags)))
 				<< MemberPath(Class, Row.Function);
 		}
 	}
@@ -200,9 +216,11 @@ namespace ReflectionTest
 	{
 		const std::string Path(Class->GetPathName().View());
 		UClass* Super = Class->GetSuperClass();
-		const TArray<FLifetimeProperty> Inherited = Super ? GetLifetimeReplicatedPropsOf(Super->GetDefaultObject()) : TArray<FLifetimeProperty>();
+		const TArray<FLifetimeProperty> Inherited =
+			Super ? GetLifetimeReplicatedPropsOf(Super->GetDefaultObject()) : TArray<FLifetimeProperty>();
 		const TArray<FLifetimeProperty> List = GetLifetimeReplicatedPropsOf(const_cast<UClass*>(Class)->GetDefaultObject());
-		ASSERT_EQ(List.Num(), Inherited.Num() + int32(Own.size())) << Path << ": its super's " << Inherited.Num() << " entries, then its own";
+		ASSERT_EQ(List.Num(), Inherited.Num() + int32(Own.size()))
+			<< Path << ": its super's " << Inherited.Num() << " entries, then its own";
 		for (int32 Index = 0; Index < Inherited.Num(); ++Index)
 		{
 			EXPECT_EQ(List[Index].RepIndex, Inherited[Index].RepIndex) << Path << ": entry " << Index << " differs from its super's";
@@ -215,9 +233,11 @@ namespace ReflectionTest
 			const std::string Member = MemberPath(Class, Expected.Property);
 			ASSERT_TRUE(Class->ClassReps.IsValidIndex(Entry.RepIndex)) << Member << ": no replication record " << Entry.RepIndex;
 			const FProperty* Property = Class->ClassReps[Entry.RepIndex].Property;
-			EXPECT_EQ(Property->GetFName().View(), std::string_view(Expected.Property)) << Path << ": replication entry " << Row << " after its super's";
+			EXPECT_EQ(Property->GetFName().View(), std::string_view(Expected.Property))
+				<< Path << ": replication entry " << Row << " after its super's";
 			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Net)) << Member;
-			EXPECT_EQ(Property->RepNotifyFunc.IsNone() ? "" : std::string(Property->RepNotifyFunc.View()), Expected.RepNotify) << Member << ": notification";
+			EXPECT_EQ(Property->RepNotifyFunc.IsNone() ? "" : std::string(Property->RepNotifyFunc.View()), Expected.RepNotify)
+				<< Member << ": notification";
 			EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_RepNotify), *Expected.RepNotify != 0) << Member << ": RepNotify flag";
 			EXPECT_EQ(int32(Entry.Condition), int32(Expected.Condition)) << Member << ": condition";
 			EXPECT_EQ(int32(Entry.RepNotifyCondition), int32(Expected.NotifyCondition)) << Member << ": notify condition";

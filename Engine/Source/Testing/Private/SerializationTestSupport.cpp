@@ -35,7 +35,8 @@ namespace ReflectionTest
 	TArray<FString> SavedPropertyNames(const TArray<uint8>& Bytes)
 	{
 		TArray<FString> Names;
-		for (const FPropertyTag& Tag : ReadPropertyTags(Bytes)) Names.Add(Tag.ArrayIndex ? FString::Printf("%s[%d]", *Tag.Name, Tag.ArrayIndex) : Tag.Name);
+		for (const FPropertyTag& Tag : ReadPropertyTags(Bytes))
+			Names.Add(Tag.ArrayIndex ? FString::Printf("%s[%d]", *Tag.Name, Tag.ArrayIndex) : Tag.Name);
 		return Names;
 	}
 

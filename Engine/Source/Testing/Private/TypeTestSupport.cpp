@@ -34,7 +34,8 @@ namespace ReflectionTest
 			else if (UClass* Class = Cast<UClass>(Object))
 			{
 				Class->HasAnyClassFlags(CLASS_Interface) ? ++Counts.Interfaces : ++Counts.Classes;
-				ForEachObjectWithOuter(Class, [&](UObject* Member) { Counts.DelegateSignatures += Member->IsA(UDelegateFunction::StaticClass()); });
+				ForEachObjectWithOuter(
+					Class, [&](UObject* Member) { Counts.DelegateSignatures += Member->IsA(UDelegateFunction::StaticClass()); });
 			}
 			else if (Object->IsA(UScriptStruct::StaticClass())) ++Counts.Structures;
 			else if (Object->IsA(UEnum::StaticClass())) ++Counts.Enumerations;
@@ -80,7 +81,8 @@ namespace ReflectionTest
 			ASSERT_TRUE(Property) << "missing property " << Each.Name;
 			EXPECT_EQ(Property->GetFName().View(), Each.Name);
 			EXPECT_EQ(Property->GetCPPType().View(), Each.CppType) << Each.Name;
-			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags)), JoinedNames(UE::PropertyFlagNames(Each.Flags)))
+			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags)),
+				JoinedNames(UE::PropertyFlagNames(Each.Flags)))
 				<< Each.Name;
 			EXPECT_EQ(Property->GetMetaData("Category").View(), Each.Category) << Each.Name;
 			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), Each.bAllowPrivateAccess ? "TRUE" : "") << Each.Name;
@@ -142,7 +144,8 @@ namespace ReflectionTest
 			if (Made[Index]->GetClass()->FindPropertyByName("AttachParent"))
 			{
 				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachParent"), "null") << "attached by the constructor";
-				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachChildren"), "[]") << "something attached to it by the constructor";
+				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachChildren"), "[]")
+					<< "something attached to it by the constructor";
 			}
 		}
 		// The constructor makes none of them the root: the root stays what the super's constructor left, none here.

@@ -48,7 +48,10 @@ namespace ReflectionTest
 		std::string Path;
 	};
 
-	inline FTypes Types(std::string_view Package) { return FTypes(Package); }
+	inline FTypes Types(std::string_view Package)
+	{
+		return FTypes(Package);
+	}
 
 	// A fixture that loads the module before each test, once per program.
 	template <size_t N>
@@ -153,7 +156,8 @@ namespace ReflectionTest
 	// Events are not final: Blueprints override them. A native one has a native body besides.
 	constexpr EFunctionFlags BlueprintCallableImplementableEvent = FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags BlueprintCallableCosmeticImplementableEvent = BlueprintCallableImplementableEvent | FUNC_BlueprintCosmetic;
-	constexpr EFunctionFlags BlueprintCallableAuthorityOnlyImplementableEvent = BlueprintCallableImplementableEvent | FUNC_BlueprintAuthorityOnly;
+	constexpr EFunctionFlags BlueprintCallableAuthorityOnlyImplementableEvent =
+		BlueprintCallableImplementableEvent | FUNC_BlueprintAuthorityOnly;
 	constexpr EFunctionFlags BlueprintCallableNativeEvent = BlueprintCallableImplementableEvent | FUNC_Native;
 	// Remote calls go through ProcessEvent like events, to a native body.
 	constexpr EFunctionFlags BlueprintCallableServer = BlueprintCallable | FUNC_Event | FUNC_Net | FUNC_NetServer;
@@ -166,7 +170,8 @@ namespace ReflectionTest
 	constexpr EFunctionFlags DynamicMulticastDelegateSignature = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate;
 
 	// Flags that follow from the C++ type alone, left out of property flag tables.
-	constexpr EPropertyFlags LayoutPropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash | CPF_UObjectWrapper;
+	constexpr EPropertyFlags LayoutPropertyFlags =
+		CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash | CPF_UObjectWrapper;
 
 	struct FExpectedPropertyFlags
 	{

@@ -73,7 +73,10 @@ namespace ReflectionTest
 
 		void* Get() const { return Memory; }
 		template <typename T>
-		T* As() const { return static_cast<T*>(Memory); }
+		T* As() const
+		{
+			return static_cast<T*>(Memory);
+		}
 
 	private:
 		const UScriptStruct* Struct;
@@ -84,6 +87,12 @@ namespace ReflectionTest
 	std::string JoinedNames(const TArray<FString>& Names);
 
 	// The names of the flags a property carries, as the editor shows them.
-	inline TArray<FString> FlagNames(const FProperty* Property) { return UE::PropertyFlagNames(Property->PropertyFlags); }
-	inline bool HasFlags(const FProperty* Property, EPropertyFlags Flags) { return Property->HasAllPropertyFlags(Flags); }
+	inline TArray<FString> FlagNames(const FProperty* Property)
+	{
+		return UE::PropertyFlagNames(Property->PropertyFlags);
+	}
+	inline bool HasFlags(const FProperty* Property, EPropertyFlags Flags)
+	{
+		return Property->HasAllPropertyFlags(Flags);
+	}
 }

@@ -19,9 +19,9 @@ namespace ReflectionTest
 	void ExpectEnumerators(const UEnum* Enum, const std::vector<FExpectedEnumerator>& Declared);
 
 	// Property flags that a declaration's specifiers and access decide.
-	constexpr EPropertyFlags DeclaredPropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_DisableEditOnTemplate
-		| CPF_DisableEditOnInstance | CPF_Transient | CPF_Net | CPF_Config | CPF_NativeAccessSpecifierPublic
-		| CPF_NativeAccessSpecifierProtected | CPF_NativeAccessSpecifierPrivate;
+	constexpr EPropertyFlags DeclaredPropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_DisableEditOnTemplate |
+		CPF_DisableEditOnInstance | CPF_Transient | CPF_Net | CPF_Config | CPF_NativeAccessSpecifierPublic |
+		CPF_NativeAccessSpecifierProtected | CPF_NativeAccessSpecifierPrivate;
 
 	struct FExpectedProperty
 	{

@@ -46,5 +46,8 @@ namespace RegistryWalk
 		return Types;
 	}
 
-	inline std::string PathOf(const UObject* Object) { return std::string(Object->GetPathName().View()); }
+	inline std::string PathOf(const UObject* Object)
+	{
+		return std::string(Object->GetPathName().View());
+	}
 }

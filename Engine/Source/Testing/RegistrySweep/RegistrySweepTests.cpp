@@ -30,7 +30,8 @@ namespace
 			const int32 Begin = Property->GetOffset_ForInternal();
 			Spans.push_back({Begin, Begin + Property->GetSize(), Bool ? Bool->GetFieldMask() : uint8(0xff), Property});
 			EXPECT_GE(Begin, 0) << PathOf(Struct) << "." << *Property->GetName();
-			EXPECT_LE(Begin + Property->GetSize(), Struct->GetPropertiesSize()) << PathOf(Struct) << "." << *Property->GetName() << " lies outside its owner";
+			EXPECT_LE(Begin + Property->GetSize(), Struct->GetPropertiesSize())
+				<< PathOf(Struct) << "." << *Property->GetName() << " lies outside its owner";
 		}
 		std::sort(Spans.begin(), Spans.end(), [](const FSpan& A, const FSpan& B) { return A.Begin < B.Begin; });
 		for (size_t Index = 1; Index < Spans.size(); ++Index)
@@ -49,8 +50,10 @@ namespace
 		for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			if (Property->GetOwnerStruct() != Struct || !Property->HasAnyPropertyFlags(CPF_BlueprintAssignable)) continue;
-			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintVisible)) << PathOf(Struct) << "." << *Property->GetName() << " is not BlueprintVisible";
-			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_InstancedReference)) << PathOf(Struct) << "." << *Property->GetName() << " is not InstancedReference";
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintVisible))
+				<< PathOf(Struct) << "." << *Property->GetName() << " is not BlueprintVisible";
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_InstancedReference))
+				<< PathOf(Struct) << "." << *Property->GetName() << " is not InstancedReference";
 			if (const UClass* Class = Cast<UClass>(Struct))
 			{
 				EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference)) << PathOf(Class) << " holds an assignable delegate";
@@ -77,7 +80,8 @@ namespace
 			std::set<std::string> Names;
 			std::set<int32> Indices;
 			Notifier->GetFieldNotificationDescriptor().ForEachField(Class, [&](UE::FieldNotification::FFieldId Field) {
-				EXPECT_TRUE(Names.insert(std::string(Field.GetName().View())).second) << PathOf(Class) << " walks " << Field.GetName().GetChars() << " twice";
+				EXPECT_TRUE(Names.insert(std::string(Field.GetName().View())).second)
+					<< PathOf(Class) << " walks " << Field.GetName().GetChars() << " twice";
 				EXPECT_TRUE(Indices.insert(Field.GetIndex()).second) << PathOf(Class) << " repeats index " << Field.GetIndex();
 				return true;
 			});
@@ -89,9 +93,8 @@ TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 {
 	const std::vector<UObject*> Types = RegisteredTypes();
 	// The types the program links would sweep clean: without a module library loaded there is nothing to sweep.
-	const int32 FromModules = int32(std::count_if(Types.begin(), Types.end(), [](const UObject* Type) {
-		return SweptPackages().contains(std::string(Type->GetPackage()->GetName().View()));
-	}));
+	const int32 FromModules = int32(std::count_if(Types.begin(), Types.end(),
+		[](const UObject* Type) { return SweptPackages().contains(std::string(Type->GetPackage()->GetName().View())); }));
 	ASSERT_GT(FromModules, 0) << "no module library was found and loaded";
 	for (UObject* Type : Types)
 	{
@@ -111,10 +114,7 @@ TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 			}
 		}
 		if (UClass* Class = Cast<UClass>(Type)) CheckClass(Class);
-		if (UEnum* Enum = Cast<UEnum>(Type))
-		{
-			EXPECT_GT(Enum->NumEnums(), 0);
-		}
+		if (UEnum* Enum = Cast<UEnum>(Type)) { EXPECT_GT(Enum->NumEnums(), 0); }
 	}
 }
 
@@ -127,13 +127,16 @@ namespace
 	const std::set<std::string> FunctionsWithBodies = {};
 
 	// Test-only modules whose functions exist to be called.
-	bool IsTestFixture(const UObject* Object) { return Object->GetPackage()->GetName().EndsWith("Fixtures"); }
+	bool IsTestFixture(const UObject* Object)
+	{
+		return Object->GetPackage()->GetName().EndsWith("Fixtures");
+	}
 
 	bool IsPlaceholder(const UFunction* Function)
 	{
-		return Function->HasAnyFunctionFlags(FUNC_Native) && !Function->IsA(UDelegateFunction::StaticClass()) && Function->GetReturnProperty()
-			&& !Function->GetOwnerClass()->HasAnyClassFlags(CLASS_Interface) && !IsTestFixture(Function)
-			&& !FunctionsWithBodies.contains(PathOf(Function));
+		return Function->HasAnyFunctionFlags(FUNC_Native) && !Function->IsA(UDelegateFunction::StaticClass()) &&
+			Function->GetReturnProperty() && !Function->GetOwnerClass()->HasAnyClassFlags(CLASS_Interface) && !IsTestFixture(Function) &&
+			!FunctionsWithBodies.contains(PathOf(Function));
 	}
 }
 

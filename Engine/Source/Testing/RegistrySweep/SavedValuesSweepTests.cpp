@@ -22,8 +22,10 @@ namespace
 			if (Property->HasAnyPropertyFlags(NotSaved)) continue;
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
 			{
-				const FString Found = Difference(Property, Property->ContainerPtrToValuePtr(Loaded, Index), Property->ContainerPtrToValuePtr(Saved, Index));
-				if (!Found.IsEmpty()) return FString::Printf(Property->ArrayDim > 1 ? ".%s[%d]" : ".%s", *Property->GetName(), Index) + Found;
+				const FString Found =
+					Difference(Property, Property->ContainerPtrToValuePtr(Loaded, Index), Property->ContainerPtrToValuePtr(Saved, Index));
+				if (!Found.IsEmpty())
+					return FString::Printf(Property->ArrayDim > 1 ? ".%s[%d]" : ".%s", *Property->GetName(), Index) + Found;
 			}
 		}
 		return FString();
@@ -38,7 +40,8 @@ namespace
 		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
 			FScriptArrayHelper LoadedArray(Array, Loaded), SavedArray(Array, Saved);
-			if (LoadedArray.Num() != SavedArray.Num()) return FString::Printf(" has %d elements instead of %d", LoadedArray.Num(), SavedArray.Num());
+			if (LoadedArray.Num() != SavedArray.Num())
+				return FString::Printf(" has %d elements instead of %d", LoadedArray.Num(), SavedArray.Num());
 			for (int32 Index = 0; Index < SavedArray.Num(); ++Index)
 			{
 				const FString Found = Difference(Array->Inner, LoadedArray.GetRawPtr(Index), SavedArray.GetRawPtr(Index));
@@ -62,8 +65,8 @@ namespace
 			const UObject* SavedObject = Reference->GetObjectPropertyValue(Saved);
 			if (SavedObject && SavedObject->GetClass()->HasAnyClassFlags(CLASS_Transient)) SavedObject = nullptr;
 			if (LoadedObject == SavedObject) return FString();
-			const bool bSameSubobject = LoadedObject && SavedObject && Property->HasAnyPropertyFlags(CPF_InstancedReference)
-				&& LoadedObject->GetClass() == SavedObject->GetClass() && LoadedObject->GetFName() == SavedObject->GetFName();
+			const bool bSameSubobject = LoadedObject && SavedObject && Property->HasAnyPropertyFlags(CPF_InstancedReference) &&
+				LoadedObject->GetClass() == SavedObject->GetClass() && LoadedObject->GetFName() == SavedObject->GetFName();
 			if (!bSameSubobject) return FString(" refers to another object");
 			return StructDifference(SavedObject->GetClass(), LoadedObject, SavedObject);
 		}
@@ -75,14 +78,15 @@ namespace
 	// constructors made stay, as a new object's would.
 	UObject* NewZeroedObject(UClass* Class)
 	{
-		UObject* Object = StaticConstructObject_Internal(Class, GetTransientPackage(), MakeUniqueObjectName(GetTransientPackage(), Class),
-			RF_ClassDefaultObject | RF_ArchetypeObject);
+		UObject* Object = StaticConstructObject_Internal(
+			Class, GetTransientPackage(), MakeUniqueObjectName(GetTransientPackage(), Class), RF_ClassDefaultObject | RF_ArchetypeObject);
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			void* Value = Property->ContainerPtrToValuePtr(Object);
 			Property->DestroyValue(Value);
 			// A bit field shares its byte with others: clear only its bit.
-			if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property); Bool && !Bool->IsNativeBool()) Bool->SetPropertyValue(Value, false);
+			if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property); Bool && !Bool->IsNativeBool())
+				Bool->SetPropertyValue(Value, false);
 			else FMemory::Memzero(Value, SIZE_T(Property->GetSize()));
 			Property->InitializeValue(Value);
 		}

@@ -1,8 +1,6 @@
 #include "KILNAnalytics.h"
 #include "Modules/ModuleManager.h"
 
-UKILNAnalytics::UKILNAnalytics()
-{
-}
+UKILNAnalytics::UKILNAnalytics() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KILNAnalytics)

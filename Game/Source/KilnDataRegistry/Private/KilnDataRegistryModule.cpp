@@ -5,28 +5,16 @@
 #include "KilnStructDataAssetBase.h"
 #include "Modules/ModuleManager.h"
 
-UKilnDataRegistry::UKilnDataRegistry()
-{
-}
+UKilnDataRegistry::UKilnDataRegistry() {}
 
-UKilnStructDataAssetBase::UKilnStructDataAssetBase()
-{
-}
+UKilnStructDataAssetBase::UKilnStructDataAssetBase() {}
 
-FKilnDefinitionDataBase::FKilnDefinitionDataBase()
-{
-}
+FKilnDefinitionDataBase::FKilnDefinitionDataBase() {}
 
-FKilnDefinitionDataBase::~FKilnDefinitionDataBase()
-{
-}
+FKilnDefinitionDataBase::~FKilnDefinitionDataBase() {}
 
-UKilnMetaDataRegistrySourceDataTable::UKilnMetaDataRegistrySourceDataTable()
-{
-}
+UKilnMetaDataRegistrySourceDataTable::UKilnMetaDataRegistrySourceDataTable() {}
 
-FKilnPreloadTarget::FKilnPreloadTarget()
-{
-}
+FKilnPreloadTarget::FKilnPreloadTarget() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KilnDataRegistry)

@@ -1,8 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "SoftRemoteContentStoreObjectPtr.h"
 
-FSoftRemoteContentStoreObjectPtr::FSoftRemoteContentStoreObjectPtr()
-{
-}
+FSoftRemoteContentStoreObjectPtr::FSoftRemoteContentStoreObjectPtr() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, RemoteContentStore)

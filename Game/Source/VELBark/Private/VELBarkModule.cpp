@@ -1,8 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "VELBarkCheat_Base.h"
 
-UVELBarkCheat_Base::UVELBarkCheat_Base()
-{
-}
+UVELBarkCheat_Base::UVELBarkCheat_Base() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELBark)

@@ -1,5 +1,3 @@
 #include "ProjectileAbilityKillerCosmeticHelperActor.h"
 
-AProjectileAbilityKillerCosmeticHelperActor::AProjectileAbilityKillerCosmeticHelperActor()
-{
-}
+AProjectileAbilityKillerCosmeticHelperActor::AProjectileAbilityKillerCosmeticHelperActor() {}

@@ -1,5 +1,3 @@
 #include "KillerAttributes.h"
 
-FKillerAttributes::FKillerAttributes()
-{
-}
+FKillerAttributes::FKillerAttributes() {}

@@ -7,11 +7,13 @@ using VELSharedTypes = TModuleTest<"VELSharedTypes">;
 TEST_F(VELSharedTypes, RegistersTheEnumerationsThatTheSystemTakes)
 {
 	ExpectGameModule("VELSharedTypes", {.Classes = 1, .Structures = 1, .Enumerations = 46});
-	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability", "EDisabledItemOption", "ETimedEffectMeterState"})
+	for (const char* Name : {"EEmblemQuality", "EInventoryItemType", "EItemRarity", "EItemSourceTag", "EItemAvailability",
+			 "EDisabledItemOption", "ETimedEffectMeterState"})
 	{
 		EXPECT_EQ(Types().Enum(Name)->MetaData.Get("BlueprintType"), "true") << Name;
 	}
-	EXPECT_EQ(Types().Enum("ECustomizationSpecialProperty")->GetValueByName("Collaboration"), int64(1) << 32) << "values beyond 32 bits survive registration";
+	EXPECT_EQ(Types().Enum("ECustomizationSpecialProperty")->GetValueByName("Collaboration"), int64(1) << 32)
+		<< "values beyond 32 bits survive registration";
 }
 
 // The character modules rely only on each enumeration's entry of value 0, their default.

@@ -2,12 +2,8 @@
 #include "MatchmakingMonitor.h"
 #include "Modules/ModuleManager.h"
 
-UCharacterSelectionManager::UCharacterSelectionManager()
-{
-}
+UCharacterSelectionManager::UCharacterSelectionManager() {}
 
-UMatchmakingMonitor::UMatchmakingMonitor()
-{
-}
+UMatchmakingMonitor::UMatchmakingMonitor() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELUIPresenters)

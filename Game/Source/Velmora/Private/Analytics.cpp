@@ -1,5 +1,3 @@
 #include "AbstractAnalyticsManager.h"
 
-UAbstractAnalyticsManager::UAbstractAnalyticsManager()
-{
-}
+UAbstractAnalyticsManager::UAbstractAnalyticsManager() {}

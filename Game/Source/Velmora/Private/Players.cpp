@@ -6,29 +6,17 @@
 #include "VELPlayer.h"
 #include "VELPlayerController.h"
 
-AVELPlayer::AVELPlayer()
-{
-}
+AVELPlayer::AVELPlayer() {}
 
-ASurvivor::ASurvivor()
-{
-}
+ASurvivor::ASurvivor() {}
 
-AKiller::AKiller()
-{
-}
+AKiller::AKiller() {}
 
-AVELPlayerController::AVELPlayerController()
-{
-}
+AVELPlayerController::AVELPlayerController() {}
 
-UCustomizedSkeletalMesh::UCustomizedSkeletalMesh()
-{
-}
+UCustomizedSkeletalMesh::UCustomizedSkeletalMesh() {}
 
-UCustomizedAudioComponent::UCustomizedAudioComponent()
-{
-}
+UCustomizedAudioComponent::UCustomizedAudioComponent() {}
 
 UPowerWidgetPresentationComponent::UPowerWidgetPresentationComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {

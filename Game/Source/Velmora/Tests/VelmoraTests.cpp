@@ -38,12 +38,13 @@ TEST_F(VelmoraTest, RegistersThePlayerClassesThatOtherModulesReferTo)
 
 TEST_F(VelmoraTest, ExportsTheRegistrationAccessorsThatOtherModulesImport)
 {
-	ExpectExports("Velmora", {
-		"Z_Construct_UClass_AVELPlayer_NoRegister()",
-		"Z_Construct_UClass_ASurvivor_NoRegister()",
-		"Z_Construct_UClass_AKiller_NoRegister()",
-		"Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegister()",
-		"Z_Construct_UClass_AVELPlayerController_NoRegister()",
-		"AVELPlayer::AVELPlayer()",
-	});
+	ExpectExports("Velmora",
+		{
+			"Z_Construct_UClass_AVELPlayer_NoRegister()",
+			"Z_Construct_UClass_ASurvivor_NoRegister()",
+			"Z_Construct_UClass_AKiller_NoRegister()",
+			"Z_Construct_UClass_UCustomizedSkeletalMesh_NoRegister()",
+			"Z_Construct_UClass_AVELPlayerController_NoRegister()",
+			"AVELPlayer::AVELPlayer()",
+		});
 }

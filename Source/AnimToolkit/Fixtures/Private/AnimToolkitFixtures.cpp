@@ -87,13 +87,11 @@ namespace
 
 bool UFixtureAnimCalls::BareInterfacesReachNothing()
 {
-	return !FBareLayerUpdate()._getUObject() && !FBareDependency()._getUObject() && !FBareSleepable()._getUObject()
-		&& !FBareLeader()._getUObject() && !FBareNotifyHandler()._getUObject();
+	return !FBareLayerUpdate()._getUObject() && !FBareDependency()._getUObject() && !FBareSleepable()._getUObject() &&
+		!FBareLeader()._getUObject() && !FBareNotifyHandler()._getUObject();
 }
 
-UFixtureEffectHandler::UFixtureEffectHandler()
-{
-}
+UFixtureEffectHandler::UFixtureEffectHandler() {}
 
 bool UFixtureEffectHandler::CallHandleAnimNotify(AActor* Player, FName NotifyName) const
 {

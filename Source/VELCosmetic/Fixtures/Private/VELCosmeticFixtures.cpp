@@ -2,12 +2,8 @@
 #include "FixtureSurvivorCosmeticActor.h"
 #include "Modules/ModuleManager.h"
 
-AFixtureKillerCosmeticActor::AFixtureKillerCosmeticActor() : Charges(3)
-{
-}
+AFixtureKillerCosmeticActor::AFixtureKillerCosmeticActor() : Charges(3) {}
 
-AFixtureSurvivorCosmeticActor::AFixtureSurvivorCosmeticActor() : Outfit(TEXT("Default"))
-{
-}
+AFixtureSurvivorCosmeticActor::AFixtureSurvivorCosmeticActor() : Outfit(TEXT("Default")) {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELCosmeticFixtures)

@@ -1,8 +1,6 @@
 #include "FixtureFriendListTab.h"
 #include "Modules/ModuleManager.h"
 
-UFixtureFriendListTab::UFixtureFriendListTab()
-{
-}
+UFixtureFriendListTab::UFixtureFriendListTab() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELUIViewsMobileFixtures)

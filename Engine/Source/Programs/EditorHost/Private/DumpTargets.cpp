@@ -43,14 +43,8 @@ FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
 			Targets.Types.Add(Type);
 			Targets.bSingleType = Paths.Num() == 1;
 		}
-		else if (const UPackage* Package = FindPackage(Path.View()))
-		{
-			Targets.Types.Append(GetPackageTypes(Package));
-		}
-		else
-		{
-			Targets.Missing.Add(Path);
-		}
+		else if (const UPackage* Package = FindPackage(Path.View())) { Targets.Types.Append(GetPackageTypes(Package)); }
+		else { Targets.Missing.Add(Path); }
 	}
 	return Targets;
 }
@@ -65,7 +59,8 @@ TArray<FString> GetModulesOfPaths(const TArray<FString>& Paths, const TArray<FSt
 		if (!Path.StartsWith(ScriptRoot)) continue;
 		const std::string_view InRoot = Path.View().substr(ScriptRoot.size());
 		const FString Package(InRoot.substr(0, InRoot.find_first_of(".:")));
-		if (const FString* Module = ModuleNames.FindByPredicate([&Package](const FString& Name) { return Name == Package; })) Modules.AddUnique(*Module);
+		if (const FString* Module = ModuleNames.FindByPredicate([&Package](const FString& Name) { return Name == Package; }))
+			Modules.AddUnique(*Module);
 	}
 	return Modules;
 }

@@ -15,14 +15,13 @@ namespace
 	constexpr int ExitFailure = 1;
 	constexpr int ExitUsage = 2;
 
-	constexpr const char* Usage =
-		"usage: EditorHost [--modules A,B,...] [dump <path>...]\n"
-		"  Loads the named modules (default: every module library found; with dump,\n"
-		"  the modules of the packages that the paths name, with what they need) and\n"
-		"  prints, per package, the counts of what they registered (the system's modules\n"
-		"  first, then the engine's and the game's stand-ins); with dump, prints\n"
-		"  the type at <path> as JSON instead. Several paths, or a package path such as\n"
-		"  /Script/Pkg (every type of the package), give one array in their order.\n";
+	constexpr const char* Usage = "usage: EditorHost [--modules A,B,...] [dump <path>...]\n"
+								  "  Loads the named modules (default: every module library found; with dump,\n"
+								  "  the modules of the packages that the paths name, with what they need) and\n"
+								  "  prints, per package, the counts of what they registered (the system's modules\n"
+								  "  first, then the engine's and the game's stand-ins); with dump, prints\n"
+								  "  the type at <path> as JSON instead. Several paths, or a package path such as\n"
+								  "  /Script/Pkg (every type of the package), give one array in their order.\n";
 
 	// Names and paths come from the command line and the file system: printed as they are, they could drive the terminal.
 	void ReportError(const FString& Message)
@@ -57,10 +56,7 @@ namespace
 		for (int Index = 1; Index < ArgC; ++Index)
 		{
 			const std::string_view Arg(ArgV[Index]);
-			if (Arg == "-h" || Arg == "--help")
-			{
-				Out.bHelp = true;
-			}
+			if (Arg == "-h" || Arg == "--help") { Out.bHelp = true; }
 			else if (Arg == "--modules" || Arg.starts_with("--modules="))
 			{
 				if (Arg == "--modules" && ++Index >= ArgC)
@@ -78,14 +74,8 @@ namespace
 					return false;
 				}
 			}
-			else if (Arg == "dump" && !Out.bDump)
-			{
-				Out.bDump = true;
-			}
-			else if (Out.bDump && !Arg.starts_with("-"))
-			{
-				Out.DumpPaths.Add(FString(Arg));
-			}
+			else if (Arg == "dump" && !Out.bDump) { Out.bDump = true; }
+			else if (Out.bDump && !Arg.starts_with("-")) { Out.DumpPaths.Add(FString(Arg)); }
 			else
 			{
 				OutError = FString::Printf("unexpected argument '%s'", ArgV[Index]);
@@ -104,8 +94,9 @@ namespace
 	// so that its package reads the same whatever the loaded modules touched.
 	void RegisterIntrinsicClasses()
 	{
-		for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
-				 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
+		for (UClass* (*StaticClass)() :
+			{&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass, &UClass::StaticClass,
+				&UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass})
 		{
 			StaticClass();
 		}
@@ -132,10 +123,7 @@ namespace
 			if (Tried.Contains(Name)) continue;
 			Tried.Add(Name);
 			FString Reason;
-			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason))
-			{
-				++Loaded;
-			}
+			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason)) { ++Loaded; }
 			else
 			{
 				ReportError(Reason);
@@ -180,10 +168,7 @@ int main(int ArgC, char** ArgV)
 			WriteTypeDumps(Writer, Targets);
 			std::printf("%s\n", *Writer.GetText());
 		}
-		else
-		{
-			Status = ExitFailure;
-		}
+		else { Status = ExitFailure; }
 	}
 	else
 	{

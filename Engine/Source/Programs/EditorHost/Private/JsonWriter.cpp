@@ -112,10 +112,7 @@ FString FJsonWriter::Escape(std::string_view Value)
 				const char Code[] = {'\\', 'u', '0', '0', Hex[Character >> 4], Hex[Character & 0xf]};
 				Out += std::string_view(Code, sizeof(Code));
 			}
-			else
-			{
-				Out += Character;
-			}
+			else { Out += Character; }
 		}
 	}
 	Out += '"';

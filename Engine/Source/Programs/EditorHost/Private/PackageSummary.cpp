@@ -26,14 +26,8 @@ FPackageSummary SummarizePackage(const UPackage* Package)
 			++(Class->HasAnyClassFlags(CLASS_Interface) ? Summary.Interfaces : Summary.Classes);
 			Summary.DelegateSignatures += CountDelegateSignatures(Class);
 		}
-		else if (Cast<UScriptStruct>(Object))
-		{
-			++Summary.Structures;
-		}
-		else if (Cast<UEnum>(Object))
-		{
-			++Summary.Enumerations;
-		}
+		else if (Cast<UScriptStruct>(Object)) { ++Summary.Structures; }
+		else if (Cast<UEnum>(Object)) { ++Summary.Enumerations; }
 	});
 	return Summary;
 }
@@ -47,7 +41,8 @@ TArray<FPackageSummary> SummarizeScriptPackages()
 			Summaries.Add(SummarizePackage(static_cast<UPackage*>(Object)));
 		}
 	});
-	std::sort(Summaries.begin(), Summaries.end(), [](const FPackageSummary& A, const FPackageSummary& B) { return A.Path.View() < B.Path.View(); });
+	std::sort(Summaries.begin(), Summaries.end(),
+		[](const FPackageSummary& A, const FPackageSummary& B) { return A.Path.View() < B.Path.View(); });
 	return Summaries;
 }
 
@@ -63,7 +58,8 @@ TArray<FString> FormatPackageListing(const TArray<FPackageSummary>& Summaries, c
 	TArray<FString> StandIns;
 	for (const FPackageSummary& Summary : Summaries)
 	{
-		const bool bSystem = SystemModules.FindByPredicate([&Summary](const FString& Module) { return Summary.Path.View() == ("/Script/" + Module).View(); });
+		const bool bSystem = SystemModules.FindByPredicate(
+			[&Summary](const FString& Module) { return Summary.Path.View() == ("/Script/" + Module).View(); });
 		(bSystem ? System : StandIns).Add(FormatSummaryLine(Summary));
 	}
 	TArray<FString> Lines;

@@ -28,10 +28,7 @@ FString PrintableText(std::string_view Text)
 	{
 		const uint8 Byte = uint8(Text[0]);
 		size_t Length = Byte >= 0x20 && Byte < 0x7f && Byte != '\\' ? 1 : Byte >= 0x80 ? PrintableSequenceLength(Text) : 0;
-		if (Length > 0)
-		{
-			Printable += Text.substr(0, Length);
-		}
+		if (Length > 0) { Printable += Text.substr(0, Length); }
 		else
 		{
 			Printable += FString::Printf("\\x%02X", Byte);

@@ -142,10 +142,7 @@ namespace
 			WriteTypeAndFlags(Writer, Return);
 			Writer.EndObject();
 		}
-		else
-		{
-			Writer.Null();
-		}
+		else { Writer.Null(); }
 		Writer.EndObject();
 	}
 
@@ -202,14 +199,8 @@ namespace
 			const FScopedStructDefault Defaults(Struct);
 			WriteProperties(Writer, Struct, Defaults.Get());
 		}
-		else if (const UStruct* Signature = Cast<UStruct>(Type))
-		{
-			WriteProperties(Writer, Signature, nullptr);
-		}
-		else
-		{
-			WriteEmptyArray(Writer);
-		}
+		else if (const UStruct* Signature = Cast<UStruct>(Type)) { WriteProperties(Writer, Signature, nullptr); }
+		else { WriteEmptyArray(Writer); }
 		Writer.Key("functions");
 		WriteFunctions(Writer, Cast<UClass>(Type));
 	}

@@ -65,7 +65,8 @@ void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const v
 		return;
 	}
 	Writer.BeginArray();
-	for (int32 Index = 0; Index < Property->ArrayDim; ++Index) ExportSingleValue(Writer, Property, Property->ContainerPtrToValuePtr(Container, Index));
+	for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		ExportSingleValue(Writer, Property, Property->ContainerPtrToValuePtr(Container, Index));
 	Writer.EndArray();
 }
 
@@ -95,7 +96,8 @@ void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const voi
 		if (Path.IsNull()) Writer.Null();
 		else Writer.String(Path.ToString().View());
 	}
-	else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) ExportObjectPath(Writer, Object->GetObjectPropertyValue(Address));
+	else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property))
+		ExportObjectPath(Writer, Object->GetObjectPropertyValue(Address));
 	else if (CastField<FInterfaceProperty>(Property)) ExportObjectPath(Writer, static_cast<const FScriptInterface*>(Address)->GetObject());
 	else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) ExportArray(Writer, Array, Address);
 	else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) ExportSet(Writer, Set, Address);

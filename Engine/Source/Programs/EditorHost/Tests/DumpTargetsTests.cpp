@@ -27,10 +27,11 @@ TEST(DumpTargets, APackageStandsForEveryTypeItHoldsSortedByPath)
 	EXPECT_TRUE(Targets.Missing.IsEmpty());
 	EXPECT_FALSE(Targets.bSingleType);
 	// Class-owned signatures included; functions and class default objects are no types.
-	EXPECT_EQ(PathsOf(Targets.Types), (TArray<FString>{"/Script/EditorHostTests.EHostColor", "/Script/EditorHostTests.EHostMode",
-		"/Script/EditorHostTests.HostChanged__DelegateSignature", "/Script/EditorHostTests.HostDerived", "/Script/EditorHostTests.HostInner",
-		"/Script/EditorHostTests.HostTestInterface", "/Script/EditorHostTests.HostTestObject",
-		"/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "/Script/EditorHostTests.HostValues"}));
+	EXPECT_EQ(PathsOf(Targets.Types),
+		(TArray<FString>{"/Script/EditorHostTests.EHostColor", "/Script/EditorHostTests.EHostMode",
+			"/Script/EditorHostTests.HostChanged__DelegateSignature", "/Script/EditorHostTests.HostDerived",
+			"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostTestInterface", "/Script/EditorHostTests.HostTestObject",
+			"/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "/Script/EditorHostTests.HostValues"}));
 }
 
 TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
@@ -40,15 +41,18 @@ TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
 	EXPECT_TRUE(Single.bSingleType);
 	EXPECT_TRUE(Write(Single).StartsWith(R"({"path":"/Script/EditorHostTests.EHostColor",)", ESearchCase::CaseSensitive)) << *Write(Single);
 
-	const FDumpTargets Several = FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged", "/Script/EditorHostTests.HostInner"});
+	const FDumpTargets Several =
+		FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged", "/Script/EditorHostTests.HostInner"});
 	EXPECT_FALSE(Several.bSingleType);
-	EXPECT_EQ(PathsOf(Several.Types), (TArray<FString>{"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged__DelegateSignature",
-		"/Script/EditorHostTests.HostInner"}));
+	EXPECT_EQ(PathsOf(Several.Types),
+		(TArray<FString>{"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.HostChanged__DelegateSignature",
+			"/Script/EditorHostTests.HostInner"}));
 	const FString Text = Write(Several);
 	EXPECT_TRUE(Text.StartsWith(R"([{"path":"/Script/EditorHostTests.HostInner",)", ESearchCase::CaseSensitive)) << *Text;
 	EXPECT_NE(Text.Find(R"(},{"path":"/Script/EditorHostTests.HostChanged__DelegateSignature",)"), -1) << *Text;
 
-	const FDumpTargets Missing = FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.Nothing", "/Script/Nowhere"});
+	const FDumpTargets Missing =
+		FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.Nothing", "/Script/Nowhere"});
 	EXPECT_EQ(Missing.Missing, (TArray<FString>{"/Script/EditorHostTests.Nothing", "/Script/Nowhere"}));
 }
 
@@ -57,8 +61,8 @@ TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
 TEST(DumpTargets, ThePathsNameTheModulesOfTheirPackagesOnce)
 {
 	const TArray<FString> Built = {"InputCore", "KilnFlow", "NetCore"};
-	EXPECT_EQ(GetModulesOfPaths({"/Script/NetCore.Key", "/script/inputcore.OTHER", "/Script/NETCORE", "/Script/Nowhere.Type", "/Engine/Transient",
-				  "/Script/KilnFlow.Owner:Inner", "NetCore", "/Script/Net"},
+	EXPECT_EQ(GetModulesOfPaths({"/Script/NetCore.Key", "/script/inputcore.OTHER", "/Script/NETCORE", "/Script/Nowhere.Type",
+									"/Engine/Transient", "/Script/KilnFlow.Owner:Inner", "NetCore", "/Script/Net"},
 				  Built),
 		(TArray<FString>{"NetCore", "InputCore", "KilnFlow"}));
 }

@@ -10,17 +10,74 @@ namespace
 
 	// Every text of the tables below, zero-ended, each metadata key followed by
 	// its value and the pair after it; a table names a text by its offset.
-	constexpr char HostTableStrings[] =
-		"\0"
-		"EHostColor\0" "EHostColor::Red\0" "EHostColor::Green\0" "EHostColor::EHostColor_MAX\0" "DisplayName\0" "Verdant\0"
-		"EHostMode\0" "EHostMode::Type\0" "EHostMode::First\0" "EHostMode::Second\0" "EHostMode::EHostMode_MAX\0"
-		"HostInner\0" "A\0" "Label\0" "HostDerived\0" "Extra\0"
-		"HostValues\0" "Small\0" "Big\0" "Huge\0" "Ratio\0" "ClampMin\0" "0\0" "Tooltip\0" "A \"quoted\" ratio\0" "Precise\0" "bNative\0"
-		"bBitA\0" "bBitB\0" "Byte\0" "Name\0" "Str\0" "Text\0" "Color\0" "Color_Underlying\0" "Stray\0" "Stray_Underlying\0" "Mode\0"
-		"Nested\0" "Numbers\0" "Numbers_Inner\0" "Names\0" "Names_ElementProp\0" "Counts\0" "Counts_Key\0" "Present\0" "Absent\0"
-		"Fixed\0" "Object\0" "NoObject\0" "Weak\0" "Soft\0" "ClassRef\0" "Interface\0" "Delegate\0" "Multicast\0"
-		"HostChanged__DelegateSignature\0" "Value\0" "Why\0" "HostPinged__DelegateSignature\0" "Compute\0" "ReturnValue\0"
-		"Game\0" "BlueprintType\0" "true\0" "Count\0" "Inner\0";
+	constexpr char HostTableStrings[] = "\0"
+										"EHostColor\0"
+										"EHostColor::Red\0"
+										"EHostColor::Green\0"
+										"EHostColor::EHostColor_MAX\0"
+										"DisplayName\0"
+										"Verdant\0"
+										"EHostMode\0"
+										"EHostMode::Type\0"
+										"EHostMode::First\0"
+										"EHostMode::Second\0"
+										"EHostMode::EHostMode_MAX\0"
+										"HostInner\0"
+										"A\0"
+										"Label\0"
+										"HostDerived\0"
+										"Extra\0"
+										"HostValues\0"
+										"Small\0"
+										"Big\0"
+										"Huge\0"
+										"Ratio\0"
+										"ClampMin\0"
+										"0\0"
+										"Tooltip\0"
+										"A \"quoted\" ratio\0"
+										"Precise\0"
+										"bNative\0"
+										"bBitA\0"
+										"bBitB\0"
+										"Byte\0"
+										"Name\0"
+										"Str\0"
+										"Text\0"
+										"Color\0"
+										"Color_Underlying\0"
+										"Stray\0"
+										"Stray_Underlying\0"
+										"Mode\0"
+										"Nested\0"
+										"Numbers\0"
+										"Numbers_Inner\0"
+										"Names\0"
+										"Names_ElementProp\0"
+										"Counts\0"
+										"Counts_Key\0"
+										"Present\0"
+										"Absent\0"
+										"Fixed\0"
+										"Object\0"
+										"NoObject\0"
+										"Weak\0"
+										"Soft\0"
+										"ClassRef\0"
+										"Interface\0"
+										"Delegate\0"
+										"Multicast\0"
+										"HostChanged__DelegateSignature\0"
+										"Value\0"
+										"Why\0"
+										"HostPinged__DelegateSignature\0"
+										"Compute\0"
+										"ReturnValue\0"
+										"Game\0"
+										"BlueprintType\0"
+										"true\0"
+										"Count\0"
+										"Inner\0";
 
 	// The offset of Text among HostTableStrings; a text missing from them fails the build.
 	consteval FStringOffset HostTextAt(std::string_view Text)
@@ -34,11 +91,19 @@ namespace
 		throw "a text missing from HostTableStrings";
 	}
 
-	consteval FPropertyParams Prop(std::string_view Name, EPropertyGenFlags Kind, int32 Offset, FTypeRef Type = {}, EPropertyFlags Flags = CPF_None,
-		uint16 ArrayDim = 1, std::string_view FirstMetaDataKey = {}, int32 NumMetaData = 0)
+	consteval FPropertyParams Prop(std::string_view Name, EPropertyGenFlags Kind, int32 Offset, FTypeRef Type = {},
+		EPropertyFlags Flags = CPF_None, uint16 ArrayDim = 1, std::string_view FirstMetaDataKey = {}, int32 NumMetaData = 0)
 	{
-		return FPropertyParams{.Name = HostTextAt(Name), .RepNotifyFunc = 0, .PropertyFlags = Flags, .Kind = Kind, .ElementSize = 0, .ArrayDim = ArrayDim,
-			.Offset = Offset, .Type = Type, .MetaData = NumMetaData ? HostTextAt(FirstMetaDataKey) : 0, .NumMetaData = NumMetaData};
+		return FPropertyParams{.Name = HostTextAt(Name),
+			.RepNotifyFunc = 0,
+			.PropertyFlags = Flags,
+			.Kind = Kind,
+			.ElementSize = 0,
+			.ArrayDim = ArrayDim,
+			.Offset = Offset,
+			.Type = Type,
+			.MetaData = NumMetaData ? HostTextAt(FirstMetaDataKey) : 0,
+			.NumMetaData = NumMetaData};
 	}
 
 	// Inner properties of containers and enumerations sit at the start of their element.
@@ -54,8 +119,12 @@ namespace
 	{
 		static UPackage* Package = nullptr;
 		static constexpr FFunctionFunc Singletons[] = {&ConstructHostChanged};
-		static constexpr FPackageParams Params = {.NameUTF8 = PackageName, .SingletonFuncs = Singletons, .NumSingletons = 1,
-			.PackageFlags = PKG_CompiledIn, .BodyCRC = 0, .DeclarationsCRC = 0};
+		static constexpr FPackageParams Params = {.NameUTF8 = PackageName,
+			.SingletonFuncs = Singletons,
+			.NumSingletons = 1,
+			.PackageFlags = PKG_CompiledIn,
+			.BodyCRC = 0,
+			.DeclarationsCRC = 0};
 		ConstructUPackage(Package, Params);
 		return Package;
 	}
@@ -66,8 +135,13 @@ namespace
 		static constexpr FEnumeratorParam Enumerators[] = {{.Name = HostTextAt("EHostColor::Red"), .Value = 0},
 			{.Name = HostTextAt("EHostColor::Green"), .Value = 4, .MetaData = HostTextAt("DisplayName"), .NumMetaData = 1},
 			{.Name = HostTextAt("EHostColor::EHostColor_MAX"), .Value = 5}};
-		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .Strings = HostTableStrings, .Name = HostTextAt("EHostColor"),
-			.CppType = HostTextAt("EHostColor"), .Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::EnumClass};
+		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("EHostColor"),
+			.CppType = HostTextAt("EHostColor"),
+			.Enumerators = Enumerators,
+			.NumEnumerators = 3,
+			.CppForm = UEnum::ECppForm::EnumClass};
 		ConstructUEnum(Enum, Params);
 		return Enum;
 	}
@@ -75,10 +149,15 @@ namespace
 	UEnum* ConstructHostMode()
 	{
 		static UEnum* Enum = nullptr;
-		static constexpr FEnumeratorParam Enumerators[] = {{.Name = HostTextAt("EHostMode::First"), .Value = 0}, {.Name = HostTextAt("EHostMode::Second"), .Value = 1},
-			{.Name = HostTextAt("EHostMode::EHostMode_MAX"), .Value = 2}};
-		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage, .Strings = HostTableStrings, .Name = HostTextAt("EHostMode"),
-			.CppType = HostTextAt("EHostMode::Type"), .Enumerators = Enumerators, .NumEnumerators = 3, .CppForm = UEnum::ECppForm::Namespaced};
+		static constexpr FEnumeratorParam Enumerators[] = {{.Name = HostTextAt("EHostMode::First"), .Value = 0},
+			{.Name = HostTextAt("EHostMode::Second"), .Value = 1}, {.Name = HostTextAt("EHostMode::EHostMode_MAX"), .Value = 2}};
+		static constexpr FEnumParams Params = {.OuterFunc = &ConstructPackage,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("EHostMode"),
+			.CppType = HostTextAt("EHostMode::Type"),
+			.Enumerators = Enumerators,
+			.NumEnumerators = 3,
+			.CppForm = UEnum::ECppForm::Namespaced};
 		ConstructUEnum(Enum, Params);
 		return Enum;
 	}
@@ -96,9 +175,16 @@ namespace
 			Prop("A", EPropertyGenFlags::Int, STRUCT_OFFSET(FHostInner, A)),
 			Prop("Label", EPropertyGenFlags::Str, STRUCT_OFFSET(FHostInner, Label)),
 		};
-		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = nullptr, .StructOpsFunc = &NewStructOps<FHostInner>,
-			.Strings = HostTableStrings, .Name = HostTextAt("HostInner"), .Properties = Properties, .NumProperties = 2, .SizeOf = sizeof(FHostInner),
-			.AlignOf = alignof(FHostInner), .StructFlags = STRUCT_Native};
+		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage,
+			.SuperFunc = nullptr,
+			.StructOpsFunc = &NewStructOps<FHostInner>,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("HostInner"),
+			.Properties = Properties,
+			.NumProperties = 2,
+			.SizeOf = sizeof(FHostInner),
+			.AlignOf = alignof(FHostInner),
+			.StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
@@ -107,15 +193,28 @@ namespace
 	{
 		static UScriptStruct* Struct = nullptr;
 		static constexpr FPropertyParams Properties[] = {Prop("Extra", EPropertyGenFlags::Float, STRUCT_OFFSET(FHostDerived, Extra))};
-		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = &ConstructHostInner,
-			.StructOpsFunc = &NewStructOps<FHostDerived>, .Strings = HostTableStrings, .Name = HostTextAt("HostDerived"), .Properties = Properties, .NumProperties = 1,
-			.SizeOf = sizeof(FHostDerived), .AlignOf = alignof(FHostDerived), .StructFlags = STRUCT_Native};
+		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage,
+			.SuperFunc = &ConstructHostInner,
+			.StructOpsFunc = &NewStructOps<FHostDerived>,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("HostDerived"),
+			.Properties = Properties,
+			.NumProperties = 1,
+			.SizeOf = sizeof(FHostDerived),
+			.AlignOf = alignof(FHostDerived),
+			.StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
 
-	void SetBitA(void* Owner) { static_cast<FHostValues*>(Owner)->bBitA = 1; }
-	void SetBitB(void* Owner) { static_cast<FHostValues*>(Owner)->bBitB = 1; }
+	void SetBitA(void* Owner)
+	{
+		static_cast<FHostValues*>(Owner)->bBitA = 1;
+	}
+	void SetBitB(void* Owner)
+	{
+		static_cast<FHostValues*>(Owner)->bBitB = 1;
+	}
 
 	UScriptStruct* ConstructHostValues()
 	{
@@ -162,9 +261,16 @@ namespace
 			Prop("Delegate", E::Delegate, STRUCT_OFFSET(S, Delegate), {.Signature = &ConstructHostChanged}),
 			Prop("Multicast", E::InlineMulticastDelegate, STRUCT_OFFSET(S, Multicast), {.Signature = &ConstructHostChanged}),
 		};
-		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage, .SuperFunc = nullptr, .StructOpsFunc = &NewStructOps<FHostValues>,
-			.Strings = HostTableStrings, .Name = HostTextAt("HostValues"), .Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),
-			.SizeOf = sizeof(S), .AlignOf = alignof(S), .StructFlags = STRUCT_Native};
+		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage,
+			.SuperFunc = nullptr,
+			.StructOpsFunc = &NewStructOps<FHostValues>,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("HostValues"),
+			.Properties = Properties,
+			.NumProperties = int32(UE_ARRAY_COUNT(Properties)),
+			.SizeOf = sizeof(S),
+			.AlignOf = alignof(S),
+			.StructFlags = STRUCT_Native};
 		ConstructUScriptStruct(Struct, Params);
 		return Struct;
 	}
@@ -182,9 +288,16 @@ namespace
 			Prop("Value", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, Value), {}, CPF_Parm),
 			Prop("Why", EPropertyGenFlags::Str, STRUCT_OFFSET(FParms, Why), {}, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm),
 		};
-		static constexpr FFunctionParams Params = {.OuterClassFunc = nullptr, .OuterPackageFunc = &ConstructPackage,
-			.Strings = HostTableStrings, .Name = HostTextAt("HostChanged__DelegateSignature"), .Properties = Properties, .NumProperties = 2,
-			.ParmsSize = sizeof(FParms), .FunctionFlags = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate, .RPCId = 0, .RPCResponseId = 0,
+		static constexpr FFunctionParams Params = {.OuterClassFunc = nullptr,
+			.OuterPackageFunc = &ConstructPackage,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("HostChanged__DelegateSignature"),
+			.Properties = Properties,
+			.NumProperties = 2,
+			.ParmsSize = sizeof(FParms),
+			.FunctionFlags = FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate,
+			.RPCId = 0,
+			.RPCResponseId = 0,
 			.bIsDelegateSignature = true};
 		ConstructUFunction(Function, Params);
 		return Function;
@@ -194,9 +307,17 @@ namespace
 	UFunction* ConstructHostPinged()
 	{
 		static UFunction* Function = nullptr;
-		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass, .OuterPackageFunc = nullptr,
-			.Strings = HostTableStrings, .Name = HostTextAt("HostPinged__DelegateSignature"), .Properties = nullptr, .NumProperties = 0, .ParmsSize = 0,
-			.FunctionFlags = FUNC_Public | FUNC_Delegate, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = true};
+		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass,
+			.OuterPackageFunc = nullptr,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("HostPinged__DelegateSignature"),
+			.Properties = nullptr,
+			.NumProperties = 0,
+			.ParmsSize = 0,
+			.FunctionFlags = FUNC_Public | FUNC_Delegate,
+			.RPCId = 0,
+			.RPCResponseId = 0,
+			.bIsDelegateSignature = true};
 		ConstructUFunction(Function, Params);
 		return Function;
 	}
@@ -214,9 +335,17 @@ namespace
 			Prop("A", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, A), {}, CPF_Parm),
 			Prop("ReturnValue", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, ReturnValue), {}, CPF_Parm | CPF_OutParm | CPF_ReturnParm),
 		};
-		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass, .OuterPackageFunc = nullptr,
-			.Strings = HostTableStrings, .Name = HostTextAt("Compute"), .Properties = Properties, .NumProperties = 2, .ParmsSize = sizeof(FParms),
-			.FunctionFlags = FUNC_Public | FUNC_BlueprintCallable | FUNC_Const, .RPCId = 0, .RPCResponseId = 0, .bIsDelegateSignature = false};
+		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass,
+			.OuterPackageFunc = nullptr,
+			.Strings = HostTableStrings,
+			.Name = HostTextAt("Compute"),
+			.Properties = Properties,
+			.NumProperties = 2,
+			.ParmsSize = sizeof(FParms),
+			.FunctionFlags = FUNC_Public | FUNC_BlueprintCallable | FUNC_Const,
+			.RPCId = 0,
+			.RPCResponseId = 0,
+			.bIsDelegateSignature = false};
 		ConstructUFunction(Function, Params);
 		return Function;
 	}
@@ -224,9 +353,16 @@ namespace
 	UClass* ConstructHostTestInterface()
 	{
 		static UClass* Class = nullptr;
-		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestInterface::StaticClass, .Strings = HostTableStrings,
-			.SuperFunc = &UObject::StaticClass, .Functions = nullptr, .NumFunctions = 0, .Properties = nullptr, .NumProperties = 0,
-			.Interfaces = nullptr, .NumInterfaces = 0, .ClassFlags = CLASS_Native | CLASS_Interface | CLASS_Abstract};
+		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestInterface::StaticClass,
+			.Strings = HostTableStrings,
+			.SuperFunc = &UObject::StaticClass,
+			.Functions = nullptr,
+			.NumFunctions = 0,
+			.Properties = nullptr,
+			.NumProperties = 0,
+			.Interfaces = nullptr,
+			.NumInterfaces = 0,
+			.ClassFlags = CLASS_Native | CLASS_Interface | CLASS_Abstract};
 		ConstructUClass(Class, Params);
 		return Class;
 	}
@@ -240,9 +376,18 @@ namespace
 			Prop("Inner", EPropertyGenFlags::Struct, STRUCT_OFFSET(UHostTestObject, Inner), {.Struct = &ConstructHostInner}),
 		};
 		static constexpr FImplementedInterfaceParams Interfaces[] = {{&ConstructHostTestInterface, 0, false}};
-		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestObject::StaticClass, .Strings = HostTableStrings,
-			.ClassConfigName = HostTextAt("Game"), .SuperFunc = &UObject::StaticClass, .Functions = Functions, .NumFunctions = 2, .Properties = Properties,
-			.NumProperties = 2, .Interfaces = Interfaces, .NumInterfaces = 1, .ClassFlags = CLASS_Native, .MetaData = HostTextAt("BlueprintType"),
+		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestObject::StaticClass,
+			.Strings = HostTableStrings,
+			.ClassConfigName = HostTextAt("Game"),
+			.SuperFunc = &UObject::StaticClass,
+			.Functions = Functions,
+			.NumFunctions = 2,
+			.Properties = Properties,
+			.NumProperties = 2,
+			.Interfaces = Interfaces,
+			.NumInterfaces = 1,
+			.ClassFlags = CLASS_Native,
+			.MetaData = HostTextAt("BlueprintType"),
 			.NumMetaData = 1};
 		ConstructUClass(Class, Params);
 		return Class;
@@ -251,15 +396,24 @@ namespace
 	template <typename T>
 	UClass* ConstructClassShell(UClass*& Class, const TCHAR* Name)
 	{
-		GetPrivateStaticClassBody(Class, FClassShellParams{.PackageName = PackageName, .Name = Name, .RegisterNativeFunc = nullptr,
-			.Size = sizeof(T), .Alignment = alignof(T), .ClassFlags = T::StaticClassFlags, .ConfigName = nullptr,
-			.Constructor = &T::__DefaultConstructor, .VTableHelperCtorCaller = &T::__VTableCtorCaller, .SuperClassFn = &UObject::StaticClass,
-			.WithinClassFn = nullptr});
+		GetPrivateStaticClassBody(Class,
+			FClassShellParams{.PackageName = PackageName,
+				.Name = Name,
+				.RegisterNativeFunc = nullptr,
+				.Size = sizeof(T),
+				.Alignment = alignof(T),
+				.ClassFlags = T::StaticClassFlags,
+				.ConfigName = nullptr,
+				.Constructor = &T::__DefaultConstructor,
+				.VTableHelperCtorCaller = &T::__VTableCtorCaller,
+				.SuperClassFn = &UObject::StaticClass,
+				.WithinClassFn = nullptr});
 		return Class;
 	}
 }
 
-FHostValues::FHostValues() : bBitA(0), bBitB(1), Object(UPackage::StaticClass()), Weak(UPackage::StaticClass()), ClassRef(UEnum::StaticClass())
+FHostValues::FHostValues()
+	: bBitA(0), bBitB(1), Object(UPackage::StaticClass()), Weak(UPackage::StaticClass()), ClassRef(UEnum::StaticClass())
 {
 }
 
@@ -269,9 +423,7 @@ UClass* UHostTestInterface::GetPrivateStaticClass()
 	return Class ? Class : ConstructClassShell<UHostTestInterface>(Class, "HostTestInterface");
 }
 
-UHostTestInterface::UHostTestInterface(FVTableHelper& Helper) : UObject(Helper)
-{
-}
+UHostTestInterface::UHostTestInterface(FVTableHelper& Helper) : UObject(Helper) {}
 
 
 UClass* UHostTestObject::GetPrivateStaticClass()
@@ -280,9 +432,7 @@ UClass* UHostTestObject::GetPrivateStaticClass()
 	return Class ? Class : ConstructClassShell<UHostTestObject>(Class, "HostTestObject");
 }
 
-UHostTestObject::UHostTestObject(FVTableHelper& Helper) : UObject(Helper)
-{
-}
+UHostTestObject::UHostTestObject(FVTableHelper& Helper) : UObject(Helper) {}
 
 
 void RegisterHostTestTypes()

@@ -87,7 +87,8 @@ TEST(JsonWriter, WritesNonFiniteNumbersAsNull)
 		W.Float(std::numeric_limits<float>::infinity());
 		W.Double(-std::numeric_limits<double>::infinity());
 		W.EndArray();
-	}), "[null,null,null]");
+	}),
+		"[null,null,null]");
 }
 
 TEST(JsonWriter, IndentsNestedValuesAndKeepsEmptyOnesShort)
@@ -114,19 +115,20 @@ TEST(JsonWriter, IndentsNestedValuesAndKeepsEmptyOnesShort)
 	Writer.Key("none");
 	Writer.Null();
 	Writer.EndObject();
-	EXPECT_EQ(Writer.GetText(), "{\n"
-								"  \"name\": \"Row\",\n"
-								"  \"flags\": [],\n"
-								"  \"metadata\": {},\n"
-								"  \"pairs\": [\n"
-								"    [\n"
-								"      \"k\",\n"
-								"      3\n"
-								"    ]\n"
-								"  ],\n"
-								"  \"set\": true,\n"
-								"  \"none\": null\n"
-								"}");
+	EXPECT_EQ(Writer.GetText(),
+		"{\n"
+		"  \"name\": \"Row\",\n"
+		"  \"flags\": [],\n"
+		"  \"metadata\": {},\n"
+		"  \"pairs\": [\n"
+		"    [\n"
+		"      \"k\",\n"
+		"      3\n"
+		"    ]\n"
+		"  ],\n"
+		"  \"set\": true,\n"
+		"  \"none\": null\n"
+		"}");
 }
 
 TEST(JsonWriter, EscapesKeys)
@@ -138,5 +140,6 @@ TEST(JsonWriter, EscapesKeys)
 		W.Key("c");
 		W.Int(2);
 		W.EndObject();
-	}), R"({"a\"b":1,"c":2})");
+	}),
+		R"({"a\"b":1,"c":2})");
 }

@@ -8,7 +8,8 @@ TEST(PackageSummary, CountsEachKindOnce)
 	RegisterHostTestTypes();
 	const FPackageSummary Summary = SummarizePackage(FindPackage("/Script/EditorHostTests"));
 	// The interface is not also a class; the class-owned signature counts with the package's.
-	EXPECT_EQ(FormatSummaryLine(Summary), "/Script/EditorHostTests: 1 classes, 3 structures, 2 enumerations, 2 delegate signatures, 1 interfaces");
+	EXPECT_EQ(FormatSummaryLine(Summary),
+		"/Script/EditorHostTests: 1 classes, 3 structures, 2 enumerations, 2 delegate signatures, 1 interfaces");
 }
 
 TEST(PackageSummary, ListsScriptPackagesByPath)
@@ -36,16 +37,20 @@ TEST(PackageSummary, ListsTheSystemsPackagesFirstAndTheStandInsApart)
 	}
 	// A package is the system's when its name is a system module's, whole.
 	const TArray<FString> Lines = FormatPackageListing(Summaries, {"KilnFlow", "Beta"});
-	const auto Line = [](const char* Path) { return FString(Path) + ": 1 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces"; };
-	EXPECT_EQ(Lines, (TArray<FString>{"Velmora editor modules (2):", Line("/Script/Beta"), Line("/Script/KilnFlow"),
-						 "Stand-ins for the engine and the game (3):", Line("/Script/Alpha"), Line("/Script/Engine"), Line("/Script/KilnFlowExtras")}));
+	const auto Line = [](const char* Path) {
+		return FString(Path) + ": 1 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces";
+	};
+	EXPECT_EQ(Lines,
+		(TArray<FString>{"Velmora editor modules (2):", Line("/Script/Beta"), Line("/Script/KilnFlow"),
+			"Stand-ins for the engine and the game (3):", Line("/Script/Alpha"), Line("/Script/Engine"), Line("/Script/KilnFlowExtras")}));
 }
 
 TEST(PackageSummary, LeavesOutTheHeadingOfAGroupWithNoPackage)
 {
 	FPackageSummary Engine;
 	Engine.Path = "/Script/Engine";
-	EXPECT_EQ(FormatPackageListing({Engine}, {"KilnFlow"}), (TArray<FString>{"Stand-ins for the engine and the game (1):", FormatSummaryLine(Engine)}));
+	EXPECT_EQ(FormatPackageListing({Engine}, {"KilnFlow"}),
+		(TArray<FString>{"Stand-ins for the engine and the game (1):", FormatSummaryLine(Engine)}));
 	EXPECT_EQ(FormatPackageListing({Engine}, {"Engine"}), (TArray<FString>{"Velmora editor modules (1):", FormatSummaryLine(Engine)}));
 	EXPECT_TRUE(FormatPackageListing({}, {"Engine"}).IsEmpty());
 }

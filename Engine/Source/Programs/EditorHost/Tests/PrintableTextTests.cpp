@@ -14,14 +14,13 @@ TEST(PrintableText, WritesWhatCouldDriveATerminalAsEscapes)
 		{"back\\slash", "back\\x5Cslash"},
 		{"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
 		// A control character past ASCII (the one-byte escape sequence introducer), bytes that are no UTF-8, an overlong form, a surrogate.
-		{"\xc2\x9b" "2J", "\\xC2\\x9B2J"},
+		{"\xc2\x9b"
+		 "2J",
+			"\\xC2\\x9B2J"},
 		{"\xff\xfe", "\\xFF\\xFE"},
 		{"\xc0\xaf", "\\xC0\\xAF"},
 		{"\xed\xa0\x80", "\\xED\\xA0\\x80"},
 		{"cut \xe2\x82", "cut \\xE2\\x82"},
 	};
-	for (const auto& Case : Cases)
-	{
-		EXPECT_EQ(PrintableText(Case.Text).View(), std::string_view(Case.Printable));
-	}
+	for (const auto& Case : Cases) { EXPECT_EQ(PrintableText(Case.Text).View(), std::string_view(Case.Printable)); }
 }

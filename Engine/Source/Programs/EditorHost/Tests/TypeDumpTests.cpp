@@ -35,10 +35,12 @@ TEST_F(TypeDump, FindsTypesByPathAndDelegatesByTheirTypeName)
 		{"/Script/EditorHostTests.HostTestInterface", "/Script/EditorHostTests.HostTestInterface", "interface"},
 		{"/Script/EditorHostTests.HostChanged__DelegateSignature", "/Script/EditorHostTests.HostChanged__DelegateSignature", "delegate"},
 		{"/Script/EditorHostTests.HostChanged", "/Script/EditorHostTests.HostChanged__DelegateSignature", "delegate"},
-		{"/Script/EditorHostTests.HostTestObject.HostPinged", "/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "delegate"},
-		{"/Script/EditorHostTests.HostTestObject:HostPinged", "/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "delegate"},
-		{"/Script/EditorHostTests.HostTestObject.HostPinged__DelegateSignature", "/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature",
+		{"/Script/EditorHostTests.HostTestObject.HostPinged", "/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature",
 			"delegate"},
+		{"/Script/EditorHostTests.HostTestObject:HostPinged", "/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature",
+			"delegate"},
+		{"/Script/EditorHostTests.HostTestObject.HostPinged__DelegateSignature",
+			"/Script/EditorHostTests.HostTestObject:HostPinged__DelegateSignature", "delegate"},
 		// Objects that are not types, and paths that lead nowhere.
 		{"/Script/EditorHostTests", nullptr, nullptr},
 		{"/Script/EditorHostTests.HostTestObject.Compute", nullptr, nullptr},
@@ -104,10 +106,15 @@ TEST_F(TypeDump, DumpsAStructureWithDefaultsFromAFreshValue)
 	EXPECT_NE(Derived.Find(R"("kind":"struct","super":"/Script/EditorHostTests.HostInner")"), -1) << *Derived;
 	// Inherited members belong to the super's dump.
 	EXPECT_NE(Derived.Find(FString::Printf(R"("properties":[{"name":"Extra","type":"float","flags":[],"offset":%d,"array_dim":1,)"
-											R"("metadata":{},"default":2.5,"default_text":"2.5"}],)", int(STRUCT_OFFSET(FHostDerived, Extra))).View()), -1) << *Derived;
+										   R"("metadata":{},"default":2.5,"default_text":"2.5"}],)",
+				  int(STRUCT_OFFSET(FHostDerived, Extra)))
+							   .View()),
+		-1)
+		<< *Derived;
 
 	const FString Values = Dump("/Script/EditorHostTests.HostValues");
-	EXPECT_NE(Values.Find(R"("metadata":{"ClampMin":"0","Tooltip":"A \"quoted\" ratio"},"default":0.1,"default_text":"0.1"})"), -1) << *Values;
+	EXPECT_NE(Values.Find(R"("metadata":{"ClampMin":"0","Tooltip":"A \"quoted\" ratio"},"default":0.1,"default_text":"0.1"})"), -1)
+		<< *Values;
 	EXPECT_NE(Values.Find(R"("name":"Fixed","type":"int32","flags":[],"offset":)"), -1) << *Values;
 	EXPECT_NE(Values.Find(R"text("array_dim":3,"metadata":{},"default":[7,8,9],"default_text":"(7,8,9)"})text"), -1) << *Values;
 }

@@ -9,32 +9,35 @@
 
 namespace
 {
-struct FDerivedModule
-{
-	FModuleModel Model;
-	FDiagnostics Diagnostics;
-};
+	struct FDerivedModule
+	{
+		FModuleModel Model;
+		FDiagnostics Diagnostics;
+	};
 
-// The model of a module of one header, resolved and derived without errors.
-std::unique_ptr<FDerivedModule> DeriveHeader(const FTempDir& Temp, const std::string& Header)
-{
-	FManifest Manifest;
-	Manifest.Module = "M";
-	Manifest.Headers.push_back(Temp.Write("M/Public/M.h", Header));
-	auto Derived = std::make_unique<FDerivedModule>();
-	LoadModuleModel(Manifest, Derived->Model, Derived->Diagnostics);
-	ResolveModel(Derived->Model, Derived->Diagnostics);
-	DeriveModel(Derived->Model, Derived->Diagnostics);
-	EXPECT_FALSE(Derived->Diagnostics.HasErrors());
-	return Derived;
-}
+	// The model of a module of one header, resolved and derived without errors.
+	std::unique_ptr<FDerivedModule> DeriveHeader(const FTempDir& Temp, const std::string& Header)
+	{
+		FManifest Manifest;
+		Manifest.Module = "M";
+		Manifest.Headers.push_back(Temp.Write("M/Public/M.h", Header));
+		auto Derived = std::make_unique<FDerivedModule>();
+		LoadModuleModel(Manifest, Derived->Model, Derived->Diagnostics);
+		ResolveModel(Derived->Model, Derived->Diagnostics);
+		DeriveModel(Derived->Model, Derived->Diagnostics);
+		EXPECT_FALSE(Derived->Diagnostics.HasErrors());
+		return Derived;
+	}
 
-const FTypeDecl& TypeAt(const FDerivedModule& Derived, size_t Index) { return *Derived.Model.Headers.at(0)->Types.at(Index); }
+	const FTypeDecl& TypeAt(const FDerivedModule& Derived, size_t Index)
+	{
+		return *Derived.Model.Headers.at(0)->Types.at(Index);
+	}
 
-TEST(DerivationTest, AGetterMakesAPropertyReadOnlyUnlessASetterIsNamed)
-{
-	FTempDir Temp;
-	const auto Derived = DeriveHeader(Temp, R"(
+	TEST(DerivationTest, AGetterMakesAPropertyReadOnlyUnlessASetterIsNamed)
+	{
+		FTempDir Temp;
+		const auto Derived = DeriveHeader(Temp, R"(
 UCLASS()
 class UHolder : public UObject
 {
@@ -44,15 +47,15 @@ class UHolder : public UObject
 	UPROPERTY(BlueprintGetter=GetWritten, BlueprintSetter=SetWritten)
 	int32 Written;
 };)");
-	const FClassDecl& Holder = static_cast<const FClassDecl&>(TypeAt(*Derived, 0));
-	EXPECT_TRUE(Holder.Properties.at(0).Flags.Has(EPropertyFlag::BlueprintReadOnly));
-	EXPECT_FALSE(Holder.Properties.at(1).Flags.Has(EPropertyFlag::BlueprintReadOnly));
-}
+		const FClassDecl& Holder = static_cast<const FClassDecl&>(TypeAt(*Derived, 0));
+		EXPECT_TRUE(Holder.Properties.at(0).Flags.Has(EPropertyFlag::BlueprintReadOnly));
+		EXPECT_FALSE(Holder.Properties.at(1).Flags.Has(EPropertyFlag::BlueprintReadOnly));
+	}
 
-TEST(DerivationTest, AnInstancedPropertyGivesItsStructureInstancedReferences)
-{
-	FTempDir Temp;
-	const auto Derived = DeriveHeader(Temp, R"(
+	TEST(DerivationTest, AnInstancedPropertyGivesItsStructureInstancedReferences)
+	{
+		FTempDir Temp;
+		const auto Derived = DeriveHeader(Temp, R"(
 USTRUCT()
 struct FOwner
 {
@@ -67,7 +70,7 @@ struct FReferrer
 	UPROPERTY()
 	UObject* Referenced;
 };)");
-	EXPECT_TRUE(static_cast<const FStructDecl&>(TypeAt(*Derived, 0)).Flags.Has(EStructFlag::HasInstancedReference));
-	EXPECT_FALSE(static_cast<const FStructDecl&>(TypeAt(*Derived, 1)).Flags.Has(EStructFlag::HasInstancedReference));
-}
+		EXPECT_TRUE(static_cast<const FStructDecl&>(TypeAt(*Derived, 0)).Flags.Has(EStructFlag::HasInstancedReference));
+		EXPECT_FALSE(static_cast<const FStructDecl&>(TypeAt(*Derived, 1)).Flags.Has(EStructFlag::HasInstancedReference));
+	}
 } // namespace

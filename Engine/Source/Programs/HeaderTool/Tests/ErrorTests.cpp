@@ -10,32 +10,32 @@
 
 namespace
 {
-struct FErrorCase
-{
-	const char* Name;
-	std::string Header;
-	std::vector<std::string> Messages;
-	bool bDependency = false; // the header belongs to a dependency, not to the module
-};
+	struct FErrorCase
+	{
+		const char* Name;
+		std::string Header;
+		std::vector<std::string> Messages;
+		bool bDependency = false; // the header belongs to a dependency, not to the module
+	};
 
-// Count copies of Text, with the marker before the one past the depth limit.
-std::string Nested(const std::string& Text, int Count)
-{
-	std::string Nest;
-	for (int Index = 0; Index < Count; ++Index) Nest += (Index == 256 ? "@" : "") + Text;
-	return Nest;
-}
+	// Count copies of Text, with the marker before the one past the depth limit.
+	std::string Nested(const std::string& Text, int Count)
+	{
+		std::string Nest;
+		for (int Index = 0; Index < Count; ++Index) Nest += (Index == 256 ? "@" : "") + Text;
+		return Nest;
+	}
 
-std::string Repeated(const std::string& Text, int Count)
-{
-	std::string Result;
-	for (int Index = 0; Index < Count; ++Index) Result += Text;
-	return Result;
-}
+	std::string Repeated(const std::string& Text, int Count)
+	{
+		std::string Result;
+		for (int Index = 0; Index < Count; ++Index) Result += Text;
+		return Result;
+	}
 
-// "{Shared}" in a message stands for the shared fixture folder.
-const FErrorCase ErrorCases[] = {
-	{"ClassInNamespace", R"(
+	// "{Shared}" in a message stands for the shared fixture folder.
+	const FErrorCase ErrorCases[] = {
+		{"ClassInNamespace", R"(
 namespace Game::Net
 {
 struct FPlain { int32 Value; };
@@ -54,9 +54,10 @@ UCLASS()
 class UGood : public UObject
 {
 	GENERATED_BODY()
-};)", {"UCLASS inside namespace 'Game::Net': reflected types must be declared at global scope",
-	  "UENUM inside an anonymous namespace: reflected types must be declared at global scope"}},
-	{"TemplateBeforeType", R"(
+};)",
+			{"UCLASS inside namespace 'Game::Net': reflected types must be declared at global scope",
+				"UENUM inside an anonymous namespace: reflected types must be declared at global scope"}},
+		{"TemplateBeforeType", R"(
 @template <typename T, int N = (3 > 2)>
 UCLASS()
 class UBad : public UObject
@@ -68,8 +69,9 @@ UCLASS()
 class UGood : public UObject
 {
 	GENERATED_BODY()
-};)", {"template before UCLASS: a reflected type cannot be a template"}},
-	{"GeneratedBodyTwice", R"(
+};)",
+			{"template before UCLASS: a reflected type cannot be a template"}},
+		{"GeneratedBodyTwice", R"(
 USTRUCT()
 struct FBad
 {
@@ -77,8 +79,9 @@ struct FBad
 	UPROPERTY()
 	int32 Value;
 	@GENERATED_BODY()
-};)", {"second GENERATED_BODY() in 'FBad' (the first is on line 5)"}},
-	{"UnknownEnumBase", R"(
+};)",
+			{"second GENERATED_BODY() in 'FBad' (the first is on line 5)"}},
+		{"UnknownEnumBase", R"(
 UENUM()
 enum class EBad : @Bogus
 {
@@ -91,9 +94,11 @@ namespace EWorse
 	{
 		B
 	};
-})", {"unsupported underlying type 'Bogus' of enum 'EBad': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int",
-	  "unsupported underlying type 'unsigned long' of enum 'EWorse': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int"}},
-	{"EnumeratorPastTheLargestValue", R"(
+})",
+			{"unsupported underlying type 'Bogus' of enum 'EBad': use uint8, int8, uint16, int16, uint32, int32, uint64, int64 or int",
+				"unsupported underlying type 'unsigned long' of enum 'EWorse': use uint8, int8, uint16, int16, uint32, int32, uint64, "
+				"int64 or int"}},
+		{"EnumeratorPastTheLargestValue", R"(
 UENUM()
 enum class EBad : int64
 {
@@ -107,9 +112,10 @@ enum class EWorse : uint64
 	Fine,
 	All = 0xffffffffffffffff,
 	@Wrapped
-};)", {"enumerator 'Wrapped' would follow the largest value of 'int64'",
-	  "enumerator 'Wrapped' would follow the largest value of 'uint64'"}},
-	{"GeneratedMaxPastTheLargestValue", R"(
+};)",
+			{"enumerator 'Wrapped' would follow the largest value of 'int64'",
+				"enumerator 'Wrapped' would follow the largest value of 'uint64'"}},
+		{"GeneratedMaxPastTheLargestValue", R"(
 @UENUM()
 enum class EBad : int64
 {
@@ -134,10 +140,11 @@ enum class EDeclared : uint64
 {
 	All = 0xffffffffffffffff,
 	EDeclared_MAX = 0
-};)", {"the generated enumerator 'EBad_MAX' would follow the largest value of 'int64'",
-	  "the generated enumerator 'EWorse_MAX' would follow the largest value of 'uint64'",
-	  "the generated enumerator 'EWide_MAX' would follow the largest value of 'int64'"}},
-	{"UnterminatedIfZero", R"(
+};)",
+			{"the generated enumerator 'EBad_MAX' would follow the largest value of 'int64'",
+				"the generated enumerator 'EWorse_MAX' would follow the largest value of 'uint64'",
+				"the generated enumerator 'EWide_MAX' would follow the largest value of 'int64'"}},
+		{"UnterminatedIfZero", R"(
 USTRUCT()
 struct FGood
 {
@@ -149,8 +156,9 @@ class UGone : public UObject
 {
 	GENERATED_BODY()
 };
-)", {"unterminated #if: missing #endif"}},
-	{"BadEscapeInMetadata", R"(
+)",
+			{"unterminated #if: missing #endif"}},
+		{"BadEscapeInMetadata", R"(
 USTRUCT()
 struct FBad
 {
@@ -159,29 +167,34 @@ struct FBad
 	int32 Value;
 	UPROPERTY(meta=(ToolTip=@"\u12"))
 	int32 Other;
-};)", {"escape '\\x141' is out of range for a character", "malformed escape '\\u12' in a string literal"}},
-	{"EnumValueNestsTooDeep", "UENUM()\nenum class EBad : int32\n{\n\tA = " + Nested("(", 300) + "1" + Repeated(")", 300) +
-								  "\n};\nUENUM()\nenum class EWorse : int32\n{\n\tB = " + Nested("-", 300) + "1\n};",
-	 {"the value of enumerator 'A' nests deeper than 256 levels", "the value of enumerator 'B' nests deeper than 256 levels"}},
-	{"TypeNestsTooDeep", "USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + Nested("TArray<", 300) + "int32" +
-							 Repeated(">", 300) + " Deep;\n};",
-	 {"type 'TArray' nests template arguments deeper than 256 levels"}},
-	{"NamespacesNestTooDeep", Nested("namespace N { ", 300) + Repeated("}", 300), {"namespaces nest deeper than 256 levels"}},
-	{"UnknownPropertyType", R"(
+};)",
+			{"escape '\\x141' is out of range for a character", "malformed escape '\\u12' in a string literal"}},
+		{"EnumValueNestsTooDeep",
+			"UENUM()\nenum class EBad : int32\n{\n\tA = " + Nested("(", 300) + "1" + Repeated(")", 300) +
+				"\n};\nUENUM()\nenum class EWorse : int32\n{\n\tB = " + Nested("-", 300) + "1\n};",
+			{"the value of enumerator 'A' nests deeper than 256 levels", "the value of enumerator 'B' nests deeper than 256 levels"}},
+		{"TypeNestsTooDeep",
+			"USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + Nested("TArray<", 300) + "int32" + Repeated(">", 300) +
+				" Deep;\n};",
+			{"type 'TArray' nests template arguments deeper than 256 levels"}},
+		{"NamespacesNestTooDeep", Nested("namespace N { ", 300) + Repeated("}", 300), {"namespaces nest deeper than 256 levels"}},
+		{"UnknownPropertyType", R"(
 UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	TMap<FName, @FNope> Values;
-};)", {"unknown type 'FNope'"}},
-	{"UnknownSuper", R"(
+};)",
+			{"unknown type 'FNope'"}},
+		{"UnknownSuper", R"(
 UCLASS()
 class UBad : public @UMissing
 {
 	GENERATED_BODY()
-};)", {"unknown type 'UMissing'"}},
-	{"InheritanceCycles", R"(
+};)",
+			{"unknown type 'UMissing'"}},
+		{"InheritanceCycles", R"(
 @UCLASS()
 class USelf : public USelf
 {
@@ -210,8 +223,9 @@ class UOnTop : public UFirst
 struct FLoop : public FLoop
 {
 	GENERATED_BODY()
-};)", {"'USelf' derives from itself", "'UFirst' derives from itself", "'FLoop' derives from itself"}},
-	{"DuplicateMembers", R"(
+};)",
+			{"'USelf' derives from itself", "'UFirst' derives from itself", "'FLoop' derives from itself"}},
+		{"DuplicateMembers", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -232,14 +246,16 @@ enum class EBad : uint8
 	One,
 	Two,
 	@One,
-};)", {"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
-	{"UnknownInterfaceBase", R"(
+};)",
+			{"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
+		{"UnknownInterfaceBase", R"(
 UCLASS()
 class UBad : public UObject, public @IMissing
 {
 	GENERATED_BODY()
-};)", {"unknown interface 'IMissing'"}},
-	{"WithinNoClass", R"(
+};)",
+			{"unknown interface 'IMissing'"}},
+		{"WithinNoClass", R"(
 UINTERFACE()
 class UMarker : public UInterface
 {
@@ -258,8 +274,9 @@ UCLASS(@Within=Marker)
 class UWorse : public UObject
 {
 	GENERATED_BODY()
-};)", {"Within names 'Nowhere', which is no UCLASS", "Within names 'Marker', which is no UCLASS"}},
-	{"PlainInterfaceBaseMisspelt", R"(
+};)",
+			{"Within names 'Nowhere', which is no UCLASS", "Within names 'Marker', which is no UCLASS"}},
+		{"PlainInterfaceBaseMisspelt", R"(
 class IPlainBase
 {
 public:
@@ -276,8 +293,9 @@ UCLASS()
 class UBad : public UObject, public @IPlainBsae
 {
 	GENERATED_BODY()
-};)", {"unknown interface 'IPlainBsae'"}},
-	{"UnknownSpecifiers", R"(
+};)",
+			{"unknown interface 'IPlainBsae'"}},
+		{"UnknownSpecifiers", R"(
 UCLASS(@Blueprintible)
 class UBad : public UObject
 {
@@ -286,9 +304,10 @@ class UBad : public UObject
 	int32 Value;
 	UFUNCTION(@Callable)
 	void Run();
-};)", {"unknown UCLASS specifier 'Blueprintible'", "unknown UPROPERTY specifier 'EditAnywehre'",
-	  "unknown UFUNCTION specifier 'Callable'"}},
-	{"SpecifierValueRules", R"(
+};)",
+			{"unknown UCLASS specifier 'Blueprintible'", "unknown UPROPERTY specifier 'EditAnywehre'",
+				"unknown UFUNCTION specifier 'Callable'"}},
+		{"SpecifierValueRules", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -297,24 +316,27 @@ class UBad : public UObject
 	int32 Value;
 	UPROPERTY(@Transient=true)
 	int32 Other;
-};)", {"specifier 'Category' needs a value", "specifier 'Transient' takes no value"}},
-	{"RawPointerToNumber", R"(
+};)",
+			{"specifier 'Category' needs a value", "specifier 'Transient' takes no value"}},
+		{"RawPointerToNumber", R"(
 UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	@int32* Count;
-};)", {"unsupported type 'int32*'"}},
-	{"NestedContainer", R"(
+};)",
+			{"unsupported type 'int32*'"}},
+		{"NestedContainer", R"(
 USTRUCT()
 struct FBad
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	TArray<@TArray<int32>> Grid;
-};)", {"nested containers are not supported: 'TArray<TArray<int32>>'"}},
-	{"RawEnumProperty", R"(
+};)",
+			{"nested containers are not supported: 'TArray<TArray<int32>>'"}},
+		{"RawEnumProperty", R"(
 UENUM()
 enum EBadLegacy { Zero, One };
 USTRUCT()
@@ -323,8 +345,9 @@ struct FBad
 	GENERATED_BODY()
 	UPROPERTY()
 	@EBadLegacy Mode;
-};)", {"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class"}},
-	{"RawEnumOutParameterAndResult", R"(
+};)",
+			{"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+		{"RawEnumOutParameterAndResult", R"(
 UENUM()
 enum EBadLegacy { Zero, One };
 UCLASS()
@@ -333,30 +356,34 @@ class UBad : public UObject
 	GENERATED_BODY()
 	UFUNCTION()
 	@EBadLegacy Swap(@EBadLegacy& Mode);
-};)", {"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class",
-		  "unsupported type 'EBadLegacy&': wrap it in TEnumAsByte<> or declare it as an enum class"}},
-	{"SetOfText", R"(
+};)",
+			{"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class",
+				"unsupported type 'EBadLegacy&': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+		{"SetOfText", R"(
 USTRUCT()
 struct FBad
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	TSet<@FText> Names;
-};)", {"'FText' cannot be a TSet element: it has no type hash"}},
-	{"MissingGeneratedBody", R"(
+};)",
+			{"'FText' cannot be a TSet element: it has no type hash"}},
+		{"MissingGeneratedBody", R"(
 @UCLASS()
 class UBad : public UObject
 {
 	UPROPERTY()
 	int32 Value;
-};)", {"'UBad' has no GENERATED_BODY()"}},
-	{"ClassNamePrefix", R"(
+};)",
+			{"'UBad' has no GENERATED_BODY()"}},
+		{"ClassNamePrefix", R"(
 @UCLASS()
 class Bad : public UObject
 {
 	GENERATED_BODY()
-};)", {"class name 'Bad' must start with 'U' or 'A' followed by an upper-case letter"}},
-	{"RepNotifyFunctionMissing", R"(
+};)",
+			{"class name 'Bad' must start with 'U' or 'A' followed by an upper-case letter"}},
+		{"RepNotifyFunctionMissing", R"(
 UCLASS()
 class ABad : public AActor
 {
@@ -366,8 +393,9 @@ class ABad : public AActor
 	UPROPERTY(ReplicatedUsing=OnRep_Owner)
 	int32 FoundInBase;
 	void OnRep_Missing();
-};)", {"ReplicatedUsing function 'OnRep_Missing' of 'Health' is not a UFUNCTION of 'ABad' or its bases"}},
-	{"RepNotifyFunctionParameters", R"(
+};)",
+			{"ReplicatedUsing function 'OnRep_Missing' of 'Health' is not a UFUNCTION of 'ABad' or its bases"}},
+		{"RepNotifyFunctionParameters", R"(
 UCLASS()
 class ABad : public AActor
 {
@@ -388,9 +416,10 @@ class ABad : public AActor
 	void OnRep_Previous(const TArray<int32>& OldScores);
 	UFUNCTION()
 	void OnRep_Nothing();
-};)", {"ReplicatedUsing function 'OnRep_Two' of 'Health' must take no parameter or one of type 'int32'",
-	  "ReplicatedUsing function 'OnRep_Other' of 'Armor' must take no parameter or one of type 'float'"}},
-	{"RemoteCallRules", R"(
+};)",
+			{"ReplicatedUsing function 'OnRep_Two' of 'Health' must take no parameter or one of type 'int32'",
+				"ReplicatedUsing function 'OnRep_Other' of 'Armor' must take no parameter or one of type 'float'"}},
+		{"RemoteCallRules", R"(
 UCLASS()
 class ABad : public AActor
 {
@@ -410,12 +439,13 @@ public:
 	void Both();
 	@UFUNCTION(Server, Reliable)
 	static void StaticCall();
-};)", {"'Fire' is Reliable but not a remote call: add Server, Client or NetMulticast",
-	  "'Check' is WithValidation but not a remote call: add Server, Client or NetMulticast",
-	  "remote call 'ServerFire' must be Reliable or Unreliable", "remote call 'ClientGet' cannot return a value",
-	  "remote call 'MulticastOut' cannot have out parameters",
-	  "remote call 'Both' can be only one of Server, Client and NetMulticast", "remote call 'StaticCall' cannot be static"}},
-	{"BlueprintPureWithoutOutput", R"(
+};)",
+			{"'Fire' is Reliable but not a remote call: add Server, Client or NetMulticast",
+				"'Check' is WithValidation but not a remote call: add Server, Client or NetMulticast",
+				"remote call 'ServerFire' must be Reliable or Unreliable", "remote call 'ClientGet' cannot return a value",
+				"remote call 'MulticastOut' cannot have out parameters",
+				"remote call 'Both' can be only one of Server, Client and NetMulticast", "remote call 'StaticCall' cannot be static"}},
+		{"BlueprintPureWithoutOutput", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -427,8 +457,9 @@ public:
 	void WithOut(int32& Out);
 	UFUNCTION(BlueprintCallable)
 	void ConstButNoOutput() const;
-};)", {"BlueprintPure function 'Nothing' must return a value or have an out parameter"}},
-	{"TypesBlueprintCannotUse", R"(
+};)",
+			{"BlueprintPure function 'Nothing' must return a value or have an out parameter"}},
+		{"TypesBlueprintCannotUse", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -444,10 +475,11 @@ public:
 	int16 Track;
 	UPROPERTY(EditAnywhere)
 	uint64 NotBlueprint;
-};)", {"type 'uint32' of 'Count' is not supported by Blueprint, so it cannot be BlueprintReadWrite",
-	  "type 'uint16' of 'Counts' is not supported by Blueprint, so it cannot be BlueprintReadOnly",
-	  "type 'int16' of 'Track' is not supported by Blueprint, so it cannot be Interp"}},
-	{"FieldNotifyFunctions", R"(
+};)",
+			{"type 'uint32' of 'Count' is not supported by Blueprint, so it cannot be BlueprintReadWrite",
+				"type 'uint16' of 'Counts' is not supported by Blueprint, so it cannot be BlueprintReadOnly",
+				"type 'int16' of 'Track' is not supported by Blueprint, so it cannot be Interp"}},
+		{"FieldNotifyFunctions", R"(
 UCLASS()
 class UBad : public UObject, public INotifyFieldValueChanged
 {
@@ -463,10 +495,11 @@ public:
 	int32 Fine() const;
 	UPROPERTY(FieldNotify)
 	int32 FineToo;
-};)", {"FieldNotify function 'NotConst' must be const, take no parameters and return a value",
-	  "FieldNotify function 'TakesParam' must be const, take no parameters and return a value",
-	  "FieldNotify function 'NoValue' must be const, take no parameters and return a value"}},
-	{"FieldNotifyOnUnsupportedMembers", R"(
+};)",
+			{"FieldNotify function 'NotConst' must be const, take no parameters and return a value",
+				"FieldNotify function 'TakesParam' must be const, take no parameters and return a value",
+				"FieldNotify function 'NoValue' must be const, take no parameters and return a value"}},
+		{"FieldNotifyOnUnsupportedMembers", R"(
 USTRUCT()
 struct FBadRow
 {
@@ -497,11 +530,13 @@ class IBadInterface
 public:
 	@UFUNCTION(BlueprintPure, FieldNotify)
 	int32 GetLevel() const;
-};)", {"FieldNotify is not supported on structure member 'Count': only members of a class that implements INotifyFieldValueChanged notify",
-	  "FieldNotify is not supported on 'Value': 'UNoNotify' does not implement INotifyFieldValueChanged",
-	  "FieldNotify is not supported on 'GetValue': 'UNoNotify' does not implement INotifyFieldValueChanged",
-	  "FieldNotify is not supported on 'GetLevel': interface functions do not notify"}},
-	{"InterfaceEventSignatures", R"(
+};)",
+			{"FieldNotify is not supported on structure member 'Count': only members of a class that implements INotifyFieldValueChanged "
+			 "notify",
+				"FieldNotify is not supported on 'Value': 'UNoNotify' does not implement INotifyFieldValueChanged",
+				"FieldNotify is not supported on 'GetValue': 'UNoNotify' does not implement INotifyFieldValueChanged",
+				"FieldNotify is not supported on 'GetLevel': interface functions do not notify"}},
+		{"InterfaceEventSignatures", R"(
 UINTERFACE()
 class UHandler : public UInterface
 {
@@ -536,10 +571,14 @@ class UGoodImplementer : public UObject, public IHandler
 	GENERATED_BODY()
 public:
 	virtual int32 Rank_Implementation(const FName & Key) const override;
-};)", {"'Execute_Rank' does not match the event 'Rank' of 'IHandler': its generated form is static int32 Execute_Rank(const UObject* O, const FName& Key)",
-	  "'Rank_Implementation' does not match the event 'Rank' of 'IHandler': expected int32 Rank_Implementation(const FName& Key) const",
-	  "'Notify_Implementation' implements nothing: the event 'Notify' of 'IHandler' is a BlueprintImplementableEvent, which has no native body"}},
-	{"PrivateBlueprintMember", R"(
+};)",
+			{"'Execute_Rank' does not match the event 'Rank' of 'IHandler': its generated form is static int32 Execute_Rank(const UObject* "
+			 "O, const FName& Key)",
+				"'Rank_Implementation' does not match the event 'Rank' of 'IHandler': expected int32 Rank_Implementation(const FName& Key) "
+				"const",
+				"'Notify_Implementation' implements nothing: the event 'Notify' of 'IHandler' is a BlueprintImplementableEvent, which has "
+				"no native body"}},
+		{"PrivateBlueprintMember", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -551,9 +590,10 @@ class UBad : public UObject
 protected:
 	UPROPERTY(BlueprintReadWrite)
 	int32 Shield;
-};)", {"BlueprintReadWrite should not be used on private member 'Health': make it protected or public, or add "
-	  "meta=(AllowPrivateAccess)"}},
-	{"ConflictingSpecifiers", R"(
+};)",
+			{"BlueprintReadWrite should not be used on private member 'Health': make it protected or public, or add "
+			 "meta=(AllowPrivateAccess)"}},
+		{"ConflictingSpecifiers", R"(
 USTRUCT()
 struct FBad
 {
@@ -562,9 +602,10 @@ struct FBad
 	int32 Value;
 	UPROPERTY(BlueprintReadWrite, @BlueprintReadOnly)
 	int32 Other;
-};)", {"property 'Value' cannot be both EditAnywhere and VisibleAnywhere",
-	  "property 'Other' cannot be both BlueprintReadWrite and BlueprintReadOnly"}},
-	{"MisplacedSpecifiers", R"(
+};)",
+			{"property 'Value' cannot be both EditAnywhere and VisibleAnywhere",
+				"property 'Other' cannot be both BlueprintReadWrite and BlueprintReadOnly"}},
+		{"MisplacedSpecifiers", R"(
 USTRUCT()
 struct FBad
 {
@@ -575,40 +616,45 @@ struct FBad
 	int32 Count;
 	UPROPERTY(@BlueprintAssignable)
 	int32 NotADelegate;
-};)", {"struct member 'Value' cannot be replicated; only class properties replicate",
-	  "Instanced needs an object reference, but 'Count' is 'int32'",
-	  "BlueprintAssignable is only valid on a multicast delegate, not on 'NotADelegate'"}},
-	{"UnterminatedClass", R"(
+};)",
+			{"struct member 'Value' cannot be replicated; only class properties replicate",
+				"Instanced needs an object reference, but 'Count' is 'int32'",
+				"BlueprintAssignable is only valid on a multicast delegate, not on 'NotADelegate'"}},
+		{"UnterminatedClass", R"(
 @UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	int32 Value;
-)", {"unterminated 'UBad': missing '}'"}},
-	{"UnterminatedMacro", R"(
+)",
+			{"unterminated 'UBad': missing '}'"}},
+		{"UnterminatedMacro", R"(
 UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	@UPROPERTY(EditAnywhere
 	int32 Value;
-};)", {"unterminated UPROPERTY("}},
-	{"UnterminatedComment", R"(
+};)",
+			{"unterminated UPROPERTY("}},
+		{"UnterminatedComment", R"(
 USTRUCT()
 struct FBad
 {
 	GENERATED_BODY()
 };
 @/* never closed
-)", {"unterminated comment"}},
-	{"DuplicateTypeAcrossModules", R"(
+)",
+			{"unterminated comment"}},
+		{"DuplicateTypeAcrossModules", R"(
 @USTRUCT()
 struct FVector
 {
 	GENERATED_BODY()
-};)", {"duplicate type 'FVector' (first declared at {Shared}/CoreUObject/Public/UObject/NoExportTypes.h:8)"}},
-	{"EnumValueOutOfRange", R"(
+};)",
+			{"duplicate type 'FVector' (first declared at {Shared}/CoreUObject/Public/UObject/NoExportTypes.h:8)"}},
+		{"EnumValueOutOfRange", R"(
 UENUM()
 enum class EBad : uint8
 {
@@ -621,8 +667,9 @@ enum class ESigned : int8
 {
 	@Low = -129,
 	Fine = 127
-};)", {"enumerator 'C' would follow the largest value of 'uint8'", "value -129 of enumerator 'Low' does not fit in 'int8'"}},
-	{"EnumeratorValuesTheCompilerRefuses", R"(
+};)",
+			{"enumerator 'C' would follow the largest value of 'uint8'", "value -129 of enumerator 'Low' does not fit in 'int8'"}},
+		{"EnumeratorValuesTheCompilerRefuses", R"(
 UENUM()
 enum class EScoped : uint8 { S };
 UENUM()
@@ -664,15 +711,18 @@ UENUM()
 enum EUnfixed
 {
 	@H = 0xFFFFFFFFFFFFFFFF
-};)", {"value -2147483648 of enumerator 'A' does not fit in 'uint32'",
-	  "cannot evaluate the value '2147483647 + 1' of enumerator 'B': '2147483647 + 1' overflows 'int32'",
-	  "cannot evaluate the value '1 << 32' of enumerator 'C': '1 << 32' shifts by 32, outside 0 to 31 for 'int32'",
-	  "cannot evaluate the value '5 % (2 - 2)' of enumerator 'D': '5 % (2 - 2)' divides by zero",
-	  "cannot evaluate the value 'EScoped::S + 1' of enumerator 'E': 'EScoped::S' is an enumerator of a scoped enumeration: cast it to an integer type",
-	  "cannot evaluate the value 'EMissing::F' of enumerator 'F': 'EMissing' is no enumeration declared before it in this header",
-	  "cannot evaluate the value 'SOME_MACRO' of enumerator 'G': 'SOME_MACRO' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
-	  "value 18446744073709551615 of enumerator 'H' does not fit in 'int64'"}},
-	{"UndecidedConditions", R"(
+};)",
+			{"value -2147483648 of enumerator 'A' does not fit in 'uint32'",
+				"cannot evaluate the value '2147483647 + 1' of enumerator 'B': '2147483647 + 1' overflows 'int32'",
+				"cannot evaluate the value '1 << 32' of enumerator 'C': '1 << 32' shifts by 32, outside 0 to 31 for 'int32'",
+				"cannot evaluate the value '5 % (2 - 2)' of enumerator 'D': '5 % (2 - 2)' divides by zero",
+				"cannot evaluate the value 'EScoped::S + 1' of enumerator 'E': 'EScoped::S' is an enumerator of a scoped enumeration: cast "
+				"it to an integer type",
+				"cannot evaluate the value 'EMissing::F' of enumerator 'F': 'EMissing' is no enumeration declared before it in this header",
+				"cannot evaluate the value 'SOME_MACRO' of enumerator 'G': 'SOME_MACRO' is no enumerator that HeaderTool knows (it "
+				"evaluates no macro or constant)",
+				"value 18446744073709551615 of enumerator 'H' does not fit in 'int64'"}},
+		{"UndecidedConditions", R"(
 UCLASS()
 class UHalf : public UObject
 {
@@ -697,11 +747,12 @@ enum class EPartly : uint8
 #if defined(EXTRA) && 1 // a comment
 	@B,
 #endif
-};)", {"reflected declaration under '#if WITH_EDITOR' (line 6), a condition HeaderTool cannot decide",
-	  "reflected declaration under '#ifdef HAS_EXTRA' (line 12), a condition HeaderTool cannot decide",
-	  "reflected declaration under '#else' (line 15), a condition HeaderTool cannot decide",
-	  "reflected declaration under '#if defined(EXTRA) && 1' (line 23), a condition HeaderTool cannot decide"}},
-	{"ArrayDimensionsTheRegistryCannotHold", R"(
+};)",
+			{"reflected declaration under '#if WITH_EDITOR' (line 6), a condition HeaderTool cannot decide",
+				"reflected declaration under '#ifdef HAS_EXTRA' (line 12), a condition HeaderTool cannot decide",
+				"reflected declaration under '#else' (line 15), a condition HeaderTool cannot decide",
+				"reflected declaration under '#if defined(EXTRA) && 1' (line 23), a condition HeaderTool cannot decide"}},
+		{"ArrayDimensionsTheRegistryCannotHold", R"(
 UENUM()
 enum class EScoped : uint8 { Count = 4 };
 USTRUCT()
@@ -722,14 +773,17 @@ struct FBad
 	uint8 Empty[@1 - 1];
 	UPROPERTY()
 	uint8 Octal[@09];
-};)", {"cannot evaluate the dimension 'BUFFER_SIZE' of 'Macro': 'BUFFER_SIZE' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
-	  "cannot evaluate the dimension 'sizeof(int32)' of 'Size': HeaderTool does not evaluate 'sizeof'",
-	  "cannot evaluate the dimension 'EScoped::Count' of 'Scoped': 'EScoped::Count' is an enumerator of a scoped enumeration: cast it to an integer type",
-	  "cannot evaluate the dimension '2 * FBad::Max' of 'Member': 'FBad::Max' is no enumerator that HeaderTool knows (it evaluates no macro or constant)",
-	  "the dimension 70000 of 'Huge' is more than the registry holds (65535)",
-	  "the dimension of 'Empty' must be positive",
-	  "cannot evaluate the dimension '09' of 'Octal': '09' is not an integer literal"}},
-	{"SeveralDeclarators", R"(
+};)",
+			{"cannot evaluate the dimension 'BUFFER_SIZE' of 'Macro': 'BUFFER_SIZE' is no enumerator that HeaderTool knows (it evaluates "
+			 "no macro or constant)",
+				"cannot evaluate the dimension 'sizeof(int32)' of 'Size': HeaderTool does not evaluate 'sizeof'",
+				"cannot evaluate the dimension 'EScoped::Count' of 'Scoped': 'EScoped::Count' is an enumerator of a scoped enumeration: "
+				"cast it to an integer type",
+				"cannot evaluate the dimension '2 * FBad::Max' of 'Member': 'FBad::Max' is no enumerator that HeaderTool knows (it "
+				"evaluates no macro or constant)",
+				"the dimension 70000 of 'Huge' is more than the registry holds (65535)", "the dimension of 'Empty' must be positive",
+				"cannot evaluate the dimension '09' of 'Octal': '09' is not an integer literal"}},
+		{"SeveralDeclarators", R"(
 USTRUCT()
 struct FBad
 {
@@ -740,8 +794,9 @@ struct FBad
 	TMap<int32, int32> Fine = TMap<int32, int32>();
 	UPROPERTY()
 	int32 C@, *D;
-};)", {"declare one property per UPROPERTY", "declare one property per UPROPERTY"}},
-	{"ReflectedTypeInPlainStructure", R"(
+};)",
+			{"declare one property per UPROPERTY", "declare one property per UPROPERTY"}},
+		{"ReflectedTypeInPlainStructure", R"(
 struct FPlain
 {
 	@UENUM()
@@ -758,9 +813,10 @@ struct FOuter
 	};
 	UPROPERTY()
 	int32 Kept;
-};)", {"UENUM in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE",
-	  "UPROPERTY in 'FNested', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
-	{"MetadataValues", R"(
+};)",
+			{"UENUM in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE",
+				"UPROPERTY in 'FNested', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
+		{"MetadataValues", R"(
 USTRUCT()
 struct FBad
 {
@@ -782,32 +838,36 @@ UENUM()
 enum class EBad : uint8
 {
 	A UMETA(Hidden, @Hidden),
-};)", {"duplicate metadata key 'ToolTip'", "duplicate metadata key 'displayname' (also given as 'DisplayName')",
-	  "a value cannot hold a NUL character ('\\0')", "character literal 'ab' holds more than one character",
-	  "value '\"A\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
-	  "string literals with the encoding prefixes 'u8' and 'L' cannot be joined", "duplicate metadata key 'Hidden'"}},
-	{"EnumValueExpression", R"(
+};)",
+			{"duplicate metadata key 'ToolTip'", "duplicate metadata key 'displayname' (also given as 'DisplayName')",
+				"a value cannot hold a NUL character ('\\0')", "character literal 'ab' holds more than one character",
+				"value '\"A\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
+				"string literals with the encoding prefixes 'u8' and 'L' cannot be joined", "duplicate metadata key 'Hidden'"}},
+		{"EnumValueExpression", R"(
 UENUM()
 enum class EBad : uint8
 {
 	A,
 	B = @sizeof(int32)
-};)", {"cannot evaluate the value 'sizeof(int32)' of enumerator 'B': HeaderTool does not evaluate 'sizeof'"}},
-	{"InterfaceWithoutUSide", R"(
+};)",
+			{"cannot evaluate the value 'sizeof(int32)' of enumerator 'B': HeaderTool does not evaluate 'sizeof'"}},
+		{"InterfaceWithoutUSide", R"(
 class @IBad
 {
 	GENERATED_BODY()
 public:
 	UFUNCTION()
 	void Run();
-};)", {"interface class 'IBad' has no matching UINTERFACE 'UBad'"}},
-	{"UInterfaceWithoutISide", R"(
+};)",
+			{"interface class 'IBad' has no matching UINTERFACE 'UBad'"}},
+		{"UInterfaceWithoutISide", R"(
 @UINTERFACE()
 class UBad : public UInterface
 {
 	GENERATED_BODY()
-};)", {"UINTERFACE 'UBad' has no matching class 'IBad' after it"}},
-	{"PropertyInInterface", R"(
+};)",
+			{"UINTERFACE 'UBad' has no matching class 'IBad' after it"}},
+		{"PropertyInInterface", R"(
 UINTERFACE()
 class UBad : public UInterface
 {
@@ -818,20 +878,23 @@ class IBad
 	GENERATED_BODY()
 	@UPROPERTY()
 	int32 Value;
-};)", {"UPROPERTY is not allowed in interface 'IBad'"}},
-	{"ReflectionOutsideABody", R"(
+};)",
+			{"UPROPERTY is not allowed in interface 'IBad'"}},
+		{"ReflectionOutsideABody", R"(
 @UPROPERTY()
 int32 Global;
 struct FPlain
 {
 	@UFUNCTION()
 	void Run();
-};)", {"UPROPERTY outside the body of a UCLASS, USTRUCT or UINTERFACE",
-	  "UFUNCTION in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
-	{"DelegateParameterCount", R"(
+};)",
+			{"UPROPERTY outside the body of a UCLASS, USTRUCT or UINTERFACE",
+				"UFUNCTION in 'FPlain', which is not declared with UCLASS, USTRUCT or UINTERFACE"}},
+		{"DelegateParameterCount", R"(
 DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnBad, int32, A@);
-)", {"expected ',' before parameter 2 of 'FOnBad', found ')'"}},
-	{"RefParameterNotAReference", R"(
+)",
+			{"expected ',' before parameter 2 of 'FOnBad', found ')'"}},
+		{"RefParameterNotAReference", R"(
 UCLASS()
 class UBad : public UObject
 {
@@ -839,84 +902,85 @@ class UBad : public UObject
 public:
 	UFUNCTION()
 	void Read(UPARAM(@ref) const FString& Text, UPARAM(@ref) int32 Count, UPARAM(ref) int32& Written);
-};)", {"UPARAM(ref) needs a non-const reference parameter", "UPARAM(ref) needs a non-const reference parameter"}},
-	{"ErrorInDependencyHeader", R"(
+};)",
+			{"UPARAM(ref) needs a non-const reference parameter", "UPARAM(ref) needs a non-const reference parameter"}},
+		{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	@FNope Value;
-};)", {"unknown type 'FNope'"}, true},
-};
+};)",
+			{"unknown type 'FNope'"}, true},
+	};
 
-struct FMarkedHeader
-{
-	std::string Text;
-	std::vector<std::pair<int, int>> Markers; // line, column
-};
-
-FMarkedHeader RemoveMarkers(const std::string& Text)
-{
-	FMarkedHeader Header;
-	int Line = 1;
-	int Column = 1;
-	for (const char Char : Text)
+	struct FMarkedHeader
 	{
-		if (Char == '@')
+		std::string Text;
+		std::vector<std::pair<int, int>> Markers; // line, column
+	};
+
+	FMarkedHeader RemoveMarkers(const std::string& Text)
+	{
+		FMarkedHeader Header;
+		int Line = 1;
+		int Column = 1;
+		for (const char Char : Text)
 		{
-			Header.Markers.emplace_back(Line, Column);
-			continue;
+			if (Char == '@')
+			{
+				Header.Markers.emplace_back(Line, Column);
+				continue;
+			}
+			Header.Text += Char;
+			Line += Char == '\n' ? 1 : 0;
+			Column = Char == '\n' ? 1 : Column + 1;
 		}
-		Header.Text += Char;
-		Line += Char == '\n' ? 1 : 0;
-		Column = Char == '\n' ? 1 : Column + 1;
+		return Header;
 	}
-	return Header;
-}
 
-std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
-{
-	for (size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+	std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
 	{
-		Text.replace(At, From.size(), To);
+		for (size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+		{
+			Text.replace(At, From.size(), To);
+		}
+		return Text;
 	}
-	return Text;
-}
 
-class FErrorTest : public testing::TestWithParam<FErrorCase>
-{
-};
-
-TEST_P(FErrorTest, ReportsExactLinesAndWritesNothing)
-{
-	const FErrorCase& Case = GetParam();
-	const FMarkedHeader Header = RemoveMarkers(Case.Header);
-	ASSERT_EQ(Header.Markers.size(), Case.Messages.size()) << "one '@' per expected message";
-
-	FTempDir Temp;
-	const std::string HeaderPath = Temp.Write("Bad/Public/Bad.h", Header.Text);
-	const std::string HeaderLine = Case.bDependency ? "dependency Other " + HeaderPath : "header " + HeaderPath;
-	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module Bad\napi BAD_API\nout " + Temp.Path() +
-																		 "/Intermediate\n" + HeaderLine + "\n" +
-																		 SharedDependencyLines());
-	const std::string DumpPath = Temp.Path() + "/Model.json";
-	const FToolResult Result = RunTool({"--dump-model", DumpPath, Manifest});
-
-	std::string Expected;
-	for (size_t Index = 0; Index < Case.Messages.size(); ++Index)
+	class FErrorTest : public testing::TestWithParam<FErrorCase>
 	{
-		const auto [Line, Column] = Header.Markers[Index];
-		Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": error: " +
-					ReplaceAll(Case.Messages[Index], "{Shared}", FixturePath("Shared")) + "\n";
-	}
-	EXPECT_EQ(Result.Err, Expected);
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Out, "");
-	EXPECT_FALSE(std::filesystem::exists(DumpPath));
-	EXPECT_FALSE(std::filesystem::exists(Temp.Path() + "/Intermediate"));
-}
+	};
 
-INSTANTIATE_TEST_SUITE_P(MalformedHeaders, FErrorTest, testing::ValuesIn(ErrorCases),
-						 [](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
+	TEST_P(FErrorTest, ReportsExactLinesAndWritesNothing)
+	{
+		const FErrorCase& Case = GetParam();
+		const FMarkedHeader Header = RemoveMarkers(Case.Header);
+		ASSERT_EQ(Header.Markers.size(), Case.Messages.size()) << "one '@' per expected message";
+
+		FTempDir Temp;
+		const std::string HeaderPath = Temp.Write("Bad/Public/Bad.h", Header.Text);
+		const std::string HeaderLine = Case.bDependency ? "dependency Other " + HeaderPath : "header " + HeaderPath;
+		const std::string Manifest = Temp.Write("HeaderTool.manifest",
+			"module Bad\napi BAD_API\nout " + Temp.Path() + "/Intermediate\n" + HeaderLine + "\n" + SharedDependencyLines());
+		const std::string DumpPath = Temp.Path() + "/Model.json";
+		const FToolResult Result = RunTool({"--dump-model", DumpPath, Manifest});
+
+		std::string Expected;
+		for (size_t Index = 0; Index < Case.Messages.size(); ++Index)
+		{
+			const auto [Line, Column] = Header.Markers[Index];
+			Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) +
+				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", FixturePath("Shared")) + "\n";
+		}
+		EXPECT_EQ(Result.Err, Expected);
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Out, "");
+		EXPECT_FALSE(std::filesystem::exists(DumpPath));
+		EXPECT_FALSE(std::filesystem::exists(Temp.Path() + "/Intermediate"));
+	}
+
+	INSTANTIATE_TEST_SUITE_P(MalformedHeaders, FErrorTest, testing::ValuesIn(ErrorCases),
+		[](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
 } // namespace

@@ -11,30 +11,30 @@
 
 namespace
 {
-class FGoldenModelTest : public testing::TestWithParam<const char*>
-{
-};
-
-TEST_P(FGoldenModelTest, DumpMatchesGolden)
-{
-	const std::string Case = GetParam();
-	const FToolResult Result = RunTool({"--dump-model", "-", FixturePath(Case + "/HeaderTool.manifest")});
-	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
-	EXPECT_EQ(Result.Err, "");
-
-	const std::string GoldenPath = TestsDir() + "/Golden/" + Case + ".json";
-	if (std::getenv("HEADERTOOL_UPDATE_GOLDENS"))
+	class FGoldenModelTest : public testing::TestWithParam<const char*>
 	{
-		ASSERT_TRUE(WriteIfChanged(GoldenPath, Result.Out));
-		GTEST_SKIP() << "rewrote " << GoldenPath;
-	}
-	const std::optional<std::string> Golden = ReadFileText(GoldenPath);
-	ASSERT_TRUE(Golden) << "no golden at " << GoldenPath;
-	EXPECT_TRUE(*Golden == Result.Out) << Case << " differs from its golden at " << FirstDifference(*Golden, Result.Out);
-}
+	};
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest,
-						 testing::Values("StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents",
-										 "InterfacePair", "Delegates", "FunctionParams", "Replication", "FieldNotify"),
-						 [](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+	TEST_P(FGoldenModelTest, DumpMatchesGolden)
+	{
+		const std::string Case = GetParam();
+		const FToolResult Result = RunTool({"--dump-model", "-", FixturePath(Case + "/HeaderTool.manifest")});
+		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+		EXPECT_EQ(Result.Err, "");
+
+		const std::string GoldenPath = TestsDir() + "/Golden/" + Case + ".json";
+		if (std::getenv("HEADERTOOL_UPDATE_GOLDENS"))
+		{
+			ASSERT_TRUE(WriteIfChanged(GoldenPath, Result.Out));
+			GTEST_SKIP() << "rewrote " << GoldenPath;
+		}
+		const std::optional<std::string> Golden = ReadFileText(GoldenPath);
+		ASSERT_TRUE(Golden) << "no golden at " << GoldenPath;
+		EXPECT_TRUE(*Golden == Result.Out) << Case << " differs from its golden at " << FirstDifference(*Golden, Result.Out);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest,
+		testing::Values("StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents", "InterfacePair", "Delegates",
+			"FunctionParams", "Replication", "FieldNotify"),
+		[](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 } // namespace

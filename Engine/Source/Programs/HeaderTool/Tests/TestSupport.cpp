@@ -8,9 +8,15 @@
 #include <sstream>
 #include <stdexcept>
 
-std::string TestsDir() { return HEADERTOOL_TESTS_DIR; }
+std::string TestsDir()
+{
+	return HEADERTOOL_TESTS_DIR;
+}
 
-std::string FixturePath(const std::string& Relative) { return TestsDir() + "/Fixtures/" + Relative; }
+std::string FixturePath(const std::string& Relative)
+{
+	return TestsDir() + "/Fixtures/" + Relative;
+}
 
 FToolResult RunTool(const std::vector<std::string>& Arguments)
 {
@@ -44,10 +50,7 @@ std::string SharedDependencyLines()
 FTempDir::FTempDir()
 {
 	std::string Pattern = (std::filesystem::temp_directory_path() / "HeaderToolTests-XXXXXX").string();
-	if (!mkdtemp(Pattern.data()))
-	{
-		throw std::runtime_error("cannot create a temporary folder");
-	}
+	if (!mkdtemp(Pattern.data())) { throw std::runtime_error("cannot create a temporary folder"); }
 	Root = Pattern;
 }
 
@@ -60,10 +63,7 @@ FTempDir::~FTempDir()
 std::string FTempDir::Write(const std::string& Relative, const std::string& Text) const
 {
 	const std::string Path = Root + "/" + Relative;
-	if (!WriteIfChanged(Path, Text))
-	{
-		throw std::runtime_error("cannot write " + Path);
-	}
+	if (!WriteIfChanged(Path, Text)) { throw std::runtime_error("cannot write " + Path); }
 	return Path;
 }
 
@@ -77,14 +77,11 @@ std::string FirstDifference(const std::string& Expected, const std::string& Actu
 	{
 		const bool bExpected = static_cast<bool>(std::getline(ExpectedLines, ExpectedLine));
 		const bool bActual = static_cast<bool>(std::getline(ActualLines, ActualLine));
-		if (!bExpected && !bActual)
-		{
-			return Expected == Actual ? "" : "the texts differ in their line ends";
-		}
+		if (!bExpected && !bActual) { return Expected == Actual ? "" : "the texts differ in their line ends"; }
 		if (bExpected != bActual || ExpectedLine != ActualLine)
 		{
 			return "line " + std::to_string(Line) + ":\n  expected: " + (bExpected ? ExpectedLine : "<end>") +
-				   "\n  actual:   " + (bActual ? ActualLine : "<end>");
+				"\n  actual:   " + (bActual ? ActualLine : "<end>");
 		}
 	}
 }

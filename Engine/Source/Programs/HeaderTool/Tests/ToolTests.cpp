@@ -12,163 +12,162 @@
 
 namespace
 {
-namespace fs = std::filesystem;
+	namespace fs = std::filesystem;
 
-TEST(WriteIfChangedTest, WritesOnlyWhenTheTextDiffers)
-{
-	FTempDir Temp;
-	const std::string Path = Temp.Path() + "/Deep/Folder/Out.txt";
-	ASSERT_TRUE(WriteIfChanged(Path, "first"));
-	EXPECT_EQ(ReadFileText(Path), "first");
-
-	const fs::file_time_type Old = fs::file_time_type::clock::now() - std::chrono::hours(24);
-	fs::last_write_time(Path, Old);
-	ASSERT_TRUE(WriteIfChanged(Path, "first"));
-	EXPECT_EQ(fs::last_write_time(Path), Old);
-
-	ASSERT_TRUE(WriteIfChanged(Path, "second"));
-	EXPECT_EQ(ReadFileText(Path), "second");
-	EXPECT_NE(fs::last_write_time(Path), Old);
-}
-
-// One buffer through files larger and smaller than the one before, and a file
-// that reports no size though it has text.
-TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
-{
-	FTempDir Temp;
-	std::string Buffer;
-	for (const size_t Size : {size_t(100000), size_t(0), size_t(1), size_t(16383), size_t(16384), size_t(16385), size_t(5)})
+	TEST(WriteIfChangedTest, WritesOnlyWhenTheTextDiffers)
 	{
-		std::string Text(Size, ' ');
-		for (size_t Index = 0; Index < Size; ++Index) Text[Index] = char('a' + Index % 26);
-		ASSERT_TRUE(ReadFileText(Temp.Write("File" + std::to_string(Size), Text), Buffer));
-		EXPECT_TRUE(Buffer == Text) << Size << " bytes read as " << Buffer.size();
+		FTempDir Temp;
+		const std::string Path = Temp.Path() + "/Deep/Folder/Out.txt";
+		ASSERT_TRUE(WriteIfChanged(Path, "first"));
+		EXPECT_EQ(ReadFileText(Path), "first");
+
+		const fs::file_time_type Old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+		fs::last_write_time(Path, Old);
+		ASSERT_TRUE(WriteIfChanged(Path, "first"));
+		EXPECT_EQ(fs::last_write_time(Path), Old);
+
+		ASSERT_TRUE(WriteIfChanged(Path, "second"));
+		EXPECT_EQ(ReadFileText(Path), "second");
+		EXPECT_NE(fs::last_write_time(Path), Old);
 	}
-	std::ifstream Maps("/proc/self/maps");
-	const std::string Expected((std::istreambuf_iterator<char>(Maps)), std::istreambuf_iterator<char>());
-	ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
-	EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
-	EXPECT_GT(Buffer.size(), 1000u);
-}
 
-TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
-{
-	FTempDir Temp;
-	const std::string Manifest = FixturePath("Replication/HeaderTool.manifest");
-	const std::string DumpPath = Temp.Path() + "/Model.json";
-	const FToolResult ToStdout = RunTool({"--dump-model", "-", Manifest});
-	ASSERT_EQ(RunTool({"--dump-model", DumpPath, Manifest}).ExitCode, 0);
-	EXPECT_EQ(ReadFileText(DumpPath), ToStdout.Out);
-
-	const fs::file_time_type Old = fs::file_time_type::clock::now() - std::chrono::hours(24);
-	fs::last_write_time(DumpPath, Old);
-	ASSERT_EQ(RunTool({"--dump-model", DumpPath, Manifest}).ExitCode, 0);
-	EXPECT_EQ(fs::last_write_time(DumpPath), Old);
-}
-
-// Enough headers to spread over worker threads: each class derives from the
-// previous header's, so resolution crosses what the workers parsed.
-std::string WriteChainModule(const FTempDir& Temp, size_t Count, const std::vector<size_t>& Broken)
-{
-	std::string Manifest = "module Chain\napi CHAIN_API\nout " + Temp.Path() + "/Intermediate\n";
-	for (size_t Index = 0; Index < Count; ++Index)
+	// One buffer through files larger and smaller than the one before, and a file
+	// that reports no size though it has text.
+	TEST(ReadFileTextTest, ReadsEveryFileWholeIntoAReusedBuffer)
 	{
-		const std::string Name = std::to_string(Index);
-		const std::string Super = Index == 0 ? "UObject" : "UChain" + std::to_string(Index - 1);
-		const bool bBroken = std::find(Broken.begin(), Broken.end(), Index) != Broken.end();
-		const std::string Header = "UCLASS()\nclass UChain" + Name + " : public " + Super + "\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" +
-								   (bBroken ? "FMissing" : "int32") + " Value" + Name + ";\n};\n";
-		Manifest += "header " + Temp.Write("Chain/Public/Chain" + Name + ".h", Header) + "\n";
+		FTempDir Temp;
+		std::string Buffer;
+		for (const size_t Size : {size_t(100000), size_t(0), size_t(1), size_t(16383), size_t(16384), size_t(16385), size_t(5)})
+		{
+			std::string Text(Size, ' ');
+			for (size_t Index = 0; Index < Size; ++Index) Text[Index] = char('a' + Index % 26);
+			ASSERT_TRUE(ReadFileText(Temp.Write("File" + std::to_string(Size), Text), Buffer));
+			EXPECT_TRUE(Buffer == Text) << Size << " bytes read as " << Buffer.size();
+		}
+		std::ifstream Maps("/proc/self/maps");
+		const std::string Expected((std::istreambuf_iterator<char>(Maps)), std::istreambuf_iterator<char>());
+		ASSERT_TRUE(ReadFileText("/proc/self/maps", Buffer));
+		EXPECT_EQ(Buffer.substr(0, 200), Expected.substr(0, 200));
+		EXPECT_GT(Buffer.size(), 1000u);
 	}
-	return Temp.Write("HeaderTool.manifest", Manifest);
-}
 
-TEST(HeaderToolTest, ManyHeadersGiveTheSameModelAndErrorsInFileOrder)
-{
-	FTempDir Temp;
-	const std::string Manifest = WriteChainModule(Temp, 40, {});
-	const FToolResult First = RunTool({"--dump-model", "-", Manifest});
-	ASSERT_EQ(First.ExitCode, 0) << First.Err;
-	for (int Run = 0; Run < 3; ++Run)
+	TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
 	{
-		EXPECT_EQ(RunTool({"--dump-model", "-", Manifest}).Out, First.Out);
+		FTempDir Temp;
+		const std::string Manifest = FixturePath("Replication/HeaderTool.manifest");
+		const std::string DumpPath = Temp.Path() + "/Model.json";
+		const FToolResult ToStdout = RunTool({"--dump-model", "-", Manifest});
+		ASSERT_EQ(RunTool({"--dump-model", DumpPath, Manifest}).ExitCode, 0);
+		EXPECT_EQ(ReadFileText(DumpPath), ToStdout.Out);
+
+		const fs::file_time_type Old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+		fs::last_write_time(DumpPath, Old);
+		ASSERT_EQ(RunTool({"--dump-model", DumpPath, Manifest}).ExitCode, 0);
+		EXPECT_EQ(fs::last_write_time(DumpPath), Old);
 	}
-	EXPECT_NE(First.Out.find("\"name\": \"UChain38\""), std::string::npos);
-	EXPECT_LT(First.Out.find("Public/Chain3.h"), First.Out.find("Public/Chain30.h"));
 
-	FTempDir BrokenTemp;
-	const FToolResult Broken = RunTool({WriteChainModule(BrokenTemp, 40, {37, 3, 21})});
-	const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
-	EXPECT_EQ(Broken.Err, Folder + "3.h:6:2: error: unknown type 'FMissing'\n" + Folder +
-							  "21.h:6:2: error: unknown type 'FMissing'\n" + Folder +
-							  "37.h:6:2: error: unknown type 'FMissing'\n");
-}
-
-// A build pinned to one processor gets one worker, however many the machine has.
-TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
-{
-	cpu_set_t Saved;
-	ASSERT_EQ(sched_getaffinity(0, sizeof(Saved), &Saved), 0);
-	cpu_set_t One;
-	CPU_ZERO(&One);
-	CPU_SET(sched_getcpu(), &One);
-	ASSERT_EQ(sched_setaffinity(0, sizeof(One), &One), 0);
-	const size_t Pinned = WorkerCountFor(100000);
-	ASSERT_EQ(sched_setaffinity(0, sizeof(Saved), &Saved), 0);
-	EXPECT_EQ(Pinned, 1u);
-	EXPECT_EQ(WorkerCountFor(1), 1u);
-}
-
-// A header's include path starts after the last module root folder of its path.
-TEST(HeaderToolTest, IncludePathsFollowTheLastRootFolder)
-{
-	FTempDir Temp;
-	const std::pair<std::string, std::string> Cases[] = {
-		{"M/Public/A.h", "A.h"},
-		{"M/Classes/Sub/B.h", "Sub/B.h"},
-		{"M/Public/Private/C.h", "C.h"},
-		{"M/Internal/Deep/Er/D.h", "Deep/Er/D.h"},
-		{"M/Other/E.h", "E.h"},
-	};
-	std::string Manifest = "module M\napi M_API\nout " + Temp.Path() + "/Out\n";
-	for (const auto& [Path, Include] : Cases)
+	// Enough headers to spread over worker threads: each class derives from the
+	// previous header's, so resolution crosses what the workers parsed.
+	std::string WriteChainModule(const FTempDir& Temp, size_t Count, const std::vector<size_t>& Broken)
 	{
-		const std::string Name = Path.substr(Path.rfind('/') + 1, 1);
-		Manifest += "header " + Temp.Write(Path, "USTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
+		std::string Manifest = "module Chain\napi CHAIN_API\nout " + Temp.Path() + "/Intermediate\n";
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			const std::string Name = std::to_string(Index);
+			const std::string Super = Index == 0 ? "UObject" : "UChain" + std::to_string(Index - 1);
+			const bool bBroken = std::find(Broken.begin(), Broken.end(), Index) != Broken.end();
+			const std::string Header = "UCLASS()\nclass UChain" + Name + " : public " + Super +
+				"\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + (bBroken ? "FMissing" : "int32") + " Value" + Name + ";\n};\n";
+			Manifest += "header " + Temp.Write("Chain/Public/Chain" + Name + ".h", Header) + "\n";
+		}
+		return Temp.Write("HeaderTool.manifest", Manifest);
 	}
-	const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
-	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
-	for (const auto& [Path, Include] : Cases)
+
+	TEST(HeaderToolTest, ManyHeadersGiveTheSameModelAndErrorsInFileOrder)
 	{
-		EXPECT_NE(Result.Out.find("\"include_path\": \"" + Include + "\""), std::string::npos) << Path;
+		FTempDir Temp;
+		const std::string Manifest = WriteChainModule(Temp, 40, {});
+		const FToolResult First = RunTool({"--dump-model", "-", Manifest});
+		ASSERT_EQ(First.ExitCode, 0) << First.Err;
+		for (int Run = 0; Run < 3; ++Run) { EXPECT_EQ(RunTool({"--dump-model", "-", Manifest}).Out, First.Out); }
+		EXPECT_NE(First.Out.find("\"name\": \"UChain38\""), std::string::npos);
+		EXPECT_LT(First.Out.find("Public/Chain3.h"), First.Out.find("Public/Chain30.h"));
+
+		FTempDir BrokenTemp;
+		const FToolResult Broken = RunTool({WriteChainModule(BrokenTemp, 40, {37, 3, 21})});
+		const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
+		EXPECT_EQ(Broken.Err,
+			Folder + "3.h:6:2: error: unknown type 'FMissing'\n" + Folder + "21.h:6:2: error: unknown type 'FMissing'\n" + Folder +
+				"37.h:6:2: error: unknown type 'FMissing'\n");
 	}
-}
 
-// A raw carriage return would end the string literal it sits in, and the
-// generated source would not compile.
-TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
-{
-	FTempDir Temp;
-	const std::string Out = Temp.Path() + "/Out";
-	const std::string Header = Temp.Write("M/Public/T.h", "UCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
-														  "\tUFUNCTION(BlueprintCallable)\r\n\tvoid Go(int32 N = 1 +\r\n\t\t2);\r\n"
-														  "\tUPROPERTY(EditAnywhere, meta=(Note=a\r\nb))\r\n\tint32 Value;\r\n};\r\n");
-	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
-	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
-	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
-	ASSERT_TRUE(Source);
-	EXPECT_EQ(Source->find('\r'), std::string::npos);
-	EXPECT_NE(Source->find(R"("CPP_Default_N\0" "1 +\r\n\t\t2\0")"), std::string::npos);
-	EXPECT_NE(Source->find(R"("Note\0" "a\r\nb\0")"), std::string::npos);
-}
+	// A build pinned to one processor gets one worker, however many the machine has.
+	TEST(WorkerCountTest, FollowsTheProcessorsThisProcessMayUse)
+	{
+		cpu_set_t Saved;
+		ASSERT_EQ(sched_getaffinity(0, sizeof(Saved), &Saved), 0);
+		cpu_set_t One;
+		CPU_ZERO(&One);
+		CPU_SET(sched_getcpu(), &One);
+		ASSERT_EQ(sched_setaffinity(0, sizeof(One), &One), 0);
+		const size_t Pinned = WorkerCountFor(100000);
+		ASSERT_EQ(sched_setaffinity(0, sizeof(Saved), &Saved), 0);
+		EXPECT_EQ(Pinned, 1u);
+		EXPECT_EQ(WorkerCountFor(1), 1u);
+	}
 
-// The registry holds values as int64: a uint64 value past the largest int64 by
-// its bits, which order below every other value as signed numbers.
-TEST(HeaderToolTest, GeneratedMaxEntryFollowsTheLargestValueOfTheEnumerationsType)
-{
-	FTempDir Temp;
-	const std::string Out = Temp.Path() + "/Out";
-	const std::string Header = Temp.Write("M/Public/E.h", R"(
+	// A header's include path starts after the last module root folder of its path.
+	TEST(HeaderToolTest, IncludePathsFollowTheLastRootFolder)
+	{
+		FTempDir Temp;
+		const std::pair<std::string, std::string> Cases[] = {
+			{"M/Public/A.h", "A.h"},
+			{"M/Classes/Sub/B.h", "Sub/B.h"},
+			{"M/Public/Private/C.h", "C.h"},
+			{"M/Internal/Deep/Er/D.h", "Deep/Er/D.h"},
+			{"M/Other/E.h", "E.h"},
+		};
+		std::string Manifest = "module M\napi M_API\nout " + Temp.Path() + "/Out\n";
+		for (const auto& [Path, Include] : Cases)
+		{
+			const std::string Name = Path.substr(Path.rfind('/') + 1, 1);
+			Manifest += "header " + Temp.Write(Path, "USTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
+		}
+		const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
+		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+		for (const auto& [Path, Include] : Cases)
+		{
+			EXPECT_NE(Result.Out.find("\"include_path\": \"" + Include + "\""), std::string::npos) << Path;
+		}
+	}
+
+	// A raw carriage return would end the string literal it sits in, and the
+	// generated source would not compile.
+	TEST(HeaderToolTest, EscapesCarriageReturnsOfACrlfHeader)
+	{
+		FTempDir Temp;
+		const std::string Out = Temp.Path() + "/Out";
+		const std::string Header = Temp.Write("M/Public/T.h",
+			"UCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
+			"\tUFUNCTION(BlueprintCallable)\r\n\tvoid Go(int32 N = 1 +\r\n\t\t2);\r\n"
+			"\tUPROPERTY(EditAnywhere, meta=(Note=a\r\nb))\r\n\tint32 Value;\r\n};\r\n");
+		const FToolResult Result =
+			RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+		const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+		ASSERT_TRUE(Source);
+		EXPECT_EQ(Source->find('\r'), std::string::npos);
+		EXPECT_NE(Source->find(R"("CPP_Default_N\0" "1 +\r\n\t\t2\0")"), std::string::npos);
+		EXPECT_NE(Source->find(R"("Note\0" "a\r\nb\0")"), std::string::npos);
+	}
+
+	// The registry holds values as int64: a uint64 value past the largest int64 by
+	// its bits, which order below every other value as signed numbers.
+	TEST(HeaderToolTest, GeneratedMaxEntryFollowsTheLargestValueOfTheEnumerationsType)
+	{
+		FTempDir Temp;
+		const std::string Out = Temp.Path() + "/Out";
+		const std::string Header = Temp.Write("M/Public/E.h", R"(
 UENUM()
 enum class EWide : uint64 { Low = 1, High = 0x8000000000000000 };
 UENUM()
@@ -178,173 +177,175 @@ enum class ESigned : int64 { Least = -0x7fffffffffffffff - 1, Almost = 0x7ffffff
 UENUM()
 enum class ENegative : int64 { Only = -5 };
 )");
-	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
-	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
-	const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
-	ASSERT_TRUE(Source);
-	const auto ValueOf = [&Source](const std::string& Entry) {
-		const std::string Before = "/* " + Entry + " */, .Value = ";
-		const size_t Start = Source->find(Before);
-		if (Start == std::string::npos) return std::string("(no entry)");
-		const size_t ValueStart = Start + Before.size();
-		return Source->substr(ValueStart, Source->find(", .NameHash", ValueStart) - ValueStart);
-	};
-	EXPECT_EQ(ValueOf("EWide::High"), "-9223372036854775807 - 1");
-	EXPECT_EQ(ValueOf("EWide::EWide_MAX"), "-9223372036854775807");
-	EXPECT_EQ(ValueOf("ETop::ETop_MAX"), "-9223372036854775807 - 1");
-	EXPECT_EQ(ValueOf("ESigned::Least"), "-9223372036854775807 - 1");
-	EXPECT_EQ(ValueOf("ESigned::ESigned_MAX"), "9223372036854775807");
-	EXPECT_EQ(ValueOf("ENegative::ENegative_MAX"), "0");
-}
+		const FToolResult Result =
+			RunTool({Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n")});
+		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+		const std::optional<std::string> Source = ReadFileText(Out + "/M.gen.cpp");
+		ASSERT_TRUE(Source);
+		const auto ValueOf = [&Source](const std::string& Entry) {
+			const std::string Before = "/* " + Entry + " */, .Value = ";
+			const size_t Start = Source->find(Before);
+			if (Start == std::string::npos) return std::string("(no entry)");
+			const size_t ValueStart = Start + Before.size();
+			return Source->substr(ValueStart, Source->find(", .NameHash", ValueStart) - ValueStart);
+		};
+		EXPECT_EQ(ValueOf("EWide::High"), "-9223372036854775807 - 1");
+		EXPECT_EQ(ValueOf("EWide::EWide_MAX"), "-9223372036854775807");
+		EXPECT_EQ(ValueOf("ETop::ETop_MAX"), "-9223372036854775807 - 1");
+		EXPECT_EQ(ValueOf("ESigned::Least"), "-9223372036854775807 - 1");
+		EXPECT_EQ(ValueOf("ESigned::ESigned_MAX"), "9223372036854775807");
+		EXPECT_EQ(ValueOf("ENegative::ENegative_MAX"), "0");
+	}
 
-// Literals are looked over eight bytes a step: a byte that needs an escape is
-// found anywhere in a step and in the bytes after the last whole one.
-TEST(CodeNamesTest, StringLiteralsEscapeEveryByteThatNeedsIt)
-{
-	const auto Expected = [](std::string_view Text) {
-		std::string Literal = "\"";
-		for (const char Char : Text)
-		{
-			switch (Char)
+	// Literals are looked over eight bytes a step: a byte that needs an escape is
+	// found anywhere in a step and in the bytes after the last whole one.
+	TEST(CodeNamesTest, StringLiteralsEscapeEveryByteThatNeedsIt)
+	{
+		const auto Expected = [](std::string_view Text) {
+			std::string Literal = "\"";
+			for (const char Char : Text)
 			{
-			case '"': Literal += "\\\""; break;
-			case '\\': Literal += "\\\\"; break;
-			case '\n': Literal += "\\n"; break;
-			case '\r': Literal += "\\r"; break;
-			case '\t': Literal += "\\t"; break;
-			default: Literal += Char;
+				switch (Char)
+				{
+				case '"': Literal += "\\\""; break;
+				case '\\': Literal += "\\\\"; break;
+				case '\n': Literal += "\\n"; break;
+				case '\r': Literal += "\\r"; break;
+				case '\t': Literal += "\\t"; break;
+				default: Literal += Char;
+				}
+			}
+			return Literal + "\"";
+		};
+		for (const char Byte : {'"', '\\', '\n', '\r', '\t', '\x01', '\x1f', ' ', '\x7f', '\x80', '\xff'})
+		{
+			for (size_t Size = 1; Size <= 20; ++Size)
+			{
+				for (size_t At = 0; At < Size; ++At)
+				{
+					std::string Text(Size, 'a');
+					Text[At] = Byte;
+					EXPECT_EQ(CodeNames::CppStringLiteral(Text), Expected(Text)) << int(Byte) << " at " << At << " of " << Size;
+				}
 			}
 		}
-		return Literal + "\"";
-	};
-	for (const char Byte : {'"', '\\', '\n', '\r', '\t', '\x01', '\x1f', ' ', '\x7f', '\x80', '\xff'})
+		EXPECT_EQ(CodeNames::CppStringLiteral("\"\\\n\r\t\"\\\n\r\t"), R"("\"\\\n\r\t\"\\\n\r\t")");
+	}
+
+	TEST(HeaderToolTest, RejectsABadCommandLine)
 	{
-		for (size_t Size = 1; Size <= 20; ++Size)
+		for (const std::vector<std::string>& Arguments :
+			{std::vector<std::string>{}, {"--dump-model", "-"}, {"--verbose", "m"}, {"a", "b"}})
 		{
-			for (size_t At = 0; At < Size; ++At)
-			{
-				std::string Text(Size, 'a');
-				Text[At] = Byte;
-				EXPECT_EQ(CodeNames::CppStringLiteral(Text), Expected(Text)) << int(Byte) << " at " << At << " of " << Size;
-			}
+			const FToolResult Result = RunTool(Arguments);
+			EXPECT_EQ(Result.ExitCode, 1);
+			EXPECT_TRUE(Result.Err.starts_with("usage: HeaderTool <manifest>"));
 		}
 	}
-	EXPECT_EQ(CodeNames::CppStringLiteral("\"\\\n\r\t\"\\\n\r\t"), R"("\"\\\n\r\t\"\\\n\r\t")");
-}
 
-TEST(HeaderToolTest, RejectsABadCommandLine)
-{
-	for (const std::vector<std::string>& Arguments :
-		 {std::vector<std::string>{}, {"--dump-model", "-"}, {"--verbose", "m"}, {"a", "b"}})
+	TEST(HeaderToolTest, ReportsManifestErrors)
 	{
-		const FToolResult Result = RunTool(Arguments);
-		EXPECT_EQ(Result.ExitCode, 1);
-		EXPECT_TRUE(Result.Err.starts_with("usage: HeaderTool <manifest>"));
-	}
-}
+		FTempDir Temp;
+		const std::string Missing = Temp.Path() + "/Missing/Public/Gone.h";
+		const std::pair<std::string, std::string> Cases[] = {
+			{"module M\n\n# comment\nheadr X.h\n", ":4:1: error: unknown manifest entry 'headr'"},
+			{"module M\ndependency Engine\n", ":2:1: error: manifest entry 'dependency' needs a module and a header path"},
+			{"module\n", ":1:1: error: manifest entry 'module' needs a value"},
+			{"header X.h\n", ": error: manifest names no module"},
+			{"module ../../x\n", ":1:1: error: manifest entry 'module' needs an identifier, not '../../x'"},
+			{"module M\napi M_API;\n", ":2:1: error: manifest entry 'api' needs an identifier, not 'M_API;'"},
+			{"module M\ndependency ../E X.h\n", ":2:1: error: manifest entry 'dependency' needs an identifier, not '../E'"},
+		};
+		for (const auto& [Text, Message] : Cases)
+		{
+			const std::string Manifest = Temp.Write("HeaderTool.manifest", Text);
+			const FToolResult Result = RunTool({Manifest});
+			EXPECT_EQ(Result.ExitCode, 1);
+			EXPECT_EQ(Result.Err, Manifest + Message + "\n");
+		}
 
-TEST(HeaderToolTest, ReportsManifestErrors)
-{
-	FTempDir Temp;
-	const std::string Missing = Temp.Path() + "/Missing/Public/Gone.h";
-	const std::pair<std::string, std::string> Cases[] = {
-		{"module M\n\n# comment\nheadr X.h\n", ":4:1: error: unknown manifest entry 'headr'"},
-		{"module M\ndependency Engine\n", ":2:1: error: manifest entry 'dependency' needs a module and a header path"},
-		{"module\n", ":1:1: error: manifest entry 'module' needs a value"},
-		{"header X.h\n", ": error: manifest names no module"},
-		{"module ../../x\n", ":1:1: error: manifest entry 'module' needs an identifier, not '../../x'"},
-		{"module M\napi M_API;\n", ":2:1: error: manifest entry 'api' needs an identifier, not 'M_API;'"},
-		{"module M\ndependency ../E X.h\n", ":2:1: error: manifest entry 'dependency' needs an identifier, not '../E'"},
-	};
-	for (const auto& [Text, Message] : Cases)
-	{
-		const std::string Manifest = Temp.Write("HeaderTool.manifest", Text);
+		const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/Gone.h\n");
 		const FToolResult Result = RunTool({Manifest});
 		EXPECT_EQ(Result.ExitCode, 1);
-		EXPECT_EQ(Result.Err, Manifest + Message + "\n");
+		EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
 	}
 
-	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/Gone.h\n");
-	const FToolResult Result = RunTool({Manifest});
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
-}
-
-std::vector<std::string> FilesIn(const std::string& Folder)
-{
-	std::vector<std::string> Names;
-	for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+	std::vector<std::string> FilesIn(const std::string& Folder)
 	{
-		Names.push_back(Entry.path().filename().string() + (Entry.is_directory() ? "/" : ""));
+		std::vector<std::string> Names;
+		for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+		{
+			Names.push_back(Entry.path().filename().string() + (Entry.is_directory() ? "/" : ""));
+		}
+		std::sort(Names.begin(), Names.end());
+		return Names;
 	}
-	std::sort(Names.begin(), Names.end());
-	return Names;
-}
 
-const char* const SimpleClass = "UCLASS()\nclass UT : public UObject\n{\n\tGENERATED_BODY()\n};\n";
+	const char* const SimpleClass = "UCLASS()\nclass UT : public UObject\n{\n\tGENERATED_BODY()\n};\n";
 
-// A directory where a file is read or written is named in the error, and a
-// failed write leaves the earlier outputs as they were.
-TEST(HeaderToolTest, DirectoriesInPlaceOfFilesLeaveNoPartialOutput)
-{
-	FTempDir Temp;
-	const std::string Out = Temp.Path() + "/Out";
-	const std::string Header = Temp.Write("M/Public/T.h", SimpleClass);
-	const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n");
-	fs::create_directories(Out + "/M.summary");
-	const std::string OldSource = Temp.Write("Out/M.gen.cpp", "old");
-	FToolResult Result = RunTool({Manifest});
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Out + "/M.summary: error: cannot write '" + Out + "/M.summary': it is a directory\n");
-	EXPECT_EQ(FilesIn(Out), (std::vector<std::string>{"M.gen.cpp", "M.summary/"}));
-	EXPECT_EQ(ReadFileText(OldSource), "old");
-
-	Result = RunTool({"--dump-model", Out, Manifest});
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Out + ": error: cannot write '" + Out + "': it is a directory\n");
-
-	const std::string Folder = Temp.Path() + "/M/Public/Folder.h";
-	fs::create_directories(Folder);
-	Result = RunTool({Temp.Write("Folder.manifest", "module M\nout " + Temp.Path() + "/Other\nheader " + Folder + "\n")});
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Folder + ": error: cannot read header: it is a directory\n");
-	EXPECT_FALSE(fs::exists(Temp.Path() + "/Other"));
-}
-
-TEST(HeaderToolTest, EveryHeaderGetsItsOwnGeneratedHeader)
-{
-	FTempDir Temp;
-	const std::string Out = Temp.Path() + "/Out";
-	std::string Manifest = "module M\napi M_API\nout " + Out + "\n";
-	for (const auto& [Name, Text] : std::vector<std::pair<std::string, std::string>>{
-			 {"T.h", SimpleClass},
-			 {"M.init.h", "USTRUCT()\nstruct FInit\n{\n\tGENERATED_BODY()\n};\n"},
-			 {"Comment.h", "/*\nUCLASS() is what a reflected class starts with\n*/\n"}})
+	// A directory where a file is read or written is named in the error, and a
+	// failed write leaves the earlier outputs as they were.
+	TEST(HeaderToolTest, DirectoriesInPlaceOfFilesLeaveNoPartialOutput)
 	{
-		Manifest += "header " + Temp.Write("M/Public/" + Name, Text) + "\n";
+		FTempDir Temp;
+		const std::string Out = Temp.Path() + "/Out";
+		const std::string Header = Temp.Write("M/Public/T.h", SimpleClass);
+		const std::string Manifest = Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Out + "\nheader " + Header + "\n");
+		fs::create_directories(Out + "/M.summary");
+		const std::string OldSource = Temp.Write("Out/M.gen.cpp", "old");
+		FToolResult Result = RunTool({Manifest});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Out + "/M.summary: error: cannot write '" + Out + "/M.summary': it is a directory\n");
+		EXPECT_EQ(FilesIn(Out), (std::vector<std::string>{"M.gen.cpp", "M.summary/"}));
+		EXPECT_EQ(ReadFileText(OldSource), "old");
+
+		Result = RunTool({"--dump-model", Out, Manifest});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Out + ": error: cannot write '" + Out + "': it is a directory\n");
+
+		const std::string Folder = Temp.Path() + "/M/Public/Folder.h";
+		fs::create_directories(Folder);
+		Result = RunTool({Temp.Write("Folder.manifest", "module M\nout " + Temp.Path() + "/Other\nheader " + Folder + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Folder + ": error: cannot read header: it is a directory\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Other"));
 	}
-	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Manifest)});
-	ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
-	EXPECT_EQ(FilesIn(Out), (std::vector<std::string>{"Comment.generated.h", "M.gen.cpp", "M.init.generated.h", "M.summary",
-													   "T.generated.h"}));
 
-	// Generated headers are found by file name: two headers of one name cannot both have one.
-	const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
-	const std::string Second = Temp.Write("N/Public/B/T.h", "USTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
-	const FToolResult Clash = RunTool(
-		{Temp.Write("Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
-	EXPECT_EQ(Clash.ExitCode, 1);
-	EXPECT_EQ(Clash.Err, Second + ": error: 'T.generated.h' would be generated for both this header and '" + First +
-							 "': give one of them another file name\n");
-	EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
-}
+	TEST(HeaderToolTest, EveryHeaderGetsItsOwnGeneratedHeader)
+	{
+		FTempDir Temp;
+		const std::string Out = Temp.Path() + "/Out";
+		std::string Manifest = "module M\napi M_API\nout " + Out + "\n";
+		for (const auto& [Name, Text] : std::vector<std::pair<std::string, std::string>>{{"T.h", SimpleClass},
+				 {"M.init.h", "USTRUCT()\nstruct FInit\n{\n\tGENERATED_BODY()\n};\n"},
+				 {"Comment.h", "/*\nUCLASS() is what a reflected class starts with\n*/\n"}})
+		{
+			Manifest += "header " + Temp.Write("M/Public/" + Name, Text) + "\n";
+		}
+		const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Manifest)});
+		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
+		EXPECT_EQ(FilesIn(Out),
+			(std::vector<std::string>{"Comment.generated.h", "M.gen.cpp", "M.init.generated.h", "M.summary", "T.generated.h"}));
 
-TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)
-{
-	FTempDir Temp;
-	const std::string Header = Temp.Write("M/Public/Huge.h", std::string(4 * 1024 * 1024 + 1, ' '));
-	const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", "module M\nout " + Temp.Path() + "/Out\nheader " + Header + "\n")});
-	EXPECT_EQ(Result.ExitCode, 1);
-	EXPECT_EQ(Result.Err, Header + ": error: cannot read header: 4194305 bytes, larger than the limit of 4 MiB\n");
-}
+		// Generated headers are found by file name: two headers of one name cannot both have one.
+		const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
+		const std::string Second = Temp.Write("N/Public/B/T.h", "USTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
+		const FToolResult Clash = RunTool({Temp.Write(
+			"Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
+		EXPECT_EQ(Clash.ExitCode, 1);
+		EXPECT_EQ(Clash.Err,
+			Second + ": error: 'T.generated.h' would be generated for both this header and '" + First +
+				"': give one of them another file name\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
+	}
+
+	TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)
+	{
+		FTempDir Temp;
+		const std::string Header = Temp.Write("M/Public/Huge.h", std::string(4 * 1024 * 1024 + 1, ' '));
+		const FToolResult Result =
+			RunTool({Temp.Write("HeaderTool.manifest", "module M\nout " + Temp.Path() + "/Out\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Header + ": error: cannot read header: 4194305 bytes, larger than the limit of 4 MiB\n");
+	}
 } // namespace

@@ -58,13 +58,11 @@ namespace
 	{
 		switch (ExamineLibraryPath(Candidate, OutProblem))
 		{
-		case ELibraryPathKind::Missing:
-			return ECandidate::Missing;
+		case ELibraryPathKind::Missing: return ECandidate::Missing;
 		case ELibraryPathKind::File:
 			// The loader passes over a file that it may not read.
 			return faccessat(AT_FDCWD, *Candidate, R_OK, AT_EACCESS) != 0 && errno == EACCES ? ECandidate::Missing : ECandidate::Found;
-		default:
-			return ECandidate::Refused;
+		default: return ECandidate::Refused;
 		}
 	}
 }
@@ -76,21 +74,23 @@ ELibraryPathKind ExamineLibraryPath(const FString& Path, FString& OutProblem)
 	{
 		// Nothing there, or a symbolic link to nothing: the loader moves on to the next folder.
 		if (errno == ENOENT || errno == ENOTDIR) return ELibraryPathKind::Missing;
-		OutProblem = errno == ELOOP ? FString("is a loop of symbolic links") : FString::Printf("cannot be examined: %s", std::strerror(errno));
+		OutProblem =
+			errno == ELOOP ? FString("is a loop of symbolic links") : FString::Printf("cannot be examined: %s", std::strerror(errno));
 		return ELibraryPathKind::NotALibrary;
 	}
 	if (S_ISREG(Status.st_mode)) return ELibraryPathKind::File;
-	OutProblem = S_ISDIR(Status.st_mode)	? "is a folder, not a library"
-		: S_ISFIFO(Status.st_mode)			? "is a FIFO, not a library"
-		: S_ISSOCK(Status.st_mode)			? "is a socket, not a library"
-											: "is a device, not a library";
+	OutProblem = S_ISDIR(Status.st_mode) ? "is a folder, not a library"
+		: S_ISFIFO(Status.st_mode)       ? "is a FIFO, not a library"
+		: S_ISSOCK(Status.st_mode)       ? "is a socket, not a library"
+										 : "is a device, not a library";
 	return ELibraryPathKind::NotALibrary;
 }
 
 bool IsSameFile(const FString& Path, const std::string& OtherPath)
 {
 	struct stat Status, OtherStatus;
-	return stat(*Path, &Status) == 0 && stat(OtherPath.c_str(), &OtherStatus) == 0 && Status.st_dev == OtherStatus.st_dev && Status.st_ino == OtherStatus.st_ino;
+	return stat(*Path, &Status) == 0 && stat(OtherPath.c_str(), &OtherStatus) == 0 && Status.st_dev == OtherStatus.st_dev &&
+		Status.st_ino == OtherStatus.st_ino;
 }
 
 FLoadedLibraries::FLoadedLibraries()
@@ -99,7 +99,8 @@ FLoadedLibraries::FLoadedLibraries()
 		[](dl_phdr_info* Info, size_t, void* Map) {
 			const std::string_view Path(Info->dlpi_name ? Info->dlpi_name : "");
 			const size_t Slash = Path.rfind('/');
-			if (!Path.empty()) static_cast<decltype(PathByName)*>(Map)->emplace(Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1), Path);
+			if (!Path.empty())
+				static_cast<decltype(PathByName)*>(Map)->emplace(Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1), Path);
 			return 0;
 		},
 		&PathByName);
@@ -125,7 +126,8 @@ bool LocateNeededLibrary(const FString& Needed, const FString& LibraryPath, cons
 	const std::string_view Origin = LibraryPath.View().substr(0, LibraryPath.View().rfind('/'));
 	const FSearchFolders RunPath{Library.RunPath.View(), ":", "run path"};
 	const FSearchFolders Environment{EnvironmentLibraryPath(), ":;", "LD_LIBRARY_PATH"};
-	for (const FSearchFolders& Folders : {Library.bRunPathBeforeEnvironment ? RunPath : Environment, Library.bRunPathBeforeEnvironment ? Environment : RunPath})
+	for (const FSearchFolders& Folders :
+		{Library.bRunPathBeforeEnvironment ? RunPath : Environment, Library.bRunPathBeforeEnvironment ? Environment : RunPath})
 	{
 		for (std::string_view List = Folders.List; !List.empty();)
 		{

@@ -43,14 +43,8 @@ namespace
 		{
 			OutProblem = "its word size or byte order is not this machine's";
 		}
-		else if (Header.e_machine != __ehdr_start.e_machine)
-		{
-			OutProblem = "it is built for another processor";
-		}
-		else if (Header.e_type != ET_DYN)
-		{
-			OutProblem = "it is not a shared library";
-		}
+		else if (Header.e_machine != __ehdr_start.e_machine) { OutProblem = "it is built for another processor"; }
+		else if (Header.e_type != ET_DYN) { OutProblem = "it is not a shared library"; }
 		else if (Header.e_phnum == 0 || Header.e_phentsize != sizeof(FProgramHeader))
 		{
 			OutProblem = "its program header table is malformed";
@@ -77,8 +71,7 @@ namespace
 		case PT_GNU_PROPERTY:
 #endif
 			return true;
-		default:
-			return false;
+		default: return false;
 		}
 	}
 
@@ -212,7 +205,8 @@ bool FModuleLibraryFile::ReadAddress(uint64 Address, void* Out, uint64 Length) c
 {
 	for (const FSegment& Segment : Segments)
 	{
-		if (LiesWithin(Address, Length, Segment.Address, Segment.FileSize)) return ReadAt(Segment.Offset + (Address - Segment.Address), Out, Length);
+		if (LiesWithin(Address, Length, Segment.Address, Segment.FileSize))
+			return ReadAt(Segment.Offset + (Address - Segment.Address), Out, Length);
 	}
 	errno = 0;
 	return false;
@@ -226,13 +220,14 @@ bool FModuleLibraryFile::IsMapped(uint64 Address, uint64 Length) const
 
 FString FModuleLibraryFile::PastTheEnd(const char* What, uint64 Offset, uint64 Length) const
 {
-	return FString::Printf("is damaged: %s (bytes %llu to %llu) lies past the end of the file (%llu bytes)", What, (unsigned long long)Offset,
-		(unsigned long long)(Offset + Length), (unsigned long long)Size);
+	return FString::Printf("is damaged: %s (bytes %llu to %llu) lies past the end of the file (%llu bytes)", What,
+		(unsigned long long)Offset, (unsigned long long)(Offset + Length), (unsigned long long)Size);
 }
 
 FString FModuleLibraryFile::ReadFailure() const
 {
-	return errno ? FString::Printf("cannot be read: %s", std::strerror(errno)) : FString("is damaged: it points past its own segments or end");
+	return errno ? FString::Printf("cannot be read: %s", std::strerror(errno))
+				 : FString("is damaged: it points past its own segments or end");
 }
 
 bool FModuleLibraryFile::Read(const FString& Path, FString& OutProblem)
@@ -311,7 +306,8 @@ bool FModuleLibraryFile::ReadLibrary(FString& OutProblem)
 		uint64 Sections = Header.e_shnum;
 		FSectionHeader First;
 		if (Sections == 0 && ReadAt(Header.e_shoff, &First, sizeof(First))) Sections = First.sh_size;
-		if (!LiesWithin(Header.e_shoff, std::max<uint64>(Sections, 1) * sizeof(FSectionHeader), 0, Size) || Sections > Size / sizeof(FSectionHeader))
+		if (!LiesWithin(Header.e_shoff, std::max<uint64>(Sections, 1) * sizeof(FSectionHeader), 0, Size) ||
+			Sections > Size / sizeof(FSectionHeader))
 		{
 			OutProblem = PastTheEnd("the section header table", Header.e_shoff, std::max<uint64>(Sections, 1) * sizeof(FSectionHeader));
 			return false;
@@ -321,7 +317,8 @@ bool FModuleLibraryFile::ReadLibrary(FString& OutProblem)
 	return ReadDynamicSection(DynamicAddress, DynamicSize, OutProblem);
 }
 
-bool FModuleLibraryFile::CheckSegments(const ElfW(Phdr)* Headers, int32 Count, uint64& OutDynamicAddress, uint64& OutDynamicSize, FString& OutProblem)
+bool FModuleLibraryFile::CheckSegments(
+	const ElfW(Phdr) * Headers, int32 Count, uint64& OutDynamicAddress, uint64& OutDynamicSize, FString& OutProblem)
 {
 	const uint64 PageSize = uint64(sysconf(_SC_PAGESIZE));
 	Segments.Empty();
@@ -343,10 +340,12 @@ bool FModuleLibraryFile::CheckSegments(const ElfW(Phdr)* Headers, int32 Count, u
 			return false;
 		}
 		// The loader maps whole pages: a segment's file offset and address must fall alike within them.
-		if (!IsPowerOfTwo(Segment.p_align) || Segment.p_align % PageSize != 0 || (Segment.p_vaddr - Segment.p_offset) % Segment.p_align != 0)
+		if (!IsPowerOfTwo(Segment.p_align) || Segment.p_align % PageSize != 0 ||
+			(Segment.p_vaddr - Segment.p_offset) % Segment.p_align != 0)
 		{
-			OutProblem = FString::Printf("is damaged: segment %d is not aligned to whole pages (alignment %llu, address 0x%llx, offset 0x%llx)", Index,
-				(unsigned long long)Segment.p_align, (unsigned long long)Segment.p_vaddr, (unsigned long long)Segment.p_offset);
+			OutProblem =
+				FString::Printf("is damaged: segment %d is not aligned to whole pages (alignment %llu, address 0x%llx, offset 0x%llx)",
+					Index, (unsigned long long)Segment.p_align, (unsigned long long)Segment.p_vaddr, (unsigned long long)Segment.p_offset);
 			return false;
 		}
 		// The loader reserves the span from the first segment to the last and maps each in place.
@@ -395,11 +394,14 @@ bool FModuleLibraryFile::ReadDynamicSection(uint64 Address, uint64 SectionSize, 
 	const std::unique_ptr<FDynamicEntry[]> Entries = std::make_unique_for_overwrite<FDynamicEntry[]>(size_t(Count));
 	if (!ReadAddress(Address, Entries.get(), uint64(Count) * sizeof(FDynamicEntry)))
 	{
-		OutProblem = errno ? ReadFailure() : FString("is damaged: its dynamic section lies outside the part of its segments that the file fills");
+		OutProblem =
+			errno ? ReadFailure() : FString("is damaged: its dynamic section lies outside the part of its segments that the file fills");
 		return false;
 	}
 	// The loader reads up to the closing entry, wherever it is.
-	const int32 Used = int32(std::find_if(Entries.get(), Entries.get() + Count, [](const FDynamicEntry& Entry) { return Entry.d_tag == DT_NULL; }) - Entries.get());
+	const int32 Used = int32(std::find_if(Entries.get(), Entries.get() + Count, [](const FDynamicEntry& Entry) {
+		return Entry.d_tag == DT_NULL;
+	}) - Entries.get());
 	if (Used == Count)
 	{
 		OutProblem = "is damaged: its dynamic section has no end";
@@ -413,10 +415,13 @@ bool FModuleLibraryFile::ReadDynamicSection(uint64 Address, uint64 SectionSize, 
 		const bool bSized = Table.SizeTag != DT_NULL && FindDynamicValue(Entries.get(), Used, Table.SizeTag, TableSize);
 		if (Table.SizeTag != DT_NULL && bPlaced != bSized && TableSize != 0)
 		{
-			OutProblem = FString::Printf("is damaged: its dynamic section gives the %s %s", Table.What, bPlaced ? "no size" : "a size but no place");
+			OutProblem =
+				FString::Printf("is damaged: its dynamic section gives the %s %s", Table.What, bPlaced ? "no size" : "a size but no place");
 			return false;
 		}
-		if (bPlaced && (TableSize % Table.RecordSize != 0 || TableAddress % Table.Alignment != 0 || !IsMapped(TableAddress, std::max<uint64>(TableSize, 1))))
+		if (bPlaced &&
+			(TableSize % Table.RecordSize != 0 || TableAddress % Table.Alignment != 0 ||
+				!IsMapped(TableAddress, std::max<uint64>(TableSize, 1))))
 		{
 			OutProblem = FString::Printf("is damaged: its dynamic section puts its %s outside its segments", Table.What);
 			return false;
@@ -428,18 +433,21 @@ bool FModuleLibraryFile::ReadDynamicSection(uint64 Address, uint64 SectionSize, 
 		if (FindDynamicValue(Entries.get(), Used, Entry.Tag, Unused) &&
 			(!FindDynamicValue(Entries.get(), Used, Entry.RequiredTag, Value) || (Entry.Value != 0 && Value != Entry.Value)))
 		{
-			OutProblem = FString::Printf("is damaged: its dynamic section lacks or misstates entry 0x%llx", (unsigned long long)Entry.RequiredTag);
+			OutProblem =
+				FString::Printf("is damaged: its dynamic section lacks or misstates entry 0x%llx", (unsigned long long)Entry.RequiredTag);
 			return false;
 		}
 	}
 	uint64 Unused = 0;
 	if (FindDynamicValue(Entries.get(), Used, DT_VERSYM, Unused) &&
-		std::none_of(std::begin(VersionTables), std::end(VersionTables), [&](ElfW(Sxword) Tag) { return FindDynamicValue(Entries.get(), Used, Tag, Unused); }))
+		std::none_of(std::begin(VersionTables), std::end(VersionTables),
+			[&](ElfW(Sxword) Tag) { return FindDynamicValue(Entries.get(), Used, Tag, Unused); }))
 	{
 		OutProblem = "is damaged: its dynamic section gives symbol versions but no versions";
 		return false;
 	}
-	if (!FindDynamicValue(Entries.get(), Used, DT_STRTAB, StringsAddress) || !FindDynamicValue(Entries.get(), Used, DT_SYMTAB, SymbolsAddress))
+	if (!FindDynamicValue(Entries.get(), Used, DT_STRTAB, StringsAddress) ||
+		!FindDynamicValue(Entries.get(), Used, DT_SYMTAB, SymbolsAddress))
 	{
 		OutProblem = "is damaged: its dynamic section gives no string or symbol table";
 		return false;
@@ -461,7 +469,7 @@ bool FModuleLibraryFile::ReadDynamicSection(uint64 Address, uint64 SectionSize, 
 	return ReadNames(Entries.get(), Used, OutProblem);
 }
 
-bool FModuleLibraryFile::ReadNames(const ElfW(Dyn)* Entries, int32 Count, FString& OutProblem)
+bool FModuleLibraryFile::ReadNames(const ElfW(Dyn) * Entries, int32 Count, FString& OutProblem)
 {
 	// The names lie together, at the end of the string table in every library
 	// we build: one read from the first to the last takes them all.

@@ -51,9 +51,9 @@ private:
 	bool ReadAddress(uint64 Address, void* Out, uint64 Length) const;
 	bool IsMapped(uint64 Address, uint64 Length) const;
 	bool ReadLibrary(FString& OutProblem);
-	bool CheckSegments(const ElfW(Phdr)* Headers, int32 Count, uint64& OutDynamicAddress, uint64& OutDynamicSize, FString& OutProblem);
+	bool CheckSegments(const ElfW(Phdr) * Headers, int32 Count, uint64& OutDynamicAddress, uint64& OutDynamicSize, FString& OutProblem);
 	bool ReadDynamicSection(uint64 Address, uint64 Size, FString& OutProblem);
-	bool ReadNames(const ElfW(Dyn)* Entries, int32 Count, FString& OutProblem);
+	bool ReadNames(const ElfW(Dyn) * Entries, int32 Count, FString& OutProblem);
 	bool FindInGnuHash(std::string_view Name, bool& bOutFound) const;
 	bool FindInHash(std::string_view Name, bool& bOutFound) const;
 	bool IsSymbolNamed(uint64 Index, std::string_view Name, bool& bOutNamed) const;

@@ -40,7 +40,8 @@ namespace
 	// trustingly. Fills OutProblem with what follows the library's name in the
 	// report ("is damaged: ...", "needs '...', which ..."). ModuleSymbol, when
 	// given, is the symbol that the library of a module defines.
-	bool CheckLibraryBeforeLoading(const FString& Path, const char* ModuleSymbol, const FLoadedLibraries& Loaded, TArray<FString>& Checked, FString& OutProblem)
+	bool CheckLibraryBeforeLoading(
+		const FString& Path, const char* ModuleSymbol, const FLoadedLibraries& Loaded, TArray<FString>& Checked, FString& OutProblem)
 	{
 		Checked.Add(Path);
 		FModuleLibraryFile Library;
@@ -48,7 +49,9 @@ namespace
 		if (ModuleSymbol && !Library.Defines(ModuleSymbol, OutProblem))
 		{
 			// Nothing of it may run before this: a copy of another module's library would register that module's types again.
-			if (OutProblem.IsEmpty()) OutProblem = Library.Defines("ThisIsAnUnrealEngineModule", OutProblem) ? "does not register a module of that name" : "is not an engine module";
+			if (OutProblem.IsEmpty())
+				OutProblem = Library.Defines("ThisIsAnUnrealEngineModule", OutProblem) ? "does not register a module of that name"
+																					   : "is not an engine module";
 			return false;
 		}
 		for (const FString& Needed : Library.NeededLibraries)
@@ -58,11 +61,13 @@ namespace
 			const char* FolderOrigin = "";
 			const bool bLocated = LocateNeededLibrary(Needed, Path, Library, NeededPath, FolderOrigin, Problem);
 			// Paths compare with case: two files may differ by it alone.
-			if (bLocated && (NeededPath.IsEmpty() || Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); }))) continue;
+			if (bLocated && (NeededPath.IsEmpty() || Checked.FindByPredicate([&](const FString& Done) { return Done.Equals(NeededPath); })))
+				continue;
 			if (!bLocated || !CheckLibraryBeforeLoading(NeededPath, nullptr, Loaded, Checked, Problem))
 			{
 				const bool bNamedByEnvironment = std::string_view(FolderOrigin) == "LD_LIBRARY_PATH";
-				OutProblem = FString::Printf("needs '%s'%s, which %s", *NeededPath, bNamedByEnvironment ? " (found through LD_LIBRARY_PATH)" : "", *Problem);
+				OutProblem = FString::Printf(
+					"needs '%s'%s, which %s", *NeededPath, bNamedByEnvironment ? " (found through LD_LIBRARY_PATH)" : "", *Problem);
 				return false;
 			}
 		}
@@ -214,7 +219,8 @@ TArray<FString> FModuleManager::FindModuleNames() const
 		while (dirent* Entry = readdir(Directory))
 		{
 			const std::string_view File(Entry->d_name);
-			if (File.size() > LibraryPrefix.size() + LibrarySuffix.size() && File.starts_with(LibraryPrefix) && File.ends_with(LibrarySuffix))
+			if (File.size() > LibraryPrefix.size() + LibrarySuffix.size() && File.starts_with(LibraryPrefix) &&
+				File.ends_with(LibrarySuffix))
 			{
 				Names.AddUnique(FString(File.substr(LibraryPrefix.size(), File.size() - LibraryPrefix.size() - LibrarySuffix.size())));
 			}

@@ -106,7 +106,8 @@ private:
 	static FSlots* NewSlots(uint32 Capacity)
 	{
 		void* Memory = FMemory::Malloc(sizeof(FSlots) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FSlots));
-		FSlots* Table = new (Memory) FSlots{reinterpret_cast<std::atomic<uint64>*>(static_cast<FSlots*>(Memory) + 1), Capacity - 1, nullptr};
+		FSlots* Table =
+			new (Memory) FSlots{reinterpret_cast<std::atomic<uint64>*>(static_cast<FSlots*>(Memory) + 1), Capacity - 1, nullptr};
 		for (uint32 Slot = 0; Slot < Capacity; ++Slot) new (&Table->Slots[Slot]) std::atomic<uint64>(0);
 		return Table;
 	}
@@ -198,7 +199,8 @@ FName::FName(std::string_view Text)
 FName::FName(std::string_view Text, uint32 TextHash)
 {
 #ifndef NDEBUG
-	checkf(TextHash == NameHash::Hash(Text), "The name '%.*s' came with the hash 0x%08x, not its own", int(Text.size()), Text.data(), TextHash);
+	checkf(TextHash == NameHash::Hash(Text), "The name '%.*s' came with the hash 0x%08x, not its own", int(Text.size()), Text.data(),
+		TextHash);
 #endif
 	if (!Text.empty()) NameTable.Lookup(Text, TextHash, true, ComparisonIndex, DisplayIndex);
 }

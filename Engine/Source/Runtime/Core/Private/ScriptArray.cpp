@@ -21,7 +21,8 @@ void FScriptArray::Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Al
 	if (Count == 0) return;
 	const int32 OldNum = Add(Count, ElementSize, Alignment);
 	uint8* Bytes = static_cast<uint8*>(Data);
-	FMemory::Memmove(Bytes + SIZE_T(Index + Count) * ElementSize, Bytes + SIZE_T(Index) * ElementSize, SIZE_T(OldNum - Index) * ElementSize);
+	FMemory::Memmove(
+		Bytes + SIZE_T(Index + Count) * ElementSize, Bytes + SIZE_T(Index) * ElementSize, SIZE_T(OldNum - Index) * ElementSize);
 }
 
 void FScriptArray::Remove(int32 Index, int32 Count, int32 ElementSize)
@@ -30,7 +31,8 @@ void FScriptArray::Remove(int32 Index, int32 Count, int32 ElementSize)
 	// As in Insert: nothing to move, and perhaps no storage.
 	if (Count == 0) return;
 	uint8* Bytes = static_cast<uint8*>(Data);
-	FMemory::Memmove(Bytes + SIZE_T(Index) * ElementSize, Bytes + SIZE_T(Index + Count) * ElementSize, SIZE_T(ArrayNum - Index - Count) * ElementSize);
+	FMemory::Memmove(
+		Bytes + SIZE_T(Index) * ElementSize, Bytes + SIZE_T(Index + Count) * ElementSize, SIZE_T(ArrayNum - Index - Count) * ElementSize);
 	ArrayNum -= Count;
 }
 

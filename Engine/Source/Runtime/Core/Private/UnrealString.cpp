@@ -83,10 +83,7 @@ FString FString::Mid(int32 Start, int32 Count) const
 FString FString::ToLower() const
 {
 	FString Result(*this);
-	for (int32 Index = 0; Index < Result.Len(); ++Index)
-	{
-		Result.Data[Index] = TCHAR(std::tolower((unsigned char)Result.Data[Index]));
-	}
+	for (int32 Index = 0; Index < Result.Len(); ++Index) { Result.Data[Index] = TCHAR(std::tolower((unsigned char)Result.Data[Index])); }
 	return Result;
 }
 
@@ -117,9 +114,6 @@ uint32 GetTypeHash(const FString& Text)
 {
 	// Case-insensitive, like equality.
 	uint32 Hash = 2166136261u;
-	for (const char Character : Text.View())
-	{
-		Hash = (Hash ^ uint32(std::tolower((unsigned char)Character))) * 16777619u;
-	}
+	for (const char Character : Text.View()) { Hash = (Hash ^ uint32(std::tolower((unsigned char)Character))) * 16777619u; }
 	return Hash;
 }

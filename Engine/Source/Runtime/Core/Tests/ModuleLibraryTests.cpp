@@ -39,7 +39,10 @@ namespace
 			std::filesystem::remove_all(Path, Ignored);
 		}
 
-		std::string LibraryPath(const char* ModuleName) const { return Path + "/" + *FModuleManager::GetLibraryFileName(FName(ModuleName)); }
+		std::string LibraryPath(const char* ModuleName) const
+		{
+			return Path + "/" + *FModuleManager::GetLibraryFileName(FName(ModuleName));
+		}
 
 		std::string Write(const char* ModuleName, std::string_view Bytes) const
 		{
@@ -51,7 +54,8 @@ namespace
 
 	std::string ReadLibrary(const char* ModuleName)
 	{
-		return ReadWholeFile(*(FModuleManager::Get().GetModuleSearchPaths()[0] + "/" + FModuleManager::GetLibraryFileName(FName(ModuleName))));
+		return ReadWholeFile(
+			*(FModuleManager::Get().GetModuleSearchPaths()[0] + "/" + FModuleManager::GetLibraryFileName(FName(ModuleName))));
 	}
 
 	// A library's bytes, with its headers at hand to damage them.
@@ -59,10 +63,10 @@ namespace
 	{
 		std::string Bytes;
 
-		ElfW(Ehdr)& Header() { return *reinterpret_cast<ElfW(Ehdr)*>(Bytes.data()); }
+		ElfW(Ehdr) & Header() { return *reinterpret_cast<ElfW(Ehdr)*>(Bytes.data()); }
 
 		// The Nth segment of Type.
-		ElfW(Phdr)& Segment(ElfW(Word) Type, int Nth = 0)
+		ElfW(Phdr) & Segment(ElfW(Word) Type, int Nth = 0)
 		{
 			ElfW(Phdr)* Segments = reinterpret_cast<ElfW(Phdr)*>(Bytes.data() + Header().e_phoff);
 			for (int Index = 0; Index < Header().e_phnum; ++Index)
@@ -78,13 +82,14 @@ namespace
 			for (int Nth = 0;; ++Nth)
 			{
 				const ElfW(Phdr)& Load = Segment(PT_LOAD, Nth);
-				if (Address >= Load.p_vaddr && Address < Load.p_vaddr + Load.p_filesz) return Bytes.data() + Load.p_offset + (Address - Load.p_vaddr);
+				if (Address >= Load.p_vaddr && Address < Load.p_vaddr + Load.p_filesz)
+					return Bytes.data() + Load.p_offset + (Address - Load.p_vaddr);
 			}
 		}
 
-		ElfW(Dyn)* Dynamic() { return reinterpret_cast<ElfW(Dyn)*>(AtAddress(Segment(PT_DYNAMIC).p_vaddr)); }
+		ElfW(Dyn) * Dynamic() { return reinterpret_cast<ElfW(Dyn)*>(AtAddress(Segment(PT_DYNAMIC).p_vaddr)); }
 
-		ElfW(Dyn)& Entry(ElfW(Sxword) Tag)
+		ElfW(Dyn) & Entry(ElfW(Sxword) Tag)
 		{
 			for (ElfW(Dyn)* Entry = Dynamic(); Entry->d_tag != DT_NULL; ++Entry)
 			{
@@ -167,17 +172,20 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 		{"another processor", [](FLibraryImage& L) { L.Header().e_machine ^= 1; }, "it is built for another processor"},
 		{"alignment not a power of two", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_align = 0x1800; }, "is not aligned to whole pages"},
 		{"address and offset apart", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10; }, "is not aligned to whole pages"},
-		{"segments out of order", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10000000; }, "overlaps or precedes the segment loaded before it"},
+		{"segments out of order", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10000000; },
+			"overlaps or precedes the segment loaded before it"},
 		{"more of the file than of memory", [](FLibraryImage& L) { L.Segment(PT_LOAD, 0).p_memsz = L.Segment(PT_LOAD, 0).p_filesz - 8; },
 			"bytes of the file for"},
 		{"code that ends in zeros", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_filesz = 99; }, "takes 99 bytes of the file for"},
-		{"data not loaded", [](FLibraryImage& L) { L.Segment(PT_LOAD, 3).p_type = PT_NULL; }, "which the loader reads, lies outside the loaded segments"},
+		{"data not loaded", [](FLibraryImage& L) { L.Segment(PT_LOAD, 3).p_type = PT_NULL; },
+			"which the loader reads, lies outside the loaded segments"},
 		{"dynamic section elsewhere", [](FLibraryImage& L) { L.Segment(PT_DYNAMIC).p_vaddr = 0x7fff0000; },
 			"which the loader reads, lies outside the loaded segments"},
 		{"dynamic section without end",
 			[](FLibraryImage& L) {
 				ElfW(Dyn)* Entry = L.Dynamic();
-				for (const char* End = L.Bytes.data() + L.Segment(PT_DYNAMIC).p_offset + L.Segment(PT_DYNAMIC).p_filesz; (const char*)(Entry + 1) <= End; ++Entry)
+				for (const char* End = L.Bytes.data() + L.Segment(PT_DYNAMIC).p_offset + L.Segment(PT_DYNAMIC).p_filesz;
+					 (const char*)(Entry + 1) <= End; ++Entry)
 				{
 					if (Entry->d_tag == DT_NULL) Entry->d_tag = DT_DEBUG;
 				}
@@ -185,14 +193,16 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 			"its dynamic section has no end"},
 		{"string table elsewhere", [](FLibraryImage& L) { L.Entry(DT_STRTAB).d_un.d_ptr = 0x7fff0000; }, "its string table"},
 		{"initialisers out of alignment", [](FLibraryImage& L) { L.Entry(DT_INIT_ARRAY).d_un.d_ptr += 3; }, "its initialisers"},
-		{"relocations without their place", [](FLibraryImage& L) { L.Entry(DT_RELA).d_tag = 0x660007; }, "gives the relocations a size but no place"},
+		{"relocations without their place", [](FLibraryImage& L) { L.Entry(DT_RELA).d_tag = 0x660007; },
+			"gives the relocations a size but no place"},
 		{"relocation records of another size", [](FLibraryImage& L) { L.Entry(DT_RELAENT).d_un.d_val = 16; }, "misstates entry 0x9"},
 		{"function relocations of another kind", [](FLibraryImage& L) { L.Entry(DT_PLTREL).d_un.d_val = DT_REL; }, "misstates entry 0x14"},
-		{"symbol versions without versions", [](FLibraryImage& L) { L.Entry(DT_VERNEED).d_tag = 0x7e00000d; }, "symbol versions but no versions"},
+		{"symbol versions without versions", [](FLibraryImage& L) { L.Entry(DT_VERNEED).d_tag = 0x7e00000d; },
+			"symbol versions but no versions"},
 		{"symbol hash mask", [](FLibraryImage& L) { reinterpret_cast<uint32*>(L.AtAddress(L.Entry(DT_GNU_HASH).d_un.d_ptr))[2] = 3; },
 			"its symbol hash table is malformed"},
-		{"needed library named past the strings", [](FLibraryImage& L) { L.Entry(DT_NEEDED).d_un.d_val = L.Entry(DT_STRSZ).d_un.d_val + 10; },
-			"lies outside its string table"},
+		{"needed library named past the strings",
+			[](FLibraryImage& L) { L.Entry(DT_NEEDED).d_un.d_val = L.Entry(DT_STRSZ).d_un.d_val + 10; }, "lies outside its string table"},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -234,12 +244,14 @@ TEST(FModuleManager, SaysWhatIsInAModuleLibrarysPlace)
 		SCOPED_TRACE(Case.Module);
 		FString Reason;
 		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName(Case.Module), Reason), nullptr);
-		EXPECT_EQ(Reason, FString::Printf("Module '%s': library '%s' %s", Case.Module, Temp.LibraryPath(Case.Module).c_str(), Case.Problem));
+		EXPECT_EQ(
+			Reason, FString::Printf("Module '%s': library '%s' %s", Case.Module, Temp.LibraryPath(Case.Module).c_str(), Case.Problem));
 	}
 
 	// Not found: the report names the folders searched.
 	FString Reason;
 	EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName("Nowhere"), Reason), nullptr);
-	EXPECT_NE(Reason.Find("Module 'Nowhere': library 'libUnrealEditor-Nowhere.so' was not found in the module folders '"), INDEX_NONE) << *Reason;
+	EXPECT_NE(Reason.Find("Module 'Nowhere': library 'libUnrealEditor-Nowhere.so' was not found in the module folders '"), INDEX_NONE)
+		<< *Reason;
 	EXPECT_NE(Reason.Find("'" + Temp.Path + "'"), INDEX_NONE) << *Reason;
 }

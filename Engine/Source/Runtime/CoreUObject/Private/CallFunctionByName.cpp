@@ -7,7 +7,10 @@
 
 namespace
 {
-	bool IsSpace(char Character) { return std::isspace(static_cast<unsigned char>(Character)) != 0; }
+	bool IsSpace(char Character)
+	{
+		return std::isspace(static_cast<unsigned char>(Character)) != 0;
+	}
 
 	// Words separated by spaces; a word in double quotes may hold spaces.
 	bool SplitWords(std::string_view Line, TArray<FString>& OutWords, FString& OutError)

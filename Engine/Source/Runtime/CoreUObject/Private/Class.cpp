@@ -111,10 +111,7 @@ void UScriptStruct::InitializeStruct(void* Dest, int32 ArrayDim) const
 	for (int32 Index = 0; Index < ArrayDim; ++Index)
 	{
 		uint8* Element = static_cast<uint8*>(Dest) + SIZE_T(Index) * PropertiesSize;
-		if (CppStructOps)
-		{
-			CppStructOps->Construct(Element);
-		}
+		if (CppStructOps) { CppStructOps->Construct(Element); }
 		else
 		{
 			FMemory::Memzero(Element, SIZE_T(PropertiesSize));
@@ -212,7 +209,8 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 	{
 		// The super's defaults exist before the class's, as its constructor may read them.
 		if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
-		ClassDefaultObject = StaticConstructObject_Internal(this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
+		ClassDefaultObject = StaticConstructObject_Internal(
+			this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 		ValidateRuntimeReplicationData();
 	}
 	return ClassDefaultObject;

@@ -35,7 +35,8 @@ namespace
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
 	{
 		FString Names;
-		for (const FPackageRegisterCompiledInInfo* Info : Packages) Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
+		for (const FPackageRegisterCompiledInInfo* Info : Packages)
+			Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
 		return Names.IsEmpty() ? FString("no package") : Names;
 	}
 #endif
@@ -147,7 +148,8 @@ namespace UECodeGen_Private
 		if (OutStruct) return;
 		UPackage* Package = Params.OuterFunc();
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
-		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		UScriptStruct* Struct =
+			NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		OutStruct = Struct;
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
@@ -163,7 +165,8 @@ namespace UECodeGen_Private
 	void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 	{
 		if (OutFunction) return;
-		UObject* Outer = Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
+		UObject* Outer =
+			Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
 		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
 		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		OutFunction = Function;

@@ -9,7 +9,8 @@ namespace
 	FString FullNameOf(const FProperty* Property)
 	{
 		const UStruct* Owner = Property->GetOwnerStruct();
-		return FString::Printf("%s %s:%s", Property->GetClass()->Name, Owner ? *Owner->GetPathName() : "None", Property->GetFName().GetChars());
+		return FString::Printf(
+			"%s %s:%s", Property->GetClass()->Name, Owner ? *Owner->GetPathName() : "None", Property->GetFName().GetChars());
 	}
 
 	thread_local FString LastFailedReason;
@@ -19,8 +20,8 @@ FProperty* GetReplicatedProperty(const UClass* CallingClass, const UClass* PropC
 {
 	if (!CallingClass->IsChildOf(PropClass))
 	{
-		UE_LOG(LogNet, Fatal, "Attempt to replicate property '%s.%s' from class '%s', which does not derive from '%s'", *PropClass->GetName(),
-			PropName.GetChars(), *CallingClass->GetName(), *PropClass->GetName());
+		UE_LOG(LogNet, Fatal, "Attempt to replicate property '%s.%s' from class '%s', which does not derive from '%s'",
+			*PropClass->GetName(), PropName.GetChars(), *CallingClass->GetName(), *PropClass->GetName());
 	}
 	for (TFieldIterator<FProperty> It(PropClass, false); It; ++It)
 	{
@@ -31,12 +32,14 @@ FProperty* GetReplicatedProperty(const UClass* CallingClass, const UClass* PropC
 	return nullptr;
 }
 
-void RegisterReplicatedLifetimeProperty(const FProperty* Property, TArray<FLifetimeProperty>& OutLifetimeProps, const FDoRepLifetimeParams& Params)
+void RegisterReplicatedLifetimeProperty(
+	const FProperty* Property, TArray<FLifetimeProperty>& OutLifetimeProps, const FDoRepLifetimeParams& Params)
 {
 	if (!Property->HasAnyPropertyFlags(CPF_Net))
 	{
 		UE_LOG(LogNet, Fatal,
-			"Attempt to replicate property '%s' that was not tagged to replicate! Please use 'Replicated' or 'ReplicatedUsing' keyword in the UPROPERTY() declaration.",
+			"Attempt to replicate property '%s' that was not tagged to replicate! Please use 'Replicated' or 'ReplicatedUsing' keyword in "
+			"the UPROPERTY() declaration.",
 			*FullNameOf(Property));
 	}
 	for (int32 Index = 0; Index < Property->ArrayDim; ++Index)

@@ -2,7 +2,8 @@
 
 void* UObject::GetInterfaceAddress(UClass* InterfaceClass)
 {
-	if (!InterfaceClass || !InterfaceClass->HasAnyClassFlags(CLASS_Interface) || InterfaceClass == UInterface::StaticClass()) return nullptr;
+	if (!InterfaceClass || !InterfaceClass->HasAnyClassFlags(CLASS_Interface) || InterfaceClass == UInterface::StaticClass())
+		return nullptr;
 	// An interface that extends another shares its native part's address, so
 	// the table entry of the interface itself is preferred to one that extends it.
 	const FImplementedInterface* Found = nullptr;

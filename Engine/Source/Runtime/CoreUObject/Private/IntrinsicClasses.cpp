@@ -15,19 +15,20 @@ namespace
 	template <typename T>
 	UClass* MakeIntrinsicClass(UClass*& Class, const TCHAR* Name, UClass* (*SuperFn)(), EClassFlags Flags)
 	{
-		GetPrivateStaticClassBody(Class, FClassShellParams{
-			.PackageName = TEXT("/Script/CoreUObject"),
-			.Name = Name,
-			.RegisterNativeFunc = nullptr,
-			.Size = sizeof(T),
-			.Alignment = alignof(T),
-			.ClassFlags = Flags | CLASS_Native | CLASS_Intrinsic | CLASS_Constructed | CLASS_MatchedSerializers,
-			.ConfigName = TEXT("Engine"),
-			.Constructor = &ConstructIntrinsic<T>,
-			.VTableHelperCtorCaller = nullptr,
-			.SuperClassFn = SuperFn,
-			.WithinClassFn = nullptr,
-		});
+		GetPrivateStaticClassBody(Class,
+			FClassShellParams{
+				.PackageName = TEXT("/Script/CoreUObject"),
+				.Name = Name,
+				.RegisterNativeFunc = nullptr,
+				.Size = sizeof(T),
+				.Alignment = alignof(T),
+				.ClassFlags = Flags | CLASS_Native | CLASS_Intrinsic | CLASS_Constructed | CLASS_MatchedSerializers,
+				.ConfigName = TEXT("Engine"),
+				.Constructor = &ConstructIntrinsic<T>,
+				.VTableHelperCtorCaller = nullptr,
+				.SuperClassFn = SuperFn,
+				.WithinClassFn = nullptr,
+			});
 		return Class;
 	}
 }
@@ -85,7 +86,8 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister()
 void RegisterIntrinsicClasses()
 {
 	for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
-			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass, &UInterface::StaticClass})
+			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass,
+			 &UInterface::StaticClass})
 	{
 		StaticClass();
 	}

@@ -32,9 +32,7 @@ FObjectInitializer& FObjectInitializer::Get()
 	return *CurrentInitializer;
 }
 
-UObjectBase::UObjectBase() : UObjectBase(FObjectInitializer::Get())
-{
-}
+UObjectBase::UObjectBase() : UObjectBase(FObjectInitializer::Get()) {}
 
 UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
 	: ClassPrivate(Initializer.Class), NamePrivate(Initializer.Name), OuterPrivate(Initializer.Outer), ObjectFlags(Initializer.Flags),
@@ -52,13 +50,9 @@ UObjectBase::~UObjectBase()
 
 UObject::UObject() = default;
 
-UObject::UObject(const FObjectInitializer& Initializer) : UObjectBase(Initializer)
-{
-}
+UObject::UObject(const FObjectInitializer& Initializer) : UObjectBase(Initializer) {}
 
-UObject::UObject(FVTableHelper&) : UObjectBase(FObjectInitializer::Get())
-{
-}
+UObject::UObject(FVTableHelper&) : UObjectBase(FObjectInitializer::Get()) {}
 
 UObject::~UObject() = default;
 
@@ -132,10 +126,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	// A caller that passes no record gets one of default values.
 	void* const Record = Parms || Body->ParmsSize == 0 ? Parms : FMemory::MallocZeroed(Body->ParmsSize, uint32(Body->GetMinAlignment()));
 	if (Record != Parms) Body->InitializeProperties(Record);
-	if (Body->ScriptBody)
-	{
-		Body->ScriptBody(this, Record);
-	}
+	if (Body->ScriptBody) { Body->ScriptBody(this, Record); }
 	else
 	{
 		FFrame Frame(this, Body, Record);
@@ -170,7 +161,8 @@ bool IsValid(const UObject* Object)
 	return Object && !Object->HasAnyFlags(RF_MirroredGarbage);
 }
 
-UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties)
+UObject* ConstructObject(
+	UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties)
 {
 	checkf(Class, "NewObject called without a class");
 	checkf(Class->ClassConstructor, "Class %s has no constructor: it was not registered", *Class->GetPathName());
@@ -185,7 +177,9 @@ UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags
 
 	const SIZE_T Size = SIZE_T(Class->GetPropertiesSize());
 	// Types and class default objects made while a batch of modules is registered come from its memory.
-	void* Memory = Flags & (RF_MarkAsRootSet | RF_ClassDefaultObject) ? FRegistrationMemory::AllocateObject(Size, SIZE_T(Class->GetMinAlignment())) : nullptr;
+	void* Memory = Flags & (RF_MarkAsRootSet | RF_ClassDefaultObject)
+		? FRegistrationMemory::AllocateObject(Size, SIZE_T(Class->GetMinAlignment()))
+		: nullptr;
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(Size, uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
@@ -223,8 +217,8 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 	UObject* Copy = nullptr;
 	if (!DestName.IsNone() && StaticFindObjectFast(nullptr, DestOuter, DestName))
 	{
-		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(), *DestOuter->GetPathName(),
-			DestName.GetChars());
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s already holds an object named %s", *Source->GetPathName(),
+			*DestOuter->GetPathName(), DestName.GetChars());
 	}
 	// Copying values nested that deep would recurse until the stack runs out.
 	else if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())

@@ -46,7 +46,8 @@ FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) con
 	// The last bytes: one load that ends where the text ends, else one by one.
 	uint64 Word = 0;
 	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
-	else for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
+	else
+		for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
 	Hash.Push(Word, uint32(Left));
 	return Hash;
 }
@@ -64,22 +65,21 @@ FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
 		State = NameHash::Mix(State, WithDotsForColons(Pending));
 		Tail = Carry | NewLength;
 	}
-	else
-	{
-		Tail = Pending | NewLength;
-	}
+	else { Tail = Pending | NewLength; }
 }
 
 uint32 FObjectHash::KeyOfPath(std::string_view Path)
 {
 	uint64 State = NameHash::Seed;
 	size_t Offset = 0;
-	for (; Offset + 8 <= Path.size(); Offset += 8) State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
+	for (; Offset + 8 <= Path.size(); Offset += 8)
+		State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
 	uint64 Tail = 0;
 	const size_t Left = Path.size() - Offset;
 	// One load that ends where the path ends, else byte by byte.
 	if (Left > 0 && Path.size() >= 8) Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
-	else for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
+	else
+		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
 	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
 }
 

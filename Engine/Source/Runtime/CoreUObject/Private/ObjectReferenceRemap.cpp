@@ -25,7 +25,8 @@ namespace
 		if (Visited.Num == FStructsVisited::Capacity) return true;
 		Visited.Structs[Visited.Num++] = Struct;
 		bool bHolds = false;
-		for (const FProperty* Member = Struct->PropertyLink; Member && !bHolds; Member = Member->PropertyLinkNext) bHolds = HoldsReferences(Member, Visited);
+		for (const FProperty* Member = Struct->PropertyLink; Member && !bHolds; Member = Member->PropertyLinkNext)
+			bHolds = HoldsReferences(Member, Visited);
 		--Visited.Num;
 		return bHolds;
 	}
@@ -36,8 +37,10 @@ namespace
 		if (CastField<FObjectPropertyBase>(Property) || CastField<FInterfaceProperty>(Property)) return true;
 		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsReferences(Array->Inner, Visited);
 		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return HoldsReferences(Set->ElementProp, Visited);
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return HoldsReferences(Map->KeyProp, Visited) || HoldsReferences(Map->ValueProp, Visited);
-		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return HoldsReferences(Optional->GetValueProperty(), Visited);
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+			return HoldsReferences(Map->KeyProp, Visited) || HoldsReferences(Map->ValueProp, Visited);
+		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
+			return HoldsReferences(Optional->GetValueProperty(), Visited);
 		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) return StructHoldsReferences(Struct->Struct, Visited);
 		return false;
 	}
@@ -53,7 +56,8 @@ namespace
 	{
 	public:
 		FElementCopies(const FProperty* InProperty, int32 Count)
-			: Property(InProperty), Num(Count), Data(static_cast<uint8*>(FMemory::Malloc(SIZE_T(Count) * InProperty->ElementSize, uint32(InProperty->Alignment))))
+			: Property(InProperty), Num(Count),
+			  Data(static_cast<uint8*>(FMemory::Malloc(SIZE_T(Count) * InProperty->ElementSize, uint32(InProperty->Alignment))))
 		{
 			for (int32 Index = 0; Index < Num; ++Index) Property->InitializeSingleValue(Get(Index));
 		}
@@ -132,7 +136,8 @@ namespace
 			for (FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
 			{
 				if (!HoldsReferences(Member)) continue;
-				for (int32 Index = 0; Index < Member->ArrayDim; ++Index) RemapSingle(Member, Member->ContainerPtrToValuePtr(Value, Index), Remap);
+				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+					RemapSingle(Member, Member->ContainerPtrToValuePtr(Value, Index), Remap);
 			}
 		}
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
@@ -140,14 +145,8 @@ namespace
 			FScriptArrayHelper Helper(Array, Value);
 			for (int32 Index = 0; Index < Helper.Num(); ++Index) RemapSingle(Array->Inner, Helper.GetRawPtr(Index), Remap);
 		}
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			RemapSet(Set, Value, Remap);
-		}
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			RemapMap(Map, Value, Remap);
-		}
+		else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) { RemapSet(Set, Value, Remap); }
+		else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) { RemapMap(Map, Value, Remap); }
 		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
 		{
 			if (Optional->IsSet(Value)) RemapSingle(Optional->GetValueProperty(), Value, Remap);

@@ -53,8 +53,8 @@ UStruct* FField::GetOwnerStruct() const
 
 FProperty::FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
 	int32 InElementSize, int32 InAlignment, int32 InArrayDim)
-	: FField(InClass, InOwner, InName), Alignment(uint8(InAlignment)), Offset(InOffset), ElementSize(InElementSize), ArrayDim(uint16(InArrayDim)),
-	  PropertyFlags(InFlags)
+	: FField(InClass, InOwner, InName), Alignment(uint8(InAlignment)), Offset(InOffset), ElementSize(InElementSize),
+	  ArrayDim(uint16(InArrayDim)), PropertyFlags(InFlags)
 {
 }
 
@@ -100,8 +100,10 @@ FString FByteProperty::GetCPPType() const
 	return Enum->CppForm == UEnum::ECppForm::EnumClass ? Enum->CppType : FString("TEnumAsByte<") + Enum->CppType + ">";
 }
 
-FBoolProperty::FBoolProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, uint8 InFieldMask, int32 InFieldSize, int32 InArrayDim)
-	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InFieldMask == 0xff ? InFieldSize : 1, 1, InArrayDim), FieldMask(InFieldMask)
+FBoolProperty::FBoolProperty(
+	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, uint8 InFieldMask, int32 InFieldSize, int32 InArrayDim)
+	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InFieldMask == 0xff ? InFieldSize : 1, 1, InArrayDim),
+	  FieldMask(InFieldMask)
 {
 }
 
@@ -136,8 +138,10 @@ FString FEnumProperty::GetCPPType() const
 	return Enum ? Enum->CppType : FString("uint8");
 }
 
-FStructProperty::FStructProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim)
-	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InStruct->GetPropertiesSize(), InStruct->GetMinAlignment(), InArrayDim), Struct(InStruct)
+FStructProperty::FStructProperty(
+	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim)
+	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InStruct->GetPropertiesSize(), InStruct->GetMinAlignment(), InArrayDim),
+	  Struct(InStruct)
 {
 }
 
@@ -160,13 +164,15 @@ namespace
 		// Actors are "A" in C++; every other class is "U".
 		for (const UClass* Parent = Class; Parent; Parent = Parent->GetSuperClass())
 		{
-			if (Parent->GetFName() == FName("Actor") && Parent->GetOuter()->GetFName() == FName("/Script/Engine")) return FString("A") + Class->GetName();
+			if (Parent->GetFName() == FName("Actor") && Parent->GetOuter()->GetFName() == FName("/Script/Engine"))
+				return FString("A") + Class->GetName();
 		}
 		return FString("U") + Class->GetName();
 	}
 }
 
-FObjectProperty::FObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim)
+FObjectProperty::FObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+	UClass* InPropertyClass, int32 InArrayDim)
 	: TProperty<UObject*, FObjectPropertyBase>(InClass, InOwner, InName, InFlags, InOffset, InArrayDim)
 {
 	PropertyClass = InPropertyClass;
@@ -177,7 +183,8 @@ FString FObjectProperty::GetCPPType() const
 	return PrefixedName(PropertyClass) + "*";
 }
 
-FWeakObjectProperty::FWeakObjectProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim)
+FWeakObjectProperty::FWeakObjectProperty(
+	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim)
 	: TProperty<FWeakObjectPtr, FObjectPropertyBase>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim)
 {
 	PropertyClass = InPropertyClass;
@@ -188,7 +195,8 @@ FString FWeakObjectProperty::GetCPPType() const
 	return FString("TWeakObjectPtr<") + PrefixedName(PropertyClass) + ">";
 }
 
-FSoftObjectProperty::FSoftObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim)
+FSoftObjectProperty::FSoftObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags,
+	int32 InOffset, UClass* InPropertyClass, int32 InArrayDim)
 	: TProperty<FSoftObjectPtr, FObjectPropertyBase>(InClass, InOwner, InName, InFlags, InOffset, InArrayDim)
 {
 	PropertyClass = InPropertyClass;
@@ -199,7 +207,8 @@ FString FSoftObjectProperty::GetCPPType() const
 	return FString("TSoftObjectPtr<") + PrefixedName(PropertyClass) + ">";
 }
 
-FClassProperty::FClassProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim)
+FClassProperty::FClassProperty(
+	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim)
 	: FObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, UClass::StaticClass(), InArrayDim), MetaClass(InMetaClass)
 {
 }
@@ -209,7 +218,8 @@ FString FClassProperty::GetCPPType() const
 	return HasAnyPropertyFlags(CPF_UObjectWrapper) ? FString("TSubclassOf<") + PrefixedName(MetaClass) + ">" : FString("UClass*");
 }
 
-FSoftClassProperty::FSoftClassProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim)
+FSoftClassProperty::FSoftClassProperty(
+	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim)
 	: FSoftObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, UClass::StaticClass(), InArrayDim), MetaClass(InMetaClass)
 {
 }
@@ -326,8 +336,8 @@ bool FSetProperty::Identical(const void* A, const void* B) const
 
 int32 FScriptSetHelper::FindElementIndex(const void* Element) const
 {
-	return Set->FindIndex(ElementProp->GetValueTypeHash(Element), Layout,
-		[&](const void* Candidate) { return ElementProp->Identical(Candidate, Element); });
+	return Set->FindIndex(
+		ElementProp->GetValueTypeHash(Element), Layout, [&](const void* Candidate) { return ElementProp->Identical(Candidate, Element); });
 }
 
 int32 FScriptSetHelper::AddElement(const void* Element)

@@ -6,7 +6,10 @@ namespace
 {
 	// Every kind of property record is aligned as FProperty.
 	constexpr SIZE_T RecordAlignment = alignof(FProperty);
-	constexpr SIZE_T RecordSize(SIZE_T Size) { return (Size + RecordAlignment - 1) & ~(RecordAlignment - 1); }
+	constexpr SIZE_T RecordSize(SIZE_T Size)
+	{
+		return (Size + RecordAlignment - 1) & ~(RecordAlignment - 1);
+	}
 
 	// Memory for property records. Registration reserves each batch's records
 	// in one block, sized from HeaderTool's counts (FRegistrationMemory); records
@@ -53,7 +56,8 @@ namespace
 
 	// Makes a property of one kind from its entry, with the inner properties that follow
 	// the entry in the table; It ends past them.
-	using FConstructKind = FProperty* (*)(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End);
+	using FConstructKind = FProperty* (*)(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It,
+		const FPropertyParams* End);
 
 	// How registration makes each kind of property: the size of its record and its constructor.
 	struct FKindRow
@@ -133,7 +137,8 @@ namespace
 	FProperty* NewByte(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
 		const FPropertyParams& P = New.Params;
-		return Builder.New<FByteProperty>(New.Owner, New.Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, New.ArrayDim);
+		return Builder.New<FByteProperty>(
+			New.Owner, New.Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, New.ArrayDim);
 	}
 
 	FProperty* NewBool(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
@@ -142,19 +147,22 @@ namespace
 		int32 Offset = P.Offset;
 		uint8 Mask = 0xff;
 		if (P.Type.SetBit) Builder.FindBit(P.Type.SetBit, Offset, Mask);
-		return Builder.New<FBoolProperty>(New.Owner, New.Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), New.ArrayDim);
+		return Builder.New<FBoolProperty>(
+			New.Owner, New.Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), New.ArrayDim);
 	}
 
 	FProperty* NewEnum(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
 	{
-		FEnumProperty* Enum = Builder.New<FEnumProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Enum(), New.ArrayDim);
+		FEnumProperty* Enum = Builder.New<FEnumProperty>(
+			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Enum(), New.ArrayDim);
 		Enum->SetUnderlyingProperty(CastFieldChecked<FNumericProperty>(Builder.Construct(Enum, It, End)));
 		return Enum;
 	}
 
 	FProperty* NewStruct(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
-		return Builder.New<FStructProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Struct(), New.ArrayDim);
+		return Builder.New<FStructProperty>(
+			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Struct(), New.ArrayDim);
 	}
 
 	FProperty* NewArray(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
@@ -182,7 +190,8 @@ namespace
 
 	FProperty* NewOptional(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
 	{
-		FOptionalProperty* Optional = Builder.New<FOptionalProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
+		FOptionalProperty* Optional =
+			Builder.New<FOptionalProperty>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.ArrayDim);
 		Optional->SetValueProperty(Builder.Construct(Optional, It, End));
 		return Optional;
 	}
@@ -222,7 +231,8 @@ namespace
 		Row<FSetProperty>(EPropertyGenFlags::Set, &NewSet),
 		Row<FOptionalProperty>(EPropertyGenFlags::Optional, &NewOptional),
 		Row<FDelegateProperty>(EPropertyGenFlags::Delegate, &NewWithSignature<FDelegateProperty>),
-		Row<FMulticastInlineDelegateProperty>(EPropertyGenFlags::InlineMulticastDelegate, &NewWithSignature<FMulticastInlineDelegateProperty>),
+		Row<FMulticastInlineDelegateProperty>(
+			EPropertyGenFlags::InlineMulticastDelegate, &NewWithSignature<FMulticastInlineDelegateProperty>),
 	};
 
 	constexpr bool RowsFollowKinds()

@@ -15,9 +15,9 @@
 #include <memory>
 
 using namespace UE::TaggedProperties;
+using UE::PropertyText::Printable;
 using UE::ValueNesting::FValuePath;
 using UE::ValueNesting::MaxDepth;
-using UE::PropertyText::Printable;
 
 namespace UE::TaggedProperties
 {
@@ -61,7 +61,10 @@ namespace
 {
 	// The next Count bytes (no more than are left) as a range: in place in a range
 	// reader, copied once into Buffer from any other archive.
-	const uint8* NextBytes(FRangeReader& Ar, int64 Count, TArray<uint8>&) { return Ar.Skip(Count); }
+	const uint8* NextBytes(FRangeReader& Ar, int64 Count, TArray<uint8>&)
+	{
+		return Ar.Skip(Count);
+	}
 	const uint8* NextBytes(FArchive& Ar, int64 Count, TArray<uint8>& Buffer)
 	{
 		Buffer.AddZeroed(int32(Count));
@@ -88,8 +91,8 @@ namespace UE::TaggedProperties
 		explicit FLoad(FArchive& InMessages) : Messages(InMessages) {}
 
 		template <typename ArchiveType>
-		bool LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
-			bool bDataIsCopy);
+		bool LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
+			bool bEveryMember, bool bDataIsCopy);
 
 		// Sets the values read whole, once the load is known to be.
 		void Apply()
@@ -126,10 +129,13 @@ namespace UE::TaggedProperties
 			}
 			return false;
 		}
-		bool RefuseTooDeep(const FValuePath& Path) { return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth)); }
+		bool RefuseTooDeep(const FValuePath& Path)
+		{
+			return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
+		}
 		bool LoadObjectPath(FRangeReader& Ar, const UClass* Class, const FValuePath& Path, UObject*& OutObject);
-		bool LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
-			UObject*& OutObject);
+		bool LoadObject(FRangeReader& Ar, const FObjectPropertyBase* Property, UObject* Owner, const FValuePath& Path, int32 Level,
+			bool bEveryMember, UObject*& OutObject);
 		bool LoadDelegate(FRangeReader& Ar, FScriptDelegate& Delegate, const FValuePath& Path);
 		// A container's count, refused when the bytes left cannot hold that many elements.
 		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
@@ -155,7 +161,9 @@ namespace UE::TaggedProperties
 	void FLoad::ReportLeftAsItWas(const FValuePath& MemberPath, bool bMalformed)
 	{
 		const FString Member = MemberPath.ToString();
-		if (RefusedPath.IsEmpty()) AddError(Member + (bMalformed ? ": its saved value is malformed" : ": its saved value was not loaded") + "; it was left as it was");
+		if (RefusedPath.IsEmpty())
+			AddError(
+				Member + (bMalformed ? ": its saved value is malformed" : ": its saved value was not loaded") + "; it was left as it was");
 		else if (RefusedPath.Equals(Member)) AddError(Member + ": " + Refusal + "; it was left as it was");
 		else AddError(RefusedPath + ": " + Refusal + "; " + Member + " was left as it was");
 		RefusedPath.Empty();
@@ -171,7 +179,8 @@ namespace UE::TaggedProperties
 		OutObject = ObjectPath.IsEmpty() ? nullptr : StaticFindObject(nullptr, nullptr, ObjectPath.View());
 		if (ObjectPath.IsEmpty()) return true;
 		if (!OutObject) return Refuse(Path, FString::Printf("refers to %s, which is not loaded", *Printable(ObjectPath.View())));
-		if (Class && !OutObject->IsA(Class)) return Refuse(Path, FString::Printf("refers to %s, which is not a %s", *Printable(ObjectPath.View()), *Class->GetName()));
+		if (Class && !OutObject->IsA(Class))
+			return Refuse(Path, FString::Printf("refers to %s, which is not a %s", *Printable(ObjectPath.View()), *Class->GetName()));
 		return true;
 	}
 
@@ -188,28 +197,39 @@ namespace UE::TaggedProperties
 		UClass* Class = static_cast<UClass*>(ClassObject);
 		if (Ar.IsError()) return false;
 		if (!Class) return Refuse(Path, "holds a sub-object saved inline without its class");
-		if (!Property->HasAnyPropertyFlags(CPF_InstancedReference)) return Refuse(Path, "holds a sub-object saved inline, but the property is not instanced");
+		if (!Property->HasAnyPropertyFlags(CPF_InstancedReference))
+			return Refuse(Path, "holds a sub-object saved inline, but the property is not instanced");
 		if (!Owner) return Refuse(Path, "holds a sub-object saved inline, but there is no object to hold it");
-		if (!IsInlineName(Name)) return Refuse(Path, FString::Printf("its sub-object's name '%s' is not an object name", *Printable(Name.View())));
+		if (!IsInlineName(Name))
+			return Refuse(Path, FString::Printf("its sub-object's name '%s' is not an object name", *Printable(Name.View())));
 		if (!Class->IsChildOf(Property->PropertyClass))
 		{
-			return Refuse(Path, FString::Printf("its sub-object %s is a %s, not a %s", *Printable(Name.View()), *Class->GetName(), *Property->PropertyClass->GetName()));
+			return Refuse(Path,
+				FString::Printf("its sub-object %s is a %s, not a %s", *Printable(Name.View()), *Class->GetName(),
+					*Property->PropertyClass->GetName()));
 		}
-		if (Class->IsChildOf(UField::StaticClass()) || Class->IsChildOf(UPackage::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
+		if (Class->IsChildOf(UField::StaticClass()) || Class->IsChildOf(UPackage::StaticClass()) ||
+			Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
 		{
-			return Refuse(Path, FString::Printf("its sub-object %s would be a %s, which cannot be made inline", *Printable(Name.View()), *Class->GetName()));
+			return Refuse(Path,
+				FString::Printf(
+					"its sub-object %s would be a %s, which cannot be made inline", *Printable(Name.View()), *Class->GetName()));
 		}
 		if (Level >= MaxDepth) return RefuseTooDeep(Path);
 		OutObject = StaticFindObjectFast(nullptr, Owner, Name);
 		if (OutObject && OutObject->GetClass() != Class)
 		{
-			return Refuse(Path, FString::Printf("%s already holds a %s named %s where a %s was saved", *Owner->GetPathName(),
-				*OutObject->GetClass()->GetName(), *Printable(Name.View()), *Class->GetName()));
+			return Refuse(Path,
+				FString::Printf("%s already holds a %s named %s where a %s was saved", *Owner->GetPathName(),
+					*OutObject->GetClass()->GetName(), *Printable(Name.View()), *Class->GetName()));
 		}
 		if (!OutObject)
 		{
-			OutObject = StaticConstructObject_Internal(Class, Owner, Name, Owner->GetFlags() & (RF_Public | RF_ArchetypeObject | RF_Transactional));
-			if (!OutObject) return Refuse(Path, FString::Printf("its sub-object %s of class %s could not be made", *Printable(Name.View()), *Class->GetName()));
+			OutObject =
+				StaticConstructObject_Internal(Class, Owner, Name, Owner->GetFlags() & (RF_Public | RF_ArchetypeObject | RF_Transactional));
+			if (!OutObject)
+				return Refuse(
+					Path, FString::Printf("its sub-object %s of class %s could not be made", *Printable(Name.View()), *Class->GetName()));
 			Made.Add(OutObject);
 		}
 		return LoadList(Ar, Class, OutObject, OutObject, Path, Level + 1, bEveryMember, false);
@@ -237,7 +257,8 @@ namespace UE::TaggedProperties
 		const bool bFound = LoadObjectPath(Ar, nullptr, Path, Object);
 		Ar << Function;
 		if (!bFound || Ar.IsError()) return false;
-		if (Object && !Object->FindFunction(Function)) return Refuse(Path, FString::Printf("%s has no function %s", *Object->GetPathName(), *Printable(Function.View())));
+		if (Object && !Object->FindFunction(Function))
+			return Refuse(Path, FString::Printf("%s has no function %s", *Object->GetPathName(), *Printable(Function.View())));
 		if (Object) Delegate.BindUFunction(Object, Function);
 		else Delegate.Unbind();
 		return true;
@@ -249,7 +270,8 @@ namespace UE::TaggedProperties
 		if (Ar.IsError()) return false;
 		if (OutNum < 0 || OutNum > Ar.RemainingSize() / Element->SmallestSavedSize())
 		{
-			return Refuse(Path, FString::Printf("counts %d elements, more than its %lld bytes left can hold", OutNum, (long long)Ar.RemainingSize()));
+			return Refuse(
+				Path, FString::Printf("counts %d elements, more than its %lld bytes left can hold", OutNum, (long long)Ar.RemainingSize()));
 		}
 		return true;
 	}
@@ -260,8 +282,8 @@ namespace UE::TaggedProperties
 	// Members are set in Data as they are read when it is itself a copy, else once
 	// the whole load is known good.
 	template <typename ArchiveType>
-	bool FLoad::LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember,
-		bool bDataIsCopy)
+	bool FLoad::LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
+		bool bEveryMember, bool bDataIsCopy)
 	{
 		for (;;)
 		{
@@ -291,8 +313,8 @@ namespace UE::TaggedProperties
 			}
 			if (Tag.ArrayIndex < 0 || Tag.ArrayIndex >= Property->ArrayDim)
 			{
-				AddWarning(FString::Printf("%s: element %d was saved, but the property has %d; its saved value was skipped", *MemberPath.ToString(),
-					Tag.ArrayIndex, Property->ArrayDim));
+				AddWarning(FString::Printf("%s: element %d was saved, but the property has %d; its saved value was skipped",
+					*MemberPath.ToString(), Tag.ArrayIndex, Property->ArrayDim));
 				continue;
 			}
 			const FValuePath IndexedPath(MemberPath, Tag.ArrayIndex);
@@ -310,7 +332,8 @@ namespace UE::TaggedProperties
 			{
 				// A structure's saved value holds its differences from the value it loads into.
 				if (!Property->SavesWholeValue()) Property->CopySingleValue(Value->Get(), Target);
-				bLoaded = Property->LoadValue(*this, Reader, Value->Get(), Owner, ElementPath, Level, bEveryMember) && Reader.RemainingSize() == 0;
+				bLoaded = Property->LoadValue(*this, Reader, Value->Get(), Owner, ElementPath, Level, bEveryMember) &&
+					Reader.RemainingSize() == 0;
 			}
 			if (!bLoaded)
 			{
@@ -319,14 +342,8 @@ namespace UE::TaggedProperties
 				if (bEveryMember) return bMalformed ? Refuse(ElementPath, "its saved value is malformed") : false;
 				ReportLeftAsItWas(ElementPath, bMalformed);
 			}
-			else if (bDataIsCopy)
-			{
-				Property->CopySingleValue(Target, Value->Get());
-			}
-			else
-			{
-				Pending.Add(FPendingValue{Data, Property, Tag.ArrayIndex, std::move(Value)});
-			}
+			else if (bDataIsCopy) { Property->CopySingleValue(Target, Value->Get()); }
+			else { Pending.Add(FPendingValue{Data, Property, Tag.ArrayIndex, std::move(Value)}); }
 		}
 	}
 
@@ -349,7 +366,8 @@ namespace UE::TaggedProperties
 
 namespace
 {
-	bool LoadEnumEntry(FLoad& Load, FRangeReader& Ar, const UEnum* Enum, const FNumericProperty* Numeric, void* Value, const FValuePath& Path)
+	bool LoadEnumEntry(
+		FLoad& Load, FRangeReader& Ar, const UEnum* Enum, const FNumericProperty* Numeric, void* Value, const FValuePath& Path)
 	{
 		FString Entry;
 		Ar << Entry;
@@ -382,7 +400,8 @@ bool FNumericProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*
 	return !Ar.IsError();
 }
 
-bool FByteProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+bool FByteProperty::LoadValue(
+	FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
 {
 	if (Enum) return LoadEnumEntry(Load, Ar, Enum, this, Value, Path);
 	return FNumericProperty::LoadValue(Load, Ar, Value, Owner, Path, Level, bEveryMember);
@@ -417,13 +436,15 @@ bool FTextProperty::LoadValue(FLoad&, FRangeReader& Ar, void* Value, UObject*, c
 	return !Ar.IsError();
 }
 
-bool FStructProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+bool FStructProperty::LoadValue(
+	FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
 {
 	if (Level >= MaxDepth) return Load.RefuseTooDeep(Path);
 	return Load.LoadList(Ar, Struct, Value, Owner, Path, Level + 1, bEveryMember, true);
 }
 
-bool FObjectPropertyBase::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+bool FObjectPropertyBase::LoadValue(
+	FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
 {
 	UObject* Object = nullptr;
 	if (!Load.LoadObject(Ar, this, Owner, Path, Level, bEveryMember, Object)) return false;
@@ -431,7 +452,8 @@ bool FObjectPropertyBase::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, 
 	return !Ar.IsError();
 }
 
-bool FClassProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+bool FClassProperty::LoadValue(
+	FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
 {
 	UObject* Object = nullptr;
 	if (!Load.LoadObject(Ar, this, Owner, Path, Level, bEveryMember, Object)) return false;
@@ -523,7 +545,8 @@ bool FMapProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject
 	return !Ar.IsError();
 }
 
-bool FOptionalProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
+bool FOptionalProperty::LoadValue(
+	FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const
 {
 	bool bIsSet = false;
 	Ar << bIsSet;

@@ -22,7 +22,8 @@ namespace
 			if (Member->HasAnyPropertyFlags(NotSaved)) continue;
 			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
 			{
-				if (!Member->SavesAlike(Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index), Level)) return false;
+				if (!Member->SavesAlike(Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index), Level))
+					return false;
 			}
 		}
 		return true;
@@ -53,8 +54,8 @@ namespace UE::TaggedProperties
 	public:
 		explicit FSave(FArchive& InAr) : Ar(InAr) {}
 
-		void SaveTagged(FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner,
-			const FValuePath& Path, int32 Level);
+		void SaveTagged(FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults,
+			UObject* Owner, const FValuePath& Path, int32 Level);
 		bool LeftAnythingOut() const { return bLeftOut; }
 
 		// For the kinds' SaveValue: the value at Path cannot be saved.
@@ -64,9 +65,14 @@ namespace UE::TaggedProperties
 			Refusal = Reason;
 			return false;
 		}
-		bool RefuseTooDeep(const FValuePath& Path) { return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth)); }
-		bool SaveObject(FArchive& Out, const FObjectPropertyBase* Property, UObject* Object, UObject* Owner, const FValuePath& Path, int32 Level);
-		bool SaveElements(FArchive& Out, int32 Num, const FValuePath& Path, const TFunctionRef<bool(int32, const FValuePath&)>& SaveElement);
+		bool RefuseTooDeep(const FValuePath& Path)
+		{
+			return Refuse(Path, FString::Printf("sub-objects and structures nest deeper than %d levels", MaxDepth));
+		}
+		bool SaveObject(
+			FArchive& Out, const FObjectPropertyBase* Property, UObject* Object, UObject* Owner, const FValuePath& Path, int32 Level);
+		bool SaveElements(
+			FArchive& Out, int32 Num, const FValuePath& Path, const TFunctionRef<bool(int32, const FValuePath&)>& SaveElement);
 
 	private:
 		void ReportLeftOut(const FValuePath& MemberPath);
@@ -85,7 +91,8 @@ namespace UE::TaggedProperties
 		bLeftOut = true;
 	}
 
-	bool FSave::SaveObject(FArchive& Out, const FObjectPropertyBase* Property, UObject* Object, UObject* Owner, const FValuePath& Path, int32 Level)
+	bool FSave::SaveObject(
+		FArchive& Out, const FObjectPropertyBase* Property, UObject* Object, UObject* Owner, const FValuePath& Path, int32 Level)
 	{
 		if (Object && Object->GetClass()->HasAnyClassFlags(CLASS_Transient)) Object = nullptr;
 		const bool bInline = Object && Owner && Object->GetOuter() == Owner && Property->HasAnyPropertyFlags(CPF_InstancedReference);
@@ -110,7 +117,8 @@ namespace UE::TaggedProperties
 		return true;
 	}
 
-	bool FSave::SaveElements(FArchive& Out, int32 Num, const FValuePath& Path, const TFunctionRef<bool(int32, const FValuePath&)>& SaveElement)
+	bool FSave::SaveElements(
+		FArchive& Out, int32 Num, const FValuePath& Path, const TFunctionRef<bool(int32, const FValuePath&)>& SaveElement)
 	{
 		Out << Num;
 		for (int32 Index = 0; Index < Num; ++Index)
@@ -120,8 +128,8 @@ namespace UE::TaggedProperties
 		return true;
 	}
 
-	void FSave::SaveTagged(FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner,
-		const FValuePath& Path, int32 Level)
+	void FSave::SaveTagged(FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults,
+		UObject* Owner, const FValuePath& Path, int32 Level)
 	{
 		for (const FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
@@ -152,8 +160,8 @@ namespace UE::TaggedProperties
 		Out << End;
 	}
 
-	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner,
-		const FString& Path)
+	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults,
+		UObject* Owner, const FString& Path)
 	{
 		FSave Save(Ar);
 		Save.SaveTagged(Ar, Struct, Data, DefaultsStruct, Defaults, Owner, FValuePath(Path.View()), 0);
@@ -168,7 +176,8 @@ namespace
 {
 	bool SaveEnumEntry(FSave& Save, FArchive& Out, const UEnum* Enum, int64 Number, const FValuePath& Path)
 	{
-		if (!Enum->IsValidEnumValueOrBitfield(Number)) return Save.Refuse(Path, FString::Printf("%lld is no entry of %s", (long long)Number, *Enum->GetName()));
+		if (!Enum->IsValidEnumValueOrBitfield(Number))
+			return Save.Refuse(Path, FString::Printf("%lld is no entry of %s", (long long)Number, *Enum->GetName()));
 		FString Entry = UE::PropertyText::EnumValueText(Enum, Number);
 		Out << Entry;
 		return true;
@@ -188,7 +197,8 @@ bool FNumericProperty::SaveValue(FSave&, FArchive& Out, const void* Value, const
 	return true;
 }
 
-bool FByteProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FByteProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	if (Enum) return SaveEnumEntry(Save, Out, Enum, GetSignedIntPropertyValue(Value), Path);
 	return FNumericProperty::SaveValue(Save, Out, Value, Default, Owner, Path, Level);
@@ -225,7 +235,8 @@ bool FTextProperty::SaveValue(FSave&, FArchive& Out, const void* Value, const vo
 	return true;
 }
 
-bool FStructProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FStructProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	if (Level >= MaxDepth) return Save.RefuseTooDeep(Path);
 	Save.SaveTagged(Out, Struct, Value, Default ? Struct : nullptr, Default, Owner, Path, Level + 1);
@@ -237,7 +248,8 @@ bool FStructProperty::SavesAlike(const void* A, const void* B, int32 Level) cons
 	return StructSavesAlike(Struct, A, B, Level + 1);
 }
 
-bool FObjectPropertyBase::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FObjectPropertyBase::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	return Save.SaveObject(Out, this, GetObjectPropertyValue(Value), Owner, Path, Level);
 }
@@ -261,7 +273,8 @@ bool FInterfaceProperty::SaveValue(FSave&, FArchive& Out, const void* Value, con
 	return true;
 }
 
-bool FArrayProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FArrayProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	FScriptArrayHelper Helper(this, Value);
 	return Save.SaveElements(Out, Helper.Num(), Path, [&](int32 Index, const FValuePath& ElementPath) {
@@ -280,7 +293,8 @@ bool FArrayProperty::SavesAlike(const void* A, const void* B, int32 Level) const
 	return true;
 }
 
-bool FSetProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FSetProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	FScriptSetHelper Helper(this, Value);
 	return Save.SaveElements(Out, Helper.Num(), Path, [&](int32 Index, const FValuePath& ElementPath) {
@@ -301,12 +315,13 @@ bool FSetProperty::SavesAlike(const void* A, const void* B, int32 Level) const
 	return true;
 }
 
-bool FMapProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FMapProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	FScriptMapHelper Helper(this, Value);
 	return Save.SaveElements(Out, Helper.Num(), Path, [&](int32 Index, const FValuePath& PairPath) {
-		return KeyProp->SaveValue(Save, Out, Helper.GetKeyPtr(Index), nullptr, Owner, PairPath, Level)
-			&& ValueProp->SaveValue(Save, Out, Helper.GetValuePtr(Index), nullptr, Owner, PairPath, Level);
+		return KeyProp->SaveValue(Save, Out, Helper.GetKeyPtr(Index), nullptr, Owner, PairPath, Level) &&
+			ValueProp->SaveValue(Save, Out, Helper.GetValuePtr(Index), nullptr, Owner, PairPath, Level);
 	});
 }
 
@@ -317,8 +332,8 @@ bool FMapProperty::SavesAlike(const void* A, const void* B, int32 Level) const
 	for (int32 Index = 0; Index < HelperA.Num(); ++Index)
 	{
 		const int32 Other = HelperB.FindMapIndexWithKey(HelperA.GetKeyPtr(Index));
-		if (Other < 0 || !KeyProp->SavesAlike(HelperA.GetKeyPtr(Index), HelperB.GetKeyPtr(Other), Level)
-			|| !ValueProp->SavesAlike(HelperA.GetValuePtr(Index), HelperB.GetValuePtr(Other), Level))
+		if (Other < 0 || !KeyProp->SavesAlike(HelperA.GetKeyPtr(Index), HelperB.GetKeyPtr(Other), Level) ||
+			!ValueProp->SavesAlike(HelperA.GetValuePtr(Index), HelperB.GetValuePtr(Other), Level))
 		{
 			return false;
 		}
@@ -326,7 +341,8 @@ bool FMapProperty::SavesAlike(const void* A, const void* B, int32 Level) const
 	return true;
 }
 
-bool FOptionalProperty::SaveValue(FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
+bool FOptionalProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject* Owner, const FValuePath& Path, int32 Level) const
 {
 	bool bIsSet = IsSet(Value);
 	Out << bIsSet;

@@ -16,7 +16,8 @@ namespace
 		if (Text.empty() || IsSpace(Text.front()) || IsSpace(Text.back())) return false;
 		for (const char Character : Text)
 		{
-			if (IsDelimiter(Character) || Character == '\\' || static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f) return false;
+			if (IsDelimiter(Character) || Character == '\\' || static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
+				return false;
 		}
 		return true;
 	}
@@ -34,7 +35,8 @@ namespace
 			case '\r': Out += "\\r"; break;
 			case '\t': Out += "\\t"; break;
 			default:
-				if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f) Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
+				if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
+					Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
 				else Out += Character;
 			}
 		}

@@ -30,7 +30,11 @@ namespace UE::PropertyText
 			++Position;
 			return true;
 		}
-		bool Expect(char Character) { return Consume(Character) || Fail(AtEnd() ? FString::Printf("expected '%c' before the end", Character) : FString::Printf("expected '%c'", Character)); }
+		bool Expect(char Character)
+		{
+			return Consume(Character) ||
+				Fail(AtEnd() ? FString::Printf("expected '%c' before the end", Character) : FString::Printf("expected '%c'", Character));
+		}
 		// A quoted string with its escapes, or a bare word up to the next delimiter.
 		bool ReadWord(FString& OutWord);
 		// Where the last word began, for errors about what it says.
@@ -78,7 +82,8 @@ namespace UE::PropertyText
 		while (End < Text.size() && !IsDelimiter(Text[End])) ++End;
 		size_t Last = End;
 		while (Last > Position && IsSpace(Text[Last - 1])) --Last;
-		if (Last == Position) return Fail(End < Text.size() ? FString::Printf("expected a value before '%c'", Text[End]) : FString("expected a value"));
+		if (Last == Position)
+			return Fail(End < Text.size() ? FString::Printf("expected a value before '%c'", Text[End]) : FString("expected a value"));
 		OutWord = FString(Text.substr(Position, Last - Position));
 		Position = End;
 		return true;
@@ -109,7 +114,8 @@ namespace UE::PropertyText
 			case 'x':
 			{
 				unsigned Byte = 0;
-				const std::from_chars_result Result = std::from_chars(Text.data() + Position, Text.data() + std::min(Position + 2, Text.size()), Byte, 16);
+				const std::from_chars_result Result =
+					std::from_chars(Text.data() + Position, Text.data() + std::min(Position + 2, Text.size()), Byte, 16);
 				if (Result.ptr != Text.data() + Position + 2) return Fail("\\x needs two hexadecimal digits", Escape);
 				Word += char(Byte);
 				Position += 2;
@@ -127,7 +133,10 @@ namespace UE::PropertyText
 
 namespace
 {
-	bool IsNoneWord(const FString& Word) { return Word.Equals("None", ESearchCase::IgnoreCase); }
+	bool IsNoneWord(const FString& Word)
+	{
+		return Word.Equals("None", ESearchCase::IgnoreCase);
+	}
 
 	// The object a path names: null for None, false when there is no such object of Class.
 	bool ImportObjectPath(FTextReader& Reader, const UClass* Class, UObject*& OutObject)
@@ -137,7 +146,8 @@ namespace
 		OutObject = IsNoneWord(Path) ? nullptr : StaticFindObject(nullptr, nullptr, Path.View());
 		if (IsNoneWord(Path)) return true;
 		if (!OutObject) return Reader.Fail(FString::Printf("no object is loaded at '%s'", *Printable(Path.View())), Reader.WordStart());
-		if (Class && !OutObject->IsA(Class)) return Reader.Fail(FString::Printf("'%s' is not a %s", *Printable(Path.View()), *Class->GetName()), Reader.WordStart());
+		if (Class && !OutObject->IsA(Class))
+			return Reader.Fail(FString::Printf("'%s' is not a %s", *Printable(Path.View()), *Class->GetName()), Reader.WordStart());
 		return true;
 	}
 
@@ -154,10 +164,12 @@ namespace
 		const size_t Dot = Word.View().rfind('.');
 		UObject* Object = Dot == std::string_view::npos ? nullptr : StaticFindObject(nullptr, nullptr, Word.View().substr(0, Dot));
 		const FName Function = Dot == std::string_view::npos ? FName() : FName::Find(Word.View().substr(Dot + 1));
-		if (!Object) return Reader.Fail(FString::Printf("'%s' names no loaded object and function", *Printable(Word.View())), Reader.WordStart());
+		if (!Object)
+			return Reader.Fail(FString::Printf("'%s' names no loaded object and function", *Printable(Word.View())), Reader.WordStart());
 		if (Function.IsNone() || !Object->FindFunction(Function))
 		{
-			return Reader.Fail(FString::Printf("%s has no function '%s'", *Object->GetName(), *Printable(Word.View().substr(Dot + 1))), Reader.WordStart());
+			return Reader.Fail(FString::Printf("%s has no function '%s'", *Object->GetName(), *Printable(Word.View().substr(Dot + 1))),
+				Reader.WordStart());
 		}
 		Delegate.BindUFunction(Object, Function);
 		return true;
@@ -169,8 +181,7 @@ namespace
 	{
 		if (!Reader.Expect('(')) return false;
 		if (Reader.Consume(')')) return true;
-		do
-		{
+		do {
 			if (!ReadElement()) return false;
 		} while (Reader.Consume(','));
 		return Reader.Expect(')');
@@ -187,14 +198,18 @@ namespace
 			FString Name;
 			if (!Reader.ReadWord(Name)) return false;
 			const FProperty* Member = Struct->FindPropertyByName(FName::Find(Name.View()));
-			if (!Member) return Reader.Fail(FString::Printf("%s has no member '%s'", *Struct->GetName(), *Printable(Name.View())), Reader.WordStart());
-			if (Given.Contains(Member)) return Reader.Fail(FString::Printf("member '%s' is given twice", *Printable(Name.View())), Reader.WordStart());
+			if (!Member)
+				return Reader.Fail(
+					FString::Printf("%s has no member '%s'", *Struct->GetName(), *Printable(Name.View())), Reader.WordStart());
+			if (Given.Contains(Member))
+				return Reader.Fail(FString::Printf("member '%s' is given twice", *Printable(Name.View())), Reader.WordStart());
 			Given.Add(Member);
 			if (!Reader.Expect('=')) return false;
 			if (Member->ArrayDim == 1) return Member->ImportValueText(Reader, Member->ContainerPtrToValuePtr(Value));
 			int32 Index = 0;
 			return ImportList(Reader, [&] {
-				if (Index >= Member->ArrayDim) return Reader.Fail(FString::Printf("%s holds %d elements", *Member->GetName(), Member->ArrayDim));
+				if (Index >= Member->ArrayDim)
+					return Reader.Fail(FString::Printf("%s holds %d elements", *Member->GetName(), Member->ArrayDim));
 				return Member->ImportValueText(Reader, Member->ContainerPtrToValuePtr(Value, Index++));
 			});
 		});
@@ -245,7 +260,8 @@ namespace
 		if (!Reader.ReadWord(Word)) return false;
 		if (!ParseEnumValue(Enum, Word.View(), bUnsigned, Numeric->ElementSize, Parsed))
 		{
-			return Reader.Fail(FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetName()), Reader.WordStart());
+			return Reader.Fail(
+				FString::Printf("'%s' is not an entry of %s", *Printable(Word.View()), *Enum->GetName()), Reader.WordStart());
 		}
 		Numeric->SetIntPropertyValue(Value, Parsed);
 		return true;
@@ -257,7 +273,8 @@ bool FBoolProperty::ImportValueText(FTextReader& Reader, void* Value) const
 	FString Word;
 	bool Parsed = false;
 	if (!Reader.ReadWord(Word)) return false;
-	if (!ParseBool(Word.View(), Parsed)) return Reader.Fail(FString::Printf("'%s' is not True or False", *Printable(Word.View())), Reader.WordStart());
+	if (!ParseBool(Word.View(), Parsed))
+		return Reader.Fail(FString::Printf("'%s' is not True or False", *Printable(Word.View())), Reader.WordStart());
 	SetPropertyValue(Value, Parsed);
 	return true;
 }
@@ -268,8 +285,10 @@ bool FNumericProperty::ImportValueText(FTextReader& Reader, void* Value) const
 	if (!Reader.ReadWord(Word)) return false;
 	if (IsFloatingPoint())
 	{
-		const bool bParsed = CastField<FFloatProperty>(this) ? ParseFloat(Word.View(), *static_cast<float*>(Value)) : ParseFloat(Word.View(), *static_cast<double*>(Value));
-		if (!bParsed) return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *GetCPPType()), Reader.WordStart());
+		const bool bParsed = CastField<FFloatProperty>(this) ? ParseFloat(Word.View(), *static_cast<float*>(Value))
+															 : ParseFloat(Word.View(), *static_cast<double*>(Value));
+		if (!bParsed)
+			return Reader.Fail(FString::Printf("'%s' is not a valid %s", *Printable(Word.View()), *GetCPPType()), Reader.WordStart());
 		return true;
 	}
 	int64 Parsed = 0;

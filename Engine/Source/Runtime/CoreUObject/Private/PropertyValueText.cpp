@@ -98,7 +98,8 @@ namespace UE::PropertyText
 		FString Out;
 		for (const char Character : Text)
 		{
-			if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f) Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
+			if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
+				Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
 			else Out += Character;
 		}
 		return Out;

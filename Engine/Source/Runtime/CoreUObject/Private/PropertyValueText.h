@@ -12,7 +12,10 @@ namespace UE::PropertyText
 	{
 		return Character == ',' || Character == '(' || Character == ')' || Character == '=' || Character == '"';
 	}
-	inline bool IsSpace(char Character) { return Character == ' ' || (Character >= '\t' && Character <= '\r'); }
+	inline bool IsSpace(char Character)
+	{
+		return Character == ' ' || (Character >= '\t' && Character <= '\r');
+	}
 
 	// Decimal, or hexadecimal with 0x; fails outside the range of Size bytes.
 	bool ParseInteger(std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);

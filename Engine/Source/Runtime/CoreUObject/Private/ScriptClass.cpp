@@ -9,14 +9,15 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 	const FString Quoted = FString(Name);
 	if (!Parent || !Parent->ClassConstructor || Parent->HasAnyClassFlags(CLASS_Interface))
 	{
-		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: its parent %s is %s", *Quoted, Parent ? *Parent->GetPathName() : "(null)",
-			Parent && Parent->ClassConstructor ? "an interface" : "not a registered class");
+		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: its parent %s is %s", *Quoted,
+			Parent ? *Parent->GetPathName() : "(null)", Parent && Parent->ClassConstructor ? "an interface" : "not a registered class");
 		return nullptr;
 	}
 	if (Name.empty() || PackagePath.size() < 2 || PackagePath[0] != '/' || PackagePath.find_first_of(".:") != std::string_view::npos)
 	{
-		UE_LOG(LogScriptClass, Error, "Cannot make script class '%s' in '%s': it needs a name and a package path such as /Game/Folder/Asset",
-			*Quoted, *FString(PackagePath));
+		UE_LOG(LogScriptClass, Error,
+			"Cannot make script class '%s' in '%s': it needs a name and a package path such as /Game/Folder/Asset", *Quoted,
+			*FString(PackagePath));
 		return nullptr;
 	}
 	UPackage* Package = CreatePackage(PackagePath);
@@ -26,7 +27,8 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 		return nullptr;
 	}
 
-	UClass* Class = static_cast<UClass*>(StaticConstructObject_Internal(UClass::StaticClass(), Package, FName(Name), RF_Public | RF_Standalone));
+	UClass* Class =
+		static_cast<UClass*>(StaticConstructObject_Internal(UClass::StaticClass(), Package, FName(Name), RF_Public | RF_Standalone));
 	// The registry refuses a name that would share a path, or that another thread took meanwhile.
 	if (!Class) return nullptr;
 	Class->SetSuperStruct(Parent);
@@ -95,14 +97,15 @@ UFunction* AddScriptEvent(UClass* ScriptClass, FName Name, const UFunction* Sign
 {
 	if (!ScriptClass || ScriptClass->HasAnyClassFlags(CLASS_Native) || !Signature)
 	{
-		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s", Name.GetChars(), ScriptClass ? *ScriptClass->GetPathName() : "(null)",
+		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s", Name.GetChars(),
+			ScriptClass ? *ScriptClass->GetPathName() : "(null)",
 			Signature ? "only script classes take script events" : "it needs the signature whose parameters it takes");
 		return nullptr;
 	}
 	if (UFunction* Existing = ScriptClass->FindFunctionByName(Name))
 	{
-		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s already has that name", Name.GetChars(), *ScriptClass->GetPathName(),
-			*Existing->GetPathName());
+		UE_LOG(LogScriptClass, Error, "Cannot add script event %s to %s: %s already has that name", Name.GetChars(),
+			*ScriptClass->GetPathName(), *Existing->GetPathName());
 		return nullptr;
 	}
 	constexpr EFunctionFlags Declared = FUNC_Public | FUNC_Event | FUNC_BlueprintCallable | FUNC_BlueprintEvent;

@@ -15,7 +15,8 @@ namespace
 		for (TFieldIterator<FProperty> Actual(Function); Actual; ++Actual, ++Expected)
 		{
 			if (!Expected || Actual->GetOffset_ForInternal() != Expected->GetOffset_ForInternal() ||
-				(Actual->PropertyFlags & Direction) != (Expected->PropertyFlags & Direction) || Actual->GetCPPType() != Expected->GetCPPType())
+				(Actual->PropertyFlags & Direction) != (Expected->PropertyFlags & Direction) ||
+				Actual->GetCPPType() != Expected->GetCPPType())
 			{
 				return false;
 			}
@@ -31,7 +32,8 @@ bool FScriptDelegate::ProcessDelegate(void* Parms, const UFunction* Signature) c
 	UFunction* Function = Target->FindFunction(FunctionName);
 	if (!Function)
 	{
-		UE_LOG(LogScriptDelegate, Error, "A delegate is bound to %s.%s, which has no such function", *Target->GetPathName(), FunctionName.GetChars());
+		UE_LOG(LogScriptDelegate, Error, "A delegate is bound to %s.%s, which has no such function", *Target->GetPathName(),
+			FunctionName.GetChars());
 		return false;
 	}
 	if (Signature && !HasSignature(Function, Signature))

@@ -28,7 +28,8 @@ namespace
 		if (CastField<FStructProperty>(Property)) return true;
 		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return CanHoldStruct(Array->Inner);
 		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return CanHoldStruct(Set->ElementProp);
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) return CanHoldStruct(Map->KeyProp) || CanHoldStruct(Map->ValueProp);
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+			return CanHoldStruct(Map->KeyProp) || CanHoldStruct(Map->ValueProp);
 		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return CanHoldStruct(Optional->GetValueProperty());
 		return false;
 	}
@@ -74,7 +75,8 @@ namespace
 		{
 			FScriptMapHelper Helper(Map, Value);
 			const FString InKeys = FirstOf(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
-			return InKeys.IsEmpty() ? FirstOf(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); }) : InKeys;
+			return InKeys.IsEmpty() ? FirstOf(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); })
+									: InKeys;
 		}
 		const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property);
 		return Optional->IsSet(Value) ? FindNestedTooDeep(Optional->GetValueProperty(), Value, Path, Level) : FString();
@@ -179,9 +181,8 @@ namespace
 			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
 				void* Value = Property->ContainerPtrToValuePtr(Copy.Object, Index);
 				Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Copy.Template, Index));
-				RemapObjectReferences(Property, Value, [&](const FProperty* Reference, UObject* Referenced) {
-					return InstanceReference(Reference, Referenced, Copy);
-				});
+				RemapObjectReferences(Property, Value,
+					[&](const FProperty* Reference, UObject* Referenced) { return InstanceReference(Reference, Referenced, Copy); });
 			});
 		}
 		// Each default subobject takes the values of the template's subobject of the same name.
@@ -224,10 +225,11 @@ namespace
 		{
 			if (Copy.bSubobjectsOnly) continue;
 			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
-				RemapObjectReferences(Property, Property->ContainerPtrToValuePtr(Copy.Object, Index), [&](const FProperty*, UObject* Referenced) {
-					UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
-					return Found ? Found : Referenced;
-				});
+				RemapObjectReferences(
+					Property, Property->ContainerPtrToValuePtr(Copy.Object, Index), [&](const FProperty*, UObject* Referenced) {
+						UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
+						return Found ? Found : Referenced;
+					});
 			});
 		}
 		ActiveRun = nullptr;
@@ -265,20 +267,23 @@ void InitializeSubobjectsFromClassDefaults(UObject* Object)
 {
 	if (Object->IsTemplate() || Object->HasAnyFlags(RF_DefaultSubObject)) return;
 	bool bHasDefaultSubobjects = false;
-	ForEachObjectWithOuter(Object, [&](UObject* Subobject) { bHasDefaultSubobjects = bHasDefaultSubobjects || Subobject->HasAnyFlags(RF_DefaultSubObject); });
+	ForEachObjectWithOuter(
+		Object, [&](UObject* Subobject) { bHasDefaultSubobjects = bHasDefaultSubobjects || Subobject->HasAnyFlags(RF_DefaultSubObject); });
 	// The values an editor gave the class default object's subobjects win over
 	// what the constructors set, as they would over the constructors' defaults.
 	if (!bHasDefaultSubobjects) return;
 	RunCopy(Object, Object->GetClass()->GetDefaultObject(true), CPF_None, true);
 }
 
-UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient)
+UObject* UObject::CreateDefaultSubobject(
+	FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient)
 {
-	checkf(FObjectInitializer::Get().GetObj() == this, "Default subobject %s of %s must be created in its constructor", SubobjectName.GetChars(),
-		*GetPathName());
+	checkf(FObjectInitializer::Get().GetObj() == this, "Default subobject %s of %s must be created in its constructor",
+		SubobjectName.GetChars(), *GetPathName());
 	checkf(!SubobjectName.IsNone(), "A default subobject of %s needs a name", *GetPathName());
 	checkf(ClassToCreateByDefault && ClassToCreateByDefault->IsChildOf(ReturnType), "Default subobject %s of %s: %s is not a %s",
-		SubobjectName.GetChars(), *GetPathName(), ClassToCreateByDefault ? *ClassToCreateByDefault->GetName() : "null class", *ReturnType->GetName());
+		SubobjectName.GetChars(), *GetPathName(), ClassToCreateByDefault ? *ClassToCreateByDefault->GetName() : "null class",
+		*ReturnType->GetName());
 	if (StaticFindObjectFast(nullptr, this, SubobjectName))
 	{
 		UE_LOG(LogSubobjects, Fatal, "Default subobject %s already exists in %s", SubobjectName.GetChars(), *GetPathName());

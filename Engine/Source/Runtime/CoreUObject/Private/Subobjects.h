@@ -17,7 +17,8 @@ FString FindValueNestedTooDeep(const UObject* Object);
 // Builds an object of Class inside Outer with the class's constructor, then gives
 // it the values of Template (when given) as CopyPropertiesFromTemplate does, or
 // its default subobjects those of the class default object's.
-UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties);
+UObject* ConstructObject(
+	UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template, EPropertyFlags SkippedProperties);
 
 // Once an object's constructors have run: its default subobjects take the values
 // of those its class default object holds. Templates keep what their constructors

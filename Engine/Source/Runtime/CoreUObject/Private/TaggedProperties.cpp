@@ -38,9 +38,11 @@ namespace
 			const UObject* Top = Object;
 			for (; Top->HasAnyFlags(RF_DefaultSubObject) && Top->GetOuter(); Top = Top->GetOuter()) Names.Add(Top->GetFName());
 			// A class default object stays a template: its subobjects keep what its constructors give them.
-			Fresh = StaticConstructObject_Internal(Top->GetClass(), GetTransientPackage(), NAME_None, Top->GetFlags() & (RF_ClassDefaultObject | RF_ArchetypeObject));
+			Fresh = StaticConstructObject_Internal(
+				Top->GetClass(), GetTransientPackage(), NAME_None, Top->GetFlags() & (RF_ClassDefaultObject | RF_ArchetypeObject));
 			Baseline = Fresh;
-			for (int32 Index = Names.Num() - 1; Index >= 0 && Baseline; --Index) Baseline = StaticFindObjectFast(nullptr, Baseline, Names[Index]);
+			for (int32 Index = Names.Num() - 1; Index >= 0 && Baseline; --Index)
+				Baseline = StaticFindObjectFast(nullptr, Baseline, Names[Index]);
 			if (Baseline && Baseline->GetClass() != Object->GetClass()) Baseline = nullptr;
 		}
 		~FSaveBaseline()
@@ -65,7 +67,8 @@ namespace UE::TaggedProperties
 		if (Name.IsNone()) return false;
 		for (const char Character : Name.View())
 		{
-			if (Character == '.' || Character == ':' || Character == '/' || Character == '\\' || static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
+			if (Character == '.' || Character == ':' || Character == '/' || Character == '\\' ||
+				static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
 			{
 				return false;
 			}
@@ -168,4 +171,3 @@ void UObject::Serialize(FArchive& Ar)
 	const FSaveBaseline Baseline(this);
 	SaveTagged(Ar, Class, this, Baseline.Get() ? Class : nullptr, Baseline.Get(), this, Class->GetName());
 }
-

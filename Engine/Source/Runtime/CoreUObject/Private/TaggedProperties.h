@@ -29,8 +29,8 @@ namespace UE::TaggedProperties
 	// A value that cannot be saved (nested too deep, an enumeration number that no
 	// entry names) is left out with an error that names it from Path, the type's
 	// name; the archive's error flag is then set.
-	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults, UObject* Owner,
-		const FString& Path);
+	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults,
+		UObject* Owner, const FString& Path);
 	// Reads tags into Data until the end tag. Each value is taken whole or left as
 	// it was, with an error that names it from Path; a list that is not whole (cut
 	// short, malformed) changes nothing at all, which the archive's error flag tells.

@@ -57,7 +57,8 @@ namespace
 		bool bSame = true;
 		if (Size >= 8)
 		{
-			for (size_t Offset = 0; bSame && Offset + 8 < Size; Offset += 8) bSame = NameHash::LoadWord(A + Offset) == NameHash::LoadWord(B + Offset);
+			for (size_t Offset = 0; bSame && Offset + 8 < Size; Offset += 8)
+				bSame = NameHash::LoadWord(A + Offset) == NameHash::LoadWord(B + Offset);
 			bSame = bSame && NameHash::LoadWord(A + Size - 8) == NameHash::LoadWord(B + Size - 8);
 		}
 		else
@@ -81,9 +82,7 @@ FUObjectRegistry& FUObjectRegistry::Get()
 	return Registry;
 }
 
-FUObjectRegistry::FUObjectRegistry() : ByPath(&KeyOfItem)
-{
-}
+FUObjectRegistry::FUObjectRegistry() : ByPath(&KeyOfItem) {}
 
 FUObjectRegistry::FLock::FLock()
 {
@@ -143,7 +142,8 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 	checkf(Index < ItemsPerChunk * MaxItemChunks, "The object registry is full");
 	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
-	if (!Chunk.load(std::memory_order_relaxed)) Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), alignof(FItem))), std::memory_order_release);
+	if (!Chunk.load(std::memory_order_relaxed))
+		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), alignof(FItem))), std::memory_order_release);
 	FItem& Item = *new (&ItemAt(Index)) FItem();
 	Item.Index = Index;
 	NumItems.store(Index + 1, std::memory_order_release);
@@ -168,7 +168,8 @@ void FUObjectRegistry::Unlink(FItem& Item)
 	Item.bListed = false;
 }
 
-const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const
+const char* FUObjectRegistry::RefusalLocked(
+	const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
@@ -223,8 +224,8 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		const std::string_view Name = AskedName.IsNone() ? std::string_view() : AskedName.View();
 		// An outer that is gone is not read.
 		const FString Inside = Outer && ItemOf(Outer) ? " inside " + Outer->GetPathName() : FString();
-		UE_LOG(LogObjectRegistry, Error, "Cannot create %s '%.*s'%s: %s", Class ? *Class->GetName() : "an object", int(Name.size()), Name.data(),
-			*Inside, Refusal);
+		UE_LOG(LogObjectRegistry, Error, "Cannot create %s '%.*s'%s: %s", Class ? *Class->GetName() : "an object", int(Name.size()),
+			Name.data(), *Inside, Refusal);
 	}
 	return Index;
 }
@@ -247,7 +248,8 @@ TArray<FUObjectRegistry::FDoomed> FUObjectRegistry::BeginDestroy(UObject* Object
 	{
 		std::unique_lock Guard(Lock);
 		FItem* Item = ItemOf(Object);
-		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object || Item->State.load(std::memory_order_relaxed) == EState::Destroying)
+		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
+			Item->State.load(std::memory_order_relaxed) == EState::Destroying)
 		{
 			return Doomed;
 		}
@@ -291,7 +293,8 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 	}
 	Item.FirstInner = NoIndex;
 	// The object's class named it; the object is still whole enough to tell which.
-	if (Item.bNamedAfterClass) GeneratedNames.FindChecked(Object->GetClass()->GetFName()).Free.Add(Item.Name.load(std::memory_order_relaxed));
+	if (Item.bNamedAfterClass)
+		GeneratedNames.FindChecked(Object->GetClass()->GetFName()).Free.Add(Item.Name.load(std::memory_order_relaxed));
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
@@ -528,7 +531,8 @@ TArray<UObject*> FUObjectRegistry::GetChildren(const UObject* Outer) const
 	for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
 	{
 		const FItem& Item = ItemAt(Index);
-		if (Item.State.load(std::memory_order_relaxed) == EState::Live) Children.Add(static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
+		if (Item.State.load(std::memory_order_relaxed) == EState::Live)
+			Children.Add(static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
 	}
 	// Listed newest first.
 	std::reverse(Children.begin(), Children.end());

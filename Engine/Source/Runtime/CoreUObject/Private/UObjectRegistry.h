@@ -161,7 +161,8 @@ private:
 	static void EndChange(FItem& Item);
 	// Why an object of Class may not be named Name inside Outer, or null; with
 	// Outer's record and, for a name given, the hash of the object's path.
-	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
+	const char* RefusalLocked(
+		const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
 	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
 	void Link(FItem& Item, FItem* Outer);

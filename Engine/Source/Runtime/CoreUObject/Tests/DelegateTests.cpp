@@ -17,7 +17,8 @@ namespace
 
 		UFixtureListener* NewListener() const
 		{
-			return static_cast<UFixtureListener*>(NewObject<UObject>(nullptr, FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureListener")));
+			return static_cast<UFixtureListener*>(
+				NewObject<UObject>(nullptr, FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureListener")));
 		}
 
 		// The delegate value of Owner's property Name.
@@ -66,8 +67,10 @@ TEST_F(DelegateTest, SignaturesBelongToTheirPackageOrTheirOwningClass)
 
 	// Two classes each own a signature of the same name.
 	UClass* OtherClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureOtherBroadcaster");
-	UDelegateFunction* Pinged = FindChecked<UDelegateFunction>("/Script/CoreUObjectFixtures.FixtureBroadcaster:OnFixturePinged__DelegateSignature");
-	UDelegateFunction* OtherPinged = FindChecked<UDelegateFunction>("/Script/CoreUObjectFixtures.FixtureOtherBroadcaster:OnFixturePinged__DelegateSignature");
+	UDelegateFunction* Pinged =
+		FindChecked<UDelegateFunction>("/Script/CoreUObjectFixtures.FixtureBroadcaster:OnFixturePinged__DelegateSignature");
+	UDelegateFunction* OtherPinged =
+		FindChecked<UDelegateFunction>("/Script/CoreUObjectFixtures.FixtureOtherBroadcaster:OnFixturePinged__DelegateSignature");
 	ASSERT_TRUE(Pinged && OtherPinged);
 	EXPECT_EQ(Pinged->GetOuter(), BroadcasterClass);
 	EXPECT_EQ(OtherPinged->GetOuter(), OtherClass);

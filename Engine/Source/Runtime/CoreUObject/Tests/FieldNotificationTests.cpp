@@ -11,7 +11,10 @@ namespace
 	protected:
 		void SetUp() override { LoadFixtureModule(); }
 
-		static UClass* ClassOf(const char* Name) { return FindChecked<UClass>(FString::Printf("/Script/CoreUObjectFixtures.%s", Name).View()); }
+		static UClass* ClassOf(const char* Name)
+		{
+			return FindChecked<UClass>(FString::Printf("/Script/CoreUObjectFixtures.%s", Name).View());
+		}
 		static const IClassDescriptor& DescriptorOf(UClass* Class)
 		{
 			INotifyFieldValueChanged* Notifier = Cast<INotifyFieldValueChanged>(Class->GetDefaultObject());
@@ -42,8 +45,8 @@ TEST_F(FieldNotificationTest, WalkVisitsOwnFieldsThenEachAncestorsWithChainIndic
 
 	// More than sixteen members take the header tool's reordering.
 	TArray<FString> Large;
-	const char* Order[] = {"_field00", "_field14", "_field13", "_field12", "_field11", "_field10", "_field09", "GetBeta", "_field08", "_field06",
-		"_field05", "_field04", "_field03", "_field02", "_field01", "_field07", "GetAlpha"};
+	const char* Order[] = {"_field00", "_field14", "_field13", "_field12", "_field11", "_field10", "_field09", "GetBeta", "_field08",
+		"_field06", "_field05", "_field04", "_field03", "_field02", "_field01", "_field07", "GetAlpha"};
 	for (int32 Index = 0; Index < 17; ++Index) Large.Add(FString::Printf("%s:%d", Order[Index], Index));
 	EXPECT_EQ(Walk(ClassOf("FixtureLargeViewModel")), Large);
 
@@ -82,12 +85,15 @@ TEST_F(FieldNotificationTest, ListenersAreAddedRemovedAndCalledPerField)
 	int32 WidgetB = 0;
 	TArray<FString> Calls;
 	const auto Listener = [&Calls](const char* Who) {
-		return [&Calls, Who](UObject* Object, FFieldId Field) { Calls.Add(FString::Printf("%s %s %s", Who, *Object->GetName(), Field.GetName().GetChars())); };
+		return [&Calls, Who](UObject* Object, FFieldId Field) {
+			Calls.Add(FString::Printf("%s %s %s", Who, *Object->GetName(), Field.GetName().GetChars()));
+		};
 	};
 	const FDelegateHandle First = Notifier->AddFieldValueChangedDelegate(Count, {&WidgetA, Listener("A1")});
 	Notifier->AddFieldValueChangedDelegate(Count, {&WidgetA, Listener("A2")});
 	Notifier->AddFieldValueChangedDelegate(Name, {&WidgetB, Listener("B")});
-	EXPECT_FALSE(Notifier->AddFieldValueChangedDelegate(FFieldId(), {&WidgetA, Listener("X")}).IsValid()) << "an invalid field takes no listener";
+	EXPECT_FALSE(Notifier->AddFieldValueChangedDelegate(FFieldId(), {&WidgetA, Listener("X")}).IsValid())
+		<< "an invalid field takes no listener";
 	EXPECT_FALSE(Notifier->AddFieldValueChangedDelegate(Count, {&WidgetA, nullptr}).IsValid());
 
 	Notifier->BroadcastFieldValueChanged(Count);

@@ -58,7 +58,8 @@ TEST_F(InterfaceTest, InterfaceClassesDeriveFromTheIntrinsicInterface)
 	}
 	TArray<FString> Functions;
 	for (UField* Field = HandlerInterface->Children; Field; Field = Field->Next) Functions.Add(Field->GetName());
-	EXPECT_EQ(Functions, (TArray<FString>{"AttemptToHandleEvent", "Priority", "GetHandlerName"})) << "the U side registers the I side's functions";
+	EXPECT_EQ(Functions, (TArray<FString>{"AttemptToHandleEvent", "Priority", "GetHandlerName"}))
+		<< "the U side registers the I side's functions";
 	EXPECT_EQ(Marker->Children, nullptr);
 }
 
@@ -66,7 +67,8 @@ TEST_F(InterfaceTest, ImplementingClassesLocateEachInterfacePart)
 {
 	ASSERT_EQ(HandlerClass->Interfaces.Num(), 2);
 	UFixtureHandler* Native = static_cast<UFixtureHandler*>(Handler);
-	const auto OffsetOf = [Native](const void* Part) { return int32(static_cast<const char*>(Part) - reinterpret_cast<const char*>(Native)); };
+	const auto OffsetOf = [Native](
+							  const void* Part) { return int32(static_cast<const char*>(Part) - reinterpret_cast<const char*>(Native)); };
 	EXPECT_EQ(HandlerClass->Interfaces[0].Class, Marker) << "in declaration order";
 	EXPECT_EQ(HandlerClass->Interfaces[0].PointerOffset, OffsetOf(static_cast<IFixtureMarker*>(Native)));
 	EXPECT_EQ(HandlerClass->Interfaces[1].Class, HandlerInterface);
@@ -104,7 +106,8 @@ TEST_F(InterfaceTest, NativeInterfaceFunctionsReachTheImplementerThroughReflecti
 	EXPECT_EQ(Parms.Get<FName>("ReturnValue"), FName("Handler"));
 
 	EXPECT_EQ(CallOn<FName>(Handler, "GetHandlerName"), FName("Handler")) << "through TScriptInterface";
-	EXPECT_EQ(CallOn<FName>(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject")->GetDefaultObject(), "GetHandlerName"), NAME_None);
+	EXPECT_EQ(
+		CallOn<FName>(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject")->GetDefaultObject(), "GetHandlerName"), NAME_None);
 }
 
 TEST_F(InterfaceTest, ExecuteCallsTheEventOrAnswersItsDefault)
@@ -120,9 +123,8 @@ TEST_F(InterfaceTest, ExecuteCallsTheEventOrAnswersItsDefault)
 		Received = FParmsRecord::Param<FName>(Event, Parms, "EventName");
 		FParmsRecord::Param<bool>(Event, Parms, "ReturnValue") = true;
 	}));
-	ASSERT_TRUE(AddScriptFunction(Script, "Priority", [Script](UObject*, void* Parms) {
-		FParmsRecord::Param<int32>(Script->FindFunctionByName("Priority"), Parms, "ReturnValue") = 9;
-	}));
+	ASSERT_TRUE(AddScriptFunction(Script, "Priority",
+		[Script](UObject*, void* Parms) { FParmsRecord::Param<int32>(Script->FindFunctionByName("Priority"), Parms, "ReturnValue") = 9; }));
 	UObject* Scripted = NewObject<UObject>(nullptr, Script);
 	EXPECT_TRUE(CallOn<bool>(Scripted, "HandleEvent", "Footstep"));
 	EXPECT_EQ(Received, FName("Footstep"));

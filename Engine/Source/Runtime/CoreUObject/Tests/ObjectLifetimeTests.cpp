@@ -203,7 +203,8 @@ TEST(ObjectLifetime, NamesThatWouldShareAPathAreRefused)
 	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/Refusals.A:B"), B);
 	EXPECT_EQ(CountInside(Package), 1);
 
-	for (std::string_view Path : {std::string_view(""), std::string_view("/Engine/Dotted.Package"), std::string_view("/Engine/Nul\0Package", 19)})
+	for (std::string_view Path :
+		{std::string_view(""), std::string_view("/Engine/Dotted.Package"), std::string_view("/Engine/Nul\0Package", 19)})
 	{
 		testing::internal::CaptureStderr();
 		EXPECT_EQ(CreatePackage(Path), nullptr) << Path;

@@ -22,14 +22,18 @@ public:
 
 	void* Data() const { return Memory; }
 	template <typename T>
-	T& Get(FName Name) const { return Param<T>(Function, Memory, Name); }
+	T& Get(FName Name) const
+	{
+		return Param<T>(Function, Memory, Name);
+	}
 
 	// A parameter inside any record of Function, such as the one a script body receives.
 	template <typename T>
 	static T& Param(const UFunction* Function, void* Parms, FName Name)
 	{
 		const FProperty* Property = Function->FindPropertyByName(Name);
-		checkf(Property && Property->ElementSize == int32(sizeof(T)), "%s has no parameter %s of that size", *Function->GetName(), Name.GetChars());
+		checkf(Property && Property->ElementSize == int32(sizeof(T)), "%s has no parameter %s of that size", *Function->GetName(),
+			Name.GetChars());
 		return *Property->ContainerPtrToValuePtr<T>(Parms);
 	}
 

@@ -22,14 +22,15 @@ public:
 		// Made once, whichever thread asks first.
 		static UClass* const Class = [] {
 			UClass* Made = nullptr;
-			GetPrivateStaticClassBody(Made, FClassShellParams{
-				.PackageName = TEXT("/Script/CoreUObjectTests"),
-				.Name = TEXT("ProbeObject"),
-				.Size = sizeof(UProbeObject),
-				.Alignment = alignof(UProbeObject),
-				.Constructor = &Construct,
-				.SuperClassFn = &UObject::StaticClass,
-			});
+			GetPrivateStaticClassBody(Made,
+				FClassShellParams{
+					.PackageName = TEXT("/Script/CoreUObjectTests"),
+					.Name = TEXT("ProbeObject"),
+					.Size = sizeof(UProbeObject),
+					.Alignment = alignof(UProbeObject),
+					.Constructor = &Construct,
+					.SuperClassFn = &UObject::StaticClass,
+				});
 			return Made;
 		}();
 		return Class;

@@ -147,7 +147,10 @@ TEST_F(RegistryTest, EnumerationsKeepValuesAndEntryMetadata)
 namespace
 {
 	int32 EnumRegistrations = 0;
-	UPackage* LookupPackage() { return CreatePackage("/Script/StaticEnumLookup"); }
+	UPackage* LookupPackage()
+	{
+		return CreatePackage("/Script/StaticEnumLookup");
+	}
 	UEnum* RegisterLookupEnum()
 	{
 		++EnumRegistrations;
@@ -168,7 +171,8 @@ TEST_F(RegistryTest, StaticEnumLookupsFindTheEnumerationByNameInItsPackage)
 
 	// A module's StaticEnum answers its registered enumeration, every time.
 	using FStaticEnum = UEnum* (*)();
-	auto Lookup = reinterpret_cast<FStaticEnum>(ReflectionTest::ExportedSymbol("CoreUObjectFixtures", "UEnum* StaticEnum<EFixtureColor>()"));
+	auto Lookup =
+		reinterpret_cast<FStaticEnum>(ReflectionTest::ExportedSymbol("CoreUObjectFixtures", "UEnum* StaticEnum<EFixtureColor>()"));
 	ASSERT_TRUE(Lookup);
 	EXPECT_EQ(Lookup(), FindChecked<UEnum>("/Script/CoreUObjectFixtures.EFixtureColor"));
 	EXPECT_EQ(Lookup(), Lookup());

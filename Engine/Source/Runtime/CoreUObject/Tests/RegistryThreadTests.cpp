@@ -96,7 +96,9 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileOthersChurn)
 		FWeakObjectPtr Weak;
 	};
 	std::vector<FKnown> Known;
-	ForEachObjectWithOuter(Package, [&Known](UObject* Object) { Known.push_back(FKnown{Object->GetPathName(), Object, FWeakObjectPtr(Object)}); });
+	ForEachObjectWithOuter(Package, [&Known](UObject* Object) {
+		Known.push_back(FKnown{Object->GetPathName(), Object, FWeakObjectPtr(Object)});
+	});
 	ASSERT_GT(Known.size(), 20u);
 	UPackage* Shared = CreatePackage("/Engine/ThreadChurnBeside");
 
@@ -173,7 +175,8 @@ TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
 				// Waits for each object in turn, looking it up as often as it can.
 				for (;;)
 				{
-					UObject* Found = Thread % 2 ? StaticFindObject(nullptr, nullptr, Path.View()) : StaticFindObjectFast(nullptr, Package, Name);
+					UObject* Found =
+						Thread % 2 ? StaticFindObject(nullptr, nullptr, Path.View()) : StaticFindObjectFast(nullptr, Package, Name);
 					if (!Found) continue;
 					const UFixtureObject* Object = static_cast<const UFixtureObject*>(Found);
 					if (Object->Count != 7 || Object->Rows.Num() != 2) ++HalfMade;

@@ -40,7 +40,8 @@ namespace
 				case 4:
 				{
 					const int32 Value = Extremes[Below(std::size(Extremes))];
-					for (size_t Byte = 0; Byte < 4 && At + Byte < Bytes.size(); ++Byte) Bytes[At + Byte] = uint8(uint32_t(Value) >> (8 * Byte));
+					for (size_t Byte = 0; Byte < 4 && At + Byte < Bytes.size(); ++Byte)
+						Bytes[At + Byte] = uint8(uint32_t(Value) >> (8 * Byte));
 					break;
 				}
 				case 5: Bytes.resize(At); break;
@@ -60,8 +61,8 @@ namespace
 		std::string MutateText(std::string Text)
 		{
 			static const std::string Fragments[] = {"(", ")", ",", "=", "\"", "\\", "\\x0", "\\q", "None", "1e39", "1e-50", "-", "0x", "+",
-				"99999999999999999999", "Children=(", "(Children=((Children=((", std::string(1, '\0'), "\t", " ", "Value=", "X=", "Weight=",
-				"Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing"};
+				"99999999999999999999", "Children=(", "(Children=((Children=((", std::string(1, '\0'), "\t", " ",
+				"Value=", "X=", "Weight=", "Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing"};
 			for (uint32_t Count = 1 + Below(3); Count > 0; --Count)
 			{
 				const size_t At = Text.empty() ? 0 : Below(Text.size());
@@ -98,7 +99,8 @@ namespace
 		{
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
 			{
-				const FString MemberPath = Path + "." + Property->GetName() + (Property->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString());
+				const FString MemberPath =
+					Path + "." + Property->GetName() + (Property->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString());
 				const void* Value = Property->ContainerPtrToValuePtr(Data, Index);
 				FString Text;
 				Property->ExportTextItem_Direct(Text, Value);
@@ -108,7 +110,8 @@ namespace
 					SnapshotMembers(StructProperty->Struct, Value, Owner, MemberPath, Level + 1, Out);
 				}
 				const FObjectProperty* Reference = CastField<FObjectProperty>(Property);
-				const UObject* Inline = Reference && Property->HasAnyPropertyFlags(CPF_InstancedReference) ? Reference->GetObjectPropertyValue(Value) : nullptr;
+				const UObject* Inline =
+					Reference && Property->HasAnyPropertyFlags(CPF_InstancedReference) ? Reference->GetObjectPropertyValue(Value) : nullptr;
 				if (Inline && Inline->GetOuter() == Owner) SnapshotMembers(Inline->GetClass(), Inline, Inline, MemberPath, Level + 1, Out);
 			}
 		}
@@ -125,7 +128,8 @@ namespace
 	{
 		TArray<const UObject*> Found;
 		Found.Add(Object);
-		for (int32 Index = 0; Index < Found.Num(); ++Index) ForEachObjectWithOuter(Found[Index], [&Found](UObject* Inner) { Found.Add(Inner); });
+		for (int32 Index = 0; Index < Found.Num(); ++Index)
+			ForEachObjectWithOuter(Found[Index], [&Found](UObject* Inner) { Found.Add(Inner); });
 		return Found;
 	}
 
@@ -149,7 +153,8 @@ namespace
 		}
 		void TearDown() override
 		{
-			for (UObject* Object : {static_cast<UObject*>(Corpus), static_cast<UObject*>(Listener), Handler}) Object->ConditionalBeginDestroy();
+			for (UObject* Object : {static_cast<UObject*>(Corpus), static_cast<UObject*>(Listener), Handler})
+				Object->ConditionalBeginDestroy();
 		}
 
 		// Loads Bytes into a target holding values of its own and checks what became of them.
@@ -186,7 +191,8 @@ namespace
 					for (const auto& [Path, Entry] : Before) ASSERT_EQ(After.at(Path).Text, Entry.Text) << Case << "\n" << Path;
 					continue;
 				}
-				ASSERT_TRUE(std::regex_match(Text, Match, Member) || std::regex_match(Text, Match, Inside)) << Case << "\nunlocated: " << Text;
+				ASSERT_TRUE(std::regex_match(Text, Match, Member) || std::regex_match(Text, Match, Inside))
+					<< Case << "\nunlocated: " << Text;
 				// A value left as it was, in an object that the load did not replace.
 				const auto Was = Before.find(Match[1].str());
 				const auto Is = After.find(Match[1].str());
@@ -215,7 +221,8 @@ namespace
 				Imported->ExportTextItem_Direct(After, Value);
 				UFixtureValues* Again = NewValues();
 				void* Copy = Imported->ContainerPtrToValuePtr(Again);
-				ASSERT_TRUE(Imported->ImportText_Direct(After.View(), Copy, Error)) << Case << "\nexported as " << After.View() << "\n" << *Error;
+				ASSERT_TRUE(Imported->ImportText_Direct(After.View(), Copy, Error)) << Case << "\nexported as " << After.View() << "\n"
+																					<< *Error;
 				ASSERT_TRUE(Imported->Identical(Copy, Value)) << Case << "\nexported as " << After.View();
 				Again->ConditionalBeginDestroy();
 			}

@@ -40,7 +40,8 @@ namespace
 		}
 		static int32 CallScore(UObject* Object, int32 Base)
 		{
-			std::unique_ptr<FParmsRecord> Parms(Call(Object, "CallScore", [Base](FParmsRecord& Record) { Record.Get<int32>("Base") = Base; }));
+			std::unique_ptr<FParmsRecord> Parms(
+				Call(Object, "CallScore", [Base](FParmsRecord& Record) { Record.Get<int32>("Base") = Base; }));
 			return Parms->Get<int32>("ReturnValue");
 		}
 
@@ -96,7 +97,9 @@ TEST_F(ScriptClassTest, ScriptBodiesOverrideEventsForTheClassAndItsScriptSubclas
 {
 	UClass* Script = MakeScriptClass();
 	int32 Pings = 0;
-	const auto Override = [Script](const char* Name, FScriptFunctionBody Body) { ASSERT_TRUE(AddScriptFunction(Script, Name, std::move(Body))); };
+	const auto Override = [Script](const char* Name, FScriptFunctionBody Body) {
+		ASSERT_TRUE(AddScriptFunction(Script, Name, std::move(Body)));
+	};
 	Override("ShouldTick", [Script](UObject*, void* Parms) { Arg<bool>(Script, "ShouldTick", Parms, "ReturnValue") = true; });
 	Override("Score", [Script](UObject*, void* Parms) {
 		Arg<int32>(Script, "Score", Parms, "ReturnValue") = Arg<int32>(Script, "Score", Parms, "Base") + 1;
@@ -114,7 +117,8 @@ TEST_F(ScriptClassTest, ScriptBodiesOverrideEventsForTheClassAndItsScriptSubclas
 		UObject* Instance = NewObject<UObject>(nullptr, Class);
 		EXPECT_TRUE(CallShouldTick(Instance));
 		EXPECT_EQ(CallScore(Instance, 5), 6) << "the script class overrides the native event";
-		std::unique_ptr<FParmsRecord> Described(Call(Instance, "CallDescribe", [](FParmsRecord& Parms) { Parms.Get<FString>("Prefix") = "p"; }));
+		std::unique_ptr<FParmsRecord> Described(
+			Call(Instance, "CallDescribe", [](FParmsRecord& Parms) { Parms.Get<FString>("Prefix") = "p"; }));
 		EXPECT_EQ(Described->Get<FString>("ReturnValue"), "p!");
 		EXPECT_EQ(Described->Get<int32>("OutCount"), 7) << "out parameters come back to the native caller";
 		std::unique_ptr<FParmsRecord> Pinged(Call(Instance, "CallOnPinged", [](FParmsRecord& Parms) { Parms.Get<int32>("Times") = 2; }));
@@ -184,7 +188,8 @@ TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadc
 	Broadcaster->OnPinged.AddUnique(Binding);
 	for (const char* Message : {"first", ""})
 	{
-		std::unique_ptr<FParmsRecord> Pinged(Call(Broadcaster, "Ping", [Message](FParmsRecord& Parms) { Parms.Get<FString>("Message") = Message; }));
+		std::unique_ptr<FParmsRecord> Pinged(
+			Call(Broadcaster, "Ping", [Message](FParmsRecord& Parms) { Parms.Get<FString>("Message") = Message; }));
 	}
 	EXPECT_EQ(Heard, (TArray<FString>{"first", ""}));
 

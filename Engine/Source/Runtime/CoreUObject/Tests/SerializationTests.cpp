@@ -76,7 +76,8 @@ namespace
 	TArray<uint8> PartChainForm(int32 Levels)
 	{
 		FSavedForm Form;
-		if (Levels > 0) Form.Add("Child", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Child", PartChainForm(Levels - 1)));
+		if (Levels > 0)
+			Form.Add("Child", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Child", PartChainForm(Levels - 1)));
 		return Form.End();
 	}
 
@@ -143,7 +144,8 @@ TEST_F(SavedValues, EveryKindOfPropertyLoadsAsSaved)
 			if (It->HasAnyPropertyFlags(CPF_Transient | CPF_SkipSerialization) || Name == "Part" || Name == "Parts") continue;
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
-				EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Loaded, Index), It->ContainerPtrToValuePtr(Saved, Index))) << *It->GetName();
+				EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Loaded, Index), It->ContainerPtrToValuePtr(Saved, Index)))
+					<< *It->GetName();
 			}
 		}
 		EXPECT_EQ(Loaded->Label.View(), Saved->Label.View()) << "with its case";
@@ -197,7 +199,7 @@ TEST_F(SavedValues, DataSavedByAnotherVersionLoadsWhatStillFitsAndNamesTheRest)
 		const char* Case;
 		std::function<FSavedForm&(FSavedForm&)> AddBad;
 		const char* Warning; // or null
-		const char* Error;	 // or null
+		const char* Error; // or null
 	} Cases[] = {
 		{"a property removed since", [](FSavedForm& F) -> FSavedForm& { return F.Add("Gone", "IntProperty", Write(int32(5))); },
 			"FixtureValues.Gone: no such property any more", nullptr},
@@ -207,15 +209,20 @@ TEST_F(SavedValues, DataSavedByAnotherVersionLoadsWhatStillFitsAndNamesTheRest)
 			"FixtureValues.Fixed: element 3 was saved, but the property has 3", nullptr},
 		{"a type changed since", [](FSavedForm& F) -> FSavedForm& { return F.Add("Count", "StrProperty", Write(FString("5"))); }, nullptr,
 			"FixtureValues.Count: saved as StrProperty, but the property is IntProperty"},
-		{"an entry removed since", [](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("Purple"))); },
-			nullptr, "FixtureValues.Color: 'Purple' is not an entry of EFixtureColor; it was left as it was"},
-		{"a number that no entry has", [](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("7"))); },
-			nullptr, "FixtureValues.Color: '7' is not an entry of EFixtureColor; it was left as it was"},
-		{"an entry inside an array of structures", [&](FSavedForm& F) -> FSavedForm& { return F.Add("Rows", "ArrayProperty(StructProperty(FixtureRow))", BadRow); },
-			nullptr, "FixtureValues.Rows[0].Color: 'Purple' is not an entry of EFixtureColor; FixtureValues.Rows was left as it was"},
-		{"an object that is not loaded", [](FSavedForm& F) -> FSavedForm& { return F.Add("Plain", "ObjectProperty", WriteObjectPath("/Script/Nowhere.Thing")); },
+		{"an entry removed since",
+			[](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("Purple"))); }, nullptr,
+			"FixtureValues.Color: 'Purple' is not an entry of EFixtureColor; it was left as it was"},
+		{"a number that no entry has",
+			[](FSavedForm& F) -> FSavedForm& { return F.Add("Color", "EnumProperty(EFixtureColor)", Write(FString("7"))); }, nullptr,
+			"FixtureValues.Color: '7' is not an entry of EFixtureColor; it was left as it was"},
+		{"an entry inside an array of structures",
+			[&](FSavedForm& F) -> FSavedForm& { return F.Add("Rows", "ArrayProperty(StructProperty(FixtureRow))", BadRow); }, nullptr,
+			"FixtureValues.Rows[0].Color: 'Purple' is not an entry of EFixtureColor; FixtureValues.Rows was left as it was"},
+		{"an object that is not loaded",
+			[](FSavedForm& F) -> FSavedForm& { return F.Add("Plain", "ObjectProperty", WriteObjectPath("/Script/Nowhere.Thing")); },
 			nullptr, "FixtureValues.Plain: refers to /Script/Nowhere.Thing, which is not loaded"},
-		{"a class outside the allowed ones", [](FSavedForm& F) -> FSavedForm& { return F.Add("PartClass", "ClassProperty", WriteObjectPath("/Script/CoreUObject.Object")); },
+		{"a class outside the allowed ones",
+			[](FSavedForm& F) -> FSavedForm& { return F.Add("PartClass", "ClassProperty", WriteObjectPath("/Script/CoreUObject.Object")); },
 			nullptr, "FixtureValues.PartClass: Object is not a subclass of FixturePart"},
 		{"a value cut short", [](FSavedForm& F) -> FSavedForm& { return F.Add("Count", "IntProperty", Write(uint16(5))); }, nullptr,
 			"FixtureValues.Count: its saved value is malformed"},
@@ -234,7 +241,8 @@ TEST_F(SavedValues, DataSavedByAnotherVersionLoadsWhatStillFitsAndNamesTheRest)
 		UFixtureValues* Loaded = NewValues();
 		FObjectReader Reader(Loaded, Bytes);
 		EXPECT_FALSE(Reader.IsError());
-		EXPECT_TRUE(Case.Warning ? AnyContains(Reader.GetWarnings(), Case.Warning) : Reader.GetWarnings().IsEmpty()) << *Joined(Reader.GetWarnings());
+		EXPECT_TRUE(Case.Warning ? AnyContains(Reader.GetWarnings(), Case.Warning) : Reader.GetWarnings().IsEmpty())
+			<< *Joined(Reader.GetWarnings());
 		EXPECT_TRUE(Case.Error ? AnyContains(Reader.GetErrors(), Case.Error) : Reader.GetErrors().IsEmpty()) << *Joined(Reader.GetErrors());
 		// What was saved around the bad value loads; the bad value stays as it was.
 		EXPECT_EQ(Loaded->Numbers, (TArray<int32>{9}));
@@ -255,14 +263,16 @@ TEST_F(SavedValues, DataCutShortOrDamagedIsNeverReadPastItsEnd)
 	{
 		UFixtureValues* Loaded = NewValues();
 		FObjectReader Reader(Loaded, TArray<uint8>(Bytes.GetData(), Length));
-		EXPECT_TRUE(Reader.IsError() && AnyContains(Reader.GetErrors(), "FixtureValues: the saved data is cut short or malformed; nothing of it was loaded"))
+		EXPECT_TRUE(Reader.IsError() &&
+			AnyContains(Reader.GetErrors(), "FixtureValues: the saved data is cut short or malformed; nothing of it was loaded"))
 			<< "cut at " << Length;
 		// Nothing of a list that is not whole is taken: no value, no sub-object.
 		for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
 		{
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
-				ASSERT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Loaded, Index), It->ContainerPtrToValuePtr(Fresh, Index))) << *It->GetName() << " cut at " << Length;
+				ASSERT_TRUE(It->Identical(It->ContainerPtrToValuePtr(Loaded, Index), It->ContainerPtrToValuePtr(Fresh, Index)))
+					<< *It->GetName() << " cut at " << Length;
 			}
 		}
 		int32 Inners = 0;
@@ -304,13 +314,11 @@ TEST_F(SavedValues, ValuesNestedBeyondTheLimitAreNotSavedAndWhatIsSavedLoads)
 			FString Deepest = "FixtureValues.Part";
 			for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Child";
 			EXPECT_TRUE(Writer.IsError());
-			EXPECT_TRUE(AnyContains(Writer.GetErrors(), *(Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was not saved")))
+			EXPECT_TRUE(AnyContains(
+				Writer.GetErrors(), *(Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was not saved")))
 				<< *Joined(Writer.GetErrors());
 		}
-		else
-		{
-			EXPECT_TRUE(Writer.GetErrors().IsEmpty()) << *Joined(Writer.GetErrors());
-		}
+		else { EXPECT_TRUE(Writer.GetErrors().IsEmpty()) << *Joined(Writer.GetErrors()); }
 		UFixtureValues* Loaded = NewValues();
 		LoadObject(Loaded, Bytes);
 		int32 Depth = 0;
@@ -322,10 +330,12 @@ TEST_F(SavedValues, ValuesNestedBeyondTheLimitAreNotSavedAndWhatIsSavedLoads)
 	// A deeper chain, as no save writes it, loads as deep as the limit and names where it stopped.
 	UFixtureValues* Loaded = NewValues();
 	FSavedForm Form;
-	FObjectReader Reader(Loaded, Form.Add("Part", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Part", PartChainForm(99))).End());
+	FObjectReader Reader(Loaded,
+		Form.Add("Part", "ObjectProperty", WriteInline("/Script/CoreUObjectFixtures.FixturePart", "Part", PartChainForm(99))).End());
 	FString Deepest = "FixtureValues.Part";
 	for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Child";
-	EXPECT_EQ(Reader.GetErrors(), TArray<FString>{Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was left as it was"});
+	EXPECT_EQ(Reader.GetErrors(),
+		TArray<FString>{Deepest + ".Child: sub-objects and structures nest deeper than 64 levels; it was left as it was"});
 	int32 Depth = 0;
 	for (const UFixturePart* Part = Loaded->Part; Part; Part = Part->Child) ++Depth;
 	EXPECT_EQ(Depth, 64);
@@ -338,7 +348,8 @@ TEST_F(SavedValues, DeepSelfNestingIsRefusedWhereItGoesTooDeep)
 	FObjectReader Reader(Loaded, DeepTreeForm(10000));
 	FString Deepest = "FixtureValues.Tree";
 	for (int32 Level = 1; Level < 64; ++Level) Deepest += ".Children[0]";
-	EXPECT_TRUE(AnyContains(Reader.GetErrors(), *(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children was left as it was")))
+	EXPECT_TRUE(AnyContains(Reader.GetErrors(),
+		*(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children was left as it was")))
 		<< *Joined(Reader.GetErrors());
 	EXPECT_EQ(Loaded->Tree.Value, 3);
 	EXPECT_TRUE(Loaded->Tree.Children.IsEmpty());
@@ -348,7 +359,8 @@ TEST_F(SavedValues, DeepSelfNestingIsRefusedWhereItGoesTooDeep)
 	Values->Tree = DeepTree(20000);
 	TArray<uint8> Bytes;
 	FObjectWriter Writer(Values, Bytes, false);
-	EXPECT_TRUE(AnyContains(Writer.GetErrors(), *(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children[0]")))
+	EXPECT_TRUE(AnyContains(Writer.GetErrors(),
+		*(Deepest + ".Children[0]: sub-objects and structures nest deeper than 64 levels; FixtureValues.Tree.Children[0]")))
 		<< *Joined(Writer.GetErrors());
 	UFixtureValues* Again = NewValues();
 	LoadObject(Again, Bytes);
@@ -433,7 +445,8 @@ TEST_F(SavedValues, AValueThatDoesNotLoadWholeLeavesThePropertyAsItWas)
 		Property(Case.Property)->ExportTextItem_Direct(Before, Property(Case.Property)->ContainerPtrToValuePtr(Loaded));
 
 		FSavedForm Form;
-		FObjectReader Reader(Loaded, Form.Add(Case.Property, Case.Type, Case.Write).Add("Label", "StrProperty", Write(FString("after"))).End());
+		FObjectReader Reader(
+			Loaded, Form.Add(Case.Property, Case.Type, Case.Write).Add("Label", "StrProperty", Write(FString("after"))).End());
 		EXPECT_FALSE(Reader.IsError());
 		EXPECT_EQ(Reader.GetErrors(), TArray<FString>{FString(Case.Error)});
 		EXPECT_TRUE(Reader.GetWarnings().IsEmpty()) << *Joined(Reader.GetWarnings());
@@ -457,11 +470,14 @@ TEST_F(SavedValues, InlineSubobjectsAreTakenOnlyWhereTheyCanBe)
 	} Cases[] = {
 		{"Plain", "/Script/CoreUObjectFixtures.FixturePart", "Made",
 			"FixtureValues.Plain: holds a sub-object saved inline, but the property is not instanced; it was left as it was"},
-		{"Link", "/Script/CoreUObject.Class", "Made", "FixturePart.Link: its sub-object Made would be a Class, which cannot be made inline; it was left as it was"},
-		{"Link", "/Script/CoreUObject.Package", "Made", "FixturePart.Link: its sub-object Made would be a Package, which cannot be made inline; it was left as it was"},
+		{"Link", "/Script/CoreUObject.Class", "Made",
+			"FixturePart.Link: its sub-object Made would be a Class, which cannot be made inline; it was left as it was"},
+		{"Link", "/Script/CoreUObject.Package", "Made",
+			"FixturePart.Link: its sub-object Made would be a Package, which cannot be made inline; it was left as it was"},
 		{"Part", "/Script/CoreUObjectFixtures.FixtureListener", "Made",
 			"FixtureValues.Part: its sub-object Made is a FixtureListener, not a FixturePart; it was left as it was"},
-		{"Part", "/Script/CoreUObjectFixtures.FixturePart", "A.B", "FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was left as it was"},
+		{"Part", "/Script/CoreUObjectFixtures.FixturePart", "A.B",
+			"FixtureValues.Part: its sub-object's name 'A.B' is not an object name; it was left as it was"},
 		{"Part", "/Script/CoreUObjectFixtures.FixturePart", "/Game/Made",
 			"FixtureValues.Part: its sub-object's name '/Game/Made' is not an object name; it was left as it was"},
 	};
@@ -523,8 +539,9 @@ TEST_F(SavedValues, ValuesThatALoadWouldRefuseAreNotSaved)
 	TArray<uint8> Bytes;
 	FObjectWriter Writer(Values, Bytes);
 	EXPECT_TRUE(Writer.IsError());
-	EXPECT_EQ(Writer.GetErrors(), (TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved",
-									 "FixtureValues.Part: its sub-object's name 'A/B' is not an object name; it was not saved"}));
+	EXPECT_EQ(Writer.GetErrors(),
+		(TArray<FString>{"FixtureValues.Color: 7 is no entry of EFixtureColor; it was not saved",
+			"FixtureValues.Part: its sub-object's name 'A/B' is not an object name; it was not saved"}));
 	UFixtureValues* Loaded = NewValues();
 	LoadObject(Loaded, Bytes);
 	EXPECT_EQ(Loaded->Color, EFixtureColor::Red) << "as constructed";
@@ -553,7 +570,8 @@ TEST_F(SavedValues, StructuresSaveTheirMembersByName)
 	Row.Weight = 1.5f;
 	Row.Location = FVector(7.0, 8.0, 9.0);
 	const TArray<uint8> Bytes = SaveStruct(RowStruct, &Row);
-	EXPECT_EQ(SavedPropertyNames(Bytes), (TArray<FString>{"Location", "Id", "Tags", "Counts", "Names", "Weight", "Color", "bFlagA", "bFlagB"}));
+	EXPECT_EQ(
+		SavedPropertyNames(Bytes), (TArray<FString>{"Location", "Id", "Tags", "Counts", "Names", "Weight", "Color", "bFlagA", "bFlagB"}));
 	LoadStruct(RowStruct, Loaded.Get(), Bytes);
 	EXPECT_TRUE(RowStruct->CompareScriptStruct(Loaded.Get(), &Row));
 	EXPECT_EQ(Loaded.As<FFixtureDerivedRow>()->Weight.Get(0.0f), 1.5f);

@@ -38,7 +38,8 @@ TEST_F(TextForm, EveryKindOfPropertyWritesItsTextForm)
 		{"Title", R"("Title")"},
 		{"Color", "Blue"},
 		{"Shape", "Square"},
-		{"Row", R"((Id=RowId,Tags=("x","y"),Counts=((One,1)),Names=(N),Weight=2.5,Color=Red,bFlagA=True,bFlagB=False,Location=(X=4,Y=5,Z=6)))"},
+		{"Row",
+			R"((Id=RowId,Tags=("x","y"),Counts=((One,1)),Names=(N),Weight=2.5,Color=Red,bFlagA=True,bFlagB=False,Location=(X=4,Y=5,Z=6)))"},
 		{"Plain", ListenerPath},
 		{"Soft", "/Game/Maps/NotLoaded.NotLoaded"},
 		{"PartClass", "/Script/CoreUObjectFixtures.FixturePart"},
@@ -115,7 +116,8 @@ TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
 		{"Places", "((Home,1))", "FixtureValues.Places: column 8: expected '('"},
 		{"Plain", "/Script/Nowhere.Thing", "FixtureValues.Plain: column 1: no object is loaded at '/Script/Nowhere.Thing'"},
 		{"PartClass", "/Script/CoreUObject.Object", "FixtureValues.PartClass: column 1: Object is not a subclass of FixturePart"},
-		{"Query", "/Script/CoreUObjectFixtures.Nothing", "FixtureValues.Query: column 1: /Script/CoreUObjectFixtures has no function 'Nothing'"},
+		{"Query", "/Script/CoreUObjectFixtures.Nothing",
+			"FixtureValues.Query: column 1: /Script/CoreUObjectFixtures has no function 'Nothing'"},
 	};
 	UFixtureValues* Values = NewFilledValues();
 	for (const auto& Case : Cases)
@@ -135,7 +137,9 @@ TEST_F(TextForm, StructureTextMayLeaveMembersOutAndSpellItsWordsFreely)
 	UFixtureValues* Values = NewValues();
 	const FProperty* Row = Property("Row");
 	FString Error;
-	ASSERT_TRUE(Row->ImportText_Direct(R"( ( Tags = ( "a b" , c d ) , bFlagA=yes, Weight=, Color=4 ) )", Row->ContainerPtrToValuePtr(Values), Error)) << *Error;
+	ASSERT_TRUE(Row->ImportText_Direct(
+		R"( ( Tags = ( "a b" , c d ) , bFlagA=yes, Weight=, Color=4 ) )", Row->ContainerPtrToValuePtr(Values), Error))
+		<< *Error;
 	EXPECT_EQ(Values->Row.Tags, (TArray<FString>{"a b", "c d"})) << "a bare word keeps its inner spaces";
 	EXPECT_TRUE(Values->Row.bFlagA);
 	EXPECT_FALSE(Values->Row.Weight.IsSet());

@@ -115,7 +115,8 @@ protected:
 		Values->SoftClass = TSoftClassPtr<UObject>(PartClass);
 		Values->PartClass = PartClass;
 		Values->Handler.ObjectPointer = Handler;
-		Values->Handler.InterfacePointer = Handler->GetInterfaceAddress(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureNotifyHandler"));
+		Values->Handler.InterfacePointer =
+			Handler->GetInterfaceAddress(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureNotifyHandler"));
 		Values->Part = NewPart(Values, "Part", 1);
 		Values->Part->Child = NewPart(Values->Part, "Child", 2);
 		Values->Parts = {NewPart(Values, "First", 3), NewPart(Values, "Second", 4)};

@@ -3,9 +3,7 @@
 #include "Net/NetDriverStandIn.h"
 #include "UObject/CoreNet.h"
 
-AActor::AActor() : AActor(FObjectInitializer::Get())
-{
-}
+AActor::AActor() : AActor(FObjectInitializer::Get()) {}
 
 AActor::AActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
@@ -103,6 +101,4 @@ void AActor::SetReplicates(bool bInReplicates)
 	if (bReplicates && RemoteRole == ROLE_None) RemoteRole = ROLE_SimulatedProxy;
 }
 
-void AActor::OnRep_Owner()
-{
-}
+void AActor::OnRep_Owner() {}

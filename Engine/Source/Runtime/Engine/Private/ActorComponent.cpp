@@ -4,9 +4,7 @@
 #include "Net/NetDriverStandIn.h"
 #include "UObject/CoreNet.h"
 
-UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 void UActorComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -50,6 +48,4 @@ void UActorComponent::SetIsReplicated(bool ShouldReplicate)
 	bReplicates = ShouldReplicate;
 }
 
-void UActorComponent::OnRep_IsActive()
-{
-}
+void UActorComponent::OnRep_IsActive() {}

@@ -1,5 +1,3 @@
 #include "Kismet/BlueprintAsyncActionBase.h"
 
-UBlueprintAsyncActionBase::UBlueprintAsyncActionBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UBlueprintAsyncActionBase::UBlueprintAsyncActionBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

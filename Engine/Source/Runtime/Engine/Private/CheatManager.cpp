@@ -2,9 +2,7 @@
 #include "GameFramework/CheatManagerExtension.h"
 #include "GameFramework/PlayerController.h"
 
-UCheatManager::UCheatManager(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCheatManager::UCheatManager(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 APlayerController* UCheatManager::GetPlayerController() const
 {
@@ -42,9 +40,7 @@ bool UCheatManager::ProcessConsoleExec(const TCHAR* Command, FString& OutError)
 	return false;
 }
 
-UCheatManagerExtension::UCheatManagerExtension(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCheatManagerExtension::UCheatManagerExtension(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 UCheatManager* UCheatManagerExtension::GetCheatManager() const
 {

@@ -1,5 +1,3 @@
 #include "Curves/CurveFloat.h"
 
-UCurveFloat::UCurveFloat(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCurveFloat::UCurveFloat(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

@@ -1,9 +1,7 @@
 #include "Engine/DataTable.h"
 #include "UObject/UnrealType.h"
 
-UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), RowStruct(nullptr)
-{
-}
+UDataTable::UDataTable(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), RowStruct(nullptr) {}
 
 TArray<FName> UDataTable::GetColumnNames() const
 {

@@ -7,10 +7,7 @@ TArray<FExpressionInput*> UMaterialExpression::GetInputs()
 	TArray<FExpressionInput*> Inputs;
 	for (TFieldIterator<FStructProperty> It(GetClass()); It; ++It)
 	{
-		if (It->Struct == FExpressionInput::StaticStruct())
-		{
-			Inputs.Add(It->ContainerPtrToValuePtr<FExpressionInput>(this));
-		}
+		if (It->Struct == FExpressionInput::StaticStruct()) { Inputs.Add(It->ContainerPtrToValuePtr<FExpressionInput>(this)); }
 	}
 	return Inputs;
 }

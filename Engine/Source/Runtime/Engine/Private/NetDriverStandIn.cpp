@@ -14,7 +14,8 @@ namespace
 	{
 	public:
 		FElementCopy(const FProperty* InProperty, const void* Source)
-			: Property(InProperty), Data(static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(InProperty->ElementSize), uint32(InProperty->Alignment))))
+			: Property(InProperty),
+			  Data(static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(InProperty->ElementSize), uint32(InProperty->Alignment))))
 		{
 			Property->InitializeSingleValue(Data);
 			Property->CopySingleValue(Data, Source);
@@ -73,12 +74,14 @@ namespace
 			}
 			return true;
 		}
-		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member;
+			 Member = Member->PropertyLinkNext)
 		{
 			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
 			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
 			{
-				if (!IdenticalWhenSent(Member, Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index))) return false;
+				if (!IdenticalWhenSent(Member, Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index)))
+					return false;
 			}
 		}
 		return true;
@@ -104,7 +107,8 @@ namespace
 			}
 			return;
 		}
-		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
+		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member;
+			 Member = Member->PropertyLinkNext)
 		{
 			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
 			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
@@ -159,7 +163,8 @@ namespace
 		if (!Parms) return;
 		for (TFieldIterator<FProperty> It(Function, false); It; ++It)
 		{
-			for (int32 Index = 0; Index < It->ArrayDim; ++Index) RemapObjectReferences(*It, It->ContainerPtrToValuePtr(Parms, Index), Remap);
+			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+				RemapObjectReferences(*It, It->ContainerPtrToValuePtr(Parms, Index), Remap);
 		}
 	}
 
@@ -184,7 +189,9 @@ namespace
 		if (Enum)
 		{
 			const int64 Held = Number->GetSignedIntPropertyValue(Value);
-			return Enum->IsValidEnumValueOrBitfield(Held) ? FString() : FString::Printf(" holds %lld, which is no entry of %s", (long long)Held, *Enum->GetName());
+			return Enum->IsValidEnumValueOrBitfield(Held)
+				? FString()
+				: FString::Printf(" holds %lld, which is no entry of %s", (long long)Held, *Enum->GetName());
 		}
 		const auto InElements = [](int32 Num, const FProperty* Element, const auto& ElementAt) {
 			for (int32 Index = 0; Index < Num; ++Index)
@@ -201,7 +208,8 @@ namespace
 				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
 				{
 					const FString Found = FindValueOfNoEntry(Member, Member->ContainerPtrToValuePtr(Value, Index));
-					if (!Found.IsEmpty()) return "." + Member->GetName() + (Member->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString()) + Found;
+					if (!Found.IsEmpty())
+						return "." + Member->GetName() + (Member->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString()) + Found;
 				}
 			}
 		}
@@ -219,7 +227,8 @@ namespace
 		{
 			FScriptMapHelper Helper(Map, Value);
 			const FString InKeys = InElements(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
-			return InKeys.IsEmpty() ? InElements(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); }) : InKeys;
+			return InKeys.IsEmpty() ? InElements(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); })
+									: InKeys;
 		}
 		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
 		{
@@ -315,7 +324,8 @@ void FNetConnectionStandIn::Forget(const UObject* ServerObject)
 
 FNetDriverStandIn::FNetDriverStandIn(ENetMode ServerNetMode)
 {
-	checkf(ServerNetMode == NM_DedicatedServer || ServerNetMode == NM_ListenServer, "A network's server world is a dedicated or a listen server");
+	checkf(ServerNetMode == NM_DedicatedServer || ServerNetMode == NM_ListenServer,
+		"A network's server world is a dedicated or a listen server");
 	ServerWorld = NewObject<UWorld>();
 	ServerWorld->NetMode = ServerNetMode;
 	ServerWorld->NetDriver = this;
@@ -392,8 +402,8 @@ bool FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
 	const FProperty* Param = Function->PropertyLink;
 	if (Function->NumParms != 1 || Param->GetClass() != Notify.Property->GetClass() || Param->GetSize() != Notify.Property->GetSize())
 	{
-		UE_LOG(LogNet, Error, "%s.%s cannot notify of %s: it must take no parameter or one of the property's type", *Object->GetClass()->GetName(),
-			Function->GetFName().GetChars(), Notify.Property->GetFName().GetChars());
+		UE_LOG(LogNet, Error, "%s.%s cannot notify of %s: it must take no parameter or one of the property's type",
+			*Object->GetClass()->GetName(), Function->GetFName().GetChars(), Notify.Property->GetFName().GetChars());
 		return false;
 	}
 	// A notification with a parameter receives the value from before the update.
@@ -411,7 +421,8 @@ void FNetDriverStandIn::ProcessRemoteFunction(AActor* Actor, UFunction* Function
 	{
 		if (Function->HasAnyFunctionFlags(FUNC_NetMulticast))
 		{
-			for (const std::unique_ptr<FNetConnectionStandIn>& Client : Clients) QueueCall(CallsToClients, *Client, Target, Function, Parms);
+			for (const std::unique_ptr<FNetConnectionStandIn>& Client : Clients)
+				QueueCall(CallsToClients, *Client, Target, Function, Parms);
 		}
 		else if (FNetConnectionStandIn* Owner = Actor->GetNetConnection(); Owner && Function->HasAnyFunctionFlags(FUNC_NetClient))
 		{
@@ -425,7 +436,8 @@ void FNetDriverStandIn::ProcessRemoteFunction(AActor* Actor, UFunction* Function
 	AActor* ServerActor = Cast<AActor>(Connection->GetServerObject(Actor));
 	if (!ServerActor || ServerActor->GetNetConnection() != Connection)
 	{
-		UE_LOG(LogNet, Warning, "No owning connection for %s: %s will not be processed", *Actor->GetPathName(), Function->GetFName().GetChars());
+		UE_LOG(LogNet, Warning, "No owning connection for %s: %s will not be processed", *Actor->GetPathName(),
+			Function->GetFName().GetChars());
 		return;
 	}
 	if (!Connection->GetServerObject(Target))
@@ -436,7 +448,8 @@ void FNetDriverStandIn::ProcessRemoteFunction(AActor* Actor, UFunction* Function
 	QueueCall(CallsToServer, *Connection, Target, Function, Parms);
 }
 
-void FNetDriverStandIn::QueueCall(TArray<FPendingCall>& Queue, FNetConnectionStandIn& Connection, UObject* Target, UFunction* Function, void* Parms)
+void FNetDriverStandIn::QueueCall(
+	TArray<FPendingCall>& Queue, FNetConnectionStandIn& Connection, UObject* Target, UFunction* Function, void* Parms)
 {
 	if (Connection.bLosesUnreliableCalls && !Function->HasAnyFunctionFlags(FUNC_NetReliable)) return;
 	Queue.Add(FPendingCall{&Connection, FWeakObjectPtr(Target), Function, CopyParms(Function, Parms)});
@@ -468,10 +481,7 @@ void FNetDriverStandIn::DeliverCallsToServer()
 				Connection.RejectedCalls.Add(FName(Reason));
 				RPC_ResetLastFailedReason();
 			}
-			else
-			{
-				Connection.CallsRunOnServer.Add(Call.Function->GetFName());
-			}
+			else { Connection.CallsRunOnServer.Add(Call.Function->GetFName()); }
 		}
 		FreeParms(Call.Function, Call.Parms);
 	}
@@ -520,13 +530,15 @@ void FNetDriverStandIn::ReplicateTo(FNetConnectionStandIn& Connection, TArray<FP
 		if (Actor->bOnlyRelevantToOwner && Actor->GetNetConnection() != &Connection) return;
 		Relevant.Add(Actor);
 		ForEachObjectWithOuter(Actor, [&](UObject* Member) {
-			if (UActorComponent* Component = Cast<UActorComponent>(Member); Component && Component->GetIsReplicated()) Relevant.Add(Component);
+			if (UActorComponent* Component = Cast<UActorComponent>(Member); Component && Component->GetIsReplicated())
+				Relevant.Add(Component);
 		});
 	});
 	for (UObject* Object : Relevant) FindOrCreateClientObject(Connection, Object);
 	for (UObject* Object : Relevant)
 	{
-		if (FNetConnectionStandIn::FReplicatedObject* Replicated = Connection.FindReplicated(Object)) SendProperties(Connection, *Replicated, OutNotifies);
+		if (FNetConnectionStandIn::FReplicatedObject* Replicated = Connection.FindReplicated(Object))
+			SendProperties(Connection, *Replicated, OutNotifies);
 	}
 }
 
@@ -553,13 +565,14 @@ UObject* FNetDriverStandIn::FindOrCreateClientObject(FNetConnectionStandIn& Conn
 	UClass* Class = ServerObject->GetClass();
 	uint8* Shadow = static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(Class->GetPropertiesSize()), uint32(Class->GetMinAlignment())));
 	Class->InitializeProperties(Shadow);
-	Connection.ServerToClient.Add(ServerObject, FNetConnectionStandIn::FReplicatedObject{FWeakObjectPtr(ServerObject), FWeakObjectPtr(Client), Class, Shadow});
+	Connection.ServerToClient.Add(
+		ServerObject, FNetConnectionStandIn::FReplicatedObject{FWeakObjectPtr(ServerObject), FWeakObjectPtr(Client), Class, Shadow});
 	Connection.ClientToServer.Add(Client, ServerObject);
 	return Client;
 }
 
-void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetConnectionStandIn::FReplicatedObject& Replicated,
-	TArray<FPendingNotify>& OutNotifies)
+void FNetDriverStandIn::SendProperties(
+	FNetConnectionStandIn& Connection, FNetConnectionStandIn::FReplicatedObject& Replicated, TArray<FPendingNotify>& OutNotifies)
 {
 	UObject* Server = Replicated.Server.Get();
 	UObject* Client = Replicated.Client.Get();
@@ -576,7 +589,8 @@ void FNetDriverStandIn::SendProperties(FNetConnectionStandIn& Connection, FNetCo
 	const TArray<FRepRecord>& Reps = Server->GetClass()->ClassReps;
 	for (const FLifetimeProperty& Entry : GetLifetimeReplicatedPropsOf(Server))
 	{
-		checkf(Reps.IsValidIndex(Entry.RepIndex), "%s lists replication index %d, beyond its class's records", *Server->GetPathName(), int32(Entry.RepIndex));
+		checkf(Reps.IsValidIndex(Entry.RepIndex), "%s lists replication index %d, beyond its class's records", *Server->GetPathName(),
+			int32(Entry.RepIndex));
 		const FRepRecord& Record = Reps[Entry.RepIndex];
 		const FProperty* Property = Record.Property;
 		if (IsRoleProperty(Property)) continue;

@@ -1,9 +1,5 @@
 #include "GameFramework/Pawn.h"
 
-APawn::APawn() : APawn(FObjectInitializer::Get())
-{
-}
+APawn::APawn() : APawn(FObjectInitializer::Get()) {}
 
-APawn::APawn(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+APawn::APawn(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

@@ -1,12 +1,8 @@
 #include "PerPlatformProperties.h"
 
-FPerPlatformFloat::FPerPlatformFloat() : FPerPlatformFloat(0.0f)
-{
-}
+FPerPlatformFloat::FPerPlatformFloat() : FPerPlatformFloat(0.0f) {}
 
-FPerPlatformFloat::FPerPlatformFloat(float InDefault) : Default(InDefault)
-{
-}
+FPerPlatformFloat::FPerPlatformFloat(float InDefault) : Default(InDefault) {}
 
 float FPerPlatformFloat::GetValueForPlatform(FName PlatformGroupName) const
 {

@@ -2,9 +2,7 @@
 #include "Components/ActorComponent.h"
 #include "GameFramework/CheatManager.h"
 
-APlayerController::APlayerController() : APlayerController(FObjectInitializer::Get())
-{
-}
+APlayerController::APlayerController() : APlayerController(FObjectInitializer::Get()) {}
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {

@@ -1,9 +1,5 @@
 #include "GameFramework/PlayerState.h"
 
-APlayerState::APlayerState() : APlayerState(FObjectInitializer::Get())
-{
-}
+APlayerState::APlayerState() : APlayerState(FObjectInitializer::Get()) {}
 
-APlayerState::APlayerState(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+APlayerState::APlayerState(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

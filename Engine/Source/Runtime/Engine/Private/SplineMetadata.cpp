@@ -1,5 +1,3 @@
 #include "Components/SplineMetadata.h"
 
-USplineMetadata::USplineMetadata(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+USplineMetadata::USplineMetadata(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

@@ -3,18 +3,10 @@
 #include "Subsystems/Subsystem.h"
 #include "Subsystems/WorldSubsystem.h"
 
-USubsystem::USubsystem()
-{
-}
+USubsystem::USubsystem() {}
 
-UGameInstanceSubsystem::UGameInstanceSubsystem()
-{
-}
+UGameInstanceSubsystem::UGameInstanceSubsystem() {}
 
-UEngineSubsystem::UEngineSubsystem()
-{
-}
+UEngineSubsystem::UEngineSubsystem() {}
 
-UWorldSubsystem::UWorldSubsystem()
-{
-}
+UWorldSubsystem::UWorldSubsystem() {}

@@ -41,9 +41,7 @@ USubsystem* FSubsystemCollectionBase::GetSubsystemBase(const UClass* Class) cons
 	return nullptr;
 }
 
-UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 void UGameInstance::Init()
 {
@@ -60,9 +58,7 @@ UGameInstanceSubsystem* UGameInstance::GetSubsystemBase(const UClass* Class) con
 	return static_cast<UGameInstanceSubsystem*>(SubsystemCollection.GetSubsystemBase(Class));
 }
 
-UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 void UEngine::Init()
 {

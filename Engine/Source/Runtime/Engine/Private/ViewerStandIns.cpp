@@ -4,26 +4,14 @@
 #include "Engine/TargetPoint.h"
 #include "GameFramework/SpringArmComponent.h"
 
-ATargetPoint::ATargetPoint() : ATargetPoint(FObjectInitializer::Get())
-{
-}
+ATargetPoint::ATargetPoint() : ATargetPoint(FObjectInitializer::Get()) {}
 
-ATargetPoint::ATargetPoint(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+ATargetPoint::ATargetPoint(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-USpringArmComponent::USpringArmComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+USpringArmComponent::USpringArmComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UCameraComponent::UCameraComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCameraComponent::UCameraComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UBillboardComponent::UBillboardComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UBillboardComponent::UBillboardComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UAnimSingleNodeInstance::UAnimSingleNodeInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UAnimSingleNodeInstance::UAnimSingleNodeInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

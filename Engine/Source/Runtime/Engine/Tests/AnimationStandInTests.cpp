@@ -22,12 +22,13 @@ TEST(AnimationStandIns, AnimationBasesCarryTheFlagsCategoriesAndOuterClassTheirS
 		{"/Script/Engine.AnimSequence", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.SkeletalMesh", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
 		{"/Script/Engine.BlendSpace", "/Script/CoreUObject.Object", CLASS_MinimalAPI, ""},
-		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent", CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
+		{"/Script/Engine.CharacterMovementComponent", "/Script/Engine.ActorComponent",
+			CLASS_Config | CLASS_DefaultToInstanced | CLASS_RequiredAPI, ""},
 		{"/Script/Engine.Character", "/Script/Engine.Pawn", CLASS_Config | CLASS_RequiredAPI, "Navigation"},
 		{"/Script/Engine.AnimSingleNodeInstance", "/Script/Engine.AnimInstance", CLASS_Transient | CLASS_RequiredAPI, "AnimInstance", Mesh},
 	};
-	constexpr EClassFlags Checked = CLASS_Transient | CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_Config
-		| CLASS_DefaultToInstanced | CLASS_Abstract;
+	constexpr EClassFlags Checked = CLASS_Transient | CLASS_Const | CLASS_CollapseCategories | CLASS_MinimalAPI | CLASS_RequiredAPI |
+		CLASS_Config | CLASS_DefaultToInstanced | CLASS_Abstract;
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Path);

@@ -47,10 +47,11 @@ TEST(EngineBaseClasses, SubsystemLibraryAndAssetBasesExportOnlyWhatSubclassesNee
 		EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
 		EXPECT_EQ(Class->ChildProperties, nullptr);
 		EXPECT_EQ(Class->Children, nullptr);
-		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, (Case.Flags & CLASS_Abstract) == 0) << "only concrete classes are instanced";
+		EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, (Case.Flags & CLASS_Abstract) == 0)
+			<< "only concrete classes are instanced";
 	}
 	for (const char* Path : {"/Script/Engine.Texture2D", "/Script/Engine.MaterialInterface", "/Script/Engine.MaterialInstanceDynamic",
-							 "/Script/Engine.Texture", "/Script/Engine.TextureCube"})
+			 "/Script/Engine.Texture", "/Script/Engine.TextureCube"})
 	{
 		EXPECT_EQ(Find<UClass>(Path)->GetMetaData("BlueprintType"), "true") << Path;
 	}
@@ -117,9 +118,8 @@ TEST(EngineBaseClasses, EachWorldMakesItsOwnWorldSubsystemsOnce)
 {
 	LoadModule("EngineFixtures");
 	const int32 EndedBefore = UFixtureWorldSubsystem::Deinitialized;
-	ExpectOnePerWorld(UFixtureWorldSubsystem::StaticClass(), [](UWorldSubsystem* Made) {
-		EXPECT_EQ(static_cast<UFixtureWorldSubsystem*>(Made)->Initialized, 1);
-	});
+	ExpectOnePerWorld(UFixtureWorldSubsystem::StaticClass(),
+		[](UWorldSubsystem* Made) { EXPECT_EQ(static_cast<UFixtureWorldSubsystem*>(Made)->Initialized, 1); });
 	EXPECT_EQ(UFixtureWorldSubsystem::Deinitialized - EndedBefore, 2);
 }
 

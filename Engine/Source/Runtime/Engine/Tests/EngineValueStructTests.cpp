@@ -10,10 +10,11 @@ TEST(EngineValueStructs, PerPlatformFloatStartsAtZeroWithNoPlatformOverrides)
 	LoadModule("Engine");
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.PerPlatformFloat");
 	ExpectBlueprintStruct(Struct);
-	ExpectOwnProperties(Struct, {
-		{"Default", "float", EditAnywhere | PublicMember, "PerPlatform"},
-		{"PerPlatform", "TMap<FName, float>", EditAnywhere | PublicMember, "PerPlatform"},
-	});
+	ExpectOwnProperties(Struct,
+		{
+			{"Default", "float", EditAnywhere | PublicMember, "PerPlatform"},
+			{"PerPlatform", "TMap<FName, float>", EditAnywhere | PublicMember, "PerPlatform"},
+		});
 
 	FStructValue Value(Struct);
 	const FPerPlatformFloat* Distance = Value.As<FPerPlatformFloat>();
@@ -63,11 +64,12 @@ TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)
 {
 	LoadModule("Engine");
 	UScriptStruct* Box = Find<UScriptStruct>("/Script/CoreUObject.Box");
-	ExpectOwnProperties(Box, {
-		{"Min", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
-		{"Max", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
-		{"IsValid", "uint8", PublicMember, ""},
-	});
+	ExpectOwnProperties(Box,
+		{
+			{"Min", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
+			{"Max", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "Box"},
+			{"IsValid", "uint8", PublicMember, ""},
+		});
 	FStructValue Empty(Box);
 	EXPECT_TRUE(*Empty.As<FBox>() == FBox()) << "no corners and not valid";
 	EXPECT_EQ(ValueText(Box, Empty.Get(), "IsValid"), "0");
@@ -75,12 +77,13 @@ TEST(EngineValueStructs, BoxesStartEmptyAndAssetDataNamesNothing)
 
 	UScriptStruct* Asset = Find<UScriptStruct>("/Script/CoreUObject.AssetData");
 	ExpectBlueprintStruct(Asset);
-	ExpectOwnProperties(Asset, {
-		{"PackageName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
-		{"PackagePath", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
-		{"AssetName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
-		{"AssetClassPath", "FString", BlueprintReadOnly | PublicMember, "AssetData"},
-	});
+	ExpectOwnProperties(Asset,
+		{
+			{"PackageName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+			{"PackagePath", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+			{"AssetName", "FName", BlueprintReadOnly | PublicMember, "AssetData"},
+			{"AssetClassPath", "FString", BlueprintReadOnly | PublicMember, "AssetData"},
+		});
 	FStructValue Nothing(Asset);
 	ExpectEmptyOwnValues(Asset, Nothing.Get());
 }

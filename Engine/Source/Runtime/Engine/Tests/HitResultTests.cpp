@@ -9,12 +9,13 @@ TEST(HitResult, ANewResultHitNothingAndReachedTheEndOfItsPath)
 	LoadModule("Engine");
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/Engine.HitResult");
 	ExpectBlueprintStruct(Struct);
-	ExpectOwnProperties(Struct, {
-		{"bBlockingHit", "bool", PublicMember, ""},
-		{"Time", "float", PublicMember, ""},
-		{"Location", "FVector", PublicMember, ""},
-		{"Normal", "FVector", PublicMember, ""},
-	});
+	ExpectOwnProperties(Struct,
+		{
+			{"bBlockingHit", "bool", PublicMember, ""},
+			{"Time", "float", PublicMember, ""},
+			{"Location", "FVector", PublicMember, ""},
+			{"Normal", "FVector", PublicMember, ""},
+		});
 	FStructValue Value(Struct);
 	const FHitResult& Hit = *Value.As<FHitResult>();
 	EXPECT_FALSE(Hit.bBlockingHit);

@@ -77,7 +77,8 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	Stats->Score = 9;
 	Net.Tick();
 	EXPECT_EQ(ClientStats->PreviousScores.Num(), 2);
-	EXPECT_EQ(Client.GetNotifications(), (TArray<FName>{"OnRep_Score", "OnRep_Target", "OnRep_Score"})) << "each notification run, in order";
+	EXPECT_EQ(Client.GetNotifications(), (TArray<FName>{"OnRep_Score", "OnRep_Target", "OnRep_Score"}))
+		<< "each notification run, in order";
 }
 
 // Members marked NotReplicated are each side's own at any depth of a replicated
@@ -319,7 +320,8 @@ TEST_F(NetDriver, CosmeticAndAuthorityOnlyFunctionsRunWhereTheyMayRun)
 		AFixtureRpcActor* OnClient = Client.GetClientObject(Actor);
 		int32 SoundsBefore = AFixtureRpcActor::Sounds;
 		CallFunction(Actor, "PlaySound");
-		EXPECT_EQ(AFixtureRpcActor::Sounds - SoundsBefore, ServerMode == NM_ListenServer ? 1 : 0) << "a static cosmetic call, server mode " << int(ServerMode);
+		EXPECT_EQ(AFixtureRpcActor::Sounds - SoundsBefore, ServerMode == NM_ListenServer ? 1 : 0)
+			<< "a static cosmetic call, server mode " << int(ServerMode);
 		SoundsBefore = AFixtureRpcActor::Sounds;
 		CallFunction(OnClient, "PlaySound");
 		EXPECT_EQ(AFixtureRpcActor::Sounds - SoundsBefore, 1) << "a static cosmetic call on a client";

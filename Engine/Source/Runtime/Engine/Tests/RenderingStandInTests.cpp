@@ -24,29 +24,36 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 		{"/Script/Engine.MeshComponent", "/Script/Engine.PrimitiveComponent", "Trigger", CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.StaticMeshComponent", "/Script/Engine.MeshComponent", "Object Activation Components|Activation Trigger",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.SplineMeshComponent", "/Script/Engine.StaticMeshComponent", "Physics Object Activation Components|Activation Trigger",
-			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
+		{"/Script/Engine.SplineMeshComponent", "/Script/Engine.StaticMeshComponent",
+			"Physics Object Activation Components|Activation Trigger", CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 		{"/Script/Engine.SkeletalMeshComponent", "/Script/Engine.SkinnedMeshComponent", "Object Mesh|SkeletalAsset Object Mobility Trigger",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.SplineComponent", "/Script/Engine.PrimitiveComponent", "Physics Collision Lighting Rendering Mobile Trigger VirtualTexture",
-			CLASS_DefaultToInstanced},
+		{"/Script/Engine.SplineComponent", "/Script/Engine.PrimitiveComponent",
+			"Physics Collision Lighting Rendering Mobile Trigger VirtualTexture", CLASS_DefaultToInstanced},
 		{"/Script/Engine.DecalComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
 		{"/Script/Engine.ShapeComponent", "/Script/Engine.PrimitiveComponent",
-			"Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture", CLASS_Abstract | CLASS_DefaultToInstanced},
+			"Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture",
+			CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.BoxComponent", "/Script/Engine.ShapeComponent",
-			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture",
+			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger "
+			"VirtualTexture",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 		{"/Script/Engine.CapsuleComponent", "/Script/Engine.ShapeComponent",
-			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture",
+			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger "
+			"VirtualTexture",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 		{"/Script/Engine.SphereComponent", "/Script/Engine.ShapeComponent",
-			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture",
+			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger "
+			"VirtualTexture",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
 		{"/Script/Engine.DrawSphereComponent", "/Script/Engine.SphereComponent",
-			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger VirtualTexture",
+			"Object LOD Lighting TextureStreaming Object LOD Lighting TextureStreaming Activation Components|Activation Trigger "
+			"VirtualTexture",
 			CLASS_EditInlineNew | CLASS_DefaultToInstanced},
-		{"/Script/Engine.LightComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_Abstract | CLASS_DefaultToInstanced},
-		{"/Script/Engine.ReflectionCaptureComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_Abstract | CLASS_DefaultToInstanced},
+		{"/Script/Engine.LightComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume",
+			CLASS_Abstract | CLASS_DefaultToInstanced},
+		{"/Script/Engine.ReflectionCaptureComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume",
+			CLASS_Abstract | CLASS_DefaultToInstanced},
 		{"/Script/Engine.SpringArmComponent", "/Script/Engine.SceneComponent", "Mobility Trigger PhysicsVolume", CLASS_DefaultToInstanced},
 		{"/Script/Engine.CameraComponent", "/Script/Engine.SceneComponent", "Trigger PhysicsVolume", CLASS_DefaultToInstanced},
 		{"/Script/Engine.BillboardComponent", "/Script/Engine.PrimitiveComponent",
@@ -66,7 +73,8 @@ TEST(EngineRenderingClasses, ComponentsKeepTheHiddenCategoriesAndFlagsOfTheirCha
 	}
 
 	EXPECT_TRUE(Find<UClass>("/Script/Engine.BillboardComponent")->HasAnyClassFlags(CLASS_CollapseCategories));
-	for (const char* Spawnable : {"/Script/Engine.SpringArmComponent", "/Script/Engine.CameraComponent", "/Script/Engine.BillboardComponent"})
+	for (const char* Spawnable :
+		{"/Script/Engine.SpringArmComponent", "/Script/Engine.CameraComponent", "/Script/Engine.BillboardComponent"})
 	{
 		EXPECT_TRUE(Find<UClass>(Spawnable)->HasMetaData("BlueprintSpawnableComponent")) << Spawnable;
 	}
@@ -122,7 +130,8 @@ TEST(EngineRenderingClasses, MaterialExpressionsAreOptionalAndConfiguredApart)
 TEST(EngineRenderingClassesDeathTest, CustomOutputWithoutAFunctionNameStopsCompilation)
 {
 	LoadModule("Engine");
-	const auto* Unnamed = static_cast<const UMaterialExpressionCustomOutput*>(UMaterialExpressionCustomOutput::StaticClass()->GetDefaultObject());
+	const auto* Unnamed =
+		static_cast<const UMaterialExpressionCustomOutput*>(UMaterialExpressionCustomOutput::StaticClass()->GetDefaultObject());
 	EXPECT_EQ(Unnamed->GetNumOutputs(), 1);
 	EXPECT_DEATH(Unnamed->GetFunctionName(), "MaterialExpressionCustomOutput does not name the function of its custom output");
 }

@@ -75,9 +75,9 @@ TEST_F(Replication, PushIdBelongsToTheFirstReplicatingClassOfAChain)
 		const char* Class;
 		bool bKeepsId;
 	} Cases[] = {
-		{"FixtureNetObject", true},			   // replicates with nothing above it
+		{"FixtureNetObject", true}, // replicates with nothing above it
 		{"FixtureReplicatedComponent", true}, // through UActorComponent's id
-		{"FixtureInnerObject", false},		   // replicates nothing
+		{"FixtureInnerObject", false}, // replicates nothing
 	};
 	for (const auto& Case : Cases)
 	{

@@ -12,8 +12,10 @@ TEST(SkeletalMeshActor, EveryActorHoldsItsOwnPlainSkeletalMeshComponent)
 	ASSERT_TRUE(Class);
 	EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
 	EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
-	ExpectOwnProperties(Class, {{"SkeletalMeshComponent", "USkeletalMeshComponent*", (VisibleAnywhere & DeclaredPropertyFlags) | PrivateMember, "Mesh"}});
-	EXPECT_TRUE(FindProperty(Class, "SkeletalMeshComponent")->HasAllPropertyFlags(CPF_EditConst | CPF_InstancedReference)) << "shown, not replaced";
+	ExpectOwnProperties(
+		Class, {{"SkeletalMeshComponent", "USkeletalMeshComponent*", (VisibleAnywhere & DeclaredPropertyFlags) | PrivateMember, "Mesh"}});
+	EXPECT_TRUE(FindProperty(Class, "SkeletalMeshComponent")->HasAllPropertyFlags(CPF_EditConst | CPF_InstancedReference))
+		<< "shown, not replaced";
 
 	const ASkeletalMeshActor* Default = static_cast<ASkeletalMeshActor*>(Class->GetDefaultObject());
 	ASSERT_TRUE(Default->GetSkeletalMeshComponent());

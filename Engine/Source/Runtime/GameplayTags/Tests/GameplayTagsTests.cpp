@@ -10,10 +10,11 @@ TEST(GameplayTags, TagQueryIsABlueprintStructureThatStartsEmpty)
 	LoadModule("GameplayTags");
 	UScriptStruct* Struct = Find<UScriptStruct>("/Script/GameplayTags.GameplayTagQuery");
 	ExpectBlueprintStruct(Struct);
-	ExpectOwnProperties(Struct, {
-		{"TagDictionary", "TArray<FGameplayTag>", PrivateMember, ""},
-		{"QueryTokenStream", "TArray<uint8>", PrivateMember, ""},
-	});
+	ExpectOwnProperties(Struct,
+		{
+			{"TagDictionary", "TArray<FGameplayTag>", PrivateMember, ""},
+			{"QueryTokenStream", "TArray<uint8>", PrivateMember, ""},
+		});
 
 	FStructValue Value(Struct);
 	EXPECT_TRUE(Value.As<FGameplayTagQuery>()->IsEmpty());

@@ -1,9 +1,5 @@
 #include "LevelSequenceActor.h"
 
-ALevelSequenceActor::ALevelSequenceActor() : ALevelSequenceActor(FObjectInitializer::Get())
-{
-}
+ALevelSequenceActor::ALevelSequenceActor() : ALevelSequenceActor(FObjectInitializer::Get()) {}
 
-ALevelSequenceActor::ALevelSequenceActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+ALevelSequenceActor::ALevelSequenceActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

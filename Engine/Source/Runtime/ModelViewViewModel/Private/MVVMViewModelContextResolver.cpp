@@ -1,10 +1,7 @@
 #include "MVVMViewModelContextResolver.h"
 #include "MVVMViewModelBase.h"
 
-UMVVMViewModelContextResolver::UMVVMViewModelContextResolver(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}
+UMVVMViewModelContextResolver::UMVVMViewModelContextResolver(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 UObject* UMVVMViewModelContextResolver::CreateInstance(const UClass* ExpectedType) const
 {

@@ -1,8 +1,6 @@
 #include "MoviePipelineSetting.h"
 
-UMoviePipelineSetting::UMoviePipelineSetting() : bEnabled(true)
-{
-}
+UMoviePipelineSetting::UMoviePipelineSetting() : bEnabled(true) {}
 
 FText UMoviePipelineSetting::GetDisplayText() const
 {

@@ -20,10 +20,11 @@ TEST_F(MovieRenderPipelineCore, ARenderJobsConfigurationAndItsResult)
 	// A result says whether the job succeeded and lists the shots it rendered; a new one lists none.
 	UScriptStruct* Output = Types().Struct("MoviePipelineOutputData");
 	ExpectBlueprintStruct(Output);
-	ExpectOwnProperties(Output, {
-		{"bSuccess", "bool", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
-		{"ShotNames", "TArray<FString>", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
-	});
+	ExpectOwnProperties(Output,
+		{
+			{"bSuccess", "bool", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
+			{"ShotNames", "TArray<FString>", BlueprintReadOnly | PublicMember, "Movie Render Pipeline"},
+		});
 	FStructValue Result(Output);
 	ExpectEmptyOwnValues(Output, Result.Get());
 }

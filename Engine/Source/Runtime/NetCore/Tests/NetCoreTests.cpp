@@ -15,7 +15,8 @@ namespace
 
 	std::ostream& operator<<(std::ostream& Out, const FCounters& Counters)
 	{
-		return Out << "{" << Counters.ReplicationID << ", " << Counters.ReplicationKey << ", " << Counters.MostRecentArrayReplicationKey << "}";
+		return Out << "{" << Counters.ReplicationID << ", " << Counters.ReplicationKey << ", " << Counters.MostRecentArrayReplicationKey
+				   << "}";
 	}
 
 	// Read through the registered properties, as the editor reads them.
@@ -52,11 +53,12 @@ protected:
 TEST_F(NetCoreTest, RegistersTheFastArrayBasesWithBookkeepingThatNeverReplicates)
 {
 	EXPECT_EQ(CountPackage("/Script/NetCore"), (FPackageCounts{.Structures = 2}));
-	ExpectOwnProperties(Item, {
-		{"ReplicationID", "int32", PublicMember, ""},
-		{"ReplicationKey", "int32", PublicMember, ""},
-		{"MostRecentArrayReplicationKey", "int32", PublicMember, ""},
-	});
+	ExpectOwnProperties(Item,
+		{
+			{"ReplicationID", "int32", PublicMember, ""},
+			{"ReplicationKey", "int32", PublicMember, ""},
+			{"MostRecentArrayReplicationKey", "int32", PublicMember, ""},
+		});
 	for (FProperty* Property = Item->ChildProperties; Property; Property = static_cast<FProperty*>(Property->Next))
 	{
 		EXPECT_TRUE(HasFlags(Property, CPF_RepSkip)) << *Property->GetName();

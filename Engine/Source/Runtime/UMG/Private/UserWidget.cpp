@@ -1,5 +1,3 @@
 #include "Blueprint/UserWidget.h"
 
-UUserWidget::UUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UUserWidget::UUserWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

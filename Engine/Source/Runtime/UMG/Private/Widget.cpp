@@ -1,5 +1,3 @@
 #include "Components/Widget.h"
 
-UWidget::UWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), Visibility(ESlateVisibility::Visible)
-{
-}
+UWidget::UWidget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer), Visibility(ESlateVisibility::Visible) {}

@@ -12,54 +12,28 @@
 #include "Components/ExpandableArea.h"
 #include "Animation/WidgetAnimation.h"
 
-UButton::UButton(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UButton::UButton(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UImage::UImage(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UImage::UImage(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UTextBlock::UTextBlock(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UTextBlock::UTextBlock(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-URichTextBlock::URichTextBlock(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+URichTextBlock::URichTextBlock(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UEditableTextBox::UEditableTextBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UEditableTextBox::UEditableTextBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UCanvasPanel::UCanvasPanel(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCanvasPanel::UCanvasPanel(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UHorizontalBox::UHorizontalBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UHorizontalBox::UHorizontalBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UVerticalBox::UVerticalBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UVerticalBox::UVerticalBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-USizeBox::USizeBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+USizeBox::USizeBox(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UWidgetSwitcher::UWidgetSwitcher(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UWidgetSwitcher::UWidgetSwitcher(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UNamedSlot::UNamedSlot(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UNamedSlot::UNamedSlot(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UExpandableArea::UExpandableArea(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UExpandableArea::UExpandableArea(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UWidgetAnimation::UWidgetAnimation(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UWidgetAnimation::UWidgetAnimation(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

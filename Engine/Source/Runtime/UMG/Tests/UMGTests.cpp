@@ -7,7 +7,8 @@ using UMG = TModuleTest<"UMG">;
 TEST_F(UMG, WidgetsStartVisible)
 {
 	EXPECT_EQ(CountPackage("/Script/UMG"), (FPackageCounts{.Classes = 15, .Enumerations = 1}));
-	ExpectEnumerators(Types().Enum("ESlateVisibility"), {{"Visible", 0}, {"Collapsed", 1}, {"Hidden", 2}, {"HitTestInvisible", 3}, {"SelfHitTestInvisible", 4}});
+	ExpectEnumerators(Types().Enum("ESlateVisibility"),
+		{{"Visible", 0}, {"Collapsed", 1}, {"Hidden", 2}, {"HitTestInvisible", 3}, {"SelfHitTestInvisible", 4}});
 
 	UClass* Widget = Types().Class("Widget");
 	EXPECT_TRUE(Widget->HasAllClassFlags(CLASS_Abstract | CLASS_RequiredAPI));
@@ -28,8 +29,8 @@ TEST_F(UMG, UserWidgetsAreAbstractBasesOfContentWidgets)
 // designer's building blocks included, is instanced wherever it is referenced.
 TEST_F(UMG, WidgetsAreInstancedByDefault)
 {
-	for (const char* Name : {"Widget", "Button", "Image", "TextBlock", "RichTextBlock", "EditableTextBox", "CanvasPanel",
-			 "HorizontalBox", "VerticalBox", "SizeBox", "WidgetSwitcher", "NamedSlot", "ExpandableArea"})
+	for (const char* Name : {"Widget", "Button", "Image", "TextBlock", "RichTextBlock", "EditableTextBox", "CanvasPanel", "HorizontalBox",
+			 "VerticalBox", "SizeBox", "WidgetSwitcher", "NamedSlot", "ExpandableArea"})
 	{
 		UClass* Class = Types().Class(Name);
 		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_DefaultToInstanced | CLASS_RequiredAPI)) << Name;

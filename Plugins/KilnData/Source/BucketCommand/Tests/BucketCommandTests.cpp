@@ -8,7 +8,10 @@ namespace
 {
 	using BucketCommandTest = TModuleTest<"BucketCommand">;
 
-	UScriptStruct* StructNamed(const char* Name) { return Types("BucketCommand").Struct(Name); }
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("BucketCommand").Struct(Name);
+	}
 }
 
 TEST_F(BucketCommandTest, RegistersNineRecordsOfPublicEditableFields)
@@ -19,12 +22,16 @@ TEST_F(BucketCommandTest, RegistersNineRecordsOfPublicEditableFields)
 		const char* Struct;
 		std::vector<std::pair<const char*, const char*>> Properties; // name, C++ type
 	} Records[] = {
-		{"RankDefinitionData", {{"RankThreshold", "FRankThresholdsData"}, {"RankGroupDefinition", "FRankGroups"}, {"GlobalData", "FRankGlobalData"}}},
-		{"RankThresholdsData", {{"PipsRequired", "TArray<int32>"}, {"ResetStartingPips", "TArray<int32>"}, {"ResetStartingPips_IsSet", "bool"}}},
+		{"RankDefinitionData",
+			{{"RankThreshold", "FRankThresholdsData"}, {"RankGroupDefinition", "FRankGroups"}, {"GlobalData", "FRankGlobalData"}}},
+		{"RankThresholdsData",
+			{{"PipsRequired", "TArray<int32>"}, {"ResetStartingPips", "TArray<int32>"}, {"ResetStartingPips_IsSet", "bool"}}},
 		{"RankGroups", {{"KillerRankGroup", "TArray<FRankGroupData>"}, {"SurvivorRankGroup", "TArray<FRankGroupData>"}}},
 		{"RankGroupData", {{"EmblemThreshold", "TArray<double>"}, {"RankThreshold", "int32"}}},
-		{"RankGlobalData", {{"NoPipLossRankThreshold", "int32"}, {"NoRankLossThreshold", "int32"}, {"BaseTrialPips", "int32"}, {"MaxPips", "int32"},
-			{"NoPositivePipGameTypes", "TArray<FString>"}, {"NoPositivePipGameTypes_IsSet", "bool"}, {"RankResetDates", "TArray<FRankResetDateData>"}}},
+		{"RankGlobalData",
+			{{"NoPipLossRankThreshold", "int32"}, {"NoRankLossThreshold", "int32"}, {"BaseTrialPips", "int32"}, {"MaxPips", "int32"},
+				{"NoPositivePipGameTypes", "TArray<FString>"}, {"NoPositivePipGameTypes_IsSet", "bool"},
+				{"RankResetDates", "TArray<FRankResetDateData>"}}},
 		{"RankResetDateData", {{"StartYear", "int32"}, {"StartMonth", "int32"}, {"ResetDay", "int32"}, {"ResetHour", "int32"}}},
 		{"EmblemTunableData", {{"EmblemValues", "TArray<FEmblemTunableItem>"}, {"EmblemThresholds", "TMap<FString, FEmblemThreshold>"}}},
 		{"EmblemTunableItem", {{"Id", "FString"}, {"Value", "double"}}},
@@ -33,7 +40,8 @@ TEST_F(BucketCommandTest, RegistersNineRecordsOfPublicEditableFields)
 	for (const auto& Record : Records)
 	{
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
+		for (const auto& [Name, CppType] : Record.Properties)
+			Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
 		UScriptStruct* Struct = StructNamed(Record.Struct);
 		ExpectOwnProperties(Struct, Expected);
 		ExpectBlueprintStruct(Struct);
@@ -54,12 +62,14 @@ TEST_F(BucketCommandTest, RegistersNineRecordsOfPublicEditableFields)
 
 TEST_F(BucketCommandTest, RecordsStartEmptyWithTheirOptionalsAbsent)
 {
-	ExpectDefaults(StructNamed("RankDefinitionData"), {
-		{"RankThreshold", R"({"PipsRequired":[],"ResetStartingPips":[],"ResetStartingPips_IsSet":false})"},
-		{"RankGroupDefinition", R"({"KillerRankGroup":[],"SurvivorRankGroup":[]})"},
-		{"GlobalData", R"({"NoPipLossRankThreshold":0,"NoRankLossThreshold":0,"BaseTrialPips":0,"MaxPips":0,"NoPositivePipGameTypes":[],)"
-					   R"("NoPositivePipGameTypes_IsSet":false,"RankResetDates":[]})"},
-	});
+	ExpectDefaults(StructNamed("RankDefinitionData"),
+		{
+			{"RankThreshold", R"({"PipsRequired":[],"ResetStartingPips":[],"ResetStartingPips_IsSet":false})"},
+			{"RankGroupDefinition", R"({"KillerRankGroup":[],"SurvivorRankGroup":[]})"},
+			{"GlobalData",
+				R"({"NoPipLossRankThreshold":0,"NoRankLossThreshold":0,"BaseTrialPips":0,"MaxPips":0,"NoPositivePipGameTypes":[],)"
+				R"("NoPositivePipGameTypes_IsSet":false,"RankResetDates":[]})"},
+		});
 	ExpectDefaults(StructNamed("EmblemTunableData"), {{"EmblemValues", "[]"}, {"EmblemThresholds", "[]"}});
 	for (const char* Name : {"RankGroupData", "RankResetDateData", "EmblemTunableItem", "EmblemThreshold"})
 	{
@@ -88,16 +98,18 @@ TEST_F(BucketCommandTest, PresenceFlagsAreNotSavedButAreExported)
 
 	FStructValue Loaded(Definition);
 	LoadStruct(Definition, Loaded.Get(), SaveStruct(Definition, Saved.Get()));
-	ExpectValues(StructNamed("RankThresholdsData"), &Loaded.As<FRankDefinitionData>()->RankThreshold, {
-		{"PipsRequired", "[3,4,5]"},
-		{"ResetStartingPips", "[1,2]"},
-		{"ResetStartingPips_IsSet", "false"},
-	});
-	ExpectValues(StructNamed("RankGlobalData"), &Loaded.As<FRankDefinitionData>()->GlobalData, {
-		{"MaxPips", "20"},
-		{"NoPositivePipGameTypes", R"(["Custom"])"},
-		{"NoPositivePipGameTypes_IsSet", "false"},
-	});
+	ExpectValues(StructNamed("RankThresholdsData"), &Loaded.As<FRankDefinitionData>()->RankThreshold,
+		{
+			{"PipsRequired", "[3,4,5]"},
+			{"ResetStartingPips", "[1,2]"},
+			{"ResetStartingPips_IsSet", "false"},
+		});
+	ExpectValues(StructNamed("RankGlobalData"), &Loaded.As<FRankDefinitionData>()->GlobalData,
+		{
+			{"MaxPips", "20"},
+			{"NoPositivePipGameTypes", R"(["Custom"])"},
+			{"NoPositivePipGameTypes_IsSet", "false"},
+		});
 
 	FString Exported;
 	FindProperty(Definition, "RankThreshold")->ExportTextItem_Direct(Exported, &Record.RankThreshold);

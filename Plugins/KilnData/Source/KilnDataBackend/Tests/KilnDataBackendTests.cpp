@@ -12,8 +12,14 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Types("KilnDataBackend").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataBackend").Struct(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("KilnDataBackend").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("KilnDataBackend").Struct(Name);
+	}
 }
 
 class KilnDataBackendTest : public TModuleTest<"KilnDataBackend">
@@ -41,7 +47,8 @@ protected:
 TEST_F(KilnDataBackendTest, RegistersTheBackEndItsCheatsAndTheirRecords)
 {
 	ExpectGameModule("KilnDataBackend", {.Classes = 2, .Structures = 2, .Enumerations = 2});
-	ExpectEnumerators(Types().Enum("EKilnDataBackendSubsystemState"), {{"NotReady", 0}, {"Idle", 1}, {"DownloadingDataPatch", 2}, {"LoadingDataPatch", 3}});
+	ExpectEnumerators(Types().Enum("EKilnDataBackendSubsystemState"),
+		{{"NotReady", 0}, {"Idle", 1}, {"DownloadingDataPatch", 2}, {"LoadingDataPatch", 3}});
 	UEnum* Flags = Types().Enum("EKilnDataBackendCheatFlags");
 	ExpectEnumerators(Flags, {{"None", 0}, {"ClearLocalData", 1}, {"GenerateRandomFiles", 2}, {"RandomlyTamperFiles", 4}});
 	EXPECT_TRUE(Flags->HasAnyEnumFlags(EEnumFlags::Flags));
@@ -56,18 +63,23 @@ TEST_F(KilnDataBackendTest, RegistersTheBackEndItsCheatsAndTheirRecords)
 TEST_F(KilnDataBackendTest, SubsystemRefersToTheDownloaderAndTheLoaderWithoutSavingThem)
 {
 	UClass* Subsystem = ClassNamed("KilnDataBackendSubsystem");
-	ExpectOwnProperties(Subsystem, {
-		{"BackendDownloaderSubsystem", "UKilnDataBackendDownloaderSubsystem*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnDataBackendSubsystem", true},
-		{"LoaderSubsystem", "UKilnDataLoaderSubsystem*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataBackendSubsystem", true},
-	});
+	ExpectOwnProperties(Subsystem,
+		{
+			{"BackendDownloaderSubsystem", "UKilnDataBackendDownloaderSubsystem*",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataBackendSubsystem", true},
+			{"LoaderSubsystem", "UKilnDataLoaderSubsystem*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataBackendSubsystem", true},
+		});
 	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "BackendDownloaderSubsystem")->PropertyClass,
 		Types("KilnDataBackendDownloader").Class("KilnDataBackendDownloaderSubsystem"));
-	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "LoaderSubsystem")->PropertyClass, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
+	EXPECT_EQ(FindProperty<FObjectProperty>(Subsystem, "LoaderSubsystem")->PropertyClass,
+		Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
 	ExpectDefaults(Subsystem, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}});
 	EXPECT_EQ(Subsystem->Children, nullptr);
 	// The engine's one back end: nothing sets its references.
-	ExpectOnePerEngine(Subsystem, [](UEngineSubsystem* Made) { ExpectValues(Made, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}}); });
+	ExpectOnePerEngine(Subsystem, [](UEngineSubsystem* Made) {
+		ExpectValues(Made, {{"BackendDownloaderSubsystem", "null"}, {"LoaderSubsystem", "null"}});
+	});
 
 	UObject* BackEnd = NewObject<UObject>(nullptr, Subsystem);
 	ValueOf<UObject*>(BackEnd, "LoaderSubsystem") = NewObject<UObject>(nullptr, Types("KilnDataLoader").Class("KilnDataLoaderSubsystem"));
@@ -78,8 +90,9 @@ TEST_F(KilnDataBackendTest, OverridableTablePointerIsAPreloadTargetHoldingOnlyIt
 {
 	UScriptStruct* Pointer = StructNamed("KilnDataSoftOverridableDataTablePtr");
 	ExpectBlueprintStruct(Pointer, Types("KilnDataRegistry").Struct("KilnPreloadTarget"));
-	ExpectOwnProperties(Pointer, {{"DataTable", "TSoftObjectPtr<UDataTable>",
-		EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnDataSoftOverridableDataTablePtr"}});
+	ExpectOwnProperties(Pointer,
+		{{"DataTable", "TSoftObjectPtr<UDataTable>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+			"KilnDataSoftOverridableDataTablePtr"}});
 	EXPECT_EQ(FindProperty(Pointer, "DataTable")->GetOffset_ForInternal(), 0) << "the base adds no data";
 	ExpectDefaults(Pointer, {{"DataTable", "null"}});
 }
@@ -87,17 +100,21 @@ TEST_F(KilnDataBackendTest, OverridableTablePointerIsAPreloadTargetHoldingOnlyIt
 TEST_F(KilnDataBackendTest, CheatsStartWithoutOverridesOrFlagsAndSaveNoTick)
 {
 	UClass* Cheats = ClassNamed("KilnDataBackendCheats");
-	ExpectOwnProperties(Cheats, {
-		{"SystemTick", "FKilnDataBackendCheatsTickFunction", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataBackendCheats", true},
-		{"ClientVersionOverride", "TOptional<uint32>", EditAnywhere | PrivateMember, "KilnDataBackendCheats"},
-		{"DataVersionOverride", "TOptional<FString>", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
-		{"CheatFlags", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
-	});
+	ExpectOwnProperties(Cheats,
+		{
+			{"SystemTick", "FKilnDataBackendCheatsTickFunction", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataBackendCheats", true},
+			{"ClientVersionOverride", "TOptional<uint32>", EditAnywhere | PrivateMember, "KilnDataBackendCheats"},
+			{"DataVersionOverride", "TOptional<FString>", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
+			{"CheatFlags", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataBackendCheats", true},
+		});
 	EXPECT_TRUE(CastField<FUInt32Property>(FindProperty<FOptionalProperty>(Cheats, "ClientVersionOverride")->GetValueProperty()));
 	EXPECT_TRUE(CastField<FStrProperty>(FindProperty<FOptionalProperty>(Cheats, "DataVersionOverride")->GetValueProperty()));
-	ExpectDefaults(Cheats, {{"SystemTick", R"({"Target":null})"}, {"ClientVersionOverride", "null"}, {"DataVersionOverride", "null"}, {"CheatFlags", "0"}});
-	ExpectOwnProperties(StructNamed("KilnDataBackendCheatsTickFunction"), {{"Target", "UKilnDataBackendCheats*",
-		EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "KilnDataBackendCheatsTickFunction"}});
+	ExpectDefaults(Cheats,
+		{{"SystemTick", R"({"Target":null})"}, {"ClientVersionOverride", "null"}, {"DataVersionOverride", "null"}, {"CheatFlags", "0"}});
+	ExpectOwnProperties(StructNamed("KilnDataBackendCheatsTickFunction"),
+		{{"Target", "UKilnDataBackendCheats*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+			"KilnDataBackendCheatsTickFunction"}});
 	ExpectBlueprintStruct(StructNamed("KilnDataBackendCheatsTickFunction"));
 
 	UObject* Extension = NewObject<UObject>(NewObject<UObject>(nullptr, Types("Engine").Class("CheatManager")), Cheats);
@@ -110,11 +127,13 @@ TEST_F(KilnDataBackendTest, CheatsStartWithoutOverridesOrFlagsAndSaveNoTick)
 TEST_F(KilnDataBackendTest, EightConsoleCommandsAndNothingElse)
 {
 	UClass* Cheats = ClassNamed("KilnDataBackendCheats");
-	EXPECT_EQ(FunctionNames(Cheats), (TArray<FString>{"KILNDATA_AddCheatFlag", "KILNDATA_ApplyDataPatch", "KILNDATA_ClearLocalData",
-		"KILNDATA_RemoveAllCheatFlags", "KILNDATA_RemoveCheatFlag", "KILNDATA_ResetDataPatch", "KILNDATA_SetClientVersionOverride",
-		"KILNDATA_SetDataVersionOverride"}));
+	EXPECT_EQ(FunctionNames(Cheats),
+		(TArray<FString>{"KILNDATA_AddCheatFlag", "KILNDATA_ApplyDataPatch", "KILNDATA_ClearLocalData", "KILNDATA_RemoveAllCheatFlags",
+			"KILNDATA_RemoveCheatFlag", "KILNDATA_ResetDataPatch", "KILNDATA_SetClientVersionOverride",
+			"KILNDATA_SetDataVersionOverride"}));
 	EXPECT_EQ(Cheats->NativeFunctionLookupTable.Num(), 8);
-	for (const char* Name : {"KILNDATA_ApplyDataPatch", "KILNDATA_ClearLocalData", "KILNDATA_RemoveAllCheatFlags", "KILNDATA_ResetDataPatch"})
+	for (const char* Name :
+		{"KILNDATA_ApplyDataPatch", "KILNDATA_ClearLocalData", "KILNDATA_RemoveAllCheatFlags", "KILNDATA_ResetDataPatch"})
 	{
 		ExpectFunction(Cheats, {Name, ExecBlueprintCallable | FUNC_Public, {}});
 	}
@@ -122,7 +141,8 @@ TEST_F(KilnDataBackendTest, EightConsoleCommandsAndNothingElse)
 	{
 		ExpectFunction(Cheats, {Name, ExecBlueprintCallable | FUNC_Public, {{"Flag", "EKilnDataBackendCheatFlags", InParam}}});
 	}
-	ExpectFunction(Cheats, {"KILNDATA_SetClientVersionOverride", ExecBlueprintCallable | FUNC_Public, {{"ClientVersion", "FString", InParam}}});
+	ExpectFunction(
+		Cheats, {"KILNDATA_SetClientVersionOverride", ExecBlueprintCallable | FUNC_Public, {{"ClientVersion", "FString", InParam}}});
 	ExpectFunction(Cheats, {"KILNDATA_SetDataVersionOverride", ExecBlueprintCallable | FUNC_Public, {{"DataVersion", "FString", InParam}}});
 	for (const char* Name : {"KILNDATA_SetClientVersionOverride", "KILNDATA_SetDataVersionOverride"})
 	{
@@ -154,7 +174,8 @@ TEST_F(KilnDataConsoleTest, CommandLinesReachTheCheatsAndChangeNothing)
 		{"KILNDATA_AddCheatFlag WipeEverything", true,
 			"KILNDATA_AddCheatFlag: 'WipeEverything' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
 		{"KILNDATA_AddCheatFlag 3", true, "KILNDATA_AddCheatFlag: '3' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
-		{"KILNDATA_RemoveCheatFlag 255", true, "KILNDATA_RemoveCheatFlag: '255' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
+		{"KILNDATA_RemoveCheatFlag 255", true,
+			"KILNDATA_RemoveCheatFlag: '255' is not a valid EKilnDataBackendCheatFlags for parameter Flag"},
 		{"KILNDATA_ApplyDataPatch now", true, "KILNDATA_ApplyDataPatch takes 0 arguments, 1 given"},
 		{"KILNDATA_Unknown", false, ""},
 	};

@@ -1,8 +1,6 @@
 #include "KilnDataBackendDownloaderSubsystem.h"
 #include "Modules/ModuleManager.h"
 
-UKilnDataBackendDownloaderSubsystem::UKilnDataBackendDownloaderSubsystem()
-{
-}
+UKilnDataBackendDownloaderSubsystem::UKilnDataBackendDownloaderSubsystem() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, KilnDataBackendDownloader)

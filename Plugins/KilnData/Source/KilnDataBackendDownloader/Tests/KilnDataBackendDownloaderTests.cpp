@@ -13,8 +13,10 @@ TEST_F(KilnDataBackendDownloaderTest, RegistersAnEmptyEngineSubsystemAndItsState
 	EXPECT_EQ(Downloader->ChildProperties, nullptr);
 	EXPECT_EQ(Downloader->Children, nullptr);
 	ExpectOnePerEngine(Downloader);
-	ExpectEnumerators(Types().Enum("EKilnDataBackendDownloaderState"), {{"Idle", 0}, {"WaitingForDataVersion", 1}, {"WaitingForDataPatch", 2}});
-	ExpectExports("KilnDataBackendDownloader", {
-		"Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegister()",
-	});
+	ExpectEnumerators(
+		Types().Enum("EKilnDataBackendDownloaderState"), {{"Idle", 0}, {"WaitingForDataVersion", 1}, {"WaitingForDataPatch", 2}});
+	ExpectExports("KilnDataBackendDownloader",
+		{
+			"Z_Construct_UClass_UKilnDataBackendDownloaderSubsystem_NoRegister()",
+		});
 }

@@ -3,14 +3,8 @@
 #include "KilnDataOverridableDataTableInterface.h"
 #include "KilnMappingTemplateDataAsset.h"
 
-UKilnDataCoreSettings::UKilnDataCoreSettings()
-{
-}
+UKilnDataCoreSettings::UKilnDataCoreSettings() {}
 
-UKilnDataMappingSettingsDataAsset::UKilnDataMappingSettingsDataAsset()
-{
-}
+UKilnDataMappingSettingsDataAsset::UKilnDataMappingSettingsDataAsset() {}
 
-UKilnMappingTemplateDataAsset::UKilnMappingTemplateDataAsset()
-{
-}
+UKilnMappingTemplateDataAsset::UKilnMappingTemplateDataAsset() {}

@@ -25,9 +25,7 @@ FKilnMappingTemplateData::FKilnMappingTemplateData()
 	Mappings = TArray<FKilnPropertyMappingData>();
 }
 
-FKilnMappingTemplateData::~FKilnMappingTemplateData()
-{
-}
+FKilnMappingTemplateData::~FKilnMappingTemplateData() {}
 
 FKilnPropertyMappingData::FKilnPropertyMappingData()
 {

@@ -7,8 +7,14 @@ namespace
 {
 	using KilnDataCoreTest = TModuleTest<"KilnDataCore">;
 
-	UClass* ClassNamed(const char* Name) { return Types("KilnDataCore").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataCore").Struct(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("KilnDataCore").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("KilnDataCore").Struct(Name);
+	}
 }
 
 TEST_F(KilnDataCoreTest, RegistersSettingsAssetsMappingRecordsAndTheirEnumerations)
@@ -37,21 +43,24 @@ TEST_F(KilnDataCoreTest, RegistersSettingsAssetsMappingRecordsAndTheirEnumeratio
 TEST_F(KilnDataCoreTest, SettingsAndAssetsStartEmpty)
 {
 	UClass* Settings = ClassNamed("KilnDataCoreSettings");
-	ExpectOwnProperties(Settings, {
-		{"BackendDataDirectoryCSV", "TArray<FDirectoryPath>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataCoreSettings"},
-		{"MappingTemplatesDataRegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataCoreSettings"},
-	});
+	ExpectOwnProperties(Settings,
+		{
+			{"BackendDataDirectoryCSV", "TArray<FDirectoryPath>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataCoreSettings"},
+			{"MappingTemplatesDataRegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember,
+				"KilnDataCoreSettings"},
+		});
 	EXPECT_FALSE(Settings->HasAnyClassFlags(CLASS_Config | CLASS_DefaultConfig));
 	ExpectDefaults(Settings, {{"BackendDataDirectoryCSV", "[]"}, {"MappingTemplatesDataRegistryType", R"({"Name":"None"})"}});
 
 	UClass* MappingSettings = ClassNamed("KilnDataMappingSettingsDataAsset");
 	ExpectOwnProperties(MappingSettings,
-		{{"MappingTemplateApplicationPerDataVersion", "TMap<FName, FKilnDataMappingTemplateApplication>", EditAnywhereBlueprintReadWrite | PublicMember,
-		"KilnDataMappingSettingsDataAsset"}});
+		{{"MappingTemplateApplicationPerDataVersion", "TMap<FName, FKilnDataMappingTemplateApplication>",
+			EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataMappingSettingsDataAsset"}});
 	ExpectDefaults(MappingSettings, {{"MappingTemplateApplicationPerDataVersion", "[]"}});
 
 	UClass* TemplateAsset = ClassNamed("KilnMappingTemplateDataAsset");
-	ExpectOwnProperties(TemplateAsset, {{"Data", "FKilnMappingTemplateData", EditAnywhereBlueprintReadWrite | PublicMember, "KilnMappingTemplateDataAsset"}});
+	ExpectOwnProperties(TemplateAsset,
+		{{"Data", "FKilnMappingTemplateData", EditAnywhereBlueprintReadWrite | PublicMember, "KilnMappingTemplateDataAsset"}});
 	ExpectDefaults(TemplateAsset, {{"Data", R"({"DataRegistryType":{"Name":"None"},"Mappings":[]})"}});
 }
 
@@ -62,12 +71,14 @@ TEST_F(KilnDataCoreTest, MappingRecordsStartEmptyAndOverridesComeFromFiles)
 		const char* Struct;
 		std::vector<std::pair<const char*, const char*>> Properties; // name, C++ type
 	} Records[] = {
-		{"KilnDataMappingTemplateApplication", {{"Data", "TMap<FDataRegistryId, FKilnDataMappingConfiguration>"},
-			{"MappingTemplatesConfiguration", "TMap<FDataRegistryId, FFilePath>"},
-			{"DataTableOverrides", "TMap<TSoftObjectPtr<UDataTable>, FKilnDataMappingOverridableDataTable>"}}},
+		{"KilnDataMappingTemplateApplication",
+			{{"Data", "TMap<FDataRegistryId, FKilnDataMappingConfiguration>"},
+				{"MappingTemplatesConfiguration", "TMap<FDataRegistryId, FFilePath>"},
+				{"DataTableOverrides", "TMap<TSoftObjectPtr<UDataTable>, FKilnDataMappingOverridableDataTable>"}}},
 		{"KilnDataMappingConfiguration", {{"LinkedDataFile", "FFilePath"}}},
-		{"KilnDataMappingOverridableDataTable", {{"Source", "TEnumAsByte<EKilnDataMappingOverridableDataTableSource>"},
-			{"OverrideFilePath", "FFilePath"}, {"OverrideDataTable", "TSoftObjectPtr<UDataTable>"}}},
+		{"KilnDataMappingOverridableDataTable",
+			{{"Source", "TEnumAsByte<EKilnDataMappingOverridableDataTableSource>"}, {"OverrideFilePath", "FFilePath"},
+				{"OverrideDataTable", "TSoftObjectPtr<UDataTable>"}}},
 		{"KilnMappingTemplateData", {{"DataRegistryType", "FDataRegistryType"}, {"Mappings", "TArray<FKilnPropertyMappingData>"}}},
 		{"KilnPropertyMappingData", {{"Alias", "FName"}, {"PropertyPath", "FKilnDataPropertyPath"}}},
 		{"KilnDataPropertyPath", {{"PropertyPath", "TArray<FKilnDataPropertyPathSegment>"}, {"BaseStruct", "UScriptStruct*"}}},
@@ -77,7 +88,8 @@ TEST_F(KilnDataCoreTest, MappingRecordsStartEmptyAndOverridesComeFromFiles)
 	{
 		UScriptStruct* Struct = StructNamed(Record.Struct);
 		std::vector<FExpectedProperty> Expected;
-		for (const auto& [Name, CppType] : Record.Properties) Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
+		for (const auto& [Name, CppType] : Record.Properties)
+			Expected.push_back({Name, CppType, EditAnywhereBlueprintReadWrite | PublicMember, Record.Struct});
 		ExpectOwnProperties(Struct, Expected);
 		FStructValue Value(Struct);
 		ExpectEmptyOwnValues(Struct, Value.Get());
@@ -90,8 +102,10 @@ TEST_F(KilnDataCoreTest, MappingRecordsStartEmptyAndOverridesComeFromFiles)
 	ExpectBlueprintStruct(StructNamed("KilnMappingTemplateData"), Types("KilnDataRegistry").Struct("KilnDefinitionDataBase"));
 	ExpectDefaults(StructNamed("KilnDataMappingOverridableDataTable"),
 		{{"Source", R"("File")"}, {"OverrideFilePath", R"({"FilePath":""})"}, {"OverrideDataTable", "null"}});
-	EXPECT_EQ(FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPath"), "BaseStruct")->PropertyClass, UScriptStruct::StaticClass());
-	EXPECT_EQ(FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPathSegment"), "InstancedStruct")->PropertyClass, UStruct::StaticClass());
+	EXPECT_EQ(
+		FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPath"), "BaseStruct")->PropertyClass, UScriptStruct::StaticClass());
+	EXPECT_EQ(FindProperty<FObjectProperty>(StructNamed("KilnDataPropertyPathSegment"), "InstancedStruct")->PropertyClass,
+		UStruct::StaticClass());
 }
 
 // Template data is polymorphic definition data: a copy keeps its type's virtual
@@ -110,8 +124,8 @@ TEST_F(KilnDataCoreTest, CopiedTemplateDataKeepsItsTypeAndMappings)
 
 	Template->CopyScriptStruct(Copy.Get(), Original.Get());
 	EXPECT_EQ(ValueText(Template, Copy.Get(), "DataRegistryType"), R"({"Name":"Perks"})");
-	EXPECT_EQ(ValueText(Template, Copy.Get(), "Mappings"),
-		R"([{"Alias":"Cooldown","PropertyPath":{"PropertyPath":[],"BaseStruct":null}}])");
+	EXPECT_EQ(
+		ValueText(Template, Copy.Get(), "Mappings"), R"([{"Alias":"Cooldown","PropertyPath":{"PropertyPath":[],"BaseStruct":null}}])");
 	void* const VirtualTable = *static_cast<void**>(Original.Get());
 	EXPECT_NE(VirtualTable, nullptr);
 	EXPECT_EQ(*static_cast<void**>(Copy.Get()), VirtualTable);

@@ -3,21 +3,13 @@
 #include "KilnDataProcessorSubsystem.h"
 #include "KilnDynamicRuntimeDataDataTable.h"
 
-UKilnDataLoaderSubsystem::UKilnDataLoaderSubsystem()
-{
-}
+UKilnDataLoaderSubsystem::UKilnDataLoaderSubsystem() {}
 
-UKilnDataProcessorSubsystem::UKilnDataProcessorSubsystem()
-{
-}
+UKilnDataProcessorSubsystem::UKilnDataProcessorSubsystem() {}
 
-UKilnDynamicRuntimeDataDataTable::UKilnDynamicRuntimeDataDataTable()
-{
-}
+UKilnDynamicRuntimeDataDataTable::UKilnDynamicRuntimeDataDataTable() {}
 
-UKilnDataDynamicRuntimeDataRegistrySource::UKilnDataDynamicRuntimeDataRegistrySource()
-{
-}
+UKilnDataDynamicRuntimeDataRegistrySource::UKilnDataDynamicRuntimeDataRegistrySource() {}
 
 FKilnDataWorkingTemplate::FKilnDataWorkingTemplate()
 {

@@ -7,8 +7,14 @@ namespace
 {
 	using KilnDataLoaderTest = TModuleTest<"KilnDataLoader">;
 
-	UClass* ClassNamed(const char* Name) { return Types("KilnDataLoader").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataLoader").Struct(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("KilnDataLoader").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("KilnDataLoader").Struct(Name);
+	}
 }
 
 TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
@@ -22,7 +28,8 @@ TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
 
 	UClass* Source = ClassNamed("KilnDataDynamicRuntimeDataRegistrySource");
 	ExpectExportedBlueprintClass(Source, "/Script/KilnDataRegistry.KilnMetaDataRegistrySourceDataTable");
-	EXPECT_TRUE(Source->HasAllClassFlags(CLASS_EditInlineNew | CLASS_CollapseCategories | CLASS_DefaultToInstanced)) << "made inline in a registry's sources";
+	EXPECT_TRUE(Source->HasAllClassFlags(CLASS_EditInlineNew | CLASS_CollapseCategories | CLASS_DefaultToInstanced))
+		<< "made inline in a registry's sources";
 	EXPECT_EQ(Source->ChildProperties, nullptr);
 
 	UClass* Table = ClassNamed("KilnDynamicRuntimeDataDataTable");
@@ -33,23 +40,29 @@ TEST_F(KilnDataLoaderTest, RegistersSubsystemsRuntimeDataTablesAndTheirSource)
 	EXPECT_EQ(Table->ChildProperties, nullptr);
 	for (UClass* Class : {Source, Table}) EXPECT_EQ(Class->Children, nullptr) << *Class->GetName();
 
-	ExpectExports("KilnDataLoader", {
-		"Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()",
-	});
+	ExpectExports("KilnDataLoader",
+		{
+			"Z_Construct_UClass_UKilnDataLoaderSubsystem_NoRegister()",
+		});
 }
 
 TEST_F(KilnDataLoaderTest, LoaderSubsystemStartsWithFourEmptyMaps)
 {
 	UClass* Loader = ClassNamed("KilnDataLoaderSubsystem");
-	ExpectOwnProperties(Loader, {
-		{"WorkingDataFiles", "TMap<FDataRegistryId, FKilnDataWorkingTemplate>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
-			"KilnDataLoaderSubsystem"},
-		{"AllDataTableSources", "TMap<FDataRegistryType, UDataTable*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
-		{"AllDynamicRuntimeDataProperties", "TMap<FDataRegistryId, FKilnDynamicRuntimeDataProperty>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
-			"KilnDataLoaderSubsystem"},
-		{"OverriddenDataTables", "TMap<FSoftObjectPath, UDataTable*>", EditInstanceOnlyTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
-	});
-	ExpectDefaults(Loader, {{"WorkingDataFiles", "[]"}, {"AllDataTableSources", "[]"}, {"AllDynamicRuntimeDataProperties", "[]"}, {"OverriddenDataTables", "[]"}});
+	ExpectOwnProperties(Loader,
+		{
+			{"WorkingDataFiles", "TMap<FDataRegistryId, FKilnDataWorkingTemplate>",
+				EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
+			{"AllDataTableSources", "TMap<FDataRegistryType, UDataTable*>", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				"KilnDataLoaderSubsystem"},
+			{"AllDynamicRuntimeDataProperties", "TMap<FDataRegistryId, FKilnDynamicRuntimeDataProperty>",
+				EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnDataLoaderSubsystem"},
+			{"OverriddenDataTables", "TMap<FSoftObjectPath, UDataTable*>", EditInstanceOnlyTransient | ProtectedMember,
+				"KilnDataLoaderSubsystem"},
+		});
+	ExpectDefaults(Loader,
+		{{"WorkingDataFiles", "[]"}, {"AllDataTableSources", "[]"}, {"AllDynamicRuntimeDataProperties", "[]"},
+			{"OverriddenDataTables", "[]"}});
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FMapProperty>(Loader, "OverriddenDataTables")->KeyProp)->Struct,
 		Types("CoreUObject").Struct("SoftObjectPath"));
 }
@@ -57,20 +70,23 @@ TEST_F(KilnDataLoaderTest, LoaderSubsystemStartsWithFourEmptyMaps)
 TEST_F(KilnDataLoaderTest, WorkingTemplatesAndRuntimeDataStartClean)
 {
 	UScriptStruct* Template = StructNamed("KilnDataWorkingTemplate");
-	ExpectOwnProperties(Template, {
-		{"AssociatedTemplate", "FKilnDataWeakPtr", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
-		{"AssociatedRegistry", "UKilnDataRegistry*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
-		{"PropertyData", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
-		{"bSourceDataDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
-	});
+	ExpectOwnProperties(Template,
+		{
+			{"AssociatedTemplate", "FKilnDataWeakPtr", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+			{"AssociatedRegistry", "UKilnDataRegistry*", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+			{"PropertyData", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+			{"bSourceDataDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDataWorkingTemplate"},
+		});
 	UScriptStruct* Runtime = StructNamed("KilnDynamicRuntimeDataProperty");
-	ExpectOwnProperties(Runtime, {
-		{"UnmodifiedData", "FInstancedStruct", EditAnywhere | PublicMember, "KilnDynamicRuntimeDataProperty"},
-		{"Properties", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
-		{"bDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
-	});
+	ExpectOwnProperties(Runtime,
+		{
+			{"UnmodifiedData", "FInstancedStruct", EditAnywhere | PublicMember, "KilnDynamicRuntimeDataProperty"},
+			{"Properties", "TArray<FKilnPropertyData>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
+			{"bDirty", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicRuntimeDataProperty"},
+		});
 	EXPECT_EQ(FindProperty<FStructProperty>(Runtime, "UnmodifiedData")->Struct, Types("CoreUObject").Struct("InstancedStruct"));
-	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FArrayProperty>(Runtime, "Properties")->Inner)->Struct, Types("KilnDataUtils").Struct("KilnPropertyData"));
+	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FArrayProperty>(Runtime, "Properties")->Inner)->Struct,
+		Types("KilnDataUtils").Struct("KilnPropertyData"));
 	for (UScriptStruct* Struct : {Template, Runtime})
 	{
 		ExpectBlueprintStruct(Struct);

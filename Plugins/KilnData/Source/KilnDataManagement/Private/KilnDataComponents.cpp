@@ -16,21 +16,17 @@ void UKilnDataManagerComponent::GetLifetimeReplicatedProps(TArray<FLifetimePrope
 	DOREPLIFETIME(UKilnDataManagerComponent, SpawnOverrideFilledSlots);
 }
 
-UKilnDataRequesterActorComponent::UKilnDataRequesterActorComponent()
-{
-}
+UKilnDataRequesterActorComponent::UKilnDataRequesterActorComponent() {}
 
-void UKilnDataRequesterActorComponent::AddRequestedSlotsInternal_Implementation(TSet<FKilnDefinitionDataSlot>& Slots) const
-{
-}
+void UKilnDataRequesterActorComponent::AddRequestedSlotsInternal_Implementation(TSet<FKilnDefinitionDataSlot>& Slots) const {}
 
 bool UKilnDataRequesterActorComponent::IsExpectingPreCachedDataAtInitializationInternal_Implementation() const
 {
 	return false;
 }
 
-void UKilnDataRequesterActorComponent::OnDataUpdatedInternal_Implementation(const FKilnDefinitionDataSlot& Slot, const FKilnDataWeakPtr& Reference,
-	EKilnDataChangeState StateChange)
+void UKilnDataRequesterActorComponent::OnDataUpdatedInternal_Implementation(
+	const FKilnDefinitionDataSlot& Slot, const FKilnDataWeakPtr& Reference, EKilnDataChangeState StateChange)
 {
 }
 

@@ -4,30 +4,20 @@
 #include "KilnDefinitionDataFilledSlot.h"
 #include "KilnDefinitionDataSlot.h"
 
-FKilnDataWeakPtr::FKilnDataWeakPtr()
-{
-}
+FKilnDataWeakPtr::FKilnDataWeakPtr() {}
 
-FKilnDefinitionDataSlot::FKilnDefinitionDataSlot()
-{
-}
+FKilnDefinitionDataSlot::FKilnDefinitionDataSlot() {}
 
 uint32 GetTypeHash(const FKilnDefinitionDataSlot& Slot)
 {
 	return 0;
 }
 
-FKilnDefinitionDataFilledSlot::FKilnDefinitionDataFilledSlot()
-{
-}
+FKilnDefinitionDataFilledSlot::FKilnDefinitionDataFilledSlot() {}
 
-FKilnDefinitionDataContainer::FKilnDefinitionDataContainer()
-{
-}
+FKilnDefinitionDataContainer::FKilnDefinitionDataContainer() {}
 
-UKilnDataReferenceFunctionLibrary::UKilnDataReferenceFunctionLibrary()
-{
-}
+UKilnDataReferenceFunctionLibrary::UKilnDataReferenceFunctionLibrary() {}
 
 bool UKilnDataReferenceFunctionLibrary::IsValid(const FKilnDataWeakPtr& DataReference)
 {

@@ -11,9 +11,18 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassNamed(const char* Name) { return Types("KilnDataManagement").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDataManagement").Struct(Name); }
-	UClass* FixtureClass(const char* Name) { return Types("KilnDataManagementFixtures").Class(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("KilnDataManagement").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("KilnDataManagement").Struct(Name);
+	}
+	UClass* FixtureClass(const char* Name)
+	{
+		return Types("KilnDataManagementFixtures").Class(Name);
+	}
 
 	// A slot built through its registered structure, as content builds one.
 	class FSlot
@@ -77,30 +86,35 @@ TEST_F(KilnDataManagementTest, RegistersSlotsReferencesComponentsAndInterfaces)
 	UClass* Owner = Types().Interface("KilnHaveDataManagerComponent");
 	EXPECT_EQ(Owner->GetMetaData("IsBlueprintBase"), "true");
 	EXPECT_EQ(FunctionNames(Owner), (TArray<FString>{"GetDataManagerComponent"}));
-	ExpectFunction(Owner, {"GetDataManagerComponent",
-		BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Public,
-		{{"ReturnValue", "UKilnDataManagerComponent*", ReturnParam}}});
+	ExpectFunction(Owner,
+		{"GetDataManagerComponent", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Public,
+			{{"ReturnValue", "UKilnDataManagerComponent*", ReturnParam}}});
 
-	ExpectExports("KilnDataManagement", {
-		"Z_Construct_UScriptStruct_FKilnDataWeakPtr()",
-		"FKilnDataWeakPtr::FKilnDataWeakPtr()",
-		"GetTypeHash(FKilnDefinitionDataSlot const&)",
-	});
+	ExpectExports("KilnDataManagement",
+		{
+			"Z_Construct_UScriptStruct_FKilnDataWeakPtr()",
+			"FKilnDataWeakPtr::FKilnDataWeakPtr()",
+			"GetTypeHash(FKilnDefinitionDataSlot const&)",
+		});
 }
 
 TEST_F(KilnDataManagementTest, SlotStructuresStartEmpty)
 {
-	ExpectOwnProperties(StructNamed("KilnDefinitionDataSlot"), {
-		{"RegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
-		{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
-	});
-	ExpectOwnProperties(StructNamed("KilnDefinitionDataFilledSlot"), {
-		{"RegistryId", "FDataRegistryId", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
-		{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
-	});
-	ExpectOwnProperties(StructNamed("KilnDefinitionDataContainer"), {
-		{"FilledSlots", "TArray<FKilnDefinitionDataFilledSlot>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataContainer"},
-	});
+	ExpectOwnProperties(StructNamed("KilnDefinitionDataSlot"),
+		{
+			{"RegistryType", "FDataRegistryType", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
+			{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataSlot"},
+		});
+	ExpectOwnProperties(StructNamed("KilnDefinitionDataFilledSlot"),
+		{
+			{"RegistryId", "FDataRegistryId", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
+			{"Tag", "FGameplayTag", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDefinitionDataFilledSlot"},
+		});
+	ExpectOwnProperties(StructNamed("KilnDefinitionDataContainer"),
+		{
+			{"FilledSlots", "TArray<FKilnDefinitionDataFilledSlot>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"KilnDefinitionDataContainer"},
+		});
 	ExpectOwnProperties(StructNamed("KilnDataWeakPtr"), {});
 	for (const char* Name : {"KilnDefinitionDataSlot", "KilnDefinitionDataFilledSlot", "KilnDataWeakPtr"})
 	{
@@ -153,37 +167,48 @@ TEST_F(KilnDataManagementTest, SetsAndMapsOfSlotsKeepDistinctSlotsApart)
 TEST_F(KilnDataManagementTest, ManagerHoldsEmptySlotsAndReplicatesOnlyItsSpawnOverrides)
 {
 	UClass* Manager = ClassNamed("KilnDataManagerComponent");
-	ExpectOwnProperties(Manager, {
-		{"DefaultFilledSlots", "FKilnDefinitionDataContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataManagerComponent", true},
-		{"bListenToDataRegistryVersionChanged", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataManagerComponent", true},
-		{"SpawnOverrideFilledSlots", "FKilnDefinitionDataContainer", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
-			"KilnDataManagerComponent", true},
-		{"bRuntimeDataInitialized", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-		{"RuntimeSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-		{"RuntimeSlotsData", "TMap<FKilnDefinitionDataSlot, FKilnDataWeakPtr>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnDataManagerComponent", true},
-		{"BoundDataRegistryTypes", "TSet<FDataRegistryType>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-		{"InvalidatedRegistries", "TSet<UKilnDataRegistry*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-		{"PendingNewSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-		{"CurrentDataLockCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
-	});
+	ExpectOwnProperties(Manager,
+		{
+			{"DefaultFilledSlots", "FKilnDefinitionDataContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"KilnDataManagerComponent", true},
+			{"bListenToDataRegistryVersionChanged", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDataManagerComponent",
+				true},
+			{"SpawnOverrideFilledSlots", "FKilnDefinitionDataContainer",
+				EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "KilnDataManagerComponent", true},
+			{"bRuntimeDataInitialized", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent",
+				true},
+			{"RuntimeSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataManagerComponent", true},
+			{"RuntimeSlotsData", "TMap<FKilnDefinitionDataSlot, FKilnDataWeakPtr>",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent", true},
+			{"BoundDataRegistryTypes", "TSet<FDataRegistryType>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataManagerComponent", true},
+			{"InvalidatedRegistries", "TSet<UKilnDataRegistry*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataManagerComponent", true},
+			{"PendingNewSlots", "TMap<FKilnDefinitionDataSlot, FName>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDataManagerComponent", true},
+			{"CurrentDataLockCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDataManagerComponent",
+				true},
+		});
 	EXPECT_EQ(FindProperty<FBoolProperty>(Manager, "bListenToDataRegistryVersionChanged")->IsNativeBool(), true);
 	EXPECT_EQ(Manager->Children, nullptr) << "no functions";
-	ExpectDefaults(Manager, {
-		{"DefaultFilledSlots", R"({"FilledSlots":[]})"},
-		{"bListenToDataRegistryVersionChanged", "false"},
-		{"SpawnOverrideFilledSlots", R"({"FilledSlots":[]})"},
-		{"bRuntimeDataInitialized", "false"},
-		{"RuntimeSlots", "[]"},
-		{"RuntimeSlotsData", "[]"},
-		{"BoundDataRegistryTypes", "[]"},
-		{"InvalidatedRegistries", "[]"},
-		{"PendingNewSlots", "[]"},
-		{"CurrentDataLockCount", "0"},
-	});
+	ExpectDefaults(Manager,
+		{
+			{"DefaultFilledSlots", R"({"FilledSlots":[]})"},
+			{"bListenToDataRegistryVersionChanged", "false"},
+			{"SpawnOverrideFilledSlots", R"({"FilledSlots":[]})"},
+			{"bRuntimeDataInitialized", "false"},
+			{"RuntimeSlots", "[]"},
+			{"RuntimeSlotsData", "[]"},
+			{"BoundDataRegistryTypes", "[]"},
+			{"InvalidatedRegistries", "[]"},
+			{"PendingNewSlots", "[]"},
+			{"CurrentDataLockCount", "0"},
+		});
 	ExpectReplicated(Manager, {{"SpawnOverrideFilledSlots"}});
 	EXPECT_EQ(Manager->FindFunctionByName("OnRep_SpawnOverrideFilledSlots"), nullptr);
-	EXPECT_EQ(ValueText(Manager->GetDefaultObject(), "bReplicates"), ValueText(Types("Engine").Class("ActorComponent")->GetDefaultObject(), "bReplicates"))
+	EXPECT_EQ(ValueText(Manager->GetDefaultObject(), "bReplicates"),
+		ValueText(Types("Engine").Class("ActorComponent")->GetDefaultObject(), "bReplicates"))
 		<< "the component replicates only when its owner says so";
 
 	// Only what is not transient is saved: the defaults and the version flag.
@@ -200,18 +225,21 @@ TEST_F(KilnDataManagementTest, ManagerHoldsEmptySlotsAndReplicatesOnlyItsSpawnOv
 	EXPECT_TRUE(Saved.Contains("bListenToDataRegistryVersionChanged"));
 	UObject* Loaded = NewObject<UObject>(nullptr, Manager);
 	LoadObject(Loaded, SaveObject(Placed));
-	ExpectValues(Loaded, {{"bListenToDataRegistryVersionChanged", "true"}, {"bRuntimeDataInitialized", "false"}, {"CurrentDataLockCount", "0"}});
+	ExpectValues(
+		Loaded, {{"bListenToDataRegistryVersionChanged", "true"}, {"bRuntimeDataInitialized", "false"}, {"CurrentDataLockCount", "0"}});
 }
 
 TEST_F(KilnDataManagementTest, ReferenceLibraryAnswersThatNoReferenceLeadsToData)
 {
 	UClass* Library = ClassNamed("KilnDataReferenceFunctionLibrary");
 	EXPECT_EQ(FunctionNames(Library), (TArray<FString>{"IsValid", "TryGetData"}));
-	ExpectFunction(Library, {"IsValid", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"TryGetData", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-		{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"OutData", "FKilnDefinitionDataBase", OutParam},
-			{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library,
+		{"IsValid", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+			{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library,
+		{"TryGetData", BlueprintCallable | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+			{{"DataReference", "FKilnDataWeakPtr", ConstRefParam}, {"OutData", "FKilnDefinitionDataBase", OutParam},
+				{"ReturnValue", "bool", ReturnParam}}});
 }
 
 TEST_F(KilnDataManagementTest, RequesterEventsAreProtectedNativeEvents)
@@ -219,13 +247,16 @@ TEST_F(KilnDataManagementTest, RequesterEventsAreProtectedNativeEvents)
 	UClass* Requester = ClassNamed("KilnDataRequesterActorComponent");
 	EXPECT_EQ(FunctionNames(Requester),
 		(TArray<FString>{"AddRequestedSlotsInternal", "IsExpectingPreCachedDataAtInitializationInternal", "OnDataUpdatedInternal"}));
-	ExpectFunction(Requester, {"AddRequestedSlotsInternal", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected | FUNC_HasOutParms,
-		{{"Slots", "TSet<FKilnDefinitionDataSlot>", OutParam}}});
-	ExpectFunction(Requester, {"IsExpectingPreCachedDataAtInitializationInternal", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
-		{{"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Requester, {"OnDataUpdatedInternal", BlueprintCallableNativeEvent | FUNC_Protected | FUNC_HasOutParms,
-		{{"Slot", "FKilnDefinitionDataSlot", ConstRefParam},
-			{"Reference", "FKilnDataWeakPtr", ConstRefParam}, {"StateChange", "EKilnDataChangeState", InParam}}});
+	ExpectFunction(Requester,
+		{"AddRequestedSlotsInternal", BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected | FUNC_HasOutParms,
+			{{"Slots", "TSet<FKilnDefinitionDataSlot>", OutParam}}});
+	ExpectFunction(Requester,
+		{"IsExpectingPreCachedDataAtInitializationInternal",
+			BlueprintCallableNativeEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Requester,
+		{"OnDataUpdatedInternal", BlueprintCallableNativeEvent | FUNC_Protected | FUNC_HasOutParms,
+			{{"Slot", "FKilnDefinitionDataSlot", ConstRefParam}, {"Reference", "FKilnDataWeakPtr", ConstRefParam},
+				{"StateChange", "EKilnDataChangeState", InParam}}});
 }
 
 // Native code raises the events through their wrappers: the native sides run
@@ -242,7 +273,8 @@ TEST_F(KilnDataEventTest, RequesterEventsRunTheBlueprintOverrideOrTheNativeSide)
 		FSetProperty* Result = CastField<FSetProperty>(Call.GetFunction()->GetReturnProperty());
 		FScriptSetHelper Set(Result, Result->ContainerPtrToValuePtr<void>(Call.Get()));
 		TArray<FString> Tags;
-		for (int32 Index = 0; Index < Set.Num(); ++Index) Tags.Add(FString(reinterpret_cast<FKilnDefinitionDataSlot*>(Set.GetElementPtr(Index))->Tag.GetTagName().View()));
+		for (int32 Index = 0; Index < Set.Num(); ++Index)
+			Tags.Add(FString(reinterpret_cast<FKilnDefinitionDataSlot*>(Set.GetElementPtr(Index))->Tag.GetTagName().View()));
 		return Tags;
 	};
 	auto Call = [&](UObject* Requester, const char* Name) {
@@ -269,11 +301,14 @@ TEST_F(KilnDataEventTest, RequesterEventsRunTheBlueprintOverrideOrTheNativeSide)
 		Set.AddElement(&Wanted.Get());
 	}));
 	ASSERT_TRUE(AddScriptFunction(Script, "IsExpectingPreCachedDataAtInitializationInternal", [&](UObject*, void* Parms) {
-		*Script->FindFunctionByName("IsExpectingPreCachedDataAtInitializationInternal")->GetReturnProperty()->ContainerPtrToValuePtr<bool>(Parms) = true;
+		*Script->FindFunctionByName("IsExpectingPreCachedDataAtInitializationInternal")
+			 ->GetReturnProperty()
+			 ->ContainerPtrToValuePtr<bool>(Parms) = true;
 	}));
 	ASSERT_TRUE(AddScriptFunction(Script, "OnDataUpdatedInternal", [&](UObject*, void* Parms) {
 		++Updates;
-		ReceivedState = *Script->FindFunctionByName("OnDataUpdatedInternal")->FindPropertyByName("StateChange")->ContainerPtrToValuePtr<uint8>(Parms);
+		ReceivedState =
+			*Script->FindFunctionByName("OnDataUpdatedInternal")->FindPropertyByName("StateChange")->ContainerPtrToValuePtr<uint8>(Parms);
 	}));
 	UObject* Scripted = NewObject<UObject>(nullptr, Script);
 	EXPECT_EQ(RequestSlots(Scripted), (TArray<FString>{"Slot.Main", "Slot.Main"})) << "two slots of two registries under one tag";

@@ -22,30 +22,20 @@ UKilnDynamicContentSubsystem::UKilnDynamicContentSubsystem()
 	StaticalizedPluginNames = TArray<FString>();
 }
 
-UKilnDynamicContentSource::UKilnDynamicContentSource()
-{
-}
+UKilnDynamicContentSource::UKilnDynamicContentSource() {}
 
-UKilnDynamicContentSource_Disabled::UKilnDynamicContentSource_Disabled()
-{
-}
+UKilnDynamicContentSource_Disabled::UKilnDynamicContentSource_Disabled() {}
 
 UKilnDynamicContentSource_Local::UKilnDynamicContentSource_Local()
 {
 	LocalDirectoryPath = TEXT("");
 }
 
-UKilnDynamicContentUtil::UKilnDynamicContentUtil()
-{
-}
+UKilnDynamicContentUtil::UKilnDynamicContentUtil() {}
 
-UKilnDynamicContentInstallAction::UKilnDynamicContentInstallAction()
-{
-}
+UKilnDynamicContentInstallAction::UKilnDynamicContentInstallAction() {}
 
-UKilnDynamicContentInstallAction_ConfigurableFailure::UKilnDynamicContentInstallAction_ConfigurableFailure()
-{
-}
+UKilnDynamicContentInstallAction_ConfigurableFailure::UKilnDynamicContentInstallAction_ConfigurableFailure() {}
 
 UKilnDynamicContentInstaller::UKilnDynamicContentInstaller()
 {
@@ -54,6 +44,4 @@ UKilnDynamicContentInstaller::UKilnDynamicContentInstaller()
 	IsStaticalised = false;
 }
 
-UKilnDynamicContentMetadataDataAsset::UKilnDynamicContentMetadataDataAsset()
-{
-}
+UKilnDynamicContentMetadataDataAsset::UKilnDynamicContentMetadataDataAsset() {}

@@ -8,16 +8,23 @@ namespace
 {
 	using KilnDynamicContentTest = TModuleTest<"KilnDynamicContent">;
 
-	UClass* ClassNamed(const char* Name) { return Types("KilnDynamicContent").Class(Name); }
-	UScriptStruct* StructNamed(const char* Name) { return Types("KilnDynamicContent").Struct(Name); }
+	UClass* ClassNamed(const char* Name)
+	{
+		return Types("KilnDynamicContent").Class(Name);
+	}
+	UScriptStruct* StructNamed(const char* Name)
+	{
+		return Types("KilnDynamicContent").Struct(Name);
+	}
 }
 
 TEST_F(KilnDynamicContentTest, RegistersSettingsSourcesInstallersAndRecords)
 {
 	ExpectGameModule("KilnDynamicContent", {.Classes = 10, .Structures = 7, .Enumerations = 1});
-	ExpectEnumerators(Types().Enum("EKilnDynamicContentErrorCode"), {{"Success", 0}, {"NoContentSource", 1}, {"UnableToDownloadContent", 2},
-		{"UnableToDeserializeManifest", 3}, {"UnableToRegisterToAssetManager", 4}, {"UnableToMountPlugin", 5}, {"UnableToMountPak", 6},
-		{"NoInstallActionAsset", 7}, {"MissingLocalizedTextFile", 8}, {"UnableToParseLocalizedTextFile", 9}, {"ForcedFailure", 10}});
+	ExpectEnumerators(Types().Enum("EKilnDynamicContentErrorCode"),
+		{{"Success", 0}, {"NoContentSource", 1}, {"UnableToDownloadContent", 2}, {"UnableToDeserializeManifest", 3},
+			{"UnableToRegisterToAssetManager", 4}, {"UnableToMountPlugin", 5}, {"UnableToMountPak", 6}, {"NoInstallActionAsset", 7},
+			{"MissingLocalizedTextFile", 8}, {"UnableToParseLocalizedTextFile", 9}, {"ForcedFailure", 10}});
 
 	const std::pair<const char*, const char*> Concrete[] = {
 		{"KilnDynamicContentSettings", "/Script/DeveloperSettings.DeveloperSettings"},
@@ -54,18 +61,21 @@ TEST_F(KilnDynamicContentTest, RegistersSettingsSourcesInstallersAndRecords)
 TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfigurationFile)
 {
 	UClass* Settings = ClassNamed("KilnDynamicContentSettings");
-	ExpectOwnProperties(Settings, {
-		{"bShouldDeleteDeprecatedContent", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
-		{"ContentSource", "TSoftClassPtr<UKilnDynamicContentSource>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
-		{"Util", "TSoftClassPtr<UKilnDynamicContentUtil>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
-		{"RelativeInstallationFolder", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnDynamicContentSettings"},
-	});
-	ExpectDefaults(Settings, {
-		{"bShouldDeleteDeprecatedContent", "true"},
-		{"ContentSource", "null"},
-		{"Util", "null"},
-		{"RelativeInstallationFolder", R"("DynamicContent")"},
-	});
+	ExpectOwnProperties(Settings,
+		{
+			{"bShouldDeleteDeprecatedContent", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
+			{"ContentSource", "TSoftClassPtr<UKilnDynamicContentSource>", EditAnywhereBlueprintReadWrite | PublicMember,
+				"KilnDynamicContentSettings"},
+			{"Util", "TSoftClassPtr<UKilnDynamicContentUtil>", EditAnywhereBlueprintReadWrite | PublicMember, "KilnDynamicContentSettings"},
+			{"RelativeInstallationFolder", "FString", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnDynamicContentSettings"},
+		});
+	ExpectDefaults(Settings,
+		{
+			{"bShouldDeleteDeprecatedContent", "true"},
+			{"ContentSource", "null"},
+			{"Util", "null"},
+			{"RelativeInstallationFolder", R"("DynamicContent")"},
+		});
 	EXPECT_FALSE(Settings->HasAnyClassFlags(CLASS_Config | CLASS_DefaultConfig));
 	EXPECT_EQ(Settings->ClassConfigName, FName("Engine")) << "the inherited default, never read";
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Settings, "bShouldDeleteDeprecatedContent")->IsNativeBool());
@@ -78,30 +88,38 @@ TEST_F(KilnDynamicContentTest, SettingsLiveInTheClassDefaultsNotInAConfiguration
 TEST_F(KilnDynamicContentTest, RunTimeObjectsStartEmptyAndSaveNothing)
 {
 	UClass* Subsystem = ClassNamed("KilnDynamicContentSubsystem");
-	ExpectOwnProperties(Subsystem, {
-		{"ContentSourceInstance", "UKilnDynamicContentSource*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
-		{"RequiredManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnDynamicContentSubsystem", true},
-		{"LocalManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnDynamicContentSubsystem", true},
-		{"FailedManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"KilnDynamicContentSubsystem", true},
-		{"InstalledManifestIds", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
-		{"StaticalizedPluginNames", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
-	});
+	ExpectOwnProperties(Subsystem,
+		{
+			{"ContentSourceInstance", "UKilnDynamicContentSource*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDynamicContentSubsystem", true},
+			{"RequiredManifestCollection", "FKilnDynamicContentManifestCollection",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
+			{"LocalManifestCollection", "FKilnDynamicContentManifestCollection",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
+			{"FailedManifestCollection", "FKilnDynamicContentManifestCollection",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentSubsystem", true},
+			{"InstalledManifestIds", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDynamicContentSubsystem", true},
+			{"StaticalizedPluginNames", "TArray<FString>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDynamicContentSubsystem", true},
+		});
 	UClass* Installer = ClassNamed("KilnDynamicContentInstaller");
-	ExpectOwnProperties(Installer, {
-		{"PluginFilename", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
-		{"Actions", "TArray<UKilnDynamicContentInstallAction*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
-		{"InstallationFolder", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
-		{"IsStaticalised", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
-	});
+	ExpectOwnProperties(Installer,
+		{
+			{"PluginFilename", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
+			{"Actions", "TArray<UKilnDynamicContentInstallAction*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnDynamicContentInstaller", true},
+			{"InstallationFolder", "FString", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller",
+				true},
+			{"IsStaticalised", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnDynamicContentInstaller", true},
+		});
 	ExpectOwnProperties(ClassNamed("KilnDynamicContentSource"),
-		{{"CachedManifestCollection", "FKilnDynamicContentManifestCollection", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
-			"KilnDynamicContentSource"}});
-	ExpectOwnProperties(ClassNamed("KilnDynamicContentSource_Local"), {{"LocalDirectoryPath", "FString",
-		EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDynamicContentSource_Local", true}});
-	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Local"), {{"LocalDirectoryPath", R"("")"}, {"CachedManifestCollection", R"({"Manifests":[]})"}});
+		{{"CachedManifestCollection", "FKilnDynamicContentManifestCollection",
+			EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "KilnDynamicContentSource"}});
+	ExpectOwnProperties(ClassNamed("KilnDynamicContentSource_Local"),
+		{{"LocalDirectoryPath", "FString", EditAnywhereBlueprintReadWrite | PrivateMember, "KilnDynamicContentSource_Local", true}});
+	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Local"),
+		{{"LocalDirectoryPath", R"("")"}, {"CachedManifestCollection", R"({"Manifests":[]})"}});
 	ExpectDefaults(ClassNamed("KilnDynamicContentSource_Disabled"), {{"CachedManifestCollection", R"({"Manifests":[]})"}});
 
 	// Each game instance makes its own, its collections empty.
@@ -117,7 +135,8 @@ TEST_F(KilnDynamicContentTest, RunTimeObjectsStartEmptyAndSaveNothing)
 		}
 		EXPECT_TRUE(SavedPropertyNames(SaveObject(Object)).IsEmpty());
 	}
-	EXPECT_FALSE(FindProperty<FArrayProperty>(Installer, "Actions")->Inner->HasAnyPropertyFlags(CPF_InstancedReference)) << "plain references";
+	EXPECT_FALSE(FindProperty<FArrayProperty>(Installer, "Actions")->Inner->HasAnyPropertyFlags(CPF_InstancedReference))
+		<< "plain references";
 }
 
 TEST_F(KilnDynamicContentTest, ManifestsAreRunTimeRecordsWhileBuildAndTextRecordsAreSaved)
@@ -128,21 +147,25 @@ TEST_F(KilnDynamicContentTest, ManifestsAreRunTimeRecordsWhileBuildAndTextRecord
 		std::vector<std::pair<const char*, const char*>> Properties; // name, C++ type
 		bool bSaved;
 	} Records[] = {
-		{"KilnDynamicContentManifest", {{"DynamicContentId", "FString"}, {"PluginFilename", "FString"}, {"ContentFiles", "TArray<FString>"},
-			{"Files", "TArray<FKilnDynamicContentManifestFile>"}, {"IsStaticalised", "bool"}, {"VersionNumber", "int32"}, {"BytesDownloaded", "int32"}},
+		{"KilnDynamicContentManifest",
+			{{"DynamicContentId", "FString"}, {"PluginFilename", "FString"}, {"ContentFiles", "TArray<FString>"},
+				{"Files", "TArray<FKilnDynamicContentManifestFile>"}, {"IsStaticalised", "bool"}, {"VersionNumber", "int32"},
+				{"BytesDownloaded", "int32"}},
 			false},
 		{"KilnDynamicContentManifestFile", {{"Filename", "FString"}, {"Hash", "FString"}, {"URL", "FString"}}, false},
 		{"KilnDynamicContentManifestCollection", {{"Manifests", "TArray<FKilnDynamicContentManifest>"}}, false},
 		{"KilnDynamicContentBuildParams", {{"BuildId", "FString"}, {"PlatformId", "FString"}}, true},
 		{"KilnDynamicContentSourceString", {{"Culture", "FString"}, {"SourceString", "FString"}}, true},
-		{"KilnDynamicContentLocalizedText", {{"Namespace", "FString"}, {"Key", "FString"}, {"Translations", "TArray<FKilnDynamicContentSourceString>"}}, true},
+		{"KilnDynamicContentLocalizedText",
+			{{"Namespace", "FString"}, {"Key", "FString"}, {"Translations", "TArray<FKilnDynamicContentSourceString>"}}, true},
 		{"KilnDynamicContentLocalizedTextArray", {{"AllLocalizedText", "TArray<FKilnDynamicContentLocalizedText>"}}, true},
 	};
 	for (const auto& Record : Records)
 	{
 		SCOPED_TRACE(Record.Struct);
 		UScriptStruct* Struct = StructNamed(Record.Struct);
-		const EPropertyFlags Flags = (Record.bSaved ? EditAnywhereBlueprintReadWrite : EditInstanceOnlyBlueprintReadWriteTransient) | PublicMember;
+		const EPropertyFlags Flags =
+			(Record.bSaved ? EditAnywhereBlueprintReadWrite : EditInstanceOnlyBlueprintReadWriteTransient) | PublicMember;
 		std::vector<FExpectedProperty> Expected;
 		TArray<FString> Names;
 		for (const auto& [Name, CppType] : Record.Properties)
@@ -169,8 +192,9 @@ TEST_F(KilnDynamicContentTest, MetadataAssetOwnsItsInstancedInstallActions)
 {
 	UClass* Asset = ClassNamed("KilnDynamicContentMetadataDataAsset");
 	EXPECT_TRUE(Asset->HasAnyClassFlags(CLASS_HasInstancedReference));
-	ExpectOwnProperties(Asset, {{"InstallActions", "TArray<UKilnDynamicContentInstallAction*>", EditAnywhereBlueprintReadWrite | PublicMember,
-		"KilnDynamicContentMetadataDataAsset"}});
+	ExpectOwnProperties(Asset,
+		{{"InstallActions", "TArray<UKilnDynamicContentInstallAction*>", EditAnywhereBlueprintReadWrite | PublicMember,
+			"KilnDynamicContentMetadataDataAsset"}});
 	FArrayProperty* Actions = FindProperty<FArrayProperty>(Asset, "InstallActions");
 	EXPECT_TRUE(Actions->Inner->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance));
 	EXPECT_EQ(Actions->GetMetaData("EditInline"), "true");

@@ -1,8 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "VELPluginContentManager.h"
 
-UVELPluginContentManager::UVELPluginContentManager()
-{
-}
+UVELPluginContentManager::UVELPluginContentManager() {}
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, VELPluginContentManagerModule)

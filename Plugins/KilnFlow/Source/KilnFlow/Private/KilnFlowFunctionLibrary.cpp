@@ -1,8 +1,6 @@
 #include "KilnFlowFunctionLibrary.h"
 
-UKilnFlowFunctionLibrary::UKilnFlowFunctionLibrary()
-{
-}
+UKilnFlowFunctionLibrary::UKilnFlowFunctionLibrary() {}
 
 AActor* UKilnFlowFunctionLibrary::GetNodeOwningActor(const UKilnFlowNode* NodePtr)
 {

@@ -1,14 +1,8 @@
 #include "KilnFlowNode.h"
 #include "KilnTickableFlowNode.h"
 
-UKilnFlowNode::UKilnFlowNode() : bIsNodeAsync(true)
-{
-}
+UKilnFlowNode::UKilnFlowNode() : bIsNodeAsync(true) {}
 
-UKilnTickableFlowNode::UKilnTickableFlowNode() : bIsTickingEnabled(true)
-{
-}
+UKilnTickableFlowNode::UKilnTickableFlowNode() : bIsTickingEnabled(true) {}
 
-void UKilnTickableFlowNode::SetTicking(bool bShouldTick)
-{
-}
+void UKilnTickableFlowNode::SetTicking(bool bShouldTick) {}

@@ -7,9 +7,7 @@
 #include "UObject/CoreNet.h"
 
 // The push-model id starts with all bits set from its declaration.
-UKilnReplicatedFlowNode::UKilnReplicatedFlowNode() : bIsTickingEnabledReplicated(false)
-{
-}
+UKilnReplicatedFlowNode::UKilnReplicatedFlowNode() : bIsTickingEnabledReplicated(false) {}
 
 void UKilnReplicatedFlowNode::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -22,55 +20,34 @@ bool UKilnReplicatedFlowNode::IsReplicationReadyOnAllPlayerController() const
 	return false;
 }
 
-void UKilnReplicatedFlowNode::StartReplicationOnActor(APlayerController* RegisterActor)
-{
-}
+void UKilnReplicatedFlowNode::StartReplicationOnActor(APlayerController* RegisterActor) {}
 
-void UKilnReplicatedFlowNode::StartReplicationOnExistingPlayerControllers()
-{
-}
+void UKilnReplicatedFlowNode::StartReplicationOnExistingPlayerControllers() {}
 
-void UKilnReplicatedFlowNode::StopReplicating()
-{
-}
+void UKilnReplicatedFlowNode::StopReplicating() {}
 
-void UKilnReplicatedFlowNode::StopReplicatingOnActor(APlayerController* UnregisterActor)
-{
-}
+void UKilnReplicatedFlowNode::StopReplicatingOnActor(APlayerController* UnregisterActor) {}
 
-void UKilnReplicatedFlowNode::OnRep_IsTickingEnabledReplicated()
-{
-}
+void UKilnReplicatedFlowNode::OnRep_IsTickingEnabledReplicated() {}
 
-void UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController* Actor)
-{
-}
+void UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController* Actor) {}
 
-UKilnFlowNodeReplicator::UKilnFlowNodeReplicator()
-{
-}
+UKilnFlowNodeReplicator::UKilnFlowNodeReplicator() {}
 
 void UKilnFlowNodeReplicator::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
 	DOREPLIFETIME_WITH_PARAMS(UKilnFlowNodeReplicator, ReplicatedNodeArr,
-		FDoRepLifetimeParams{.CreateAndRegisterReplicationFragmentFunction = FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()});
+		FDoRepLifetimeParams{
+			.CreateAndRegisterReplicationFragmentFunction = FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()});
 }
 
 UE_NET_IMPLEMENT_FASTARRAY(FReplicatedNodeArray);
 
-FReplicatedNodeArray::FReplicatedNodeArray() : OwningComp(nullptr)
-{
-}
+FReplicatedNodeArray::FReplicatedNodeArray() : OwningComp(nullptr) {}
 
-FReplicatedNodeItem::FReplicatedNodeItem() : ReplicatedNode(nullptr), bReplicationSetup(false)
-{
-}
+FReplicatedNodeItem::FReplicatedNodeItem() : ReplicatedNode(nullptr), bReplicationSetup(false) {}
 
-FBufferedRPCCall::FBufferedRPCCall()
-{
-}
+FBufferedRPCCall::FBufferedRPCCall() {}
 
-FPendingReplicatedActor::FPendingReplicatedActor() : Actor(nullptr)
-{
-}
+FPendingReplicatedActor::FPendingReplicatedActor() : Actor(nullptr) {}

@@ -17,6 +17,7 @@ public:
 	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Replicated, Transient, Category = "KilnFlowNodeReplicator", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Replicated, Transient, Category = "KilnFlowNodeReplicator",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FReplicatedNodeArray ReplicatedNodeArr;
 };

@@ -43,7 +43,8 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnEndOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex);
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_OverlapsMonitor", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_OverlapsMonitor", meta = (AllowPrivateAccess = "TRUE"))
 	AActor* Owner;
 
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "KilnFlowNode_OverlapsMonitor",

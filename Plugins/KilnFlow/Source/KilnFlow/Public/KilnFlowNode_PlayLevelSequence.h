@@ -29,6 +29,7 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnFinished();
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_PlayLevelSequence", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_PlayLevelSequence", meta = (AllowPrivateAccess = "TRUE"))
 	ALevelSequenceActor* LevelSequenceActor;
 };

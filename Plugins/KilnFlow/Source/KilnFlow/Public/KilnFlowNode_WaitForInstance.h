@@ -21,6 +21,7 @@ public:
 	void Execute(UObject* InInstance, float RetryDelay);
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_WaitForInstance", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_WaitForInstance", meta = (AllowPrivateAccess = "TRUE"))
 	UObject* Instance;
 };

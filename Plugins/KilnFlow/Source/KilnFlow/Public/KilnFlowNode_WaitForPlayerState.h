@@ -21,6 +21,7 @@ public:
 	void Execute(UObject* InRequester, float RetryDelay);
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_WaitForPlayerState", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "KilnFlowNode_WaitForPlayerState", meta = (AllowPrivateAccess = "TRUE"))
 	UObject* Requester;
 };

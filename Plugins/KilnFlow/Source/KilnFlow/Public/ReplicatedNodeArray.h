@@ -21,6 +21,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReplicatedNodeArray", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<FReplicatedNodeItem> ReplicatedNodes;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ReplicatedNodeArray", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "ReplicatedNodeArray", meta = (AllowPrivateAccess = "TRUE"))
 	UActorComponent* OwningComp;
 };

@@ -15,13 +15,25 @@ using namespace ReflectionTest;
 
 namespace
 {
-	UClass* ClassOf(const char* Name) { return Types("KilnFlow").Class(Name); }
-	UScriptStruct* StructOf(const char* Name) { return Types("KilnFlow").Struct(Name); }
+	UClass* ClassOf(const char* Name)
+	{
+		return Types("KilnFlow").Class(Name);
+	}
+	UScriptStruct* StructOf(const char* Name)
+	{
+		return Types("KilnFlow").Struct(Name);
+	}
 
 	// A node of a script class of the native class Name, as content derives one.
-	UObject* NewScriptNode(const char* Name) { return NewObject<UObject>(nullptr, MakeScriptClass(ClassOf(Name))); }
+	UObject* NewScriptNode(const char* Name)
+	{
+		return NewObject<UObject>(nullptr, MakeScriptClass(ClassOf(Name)));
+	}
 
-	FMulticastScriptDelegate& OutputOf(UObject* Node, const char* Name) { return ValueOf<FMulticastScriptDelegate>(Node, Name); }
+	FMulticastScriptDelegate& OutputOf(UObject* Node, const char* Name)
+	{
+		return ValueOf<FMulticastScriptDelegate>(Node, Name);
+	}
 
 	void Bind(FMulticastScriptDelegate& Output, UObject* Object, const char* Function)
 	{
@@ -96,7 +108,10 @@ namespace
 		{"KilnFlowNode_ExampleD", "OutputA", "KilnFlowNodeExampleD_OutputDelegate"},
 	};
 
-	UDelegateFunction* SignatureOf(const char* Name) { return Types("KilnFlow").Delegate(Name); }
+	UDelegateFunction* SignatureOf(const char* Name)
+	{
+		return Types("KilnFlow").Delegate(Name);
+	}
 
 	struct FReplicationCase
 	{
@@ -160,13 +175,15 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 		const FMulticastDelegateProperty* Property = FindProperty<FMulticastDelegateProperty>(Class, Output.Name);
 		EXPECT_EQ(Property->SignatureFunction, SignatureOf(Output.Signature));
 		constexpr EPropertyFlags Compared = CPF_BlueprintAssignable | CPF_BlueprintCallable | DeclaredPropertyFlags;
-		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & Compared), UE::PropertyFlagNames((BlueprintAssignable | PublicMember) & Compared));
+		EXPECT_EQ(UE::PropertyFlagNames(Property->PropertyFlags & Compared),
+			UE::PropertyFlagNames((BlueprintAssignable | PublicMember) & Compared));
 		EXPECT_EQ(Property->GetMetaData("Category"), Output.Node);
 		EXPECT_EQ(Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Class->GetDefaultObject())->NumBindings(), 0);
 	}
 	// The outputs come first, in the order above; the nodes that only read or report hold nothing else.
 	const TArray<FString> OutputsOnly{"KilnFlowNode_GetCommandlineParamValue", "KilnFlowNode_GetEnvironmentVariable",
-		"KilnFlowNode_PlayerControllerLoginMonitor", "KilnFlowNode_ExampleA", "KilnFlowNode_ExampleB", "KilnFlowNode_ExampleC", "KilnFlowNode_ExampleD"};
+		"KilnFlowNode_PlayerControllerLoginMonitor", "KilnFlowNode_ExampleA", "KilnFlowNode_ExampleB", "KilnFlowNode_ExampleC",
+		"KilnFlowNode_ExampleD"};
 	for (const FNodeClass& Node : NodeClasses)
 	{
 		TArray<FString> Expected;
@@ -184,7 +201,9 @@ TEST_F(KilnFlowNodeTest, OutputsAreAssignableDelegatesOfTheirSignatureAndStartUn
 		if (OutputsOnly.Contains(Node.Name))
 		{
 			int32 Count = 0;
-			for (const FProperty* Property = ClassOf(Node.Name)->ChildProperties; Property; Property = static_cast<const FProperty*>(Property->Next)) ++Count;
+			for (const FProperty* Property = ClassOf(Node.Name)->ChildProperties; Property;
+				 Property = static_cast<const FProperty*>(Property->Next))
+				++Count;
 			EXPECT_EQ(Count, Expected.Num()) << Node.Name;
 		}
 	}
@@ -195,40 +214,49 @@ TEST_F(KilnFlowNodeTest, StateOfTheNodesFollowsTheirOutputs)
 	ExpectOwnProperties(ClassOf("KilnFlowNode"), {{"bIsNodeAsync", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "KilnFlowNode"}});
 	ExpectOwnProperties(ClassOf("KilnTickableFlowNode"),
 		{{"bIsTickingEnabled", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnTickableFlowNode"}});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_IterationGate"), {
-		{"Always", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
-		{"OnGatePassed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
-		{"OnGateFailed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
-		{"DesiredCompletionCount", "uint32", EditAnywhere | PublicMember, "KilnFlowNode_IterationGate"},
-		{"GateOperator", "EFlowNodeGateOperator", EditAnywhereBlueprintReadWrite | PublicMember, "KilnFlowNode_IterationGate"},
-	});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_OverlapsMonitor"), {
-		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
-		{"BeginOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
-		{"EndOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
-		{"Owner", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_OverlapsMonitor", true},
-		{"TriggerComponents", "TArray<UShapeComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_OverlapsMonitor", true},
-	});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_PawnObserver"), {
-		{"PawnChanged", "FPawnObserverDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PawnObserver"},
-		{"CurrentPawn", "APawn*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnFlowNode_PawnObserver"},
-		{"ActorCache", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
-		{"OldPawn", "APawn*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
-		{"IsWaitingForPawnReady", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
-	});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_PlayLevelSequence"), {
-		{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
-		{"Completed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
-		{"LevelSequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PlayLevelSequence", true},
-	});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForInstance"), {
-		{"Then", "FKilnWaitForInstanceDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForInstance"},
-		{"Instance", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForInstance", true},
-	});
-	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForPlayerState"), {
-		{"Then", "FKilnWaitForPlayerStateDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForPlayerState"},
-		{"Requester", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForPlayerState", true},
-	});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_IterationGate"),
+		{
+			{"Always", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+			{"OnGatePassed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+			{"OnGateFailed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_IterationGate"},
+			{"DesiredCompletionCount", "uint32", EditAnywhere | PublicMember, "KilnFlowNode_IterationGate"},
+			{"GateOperator", "EFlowNodeGateOperator", EditAnywhereBlueprintReadWrite | PublicMember, "KilnFlowNode_IterationGate"},
+		});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_OverlapsMonitor"),
+		{
+			{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+			{"BeginOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+			{"EndOverlap", "FKilnOverlapMonitorDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_OverlapsMonitor"},
+			{"Owner", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_OverlapsMonitor", true},
+			{"TriggerComponents", "TArray<UShapeComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnFlowNode_OverlapsMonitor", true},
+		});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_PawnObserver"),
+		{
+			{"PawnChanged", "FPawnObserverDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PawnObserver"},
+			{"CurrentPawn", "APawn*", EditAnywhereBlueprintReadWrite | ProtectedMember, "KilnFlowNode_PawnObserver"},
+			{"ActorCache", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
+			{"OldPawn", "APawn*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver", true},
+			{"IsWaitingForPawnReady", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_PawnObserver",
+				true},
+		});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_PlayLevelSequence"),
+		{
+			{"Then", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
+			{"Completed", "FKilnFlowOutputDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_PlayLevelSequence"},
+			{"LevelSequenceActor", "ALevelSequenceActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnFlowNode_PlayLevelSequence", true},
+		});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForInstance"),
+		{
+			{"Then", "FKilnWaitForInstanceDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForInstance"},
+			{"Instance", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForInstance", true},
+		});
+	ExpectOwnProperties(ClassOf("KilnFlowNode_WaitForPlayerState"),
+		{
+			{"Then", "FKilnWaitForPlayerStateDelegate", BlueprintAssignableDeclared | PublicMember, "KilnFlowNode_WaitForPlayerState"},
+			{"Requester", "UObject*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnFlowNode_WaitForPlayerState", true},
+		});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode"), "bIsNodeAsync")->IsNativeBool());
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnTickableFlowNode"), "bIsTickingEnabled")->IsNativeBool());
 	EXPECT_TRUE(FindProperty<FBoolProperty>(ClassOf("KilnFlowNode_PawnObserver"), "IsWaitingForPawnReady")->IsNativeBool());
@@ -247,7 +275,8 @@ TEST_F(KilnFlowNodeTest, NewNodesHoldTheirDeclaredDefaults)
 	}
 	const auto New = [](const char* Name) { return NewObject<UObject>(nullptr, ClassOf(Name)); };
 	ExpectValues(New("KilnFlowNode_IterationGate"), {{"DesiredCompletionCount", "0"}, {"GateOperator", R"("EqualTo")"}});
-	ExpectValues(New("KilnFlowNode_PawnObserver"), {{"IsWaitingForPawnReady", "false"}, {"CurrentPawn", "null"}, {"ActorCache", "null"}, {"OldPawn", "null"}});
+	ExpectValues(New("KilnFlowNode_PawnObserver"),
+		{{"IsWaitingForPawnReady", "false"}, {"CurrentPawn", "null"}, {"ActorCache", "null"}, {"OldPawn", "null"}});
 	ExpectValues(New("KilnFlowNode_OverlapsMonitor"), {{"Owner", "null"}, {"TriggerComponents", "[]"}});
 	ExpectValues(New("KilnFlowNode_PlayLevelSequence"), {{"LevelSequenceActor", "null"}});
 	ExpectValues(New("KilnFlowNode_WaitForInstance"), {{"Instance", "null"}});
@@ -277,8 +306,9 @@ TEST_F(KilnFlowNodeTest, SignaturesBelongToThePackageWithTheirParametersInOrder)
 	{
 		UDelegateFunction* Function = SignatureOf(Signature.Name);
 		EXPECT_EQ(Function->GetOuter(), FindPackage("/Script/KilnFlow"));
-		EXPECT_EQ(UE::FunctionFlagNames(Function->FunctionFlags),
-			UE::FunctionFlagNames(FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate)) << Signature.Name;
+		EXPECT_EQ(
+			UE::FunctionFlagNames(Function->FunctionFlags), UE::FunctionFlagNames(FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate))
+			<< Signature.Name;
 		EXPECT_EQ(Function->GetReturnProperty(), nullptr);
 		ExpectParams(Function, Signature.Params);
 	}
@@ -292,7 +322,8 @@ TEST_F(KilnFlowNodeTest, BroadcastsReachEveryBindingOfAMatchingListener)
 	int32 Constructs = 0;
 	TArray<UObject*> Started;
 	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void*) { ++Constructs; }));
-	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
+	ASSERT_TRUE(AddScriptFunction(
+		ListenerClass, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
 	UObject* First = NewObject<UObject>(nullptr, ListenerClass);
 	UObject* Second = NewObject<UObject>(nullptr, ListenerClass);
 
@@ -327,49 +358,65 @@ TEST_F(KilnFlowNodeTest, InputsTakeTheirParametersInDeclaredOrder)
 		FExpectedFunction Function;
 	} Inputs[] = {
 		{"KilnFlowNode_GetCommandlineParamValue", {"Get", BlueprintCallable | FUNC_Public, {{"ParamName", "FString", InParam}}}},
-		{"KilnFlowNode_GetEnvironmentVariable", {"Get", BlueprintCallable | FUNC_Public, {{"EnvironmentVariableName", "FString", InParam}}}},
+		{"KilnFlowNode_GetEnvironmentVariable",
+			{"Get", BlueprintCallable | FUNC_Public, {{"EnvironmentVariableName", "FString", InParam}}}},
 		{"KilnFlowNode_IterationGate", {"Increment", BlueprintCallable | FUNC_Public, {}}},
-		{"KilnFlowNode_OverlapsMonitor", {"StartMonitoring", BlueprintCallable | FUNC_Public,
-			{{"InOwner", "AActor*", InParam}, {"TriggerComponentTag", "FName", InParam}, {"bMonitorOnlyOnAuthority", "bool", InParam}}}},
+		{"KilnFlowNode_OverlapsMonitor",
+			{"StartMonitoring", BlueprintCallable | FUNC_Public,
+				{{"InOwner", "AActor*", InParam}, {"TriggerComponentTag", "FName", InParam},
+					{"bMonitorOnlyOnAuthority", "bool", InParam}}}},
 		{"KilnFlowNode_OverlapsMonitor", {"StopMonitoring", BlueprintCallable | FUNC_Public, {{"bTriggerEndOverlap", "bool", InParam}}}},
-		{"KilnFlowNode_OverlapsMonitor", {"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
-			{{"OverlappedComp", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam}, {"OtherComp", "UPrimitiveComponent*", InParam},
-				{"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam}, {"SweepResult", "FHitResult", ConstRefParam}}}},
-		{"KilnFlowNode_OverlapsMonitor", {"OnEndOverlap", BlueprintCallable | FUNC_Private,
-			{{"OverlappedComponent", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
-				{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}}}},
+		{"KilnFlowNode_OverlapsMonitor",
+			{"OnBeginOverlap", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
+				{{"OverlappedComp", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
+					{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam},
+					{"SweepResult", "FHitResult", ConstRefParam}}}},
+		{"KilnFlowNode_OverlapsMonitor",
+			{"OnEndOverlap", BlueprintCallable | FUNC_Private,
+				{{"OverlappedComponent", "UPrimitiveComponent*", InParam}, {"OtherActor", "AActor*", InParam},
+					{"OtherComp", "UPrimitiveComponent*", InParam}, {"OtherBodyIndex", "int32", InParam}}}},
 		{"KilnFlowNode_PawnObserver", {"Start", BlueprintCallable | FUNC_Public, {Actor}}},
 		{"KilnFlowNode_PawnObserver", {"Stop", BlueprintCallable | FUNC_Public, {}}},
-		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerController", BlueprintCallable | FUNC_Private,
-			{{"InOldPawn", "APawn*", InParam}, {"InNewPawn", "APawn*", InParam}}}},
-		{"KilnFlowNode_PawnObserver", {"OnPawnChanged_PlayerState", BlueprintCallable | FUNC_Private,
-			{{"InPlayerState", "APlayerState*", InParam}, {"InNewPawn", "APawn*", InParam}, {"InOldPawn", "APawn*", InParam}}}},
-		{"KilnFlowNode_PawnObserver", {"BP_ValidatePawn", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
-			{{"ReturnValue", "bool", ReturnParam}}}},
+		{"KilnFlowNode_PawnObserver",
+			{"OnPawnChanged_PlayerController", BlueprintCallable | FUNC_Private,
+				{{"InOldPawn", "APawn*", InParam}, {"InNewPawn", "APawn*", InParam}}}},
+		{"KilnFlowNode_PawnObserver",
+			{"OnPawnChanged_PlayerState", BlueprintCallable | FUNC_Private,
+				{{"InPlayerState", "APlayerState*", InParam}, {"InNewPawn", "APawn*", InParam}, {"InOldPawn", "APawn*", InParam}}}},
+		{"KilnFlowNode_PawnObserver",
+			{"BP_ValidatePawn", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+				{{"ReturnValue", "bool", ReturnParam}}}},
 		{"KilnFlowNode_PlayerControllerLoginMonitor", {"Enable", BlueprintCallable | FUNC_Public, {}}},
-		{"KilnFlowNode_PlayLevelSequence", {"PlaySequence", BlueprintCallable | FUNC_Public,
-			{{"InLevelSequenceActor", "ALevelSequenceActor*", InParam}, {"InPlayRate", "float", InParam}}}},
+		{"KilnFlowNode_PlayLevelSequence",
+			{"PlaySequence", BlueprintCallable | FUNC_Public,
+				{{"InLevelSequenceActor", "ALevelSequenceActor*", InParam}, {"InPlayRate", "float", InParam}}}},
 		{"KilnFlowNode_PlayLevelSequence", {"OnFinished", BlueprintCallable | FUNC_Private, {}}},
-		{"KilnFlowNode_WaitForInstance", {"Execute", BlueprintCallable | FUNC_Public, {{"InInstance", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
-		{"KilnFlowNode_WaitForPlayerState", {"Execute", BlueprintCallable | FUNC_Public, {{"InRequester", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_WaitForInstance",
+			{"Execute", BlueprintCallable | FUNC_Public, {{"InInstance", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
+		{"KilnFlowNode_WaitForPlayerState",
+			{"Execute", BlueprintCallable | FUNC_Public, {{"InRequester", "UObject*", InParam}, {"RetryDelay", "float", InParam}}}},
 		{"KilnFlowNode_ExampleA", {"InputA", BlueprintCallable | FUNC_Public, {}}},
 		{"KilnFlowNode_ExampleB", {"InputA", BlueprintCallable | FUNC_Public, {}}},
 		{"KilnFlowNode_ExampleB", {"InputB", BlueprintCallable | FUNC_Public, {}}},
-		{"KilnFlowNode_ExampleC", {"InputA", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
-		{"KilnFlowNode_ExampleC", {"InputB", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleC",
+			{"InputA", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
+		{"KilnFlowNode_ExampleC",
+			{"InputB", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}, {"ObjectInstance", "UObject*", InParam}}}},
 		{"KilnFlowNode_ExampleD", {"Configure", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}}}},
 		{"KilnFlowNode_ExampleD", {"InputA", BlueprintCallable | FUNC_Public, {{"Integer", "int32", InParam}}}},
 		{"KilnFlowNode", {"OnConstruct_Internal", BlueprintCallableImplementableEvent | FUNC_Public, {}}},
 		{"KilnTickableFlowNode", {"SetTicking", BlueprintCallableAuthorityOnly | FUNC_Public, {{"bShouldTick", "bool", InParam}}}},
-		{"KilnTickableFlowNode", {"ShouldNodeTick_Internal", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
-			{{"ReturnValue", "bool", ReturnParam}}}},
+		{"KilnTickableFlowNode",
+			{"ShouldNodeTick_Internal", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Const | FUNC_Protected,
+				{{"ReturnValue", "bool", ReturnParam}}}},
 	};
 	for (const auto& Each : Inputs)
 	{
 		SCOPED_TRACE(Each.Node);
 		ExpectFunction(ClassOf(Each.Node), Each.Function);
 	}
-	EXPECT_EQ(CastField<FStructProperty>(ClassOf("KilnFlowNode_OverlapsMonitor")->FindFunctionByName("OnBeginOverlap")->FindPropertyByName("SweepResult"))
+	EXPECT_EQ(CastField<FStructProperty>(
+				  ClassOf("KilnFlowNode_OverlapsMonitor")->FindFunctionByName("OnBeginOverlap")->FindPropertyByName("SweepResult"))
 				  ->Struct->GetPathName(),
 		"/Script/Engine.HitResult");
 }
@@ -449,10 +496,7 @@ TEST_F(KilnFlowNodeTest, ImplementableEventsAnswerFalseUnlessTheirClassGivesABod
 			Record.Call(Node);
 			return Record.Param<bool>("ReturnValue");
 		};
-		if (!Native->HasAnyClassFlags(CLASS_Abstract))
-		{
-			EXPECT_FALSE(Ask(NewObject<UObject>(nullptr, Native)));
-		}
+		if (!Native->HasAnyClassFlags(CLASS_Abstract)) { EXPECT_FALSE(Ask(NewObject<UObject>(nullptr, Native))); }
 		EXPECT_FALSE(Ask(NewObject<UObject>(nullptr, Silent)));
 		EXPECT_TRUE(Ask(NewObject<UObject>(nullptr, Answering)));
 	}
@@ -481,16 +525,21 @@ TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 {
 	UClass* Library = ClassOf("KilnFlowFunctionLibrary");
 	const FExpectedParam Node{"NodePtr", "UKilnFlowNode*", ConstParam};
-	ExpectFunction(Library, {"GetNodeOwningActor", BlueprintPure | FUNC_Static | FUNC_Public, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
+	ExpectFunction(
+		Library, {"GetNodeOwningActor", BlueprintPure | FUNC_Static | FUNC_Public, {Node, {"ReturnValue", "AActor*", ReturnParam}}});
 	ExpectFunction(Library, {"HasAuthority", BlueprintPure | FUNC_Static | FUNC_Public, {Node, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"IsFlowNodeCDO", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
-	ExpectFunction(Library, {"SpawnFlowNodeFromDefault", BlueprintCallable | FUNC_Static | FUNC_Public,
-		{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
-			{"ReturnValue", "UObject*", ReturnParam}}});
-	for (const auto& [Function, Param] : {std::pair{"GetNodeOwningActor", "NodePtr"}, std::pair{"HasAuthority", "NodePtr"}, std::pair{"IsFlowNodeCDO", "FlowNode"}})
+	ExpectFunction(Library,
+		{"IsFlowNodeCDO", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"FlowNode", "UKilnFlowNode*", ConstParam}, {"ReturnValue", "bool", ReturnParam}}});
+	ExpectFunction(Library,
+		{"SpawnFlowNodeFromDefault", BlueprintCallable | FUNC_Static | FUNC_Public,
+			{{"Outer", "UObject*", InParam}, {"ClassType", "UClass*", InParam}, {"DefaultTemplate", "UObject*", InParam},
+				{"ReturnValue", "UObject*", ReturnParam}}});
+	for (const auto& [Function, Param] :
+		{std::pair{"GetNodeOwningActor", "NodePtr"}, std::pair{"HasAuthority", "NodePtr"}, std::pair{"IsFlowNodeCDO", "FlowNode"}})
 	{
-		EXPECT_TRUE(Library->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst")) << Function << " takes a const node";
+		EXPECT_TRUE(Library->FindFunctionByName(Function)->FindPropertyByName(Param)->HasMetaData("NativeConst"))
+			<< Function << " takes a const node";
 	}
 
 	UClass* Gate = ClassOf("KilnFlowNode_IterationGate");
@@ -500,9 +549,12 @@ TEST_F(KilnFlowNodeTest, LibraryAnswersNullAndFalseForEveryNode)
 	for (UObject* NodeArgument : {static_cast<UObject*>(nullptr), Default, Instance})
 	{
 		SCOPED_TRACE(NodeArgument ? *NodeArgument->GetName() : "null");
-		ExpectPlaceholderResult(LibraryDefault, "GetNodeOwningActor", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
-		ExpectPlaceholderResult(LibraryDefault, "HasAuthority", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
-		ExpectPlaceholderResult(LibraryDefault, "IsFlowNodeCDO", [&](FParameterRecord& Call) { Call.Param<UObject*>("FlowNode") = NodeArgument; });
+		ExpectPlaceholderResult(
+			LibraryDefault, "GetNodeOwningActor", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
+		ExpectPlaceholderResult(
+			LibraryDefault, "HasAuthority", [&](FParameterRecord& Call) { Call.Param<UObject*>("NodePtr") = NodeArgument; });
+		ExpectPlaceholderResult(
+			LibraryDefault, "IsFlowNodeCDO", [&](FParameterRecord& Call) { Call.Param<UObject*>("FlowNode") = NodeArgument; });
 		ExpectPlaceholderResult(LibraryDefault, "SpawnFlowNodeFromDefault", [&](FParameterRecord& Call) {
 			Call.Param<UObject*>("Outer") = Instance;
 			Call.Param<UClass*>("ClassType") = NodeArgument ? Gate : nullptr;
@@ -552,12 +604,17 @@ TEST_F(KilnFlowReplicationDeathTest, RecordsThatDoNotMatchTheGeneratedIndicesSto
 TEST_F(KilnFlowReplicationTest, ReplicatedNodeTracksControllersInTransientSets)
 {
 	UClass* Node = ClassOf("KilnReplicatedFlowNode");
-	ExpectOwnProperties(Node, {
-		{"OwningActor", "TWeakObjectPtr<AActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
-		{"ReplicatedActors", "TSet<APlayerController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
-		{"PendingReplicatedActors", "TSet<FPendingReplicatedActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode", true},
-		{"bIsTickingEnabledReplicated", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "KilnReplicatedFlowNode", true},
-	});
+	ExpectOwnProperties(Node,
+		{
+			{"OwningActor", "TWeakObjectPtr<AActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "KilnReplicatedFlowNode",
+				true},
+			{"ReplicatedActors", "TSet<APlayerController*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnReplicatedFlowNode", true},
+			{"PendingReplicatedActors", "TSet<FPendingReplicatedActor>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"KilnReplicatedFlowNode", true},
+			{"bIsTickingEnabledReplicated", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "KilnReplicatedFlowNode",
+				true},
+		});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Node, "bIsTickingEnabledReplicated")->IsNativeBool());
 	EXPECT_EQ(CastField<FStructProperty>(FindProperty<FSetProperty>(Node, "PendingReplicatedActors")->ElementProp)->Struct,
 		StructOf("PendingReplicatedActor"));
@@ -567,14 +624,15 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeTracksControllersInTransientSets)
 	EXPECT_EQ(Fresh->GetNetPushIdDynamic(), ~uint64(0));
 	static_cast<UObject*>(Fresh)->SetNetPushIdDynamic(42);
 	EXPECT_EQ(Fresh->GetNetPushId(), 42u) << "the node keeps its own push id";
-	ExpectValues(Fresh, {
-		{"bIsNodeAsync", "true"},
-		{"bIsTickingEnabled", "true"},
-		{"bIsTickingEnabledReplicated", "false"},
-		{"OwningActor", "null"},
-		{"ReplicatedActors", "[]"},
-		{"PendingReplicatedActors", "[]"},
-	});
+	ExpectValues(Fresh,
+		{
+			{"bIsNodeAsync", "true"},
+			{"bIsTickingEnabled", "true"},
+			{"bIsTickingEnabledReplicated", "false"},
+			{"OwningActor", "null"},
+			{"ReplicatedActors", "[]"},
+			{"PendingReplicatedActors", "[]"},
+		});
 }
 
 TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityOnlyFunctions)
@@ -582,11 +640,11 @@ TEST_F(KilnFlowReplicationTest, ReplicatedNodeDeclaresItsServerCallAndAuthorityO
 	UClass* Node = ClassOf("KilnReplicatedFlowNode");
 	const FExpectedParam Controller{"Actor", "APlayerController*", InParam};
 	const FExpectedFunction Functions[] = {
-		{"IsReplicationReadyOnAllPlayerController", BlueprintPure | FUNC_BlueprintAuthorityOnly | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}},
+		{"IsReplicationReadyOnAllPlayerController", BlueprintPure | FUNC_BlueprintAuthorityOnly | FUNC_Const | FUNC_Public,
+			{{"ReturnValue", "bool", ReturnParam}}},
 		{"OnRep_IsTickingEnabledReplicated", BlueprintCallable | FUNC_Private, {}},
 		{"OnReplicationStarted", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Protected, {Controller}},
-		{"OnReplicationStarted_Internal", BlueprintCallableServerReliable | FUNC_Private,
-			{Controller}},
+		{"OnReplicationStarted_Internal", BlueprintCallableServerReliable | FUNC_Private, {Controller}},
 		{"OnReplicationStartedOnAllPlayerController", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Protected, {}},
 		{"StartReplicationOnActor", BlueprintCallableAuthorityOnly | FUNC_Public, {{"RegisterActor", "APlayerController*", InParam}}},
 		{"StartReplicationOnExistingPlayerControllers", BlueprintCallableAuthorityOnly | FUNC_Public, {}},
@@ -605,7 +663,8 @@ TEST_F(KilnFlowReplicationTest, ANodeRunsItsServerCallAndAuthorityOnlyFunctionsI
 	AActor* ClientActor = static_cast<AActor*>(NewObject<UObject>(nullptr, Types("Engine").Class("Actor")));
 	ClientActor->SetRoles(ROLE_SimulatedProxy, ROLE_Authority);
 	UKilnReplicatedFlowNode* Node = NewReplicatedNode(ClientActor);
-	for (const char* Name : {"OnReplicationStarted_Internal", "StartReplicationOnActor", "StopReplicating", "IsReplicationReadyOnAllPlayerController"})
+	for (const char* Name :
+		{"OnReplicationStarted_Internal", "StartReplicationOnActor", "StopReplicating", "IsReplicationReadyOnAllPlayerController"})
 	{
 		UFunction* Function = Node->FindFunctionChecked(Name);
 		EXPECT_EQ(Node->GetFunctionCallspace(Function, nullptr), int32(FunctionCallspace::Local)) << Name;
@@ -654,7 +713,8 @@ TEST_F(KilnFlowReplicationTest, ReplicationEventsRunTheirScriptBodiesOnly)
 	UClass* Script = MakeScriptClass(ClassOf("KilnReplicatedFlowNode"));
 	TArray<UObject*> Started;
 	int32 AllStarted = 0;
-	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
+	ASSERT_TRUE(
+		AddScriptFunction(Script, "OnReplicationStarted", [&](UObject*, void* Parms) { Started.Add(*static_cast<UObject**>(Parms)); }));
 	ASSERT_TRUE(AddScriptFunction(Script, "OnReplicationStartedOnAllPlayerController", [&](UObject*, void*) { ++AllStarted; }));
 	UObject* Controller = NewObject<UObject>(nullptr, Types("Engine").Class("PlayerController"));
 	for (UObject* Node : {static_cast<UObject*>(NewReplicatedNode()), NewObject<UObject>(nullptr, Script)})
@@ -676,8 +736,9 @@ TEST_F(KilnFlowReplicationTest, ReplicatorIsASpawnableComponentThatDoesNotReplic
 	EXPECT_FALSE(Replicator->HasAnyClassFlags(CLASS_EditInlineNew));
 	EXPECT_TRUE(Replicator->HasMetaData("BlueprintSpawnableComponent"));
 	EXPECT_EQ(Replicator->Children, nullptr) << "no functions";
-	ExpectOwnProperties(Replicator, {{"ReplicatedNodeArr", "FReplicatedNodeArray", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
-		"KilnFlowNodeReplicator", true}});
+	ExpectOwnProperties(Replicator,
+		{{"ReplicatedNodeArr", "FReplicatedNodeArray", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember,
+			"KilnFlowNodeReplicator", true}});
 
 	const UActorComponent* Base = static_cast<const UActorComponent*>(Types("Engine").Class("ActorComponent")->GetDefaultObject());
 	UActorComponent* Component = static_cast<UActorComponent*>(NewObject<UObject>(nullptr, Replicator));
@@ -696,22 +757,27 @@ TEST_F(KilnFlowReplicationTest, StructuresDeclareTheNodeArrayItsItemsAndTheBuffe
 	ExpectBlueprintStruct(StructOf("BufferedRPCCall"));
 	ExpectBlueprintStruct(StructOf("PendingReplicatedActor"));
 
-	ExpectOwnProperties(StructOf("ReplicatedNodeItem"), {
-		{"ReplicatedNode", "UKilnReplicatedFlowNode*", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicatedNodeItem"},
-		{"bReplicationSetup", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ReplicatedNodeItem"},
-	});
+	ExpectOwnProperties(StructOf("ReplicatedNodeItem"),
+		{
+			{"ReplicatedNode", "UKilnReplicatedFlowNode*", EditAnywhereBlueprintReadWrite | PublicMember, "ReplicatedNodeItem"},
+			{"bReplicationSetup", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ReplicatedNodeItem"},
+		});
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "ReplicatedNode")->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeItem"), "bReplicationSetup")->HasAllPropertyFlags(CPF_RepSkip));
-	ExpectOwnProperties(StructOf("ReplicatedNodeArray"), {
-		{"ReplicatedNodes", "TArray<FReplicatedNodeItem>", EditAnywhereBlueprintReadWrite | PrivateMember, "ReplicatedNodeArray", true},
-		{"OwningComp", "UActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ReplicatedNodeArray", true},
-	});
+	ExpectOwnProperties(StructOf("ReplicatedNodeArray"),
+		{
+			{"ReplicatedNodes", "TArray<FReplicatedNodeItem>", EditAnywhereBlueprintReadWrite | PrivateMember, "ReplicatedNodeArray", true},
+			{"OwningComp", "UActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "ReplicatedNodeArray", true},
+		});
 	EXPECT_TRUE(FindProperty(StructOf("ReplicatedNodeArray"), "OwningComp")->HasAllPropertyFlags(CPF_InstancedReference));
-	ExpectOwnProperties(StructOf("BufferedRPCCall"), {{"FunctionName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "BufferedRPCCall"}});
-	ExpectOwnProperties(StructOf("PendingReplicatedActor"), {
-		{"Actor", "APlayerController*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "PendingReplicatedActor"},
-		{"BufferedCalls", "TArray<FBufferedRPCCall>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "PendingReplicatedActor"},
-	});
+	ExpectOwnProperties(StructOf("BufferedRPCCall"),
+		{{"FunctionName", "FName", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "BufferedRPCCall"}});
+	ExpectOwnProperties(StructOf("PendingReplicatedActor"),
+		{
+			{"Actor", "APlayerController*", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "PendingReplicatedActor"},
+			{"BufferedCalls", "TArray<FBufferedRPCCall>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember,
+				"PendingReplicatedActor"},
+		});
 
 	ExpectDefaults(StructOf("BufferedRPCCall"), {{"FunctionName", R"("None")"}});
 	ExpectDefaults(StructOf("PendingReplicatedActor"), {{"Actor", "null"}, {"BufferedCalls", "[]"}});
@@ -765,9 +831,12 @@ TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
 	FArrayProperty* Nodes = FindProperty<FArrayProperty>(StructOf("ReplicatedNodeArray"), "ReplicatedNodes");
 	const auto Items = [ReplicatorClass, Nodes](UObject* Component) {
 		return FScriptArrayHelper(Nodes,
-			Nodes->ContainerPtrToValuePtr<void>(FindProperty(ReplicatorClass, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component)));
+			Nodes->ContainerPtrToValuePtr<void>(
+				FindProperty(ReplicatorClass, "ReplicatedNodeArr")->ContainerPtrToValuePtr<void>(Component)));
 	};
-	const auto Item = [&Items](UObject* Component, int32 Index) { return reinterpret_cast<FReplicatedNodeItem*>(Items(Component).GetRawPtr(Index)); };
+	const auto Item = [&Items](UObject* Component, int32 Index) {
+		return reinterpret_cast<FReplicatedNodeItem*>(Items(Component).GetRawPtr(Index));
+	};
 	Items(Replicator).AddValue();
 	Item(Replicator, 0)->bReplicationSetup = true;
 	Item(Replicator, 0)->ReplicationID = 0;
@@ -791,25 +860,27 @@ TEST_F(KilnFlowReplicationTest, ItemsReachClientsWithoutTheirLocalBookkeeping)
 
 TEST_F(KilnFlowReplicationTest, ExportsTheStructureConstructionAndTheFastArrayHook)
 {
-	ExpectExports("KilnFlow", {
-		"FReplicatedNodeItem::FReplicatedNodeItem()",
-		"FReplicatedNodeItem::StaticStruct()",
-		"FReplicatedNodeArray::FReplicatedNodeArray()",
-		"FReplicatedNodeArray::StaticStruct()",
-		"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()",
-		"FBufferedRPCCall::FBufferedRPCCall()",
-		"FBufferedRPCCall::StaticStruct()",
-		"FPendingReplicatedActor::FPendingReplicatedActor()",
-		"FPendingReplicatedActor::StaticStruct()",
-		"UKilnFlowNode::UKilnFlowNode()",
-		"UKilnFlowNode::UKilnFlowNode(FVTableHelper&)",
-		"UKilnFlowNode::GetPrivateStaticClass()",
-		"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)",
-	});
+	ExpectExports("KilnFlow",
+		{
+			"FReplicatedNodeItem::FReplicatedNodeItem()",
+			"FReplicatedNodeItem::StaticStruct()",
+			"FReplicatedNodeArray::FReplicatedNodeArray()",
+			"FReplicatedNodeArray::StaticStruct()",
+			"FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()",
+			"FBufferedRPCCall::FBufferedRPCCall()",
+			"FBufferedRPCCall::StaticStruct()",
+			"FPendingReplicatedActor::FPendingReplicatedActor()",
+			"FPendingReplicatedActor::StaticStruct()",
+			"UKilnFlowNode::UKilnFlowNode()",
+			"UKilnFlowNode::UKilnFlowNode(FVTableHelper&)",
+			"UKilnFlowNode::GetPrivateStaticClass()",
+			"UKilnReplicatedFlowNode::OnReplicationStarted_Internal_Implementation(APlayerController*)",
+		});
 
 	// The array replicates member by member, so its hook makes no fragment.
 	using FHook = UE::Net::CreateAndRegisterReplicationFragmentFunction (*)();
-	const FHook Hook = reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"));
+	const FHook Hook =
+		reinterpret_cast<FHook>(ExportedSymbol("KilnFlow", "FReplicatedNodeArray::GetFastArrayCreateReplicationFragmentFunction()"));
 	ASSERT_TRUE(Hook);
 	EXPECT_EQ(Hook(), nullptr);
 }

@@ -2,12 +2,8 @@
 #include "CommonTabListWidgetBase.h"
 #include "Modules/ModuleManager.h"
 
-UCommonButtonBase::UCommonButtonBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCommonButtonBase::UCommonButtonBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-UCommonTabListWidgetBase::UCommonTabListWidgetBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UCommonTabListWidgetBase::UCommonTabListWidgetBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, CommonUI)

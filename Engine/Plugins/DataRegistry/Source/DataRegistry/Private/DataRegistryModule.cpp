@@ -3,16 +3,10 @@
 #include "MetaDataRegistrySource_DataTable.h"
 #include "Modules/ModuleManager.h"
 
-UDataRegistry::UDataRegistry()
-{
-}
+UDataRegistry::UDataRegistry() {}
 
-UDataRegistrySource::UDataRegistrySource()
-{
-}
+UDataRegistrySource::UDataRegistrySource() {}
 
-UMetaDataRegistrySource_DataTable::UMetaDataRegistrySource_DataTable()
-{
-}
+UMetaDataRegistrySource_DataTable::UMetaDataRegistrySource_DataTable() {}
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, DataRegistry)

@@ -1,10 +1,6 @@
 #include "NiagaraParameterStore.h"
 
-FNiagaraParameterStore::FNiagaraParameterStore()
-{
-}
+FNiagaraParameterStore::FNiagaraParameterStore() {}
 
 // Defined here so that the virtual table lives in this library.
-FNiagaraParameterStore::~FNiagaraParameterStore()
-{
-}
+FNiagaraParameterStore::~FNiagaraParameterStore() {}

@@ -1,5 +1,3 @@
 #include "NiagaraSystem.h"
 
-UNiagaraSystem::UNiagaraSystem(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UNiagaraSystem::UNiagaraSystem(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

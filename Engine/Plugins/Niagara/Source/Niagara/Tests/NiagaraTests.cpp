@@ -8,7 +8,8 @@ TEST_F(NiagaraTest, RegistersTheEffectComponentAndTheSystemAsset)
 {
 	UClass* Component = Types().Class("NiagaraComponent");
 	EXPECT_EQ(Component->GetSuperClass()->GetPathName(), "/Script/Engine.FXSystemComponent");
-	EXPECT_EQ(Component->GetMetaData("HideCategories"), "Object Physics Collision Mobility VirtualTexture") << "own first, then the primitive's";
+	EXPECT_EQ(Component->GetMetaData("HideCategories"), "Object Physics Collision Mobility VirtualTexture")
+		<< "own first, then the primitive's";
 	EXPECT_EQ(Component->ClassFlags & (CLASS_Abstract | CLASS_EditInlineNew | CLASS_DefaultToInstanced | CLASS_RequiredAPI),
 		CLASS_EditInlineNew | CLASS_DefaultToInstanced | CLASS_RequiredAPI);
 	EXPECT_EQ(Component->ClassConfigName, FName("Engine"));

@@ -1,8 +1,6 @@
 #include "PaperSprite.h"
 #include "Modules/ModuleManager.h"
 
-UPaperSprite::UPaperSprite(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UPaperSprite::UPaperSprite(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, Paper2D)

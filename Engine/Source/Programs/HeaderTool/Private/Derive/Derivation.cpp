@@ -3,45 +3,31 @@
 #include "ModelDeriver.h"
 #include "SpecifierRules.h"
 
-void DeriveModel(FModuleModel& Model, FDiagnostics& Diagnostics) { FModelDeriver(Model, Diagnostics).Run(); }
+void DeriveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	FModelDeriver(Model, Diagnostics).Run();
+}
 
 // Order matters: a property's flags read the inherited flags of the classes it
 // refers to, and a class's instancing reads its properties' flags.
 void FModelDeriver::Run()
 {
 	Model.ForEachType([&](FTypeDecl& Decl) {
-		if (FClassDecl* Class = AsClass(&Decl))
-		{
-			DeriveClass(*Class);
-		}
-		else if (Decl.Kind == ETypeKind::Struct)
-		{
-			DeriveStruct(static_cast<FStructDecl&>(Decl));
-		}
-		else if (Decl.Kind == ETypeKind::Enum)
-		{
-			DeriveEnum(static_cast<FEnumDecl&>(Decl));
-		}
+		if (FClassDecl* Class = AsClass(&Decl)) { DeriveClass(*Class); }
+		else if (Decl.Kind == ETypeKind::Struct) { DeriveStruct(static_cast<FStructDecl&>(Decl)); }
+		else if (Decl.Kind == ETypeKind::Enum) { DeriveEnum(static_cast<FEnumDecl&>(Decl)); }
 	});
 	Model.ForEachType([&](FTypeDecl& Decl) {
 		if (Decl.Kind == ETypeKind::Struct)
 		{
 			FStructDecl& Struct = static_cast<FStructDecl&>(Decl);
-			if (StructHasInstancedReference(Struct))
-			{
-				Struct.Flags.Add(EStructFlag::HasInstancedReference);
-			}
+			if (StructHasInstancedReference(Struct)) { Struct.Flags.Add(EStructFlag::HasInstancedReference); }
 		}
 	});
 	// Members read only the flags derived above: each header can go its own way.
-	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
-		FModelDeriver(Model, Report).DeriveMembers(Header);
-	});
+	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) { FModelDeriver(Model, Report).DeriveMembers(Header); });
 	Model.ForEachType([&](FTypeDecl& Decl) {
-		if (FClassDecl* Class = AsClass(&Decl))
-		{
-			DeriveClassInstancing(*Class);
-		}
+		if (FClassDecl* Class = AsClass(&Decl)) { DeriveClassInstancing(*Class); }
 	});
 }
 
@@ -50,26 +36,14 @@ void FModelDeriver::DeriveMembers(const FHeader& Header)
 	ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
 		if (FClassDecl* Class = AsClass(&Decl))
 		{
-			for (FProperty& Property : Class->Properties)
-			{
-				DeriveMember(Property, *Class);
-			}
-			for (FFunction& Function : Class->Functions)
-			{
-				DeriveFunction(Function, *Class);
-			}
+			for (FProperty& Property : Class->Properties) { DeriveMember(Property, *Class); }
+			for (FFunction& Function : Class->Functions) { DeriveFunction(Function, *Class); }
 		}
 		else if (Decl.Kind == ETypeKind::Struct)
 		{
-			for (FProperty& Property : static_cast<FStructDecl&>(Decl).Properties)
-			{
-				DeriveMember(Property, Decl);
-			}
+			for (FProperty& Property : static_cast<FStructDecl&>(Decl).Properties) { DeriveMember(Property, Decl); }
 		}
-		else if (Decl.Kind == ETypeKind::Delegate)
-		{
-			DeriveDelegate(static_cast<FDelegateDecl&>(Decl));
-		}
+		else if (Decl.Kind == ETypeKind::Delegate) { DeriveDelegate(static_cast<FDelegateDecl&>(Decl)); }
 	});
 }
 
@@ -81,19 +55,13 @@ void FModelDeriver::Error(const FTypeDecl& Owner, FSourceLocation Location, std:
 bool FModelDeriver::CheckSpecifier(const FTypeDecl& Owner, const FSpecifier& Specifier, EValueRule Rule)
 {
 	std::string Message = CheckSpecifierValue(Specifier, Rule);
-	if (!Message.empty())
-	{
-		Error(Owner, Specifier.Location, std::move(Message));
-	}
+	if (!Message.empty()) { Error(Owner, Specifier.Location, std::move(Message)); }
 	return Message.empty();
 }
 
 std::string CheckSpecifierValue(const FSpecifier& Specifier, EValueRule Rule)
 {
-	if (Rule == EValueRule::None && Specifier.bHasValue)
-	{
-		return "specifier '" + Specifier.Name + "' takes no value";
-	}
+	if (Rule == EValueRule::None && Specifier.bHasValue) { return "specifier '" + Specifier.Name + "' takes no value"; }
 	if (Rule == EValueRule::Required && (!Specifier.bHasValue || Specifier.Values.empty()))
 	{
 		return "specifier '" + Specifier.Name + "' needs a value";
@@ -118,10 +86,7 @@ std::string JoinWords(const std::vector<std::string>& Words, std::string_view Se
 	std::string Text;
 	for (const std::string& Word : Words)
 	{
-		if (!Text.empty())
-		{
-			Text += Separator;
-		}
+		if (!Text.empty()) { Text += Separator; }
 		Text += Word;
 	}
 	return Text;
@@ -130,8 +95,5 @@ std::string JoinWords(const std::vector<std::string>& Words, std::string_view Se
 // Metadata written in meta=(...) wins over what specifiers imply.
 void MergeMetadata(FMetadata& Metadata, const FMetadata& Derived)
 {
-	for (const auto& [Key, Value] : Derived)
-	{
-		Metadata.TryAdd(Key, Value);
-	}
+	for (const auto& [Key, Value] : Derived) { Metadata.TryAdd(Key, Value); }
 }

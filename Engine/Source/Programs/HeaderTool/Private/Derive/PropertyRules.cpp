@@ -8,10 +8,7 @@ using enum EPropertyFlag;
 // change what it is handed. A reference to such a pointer still hands one back.
 EParamPass PassOf(const FTypeExpr& Type)
 {
-	if (Type.bReference)
-	{
-		return Type.IsConstValue() ? EParamPass::ConstRef : EParamPass::Ref;
-	}
+	if (Type.bReference) { return Type.IsConstValue() ? EParamPass::ConstRef : EParamPass::Ref; }
 	return Type.bConst ? EParamPass::ConstValue : EParamPass::Value;
 }
 
@@ -27,14 +24,8 @@ FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 	case EParamPass::Value: return {Parm};
 	case EParamPass::ConstValue: return {Parm, ConstParm};
 	case EParamPass::ConstRef:
-		if (Kind == EPropertyKind::Struct || IsContainerKind(Kind))
-		{
-			return {Parm, ConstParm, OutParm, ReferenceParm};
-		}
-		if (Kind == EPropertyKind::Delegate || Kind == EPropertyKind::MulticastDelegate)
-		{
-			return {Parm, ConstParm, ReferenceParm};
-		}
+		if (Kind == EPropertyKind::Struct || IsContainerKind(Kind)) { return {Parm, ConstParm, OutParm, ReferenceParm}; }
+		if (Kind == EPropertyKind::Delegate || Kind == EPropertyKind::MulticastDelegate) { return {Parm, ConstParm, ReferenceParm}; }
 		return {Parm};
 	case EParamPass::Ref: return {Parm, OutParm};
 	case EParamPass::Return: return {Parm, OutParm, ReturnParm};
@@ -47,10 +38,7 @@ FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ContainerKind, EPropertyKind ElementKind)
 {
 	FPropertyFlags Handed = ContainerFlags.Intersect({Config, EditConst});
-	if (ContainerKind == EPropertyKind::Map || ContainerKind == EPropertyKind::Optional)
-	{
-		Handed.Add(ContainerFlags.Intersect({Edit}));
-	}
+	if (ContainerKind == EPropertyKind::Map || ContainerKind == EPropertyKind::Optional) { Handed.Add(ContainerFlags.Intersect({Edit})); }
 	if (IsObjectReferenceKind(ElementKind))
 	{
 		Handed.Add(ContainerFlags.Intersect({ExportObject, PersistentInstance, InstancedReference}));

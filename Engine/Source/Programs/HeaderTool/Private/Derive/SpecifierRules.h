@@ -7,7 +7,7 @@
 
 enum class EValueRule : uint8_t
 {
-	None,	  // "Transient"
+	None, // "Transient"
 	Required, // "Category=Stats", "HideCategories=(A, B)"
 	Optional, // "BlueprintPure" or "BlueprintPure=false"
 };
@@ -19,10 +19,7 @@ const TRule* FindRule(const TRule (&Rules)[Count], std::string_view Name)
 	for (const TRule& Rule : Rules)
 	{
 		// Most rules differ in length: compared here, that takes no call.
-		if (Rule.Name.size() == Name.size() && EqualsIgnoreCase(Rule.Name, Name))
-		{
-			return &Rule;
-		}
+		if (Rule.Name.size() == Name.size() && EqualsIgnoreCase(Rule.Name, Name)) { return &Rule; }
 	}
 	return nullptr;
 }
@@ -30,10 +27,10 @@ const TRule* FindRule(const TRule (&Rules)[Count], std::string_view Name)
 // Where the value of a metadata entry that a specifier implies comes from.
 enum class EMetaSource : uint8_t
 {
-	Fixed,		  // the rule's own text: Blueprintable gives IsBlueprintBase "true"
-	Words,		  // the specifier's values joined with spaces: ClassGroup=(A, B) gives "A B"
+	Fixed, // the rule's own text: Blueprintable gives IsBlueprintBase "true"
+	Words, // the specifier's values joined with spaces: ClassGroup=(A, B) gives "A B"
 	CategoryPath, // joined with '|': Category=(A, B) gives "A|B"
-	FirstValue,	  // BlueprintGetter=GetSpeed gives "GetSpeed"
+	FirstValue, // BlueprintGetter=GetSpeed gives "GetSpeed"
 };
 
 // One metadata entry that a specifier implies.

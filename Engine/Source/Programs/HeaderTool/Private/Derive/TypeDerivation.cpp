@@ -5,158 +5,160 @@
 
 namespace
 {
-using enum EClassFlag;
+	using enum EClassFlag;
 
-// The class state that a specifier's value sets.
-enum class EClassValue : uint8_t { None, ConfigName, Within, HideCategories, ShowCategories, AutoExpandCategories };
-
-using enum EMetaSource;
-
-// Each class specifier: the flags it adds and removes, the metadata it implies
-// and the class state it sets.
-struct FClassRule
-{
-	std::string_view Name;
-	EValueRule Value;
-	FClassFlags Add = {};
-	FClassFlags Remove = {};
-	bool bOnInterface = false; // also valid on UINTERFACE
-	FSpecifierMeta Meta[2] = {};
-	std::string_view RemoveMeta = {};
-	EClassValue Sets = EClassValue::None;
-};
-
-constexpr FClassRule ClassRules[] = {
-	{"Abstract", EValueRule::None, {Abstract}},
-	{"Transient", EValueRule::None, {Transient}},
-	{"NonTransient", EValueRule::None, {}, {Transient}},
-	{"Optional", EValueRule::None, {Optional}},
-	{"Config", EValueRule::Required, {Config}, {}, false, {}, {}, EClassValue::ConfigName},
-	{"DefaultConfig", EValueRule::None, {DefaultConfig}},
-	{"PerObjectConfig", EValueRule::None, {PerObjectConfig}},
-	{"GlobalUserConfig", EValueRule::None, {GlobalUserConfig}},
-	{"ProjectUserConfig", EValueRule::None, {ProjectUserConfig}},
-	{"EditInlineNew", EValueRule::None, {EditInlineNew}},
-	{"NotEditInlineNew", EValueRule::None, {}, {EditInlineNew}},
-	{"Placeable", EValueRule::None, {}, {NotPlaceable}},
-	{"NotPlaceable", EValueRule::None, {NotPlaceable}},
-	{"DefaultToInstanced", EValueRule::None, {DefaultToInstanced}},
-	{"CollapseCategories", EValueRule::None, {CollapseCategories}},
-	{"DontCollapseCategories", EValueRule::None, {}, {CollapseCategories}},
-	{"Const", EValueRule::None, {Const}},
-	{"MinimalAPI", EValueRule::None, {MinimalAPI}, {}, true},
-	{"Hidden", EValueRule::None, {Hidden}},
-	{"HideDropdown", EValueRule::None, {HideDropDown}},
-	{"Deprecated", EValueRule::None, {Deprecated}},
-	{"NeedsDeferredDependencyLoading", EValueRule::None, {NeedsDeferredDependencyLoading}},
-	{"Blueprintable", EValueRule::None, {}, {}, true, {{"IsBlueprintBase", "true"}, {"BlueprintType", "true"}}},
-	{"NotBlueprintable", EValueRule::None, {}, {}, true,
-	 {{"IsBlueprintBase", "false"}, {"CannotImplementInterfaceInBlueprint", "", Fixed, true}}},
-	{"BlueprintType", EValueRule::None, {}, {}, true, {{"BlueprintType", "true"}}},
-	{"NotBlueprintType", EValueRule::None, {}, {}, true, {{"NotBlueprintType", "true"}}, "BlueprintType"},
-	{"HideCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::HideCategories},
-	{"ShowCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::ShowCategories},
-	{"AutoExpandCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::AutoExpandCategories},
-	{"AutoCollapseCategories", EValueRule::Required, {}, {}, false, {{"AutoCollapseCategories", {}, Words}}},
-	{"ClassGroup", EValueRule::Required, {}, {}, false, {{"ClassGroupNames", {}, Words}}},
-	{"HideFunctions", EValueRule::Required, {}, {}, false, {{"HideFunctions", {}, Words}}},
-	{"Within", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::Within},
-	{"ConversionRoot", EValueRule::None, {}, {}, true, {{"IsConversionRoot", "true"}}},
-	{"Experimental", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "Experimental"}}},
-	{"EarlyAccessPreview", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "EarlyAccess"}}},
-	{"AdvancedClassDisplay", EValueRule::None, {}, {}, false, {{"AdvancedClassDisplay", "true"}}},
-	{"ComponentWrapperClass", EValueRule::None, {}, {}, false, {{"IgnoreCategoryKeywordsInSubclasses", "true"}}},
-	{"CustomConstructor", EValueRule::None},
-	// For an engine stand-in class that reports instanced references without holding
-	// an instanced property; subclasses inherit the flag as from such a property.
-	{"HasInstancedReference", EValueRule::None, {HasInstancedReference}},
-};
-
-// What a class takes over from its super before its own specifiers apply.
-constexpr FClassFlags InheritedClassFlags = {
-	Transient,	   Optional,		  DefaultConfig,	 Config,		   PerObjectConfig,
-	NotPlaceable,  Const,			  Deprecated,		 DefaultToInstanced, GlobalUserConfig,
-	ProjectUserConfig, NeedsDeferredDependencyLoading, EditInlineNew, CollapseCategories,
-};
-
-struct FStructRule
-{
-	std::string_view Name;
-	FStructFlags Add;
-	FSpecifierMeta Meta = {};
-};
-
-constexpr FStructRule StructRules[] = {
-	{"BlueprintType", {}, {"BlueprintType", "true"}},
-	{"BlueprintInternalUseOnly", {}},
-	{"NoExport", {EStructFlag::NoExport}},
-	{"Atomic", {EStructFlag::Atomic}},
-	{"Immutable", {EStructFlag::Atomic, EStructFlag::Immutable}},
-};
-
-struct FEnumRule
-{
-	std::string_view Name;
-	FEnumFlags Add;
-	FSpecifierMeta Meta = {};
-};
-
-constexpr FEnumRule EnumRules[] = {
-	{"BlueprintType", {}, {"BlueprintType", "true"}},
-	{"Flags", {EEnumFlag::Flags}},
-};
-
-void AppendUnique(std::vector<std::string>& List, const std::vector<std::string>& Items)
-{
-	for (const std::string& Item : Items)
+	// The class state that a specifier's value sets.
+	enum class EClassValue : uint8_t
 	{
-		if (std::find(List.begin(), List.end(), Item) == List.end())
+		None,
+		ConfigName,
+		Within,
+		HideCategories,
+		ShowCategories,
+		AutoExpandCategories
+	};
+
+	using enum EMetaSource;
+
+	// Each class specifier: the flags it adds and removes, the metadata it implies
+	// and the class state it sets.
+	struct FClassRule
+	{
+		std::string_view Name;
+		EValueRule Value;
+		FClassFlags Add = {};
+		FClassFlags Remove = {};
+		bool bOnInterface = false; // also valid on UINTERFACE
+		FSpecifierMeta Meta[2] = {};
+		std::string_view RemoveMeta = {};
+		EClassValue Sets = EClassValue::None;
+	};
+
+	constexpr FClassRule ClassRules[] = {
+		{"Abstract", EValueRule::None, {Abstract}},
+		{"Transient", EValueRule::None, {Transient}},
+		{"NonTransient", EValueRule::None, {}, {Transient}},
+		{"Optional", EValueRule::None, {Optional}},
+		{"Config", EValueRule::Required, {Config}, {}, false, {}, {}, EClassValue::ConfigName},
+		{"DefaultConfig", EValueRule::None, {DefaultConfig}},
+		{"PerObjectConfig", EValueRule::None, {PerObjectConfig}},
+		{"GlobalUserConfig", EValueRule::None, {GlobalUserConfig}},
+		{"ProjectUserConfig", EValueRule::None, {ProjectUserConfig}},
+		{"EditInlineNew", EValueRule::None, {EditInlineNew}},
+		{"NotEditInlineNew", EValueRule::None, {}, {EditInlineNew}},
+		{"Placeable", EValueRule::None, {}, {NotPlaceable}},
+		{"NotPlaceable", EValueRule::None, {NotPlaceable}},
+		{"DefaultToInstanced", EValueRule::None, {DefaultToInstanced}},
+		{"CollapseCategories", EValueRule::None, {CollapseCategories}},
+		{"DontCollapseCategories", EValueRule::None, {}, {CollapseCategories}},
+		{"Const", EValueRule::None, {Const}},
+		{"MinimalAPI", EValueRule::None, {MinimalAPI}, {}, true},
+		{"Hidden", EValueRule::None, {Hidden}},
+		{"HideDropdown", EValueRule::None, {HideDropDown}},
+		{"Deprecated", EValueRule::None, {Deprecated}},
+		{"NeedsDeferredDependencyLoading", EValueRule::None, {NeedsDeferredDependencyLoading}},
+		{"Blueprintable", EValueRule::None, {}, {}, true, {{"IsBlueprintBase", "true"}, {"BlueprintType", "true"}}},
+		{"NotBlueprintable", EValueRule::None, {}, {}, true,
+			{{"IsBlueprintBase", "false"}, {"CannotImplementInterfaceInBlueprint", "", Fixed, true}}},
+		{"BlueprintType", EValueRule::None, {}, {}, true, {{"BlueprintType", "true"}}},
+		{"NotBlueprintType", EValueRule::None, {}, {}, true, {{"NotBlueprintType", "true"}}, "BlueprintType"},
+		{"HideCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::HideCategories},
+		{"ShowCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::ShowCategories},
+		{"AutoExpandCategories", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::AutoExpandCategories},
+		{"AutoCollapseCategories", EValueRule::Required, {}, {}, false, {{"AutoCollapseCategories", {}, Words}}},
+		{"ClassGroup", EValueRule::Required, {}, {}, false, {{"ClassGroupNames", {}, Words}}},
+		{"HideFunctions", EValueRule::Required, {}, {}, false, {{"HideFunctions", {}, Words}}},
+		{"Within", EValueRule::Required, {}, {}, false, {}, {}, EClassValue::Within},
+		{"ConversionRoot", EValueRule::None, {}, {}, true, {{"IsConversionRoot", "true"}}},
+		{"Experimental", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "Experimental"}}},
+		{"EarlyAccessPreview", EValueRule::None, {}, {}, false, {{"DevelopmentStatus", "EarlyAccess"}}},
+		{"AdvancedClassDisplay", EValueRule::None, {}, {}, false, {{"AdvancedClassDisplay", "true"}}},
+		{"ComponentWrapperClass", EValueRule::None, {}, {}, false, {{"IgnoreCategoryKeywordsInSubclasses", "true"}}},
+		{"CustomConstructor", EValueRule::None},
+		// For an engine stand-in class that reports instanced references without holding
+		// an instanced property; subclasses inherit the flag as from such a property.
+		{"HasInstancedReference", EValueRule::None, {HasInstancedReference}},
+	};
+
+	// What a class takes over from its super before its own specifiers apply.
+	constexpr FClassFlags InheritedClassFlags = {
+		Transient,
+		Optional,
+		DefaultConfig,
+		Config,
+		PerObjectConfig,
+		NotPlaceable,
+		Const,
+		Deprecated,
+		DefaultToInstanced,
+		GlobalUserConfig,
+		ProjectUserConfig,
+		NeedsDeferredDependencyLoading,
+		EditInlineNew,
+		CollapseCategories,
+	};
+
+	struct FStructRule
+	{
+		std::string_view Name;
+		FStructFlags Add;
+		FSpecifierMeta Meta = {};
+	};
+
+	constexpr FStructRule StructRules[] = {
+		{"BlueprintType", {}, {"BlueprintType", "true"}},
+		{"BlueprintInternalUseOnly", {}},
+		{"NoExport", {EStructFlag::NoExport}},
+		{"Atomic", {EStructFlag::Atomic}},
+		{"Immutable", {EStructFlag::Atomic, EStructFlag::Immutable}},
+	};
+
+	struct FEnumRule
+	{
+		std::string_view Name;
+		FEnumFlags Add;
+		FSpecifierMeta Meta = {};
+	};
+
+	constexpr FEnumRule EnumRules[] = {
+		{"BlueprintType", {}, {"BlueprintType", "true"}},
+		{"Flags", {EEnumFlag::Flags}},
+	};
+
+	void AppendUnique(std::vector<std::string>& List, const std::vector<std::string>& Items)
+	{
+		for (const std::string& Item : Items)
 		{
-			List.push_back(Item);
+			if (std::find(List.begin(), List.end(), Item) == List.end()) { List.push_back(Item); }
 		}
 	}
-}
 
-void AddLocationMetadata(FTypeDecl& Decl, bool bIncludePath)
-{
-	if (Decl.Header)
+	void AddLocationMetadata(FTypeDecl& Decl, bool bIncludePath)
 	{
-		if (bIncludePath)
+		if (Decl.Header)
 		{
-			Decl.Metadata["IncludePath"] = Decl.Header->IncludePath;
+			if (bIncludePath) { Decl.Metadata["IncludePath"] = Decl.Header->IncludePath; }
+			Decl.Metadata["ModuleRelativePath"] = Decl.Header->ModuleRelativePath;
 		}
-		Decl.Metadata["ModuleRelativePath"] = Decl.Header->ModuleRelativePath;
 	}
-}
 } // namespace
 
 void FModelDeriver::DeriveClass(FClassDecl& Class)
 {
-	if (Class.bDerived)
-	{
-		return;
-	}
+	if (Class.bDerived) { return; }
 	Class.bDerived = true;
 	InheritFromSuper(Class);
 	FMetadata Derived;
 	std::vector<std::string> Shown;
-	for (const FSpecifier& Specifier : Class.Specifiers)
-	{
-		ApplyClassSpecifier(Class, Specifier, Derived, Shown);
-	}
+	for (const FSpecifier& Specifier : Class.Specifiers) { ApplyClassSpecifier(Class, Specifier, Derived, Shown); }
 
 	// A class's own hidden categories come first, then what its bases hide, repeats
 	// and all: the editor reads the joined list as it stands.
 	std::vector<std::string>& Hidden = Class.HideCategories.Effective;
-	std::erase_if(Hidden, [&Shown](const std::string& Category) {
-		return std::find(Shown.begin(), Shown.end(), Category) != Shown.end();
-	});
+	std::erase_if(Hidden, [&Shown](const std::string& Category) { return std::find(Shown.begin(), Shown.end(), Category) != Shown.end(); });
 	Hidden.insert(Hidden.begin(), Class.HideCategories.Own.begin(), Class.HideCategories.Own.end());
 	AppendUnique(Class.AutoExpandCategories.Effective, Class.AutoExpandCategories.Own);
-	if (!Hidden.empty())
-	{
-		Derived["HideCategories"] = JoinWords(Hidden);
-	}
+	if (!Hidden.empty()) { Derived["HideCategories"] = JoinWords(Hidden); }
 	if (!Class.AutoExpandCategories.Effective.empty())
 	{
 		Derived["AutoExpandCategories"] = JoinWords(Class.AutoExpandCategories.Effective);
@@ -182,45 +184,29 @@ void FModelDeriver::InheritFromSuper(FClassDecl& Class)
 		Class.ConfigName = "Engine"; // the root's configuration
 	}
 	Class.Flags.Add({Native, MatchedSerializers});
-	if (!Class.Api.empty())
-	{
-		Class.Flags.Add(RequiredAPI);
-	}
-	if (Class.Kind == ETypeKind::Interface || Class.Name == "UInterface")
-	{
-		Class.Flags.Add({Interface, Abstract});
-	}
+	if (!Class.Api.empty()) { Class.Flags.Add(RequiredAPI); }
+	if (Class.Kind == ETypeKind::Interface || Class.Name == "UInterface") { Class.Flags.Add({Interface, Abstract}); }
 }
 
 // Later specifiers overwrite what earlier ones implied; meta=(...) wins over both.
-void FModelDeriver::ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived,
-										std::vector<std::string>& Shown)
+void FModelDeriver::ApplyClassSpecifier(FClassDecl& Class, const FSpecifier& Specifier, FMetadata& Derived, std::vector<std::string>& Shown)
 {
 	const bool bInterface = Class.Kind == ETypeKind::Interface;
 	const FClassRule* Rule = FindRule(ClassRules, Specifier.Name);
 	if (!Rule || (bInterface && !Rule->bOnInterface))
 	{
 		Error(Class, Specifier.Location,
-			  "unknown " + std::string(bInterface ? "UINTERFACE" : "UCLASS") + " specifier '" + Specifier.Name + "'");
+			"unknown " + std::string(bInterface ? "UINTERFACE" : "UCLASS") + " specifier '" + Specifier.Name + "'");
 		return;
 	}
-	if (!CheckSpecifier(Class, Specifier, Rule->Value))
-	{
-		return;
-	}
+	if (!CheckSpecifier(Class, Specifier, Rule->Value)) { return; }
 	Class.Flags.Add(Rule->Add);
 	Class.Flags.Remove(Rule->Remove);
 	for (const FSpecifierMeta& Meta : Rule->Meta)
 	{
-		if (Meta.IsSet() && (bInterface || !Meta.bInterfaceOnly))
-		{
-			Derived[Meta.Key] = Meta.ValueFor(Specifier);
-		}
+		if (Meta.IsSet() && (bInterface || !Meta.bInterfaceOnly)) { Derived[Meta.Key] = Meta.ValueFor(Specifier); }
 	}
-	if (!Rule->RemoveMeta.empty())
-	{
-		Derived.Remove(Rule->RemoveMeta);
-	}
+	if (!Rule->RemoveMeta.empty()) { Derived.Remove(Rule->RemoveMeta); }
 	switch (Rule->Sets)
 	{
 	case EClassValue::None: break;
@@ -246,15 +232,9 @@ void FModelDeriver::DeriveStruct(FStructDecl& Struct)
 			Error(Struct, Specifier.Location, "unknown USTRUCT specifier '" + Specifier.Name + "'");
 			continue;
 		}
-		if (!CheckSpecifier(Struct, Specifier, EValueRule::None))
-		{
-			continue;
-		}
+		if (!CheckSpecifier(Struct, Specifier, EValueRule::None)) { continue; }
 		Struct.Flags.Add(Rule->Add);
-		if (Rule->Meta.IsSet())
-		{
-			Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier);
-		}
+		if (Rule->Meta.IsSet()) { Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier); }
 	}
 	AddLocationMetadata(Struct, false);
 	MergeMetadata(Struct.Metadata, Derived);
@@ -271,15 +251,9 @@ void FModelDeriver::DeriveEnum(FEnumDecl& Enum)
 			Error(Enum, Specifier.Location, "unknown UENUM specifier '" + Specifier.Name + "'");
 			continue;
 		}
-		if (!CheckSpecifier(Enum, Specifier, EValueRule::None))
-		{
-			continue;
-		}
+		if (!CheckSpecifier(Enum, Specifier, EValueRule::None)) { continue; }
 		Enum.Flags.Add(Rule->Add);
-		if (Rule->Meta.IsSet())
-		{
-			Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier);
-		}
+		if (Rule->Meta.IsSet()) { Derived[Rule->Meta.Key] = Rule->Meta.ValueFor(Specifier); }
 	}
 	AddLocationMetadata(Enum, false);
 	MergeMetadata(Enum.Metadata, Derived);
@@ -287,10 +261,7 @@ void FModelDeriver::DeriveEnum(FEnumDecl& Enum)
 
 bool FModelDeriver::StructHasInstancedReference(FStructDecl& Struct)
 {
-	if (const auto Known = StructInstancing.find(&Struct); Known != StructInstancing.end())
-	{
-		return Known->second;
-	}
+	if (const auto Known = StructInstancing.find(&Struct); Known != StructInstancing.end()) { return Known->second; }
 	if (Struct.Header && Struct.Header->bFromSummary)
 	{
 		// Its own run derived the flag from the members a summary leaves out.
@@ -298,27 +269,18 @@ bool FModelDeriver::StructHasInstancedReference(FStructDecl& Struct)
 	}
 	StructInstancing[&Struct] = false; // a struct reached again through itself adds nothing
 	bool bInstanced = Struct.Super && StructHasInstancedReference(*Struct.Super);
-	for (const FProperty& Property : Struct.Properties)
-	{
-		bInstanced = bInstanced || TypeHasInstancedReference(Property);
-	}
+	for (const FProperty& Property : Struct.Properties) { bInstanced = bInstanced || TypeHasInstancedReference(Property); }
 	StructInstancing[&Struct] = bInstanced;
 	return bInstanced;
 }
 
 void FModelDeriver::DeriveClassInstancing(FClassDecl& Class)
 {
-	if (!ClassesInstancingDone.insert(&Class).second)
-	{
-		return;
-	}
+	if (!ClassesInstancingDone.insert(&Class).second) { return; }
 	if (Class.Super)
 	{
 		DeriveClassInstancing(*Class.Super);
-		if (Class.Super->Flags.Has(HasInstancedReference))
-		{
-			Class.Flags.Add(HasInstancedReference);
-		}
+		if (Class.Super->Flags.Has(HasInstancedReference)) { Class.Flags.Add(HasInstancedReference); }
 	}
 	for (const FProperty& Property : Class.Properties)
 	{

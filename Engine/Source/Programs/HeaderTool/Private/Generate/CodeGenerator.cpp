@@ -10,155 +10,161 @@
 
 namespace
 {
-std::string Stem(const FHeader& Header)
-{
-	std::string Name = Header.IncludePath.substr(Header.IncludePath.find_last_of('/') + 1);
-	return Name.substr(0, Name.rfind('.'));
-}
+	std::string Stem(const FHeader& Header)
+	{
+		std::string Name = Header.IncludePath.substr(Header.IncludePath.find_last_of('/') + 1);
+		return Name.substr(0, Name.rfind('.'));
+	}
 
-bool HasReflectedTypes(const FHeader& Header) { return !Header.Types.empty(); }
+	bool HasReflectedTypes(const FHeader& Header)
+	{
+		return !Header.Types.empty();
+	}
 
-struct FRegistrationCounts
-{
-	uint32_t Classes = 0, Structs = 0, Enums = 0, Functions = 0, Properties = 0;
-	std::map<std::string_view, uint32_t> RowsByKind; // the registry's kind names, which outlive the run
-};
-
-// What the module's generated tables make: types, functions (delegate signatures
-// included) and property records (parameters and inner properties included).
-FRegistrationCounts CountRegistrations(const FModuleModel& Model)
-{
-	FRegistrationCounts Counts;
-	const auto CountProperties = [&Counts](const std::vector<FProperty>& Properties) {
-		for (const FProperty& Property : Properties) CountPropertyRows(Property, Counts.RowsByKind);
+	struct FRegistrationCounts
+	{
+		uint32_t Classes = 0, Structs = 0, Enums = 0, Functions = 0, Properties = 0;
+		std::map<std::string_view, uint32_t> RowsByKind; // the registry's kind names, which outlive the run
 	};
-	const auto CountFunction = [&](const std::vector<FProperty>& Params, const std::optional<FProperty>& Return) {
-		++Counts.Functions;
-		CountProperties(Params);
-		if (Return) CountPropertyRows(*Return, Counts.RowsByKind);
-	};
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
-	{
-		if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
-		ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
-			switch (Decl.Kind)
-			{
-			case ETypeKind::Enum: ++Counts.Enums; break;
-			case ETypeKind::Struct:
-				++Counts.Structs;
-				CountProperties(static_cast<FStructDecl&>(Decl).Properties);
-				break;
-			case ETypeKind::Delegate:
-			{
-				const FDelegateDecl& Delegate = static_cast<FDelegateDecl&>(Decl);
-				CountFunction(Delegate.Params, Delegate.Return);
-				break;
-			}
-			case ETypeKind::Class:
-			case ETypeKind::Interface:
-			{
-				const FClassDecl& Class = static_cast<FClassDecl&>(Decl);
-				++Counts.Classes;
-				CountProperties(Class.Properties);
-				for (const FFunction& Function : Class.Functions) CountFunction(Function.Params, Function.Return);
-				break;
-			}
-			}
-		});
-	}
-	for (const auto& [Kind, Rows] : Counts.RowsByKind) Counts.Properties += Rows;
-	return Counts;
-}
 
-// The package function and its record. Every delegate signature of the module
-// is one of the package's singletons.
-void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, uint32_t BodyHash, uint32_t DeclarationsHash)
-{
-	std::vector<std::string> Singletons;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	// What the module's generated tables make: types, functions (delegate signatures
+	// included) and property records (parameters and inner properties included).
+	FRegistrationCounts CountRegistrations(const FModuleModel& Model)
 	{
-		if (!Header->bModuleHeader) continue;
-		ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
-			if (Decl.Kind == ETypeKind::Delegate) Singletons.push_back(References.Delegate(static_cast<FDelegateDecl&>(Decl)));
-		});
+		FRegistrationCounts Counts;
+		const auto CountProperties = [&Counts](const std::vector<FProperty>& Properties) {
+			for (const FProperty& Property : Properties) CountPropertyRows(Property, Counts.RowsByKind);
+		};
+		const auto CountFunction = [&](const std::vector<FProperty>& Params, const std::optional<FProperty>& Return) {
+			++Counts.Functions;
+			CountProperties(Params);
+			if (Return) CountPropertyRows(*Return, Counts.RowsByKind);
+		};
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
+			ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
+				switch (Decl.Kind)
+				{
+				case ETypeKind::Enum: ++Counts.Enums; break;
+				case ETypeKind::Struct:
+					++Counts.Structs;
+					CountProperties(static_cast<FStructDecl&>(Decl).Properties);
+					break;
+				case ETypeKind::Delegate:
+				{
+					const FDelegateDecl& Delegate = static_cast<FDelegateDecl&>(Decl);
+					CountFunction(Delegate.Params, Delegate.Return);
+					break;
+				}
+				case ETypeKind::Class:
+				case ETypeKind::Interface:
+				{
+					const FClassDecl& Class = static_cast<FClassDecl&>(Decl);
+					++Counts.Classes;
+					CountProperties(Class.Properties);
+					for (const FFunction& Function : Class.Functions) CountFunction(Function.Params, Function.Return);
+					break;
+				}
+				}
+			});
+		}
+		for (const auto& [Kind, Rows] : Counts.RowsByKind) Counts.Properties += Rows;
+		return Counts;
 	}
-	const std::string Package = References.Package();
-	const FRegistrationCounts Counts = CountRegistrations(Model);
-	char Hashes[64];
-	std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
 
-	Out.Line("static UPackage* ", Package, "()").Open();
-	if (!Singletons.empty())
+	// The package function and its record. Every delegate signature of the module
+	// is one of the package's singletons.
+	void WritePackage(
+		FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, uint32_t BodyHash, uint32_t DeclarationsHash)
 	{
-		Out.Line("static constexpr FFunctionFunc Singletons[] = {").Indent();
-		for (const std::string& Singleton : Singletons) Out.Line("&", Singleton, ",");
+		std::vector<std::string> Singletons;
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (!Header->bModuleHeader) continue;
+			ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
+				if (Decl.Kind == ETypeKind::Delegate) Singletons.push_back(References.Delegate(static_cast<FDelegateDecl&>(Decl)));
+			});
+		}
+		const std::string Package = References.Package();
+		const FRegistrationCounts Counts = CountRegistrations(Model);
+		char Hashes[64];
+		std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
+
+		Out.Line("static UPackage* ", Package, "()").Open();
+		if (!Singletons.empty())
+		{
+			Out.Line("static constexpr FFunctionFunc Singletons[] = {").Indent();
+			for (const std::string& Singleton : Singletons) Out.Line("&", Singleton, ",");
+			Out.Close("};");
+		}
+		Out.Line("static constexpr FPackageParams Params = {").Indent();
+		Out.Line(".NameUTF8 = ", FQuoted{Model.Package}, ",");
+		if (!Singletons.empty())
+			Out.Line(".SingletonFuncs = Singletons,").Line(".NumSingletons = ", std::to_string(Singletons.size()), ",");
+		Out.Line(".PackageFlags = PKG_CompiledIn,");
+		Out.Line(".BodyCRC = ", std::string(Hashes, 11), ",");
+		Out.Line(".DeclarationsCRC = ", std::string(Hashes + 13), ",");
 		Out.Close("};");
+		Out.Line("static UPackage* Package = nullptr;");
+		Out.Line("ConstructUPackage(Package, Params);");
+		Out.Line("return Package;");
+		Out.Close().Blank();
+		// What the module registers, so that registration sizes its memory up front.
+		if (!Counts.RowsByKind.empty())
+		{
+			Out.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
+			for (const auto& [Kind, Rows] : Counts.RowsByKind) Out.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
+			Out.Close("};");
+		}
+		std::string CountFields = ".NumClasses = " + std::to_string(Counts.Classes) + ", .NumStructs = " + std::to_string(Counts.Structs) +
+			", .NumEnums = " + std::to_string(Counts.Enums) + ", .NumFunctions = " + std::to_string(Counts.Functions) +
+			", .NumProperties = " + std::to_string(Counts.Properties);
+		if (!Counts.RowsByKind.empty())
+		{
+			CountFields += ", .PropertyKinds = PackagePropertyKinds, .NumPropertyKinds = " + std::to_string(Counts.RowsByKind.size());
+		}
+		Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
+		Out.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(", FQuoted{Model.Package},
+			"), PackageInfo), true);");
 	}
-	Out.Line("static constexpr FPackageParams Params = {").Indent();
-	Out.Line(".NameUTF8 = ", FQuoted{Model.Package}, ",");
-	if (!Singletons.empty()) Out.Line(".SingletonFuncs = Singletons,").Line(".NumSingletons = ", std::to_string(Singletons.size()), ",");
-	Out.Line(".PackageFlags = PKG_CompiledIn,");
-	Out.Line(".BodyCRC = ", std::string(Hashes, 11), ",");
-	Out.Line(".DeclarationsCRC = ", std::string(Hashes + 13), ",");
-	Out.Close("};");
-	Out.Line("static UPackage* Package = nullptr;");
-	Out.Line("ConstructUPackage(Package, Params);");
-	Out.Line("return Package;");
-	Out.Close().Blank();
-	// What the module registers, so that registration sizes its memory up front.
-	if (!Counts.RowsByKind.empty())
-	{
-		Out.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
-		for (const auto& [Kind, Rows] : Counts.RowsByKind) Out.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
-		Out.Close("};");
-	}
-	std::string CountFields = ".NumClasses = " + std::to_string(Counts.Classes) + ", .NumStructs = " + std::to_string(Counts.Structs) +
-							  ", .NumEnums = " + std::to_string(Counts.Enums) + ", .NumFunctions = " + std::to_string(Counts.Functions) +
-							  ", .NumProperties = " + std::to_string(Counts.Properties);
-	if (!Counts.RowsByKind.empty())
-	{
-		CountFields += ", .PropertyKinds = PackagePropertyKinds, .NumPropertyKinds = " + std::to_string(Counts.RowsByKind.size());
-	}
-	Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
-	Out.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(",
-			 FQuoted{Model.Package}, "), PackageInfo), true);");
-}
 
 
-// A header's types register when its part of the module's source is
-// initialised. The parts follow the headers' file identifiers, in which the
-// extension reads as "_h": "PerkEffect_h" comes before "Perk_h".
-std::vector<const FHeader*> InRegistrationOrder(const FModuleModel& Model)
-{
-	std::vector<std::pair<std::string, const FHeader*>> ById;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	// A header's types register when its part of the module's source is
+	// initialised. The parts follow the headers' file identifiers, in which the
+	// extension reads as "_h": "PerkEffect_h" comes before "Perk_h".
+	std::vector<const FHeader*> InRegistrationOrder(const FModuleModel& Model)
 	{
-		if (Header->bModuleHeader) ById.emplace_back(CodeNames::FileId(*Header), Header.get());
+		std::vector<std::pair<std::string, const FHeader*>> ById;
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (Header->bModuleHeader) ById.emplace_back(CodeNames::FileId(*Header), Header.get());
+		}
+		std::stable_sort(ById.begin(), ById.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		std::vector<const FHeader*> Headers;
+		for (const auto& [Id, Header] : ById) Headers.push_back(Header);
+		return Headers;
 	}
-	std::stable_sort(ById.begin(), ById.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-	std::vector<const FHeader*> Headers;
-	for (const auto& [Id, Header] : ById) Headers.push_back(Header);
-	return Headers;
-}
 
-// Generated headers are named after their header's file name alone, which two
-// folders of a module may share.
-bool CheckGeneratedHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
-{
-	std::map<std::string, const FHeader*> Owners;
-	bool bOk = true;
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	// Generated headers are named after their header's file name alone, which two
+	// folders of a module may share.
+	bool CheckGeneratedHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	{
-		if (!Header->bModuleHeader) continue;
-		const std::string Name = Stem(*Header) + ".generated.h";
-		const auto [Owner, bNew] = Owners.emplace(Name, Header.get());
-		if (bNew) continue;
-		Diagnostics.FileError(Header->Path, "'" + Name + "' would be generated for both this header and '" + Owner->second->Path +
-												"': give one of them another file name");
-		bOk = false;
+		std::map<std::string, const FHeader*> Owners;
+		bool bOk = true;
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (!Header->bModuleHeader) continue;
+			const std::string Name = Stem(*Header) + ".generated.h";
+			const auto [Owner, bNew] = Owners.emplace(Name, Header.get());
+			if (bNew) continue;
+			Diagnostics.FileError(Header->Path,
+				"'" + Name + "' would be generated for both this header and '" + Owner->second->Path +
+					"': give one of them another file name");
+			bOk = false;
+		}
+		return bOk;
 	}
-	return bOk;
-}
 } // namespace
 
 void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics)
@@ -181,7 +187,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 		if (!HasReflectedTypes(*Header))
 		{
 			Output.Add(Manifest.OutDir + "/" + Stem(*Header) + ".generated.h",
-					   "// Generated by HeaderTool from " + Header->ModuleRelativePath + ", which declares no reflected types. Do not edit.\n");
+				"// Generated by HeaderTool from " + Header->ModuleRelativePath + ", which declares no reflected types. Do not edit.\n");
 			continue;
 		}
 		Parts.Blank().Line("// ", Header->ModuleRelativePath);

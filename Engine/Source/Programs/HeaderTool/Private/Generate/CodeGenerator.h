@@ -23,9 +23,10 @@ public:
 struct FGeneratedHeaderText
 {
 	std::string GeneratedHeader;
-	bool bUsesNetCode = false;  // its part of the module's source needs the replication declarations
+	bool bUsesNetCode = false; // its part of the module's source needs the replication declarations
 };
 
 // Appends the header's part of the module's source to Body. References
 // collects, for the whole module, the registration functions that the parts call.
-FGeneratedHeaderText GenerateHeaderCode(const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body);
+FGeneratedHeaderText GenerateHeaderCode(
+	const FModuleModel& Model, const FHeader& Header, FGeneratedReferences& References, FCodeWriter& Body);

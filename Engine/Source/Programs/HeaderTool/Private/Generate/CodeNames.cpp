@@ -9,66 +9,81 @@
 
 namespace
 {
-// What a string literal writes for each byte that it cannot hold as it is.
-constexpr std::array<const char*, 256> Escapes = [] {
-	std::array<const char*, 256> Table{};
-	Table['"'] = "\\\"";
-	Table['\\'] = "\\\\";
-	Table['\n'] = "\\n";
-	Table['\r'] = "\\r";
-	Table['\t'] = "\\t";
-	return Table;
-}();
+	// What a string literal writes for each byte that it cannot hold as it is.
+	constexpr std::array<const char*, 256> Escapes = [] {
+		std::array<const char*, 256> Table{};
+		Table['"'] = "\\\"";
+		Table['\\'] = "\\\\";
+		Table['\n'] = "\\n";
+		Table['\r'] = "\\r";
+		Table['\t'] = "\\t";
+		return Table;
+	}();
 
-// Whether eight bytes may hold one that needs an escape: a control character,
-// '"' or '\\'. Most metadata text holds none, and is passed over eight bytes a step.
-bool MayNeedEscape(const char* Bytes)
-{
-	constexpr uint64_t Ones = 0x0101010101010101u;
-	constexpr uint64_t Highs = 0x8080808080808080u;
-	uint64_t Word;
-	std::memcpy(&Word, Bytes, sizeof(Word));
-	const auto HasZeroByte = [](uint64_t Value) { return (Value - Ones) & ~Value & Highs; };
-	const uint64_t HasControl = (Word - Ones * 0x20) & ~Word & Highs;
-	return (HasControl | HasZeroByte(Word ^ (Ones * '"')) | HasZeroByte(Word ^ (Ones * '\\'))) != 0;
-}
-
-// Hands Append the pieces of Text written as a literal: runs of characters that
-// need no escape go in whole.
-template <typename FAppend>
-void WriteStringLiteral(std::string_view Text, FAppend&& Append)
-{
-	Append("\"");
-	size_t Run = 0;
-	for (size_t Index = 0; Index < Text.size();)
+	// Whether eight bytes may hold one that needs an escape: a control character,
+	// '"' or '\\'. Most metadata text holds none, and is passed over eight bytes a step.
+	bool MayNeedEscape(const char* Bytes)
 	{
-		if (Index + 8 <= Text.size() && !MayNeedEscape(Text.data() + Index))
+		constexpr uint64_t Ones = 0x0101010101010101u;
+		constexpr uint64_t Highs = 0x8080808080808080u;
+		uint64_t Word;
+		std::memcpy(&Word, Bytes, sizeof(Word));
+		const auto HasZeroByte = [](uint64_t Value) { return (Value - Ones) & ~Value & Highs; };
+		const uint64_t HasControl = (Word - Ones * 0x20) & ~Word & Highs;
+		return (HasControl | HasZeroByte(Word ^ (Ones * '"')) | HasZeroByte(Word ^ (Ones * '\\'))) != 0;
+	}
+
+	// Hands Append the pieces of Text written as a literal: runs of characters that
+	// need no escape go in whole.
+	template <typename FAppend>
+	void WriteStringLiteral(std::string_view Text, FAppend&& Append)
+	{
+		Append("\"");
+		size_t Run = 0;
+		for (size_t Index = 0; Index < Text.size();)
 		{
-			Index += 8;
-			continue;
-		}
-		for (const size_t BlockEnd = std::min(Index + 8, Text.size()); Index < BlockEnd; ++Index)
-		{
-			if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+			if (Index + 8 <= Text.size() && !MayNeedEscape(Text.data() + Index))
 			{
-				Append(Text.substr(Run, Index - Run));
-				Append(Escaped);
-				Run = Index + 1;
+				Index += 8;
+				continue;
+			}
+			for (const size_t BlockEnd = std::min(Index + 8, Text.size()); Index < BlockEnd; ++Index)
+			{
+				if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+				{
+					Append(Text.substr(Run, Index - Run));
+					Append(Escaped);
+					Run = Index + 1;
+				}
 			}
 		}
+		Append(Text.substr(Run));
+		Append("\"");
 	}
-	Append(Text.substr(Run));
-	Append("\"");
-}
 } // namespace
 
 namespace CodeNames
 {
-	std::string PackageFunction(const std::string& Module) { return "Z_Construct_UPackage__Script_" + Module; }
-	std::string ClassFunction(const FClassDecl& Class) { return "Z_Construct_UClass_" + Class.Name; }
-	std::string ClassNoRegisterFunction(const FClassDecl& Class) { return ClassFunction(Class) + "_NoRegister"; }
-	std::string StructFunction(const FStructDecl& Struct) { return "Z_Construct_UScriptStruct_" + Struct.Name; }
-	std::string EnumFunction(const FEnumDecl& Enum) { return "Z_Construct_UEnum_" + Enum.Module + "_" + Enum.Name; }
+	std::string PackageFunction(const std::string& Module)
+	{
+		return "Z_Construct_UPackage__Script_" + Module;
+	}
+	std::string ClassFunction(const FClassDecl& Class)
+	{
+		return "Z_Construct_UClass_" + Class.Name;
+	}
+	std::string ClassNoRegisterFunction(const FClassDecl& Class)
+	{
+		return ClassFunction(Class) + "_NoRegister";
+	}
+	std::string StructFunction(const FStructDecl& Struct)
+	{
+		return "Z_Construct_UScriptStruct_" + Struct.Name;
+	}
+	std::string EnumFunction(const FEnumDecl& Enum)
+	{
+		return "Z_Construct_UEnum_" + Enum.Module + "_" + Enum.Name;
+	}
 
 	std::string DelegateFunction(const FDelegateDecl& Delegate)
 	{
@@ -81,7 +96,10 @@ namespace CodeNames
 		return "Z_Construct_UFunction_" + Class.Name + "_" + Function.Name;
 	}
 
-	std::string StaticsOf(const std::string& ConstructFunction) { return ConstructFunction + "_Statics"; }
+	std::string StaticsOf(const std::string& ConstructFunction)
+	{
+		return ConstructFunction + "_Statics";
+	}
 
 	std::string CppName(const FTypeDecl& Decl)
 	{
@@ -98,7 +116,10 @@ namespace CodeNames
 		return Decl.Name;
 	}
 
-	std::string FileId(const FHeader& Header) { return "FID_" + Header.Module + "_" + Identifier(Header.IncludePath); }
+	std::string FileId(const FHeader& Header)
+	{
+		return "FID_" + Header.Module + "_" + Identifier(Header.IncludePath);
+	}
 
 	std::string Identifier(std::string_view Text)
 	{
@@ -106,7 +127,7 @@ namespace CodeNames
 		for (char& Character : Result)
 		{
 			const bool bWordCharacter = (Character >= 'a' && Character <= 'z') || (Character >= 'A' && Character <= 'Z') ||
-										(Character >= '0' && Character <= '9') || Character == '_';
+				(Character >= '0' && Character <= '9') || Character == '_';
 			if (!bWordCharacter) Character = '_';
 		}
 		return Result;

@@ -8,14 +8,14 @@
 // other modules link against them, so they never change.
 namespace CodeNames
 {
-	std::string PackageFunction(const std::string& Module);       // Z_Construct_UPackage__Script_<Module>
-	std::string ClassFunction(const FClassDecl& Class);           // Z_Construct_UClass_<Name>
+	std::string PackageFunction(const std::string& Module); // Z_Construct_UPackage__Script_<Module>
+	std::string ClassFunction(const FClassDecl& Class); // Z_Construct_UClass_<Name>
 	std::string ClassNoRegisterFunction(const FClassDecl& Class); // ..._NoRegister
-	std::string StructFunction(const FStructDecl& Struct);        // Z_Construct_UScriptStruct_<Name>
-	std::string EnumFunction(const FEnumDecl& Enum);              // Z_Construct_UEnum_<Module>_<Name>
-	std::string DelegateFunction(const FDelegateDecl& Delegate);  // Z_Construct_UDelegateFunction_<Owner>_<Name>__DelegateSignature
+	std::string StructFunction(const FStructDecl& Struct); // Z_Construct_UScriptStruct_<Name>
+	std::string EnumFunction(const FEnumDecl& Enum); // Z_Construct_UEnum_<Module>_<Name>
+	std::string DelegateFunction(const FDelegateDecl& Delegate); // Z_Construct_UDelegateFunction_<Owner>_<Name>__DelegateSignature
 	std::string FunctionFunction(const FClassDecl& Class, const FFunction& Function); // Z_Construct_UFunction_<Class>_<Name>
-	std::string StaticsOf(const std::string& ConstructFunction);  // <ConstructFunction>_Statics
+	std::string StaticsOf(const std::string& ConstructFunction); // <ConstructFunction>_Statics
 
 	// The C++ spelling of a declaration outside its own scope ("EFoo::Type" for
 	// a namespaced enumeration, "UOwner::FOnChanged" for a class-owned delegate).

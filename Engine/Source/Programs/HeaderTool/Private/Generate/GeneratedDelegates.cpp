@@ -4,32 +4,36 @@
 
 namespace
 {
-std::string WrapperName(const FDelegateDecl& Delegate) { return Delegate.Name + "_DelegateWrapper"; }
-
-std::string WrapperSignature(const FDelegateDecl& Delegate, const std::string& Qualifier)
-{
-	const std::string Return = Delegate.Return ? Delegate.Return->Type.ToString() : "void";
-	const std::string Target = Delegate.bMulticast ? "const FMulticastScriptDelegate& Delegate" : "const FScriptDelegate& Delegate";
-	return Return + " " + Qualifier + WrapperName(Delegate) + "(" + Target + (Delegate.Params.empty() ? "" : ", ") +
-		   ParameterList(Delegate.Params) + ")";
-}
-
-// The statements of the wrapper's body, which fills a record of the signature's RecordType.
-std::vector<std::string> WrapperStatements(const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
-{
-	std::vector<std::string> Lines;
-	const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
-	if (bHasParms) Lines.push_back(RecordType + " Parms{};");
-	for (const FProperty& Param : Delegate.Params) Lines.push_back("Parms." + Param.Name + " = " + Param.Name + ";");
-	Lines.push_back(std::string("Delegate.") + (Delegate.bMulticast ? "ProcessMulticastDelegate(" : "ProcessDelegate(") +
-					(bHasParms ? "&Parms" : "nullptr") + ", " + SignatureFunction + "());");
-	for (const FProperty& Param : Delegate.Params)
+	std::string WrapperName(const FDelegateDecl& Delegate)
 	{
-		if (Param.Pass == EParamPass::Ref) Lines.push_back(Param.Name + " = Parms." + Param.Name + ";");
+		return Delegate.Name + "_DelegateWrapper";
 	}
-	if (Delegate.Return) Lines.push_back("return Parms.ReturnValue;");
-	return Lines;
-}
+
+	std::string WrapperSignature(const FDelegateDecl& Delegate, const std::string& Qualifier)
+	{
+		const std::string Return = Delegate.Return ? Delegate.Return->Type.ToString() : "void";
+		const std::string Target = Delegate.bMulticast ? "const FMulticastScriptDelegate& Delegate" : "const FScriptDelegate& Delegate";
+		return Return + " " + Qualifier + WrapperName(Delegate) + "(" + Target + (Delegate.Params.empty() ? "" : ", ") +
+			ParameterList(Delegate.Params) + ")";
+	}
+
+	// The statements of the wrapper's body, which fills a record of the signature's RecordType.
+	std::vector<std::string> WrapperStatements(
+		const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
+	{
+		std::vector<std::string> Lines;
+		const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
+		if (bHasParms) Lines.push_back(RecordType + " Parms{};");
+		for (const FProperty& Param : Delegate.Params) Lines.push_back("Parms." + Param.Name + " = " + Param.Name + ";");
+		Lines.push_back(std::string("Delegate.") + (Delegate.bMulticast ? "ProcessMulticastDelegate(" : "ProcessDelegate(") +
+			(bHasParms ? "&Parms" : "nullptr") + ", " + SignatureFunction + "());");
+		for (const FProperty& Param : Delegate.Params)
+		{
+			if (Param.Pass == EParamPass::Ref) Lines.push_back(Param.Name + " = Parms." + Param.Name + ";");
+		}
+		if (Delegate.Return) Lines.push_back("return Parms.ReturnValue;");
+		return Lines;
+	}
 } // namespace
 
 std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate)
@@ -37,7 +41,8 @@ std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelega
 	return {Api + (Delegate.Owner ? " static " : " ") + WrapperSignature(Delegate, "") + ";"};
 }
 
-void WriteDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
+void WriteDelegateWrapper(
+	FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType)
 {
 	Body.Blank().Line(WrapperSignature(Delegate, Delegate.Owner ? Delegate.Owner->Name + "::" : "")).Open();
 	for (const std::string& Statement : WrapperStatements(Delegate, SignatureFunction, RecordType)) Body.Line(Statement);

@@ -13,4 +13,5 @@
 // module's; a class-owned one is a static member of the owner.
 std::vector<std::string> DelegateLineMacro(const std::string& Api, const FDelegateDecl& Delegate);
 // The wrapper's definition; RecordType is the signature's record type, empty when it has no parameters.
-void WriteDelegateWrapper(FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType);
+void WriteDelegateWrapper(
+	FCodeWriter& Body, const FDelegateDecl& Delegate, const std::string& SignatureFunction, const std::string& RecordType);

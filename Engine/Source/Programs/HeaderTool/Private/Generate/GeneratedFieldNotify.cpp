@@ -5,14 +5,15 @@
 
 namespace
 {
-constexpr const char* FieldIdType = "::UE::FieldNotification::FFieldId";
-constexpr const char* ForEachFieldParameters = "(const UClass* Class, TFunctionRef<bool(::UE::FieldNotification::FFieldId)> Callback) const";
+	constexpr const char* FieldIdType = "::UE::FieldNotification::FFieldId";
+	constexpr const char* ForEachFieldParameters =
+		"(const UClass* Class, TFunctionRef<bool(::UE::FieldNotification::FFieldId)> Callback) const";
 
-std::string DescriptorBase(const FClassDecl& Class)
-{
-	const FClassDecl* Super = FieldNotifyDescriptorSuper(Class);
-	return Super ? Super->Name + "::FFieldNotificationClassDescriptor" : "::UE::FieldNotification::IClassDescriptor";
-}
+	std::string DescriptorBase(const FClassDecl& Class)
+	{
+		const FClassDecl* Super = FieldNotifyDescriptorSuper(Class);
+		return Super ? Super->Name + "::FFieldNotificationClassDescriptor" : "::UE::FieldNotification::IClassDescriptor";
+	}
 } // namespace
 
 std::vector<std::string> FieldNotifyBodyLines(const std::string& Api, const FClassDecl& Class)
@@ -42,8 +43,8 @@ void WriteFieldNotifyDefinitions(FCodeWriter& Body, const FClassDecl& Class)
 	Body.Blank();
 	for (size_t Position = 0; Position < Fields.size(); ++Position)
 	{
-		Body.Line("const ", FieldIdType, " ", Descriptor, "::", Fields[Position], "(FName(TEXT(", FQuoted{Fields[Position]},
-				  ")), ", std::to_string(BaseIndex + int32_t(Position)), ");");
+		Body.Line("const ", FieldIdType, " ", Descriptor, "::", Fields[Position], "(FName(TEXT(", FQuoted{Fields[Position]}, ")), ",
+			std::to_string(BaseIndex + int32_t(Position)), ");");
 	}
 	if (!Fields.empty())
 	{

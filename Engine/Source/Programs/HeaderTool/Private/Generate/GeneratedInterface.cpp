@@ -5,15 +5,21 @@
 
 namespace
 {
-std::string ReturnTypeOf(const FFunction& Function) { return Function.Return ? Function.Return->Type.ToString() : "void"; }
+	std::string ReturnTypeOf(const FFunction& Function)
+	{
+		return Function.Return ? Function.Return->Type.ToString() : "void";
+	}
 
-std::string ExecuteParameters(const FFunction& Function)
-{
-	const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
-	return Function.Params.empty() ? Object : Object + ", " + ParameterList(Function.Params);
-}
+	std::string ExecuteParameters(const FFunction& Function)
+	{
+		const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
+		return Function.Params.empty() ? Object : Object + ", " + ParameterList(Function.Params);
+	}
 
-bool ExtendsInterface(const FInterfaceDecl& Interface) { return Interface.Super && Interface.Super->Kind == ETypeKind::Interface; }
+	bool ExtendsInterface(const FInterfaceDecl& Interface)
+	{
+		return Interface.Super && Interface.Super->Kind == ETypeKind::Interface;
+	}
 } // namespace
 
 std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interface, const std::vector<const FFunction*>& Native)
@@ -34,16 +40,13 @@ std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interfac
 			Lines.push_back("static " + ReturnTypeOf(Function) + " Execute_" + Function.Name + "(" + ExecuteParameters(Function) + ");");
 		}
 	}
-	for (const FFunction* Function : Native)
-	{
-		Lines.push_back("DECLARE_FUNCTION(exec" + Function->Name + ");");
-	}
+	for (const FFunction* Function : Native) { Lines.push_back("DECLARE_FUNCTION(exec" + Function->Name + ");"); }
 	for (const FFunction& Function : Interface.Functions)
 	{
 		if (!Function.ImplementationName.empty())
 		{
-			Lines.push_back("virtual " + ReturnTypeOf(Function) + " " + Function.ImplementationName + "(" + ParameterList(Function.Params) + ")" +
-							(Function.bConst ? " const;" : ";"));
+			Lines.push_back("virtual " + ReturnTypeOf(Function) + " " + Function.ImplementationName + "(" + ParameterList(Function.Params) +
+				")" + (Function.bConst ? " const;" : ";"));
 		}
 	}
 	Lines.push_back("protected:");
@@ -55,7 +58,7 @@ std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interfac
 void WriteInterfaceThunkSelf(FCodeWriter& Body, const FInterfaceDecl& Interface)
 {
 	Body.Line(Interface.NativeName, "* Interface = static_cast<", Interface.NativeName, "*>(Context->GetInterfaceAddress(", Interface.Name,
-			  "::StaticClass()));");
+		"::StaticClass()));");
 	Body.Line("checkf(Interface, \"%s does not implement ", Interface.NativeName, " natively\", *Context->GetPathName());");
 }
 
@@ -66,8 +69,10 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 	const bool bHasParms = !Function.Params.empty() || Function.Return;
 
 	Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
-	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Function.Name, "(", ParameterList(Function.Params), ")",
-					  Function.bConst ? " const" : "").Open();
+	Body.Blank()
+		.Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Function.Name, "(", ParameterList(Function.Params), ")",
+			Function.bConst ? " const" : "")
+		.Open();
 	Body.Line("checkf(false, \"Do not directly call Event functions in Interfaces. Call ", Execute, " instead.\");");
 	if (Function.Return) Body.Line("return {};");
 	Body.Close();
@@ -75,7 +80,7 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Execute, "(", ExecuteParameters(Function), ")").Open();
 	Body.Line("checkf(O, \"", Execute, " called without an object\");");
 	Body.Line("checkf(O->GetClass()->ImplementsInterface(", Interface.Name, "::StaticClass()), \"", Execute, ": %s does not implement ",
-			  Interface.NativeName, "\", *O->GetPathName());");
+		Interface.NativeName, "\", *O->GetPathName());");
 	if (bHasParms) Body.Line(Statics, "::Parms Parms{};");
 	// A class that gives the event no body leaves the record's defaults.
 	Body.Line("if (UFunction* const Function = O->FindFunction(", NameValue, "))").Open();
@@ -97,7 +102,8 @@ void WriteImplementedInterfaces(FCodeWriter& Statics, FGeneratedReferences& Refe
 	Statics.Line("static inline const FImplementedInterfaceParams Interfaces[] = {").Indent();
 	for (const FClassDecl* Interface : Class.Interfaces)
 	{
-		Statics.Line("{&", References.ClassNoRegister(*Interface), ", InterfaceOffsetOf<", Class.Name, ", ", NativeClassName(*Interface), ">(), false},");
+		Statics.Line("{&", References.ClassNoRegister(*Interface), ", InterfaceOffsetOf<", Class.Name, ", ", NativeClassName(*Interface),
+			">(), false},");
 	}
 	Statics.Close("};");
 }

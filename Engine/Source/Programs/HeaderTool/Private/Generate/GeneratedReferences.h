@@ -29,7 +29,14 @@ public:
 	const std::set<std::string>& Declarations() const { return Lines; }
 
 private:
-	enum class EFunction : uintptr_t { Class, ClassNoRegister, Struct, Enum, Delegate };
+	enum class EFunction : uintptr_t
+	{
+		Class,
+		ClassNoRegister,
+		Struct,
+		Enum,
+		Delegate
+	};
 
 	// Most functions are referred to many times: the name is made and the
 	// declaration noted on the first.

@@ -4,22 +4,34 @@
 
 namespace
 {
-bool IsReplicated(const FProperty& Property) { return Property.Flags.Has(EPropertyFlag::Net); }
-
-bool IsFixedArray(const FProperty& Property) { return !Property.ArrayDimText.empty(); }
-
-// The enumerators that hold a property's first and last replication index.
-std::string FirstIndexName(const FProperty& Property) { return IsFixedArray(Property) ? Property.Name + "_STATIC_ARRAY" : Property.Name; }
-std::string LastIndexName(const FProperty& Property) { return IsFixedArray(Property) ? Property.Name + "_STATIC_ARRAY_END" : Property.Name; }
-
-bool ChainReplicates(const FClassDecl* Class)
-{
-	for (; Class; Class = Class->Super)
+	bool IsReplicated(const FProperty& Property)
 	{
-		if (HasReplicatedProperties(*Class)) return true;
+		return Property.Flags.Has(EPropertyFlag::Net);
 	}
-	return false;
-}
+
+	bool IsFixedArray(const FProperty& Property)
+	{
+		return !Property.ArrayDimText.empty();
+	}
+
+	// The enumerators that hold a property's first and last replication index.
+	std::string FirstIndexName(const FProperty& Property)
+	{
+		return IsFixedArray(Property) ? Property.Name + "_STATIC_ARRAY" : Property.Name;
+	}
+	std::string LastIndexName(const FProperty& Property)
+	{
+		return IsFixedArray(Property) ? Property.Name + "_STATIC_ARRAY_END" : Property.Name;
+	}
+
+	bool ChainReplicates(const FClassDecl* Class)
+	{
+		for (; Class; Class = Class->Super)
+		{
+			if (HasReplicatedProperties(*Class)) return true;
+		}
+		return false;
+	}
 } // namespace
 
 bool HasReplicatedProperties(const FClassDecl& Class)
@@ -35,7 +47,8 @@ void AppendReplicationBody(const FClassDecl& Class, std::vector<std::string>& Pu
 {
 	if (!HasReplicatedProperties(Class)) return;
 	// The indices follow the super's in declaration order; a fixed array takes one per element.
-	std::string Enum = "enum class ENetFields_Private : int32 { NETFIELD_REP_START = int32(Super::ENetFields_Private::NETFIELD_REP_END) + 1";
+	std::string Enum =
+		"enum class ENetFields_Private : int32 { NETFIELD_REP_START = int32(Super::ENetFields_Private::NETFIELD_REP_END) + 1";
 	std::string Previous;
 	for (const FProperty& Property : Class.Properties)
 	{
@@ -77,7 +90,7 @@ void WriteValidateGeneratedRepEnums(FCodeWriter& Out, const FClassDecl& Class)
 	}
 	Out.Line("const bool bIsValid = true", Checks, ";");
 	Out.Line("checkf(bIsValid, \"UHT Generated Rep Indices do not match runtime populated Rep Indices for properties in %s\", ",
-			 FQuoted{Class.Name}, ");");
+		FQuoted{Class.Name}, ");");
 	Out.Close();
 }
 

@@ -3,6 +3,12 @@
 #include "CodeNames.h"
 #include "UObject/NameHash.h"
 
-uint32_t NameTextHash(std::string_view Text) { return NameHash::Hash(Text); }
+uint32_t NameTextHash(std::string_view Text)
+{
+	return NameHash::Hash(Text);
+}
 
-std::string NameHashLiteral(std::string_view Text) { return CodeNames::HexLiteral(NameTextHash(Text)); }
+std::string NameHashLiteral(std::string_view Text)
+{
+	return CodeNames::HexLiteral(NameTextHash(Text));
+}

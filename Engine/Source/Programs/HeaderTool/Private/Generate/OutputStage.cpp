@@ -2,7 +2,10 @@
 
 #include "FileUtils.h"
 
-void FOutputSet::Add(std::string Path, std::string Text) { Files.emplace_back(std::move(Path), std::move(Text)); }
+void FOutputSet::Add(std::string Path, std::string Text)
+{
+	Files.emplace_back(std::move(Path), std::move(Text));
+}
 
 // Every changed file is staged before any is replaced, so that a failure
 // (a directory in a file's place, a full disk) leaves the old outputs as they were.
@@ -14,14 +17,8 @@ bool FOutputSet::Commit(std::ostream& StandardOutput, FDiagnostics& Diagnostics)
 	};
 	for (const auto& [Path, Text] : Files)
 	{
-		if (Path == "-")
-		{
-			continue;
-		}
-		if (std::optional<std::string> Existing = ReadFileText(Path); Existing && *Existing == Text)
-		{
-			continue;
-		}
+		if (Path == "-") { continue; }
+		if (std::optional<std::string> Existing = ReadFileText(Path); Existing && *Existing == Text) { continue; }
 		std::string Error;
 		std::optional<std::string> Temporary = StageFile(Path, Text, Error);
 		if (!Temporary)

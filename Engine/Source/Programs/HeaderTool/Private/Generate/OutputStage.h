@@ -26,6 +26,5 @@ class IOutputStage
 {
 public:
 	virtual ~IOutputStage() = default;
-	virtual void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output,
-					 FDiagnostics& Diagnostics) = 0;
+	virtual void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics) = 0;
 };

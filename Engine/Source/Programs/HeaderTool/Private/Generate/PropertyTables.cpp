@@ -5,134 +5,134 @@
 
 namespace
 {
-// The registry's name for a property kind: the model's, but for the two kinds
-// the registry stores differently.
-const char* GenKind(const FProperty& Property)
-{
-	switch (Property.Kind)
-	{
-	case EPropertyKind::LazyObject: return "WeakObject";
-	case EPropertyKind::MulticastDelegate: return "InlineMulticastDelegate";
-	default: return KindName(Property.Kind);
-	}
-}
-
-// The numeric kind that holds an enumeration with the given underlying type.
-const char* UnderlyingKind(const std::string& Underlying)
-{
-	if (Underlying == "uint8") return "Byte";
-	if (Underlying == "int8") return "Int8";
-	if (Underlying == "int16") return "Int16";
-	if (Underlying == "uint16") return "UInt16";
-	if (Underlying == "uint32") return "UInt32";
-	if (Underlying == "int64") return "Int64";
-	if (Underlying == "uint64") return "UInt64";
-	return "Int";
-}
-
-// The class a reference names, for the kinds that hold one.
-const FClassDecl* ReferencedClass(const FProperty& Property)
-{
-	if (Property.Kind == EPropertyKind::Class || Property.Kind == EPropertyKind::SoftClass) return Property.MetaClass;
-	return AsClass(Property.TypeRef);
-}
-
-class FTableWriter
-{
-public:
-	FTableWriter(FCodeWriter& InOut, FGeneratedReferences& InReferences, FTableStrings& InStrings, const std::string& InOwnerCpp)
-		: Out(InOut), References(InReferences), Strings(InStrings), OwnerCpp(InOwnerCpp)
-	{
-	}
-
-	// Helpers the rows refer to: bit setters.
-	void WriteHelpers(const FProperty& Property)
-	{
-		if (Property.bBitfield)
-		{
-			Out.Line("UE_BIT_SETTER static void NewProp_", Property.Name, "_SetBit(void* Owner) { static_cast<", OwnerCpp, "*>(Owner)->",
-					 Property.Name, " = 1; }");
-		}
-	}
-
-	void WriteRows(const FProperty& Property, bool bMember, const std::string& Name)
-	{
-		Out.Begin().Add("{.Name = ", Strings.Field(Name));
-		if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", Strings.Field(Property.RepNotify));
-		Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
-		if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
-		if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
-		if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
-		WriteTypeReference(Property);
-		if (bMember && !Property.Metadata.empty())
-		{
-			Out.Add(", .MetaData = ", std::to_string(Strings.Add(Property.Metadata)), ", .NumMetaData = ", std::to_string(Property.Metadata.size()));
-		}
-		Out.Add(", .NameHash = ", NameHashLiteral(Name)).End("},");
-
-		// Inner properties follow their container, an underlying type its enumeration.
-		switch (Property.Kind)
-		{
-		case EPropertyKind::Array:
-		case EPropertyKind::Set:
-		case EPropertyKind::Optional:
-			WriteRows(Property.Inners.at(0), false, Name + "_Inner");
-			break;
-		case EPropertyKind::Map:
-			WriteRows(Property.Inners.at(0), false, Name + "_Key");
-			WriteRows(Property.Inners.at(1), false, Name + "_Value");
-			break;
-		case EPropertyKind::Enum:
-			Out.Line("{.Name = ", Strings.Field(Name + "_Underlying"),
-					 ", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = EPropertyGenFlags::",
-					 UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
-			break;
-		default:
-			break;
-		}
-	}
-
-private:
-	// ", .Type = {...}" for the kinds whose row refers to a type or a bit setter.
-	void WriteTypeReference(const FProperty& Property)
+	// The registry's name for a property kind: the model's, but for the two kinds
+	// the registry stores differently.
+	const char* GenKind(const FProperty& Property)
 	{
 		switch (Property.Kind)
 		{
-		case EPropertyKind::Struct:
-			Out.Add(", .Type = {.Struct = &", References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)), "}");
-			break;
-		case EPropertyKind::Enum:
-			Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
-			break;
-		case EPropertyKind::Byte:
-			if (Property.TypeRef) Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
-			break;
-		case EPropertyKind::Bool:
-			if (Property.bBitfield) Out.Add(", .Type = {.SetBit = &NewProp_", Property.Name, "_SetBit}");
-			break;
-		case EPropertyKind::Delegate:
-		case EPropertyKind::MulticastDelegate:
-			Out.Add(", .Type = {.Signature = &", References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)), "}");
-			break;
-		case EPropertyKind::Object:
-		case EPropertyKind::WeakObject:
-		case EPropertyKind::LazyObject:
-		case EPropertyKind::SoftObject:
-		case EPropertyKind::Class:
-		case EPropertyKind::SoftClass:
-		case EPropertyKind::Interface:
-			if (const FClassDecl* Class = ReferencedClass(Property)) Out.Add(", .Type = {.Class = &", References.ClassNoRegister(*Class), "}");
-			break;
-		default:
-			break;
+		case EPropertyKind::LazyObject: return "WeakObject";
+		case EPropertyKind::MulticastDelegate: return "InlineMulticastDelegate";
+		default: return KindName(Property.Kind);
 		}
 	}
 
-	FCodeWriter& Out;
-	FGeneratedReferences& References;
-	FTableStrings& Strings;
-	const std::string& OwnerCpp;
-};
+	// The numeric kind that holds an enumeration with the given underlying type.
+	const char* UnderlyingKind(const std::string& Underlying)
+	{
+		if (Underlying == "uint8") return "Byte";
+		if (Underlying == "int8") return "Int8";
+		if (Underlying == "int16") return "Int16";
+		if (Underlying == "uint16") return "UInt16";
+		if (Underlying == "uint32") return "UInt32";
+		if (Underlying == "int64") return "Int64";
+		if (Underlying == "uint64") return "UInt64";
+		return "Int";
+	}
+
+	// The class a reference names, for the kinds that hold one.
+	const FClassDecl* ReferencedClass(const FProperty& Property)
+	{
+		if (Property.Kind == EPropertyKind::Class || Property.Kind == EPropertyKind::SoftClass) return Property.MetaClass;
+		return AsClass(Property.TypeRef);
+	}
+
+	class FTableWriter
+	{
+	public:
+		FTableWriter(FCodeWriter& InOut, FGeneratedReferences& InReferences, FTableStrings& InStrings, const std::string& InOwnerCpp)
+			: Out(InOut), References(InReferences), Strings(InStrings), OwnerCpp(InOwnerCpp)
+		{
+		}
+
+		// Helpers the rows refer to: bit setters.
+		void WriteHelpers(const FProperty& Property)
+		{
+			if (Property.bBitfield)
+			{
+				Out.Line("UE_BIT_SETTER static void NewProp_", Property.Name, "_SetBit(void* Owner) { static_cast<", OwnerCpp,
+					"*>(Owner)->", Property.Name, " = 1; }");
+			}
+		}
+
+		void WriteRows(const FProperty& Property, bool bMember, const std::string& Name)
+		{
+			Out.Begin().Add("{.Name = ", Strings.Field(Name));
+			if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", Strings.Field(Property.RepNotify));
+			Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
+			if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
+			if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
+			if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
+			WriteTypeReference(Property);
+			if (bMember && !Property.Metadata.empty())
+			{
+				Out.Add(", .MetaData = ", std::to_string(Strings.Add(Property.Metadata)),
+					", .NumMetaData = ", std::to_string(Property.Metadata.size()));
+			}
+			Out.Add(", .NameHash = ", NameHashLiteral(Name)).End("},");
+
+			// Inner properties follow their container, an underlying type its enumeration.
+			switch (Property.Kind)
+			{
+			case EPropertyKind::Array:
+			case EPropertyKind::Set:
+			case EPropertyKind::Optional: WriteRows(Property.Inners.at(0), false, Name + "_Inner"); break;
+			case EPropertyKind::Map:
+				WriteRows(Property.Inners.at(0), false, Name + "_Key");
+				WriteRows(Property.Inners.at(1), false, Name + "_Value");
+				break;
+			case EPropertyKind::Enum:
+				Out.Line("{.Name = ", Strings.Field(Name + "_Underlying"),
+					", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = "
+					"EPropertyGenFlags::",
+					UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
+				break;
+			default: break;
+			}
+		}
+
+	private:
+		// ", .Type = {...}" for the kinds whose row refers to a type or a bit setter.
+		void WriteTypeReference(const FProperty& Property)
+		{
+			switch (Property.Kind)
+			{
+			case EPropertyKind::Struct:
+				Out.Add(", .Type = {.Struct = &", References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)), "}");
+				break;
+			case EPropertyKind::Enum:
+				Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
+				break;
+			case EPropertyKind::Byte:
+				if (Property.TypeRef)
+					Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
+				break;
+			case EPropertyKind::Bool:
+				if (Property.bBitfield) Out.Add(", .Type = {.SetBit = &NewProp_", Property.Name, "_SetBit}");
+				break;
+			case EPropertyKind::Delegate:
+			case EPropertyKind::MulticastDelegate:
+				Out.Add(", .Type = {.Signature = &", References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)), "}");
+				break;
+			case EPropertyKind::Object:
+			case EPropertyKind::WeakObject:
+			case EPropertyKind::LazyObject:
+			case EPropertyKind::SoftObject:
+			case EPropertyKind::Class:
+			case EPropertyKind::SoftClass:
+			case EPropertyKind::Interface:
+				if (const FClassDecl* Class = ReferencedClass(Property))
+					Out.Add(", .Type = {.Class = &", References.ClassNoRegister(*Class), "}");
+				break;
+			default: break;
+			}
+		}
+
+		FCodeWriter& Out;
+		FGeneratedReferences& References;
+		FTableStrings& Strings;
+		const std::string& OwnerCpp;
+	};
 } // namespace
 
 void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uint32_t>& RowsByKind)
@@ -143,23 +143,18 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uin
 	{
 	case EPropertyKind::Array:
 	case EPropertyKind::Set:
-	case EPropertyKind::Optional:
-		CountPropertyRows(Property.Inners.at(0), RowsByKind);
-		break;
+	case EPropertyKind::Optional: CountPropertyRows(Property.Inners.at(0), RowsByKind); break;
 	case EPropertyKind::Map:
 		CountPropertyRows(Property.Inners.at(0), RowsByKind);
 		CountPropertyRows(Property.Inners.at(1), RowsByKind);
 		break;
-	case EPropertyKind::Enum:
-		++RowsByKind[UnderlyingKind(Property.EnumUnderlying)];
-		break;
-	default:
-		break;
+	case EPropertyKind::Enum: ++RowsByKind[UnderlyingKind(Property.EnumUnderlying)]; break;
+	default: break;
 	}
 }
 
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
-						const std::vector<const FProperty*>& Properties)
+	const std::vector<const FProperty*>& Properties)
 {
 	if (Properties.empty()) return;
 	FTableWriter Writer(Out, References, Strings, OwnerCpp);
@@ -174,7 +169,7 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTab
 }
 
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
-						const std::vector<FProperty>& Properties)
+	const std::vector<FProperty>& Properties)
 {
 	std::vector<const FProperty*> Pointers;
 	Pointers.reserve(Properties.size());

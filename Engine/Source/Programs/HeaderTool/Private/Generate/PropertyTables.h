@@ -13,9 +13,9 @@
 // it refers to; its names and metadata go to Strings. Writes nothing for no
 // properties.
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
-						const std::vector<FProperty>& Properties);
+	const std::vector<FProperty>& Properties);
 void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
-						const std::vector<const FProperty*>& Properties);
+	const std::vector<const FProperty*>& Properties);
 
 // Counts the table rows that a property takes (its own, its inner properties'
 // and an enumeration's underlying one) by the kind each registers as.

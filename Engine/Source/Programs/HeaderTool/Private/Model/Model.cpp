@@ -10,19 +10,10 @@ const std::string& FSpecifier::Value() const
 
 std::string FSpecifier::ToString() const
 {
-	if (!bHasValue)
-	{
-		return Name;
-	}
-	if (!bIsList)
-	{
-		return Name + '=' + Value();
-	}
+	if (!bHasValue) { return Name; }
+	if (!bIsList) { return Name + '=' + Value(); }
 	std::string Text = Name + "=(";
-	for (size_t Index = 0; Index < Values.size(); ++Index)
-	{
-		Text += (Index ? ", " : "") + Values[Index];
-	}
+	for (size_t Index = 0; Index < Values.size(); ++Index) { Text += (Index ? ", " : "") + Values[Index]; }
 	return Text + ')';
 }
 
@@ -30,19 +21,14 @@ bool FTypeDecl::HasSpecifier(std::string_view SpecifierName) const
 {
 	for (const FSpecifier& Specifier : Specifiers)
 	{
-		if (EqualsIgnoreCase(Specifier.Name, SpecifierName))
-		{
-			return true;
-		}
+		if (EqualsIgnoreCase(Specifier.Name, SpecifierName)) { return true; }
 	}
 	return false;
 }
 
 const FClassDecl* AsClass(const FTypeDecl* Decl)
 {
-	return Decl && (Decl->Kind == ETypeKind::Class || Decl->Kind == ETypeKind::Interface)
-			   ? static_cast<const FClassDecl*>(Decl)
-			   : nullptr;
+	return Decl && (Decl->Kind == ETypeKind::Class || Decl->Kind == ETypeKind::Interface) ? static_cast<const FClassDecl*>(Decl) : nullptr;
 }
 
 bool IsNativeInterfaceName(std::string_view Name)
@@ -50,7 +36,10 @@ bool IsNativeInterfaceName(std::string_view Name)
 	return Name.size() > 1 && Name[0] == 'I' && Name[1] >= 'A' && Name[1] <= 'Z';
 }
 
-FClassDecl* AsClass(FTypeDecl* Decl) { return const_cast<FClassDecl*>(AsClass(static_cast<const FTypeDecl*>(Decl))); }
+FClassDecl* AsClass(FTypeDecl* Decl)
+{
+	return const_cast<FClassDecl*>(AsClass(static_cast<const FTypeDecl*>(Decl)));
+}
 
 std::string NativeClassName(const FClassDecl& Class)
 {
@@ -139,14 +128,10 @@ const char* TypeKindName(ETypeKind Kind)
 std::vector<std::string> SortedFunctionNames(const FClassDecl& Class)
 {
 	std::vector<std::string> Names;
-	for (const FFunction& Function : Class.Functions)
-	{
-		Names.push_back(Function.Name);
-	}
+	for (const FFunction& Function : Class.Functions) { Names.push_back(Function.Name); }
 	const auto Lowered = [](std::string Text) {
-		std::transform(Text.begin(), Text.end(), Text.begin(), [](char Char) {
-			return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char;
-		});
+		std::transform(
+			Text.begin(), Text.end(), Text.begin(), [](char Char) { return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char; });
 		return Text;
 	};
 	std::sort(Names.begin(), Names.end(), [&Lowered](const std::string& A, const std::string& B) {

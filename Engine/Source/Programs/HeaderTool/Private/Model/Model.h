@@ -10,22 +10,70 @@
 #include <string>
 #include <vector>
 
-enum class EAccess : uint8_t { Public, Protected, Private };
-enum class ETypeKind : uint8_t { Class, Interface, Struct, Enum, Delegate };
-enum class EEnumForm : uint8_t { EnumClass, Regular, Namespaced };
+enum class EAccess : uint8_t
+{
+	Public,
+	Protected,
+	Private
+};
+enum class ETypeKind : uint8_t
+{
+	Class,
+	Interface,
+	Struct,
+	Enum,
+	Delegate
+};
+enum class EEnumForm : uint8_t
+{
+	EnumClass,
+	Regular,
+	Namespaced
+};
 
 // How a function parameter is passed; members are not parameters.
-enum class EParamPass : uint8_t { Member, Value, ConstValue, ConstRef, Ref, Return };
+enum class EParamPass : uint8_t
+{
+	Member,
+	Value,
+	ConstValue,
+	ConstRef,
+	Ref,
+	Return
+};
 
 enum class EPropertyKind : uint8_t
 {
 	None,
-	Int8, Int16, Int, Int64, Byte, UInt16, UInt32, UInt64, Float, Double, Bool,
-	Name, Str, Text,
-	Enum, Struct,
-	Object, WeakObject, LazyObject, SoftObject, Class, SoftClass, Interface,
-	Array, Map, Set, Optional,
-	Delegate, MulticastDelegate,
+	Int8,
+	Int16,
+	Int,
+	Int64,
+	Byte,
+	UInt16,
+	UInt32,
+	UInt64,
+	Float,
+	Double,
+	Bool,
+	Name,
+	Str,
+	Text,
+	Enum,
+	Struct,
+	Object,
+	WeakObject,
+	LazyObject,
+	SoftObject,
+	Class,
+	SoftClass,
+	Interface,
+	Array,
+	Map,
+	Set,
+	Optional,
+	Delegate,
+	MulticastDelegate,
 };
 
 struct FSpecifier
@@ -63,15 +111,15 @@ struct FProperty
 	std::string ArrayDimText; // empty when not a fixed array
 	FSourceLocation ArrayDimLocation;
 	std::optional<std::string> DefaultValue; // parameters only, as written
-	bool bHasInitializer = false;			 // members: "= value" or "{value}" after the name
+	bool bHasInitializer = false; // members: "= value" or "{value}" after the name
 
 	// Resolved
 	EPropertyKind Kind = EPropertyKind::None;
 	const FTypeDecl* TypeRef = nullptr;
 	const FClassDecl* MetaClass = nullptr; // Class and SoftClass kinds
-	std::string EnumUnderlying;			   // Enum kind
-	std::vector<FProperty> Inners;		   // element, or key then value for a map
-	std::optional<int64_t> ArrayDim = 1;   // unset when written with a constant the tool cannot evaluate
+	std::string EnumUnderlying; // Enum kind
+	std::vector<FProperty> Inners; // element, or key then value for a map
+	std::optional<int64_t> ArrayDim = 1; // unset when written with a constant the tool cannot evaluate
 
 	// Derived
 	FPropertyFlags Flags;
@@ -172,7 +220,12 @@ struct FNativeDeclaration
 };
 
 // The constructor a class declares, which the engine's default construction calls.
-enum class EDeclaredConstructor : uint8_t { None, Default, ObjectInitializer };
+enum class EDeclaredConstructor : uint8_t
+{
+	None,
+	Default,
+	ObjectInitializer
+};
 
 struct FClassDecl : FTypeDecl
 {
@@ -223,7 +276,7 @@ struct FStructDecl : FTypeDecl
 	FNameRef SuperName;
 	uint32_t GeneratedBodyLine = 0;
 	std::vector<FProperty> Properties;
-	bool bDeclaresTypeHash = false;	  // a GetTypeHash of its own, instead of the generated one
+	bool bDeclaresTypeHash = false; // a GetTypeHash of its own, instead of the generated one
 	bool bDeclaresConstructor = false; // else the generated default constructor
 
 	FStructDecl* Super = nullptr;
@@ -244,7 +297,7 @@ struct FEnumDecl : FTypeDecl
 
 	EEnumForm Form = EEnumForm::EnumClass;
 	std::string Underlying; // empty when not declared
-	std::string InnerName;	// the enum inside a namespaced form ("Type")
+	std::string InnerName; // the enum inside a namespaced form ("Type")
 	std::vector<FEnumerator> Enumerators;
 	FEnumFlags Flags;
 };
@@ -254,12 +307,12 @@ struct FHeader
 	std::string Path; // as the manifest gives it
 	std::string Module;
 	std::string ModuleRelativePath; // "Public/VELTableRowBase.h"
-	std::string IncludePath;		// "VELTableRowBase.h"
+	std::string IncludePath; // "VELTableRowBase.h"
 	uint32_t Order = 0;
 	bool bModuleHeader = false;
 	bool bFromSummary = false; // a dependency's, loaded resolved and derived: no stage runs on it again
 	std::vector<std::unique_ptr<FTypeDecl>> Types; // declaration order; class-owned delegates live in their class
-	std::vector<std::string> PlainClasses;		   // classes and structs defined without a reflection macro
+	std::vector<std::string> PlainClasses; // classes and structs defined without a reflection macro
 };
 
 // The class's function names in native registration order: case-insensitive.
@@ -283,17 +336,11 @@ FClassDecl* AsClass(FTypeDecl* Decl);
 // Inline: specifier names are compared many times a member, mostly against names of another length.
 inline bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-	if (A.size() != B.size())
-	{
-		return false;
-	}
+	if (A.size() != B.size()) { return false; }
 	for (size_t Index = 0; Index < A.size(); ++Index)
 	{
 		const auto Lower = [](char Char) { return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char; };
-		if (Lower(A[Index]) != Lower(B[Index]))
-		{
-			return false;
-		}
+		if (Lower(A[Index]) != Lower(B[Index])) { return false; }
 	}
 	return true;
 }

@@ -13,53 +13,34 @@ void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>&
 		Visit(*Decl);
 		if (FClassDecl* Class = AsClass(Decl.get()))
 		{
-			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates)
-			{
-				Visit(*Delegate);
-			}
+			for (const std::unique_ptr<FDelegateDecl>& Delegate : Class->Delegates) { Visit(*Delegate); }
 		}
 	}
 }
 
 void FModuleModel::ForEachType(const std::function<void(FTypeDecl&)>& Visit) const
 {
-	for (const std::unique_ptr<FTypeDecl>& Decl : Intrinsics)
-	{
-		Visit(*Decl);
-	}
+	for (const std::unique_ptr<FTypeDecl>& Decl : Intrinsics) { Visit(*Decl); }
 	for (const std::unique_ptr<FHeader>& Header : Headers)
 	{
-		if (!Header->bFromSummary)
-		{
-			ForEachTypeIn(*Header, Visit);
-		}
+		if (!Header->bFromSummary) { ForEachTypeIn(*Header, Visit); }
 	}
 }
 
-void FModuleModel::ForEachHeader(FDiagnostics& Diagnostics,
-								 const std::function<void(FHeader&, FDiagnostics&)>& Task) const
+void FModuleModel::ForEachHeader(FDiagnostics& Diagnostics, const std::function<void(FHeader&, FDiagnostics&)>& Task) const
 {
 	std::vector<FHeader*> Parsed;
 	for (const std::unique_ptr<FHeader>& Header : Headers)
 	{
-		if (!Header->bFromSummary)
-		{
-			Parsed.push_back(Header.get());
-		}
+		if (!Header->bFromSummary) { Parsed.push_back(Header.get()); }
 	}
 	const size_t WorkerCount = WorkerCountFor(Parsed.size());
 	std::vector<FDiagnostics> Reports(WorkerCount);
 	ParallelFor(Parsed.size(), WorkerCount, [&](size_t Index, size_t Worker) { Task(*Parsed[Index], Reports[Worker]); });
-	for (const FDiagnostics& Report : Reports)
-	{
-		Diagnostics.Append(Report);
-	}
+	for (const FDiagnostics& Report : Reports) { Diagnostics.Append(Report); }
 }
 
 void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message)
 {
-	if (Decl.Header)
-	{
-		Diagnostics.Error(Decl.Header->Path, Decl.Header->Order, Location, std::move(Message));
-	}
+	if (Decl.Header) { Diagnostics.Error(Decl.Header->Path, Decl.Header->Order, Location, std::move(Message)); }
 }

@@ -29,7 +29,7 @@ struct FSummaryEntry
 	size_t Offset = 0; // of its fields
 	size_t Size = 0;
 	FTypeDecl* Decl = nullptr; // made when first needed
-	bool bRead = false;		   // its fields
+	bool bRead = false; // its fields
 };
 
 // A dependency's summary, kept for the declarations made and read from it on first use.

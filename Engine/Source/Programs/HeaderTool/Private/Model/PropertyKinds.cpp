@@ -20,16 +20,13 @@ FPropertyFlags ValueTypeTraits(EPropertyKind Kind)
 	case EPropertyKind::Enum:
 	case EPropertyKind::Name:
 	case EPropertyKind::Object: // raw pointers and TObjectPtr alike
-	case EPropertyKind::Class:
-		return {ZeroConstructor, IsPlainOldData, NoDestructor, HasGetValueTypeHash};
+	case EPropertyKind::Class: return {ZeroConstructor, IsPlainOldData, NoDestructor, HasGetValueTypeHash};
 	case EPropertyKind::WeakObject:
 	case EPropertyKind::LazyObject:
-	case EPropertyKind::Interface:
-		return {ZeroConstructor, NoDestructor, HasGetValueTypeHash};
+	case EPropertyKind::Interface: return {ZeroConstructor, NoDestructor, HasGetValueTypeHash};
 	case EPropertyKind::SoftObject: // holds a path: owns memory
 	case EPropertyKind::SoftClass:
-	case EPropertyKind::Str:
-		return {ZeroConstructor, HasGetValueTypeHash};
+	case EPropertyKind::Str: return {ZeroConstructor, HasGetValueTypeHash};
 	case EPropertyKind::Struct: // every reflected struct here defines a type hash
 		return {HasGetValueTypeHash};
 	case EPropertyKind::None:
@@ -39,26 +36,24 @@ FPropertyFlags ValueTypeTraits(EPropertyKind Kind)
 	case EPropertyKind::Set:
 	case EPropertyKind::Optional:
 	case EPropertyKind::Delegate:
-	case EPropertyKind::MulticastDelegate:
-		return {};
+	case EPropertyKind::MulticastDelegate: return {};
 	}
 	return {};
 }
 
 bool IsContainerKind(EPropertyKind Kind)
 {
-	return Kind == EPropertyKind::Array || Kind == EPropertyKind::Map || Kind == EPropertyKind::Set ||
-		   Kind == EPropertyKind::Optional;
+	return Kind == EPropertyKind::Array || Kind == EPropertyKind::Map || Kind == EPropertyKind::Set || Kind == EPropertyKind::Optional;
 }
 
 bool IsObjectReferenceKind(EPropertyKind Kind)
 {
 	return Kind == EPropertyKind::Object || Kind == EPropertyKind::WeakObject || Kind == EPropertyKind::LazyObject ||
-		   Kind == EPropertyKind::SoftObject;
+		Kind == EPropertyKind::SoftObject;
 }
 
 bool IsBlueprintExposable(EPropertyKind Kind)
 {
-	return Kind != EPropertyKind::Int8 && Kind != EPropertyKind::Int16 && Kind != EPropertyKind::UInt16 &&
-		   Kind != EPropertyKind::UInt32 && Kind != EPropertyKind::UInt64;
+	return Kind != EPropertyKind::Int8 && Kind != EPropertyKind::Int16 && Kind != EPropertyKind::UInt16 && Kind != EPropertyKind::UInt32 &&
+		Kind != EPropertyKind::UInt64;
 }

@@ -20,10 +20,7 @@ void FSymbolTable::Register(std::string_view Name, FSummaryEntry& Entry, int32_t
 
 FTypeDecl* FSymbolTable::FindAndRead(std::string_view Name)
 {
-	if (Slots.empty())
-	{
-		return nullptr;
-	}
+	if (Slots.empty()) { return nullptr; }
 	FSymbol& Symbol = SlotFor(Name, std::hash<std::string_view>()(Name)).Symbol;
 	if (Symbol.Unread)
 	{
@@ -37,10 +34,7 @@ FTypeDecl* FSymbolTable::FindAndRead(std::string_view Name)
 
 void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diagnostics)
 {
-	if (2 * (Used + 1) > Slots.size())
-	{
-		Grow();
-	}
+	if (2 * (Used + 1) > Slots.size()) { Grow(); }
 	const size_t Hash = std::hash<std::string_view>()(Name);
 	FSlot& Slot = SlotFor(Name, Hash);
 	if (Slot.IsEmpty())
@@ -51,10 +45,7 @@ void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diag
 	}
 	FTypeDecl& Existing = Made(Slot.Symbol);
 	FTypeDecl& Added = Made(Symbol);
-	if (&Existing == &Added)
-	{
-		return;
-	}
+	if (&Existing == &Added) { return; }
 	if (Existing.bIntrinsic)
 	{
 		// A header that declares an intrinsic class takes its place.
@@ -62,8 +53,8 @@ void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diag
 		return;
 	}
 	ReportError(Diagnostics, Added, Added.Location,
-				"duplicate type '" + std::string(Name) + "' (first declared at " + Existing.Header->Path + ":" +
-					std::to_string(Existing.Location.Line) + ")");
+		"duplicate type '" + std::string(Name) + "' (first declared at " + Existing.Header->Path + ":" +
+			std::to_string(Existing.Location.Line) + ")");
 }
 
 FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash)
@@ -72,10 +63,7 @@ FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash)
 	for (size_t Index = Hash & Mask;; Index = (Index + 1) & Mask)
 	{
 		FSlot& Slot = Slots[Index];
-		if (Slot.IsEmpty() || (Slot.Hash == Hash && Slot.Name == Name))
-		{
-			return Slot;
-		}
+		if (Slot.IsEmpty() || (Slot.Hash == Hash && Slot.Name == Name)) { return Slot; }
 	}
 }
 
@@ -85,20 +73,14 @@ void FSymbolTable::Grow()
 	std::vector<FSlot> Old = std::exchange(Slots, std::vector<FSlot>(std::max<size_t>(512, 2 * Slots.size())));
 	for (FSlot& Slot : Old)
 	{
-		if (!Slot.IsEmpty())
-		{
-			SlotFor(Slot.Name, Slot.Hash) = Slot;
-		}
+		if (!Slot.IsEmpty()) { SlotFor(Slot.Name, Slot.Hash) = Slot; }
 	}
 }
 
 // A clash names both declarations, so a summary's is made for it.
 FTypeDecl& FSymbolTable::Made(FSymbol& Symbol)
 {
-	if (!Symbol.Decl)
-	{
-		Symbol.Decl = &SummaryDecl(*Symbol.Unread, Symbol.Delegate);
-	}
+	if (!Symbol.Decl) { Symbol.Decl = &SummaryDecl(*Symbol.Unread, Symbol.Delegate); }
 	return *Symbol.Decl;
 }
 

@@ -31,7 +31,7 @@ public:
 private:
 	struct FSymbol
 	{
-		FTypeDecl* Decl = nullptr;		  // null for a summary's declaration not made yet
+		FTypeDecl* Decl = nullptr; // null for a summary's declaration not made yet
 		FSummaryEntry* Unread = nullptr; // the summary's entry until the declaration is read
 		int32_t Delegate = -1;
 	};

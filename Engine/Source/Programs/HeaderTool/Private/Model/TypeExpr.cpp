@@ -1,16 +1,19 @@
 #include "TypeExpr.h"
 
-std::string FTypeExpr::ToString() const { return Format(true, true); }
+std::string FTypeExpr::ToString() const
+{
+	return Format(true, true);
+}
 
-std::string FTypeExpr::ValueTypeString() const { return Format(false, false); }
+std::string FTypeExpr::ValueTypeString() const
+{
+	return Format(false, false);
+}
 
 std::string FTypeExpr::Format(bool bTopLevelConst, bool bWithReference) const
 {
 	std::string Text;
-	if (bConst && (bTopLevelConst || PointerDepth > 0))
-	{
-		Text += "const ";
-	}
+	if (bConst && (bTopLevelConst || PointerDepth > 0)) { Text += "const "; }
 	Text += Name;
 	if (!Arguments.empty())
 	{
@@ -23,13 +26,7 @@ std::string FTypeExpr::Format(bool bTopLevelConst, bool bWithReference) const
 		Text += '>';
 	}
 	Text.append(PointerDepth, '*');
-	if (bPointerConst && bTopLevelConst)
-	{
-		Text += " const";
-	}
-	if (bWithReference && bReference)
-	{
-		Text += bRValueReference ? "&&" : "&";
-	}
+	if (bPointerConst && bTopLevelConst) { Text += " const"; }
+	if (bWithReference && bReference) { Text += bRValueReference ? "&&" : "&"; }
 	return Text;
 }

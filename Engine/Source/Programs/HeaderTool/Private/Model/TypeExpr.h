@@ -11,10 +11,10 @@ struct FTypeExpr
 {
 	std::string Name; // possibly qualified ("EFoo::Type"); a literal for value arguments
 	std::vector<FTypeExpr> Arguments;
-	FSourceLocation Location;	  // first token, including a leading const
+	FSourceLocation Location; // first token, including a leading const
 	FSourceLocation NameLocation; // the name itself
-	bool bConst = false;		  // before the pointers: the value, or the pointee when a pointer
-	bool bPointerConst = false;	  // "UFoo* const"
+	bool bConst = false; // before the pointers: the value, or the pointee when a pointer
+	bool bPointerConst = false; // "UFoo* const"
 	bool bReference = false;
 	bool bRValueReference = false;
 	bool bValueArgument = false; // a template argument that is a number, not a type

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-enum class ECondition : uint8_t { False, True, Unknown };
+enum class ECondition : uint8_t
+{
+	False,
+	True,
+	Unknown
+};
 
 // The value of an "#if" or "#elif" condition as far as HeaderTool can know it
 // without the macros of the headers it does not read: integer literals, true,

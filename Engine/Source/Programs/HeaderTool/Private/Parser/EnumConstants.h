@@ -9,8 +9,8 @@ std::optional<FIntegerConstant> EnumeratorConstant(const FEnumDecl& Enum, const 
 
 // "Qualifier::Name" where Qualifier names Enum ("EFoo", or "EFoo::Type" for
 // the namespaced form); nothing, with the reason, when it names no enumerator.
-std::optional<FIntegerConstant> QualifiedEnumeratorConstant(const FEnumDecl& Enum, std::string_view Qualifier,
-															std::string_view Name, std::string& OutReason);
+std::optional<FIntegerConstant> QualifiedEnumeratorConstant(
+	const FEnumDecl& Enum, std::string_view Qualifier, std::string_view Name, std::string& OutReason);
 
 // The registry's last entry "<Enum>_MAX" is generated unless the enumeration declares it.
 bool DeclaresMaxEntry(const FEnumDecl& Enum);

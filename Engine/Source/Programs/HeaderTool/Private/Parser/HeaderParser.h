@@ -76,28 +76,19 @@ private:
 	const FToken& Next()
 	{
 		const FToken& Token = Peek();
-		if (Pos < Limit)
-		{
-			++Pos;
-		}
+		if (Pos < Limit) { ++Pos; }
 		return Token;
 	}
 	bool AtEnd() const { return Pos >= Limit; }
 	bool TryWord(std::string_view Word)
 	{
-		if (!Peek().IsWord(Word))
-		{
-			return false;
-		}
+		if (!Peek().IsWord(Word)) { return false; }
 		++Pos;
 		return true;
 	}
 	bool TryPunct(char Char)
 	{
-		if (!Peek().IsPunct(Char))
-		{
-			return false;
-		}
+		if (!Peek().IsPunct(Char)) { return false; }
 		++Pos;
 		return true;
 	}
@@ -176,11 +167,8 @@ private:
 	void ParseEnum(const FToken& Macro);
 	void ParseEnumBase(FEnumDecl& Enum);
 	void ParseEnumBody(FEnumDecl& Enum);
-	FIntegerConstant ExplicitEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
-											 const std::vector<EIntegerType>& Types);
-	FIntegerConstant NextEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator,
-										 const std::vector<EIntegerType>& Types);
-	std::optional<FIntegerConstant> LookupEnumerator(const FEnumDecl& Enum, const std::vector<EIntegerType>& Types,
-													 const std::string& Name, std::string& OutReason) const;
+	FIntegerConstant ExplicitEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator, const std::vector<EIntegerType>& Types);
+	FIntegerConstant NextEnumeratorValue(const FEnumDecl& Enum, const FEnumerator& Enumerator, const std::vector<EIntegerType>& Types);
+	std::optional<FIntegerConstant> LookupEnumerator(
+		const FEnumDecl& Enum, const std::vector<EIntegerType>& Types, const std::string& Name, std::string& OutReason) const;
 };
-

@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
-FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit)
-	: Parser(InParser), SavedLimit(InParser.Limit)
+FHeaderParser::FLimitScope::FLimitScope(FHeaderParser& InParser, size_t NewLimit) : Parser(InParser), SavedLimit(InParser.Limit)
 {
 	Parser.SetLimit(NewLimit);
 }
 
-FHeaderParser::FLimitScope::~FLimitScope() { Parser.SetLimit(SavedLimit); }
+FHeaderParser::FLimitScope::~FLimitScope()
+{
+	Parser.SetLimit(SavedLimit);
+}
 
 FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics)
 	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), Diagnostics(InDiagnostics)
@@ -29,17 +31,13 @@ void FHeaderParser::ExpectPunct(char Char, std::string_view Context)
 {
 	if (!TryPunct(Char))
 	{
-		Fail(Peek().Location(),
-			 "expected '" + std::string(1, Char) + "' " + std::string(Context) + ", found " + Describe(Peek()));
+		Fail(Peek().Location(), "expected '" + std::string(1, Char) + "' " + std::string(Context) + ", found " + Describe(Peek()));
 	}
 }
 
 const FToken& FHeaderParser::ExpectIdentifier(std::string_view What)
 {
-	if (!Peek().IsIdentifier())
-	{
-		Fail(Peek().Location(), "expected " + std::string(What) + ", found " + Describe(Peek()));
-	}
+	if (!Peek().IsIdentifier()) { Fail(Peek().Location(), "expected " + std::string(What) + ", found " + Describe(Peek())); }
 	return Next();
 }
 
@@ -56,10 +54,7 @@ void FHeaderParser::Fail(FSourceLocation Where, std::string Message, bool bFatal
 
 std::string FHeaderParser::Describe(const FToken& Token) const
 {
-	if (Token.Kind != ETokenKind::End)
-	{
-		return "'" + std::string(Token.Text) + "'";
-	}
+	if (Token.Kind != ETokenKind::End) { return "'" + std::string(Token.Text) + "'"; }
 	return Token.Text.empty() ? "end of file" : "'" + std::string(Token.Text) + "'";
 }
 
@@ -71,10 +66,7 @@ size_t FHeaderParser::FindClosing(size_t OpenIndex) const
 	for (size_t Index = OpenIndex; Index < Limit; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Token.Kind != ETokenKind::Punct || Token.Text.size() != 1)
-		{
-			continue;
-		}
+		if (Token.Kind != ETokenKind::Punct || Token.Text.size() != 1) { continue; }
 		switch (const char Char = Token.Text[0])
 		{
 		case '(': Expected += ')'; break;
@@ -83,15 +75,9 @@ size_t FHeaderParser::FindClosing(size_t OpenIndex) const
 		case ')':
 		case ']':
 		case '}':
-			if (Expected.empty() || Expected.back() != Char)
-			{
-				return NotFound;
-			}
+			if (Expected.empty() || Expected.back() != Char) { return NotFound; }
 			Expected.pop_back();
-			if (Expected.empty())
-			{
-				return Index;
-			}
+			if (Expected.empty()) { return Index; }
 			break;
 		default: break;
 		}
@@ -104,17 +90,11 @@ size_t FHeaderParser::FindStatementEnd() const
 	for (size_t Index = Pos; Index < Limit; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Token.IsPunct(';'))
-		{
-			return Index;
-		}
+		if (Token.IsPunct(';')) { return Index; }
 		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{'))
 		{
 			Index = FindClosing(Index);
-			if (Index == NotFound)
-			{
-				return NotFound;
-			}
+			if (Index == NotFound) { return NotFound; }
 		}
 	}
 	return NotFound;
@@ -123,10 +103,7 @@ size_t FHeaderParser::FindStatementEnd() const
 size_t FHeaderParser::CountCommas(size_t First, size_t End) const
 {
 	size_t Count = 0;
-	for (size_t Index = First; Index < End; ++Index)
-	{
-		Count += Tokens[Index].IsPunct(',');
-	}
+	for (size_t Index = First; Index < End; ++Index) { Count += Tokens[Index].IsPunct(','); }
 	return Count;
 }
 
@@ -179,10 +156,7 @@ void FHeaderParser::SkipToEndOfDeclaration()
 {
 	while (!AtEnd())
 	{
-		if (TryPunct(';'))
-		{
-			return;
-		}
+		if (TryPunct(';')) { return; }
 		if (Peek().IsPunct('{'))
 		{
 			SkipGroup();
@@ -200,10 +174,7 @@ void FHeaderParser::SkipToEndOfDeclaration()
 
 std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
 {
-	if (First >= End)
-	{
-		return {};
-	}
+	if (First >= End) { return {}; }
 	const char* Begin = Tokens[First].Text.data();
 	const std::string_view& Last = Tokens[End - 1].Text;
 	return std::string_view(Begin, static_cast<size_t>(Last.data() + Last.size() - Begin));
@@ -211,18 +182,15 @@ std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
 
 void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 {
-	if (UndecidedBranches.empty())
-	{
-		return;
-	}
+	if (UndecidedBranches.empty()) { return; }
 	for (size_t Index = First; Index < End && Index < Tokens.size(); ++Index)
 	{
 		if (const uint32_t Branch = Tokens[Index].Undecided)
 		{
 			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
-			Fail(Tokens[Index].Location(), "reflected declaration under '" + Undecided.Directive + "' (line " +
-											   std::to_string(Undecided.Location.Line) +
-											   "), a condition HeaderTool cannot decide");
+			Fail(Tokens[Index].Location(),
+				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
+					"), a condition HeaderTool cannot decide");
 		}
 	}
 }
@@ -230,15 +198,9 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata)
 {
 	const std::string MacroName(Macro.Text);
-	if (!Peek().IsPunct('('))
-	{
-		Fail(Peek().Location(), "expected '(' after " + MacroName + ", found " + Describe(Peek()));
-	}
+	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after " + MacroName + ", found " + Describe(Peek())); }
 	const size_t Close = FindClosing(Pos);
-	if (Close == NotFound)
-	{
-		Fail(Macro.Location(), "unterminated " + MacroName + "(", true);
-	}
+	if (Close == NotFound) { Fail(Macro.Location(), "unterminated " + MacroName + "(", true); }
 	Out.reserve(Out.size() + CountCommas(Pos, Close) + 1);
 	{
 		FLimitScope Scope(*this, Close);
@@ -251,10 +213,7 @@ void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>
 			Specifier.Location = NameToken.Location();
 			if (EqualsIgnoreCase(Specifier.Name, "meta"))
 			{
-				if (!TryPunct('=') || !Peek().IsPunct('('))
-				{
-					Fail(Specifier.Location, "meta expects a list: meta=(Key, Key=Value)");
-				}
+				if (!TryPunct('=') || !Peek().IsPunct('(')) { Fail(Specifier.Location, "meta expects a list: meta=(Key, Key=Value)"); }
 				ParseMetadataGroup(Metadata);
 			}
 			else
@@ -271,25 +230,16 @@ void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>
 						while (!AtEnd())
 						{
 							Specifier.Values.push_back(ParseSpecifierValue());
-							if (!AtEnd())
-							{
-								ExpectPunct(',', "between values");
-							}
+							if (!AtEnd()) { ExpectPunct(',', "between values"); }
 						}
 						Pos = ListClose + 1;
 					}
-					else
-					{
-						Specifier.Values.push_back(ParseSpecifierValue());
-					}
+					else { Specifier.Values.push_back(ParseSpecifierValue()); }
 				}
 				Out.push_back(std::move(Specifier));
 			}
 			// The message is made only for a list that needs it.
-			if (!AtEnd() && !TryPunct(','))
-			{
-				ExpectPunct(',', "between " + MacroName + " specifiers");
-			}
+			if (!AtEnd() && !TryPunct(',')) { ExpectPunct(',', "between " + MacroName + " specifiers"); }
 		}
 	}
 	Pos = Close + 1;
@@ -300,10 +250,7 @@ void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>
 void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
 {
 	const size_t Close = FindClosing(Pos);
-	if (Close == NotFound)
-	{
-		Fail(Peek().Location(), "unterminated metadata list", true);
-	}
+	if (Close == NotFound) { Fail(Peek().Location(), "unterminated metadata list", true); }
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;
@@ -311,25 +258,17 @@ void FHeaderParser::ParseMetadataGroup(FMetadata& Metadata)
 		{
 			const FToken& KeyToken = ExpectIdentifier("a metadata key");
 			std::string Value;
-			if (TryPunct('='))
-			{
-				Value = ParseSpecifierValue();
-			}
+			if (TryPunct('=')) { Value = ParseSpecifierValue(); }
 			// The registry finds keys without regard to case: a second one would never be found.
 			const auto Same = [&KeyToken](const FMetadata::FEntry& Entry) { return EqualsIgnoreCase(Entry.first, KeyToken.Text); };
 			if (const auto Earlier = std::find_if(Metadata.begin(), Metadata.end(), Same); Earlier != Metadata.end())
 			{
-				Error(KeyToken.Location(), "duplicate metadata key '" + std::string(KeyToken.Text) + "'" +
-											   (Earlier->first == KeyToken.Text ? "" : " (also given as '" + Earlier->first + "')"));
+				Error(KeyToken.Location(),
+					"duplicate metadata key '" + std::string(KeyToken.Text) + "'" +
+						(Earlier->first == KeyToken.Text ? "" : " (also given as '" + Earlier->first + "')"));
 			}
-			else
-			{
-				Metadata.TryAdd(KeyToken.Text, std::move(Value));
-			}
-			if (!AtEnd())
-			{
-				ExpectPunct(',', "between metadata entries");
-			}
+			else { Metadata.TryAdd(KeyToken.Text, std::move(Value)); }
+			if (!AtEnd()) { ExpectPunct(',', "between metadata entries"); }
 		}
 	}
 	Pos = Close + 1;
@@ -344,43 +283,29 @@ std::string FHeaderParser::ParseSpecifierValue()
 	size_t Literals = 0;
 	while (!AtEnd() && !Peek().IsPunct(','))
 	{
-		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
-		{
-			SkipGroup();
-		}
+		if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{')) { SkipGroup(); }
 		else
 		{
 			Literals += Peek().Kind == ETokenKind::String || Peek().Kind == ETokenKind::Char;
 			++Pos;
 		}
 	}
-	if (Pos == Start)
-	{
-		Fail(Peek().Location(), "expected a value, found " + Describe(Peek()));
-	}
-	if (Literals == 0)
-	{
-		return std::string(SourceText(Start, Pos));
-	}
+	if (Pos == Start) { Fail(Peek().Location(), "expected a value, found " + Describe(Peek())); }
+	if (Literals == 0) { return std::string(SourceText(Start, Pos)); }
 	if (Literals != Pos - Start)
 	{
-		Fail(Tokens[Start].Location(), "value '" + std::string(SourceText(Start, Pos)) +
-										   "' mixes a literal with other tokens: only adjacent string literals are joined");
+		Fail(Tokens[Start].Location(),
+			"value '" + std::string(SourceText(Start, Pos)) +
+				"' mixes a literal with other tokens: only adjacent string literals are joined");
 	}
 	std::string Error;
 	std::string Value;
 	if (Tokens[Start].Kind == ETokenKind::Char || Tokens[Pos - 1].Kind == ETokenKind::Char)
 	{
 		const size_t Char = Tokens[Start].Kind == ETokenKind::Char ? Start : Pos - 1;
-		if (Pos - Start > 1)
-		{
-			Fail(Tokens[Char].Location(), "a character literal cannot be joined to a string literal");
-		}
+		if (Pos - Start > 1) { Fail(Tokens[Char].Location(), "a character literal cannot be joined to a string literal"); }
 		std::optional<std::string> Text = DecodeCharacterLiteral(Tokens[Start].Text, Error);
-		if (!Text)
-		{
-			Fail(Tokens[Start].Location(), std::move(Error));
-		}
+		if (!Text) { Fail(Tokens[Start].Location(), std::move(Error)); }
 		Value = std::move(*Text);
 	}
 	else
@@ -396,8 +321,9 @@ std::string FHeaderParser::ParseSpecifierValue()
 			}
 			if (!Own.empty() && !Prefix.empty() && Own != Prefix)
 			{
-				Fail(Tokens[Index].Location(), "string literals with the encoding prefixes '" + std::string(Prefix) + "' and '" +
-												   std::string(Own) + "' cannot be joined");
+				Fail(Tokens[Index].Location(),
+					"string literals with the encoding prefixes '" + std::string(Prefix) + "' and '" + std::string(Own) +
+						"' cannot be joined");
 			}
 			Prefix = Own.empty() ? Prefix : Own;
 		}
@@ -405,18 +331,12 @@ std::string FHeaderParser::ParseSpecifierValue()
 		for (size_t Index = Start; Index < Pos; ++Index)
 		{
 			std::optional<std::string> Text = DecodeStringLiteral(Tokens[Index].Text, Error, bWide);
-			if (!Text)
-			{
-				Fail(Tokens[Index].Location(), std::move(Error));
-			}
+			if (!Text) { Fail(Tokens[Index].Location(), std::move(Error)); }
 			Value += *Text;
 		}
 	}
 	// Generated code holds values as C strings, which a NUL would cut short.
-	if (Value.find('\0') != std::string::npos)
-	{
-		Fail(Tokens[Start].Location(), "a value cannot hold a NUL character ('\\0')");
-	}
+	if (Value.find('\0') != std::string::npos) { Fail(Tokens[Start].Location(), "a value cannot hold a NUL character ('\\0')"); }
 	return Value;
 }
 
@@ -426,15 +346,8 @@ FTypeExpr FHeaderParser::ParseType()
 	Type.Location = Peek().Location();
 	for (;;)
 	{
-		if (TryWord("const"))
-		{
-			Type.bConst = true;
-		}
-		else if (!(TryWord("class") || TryWord("struct") || TryWord("enum") || TryWord("typename") ||
-				   TryWord("volatile")))
-		{
-			break;
-		}
+		if (TryWord("const")) { Type.bConst = true; }
+		else if (!(TryWord("class") || TryWord("struct") || TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
 	}
 
 	Type.NameLocation = Peek().Location();
@@ -442,27 +355,18 @@ FTypeExpr FHeaderParser::ParseType()
 	const auto IsBuiltinWord = [](const FToken& Token) {
 		for (std::string_view Word : BuiltinWords)
 		{
-			if (Token.IsWord(Word))
-			{
-				return true;
-			}
+			if (Token.IsWord(Word)) { return true; }
 		}
 		return false;
 	};
 	if (IsBuiltinWord(Peek()))
 	{
 		// "unsigned int", "long long": a name of several words.
-		while (IsBuiltinWord(Peek()))
-		{
-			Type.Name += (Type.Name.empty() ? "" : " ") + std::string(Next().Text);
-		}
+		while (IsBuiltinWord(Peek())) { Type.Name += (Type.Name.empty() ? "" : " ") + std::string(Next().Text); }
 	}
 	else
 	{
-		if (Peek().IsPunct("::"))
-		{
-			++Pos;
-		}
+		if (Peek().IsPunct("::")) { ++Pos; }
 		Type.Name = ExpectIdentifier("a type").Text;
 		while (Peek().IsPunct("::") && Peek(1).IsIdentifier())
 		{
@@ -474,8 +378,8 @@ FTypeExpr FHeaderParser::ParseType()
 		{
 			if (TypeDepth == MaxNestingDepth)
 			{
-				Fail(Type.NameLocation, "type '" + Type.Name + "' nests template arguments deeper than " +
-											std::to_string(MaxNestingDepth) + " levels");
+				Fail(Type.NameLocation,
+					"type '" + Type.Name + "' nests template arguments deeper than " + std::to_string(MaxNestingDepth) + " levels");
 			}
 			++Pos;
 			FNestingScope Nesting(TypeDepth);
@@ -485,32 +389,20 @@ FTypeExpr FHeaderParser::ParseType()
 
 	for (;;)
 	{
-		if (TryWord("const"))
-		{
-			(Type.PointerDepth == 0 ? Type.bConst : Type.bPointerConst) = true;
-		}
-		else if (TryPunct('*'))
-		{
-			++Type.PointerDepth;
-		}
+		if (TryWord("const")) { (Type.PointerDepth == 0 ? Type.bConst : Type.bPointerConst) = true; }
+		else if (TryPunct('*')) { ++Type.PointerDepth; }
 		else if (TryPunct('&'))
 		{
 			Type.bRValueReference = Type.bReference;
 			Type.bReference = true;
 		}
-		else
-		{
-			return Type;
-		}
+		else { return Type; }
 	}
 }
 
 void FHeaderParser::ParseTemplateArguments(FTypeExpr& Type)
 {
-	if (TryPunct('>'))
-	{
-		return;
-	}
+	if (TryPunct('>')) { return; }
 	for (;;)
 	{
 		const size_t Start = Pos;
@@ -521,37 +413,22 @@ void FHeaderParser::ParseTemplateArguments(FTypeExpr& Type)
 			Argument.Name = Next().Text;
 			Argument.bValueArgument = true;
 		}
-		else
-		{
-			Argument = ParseType();
-		}
+		else { Argument = ParseType(); }
 		if (!Peek().IsPunct(',') && !Peek().IsPunct('>'))
 		{
 			// A function type or an expression: kept as text, which no
 			// reflected type accepts, so resolution reports the whole type.
 			while (!AtEnd() && !Peek().IsPunct(',') && !Peek().IsPunct('>'))
 			{
-				if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{'))
-				{
-					SkipGroup();
-				}
-				else
-				{
-					++Pos;
-				}
+				if (Peek().IsPunct('(') || Peek().IsPunct('[') || Peek().IsPunct('{')) { SkipGroup(); }
+				else { ++Pos; }
 			}
 			Argument.Name = SourceText(Start, Pos);
 			Argument.Arguments.clear();
 			Argument.bValueArgument = true;
 		}
 		Type.Arguments.push_back(std::move(Argument));
-		if (TryPunct('>'))
-		{
-			return;
-		}
-		if (!TryPunct(','))
-		{
-			ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'");
-		}
+		if (TryPunct('>')) { return; }
+		if (!TryPunct(',')) { ExpectPunct(',', "or '>' in the template arguments of '" + Type.Name + "'"); }
 	}
 }

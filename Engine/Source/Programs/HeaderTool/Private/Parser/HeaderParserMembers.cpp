@@ -4,56 +4,49 @@
 
 namespace
 {
-struct FDelegateMacro
-{
-	bool bMulticast = false;
-	bool bReturnsValue = false;
-	size_t ParamCount = 0;
-};
+	struct FDelegateMacro
+	{
+		bool bMulticast = false;
+		bool bReturnsValue = false;
+		size_t ParamCount = 0;
+	};
 
-// DECLARE_DYNAMIC_[MULTICAST_]DELEGATE[_RetVal][_OneParam|_TwoParams|...|_NineParams]
-std::optional<FDelegateMacro> ReadDelegateMacro(std::string_view Name)
-{
-	static constexpr std::string_view Counts[] = {"_OneParam",	 "_TwoParams",	 "_ThreeParams",
-												  "_FourParams", "_FiveParams",	 "_SixParams",
-												  "_SevenParams", "_EightParams", "_NineParams"};
-	FDelegateMacro Macro;
-	if (!Name.starts_with("DECLARE_DYNAMIC_"))
+	// DECLARE_DYNAMIC_[MULTICAST_]DELEGATE[_RetVal][_OneParam|_TwoParams|...|_NineParams]
+	std::optional<FDelegateMacro> ReadDelegateMacro(std::string_view Name)
 	{
-		return std::nullopt;
-	}
-	Name.remove_prefix(16);
-	if (Name.starts_with("MULTICAST_"))
-	{
-		Macro.bMulticast = true;
-		Name.remove_prefix(10);
-	}
-	if (!Name.starts_with("DELEGATE"))
-	{
-		return std::nullopt;
-	}
-	Name.remove_prefix(8);
-	if (Name.starts_with("_RetVal"))
-	{
-		Macro.bReturnsValue = true;
-		Name.remove_prefix(7);
-	}
-	for (size_t Index = 0; Index < std::size(Counts) && !Name.empty(); ++Index)
-	{
-		if (Name == Counts[Index])
+		static constexpr std::string_view Counts[] = {"_OneParam", "_TwoParams", "_ThreeParams", "_FourParams", "_FiveParams", "_SixParams",
+			"_SevenParams", "_EightParams", "_NineParams"};
+		FDelegateMacro Macro;
+		if (!Name.starts_with("DECLARE_DYNAMIC_")) { return std::nullopt; }
+		Name.remove_prefix(16);
+		if (Name.starts_with("MULTICAST_"))
 		{
-			Macro.ParamCount = Index + 1;
-			Name = {};
+			Macro.bMulticast = true;
+			Name.remove_prefix(10);
 		}
+		if (!Name.starts_with("DELEGATE")) { return std::nullopt; }
+		Name.remove_prefix(8);
+		if (Name.starts_with("_RetVal"))
+		{
+			Macro.bReturnsValue = true;
+			Name.remove_prefix(7);
+		}
+		for (size_t Index = 0; Index < std::size(Counts) && !Name.empty(); ++Index)
+		{
+			if (Name == Counts[Index])
+			{
+				Macro.ParamCount = Index + 1;
+				Name = {};
+			}
+		}
+		return Name.empty() ? std::optional(Macro) : std::nullopt;
 	}
-	return Name.empty() ? std::optional(Macro) : std::nullopt;
-}
 
-bool IsFunctionPrefixWord(const FToken& Token)
-{
-	return Token.IsWord("inline") || Token.IsWord("FORCEINLINE") || Token.IsWord("FORCENOINLINE") ||
-		   Token.IsWord("explicit") || Token.IsWord("constexpr");
-}
+	bool IsFunctionPrefixWord(const FToken& Token)
+	{
+		return Token.IsWord("inline") || Token.IsWord("FORCEINLINE") || Token.IsWord("FORCENOINLINE") || Token.IsWord("explicit") ||
+			Token.IsWord("constexpr");
+	}
 } // namespace
 
 // UPROPERTY(...) Type Name [: 1] [[Dim]] [= Init | {Init}];
@@ -68,28 +61,17 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	ParseSpecifiers(Macro, Property.Specifiers, Property.Metadata);
 
 	const size_t End = FindStatementEnd();
-	if (End == NotFound)
-	{
-		Fail(Macro.Location(), "expected ';' after the UPROPERTY declaration");
-	}
+	if (End == NotFound) { Fail(Macro.Location(), "expected ';' after the UPROPERTY declaration"); }
 	RefuseUndecided(MacroIndex, End + 1);
 	{
 		FLimitScope Scope(*this, End);
-		while (TryWord("mutable"))
-		{
-		}
-		if (Peek().IsWord("static"))
-		{
-			Fail(Peek().Location(), "static properties are not supported");
-		}
+		while (TryWord("mutable")) {}
+		if (Peek().IsWord("static")) { Fail(Peek().Location(), "static properties are not supported"); }
 		Property.Type = ParseType();
 		Property.Name = ExpectIdentifier("a property name").Text;
 		if (TryPunct(':'))
 		{
-			if (Peek().Kind != ETokenKind::Number || Peek().Text != "1")
-			{
-				Fail(Peek().Location(), "only 1-bit bitfields are supported");
-			}
+			if (Peek().Kind != ETokenKind::Number || Peek().Text != "1") { Fail(Peek().Location(), "only 1-bit bitfields are supported"); }
 			++Pos;
 			Property.bBitfield = true;
 		}
@@ -99,14 +81,8 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 			Property.ArrayDimLocation = Peek(1).Location();
 			Property.ArrayDimText = SourceText(Pos + 1, Close);
 			Pos = Close + 1;
-			if (Property.ArrayDimText.empty())
-			{
-				Fail(Property.ArrayDimLocation, "a fixed array needs a dimension");
-			}
-			if (Peek().IsPunct('['))
-			{
-				Fail(Peek().Location(), "multi-dimensional arrays are not supported");
-			}
+			if (Property.ArrayDimText.empty()) { Fail(Property.ArrayDimLocation, "a fixed array needs a dimension"); }
+			if (Peek().IsPunct('[')) { Fail(Peek().Location(), "multi-dimensional arrays are not supported"); }
 		}
 		if (TryPunct('='))
 		{
@@ -118,14 +94,8 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 			Property.bHasInitializer = true;
 			SkipGroup();
 		}
-		if (Peek().IsPunct(','))
-		{
-			Fail(Peek().Location(), "declare one property per UPROPERTY");
-		}
-		if (!AtEnd())
-		{
-			Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the declaration of '" + Property.Name + "'");
-		}
+		if (Peek().IsPunct(',')) { Fail(Peek().Location(), "declare one property per UPROPERTY"); }
+		if (!AtEnd()) { Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the declaration of '" + Property.Name + "'"); }
 	}
 	Pos = End + 1;
 	(Context.Class ? Context.Class->Properties : Context.Struct->Properties).push_back(std::move(Property));
@@ -145,14 +115,11 @@ void FHeaderParser::SkipInitializer()
 		if (Peek().IsPunct(','))
 		{
 			size_t Index = Pos + 1;
-			while (Peek(Index - Pos).IsPunct('*') || Peek(Index - Pos).IsPunct('&'))
-			{
-				++Index;
-			}
+			while (Peek(Index - Pos).IsPunct('*') || Peek(Index - Pos).IsPunct('&')) { ++Index; }
 			const FToken& After = Peek(Index + 1 - Pos);
 			if (Peek(Index - Pos).IsIdentifier() &&
-				(After.Kind == ETokenKind::End || After.IsPunct('=') || After.IsPunct(',') || After.IsPunct('[') ||
-				 After.IsPunct('{') || After.IsPunct(':')))
+				(After.Kind == ETokenKind::End || After.IsPunct('=') || After.IsPunct(',') || After.IsPunct('[') || After.IsPunct('{') ||
+					After.IsPunct(':')))
 			{
 				return;
 			}
@@ -177,15 +144,9 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 	Return.Type = ParseType();
 	const FToken& Name = ExpectIdentifier("a function name");
 	Function.Name = Name.Text;
-	if (!Peek().IsPunct('('))
-	{
-		Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek()));
-	}
+	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek())); }
 	const size_t ParamsClose = FindClosing(Pos);
-	if (ParamsClose == NotFound)
-	{
-		Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'");
-	}
+	if (ParamsClose == NotFound) { Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'"); }
 	RefuseUndecided(MacroIndex, ParamsClose + 1);
 	Function.Params.reserve(CountCommas(Pos, ParamsClose) + 1);
 	{
@@ -200,10 +161,7 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 	{
 		Return.Name = "ReturnValue";
 		Return.Pass = EParamPass::Return;
-		if (Return.Location.Line == 0)
-		{
-			Return.Location = Return.Type.Location;
-		}
+		if (Return.Location.Line == 0) { Return.Location = Return.Type.Location; }
 		Function.Return = std::move(Return);
 	}
 	Context.Class->Functions.push_back(std::move(Function));
@@ -214,14 +172,8 @@ void FHeaderParser::ParseFunctionPrefix(FFunction& Function, FProperty& Return)
 {
 	for (;;)
 	{
-		if (TryWord("static"))
-		{
-			Function.bStatic = true;
-		}
-		else if (TryWord("virtual"))
-		{
-			Function.bVirtual = true;
-		}
+		if (TryWord("static")) { Function.bStatic = true; }
+		else if (TryWord("virtual")) { Function.bVirtual = true; }
 		else if (Peek().IsIdentifier() && Peek().Text.ends_with("_API"))
 		{
 			Function.bExported = true;
@@ -233,18 +185,12 @@ void FHeaderParser::ParseFunctionPrefix(FFunction& Function, FProperty& Return)
 			Return.Location = Param.Location();
 			ParseSpecifiers(Param, Return.Specifiers, Return.Metadata);
 		}
-		else if (IsFunctionPrefixWord(Peek()))
-		{
-			++Pos;
-		}
+		else if (IsFunctionPrefixWord(Peek())) { ++Pos; }
 		else if (Peek().IsPunct('[') && Peek(1).IsPunct('['))
 		{
 			SkipGroup(); // [[nodiscard]] and other attributes
 		}
-		else
-		{
-			return;
-		}
+		else { return; }
 	}
 }
 
@@ -253,24 +199,12 @@ void FHeaderParser::ParseFunctionSuffix(FFunction& Function)
 {
 	for (;;)
 	{
-		if (TryWord("const"))
-		{
-			Function.bConst = true;
-		}
-		else if (TryWord("override"))
-		{
-			Function.bOverride = true;
-		}
-		else if (TryWord("final"))
-		{
-			Function.bFinal = true;
-		}
+		if (TryWord("const")) { Function.bConst = true; }
+		else if (TryWord("override")) { Function.bOverride = true; }
+		else if (TryWord("final")) { Function.bFinal = true; }
 		else if (TryWord("noexcept"))
 		{
-			if (Peek().IsPunct('('))
-			{
-				SkipGroup();
-			}
+			if (Peek().IsPunct('(')) { SkipGroup(); }
 		}
 		else if (TryPunct('='))
 		{
@@ -288,21 +222,14 @@ void FHeaderParser::ParseFunctionSuffix(FFunction& Function)
 			TryPunct(';');
 			return;
 		}
-		else if (TryPunct(';'))
-		{
-			return;
-		}
+		else if (TryPunct(';')) { return; }
 		else if (Peek().IsPunct('{'))
 		{
 			SkipGroup();
 			TryPunct(';');
 			return;
 		}
-		else
-		{
-			Fail(Peek().Location(),
-				 "unexpected " + Describe(Peek()) + " after the parameters of '" + Function.Name + "'");
-		}
+		else { Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " after the parameters of '" + Function.Name + "'"); }
 	}
 }
 
@@ -325,45 +252,26 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 		Param.Type = ParseType();
 		if (!Peek().IsIdentifier())
 		{
-			Fail(Peek().Location(), "parameter " + std::to_string(Function.Params.size() + 1) + " of '" +
-										Function.Name + "' needs a name");
+			Fail(Peek().Location(), "parameter " + std::to_string(Function.Params.size() + 1) + " of '" + Function.Name + "' needs a name");
 		}
 		Param.Name = Next().Text;
 		Param.Pass = EParamPass::Value;
-		if (Peek().IsPunct('['))
-		{
-			Fail(Peek().Location(), "array parameters are not supported");
-		}
+		if (Peek().IsPunct('[')) { Fail(Peek().Location(), "array parameters are not supported"); }
 		if (TryPunct('='))
 		{
 			const size_t Start = Pos;
 			while (!AtEnd() && !Peek().IsPunct(','))
 			{
-				if (Peek().IsPunct('(') || Peek().IsPunct('{') || Peek().IsPunct('['))
-				{
-					SkipGroup();
-				}
-				else
-				{
-					++Pos;
-				}
+				if (Peek().IsPunct('(') || Peek().IsPunct('{') || Peek().IsPunct('[')) { SkipGroup(); }
+				else { ++Pos; }
 			}
-			if (Start == Pos)
-			{
-				Fail(Peek().Location(), "expected a default value for '" + Param.Name + "'");
-			}
+			if (Start == Pos) { Fail(Peek().Location(), "expected a default value for '" + Param.Name + "'"); }
 			Param.DefaultValue = std::string(SourceText(Start, Pos));
 		}
 		Function.Params.push_back(std::move(Param));
-		if (!TryPunct(','))
-		{
-			break;
-		}
+		if (!TryPunct(',')) { break; }
 	}
-	if (!AtEnd())
-	{
-		Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the parameters of '" + Function.Name + "'");
-	}
+	if (!AtEnd()) { Fail(Peek().Location(), "unexpected " + Describe(Peek()) + " in the parameters of '" + Function.Name + "'"); }
 }
 
 // [UDELEGATE(...)] DECLARE_DYNAMIC_...(Name, Type1, Name1, ...);
@@ -387,27 +295,15 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	{
 		Fail(Macro.Location(), "expected a DECLARE_DYNAMIC_ delegate macro after UDELEGATE(...), found " + Describe(Macro));
 	}
-	if (!Shape)
-	{
-		Fail(Macro.Location(), "unsupported delegate macro '" + std::string(Macro.Text) + "'");
-	}
-	if (Shape->bMulticast && Shape->bReturnsValue)
-	{
-		Fail(Macro.Location(), "a multicast delegate cannot return a value");
-	}
+	if (!Shape) { Fail(Macro.Location(), "unsupported delegate macro '" + std::string(Macro.Text) + "'"); }
+	if (Shape->bMulticast && Shape->bReturnsValue) { Fail(Macro.Location(), "a multicast delegate cannot return a value"); }
 	++Pos;
 	Delegate->MacroName = Macro.Text;
 	Delegate->MacroLine = Macro.Line;
 	Delegate->bMulticast = Shape->bMulticast;
-	if (!Peek().IsPunct('('))
-	{
-		Fail(Peek().Location(), "expected '(' after " + Delegate->MacroName);
-	}
+	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after " + Delegate->MacroName); }
 	const size_t Close = FindClosing(Pos);
-	if (Close == NotFound)
-	{
-		Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true);
-	}
+	if (Close == NotFound) { Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true); }
 	Delegate->MacroEndLine = Tokens[Close].Line;
 	RefuseUndecided(Start, Close + 1);
 	{
@@ -417,14 +313,8 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	}
 	Pos = Close + 1;
 	TryPunct(';');
-	if (Owner)
-	{
-		Owner->Delegates.push_back(std::move(Delegate));
-	}
-	else
-	{
-		Header.Types.push_back(std::move(Delegate));
-	}
+	if (Owner) { Owner->Delegates.push_back(std::move(Delegate)); }
+	else { Header.Types.push_back(std::move(Delegate)); }
 }
 
 // Inside the macro's parentheses: [ReturnType,] Name[, Type1, Name1, ...]
@@ -454,47 +344,37 @@ void FHeaderParser::ParseDelegateSignature(FDelegateDecl& Delegate, bool bReturn
 	}
 	if (!AtEnd())
 	{
-		Fail(Peek().Location(), Delegate.MacroName + " takes " + std::to_string(ParamCount) +
-									" parameters; found " + Describe(Peek()));
+		Fail(Peek().Location(), Delegate.MacroName + " takes " + std::to_string(ParamCount) + " parameters; found " + Describe(Peek()));
 	}
 }
 
 namespace
 {
-bool IsGeneratedMemberName(std::string_view Name)
-{
-	return Name.ends_with("_Implementation") || Name.starts_with("Execute_");
-}
+	bool IsGeneratedMemberName(std::string_view Name)
+	{
+		return Name.ends_with("_Implementation") || Name.starts_with("Execute_");
+	}
 
-// A parameter's type as written, without its name and default value.
-std::string ParameterTypeText(const std::vector<FToken>& Tokens, size_t First, size_t End)
-{
-	for (size_t Index = First; Index < End; ++Index)
+	// A parameter's type as written, without its name and default value.
+	std::string ParameterTypeText(const std::vector<FToken>& Tokens, size_t First, size_t End)
 	{
-		if (Tokens[Index].IsPunct('='))
+		for (size_t Index = First; Index < End; ++Index)
 		{
-			End = Index;
+			if (Tokens[Index].IsPunct('=')) { End = Index; }
 		}
+		// A last identifier after something is the parameter's name.
+		if (End - First >= 2 && Tokens[End - 1].IsIdentifier()) { --End; }
+		std::string Text;
+		for (size_t Index = First; Index < End; ++Index) { Text += Tokens[Index].Text; }
+		return Text;
 	}
-	// A last identifier after something is the parameter's name.
-	if (End - First >= 2 && Tokens[End - 1].IsIdentifier())
-	{
-		--End;
-	}
-	std::string Text;
-	for (size_t Index = First; Index < End; ++Index)
-	{
-		Text += Tokens[Index].Text;
-	}
-	return Text;
-}
 } // namespace
 
 void FHeaderParser::NoteNativeDeclaration(FBodyContext& Context)
 {
 	size_t Open = Pos;
 	while (Open < Limit && !Tokens[Open].IsPunct('(') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('{') &&
-		   !Tokens[Open].IsPunct('='))
+		!Tokens[Open].IsPunct('='))
 	{
 		++Open;
 	}
@@ -503,10 +383,7 @@ void FHeaderParser::NoteNativeDeclaration(FBodyContext& Context)
 		return;
 	}
 	const size_t Close = FindClosing(Open);
-	if (Close == NotFound || Close >= Limit)
-	{
-		return;
-	}
+	if (Close == NotFound || Close >= Limit) { return; }
 	FNativeDeclaration Declaration;
 	Declaration.Name = Tokens[Open - 1].Text;
 	Declaration.Location = Tokens[Open - 1].Location();
@@ -533,18 +410,9 @@ void FHeaderParser::NoteNativeDeclaration(FBodyContext& Context)
 			}
 			First = Index + 1;
 		}
-		else if (Token.IsPunct('(') || Token.IsPunct('<') || Token.IsPunct('[') || Token.IsPunct('{'))
-		{
-			++Depth;
-		}
-		else if (Token.IsPunct(')') || Token.IsPunct('>') || Token.IsPunct(']') || Token.IsPunct('}'))
-		{
-			--Depth;
-		}
-		else if (Token.IsPunct(">>"))
-		{
-			Depth -= 2;
-		}
+		else if (Token.IsPunct('(') || Token.IsPunct('<') || Token.IsPunct('[') || Token.IsPunct('{')) { ++Depth; }
+		else if (Token.IsPunct(')') || Token.IsPunct('>') || Token.IsPunct(']') || Token.IsPunct('}')) { --Depth; }
+		else if (Token.IsPunct(">>")) { Depth -= 2; }
 	}
 	Declaration.bConst = Close + 1 < Limit && Tokens[Close + 1].IsWord("const");
 	Context.Class->NativeDeclarations.push_back(std::move(Declaration));

@@ -2,18 +2,20 @@
 
 namespace
 {
-bool IsApiMacro(const FToken& Token) { return Token.IsIdentifier() && Token.Text.ends_with("_API"); }
+	bool IsApiMacro(const FToken& Token)
+	{
+		return Token.IsIdentifier() && Token.Text.ends_with("_API");
+	}
 
-bool IsTypeMacro(std::string_view Word)
-{
-	return Word == "UCLASS" || Word == "USTRUCT" || Word == "UENUM" || Word == "UINTERFACE";
-}
+	bool IsTypeMacro(std::string_view Word)
+	{
+		return Word == "UCLASS" || Word == "USTRUCT" || Word == "UENUM" || Word == "UINTERFACE";
+	}
 
-bool IsDeclarationMacro(const FToken& Token)
-{
-	return Token.IsIdentifier() &&
-		   (IsTypeMacro(Token.Text) || Token.Text == "UDELEGATE" || Token.Text.starts_with("DECLARE_DYNAMIC_"));
-}
+	bool IsDeclarationMacro(const FToken& Token)
+	{
+		return Token.IsIdentifier() && (IsTypeMacro(Token.Text) || Token.Text == "UDELEGATE" || Token.Text.starts_with("DECLARE_DYNAMIC_"));
+	}
 } // namespace
 
 void ParseHeader(FHeader& Header, const FLexResult& Lexed, FDiagnostics& Diagnostics)
@@ -25,10 +27,7 @@ void FHeaderParser::Parse()
 {
 	try
 	{
-		while (!AtEnd())
-		{
-			ParseTopLevelToken();
-		}
+		while (!AtEnd()) { ParseTopLevelToken(); }
 	}
 	catch (const FParseAbort&)
 	{
@@ -57,59 +56,26 @@ void FHeaderParser::ParseTopLevelToken()
 	}
 	try
 	{
-		if (Word == "UCLASS")
-		{
-			ParseClass(Next());
-		}
-		else if (Word == "USTRUCT")
-		{
-			ParseStruct(Next());
-		}
-		else if (Word == "UENUM")
-		{
-			ParseEnum(Next());
-		}
-		else if (Word == "UINTERFACE")
-		{
-			ParseInterface(Next());
-		}
-		else if (Word == "UDELEGATE" || Word.starts_with("DECLARE_DYNAMIC_"))
-		{
-			ParseDelegate(nullptr);
-		}
+		if (Word == "UCLASS") { ParseClass(Next()); }
+		else if (Word == "USTRUCT") { ParseStruct(Next()); }
+		else if (Word == "UENUM") { ParseEnum(Next()); }
+		else if (Word == "UINTERFACE") { ParseInterface(Next()); }
+		else if (Word == "UDELEGATE" || Word.starts_with("DECLARE_DYNAMIC_")) { ParseDelegate(nullptr); }
 		else if (Word == "UPROPERTY" || Word == "UFUNCTION" || Word == "GENERATED_BODY")
 		{
 			Fail(Token.Location(), std::string(Word) + " outside the body of a UCLASS, USTRUCT or UINTERFACE");
 		}
-		else if (Word == "class" || Word == "struct")
-		{
-			ParsePlainClass();
-		}
-		else if (Word == "namespace")
-		{
-			ParseNamespace();
-		}
-		else if (Word == "template" && Peek(1).IsPunct('<'))
-		{
-			CheckTemplateHead();
-		}
-		else
-		{
-			++Pos;
-		}
+		else if (Word == "class" || Word == "struct") { ParsePlainClass(); }
+		else if (Word == "namespace") { ParseNamespace(); }
+		else if (Word == "template" && Peek(1).IsPunct('<')) { CheckTemplateHead(); }
+		else { ++Pos; }
 	}
 	catch (const FParseAbort& Abort)
 	{
-		if (Abort.bFatal)
-		{
-			throw;
-		}
+		if (Abort.bFatal) { throw; }
 		// The construct reported its error; resume after its macro.
 		Pos = Start + 1;
-		if (Peek().IsPunct('('))
-		{
-			SkipGroup();
-		}
+		if (Peek().IsPunct('(')) { SkipGroup(); }
 	}
 }
 
@@ -119,10 +85,7 @@ void FHeaderParser::ParseNamespace()
 {
 	const FToken& Keyword = Next();
 	std::string Name;
-	while (Peek().IsIdentifier() || Peek().IsPunct("::"))
-	{
-		Name += Next().Text;
-	}
+	while (Peek().IsIdentifier() || Peek().IsPunct("::")) { Name += Next().Text; }
 	if (!Peek().IsPunct('{'))
 	{
 		return; // an alias or a using-directive
@@ -138,10 +101,7 @@ void FHeaderParser::ParseNamespace()
 		FNestingScope Nesting(NamespaceDepth);
 		FLimitScope Scope(*this, Close == NotFound ? Limit : Close);
 		++Pos;
-		while (!AtEnd())
-		{
-			ParseTopLevelToken();
-		}
+		while (!AtEnd()) { ParseTopLevelToken(); }
 	}
 	Namespace = Outer;
 	Pos = Close == NotFound ? Limit : Close + 1;
@@ -163,10 +123,7 @@ void FHeaderParser::CheckTemplateHead()
 		Depth += Peek().IsPunct('<');
 		Depth -= Peek().IsPunct('>');
 		++Pos;
-		if (Depth == 0)
-		{
-			break;
-		}
+		if (Depth == 0) { break; }
 	}
 	if (IsDeclarationMacro(Peek()))
 	{
@@ -180,10 +137,7 @@ void FHeaderParser::CheckTemplateHead()
 void FHeaderParser::SkipDeclaration()
 {
 	++Pos;
-	if (Peek().IsPunct('('))
-	{
-		SkipGroup();
-	}
+	if (Peek().IsPunct('(')) { SkipGroup(); }
 	SkipToEndOfDeclaration();
 }
 
@@ -203,16 +157,10 @@ const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
 std::vector<FNameRef> FHeaderParser::ParseBaseList()
 {
 	std::vector<FNameRef> Bases;
-	do
-	{
-		while (TryWord("public") || TryWord("protected") || TryWord("private") || TryWord("virtual"))
-		{
-		}
+	do {
+		while (TryWord("public") || TryWord("protected") || TryWord("private") || TryWord("virtual")) {}
 		const FTypeExpr Base = ParseType();
-		if (Base.IsPointer() || Base.bReference || Base.bConst)
-		{
-			Fail(Base.Location, "expected a base class name");
-		}
+		if (Base.IsPointer() || Base.bReference || Base.bConst) { Fail(Base.Location, "expected a base class name"); }
 		Bases.push_back({Base.ToString(), Base.NameLocation});
 	} while (TryPunct(','));
 	return Bases;
@@ -262,10 +210,7 @@ std::unique_ptr<TDecl> FHeaderParser::ParseDeclarationHead(const FToken& Macro, 
 	}
 	catch (const FParseAbort& Abort)
 	{
-		if (Abort.bFatal)
-		{
-			throw;
-		}
+		if (Abort.bFatal) { throw; }
 		SkipToEndOfDeclaration();
 		return nullptr;
 	}
@@ -276,7 +221,8 @@ void FHeaderParser::ExpectTypeKeyword(std::string_view Keyword, std::string_view
 {
 	if (!TryWord(Keyword))
 	{
-		Fail(Peek().Location(), "expected '" + std::string(Keyword) + "' after " + std::string(MacroName) + "(...), found " + Describe(Peek()));
+		Fail(Peek().Location(),
+			"expected '" + std::string(Keyword) + "' after " + std::string(MacroName) + "(...), found " + Describe(Peek()));
 	}
 }
 
@@ -293,12 +239,9 @@ void FHeaderParser::ParseClass(const FToken& Macro)
 			Decl.InterfaceNames.assign(Bases.begin() + 1, Bases.end());
 		}
 	});
-	if (!Class)
-	{
-		return;
-	}
-	FBodyContext Context{.Class = Class.get(), .OwnerName = Class->Name, .GeneratedBodyLine = &Class->GeneratedBodyLine,
-						 .Access = EAccess::Private};
+	if (!Class) { return; }
+	FBodyContext Context{
+		.Class = Class.get(), .OwnerName = Class->Name, .GeneratedBodyLine = &Class->GeneratedBodyLine, .Access = EAccess::Private};
 	ParseBodyUntil(Context, Close);
 	Header.Types.push_back(std::move(Class));
 }
@@ -308,39 +251,24 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 	size_t Close = 0;
 	EAccess DefaultAccess = EAccess::Public;
 	std::unique_ptr<FStructDecl> Struct = ParseDeclarationHead<FStructDecl>(Macro, Close, [&](FStructDecl& Decl) {
-		if (TryWord("class"))
-		{
-			DefaultAccess = EAccess::Private;
-		}
-		else
-		{
-			ExpectTypeKeyword("struct", "USTRUCT");
-		}
+		if (TryWord("class")) { DefaultAccess = EAccess::Private; }
+		else { ExpectTypeKeyword("struct", "USTRUCT"); }
 		bool bFinal = false;
 		Decl.Name = ParseTypeHead(Decl.Api, bFinal).Text;
 		ParseSingleBase(Decl.SuperName, "a USTRUCT can have only one base");
 	});
-	if (!Struct)
-	{
-		return;
-	}
-	FBodyContext Context{.Struct = Struct.get(), .OwnerName = Struct->Name, .GeneratedBodyLine = &Struct->GeneratedBodyLine,
-						 .Access = DefaultAccess};
+	if (!Struct) { return; }
+	FBodyContext Context{
+		.Struct = Struct.get(), .OwnerName = Struct->Name, .GeneratedBodyLine = &Struct->GeneratedBodyLine, .Access = DefaultAccess};
 	ParseBodyUntil(Context, Close);
 	Header.Types.push_back(std::move(Struct));
 }
 
 void FHeaderParser::ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage)
 {
-	if (!TryPunct(':'))
-	{
-		return;
-	}
+	if (!TryPunct(':')) { return; }
 	std::vector<FNameRef> Bases = ParseBaseList();
-	if (Bases.size() > 1)
-	{
-		Fail(Bases[1].Location, TooManyMessage);
-	}
+	if (Bases.size() > 1) { Fail(Bases[1].Location, TooManyMessage); }
 	OutBase = Bases.front();
 }
 
@@ -352,13 +280,13 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 		Decl.Name = ParseTypeHead(Decl.Api, Decl.bFinal).Text;
 		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
 	});
-	if (!Interface)
-	{
-		return;
-	}
+	if (!Interface) { return; }
 	Interface->NativeName = Interface->Name.size() > 1 ? "I" + Interface->Name.substr(1) : Interface->Name;
-	FBodyContext Context{.Class = Interface.get(), .OwnerName = Interface->Name, .GeneratedBodyLine = &Interface->GeneratedBodyLine,
-						 .Access = EAccess::Private, .bInterface = true};
+	FBodyContext Context{.Class = Interface.get(),
+		.OwnerName = Interface->Name,
+		.GeneratedBodyLine = &Interface->GeneratedBodyLine,
+		.Access = EAccess::Private,
+		.bInterface = true};
 	ParseBodyUntil(Context, Close);
 	PendingInterfaces[Interface->NativeName] = Interface.get();
 	Header.Types.push_back(std::move(Interface));
@@ -370,10 +298,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 void FHeaderParser::ParsePlainClass()
 {
 	size_t Index = Pos + 1;
-	while (Index < Limit && IsApiMacro(Tokens[Index]) && Index + 1 < Limit && Tokens[Index + 1].IsIdentifier())
-	{
-		++Index;
-	}
+	while (Index < Limit && IsApiMacro(Tokens[Index]) && Index + 1 < Limit && Tokens[Index + 1].IsIdentifier()) { ++Index; }
 	if (Index >= Limit || !Tokens[Index].IsIdentifier())
 	{
 		++Pos;
@@ -381,19 +306,13 @@ void FHeaderParser::ParsePlainClass()
 	}
 	const FToken& NameToken = Tokens[Index];
 	size_t Open = Index + 1;
-	if (Open < Limit && Tokens[Open].IsWord("final"))
-	{
-		++Open;
-	}
+	if (Open < Limit && Tokens[Open].IsWord("final")) { ++Open; }
 	if (Open >= Limit || !(Tokens[Open].IsPunct(':') || Tokens[Open].IsPunct('{')))
 	{
 		++Pos; // a forward declaration, an elaborated type or a template parameter
 		return;
 	}
-	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('('))
-	{
-		++Open;
-	}
+	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('(')) { ++Open; }
 	if (Open >= Limit || !Tokens[Open].IsPunct('{'))
 	{
 		++Pos;
@@ -432,13 +351,12 @@ void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t 
 			const std::string Name(NameToken.Text);
 			if (bMember && IsNativeInterfaceName(Name))
 			{
-				Error(NameToken.Location(),
-					  "interface class '" + Name + "' has no matching UINTERFACE 'U" + Name.substr(1) + "'");
+				Error(NameToken.Location(), "interface class '" + Name + "' has no matching UINTERFACE 'U" + Name.substr(1) + "'");
 			}
 			else
 			{
-				Error(Token.Location(), std::string(Token.Text) + " in '" + Name +
-											"', which is not declared with UCLASS, USTRUCT or UINTERFACE");
+				Error(Token.Location(),
+					std::string(Token.Text) + " in '" + Name + "', which is not declared with UCLASS, USTRUCT or UINTERFACE");
 			}
 			return;
 		}
@@ -449,24 +367,12 @@ void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t 
 void FHeaderParser::CheckNestedPlainType()
 {
 	size_t Index = Pos + 1;
-	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier())
-	{
-		++Index;
-	}
-	if (Index >= Limit || !Tokens[Index].IsIdentifier())
-	{
-		return;
-	}
+	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier()) { ++Index; }
+	if (Index >= Limit || !Tokens[Index].IsIdentifier()) { return; }
 	size_t Open = Index + 1;
-	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('('))
-	{
-		++Open;
-	}
+	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('(')) { ++Open; }
 	const size_t Close = Open < Limit && Tokens[Open].IsPunct('{') ? FindClosing(Open) : NotFound;
-	if (Close != NotFound)
-	{
-		ReportReflectionInPlainBody(Tokens[Index], Open, Close);
-	}
+	if (Close != NotFound) { ReportReflectionInPlainBody(Tokens[Index], Open, Close); }
 }
 
 // The I-side of an interface: its functions belong to the UINTERFACE declaration.
@@ -497,8 +403,7 @@ void FHeaderParser::FinishInterfaces()
 	{
 		if (!Interface->bHasNativeSide)
 		{
-			Error(Interface->Location,
-				  "UINTERFACE '" + Interface->Name + "' has no matching class '" + NativeName + "' after it");
+			Error(Interface->Location, "UINTERFACE '" + Interface->Name + "' has no matching class '" + NativeName + "' after it");
 		}
 	}
 }
@@ -512,10 +417,7 @@ void FHeaderParser::ParseBodyUntil(FBodyContext& Context, size_t Close)
 		ParseBody(Context);
 	}
 	Pos = Close + 1;
-	if (!TryPunct(';'))
-	{
-		Error(Peek().Location(), "expected ';' after '" + std::string(Context.OwnerName) + "'");
-	}
+	if (!TryPunct(';')) { Error(Peek().Location(), "expected ';' after '" + std::string(Context.OwnerName) + "'"); }
 }
 
 void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
@@ -523,34 +425,19 @@ void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
 	for (size_t Index = Pos; Index + 1 < Limit; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Context.Struct && Token.IsWord("GetTypeHash"))
-		{
-			Context.Struct->bDeclaresTypeHash = true;
-		}
+		if (Context.Struct && Token.IsWord("GetTypeHash")) { Context.Struct->bDeclaresTypeHash = true; }
 		// "Owner(" not preceded by '~' is a constructor; what it takes decides how the engine calls it.
 		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Tokens[Index + 1].IsPunct('(') &&
-								  !(Index > 0 && Tokens[Index - 1].IsPunct('~'));
-		if (bConstructor && Context.Struct)
-		{
-			Context.Struct->bDeclaresConstructor = true;
-		}
-		if (!bConstructor || !Context.Class)
-		{
-			continue;
-		}
+			!(Index > 0 && Tokens[Index - 1].IsPunct('~'));
+		if (bConstructor && Context.Struct) { Context.Struct->bDeclaresConstructor = true; }
+		if (!bConstructor || !Context.Class) { continue; }
 		EDeclaredConstructor& Declared = Context.Class->DeclaredConstructor;
-		if (Index + 2 < Limit && Tokens[Index + 2].IsPunct(')'))
-		{
-			Declared = EDeclaredConstructor::Default;
-		}
+		if (Index + 2 < Limit && Tokens[Index + 2].IsPunct(')')) { Declared = EDeclaredConstructor::Default; }
 		else if (Declared == EDeclaredConstructor::None)
 		{
 			for (size_t Arg = Index + 2; Arg < Limit && !Tokens[Arg].IsPunct(')'); ++Arg)
 			{
-				if (Tokens[Arg].IsWord("FObjectInitializer"))
-				{
-					Declared = EDeclaredConstructor::ObjectInitializer;
-				}
+				if (Tokens[Arg].IsWord("FObjectInitializer")) { Declared = EDeclaredConstructor::ObjectInitializer; }
 			}
 		}
 	}
@@ -572,10 +459,7 @@ void FHeaderParser::ParseBody(FBodyContext& Context)
 		Context.Class->Properties.reserve(Context.Class->Properties.size() + PropertyCount);
 		Context.Class->Functions.reserve(Context.Class->Functions.size() + FunctionCount);
 	}
-	else if (Context.Struct)
-	{
-		Context.Struct->Properties.reserve(PropertyCount);
-	}
+	else if (Context.Struct) { Context.Struct->Properties.reserve(PropertyCount); }
 
 	while (!AtEnd())
 	{
@@ -586,21 +470,12 @@ void FHeaderParser::ParseBody(FBodyContext& Context)
 		}
 		catch (const FParseAbort& Abort)
 		{
-			if (Abort.bFatal)
-			{
-				throw;
-			}
+			if (Abort.bFatal) { throw; }
 			Pos = MemberStart + 1;
-			if (Peek().IsPunct('('))
-			{
-				SkipGroup();
-			}
+			if (Peek().IsPunct('(')) { SkipGroup(); }
 			SkipStatement();
 		}
-		if (Pos == MemberStart)
-		{
-			++Pos;
-		}
+		if (Pos == MemberStart) { ++Pos; }
 	}
 }
 
@@ -623,8 +498,9 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 		RefuseUndecided(Pos, Pos + 1);
 		if (*Context.GeneratedBodyLine != 0)
 		{
-			Fail(Token.Location(), "second GENERATED_BODY() in '" + std::string(Context.OwnerName) + "' (the first is on line " +
-									   std::to_string(*Context.GeneratedBodyLine) + ")");
+			Fail(Token.Location(),
+				"second GENERATED_BODY() in '" + std::string(Context.OwnerName) + "' (the first is on line " +
+					std::to_string(*Context.GeneratedBodyLine) + ")");
 		}
 		++Pos;
 		ExpectPunct('(', "after GENERATED_BODY");
@@ -644,32 +520,25 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	}
 	else if (Word == "UFUNCTION")
 	{
-		if (Context.Struct)
-		{
-			Fail(Token.Location(), "UFUNCTION is not allowed in USTRUCT '" + std::string(Context.OwnerName) + "'");
-		}
+		if (Context.Struct) { Fail(Token.Location(), "UFUNCTION is not allowed in USTRUCT '" + std::string(Context.OwnerName) + "'"); }
 		ParseFunction(Context);
 	}
 	else if (Word == "UDELEGATE" || Word.starts_with("DECLARE_DYNAMIC_"))
 	{
 		if (!Context.Class)
 		{
-			Fail(Token.Location(), "delegates are declared at file scope or in a class, not in USTRUCT '" +
-									   std::string(Context.OwnerName) + "'");
+			Fail(Token.Location(),
+				"delegates are declared at file scope or in a class, not in USTRUCT '" + std::string(Context.OwnerName) + "'");
 		}
 		ParseDelegate(Context.Class);
 	}
 	else if (IsTypeMacro(Word))
 	{
-		Fail(Token.Location(), std::string(Word) + " inside the body of '" + std::string(Context.OwnerName) +
-								   "' (missing '}'?)");
+		Fail(Token.Location(), std::string(Word) + " inside the body of '" + std::string(Context.OwnerName) + "' (missing '}'?)");
 	}
 	else
 	{
-		if (Word == "class" || Word == "struct")
-		{
-			CheckNestedPlainType();
-		}
+		if (Word == "class" || Word == "struct") { CheckNestedPlainType(); }
 		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}

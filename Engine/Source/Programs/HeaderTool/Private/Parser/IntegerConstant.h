@@ -10,7 +10,17 @@
 
 // The integer types a constant can have on the platforms the modules build for
 // (int 32 bits, long and long long 64), under the engine's names.
-enum class EIntegerType : uint8_t { Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64 };
+enum class EIntegerType : uint8_t
+{
+	Int8,
+	UInt8,
+	Int16,
+	UInt16,
+	Int32,
+	UInt32,
+	Int64,
+	UInt64
+};
 
 const char* IntegerTypeName(EIntegerType Type);
 // "int32", "uint8", "int", "unsigned int", "long long", "size_t", ...
@@ -52,5 +62,5 @@ inline constexpr size_t MaxConstantDepth = 256;
 // names through Lookup, casts to integer types, unary + - ~ and binary * / % + -
 // << >> & ^ |, each in the type the compiler gives it. What the compiler would
 // refuse (an overflow, a shift past the width) is refused too.
-std::optional<FIntegerConstant> EvaluateConstant(const std::vector<FToken>& Tokens, size_t First, size_t End,
-												 const FConstantLookup& Lookup, FConstantError& OutError);
+std::optional<FIntegerConstant> EvaluateConstant(
+	const std::vector<FToken>& Tokens, size_t First, size_t End, const FConstantLookup& Lookup, FConstantError& OutError);

@@ -7,622 +7,505 @@
 
 namespace
 {
-constexpr bool IsIdentifierStart(char Char)
-{
-	const unsigned char Byte = static_cast<unsigned char>(Char);
-	return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_' || Byte >= 0x80;
-}
-
-constexpr bool IsDigit(char Char) { return Char >= '0' && Char <= '9'; }
-
-// Identifiers are most of a header's tokens: their characters are looked up.
-constexpr std::array<bool, 256> IdentifierChars = [] {
-	std::array<bool, 256> Table{};
-	for (size_t Byte = 0; Byte < 256; ++Byte) Table[Byte] = IsIdentifierStart(char(Byte)) || IsDigit(char(Byte));
-	return Table;
-}();
-
-bool IsIdentifierChar(char Char) { return IdentifierChars[static_cast<unsigned char>(Char)]; }
-
-bool IsBlank(char Char) { return Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v'; }
-
-bool IsLiteralPrefix(std::string_view Word)
-{
-	return Word == "L" || Word == "u" || Word == "U" || Word == "u8" || Word == "R" || Word == "LR" || Word == "uR" ||
-		   Word == "UR" || Word == "u8R";
-}
-
-class FLexer
-{
-public:
-	FLexer(std::string_view InText, FLexResult& InResult) : Text(InText), Size(InText.size()), Result(InResult)
+	constexpr bool IsIdentifierStart(char Char)
 	{
-		Result.Tokens.clear();
-		Result.Error.reset();
-		Result.UndecidedBranches.clear();
+		const unsigned char Byte = static_cast<unsigned char>(Char);
+		return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_' || Byte >= 0x80;
 	}
 
-	void Run()
+	constexpr bool IsDigit(char Char)
 	{
-		// Headers average well under one token per four bytes; one reservation
-		// avoids regrowing a large buffer.
-		Result.Tokens.reserve(Size / 4 + 16);
-		// A byte order mark is not text: the line it starts may be a directive.
-		if (Text.starts_with("\xEF\xBB\xBF"))
-		{
-			Pos = LineStart = 3;
-		}
-		while (Pos < Size && !Result.Error)
-		{
-			LexNext();
-		}
-		if (!Groups.empty() && !Result.Error)
-		{
-			const FGroup& Group = Groups.back();
-			Fail(Group.Start, Group.Line, Group.LineStart, "unterminated #" + std::string(Group.Name) + ": missing #endif");
-		}
-		Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
+		return Char >= '0' && Char <= '9';
 	}
 
-private:
-	std::string_view Text;
-	size_t Size;
-	size_t Pos = 0;
-	size_t LineStart = 0;
-	uint32_t Line = 1;
-	bool bAtLineStart = true;
-	FLexResult& Result;
+	// Identifiers are most of a header's tokens: their characters are looked up.
+	constexpr std::array<bool, 256> IdentifierChars = [] {
+		std::array<bool, 256> Table{};
+		for (size_t Byte = 0; Byte < 256; ++Byte) Table[Byte] = IsIdentifierStart(char(Byte)) || IsDigit(char(Byte));
+		return Table;
+	}();
 
-	// Open conditional groups, innermost last.
-	enum class EGroupState : uint8_t
+	bool IsIdentifierChar(char Char)
 	{
-		Open,	 // every branch so far is false
-		Unknown, // one so far may be taken
-		Done,	 // one so far is taken
-	};
-	struct FGroup
-	{
-		std::string_view Name; // of the directive that opened it
-		size_t Start;
-		uint32_t Line;
-		size_t LineStart;
-		EGroupState State = EGroupState::Open;
-		bool bElse = false;
-		uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
-	};
-	std::vector<FGroup> Groups;
-	uint32_t Undecided = 0; // what new tokens are marked with
-	bool bConditionSeen = false;
-
-	uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
-	char At(size_t Index) const { return Index < Size ? Text[Index] : '\0'; }
-
-	void NewLine(size_t NewlinePos)
-	{
-		++Line;
-		LineStart = NewlinePos + 1;
-		bAtLineStart = true;
+		return IdentifierChars[static_cast<unsigned char>(Char)];
 	}
 
-	void Fail(size_t Start, uint32_t StartLine, size_t StartLineStart, std::string Message)
+	bool IsBlank(char Char)
 	{
-		Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, std::move(Message)};
+		return Char == ' ' || Char == '\t' || Char == '\r' || Char == '\f' || Char == '\v';
 	}
 
-	// A backslash-newline splices lines; returns the characters it spans, or 0.
-	size_t LineSplice(size_t Index) const
+	bool IsLiteralPrefix(std::string_view Word)
 	{
-		if (At(Index) != '\\')
-		{
-			return 0;
-		}
-		if (At(Index + 1) == '\n')
-		{
-			return 2;
-		}
-		return At(Index + 1) == '\r' && At(Index + 2) == '\n' ? 3 : 0;
+		return Word == "L" || Word == "u" || Word == "U" || Word == "u8" || Word == "R" || Word == "LR" || Word == "uR" || Word == "UR" ||
+			Word == "u8R";
 	}
 
-	void LexNext()
+	class FLexer
 	{
-		if (!SkipNonToken())
+	public:
+		FLexer(std::string_view InText, FLexResult& InResult) : Text(InText), Size(InText.size()), Result(InResult)
 		{
-			LexToken();
+			Result.Tokens.clear();
+			Result.Error.reset();
+			Result.UndecidedBranches.clear();
 		}
-	}
 
-	// Steps over one piece of what is not a token: a space, a line break or
-	// splice, a comment or a directive. Returns false at a token's first character.
-	bool SkipNonToken()
-	{
-		const char Char = Text[Pos];
-		if (Char == '\n')
+		void Run()
 		{
-			NewLine(Pos++);
-			return true;
-		}
-		if (IsBlank(Char))
-		{
-			while (++Pos < Size && IsBlank(Text[Pos]))
+			// Headers average well under one token per four bytes; one reservation
+			// avoids regrowing a large buffer.
+			Result.Tokens.reserve(Size / 4 + 16);
+			// A byte order mark is not text: the line it starts may be a directive.
+			if (Text.starts_with("\xEF\xBB\xBF")) { Pos = LineStart = 3; }
+			while (Pos < Size && !Result.Error) { LexNext(); }
+			if (!Groups.empty() && !Result.Error)
 			{
+				const FGroup& Group = Groups.back();
+				Fail(Group.Start, Group.Line, Group.LineStart, "unterminated #" + std::string(Group.Name) + ": missing #endif");
 			}
-			return true;
+			Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
 		}
-		if (const size_t Splice = LineSplice(Pos))
-		{
-			Pos += Splice;
-			const bool bWasAtLineStart = bAtLineStart;
-			NewLine(Pos - 1);
-			bAtLineStart = bWasAtLineStart;
-			return true;
-		}
-		if (Char == '/' && At(Pos + 1) == '/')
-		{
-			SkipLineComment();
-			return true;
-		}
-		if (Char == '/' && At(Pos + 1) == '*')
-		{
-			SkipBlockComment();
-			return true;
-		}
-		if (Char == '#' && bAtLineStart)
-		{
-			Directive();
-			return true;
-		}
-		return false;
-	}
 
-	void LexToken()
-	{
-		const char Char = Text[Pos];
-		const size_t Start = Pos;
-		const uint32_t StartLine = Line;
-		const size_t StartLineStart = LineStart;
-		bAtLineStart = false;
-		ETokenKind Kind = ETokenKind::Punct;
-		if (IsIdentifierStart(Char))
-		{
-			while (Pos < Size && IsIdentifierChar(Text[Pos]))
-			{
-				++Pos;
-			}
-			Kind = ETokenKind::Identifier;
-			const std::string_view Word = Text.substr(Start, Pos - Start);
-			const char Next = At(Pos);
-			if ((Next == '"' || Next == '\'') && IsLiteralPrefix(Word))
-			{
-				Kind = Next == '"' ? ETokenKind::String : ETokenKind::Char;
-				if (Word.back() == 'R' && Next == '"')
-				{
-					ScanRawString(Start, StartLine, StartLineStart);
-				}
-				else
-				{
-					ScanQuoted(Start, StartLine, StartLineStart);
-				}
-			}
-		}
-		else if (IsDigit(Char) || (Char == '.' && IsDigit(At(Pos + 1))))
-		{
-			ScanNumber();
-			Kind = ETokenKind::Number;
-		}
-		else if (Char == '"' || Char == '\'')
-		{
-			Kind = Char == '"' ? ETokenKind::String : ETokenKind::Char;
-			ScanQuoted(Start, StartLine, StartLineStart);
-		}
-		else if (Char == ':' && At(Pos + 1) == ':')
-		{
-			Pos += 2;
-		}
-		else
-		{
-			++Pos;
-		}
-		Result.Tokens.push_back(
-			{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind, Undecided});
-	}
+	private:
+		std::string_view Text;
+		size_t Size;
+		size_t Pos = 0;
+		size_t LineStart = 0;
+		uint32_t Line = 1;
+		bool bAtLineStart = true;
+		FLexResult& Result;
 
-	// Up to the line break that ends the comment: one that a backslash before
-	// it (or before its "\r\n") splices is part of it.
-	void SkipLineComment()
-	{
-		for (;;)
+		// Open conditional groups, innermost last.
+		enum class EGroupState : uint8_t
 		{
-			const size_t Break = Text.find('\n', Pos);
-			if (Break == std::string_view::npos)
-			{
-				Pos = Size;
-				return;
-			}
-			const bool bSpliced = (Break > Pos && Text[Break - 1] == '\\') ||
-								  (Break > Pos + 1 && Text[Break - 1] == '\r' && Text[Break - 2] == '\\');
-			if (!bSpliced)
-			{
-				Pos = Break;
-				return;
-			}
-			const bool bWasAtLineStart = bAtLineStart;
-			NewLine(Break);
-			bAtLineStart = bWasAtLineStart;
-			Pos = Break + 1;
-		}
-	}
+			Open, // every branch so far is false
+			Unknown, // one so far may be taken
+			Done, // one so far is taken
+		};
+		struct FGroup
+		{
+			std::string_view Name; // of the directive that opened it
+			size_t Start;
+			uint32_t Line;
+			size_t LineStart;
+			EGroupState State = EGroupState::Open;
+			bool bElse = false;
+			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
+		};
+		std::vector<FGroup> Groups;
+		uint32_t Undecided = 0; // what new tokens are marked with
+		bool bConditionSeen = false;
 
-	void SkipBlockComment()
-	{
-		const size_t Start = Pos;
-		const uint32_t StartLine = Line;
-		const size_t StartLineStart = LineStart;
-		Pos += 2;
-		while (Pos < Size)
-		{
-			if (Text[Pos] == '*' && At(Pos + 1) == '/')
-			{
-				Pos += 2;
-				return;
-			}
-			// A comment is whitespace: a directive may still follow it on its last line.
-			if (Text[Pos] == '\n')
-			{
-				NewLine(Pos);
-			}
-			++Pos;
-		}
-		Fail(Start, StartLine, StartLineStart, "unterminated comment");
-	}
+		uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
+		char At(size_t Index) const { return Index < Size ? Text[Index] : '\0'; }
 
-	// Preprocessor lines are not interpreted; only their extent matters.
-	void SkipDirective()
-	{
-		while (Pos < Size && !Result.Error)
+		void NewLine(size_t NewlinePos)
 		{
-			const char Char = Text[Pos];
-			if (Char == '\n')
-			{
-				return;
-			}
-			if (const size_t Splice = LineSplice(Pos))
-			{
-				Pos += Splice;
-				NewLine(Pos - 1);
-				continue;
-			}
-			if (Char == '/' && At(Pos + 1) == '/')
-			{
-				SkipLineComment();
-				return;
-			}
-			if (Char == '/' && At(Pos + 1) == '*')
-			{
-				SkipBlockComment();
-				continue;
-			}
-			if (Char == '"')
-			{
-				// An include path may hold "//"; stay on this line either way.
-				++Pos;
-				while (Pos < Size && Text[Pos] != '"' && Text[Pos] != '\n')
-				{
-					Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1;
-				}
-				if (At(Pos) == '"')
-				{
-					++Pos;
-				}
-				continue;
-			}
-			++Pos;
+			++Line;
+			LineStart = NewlinePos + 1;
+			bAtLineStart = true;
 		}
-	}
 
-	// The word after the '#' at Hash.
-	std::string_view DirectiveName(size_t Hash) const
-	{
-		size_t Index = Hash + 1;
-		while (At(Index) == ' ' || At(Index) == '\t')
+		void Fail(size_t Start, uint32_t StartLine, size_t StartLineStart, std::string Message)
 		{
-			++Index;
+			Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, std::move(Message)};
 		}
-		const size_t First = Index;
-		while (Index < Size && IsIdentifierChar(Text[Index]))
-		{
-			++Index;
-		}
-		return Text.substr(First, Index - First);
-	}
 
-	// Conditional directives choose what is read; other directives are not interpreted.
-	void Directive()
-	{
-		const size_t Start = Pos;
-		const uint32_t StartLine = Line;
-		const size_t StartLineStart = LineStart;
-		const std::string_view Name = DirectiveName(Pos);
-		const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
-		SkipDirective();
-		const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
-		if (Result.Error || !(bOpens || Name == "elif" || Name == "else" || Name == "endif"))
+		// A backslash-newline splices lines; returns the characters it spans, or 0.
+		size_t LineSplice(size_t Index) const
 		{
-			return;
+			if (At(Index) != '\\') { return 0; }
+			if (At(Index + 1) == '\n') { return 2; }
+			return At(Index + 1) == '\r' && At(Index + 2) == '\n' ? 3 : 0;
 		}
-		const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
-		if (bOpens)
-		{
-			const ECondition Value = Name == "if"										 ? EvaluateCondition(Condition)
-									 : Name == "ifndef" && IsIncludeGuard(Condition) ? ECondition::True
-																					 : ECondition::Unknown;
-			bConditionSeen = true;
-			Groups.push_back({Name, Start, StartLine, StartLineStart});
-			EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
-			return;
-		}
-		if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
-		{
-			Fail(Start, StartLine, StartLineStart, "#" + std::string(Name) + (Groups.empty() ? " without #if" : " after #else"));
-			return;
-		}
-		Groups.back().Undecided = 0;
-		if (Name == "endif")
-		{
-			Groups.pop_back();
-			Undecided = InnermostUndecided();
-			return;
-		}
-		Groups.back().bElse = Name == "else";
-		const ECondition Value = Groups.back().State == EGroupState::Done ? ECondition::False
-								 : Name == "else"						   ? ECondition::True
-																		   : EvaluateCondition(Condition);
-		EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
-	}
 
-	uint32_t InnermostUndecided() const
-	{
-		for (size_t Index = Groups.size(); Index-- > 0;)
+		void LexNext()
 		{
-			if (Groups[Index].Undecided != 0)
-			{
-				return Groups[Index].Undecided;
-			}
+			if (!SkipNonToken()) { LexToken(); }
 		}
-		return 0;
-	}
 
-	// Reads the branch, steps over it, or reads it marked as undecided. A
-	// branch after a taken one comes with a false condition.
-	void EnterBranch(ECondition Value, size_t Start, uint32_t StartLine, size_t StartLineStart, std::string_view Name,
-					 std::string_view Condition)
-	{
-		FGroup& Group = Groups.back();
-		const bool bSkip = Value == ECondition::False;
-		const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
-		if (!bSkip)
-		{
-			Group.State = Value == ECondition::True ? EGroupState::Done : EGroupState::Unknown;
-		}
-		if (bUndecided)
-		{
-			Result.UndecidedBranches.push_back(
-				{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, DirectiveText(Name, Condition)});
-			Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
-		}
-		Undecided = InnermostUndecided();
-		if (bSkip)
-		{
-			SkipDisabledGroup();
-		}
-	}
-
-	// "#if X" as written, without a trailing comment.
-	static std::string DirectiveText(std::string_view Name, std::string_view Condition)
-	{
-		Condition = Condition.substr(0, std::min(Condition.find("//"), Condition.find("/*")));
-		while (!Condition.empty() && (IsBlank(Condition.front()) || Condition.front() == '\\'))
-		{
-			Condition.remove_prefix(1);
-		}
-		while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n' || Condition.back() == '\\'))
-		{
-			Condition.remove_suffix(1);
-		}
-		return "#" + std::string(Name) + (Condition.empty() ? "" : " ") + std::string(Condition);
-	}
-
-	// "#ifndef X" before anything but comments, with "#define X" on the next
-	// line: an include guard, which the first inclusion of a header passes.
-	bool IsIncludeGuard(std::string_view Condition) const
-	{
-		while (!Condition.empty() && IsBlank(Condition.front()))
-		{
-			Condition.remove_prefix(1);
-		}
-		size_t Length = 0;
-		while (Length < Condition.size() && IsIdentifierChar(Condition[Length]))
-		{
-			++Length;
-		}
-		const std::string_view Guard = Condition.substr(0, Length);
-		if (bConditionSeen || !Result.Tokens.empty() || Guard.empty())
-		{
-			return false;
-		}
-		size_t Index = Pos;
-		while (Index < Size && (IsBlank(Text[Index]) || Text[Index] == '\n'))
-		{
-			++Index;
-		}
-		if (At(Index) != '#' || DirectiveName(Index) != "define")
-		{
-			return false;
-		}
-		Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
-		while (At(Index) == ' ' || At(Index) == '\t')
-		{
-			++Index;
-		}
-		return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
-	}
-
-	// Steps over the lines of a branch that the compiler does not read, up to
-	// the "#elif", "#else" or "#endif" that ends it, which is left to be read.
-	// Nothing in them is read, as the compiler reads nothing there.
-	void SkipDisabledGroup()
-	{
-		size_t Depth = 0;
-		while (Pos < Size && !Result.Error)
+		// Steps over one piece of what is not a token: a space, a line break or
+		// splice, a comment or a directive. Returns false at a token's first character.
+		bool SkipNonToken()
 		{
 			const char Char = Text[Pos];
 			if (Char == '\n')
 			{
 				NewLine(Pos++);
+				return true;
 			}
-			else if (Char == '/' && At(Pos + 1) == '*')
+			if (IsBlank(Char))
+			{
+				while (++Pos < Size && IsBlank(Text[Pos])) {}
+				return true;
+			}
+			if (const size_t Splice = LineSplice(Pos))
+			{
+				Pos += Splice;
+				const bool bWasAtLineStart = bAtLineStart;
+				NewLine(Pos - 1);
+				bAtLineStart = bWasAtLineStart;
+				return true;
+			}
+			if (Char == '/' && At(Pos + 1) == '/')
+			{
+				SkipLineComment();
+				return true;
+			}
+			if (Char == '/' && At(Pos + 1) == '*')
 			{
 				SkipBlockComment();
+				return true;
+			}
+			if (Char == '#' && bAtLineStart)
+			{
+				Directive();
+				return true;
+			}
+			return false;
+		}
+
+		void LexToken()
+		{
+			const char Char = Text[Pos];
+			const size_t Start = Pos;
+			const uint32_t StartLine = Line;
+			const size_t StartLineStart = LineStart;
+			bAtLineStart = false;
+			ETokenKind Kind = ETokenKind::Punct;
+			if (IsIdentifierStart(Char))
+			{
+				while (Pos < Size && IsIdentifierChar(Text[Pos])) { ++Pos; }
+				Kind = ETokenKind::Identifier;
+				const std::string_view Word = Text.substr(Start, Pos - Start);
+				const char Next = At(Pos);
+				if ((Next == '"' || Next == '\'') && IsLiteralPrefix(Word))
+				{
+					Kind = Next == '"' ? ETokenKind::String : ETokenKind::Char;
+					if (Word.back() == 'R' && Next == '"') { ScanRawString(Start, StartLine, StartLineStart); }
+					else { ScanQuoted(Start, StartLine, StartLineStart); }
+				}
+			}
+			else if (IsDigit(Char) || (Char == '.' && IsDigit(At(Pos + 1))))
+			{
+				ScanNumber();
+				Kind = ETokenKind::Number;
 			}
 			else if (Char == '"' || Char == '\'')
 			{
-				SkipQuotedOnLine();
+				Kind = Char == '"' ? ETokenKind::String : ETokenKind::Char;
+				ScanQuoted(Start, StartLine, StartLineStart);
 			}
-			else if (Char == '/' && At(Pos + 1) == '/')
+			else if (Char == ':' && At(Pos + 1) == ':') { Pos += 2; }
+			else { ++Pos; }
+			Result.Tokens.push_back(
+				{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind, Undecided});
+		}
+
+		// Up to the line break that ends the comment: one that a backslash before
+		// it (or before its "\r\n") splices is part of it.
+		void SkipLineComment()
+		{
+			for (;;)
 			{
-				SkipLineComment();
-			}
-			else if (Char == '#' && bAtLineStart)
-			{
-				const std::string_view Name = DirectiveName(Pos);
-				if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif"))
+				const size_t Break = Text.find('\n', Pos);
+				if (Break == std::string_view::npos)
 				{
+					Pos = Size;
 					return;
 				}
-				SkipDirective();
-				if (Name == "if" || Name == "ifdef" || Name == "ifndef")
+				const bool bSpliced =
+					(Break > Pos && Text[Break - 1] == '\\') || (Break > Pos + 1 && Text[Break - 1] == '\r' && Text[Break - 2] == '\\');
+				if (!bSpliced)
 				{
-					++Depth;
+					Pos = Break;
+					return;
 				}
-				else if (Name == "endif")
-				{
-					--Depth;
-				}
+				const bool bWasAtLineStart = bAtLineStart;
+				NewLine(Break);
+				bAtLineStart = bWasAtLineStart;
+				Pos = Break + 1;
 			}
-			else
+		}
+
+		void SkipBlockComment()
+		{
+			const size_t Start = Pos;
+			const uint32_t StartLine = Line;
+			const size_t StartLineStart = LineStart;
+			Pos += 2;
+			while (Pos < Size)
 			{
-				bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
+				if (Text[Pos] == '*' && At(Pos + 1) == '/')
+				{
+					Pos += 2;
+					return;
+				}
+				// A comment is whitespace: a directive may still follow it on its last line.
+				if (Text[Pos] == '\n') { NewLine(Pos); }
 				++Pos;
 			}
+			Fail(Start, StartLine, StartLineStart, "unterminated comment");
 		}
-	}
 
-	// A literal in disabled lines: only its extent matters, and an unclosed one ends with its line.
-	void SkipQuotedOnLine()
-	{
-		const char Quote = Text[Pos++];
-		bAtLineStart = false;
-		while (Pos < Size && Text[Pos] != Quote && Text[Pos] != '\n')
+		// Preprocessor lines are not interpreted; only their extent matters.
+		void SkipDirective()
 		{
-			Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1;
-		}
-		if (At(Pos) == Quote)
-		{
-			++Pos;
-		}
-	}
-
-	void ScanQuoted(size_t Start, uint32_t StartLine, size_t StartLineStart)
-	{
-		const char Quote = Text[Pos++];
-		while (Pos < Size)
-		{
-			const char Char = Text[Pos];
-			if (Char == Quote)
+			while (Pos < Size && !Result.Error)
 			{
-				++Pos;
-				return;
-			}
-			if (Char == '\n')
-			{
-				break;
-			}
-			if (Char == '\\')
-			{
+				const char Char = Text[Pos];
+				if (Char == '\n') { return; }
 				if (const size_t Splice = LineSplice(Pos))
 				{
 					Pos += Splice;
 					NewLine(Pos - 1);
-					bAtLineStart = false;
+					continue;
+				}
+				if (Char == '/' && At(Pos + 1) == '/')
+				{
+					SkipLineComment();
+					return;
+				}
+				if (Char == '/' && At(Pos + 1) == '*')
+				{
+					SkipBlockComment();
+					continue;
+				}
+				if (Char == '"')
+				{
+					// An include path may hold "//"; stay on this line either way.
+					++Pos;
+					while (Pos < Size && Text[Pos] != '"' && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1; }
+					if (At(Pos) == '"') { ++Pos; }
 					continue;
 				}
 				++Pos;
 			}
-			++Pos;
 		}
-		Fail(Start, StartLine, StartLineStart,
-			 Quote == '"' ? "unterminated string literal" : "unterminated character literal");
-	}
 
-	void ScanRawString(size_t Start, uint32_t StartLine, size_t StartLineStart)
-	{
-		const size_t DelimiterStart = ++Pos;
-		while (Pos < Size && Text[Pos] != '(' && Text[Pos] != '\n' && Pos - DelimiterStart <= 16)
+		// The word after the '#' at Hash.
+		std::string_view DirectiveName(size_t Hash) const
 		{
-			++Pos;
+			size_t Index = Hash + 1;
+			while (At(Index) == ' ' || At(Index) == '\t') { ++Index; }
+			const size_t First = Index;
+			while (Index < Size && IsIdentifierChar(Text[Index])) { ++Index; }
+			return Text.substr(First, Index - First);
 		}
-		if (At(Pos) != '(')
+
+		// Conditional directives choose what is read; other directives are not interpreted.
+		void Directive()
 		{
-			Fail(Start, StartLine, StartLineStart, "malformed raw string literal");
-			return;
-		}
-		std::string Closing = ")";
-		Closing.append(Text.substr(DelimiterStart, Pos - DelimiterStart)) += '"';
-		const size_t End = Text.find(Closing, Pos);
-		if (End == std::string_view::npos)
-		{
-			Fail(Start, StartLine, StartLineStart, "unterminated raw string literal");
-			return;
-		}
-		for (; Pos < End; ++Pos)
-		{
-			if (Text[Pos] == '\n')
+			const size_t Start = Pos;
+			const uint32_t StartLine = Line;
+			const size_t StartLineStart = LineStart;
+			const std::string_view Name = DirectiveName(Pos);
+			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
+			SkipDirective();
+			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
+			if (Result.Error || !(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
+			const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
+			if (bOpens)
 			{
-				NewLine(Pos);
+				const ECondition Value = Name == "if"               ? EvaluateCondition(Condition)
+					: Name == "ifndef" && IsIncludeGuard(Condition) ? ECondition::True
+																	: ECondition::Unknown;
+				bConditionSeen = true;
+				Groups.push_back({Name, Start, StartLine, StartLineStart});
+				EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+				return;
+			}
+			if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
+			{
+				Fail(Start, StartLine, StartLineStart, "#" + std::string(Name) + (Groups.empty() ? " without #if" : " after #else"));
+				return;
+			}
+			Groups.back().Undecided = 0;
+			if (Name == "endif")
+			{
+				Groups.pop_back();
+				Undecided = InnermostUndecided();
+				return;
+			}
+			Groups.back().bElse = Name == "else";
+			const ECondition Value = Groups.back().State == EGroupState::Done ? ECondition::False
+				: Name == "else"                                              ? ECondition::True
+																			  : EvaluateCondition(Condition);
+			EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+		}
+
+		uint32_t InnermostUndecided() const
+		{
+			for (size_t Index = Groups.size(); Index-- > 0;)
+			{
+				if (Groups[Index].Undecided != 0) { return Groups[Index].Undecided; }
+			}
+			return 0;
+		}
+
+		// Reads the branch, steps over it, or reads it marked as undecided. A
+		// branch after a taken one comes with a false condition.
+		void EnterBranch(
+			ECondition Value, size_t Start, uint32_t StartLine, size_t StartLineStart, std::string_view Name, std::string_view Condition)
+		{
+			FGroup& Group = Groups.back();
+			const bool bSkip = Value == ECondition::False;
+			const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
+			if (!bSkip) { Group.State = Value == ECondition::True ? EGroupState::Done : EGroupState::Unknown; }
+			if (bUndecided)
+			{
+				Result.UndecidedBranches.push_back(
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, DirectiveText(Name, Condition)});
+				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
+			}
+			Undecided = InnermostUndecided();
+			if (bSkip) { SkipDisabledGroup(); }
+		}
+
+		// "#if X" as written, without a trailing comment.
+		static std::string DirectiveText(std::string_view Name, std::string_view Condition)
+		{
+			Condition = Condition.substr(0, std::min(Condition.find("//"), Condition.find("/*")));
+			while (!Condition.empty() && (IsBlank(Condition.front()) || Condition.front() == '\\')) { Condition.remove_prefix(1); }
+			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n' || Condition.back() == '\\'))
+			{
+				Condition.remove_suffix(1);
+			}
+			return "#" + std::string(Name) + (Condition.empty() ? "" : " ") + std::string(Condition);
+		}
+
+		// "#ifndef X" before anything but comments, with "#define X" on the next
+		// line: an include guard, which the first inclusion of a header passes.
+		bool IsIncludeGuard(std::string_view Condition) const
+		{
+			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
+			size_t Length = 0;
+			while (Length < Condition.size() && IsIdentifierChar(Condition[Length])) { ++Length; }
+			const std::string_view Guard = Condition.substr(0, Length);
+			if (bConditionSeen || !Result.Tokens.empty() || Guard.empty()) { return false; }
+			size_t Index = Pos;
+			while (Index < Size && (IsBlank(Text[Index]) || Text[Index] == '\n')) { ++Index; }
+			if (At(Index) != '#' || DirectiveName(Index) != "define") { return false; }
+			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
+			while (At(Index) == ' ' || At(Index) == '\t') { ++Index; }
+			return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
+		}
+
+		// Steps over the lines of a branch that the compiler does not read, up to
+		// the "#elif", "#else" or "#endif" that ends it, which is left to be read.
+		// Nothing in them is read, as the compiler reads nothing there.
+		void SkipDisabledGroup()
+		{
+			size_t Depth = 0;
+			while (Pos < Size && !Result.Error)
+			{
+				const char Char = Text[Pos];
+				if (Char == '\n') { NewLine(Pos++); }
+				else if (Char == '/' && At(Pos + 1) == '*') { SkipBlockComment(); }
+				else if (Char == '"' || Char == '\'') { SkipQuotedOnLine(); }
+				else if (Char == '/' && At(Pos + 1) == '/') { SkipLineComment(); }
+				else if (Char == '#' && bAtLineStart)
+				{
+					const std::string_view Name = DirectiveName(Pos);
+					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
+					SkipDirective();
+					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
+					else if (Name == "endif") { --Depth; }
+				}
+				else
+				{
+					bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
+					++Pos;
+				}
 			}
 		}
-		bAtLineStart = false;
-		Pos = End + Closing.size();
-	}
 
-	// A preprocessing number: digits, letters, '.', digit separators and exponent signs.
-	void ScanNumber()
-	{
-		while (Pos < Size)
+		// A literal in disabled lines: only its extent matters, and an unclosed one ends with its line.
+		void SkipQuotedOnLine()
 		{
-			const char Char = Text[Pos];
-			if (IsIdentifierChar(Char) || Char == '.')
+			const char Quote = Text[Pos++];
+			bAtLineStart = false;
+			while (Pos < Size && Text[Pos] != Quote && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1; }
+			if (At(Pos) == Quote) { ++Pos; }
+		}
+
+		void ScanQuoted(size_t Start, uint32_t StartLine, size_t StartLineStart)
+		{
+			const char Quote = Text[Pos++];
+			while (Pos < Size)
 			{
+				const char Char = Text[Pos];
+				if (Char == Quote)
+				{
+					++Pos;
+					return;
+				}
+				if (Char == '\n') { break; }
+				if (Char == '\\')
+				{
+					if (const size_t Splice = LineSplice(Pos))
+					{
+						Pos += Splice;
+						NewLine(Pos - 1);
+						bAtLineStart = false;
+						continue;
+					}
+					++Pos;
+				}
 				++Pos;
 			}
-			else if (Char == '\'' && IsIdentifierChar(At(Pos + 1)))
+			Fail(Start, StartLine, StartLineStart, Quote == '"' ? "unterminated string literal" : "unterminated character literal");
+		}
+
+		void ScanRawString(size_t Start, uint32_t StartLine, size_t StartLineStart)
+		{
+			const size_t DelimiterStart = ++Pos;
+			while (Pos < Size && Text[Pos] != '(' && Text[Pos] != '\n' && Pos - DelimiterStart <= 16) { ++Pos; }
+			if (At(Pos) != '(')
 			{
-				Pos += 2;
+				Fail(Start, StartLine, StartLineStart, "malformed raw string literal");
+				return;
 			}
-			else if ((Char == '+' || Char == '-') && Pos > 0 &&
-					 (Text[Pos - 1] == 'e' || Text[Pos - 1] == 'E' || Text[Pos - 1] == 'p' || Text[Pos - 1] == 'P'))
+			std::string Closing = ")";
+			Closing.append(Text.substr(DelimiterStart, Pos - DelimiterStart)) += '"';
+			const size_t End = Text.find(Closing, Pos);
+			if (End == std::string_view::npos)
 			{
-				++Pos;
+				Fail(Start, StartLine, StartLineStart, "unterminated raw string literal");
+				return;
 			}
-			else
+			for (; Pos < End; ++Pos)
 			{
-				break;
+				if (Text[Pos] == '\n') { NewLine(Pos); }
+			}
+			bAtLineStart = false;
+			Pos = End + Closing.size();
+		}
+
+		// A preprocessing number: digits, letters, '.', digit separators and exponent signs.
+		void ScanNumber()
+		{
+			while (Pos < Size)
+			{
+				const char Char = Text[Pos];
+				if (IsIdentifierChar(Char) || Char == '.') { ++Pos; }
+				else if (Char == '\'' && IsIdentifierChar(At(Pos + 1))) { Pos += 2; }
+				else if ((Char == '+' || Char == '-') && Pos > 0 &&
+					(Text[Pos - 1] == 'e' || Text[Pos - 1] == 'E' || Text[Pos - 1] == 'p' || Text[Pos - 1] == 'P'))
+				{
+					++Pos;
+				}
+				else { break; }
 			}
 		}
-	}
-};
+	};
 } // namespace
 
-void LexHeader(std::string_view Text, FLexResult& Result) { FLexer(Text, Result).Run(); }
+void LexHeader(std::string_view Text, FLexResult& Result)
+{
+	FLexer(Text, Result).Run();
+}
 
 FLexResult LexHeader(std::string_view Text)
 {

@@ -45,7 +45,7 @@ struct FLexError
 struct FUndecidedBranch
 {
 	FSourceLocation Location; // of its directive
-	std::string Directive;	  // "#if WITH_EDITOR", "#else"
+	std::string Directive; // "#if WITH_EDITOR", "#else"
 };
 
 struct FLexResult

@@ -9,89 +9,96 @@
 
 namespace
 {
-// Classes that CoreUObject defines by hand: no header declares them, yet
-// headers derive from them and reference them.
-void AddIntrinsics(FModuleModel& Model, FDiagnostics& Diagnostics)
-{
-	static constexpr std::pair<const char*, const char*> Classes[] = {
-		{"UObject", ""},		{"UInterface", "UObject"},	  {"UField", "UObject"},   {"UStruct", "UField"},
-		{"UClass", "UStruct"}, {"UScriptStruct", "UStruct"}, {"UFunction", "UStruct"}, {"UEnum", "UField"},
-		{"UPackage", "UObject"},
-	};
-	for (const auto& [Name, Super] : Classes)
+	// Classes that CoreUObject defines by hand: no header declares them, yet
+	// headers derive from them and reference them.
+	void AddIntrinsics(FModuleModel& Model, FDiagnostics& Diagnostics)
 	{
-		auto Class = std::make_unique<FClassDecl>();
-		Class->Name = Name;
-		Class->SuperName.Name = Super;
-		Class->Module = "CoreUObject";
-		Class->bIntrinsic = true;
-		Model.Symbols.Register(Class->Name, *Class, Diagnostics);
-		Model.Intrinsics.push_back(std::move(Class));
-	}
-}
-
-// "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h":
-// the last folder of the path that is a module's root.
-void AssignModulePaths(FHeader& Header)
-{
-	static constexpr std::string_view Roots[] = {"/Public/", "/Classes/", "/Private/", "/Internal/"};
-	const std::string_view Path = Header.Path;
-	for (size_t Slash = Path.rfind('/'); Slash != std::string_view::npos; Slash = Slash == 0 ? std::string_view::npos : Path.rfind('/', Slash - 1))
-	{
-		for (std::string_view Root : Roots)
+		static constexpr std::pair<const char*, const char*> Classes[] = {
+			{"UObject", ""},
+			{"UInterface", "UObject"},
+			{"UField", "UObject"},
+			{"UStruct", "UField"},
+			{"UClass", "UStruct"},
+			{"UScriptStruct", "UStruct"},
+			{"UFunction", "UStruct"},
+			{"UEnum", "UField"},
+			{"UPackage", "UObject"},
+		};
+		for (const auto& [Name, Super] : Classes)
 		{
-			if (Path.substr(Slash).starts_with(Root))
-			{
-				Header.ModuleRelativePath = Path.substr(Slash + 1);
-				Header.IncludePath = Path.substr(Slash + Root.size());
-				return;
-			}
+			auto Class = std::make_unique<FClassDecl>();
+			Class->Name = Name;
+			Class->SuperName.Name = Super;
+			Class->Module = "CoreUObject";
+			Class->bIntrinsic = true;
+			Model.Symbols.Register(Class->Name, *Class, Diagnostics);
+			Model.Intrinsics.push_back(std::move(Class));
 		}
 	}
-	const size_t Slash = Path.rfind('/');
-	Header.ModuleRelativePath = Header.IncludePath = Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1);
-}
 
-// Reading a header takes some fifty times its size in memory; the largest
-// header of the project is a few tens of KiB, so this bounds a run to a few
-// hundred MiB per header with room to spare.
-constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
-
-// Per-thread buffers that keep their storage from one header to the next.
-struct FLexBuffers
-{
-	std::string Text;
-	FLexResult Lexed;
-	FDiagnostics Diagnostics;
-};
-
-void LoadHeader(FHeader& Header, FLexBuffers& Buffers)
-{
-	std::string Error;
-	if (!ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
+	// "…/Module/Public/Sub/X.h" gives "Public/Sub/X.h" and the include path "Sub/X.h":
+	// the last folder of the path that is a module's root.
+	void AssignModulePaths(FHeader& Header)
 	{
-		Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
-		return;
+		static constexpr std::string_view Roots[] = {"/Public/", "/Classes/", "/Private/", "/Internal/"};
+		const std::string_view Path = Header.Path;
+		for (size_t Slash = Path.rfind('/'); Slash != std::string_view::npos;
+			 Slash = Slash == 0 ? std::string_view::npos : Path.rfind('/', Slash - 1))
+		{
+			for (std::string_view Root : Roots)
+			{
+				if (Path.substr(Slash).starts_with(Root))
+				{
+					Header.ModuleRelativePath = Path.substr(Slash + 1);
+					Header.IncludePath = Path.substr(Slash + Root.size());
+					return;
+				}
+			}
+		}
+		const size_t Slash = Path.rfind('/');
+		Header.ModuleRelativePath = Header.IncludePath = Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1);
 	}
-	LexHeader(Buffers.Text, Buffers.Lexed);
-	if (Buffers.Lexed.Error)
-	{
-		Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
-		return;
-	}
-	ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
-}
 
-void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)
-{
-	auto Header = std::make_unique<FHeader>();
-	Header->Path = Path;
-	Header->Module = Module;
-	Header->bModuleHeader = bModuleHeader;
-	Header->Order = Model.NewHeaderOrder();
-	AssignModulePaths(*Header);
-	Model.Headers.push_back(std::move(Header));
-}
+	// Reading a header takes some fifty times its size in memory; the largest
+	// header of the project is a few tens of KiB, so this bounds a run to a few
+	// hundred MiB per header with room to spare.
+	constexpr size_t MaxHeaderSize = 4 * 1024 * 1024;
+
+	// Per-thread buffers that keep their storage from one header to the next.
+	struct FLexBuffers
+	{
+		std::string Text;
+		FLexResult Lexed;
+		FDiagnostics Diagnostics;
+	};
+
+	void LoadHeader(FHeader& Header, FLexBuffers& Buffers)
+	{
+		std::string Error;
+		if (!ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
+		{
+			Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
+			return;
+		}
+		LexHeader(Buffers.Text, Buffers.Lexed);
+		if (Buffers.Lexed.Error)
+		{
+			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
+			return;
+		}
+		ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
+	}
+
+	void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)
+	{
+		auto Header = std::make_unique<FHeader>();
+		Header->Path = Path;
+		Header->Module = Module;
+		Header->bModuleHeader = bModuleHeader;
+		Header->Order = Model.NewHeaderOrder();
+		AssignModulePaths(*Header);
+		Model.Headers.push_back(std::move(Header));
+	}
 } // namespace
 
 void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -104,34 +111,21 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	std::set<std::string_view> Seen;
 	for (const std::string& Path : Manifest.Headers)
 	{
-		if (Seen.insert(Path).second)
-		{
-			AddHeader(Model, Path, Manifest.Module, true);
-		}
+		if (Seen.insert(Path).second) { AddHeader(Model, Path, Manifest.Module, true); }
 	}
 
 	// Summaries come in dependency order and link to what came before them.
 	AddIntrinsics(Model, Diagnostics);
-	for (const std::string& Path : Manifest.Summaries)
-	{
-		LoadModuleSummary(Path, Model, Diagnostics);
-	}
+	for (const std::string& Path : Manifest.Summaries) { LoadModuleSummary(Path, Model, Diagnostics); }
 	for (const FDependencyHeader& Dependency : Manifest.Dependencies)
 	{
-		if (Seen.insert(Dependency.Path).second)
-		{
-			AddHeader(Model, Dependency.Path, Dependency.Module, false);
-		}
+		if (Seen.insert(Dependency.Path).second) { AddHeader(Model, Dependency.Path, Dependency.Module, false); }
 	}
 
 	// Headers are independent until resolution.
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers(WorkerCount);
-	ParallelFor(Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) {
-		LoadHeader(*Model.Headers[Index], Buffers[Worker]);
-	});
-	for (const FLexBuffers& Worker : Buffers)
-	{
-		Diagnostics.Append(Worker.Diagnostics);
-	}
+	ParallelFor(
+		Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker]); });
+	for (const FLexBuffers& Worker : Buffers) { Diagnostics.Append(Worker.Diagnostics); }
 }

@@ -5,60 +5,64 @@
 
 namespace
 {
-struct FBuiltinType
-{
-	std::string_view Name;
-	EPropertyKind Kind;
-};
-
-constexpr FBuiltinType BuiltinTypes[] = {
-	{"int8", EPropertyKind::Int8},		  {"int16", EPropertyKind::Int16},	 {"int32", EPropertyKind::Int},
-	{"int", EPropertyKind::Int},		  {"int64", EPropertyKind::Int64},	 {"uint8", EPropertyKind::Byte},
-	{"uint16", EPropertyKind::UInt16},	  {"uint32", EPropertyKind::UInt32}, {"unsigned int", EPropertyKind::UInt32},
-	{"uint64", EPropertyKind::UInt64},	  {"float", EPropertyKind::Float},	 {"double", EPropertyKind::Double},
-	{"bool", EPropertyKind::Bool},		  {"FName", EPropertyKind::Name},	 {"FString", EPropertyKind::Str},
-	{"FText", EPropertyKind::Text},
-};
-
-EPropertyKind BuiltinKind(std::string_view Name)
-{
-	for (const FBuiltinType& Builtin : BuiltinTypes)
+	struct FBuiltinType
 	{
-		if (Builtin.Name == Name)
+		std::string_view Name;
+		EPropertyKind Kind;
+	};
+
+	constexpr FBuiltinType BuiltinTypes[] = {
+		{"int8", EPropertyKind::Int8},
+		{"int16", EPropertyKind::Int16},
+		{"int32", EPropertyKind::Int},
+		{"int", EPropertyKind::Int},
+		{"int64", EPropertyKind::Int64},
+		{"uint8", EPropertyKind::Byte},
+		{"uint16", EPropertyKind::UInt16},
+		{"uint32", EPropertyKind::UInt32},
+		{"unsigned int", EPropertyKind::UInt32},
+		{"uint64", EPropertyKind::UInt64},
+		{"float", EPropertyKind::Float},
+		{"double", EPropertyKind::Double},
+		{"bool", EPropertyKind::Bool},
+		{"FName", EPropertyKind::Name},
+		{"FString", EPropertyKind::Str},
+		{"FText", EPropertyKind::Text},
+	};
+
+	EPropertyKind BuiltinKind(std::string_view Name)
+	{
+		for (const FBuiltinType& Builtin : BuiltinTypes)
 		{
-			return Builtin.Kind;
+			if (Builtin.Name == Name) { return Builtin.Kind; }
 		}
+		return EPropertyKind::None;
 	}
-	return EPropertyKind::None;
-}
 
-bool IsContainerName(std::string_view Name)
-{
-	return Name == "TArray" || Name == "TMap" || Name == "TSet" || Name == "TOptional";
-}
+	bool IsContainerName(std::string_view Name)
+	{
+		return Name == "TArray" || Name == "TMap" || Name == "TSet" || Name == "TOptional";
+	}
 
-bool IsTemplateName(std::string_view Name)
-{
-	return IsContainerName(Name) || Name == "TObjectPtr" || Name == "TWeakObjectPtr" || Name == "TLazyObjectPtr" ||
-		   Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" || Name == "TScriptInterface" ||
-		   Name == "TEnumAsByte";
-}
+	bool IsTemplateName(std::string_view Name)
+	{
+		return IsContainerName(Name) || Name == "TObjectPtr" || Name == "TWeakObjectPtr" || Name == "TLazyObjectPtr" ||
+			Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" || Name == "TScriptInterface" ||
+			Name == "TEnumAsByte";
+	}
 
-// The registry holds a fixed array's dimension in 16 bits.
-constexpr uint64_t MaxArrayDim = 65535;
+	// The registry holds a fixed array's dimension in 16 bits.
+	constexpr uint64_t MaxArrayDim = 65535;
 
-// A token of the dimension's text, relexed on its own, where it is in the header.
-FSourceLocation InHeader(FSourceLocation Base, FSourceLocation Relative)
-{
-	return Relative.Line == 1 ? FSourceLocation{Base.Line, Base.Column + Relative.Column - 1}
-							  : FSourceLocation{Base.Line + Relative.Line - 1, Relative.Column};
-}
+	// A token of the dimension's text, relexed on its own, where it is in the header.
+	FSourceLocation InHeader(FSourceLocation Base, FSourceLocation Relative)
+	{
+		return Relative.Line == 1 ? FSourceLocation{Base.Line, Base.Column + Relative.Column - 1}
+								  : FSourceLocation{Base.Line + Relative.Line - 1, Relative.Column};
+	}
 } // namespace
 
-FTypeResolver::FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics)
-	: Symbols(InSymbols), Diagnostics(InDiagnostics)
-{
-}
+FTypeResolver::FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics) : Symbols(InSymbols), Diagnostics(InDiagnostics) {}
 
 void FTypeResolver::Error(FSourceLocation Location, std::string Message)
 {
@@ -82,28 +86,19 @@ const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl
 	const size_t Separator = Name.rfind("::");
 	if (Separator != std::string::npos)
 	{
-		if (const FTypeDecl* Decl = Symbols.FindAndRead(Name))
-		{
-			return Decl;
-		}
+		if (const FTypeDecl* Decl = Symbols.FindAndRead(Name)) { return Decl; }
 		const FTypeDecl* Outer = Symbols.FindAndRead(Name.substr(0, Separator));
 		if (Outer && Outer->Kind == ETypeKind::Enum)
 		{
 			const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Outer);
-			if (Enum->Form == EEnumForm::Namespaced && Enum->InnerName == Name.substr(Separator + 2))
-			{
-				return Enum;
-			}
+			if (Enum->Form == EEnumForm::Namespaced && Enum->InnerName == Name.substr(Separator + 2)) { return Enum; }
 		}
 		return nullptr;
 	}
 	for (const FClassDecl* Class = Scope; Class; Class = Class->Super)
 	{
 		ScopedName.assign(Class->Name).append("::").append(Name);
-		if (const FTypeDecl* Decl = Symbols.FindAndRead(ScopedName))
-		{
-			return Decl;
-		}
+		if (const FTypeDecl* Decl = Symbols.FindAndRead(ScopedName)) { return Decl; }
 	}
 	return Symbols.FindAndRead(Name);
 }
@@ -126,18 +121,14 @@ void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner,
 	if (Property.bBitfield)
 	{
 		const EPropertyKind Kind = Property.Kind;
-		if (Kind != EPropertyKind::Bool && Kind != EPropertyKind::Byte && Kind != EPropertyKind::UInt16 &&
-			Kind != EPropertyKind::UInt32)
+		if (Kind != EPropertyKind::Bool && Kind != EPropertyKind::Byte && Kind != EPropertyKind::UInt16 && Kind != EPropertyKind::UInt32)
 		{
 			Error(Type.NameLocation, "bitfield '" + Property.Name + "' must be bool, uint8, uint16 or uint32");
 			return;
 		}
 		Property.Kind = EPropertyKind::Bool;
 	}
-	if (!Property.ArrayDimText.empty())
-	{
-		ResolveArrayDim(Property);
-	}
+	if (!Property.ArrayDimText.empty()) { ResolveArrayDim(Property); }
 }
 
 // What the compiler takes as the number of elements, which the registry must
@@ -168,8 +159,9 @@ void FTypeResolver::ResolveArrayDim(FProperty& Property)
 	const FSourceLocation At = InHeader(Property.ArrayDimLocation, Failure.Location);
 	if (!Value)
 	{
-		Error(At, Failure.bTooDeep ? "the dimension of '" + Property.Name + "' " + Failure.Reason
-								   : "cannot evaluate " + Subject + ": " + Failure.Reason);
+		Error(At,
+			Failure.bTooDeep ? "the dimension of '" + Property.Name + "' " + Failure.Reason
+							 : "cannot evaluate " + Subject + ": " + Failure.Reason);
 	}
 	else if (Value->IsNegative() || Value->Bits == 0)
 	{
@@ -177,61 +169,36 @@ void FTypeResolver::ResolveArrayDim(FProperty& Property)
 	}
 	else if (Value->Bits > MaxArrayDim)
 	{
-		Error(Property.ArrayDimLocation, "the dimension " + Value->ToString() + " of '" + Property.Name +
-											 "' is more than the registry holds (" + std::to_string(MaxArrayDim) + ")");
+		Error(Property.ArrayDimLocation,
+			"the dimension " + Value->ToString() + " of '" + Property.Name + "' is more than the registry holds (" +
+				std::to_string(MaxArrayDim) + ")");
 	}
-	else
-	{
-		Property.ArrayDim = static_cast<int64_t>(Value->Bits);
-	}
+	else { Property.ArrayDim = static_cast<int64_t>(Value->Bits); }
 }
 
 bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement)
 {
-	if (Type.bRValueReference || Type.bValueArgument || Type.PointerDepth > 1 || Type.bPointerConst)
-	{
-		return Unsupported(Type);
-	}
+	if (Type.bRValueReference || Type.bValueArgument || Type.PointerDepth > 1 || Type.bPointerConst) { return Unsupported(Type); }
 	if (Type.bReference && (bElement || Target.Pass == EParamPass::Member))
 	{
 		return Unsupported(Type, "only parameters can be references");
 	}
-	if (bElement && Type.bConst)
-	{
-		return Unsupported(Type, "container elements cannot be const");
-	}
-	if (Type.IsPointer())
-	{
-		return ResolvePointer(Target, Type);
-	}
+	if (bElement && Type.bConst) { return Unsupported(Type, "container elements cannot be const"); }
+	if (Type.IsPointer()) { return ResolvePointer(Target, Type); }
 	if (const EPropertyKind Kind = BuiltinKind(Type.Name); Kind != EPropertyKind::None)
 	{
-		if (!Type.Arguments.empty())
-		{
-			return Unsupported(Type);
-		}
+		if (!Type.Arguments.empty()) { return Unsupported(Type); }
 		Target.Kind = Kind;
 		return true;
 	}
-	if (IsTemplateName(Type.Name))
-	{
-		return ResolveTemplate(Target, Type);
-	}
+	if (IsTemplateName(Type.Name)) { return ResolveTemplate(Target, Type); }
 
 	const FTypeDecl* Decl = Lookup(Type.Name, CurrentScope);
-	if (!Decl)
-	{
-		return Unknown(Type);
-	}
-	if (!Type.Arguments.empty())
-	{
-		return Unsupported(Type);
-	}
+	if (!Decl) { return Unknown(Type); }
+	if (!Type.Arguments.empty()) { return Unsupported(Type); }
 	switch (Decl->Kind)
 	{
-	case ETypeKind::Struct:
-		Target.Kind = EPropertyKind::Struct;
-		break;
+	case ETypeKind::Struct: Target.Kind = EPropertyKind::Struct; break;
 	case ETypeKind::Enum:
 	{
 		const FEnumDecl* Enum = static_cast<const FEnumDecl*>(Decl);
@@ -239,11 +206,9 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 		{
 			// A parameter may take a plain or namespaced enumeration by value: it travels
 			// as the byte that TEnumAsByte holds. Stored values need the wrapper.
-			const bool bByValueParameter = !bElement && !Type.bReference && Target.Pass != EParamPass::Member && Target.Pass != EParamPass::Return;
-			if (!bByValueParameter)
-			{
-				return Unsupported(Type, "wrap it in TEnumAsByte<> or declare it as an enum class");
-			}
+			const bool bByValueParameter =
+				!bElement && !Type.bReference && Target.Pass != EParamPass::Member && Target.Pass != EParamPass::Return;
+			if (!bByValueParameter) { return Unsupported(Type, "wrap it in TEnumAsByte<> or declare it as an enum class"); }
 			Target.Kind = EPropertyKind::Byte;
 			break;
 		}
@@ -252,12 +217,10 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 		break;
 	}
 	case ETypeKind::Delegate:
-		Target.Kind = static_cast<const FDelegateDecl*>(Decl)->bMulticast ? EPropertyKind::MulticastDelegate
-																			: EPropertyKind::Delegate;
+		Target.Kind = static_cast<const FDelegateDecl*>(Decl)->bMulticast ? EPropertyKind::MulticastDelegate : EPropertyKind::Delegate;
 		break;
 	case ETypeKind::Class:
-	case ETypeKind::Interface:
-		return Unsupported(Type, "objects are referenced through a pointer");
+	case ETypeKind::Interface: return Unsupported(Type, "objects are referenced through a pointer");
 	}
 	Target.TypeRef = Decl;
 	return true;
@@ -270,19 +233,13 @@ bool FTypeResolver::ResolvePointer(FProperty& Target, const FTypeExpr& Type)
 	{
 		return Unknown(Type);
 	}
-	if (!Decl || Decl->Kind != ETypeKind::Class)
-	{
-		return Unsupported(Type);
-	}
+	if (!Decl || Decl->Kind != ETypeKind::Class) { return Unsupported(Type); }
 	if (Decl->Name == "UClass")
 	{
 		Target.Kind = EPropertyKind::Class;
 		Target.MetaClass = AsClass(Lookup("UObject", nullptr));
 	}
-	else
-	{
-		Target.Kind = EPropertyKind::Object;
-	}
+	else { Target.Kind = EPropertyKind::Object; }
 	Target.TypeRef = Decl;
 	return true;
 }
@@ -318,41 +275,23 @@ const FClassDecl* FTypeResolver::ClassArgument(const FTypeExpr& Type)
 bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 {
 	const std::string& Name = Type.Name;
-	if (Name == "TArray" || Name == "TSet" || Name == "TOptional")
-	{
-		return ResolveContainer(Target, Type, 1);
-	}
-	if (Name == "TMap")
-	{
-		return ResolveContainer(Target, Type, 2);
-	}
+	if (Name == "TArray" || Name == "TSet" || Name == "TOptional") { return ResolveContainer(Target, Type, 1); }
+	if (Name == "TMap") { return ResolveContainer(Target, Type, 2); }
 	if (Name == "TEnumAsByte")
 	{
 		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, CurrentScope) : nullptr;
-		if (Type.Arguments.size() == 1 && !Decl)
-		{
-			return Unknown(Type.Arguments[0]);
-		}
-		if (!Decl || Decl->Kind != ETypeKind::Enum)
-		{
-			return Unsupported(Type, "TEnumAsByte takes an enum");
-		}
+		if (Type.Arguments.size() == 1 && !Decl) { return Unknown(Type.Arguments[0]); }
+		if (!Decl || Decl->Kind != ETypeKind::Enum) { return Unsupported(Type, "TEnumAsByte takes an enum"); }
 		Target.Kind = EPropertyKind::Byte;
 		Target.TypeRef = Decl;
 		return true;
 	}
 
 	const FClassDecl* Class = ClassArgument(Type);
-	if (!Class)
-	{
-		return false;
-	}
+	if (!Class) { return false; }
 	if (Name == "TScriptInterface")
 	{
-		if (Class->Kind != ETypeKind::Interface)
-		{
-			return Unsupported(Type, "TScriptInterface takes an interface");
-		}
+		if (Class->Kind != ETypeKind::Interface) { return Unsupported(Type, "TScriptInterface takes an interface"); }
 		Target.Kind = EPropertyKind::Interface;
 		Target.TypeRef = Class;
 		return true;
@@ -364,10 +303,7 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 		Target.MetaClass = Class;
 		return true;
 	}
-	if (Class->Kind == ETypeKind::Interface)
-	{
-		return Unsupported(Type, "interfaces are referenced through TScriptInterface");
-	}
+	if (Class->Kind == ETypeKind::Interface) { return Unsupported(Type, "interfaces are referenced through TScriptInterface"); }
 	if (Name == "TObjectPtr")
 	{
 		if (Class->Name == "UClass")
@@ -375,16 +311,13 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 			Target.Kind = EPropertyKind::Class;
 			Target.MetaClass = AsClass(Lookup("UObject", nullptr));
 		}
-		else
-		{
-			Target.Kind = EPropertyKind::Object;
-		}
+		else { Target.Kind = EPropertyKind::Object; }
 	}
 	else
 	{
-		Target.Kind = Name == "TWeakObjectPtr"	 ? EPropertyKind::WeakObject
-					  : Name == "TLazyObjectPtr" ? EPropertyKind::LazyObject
-												 : EPropertyKind::SoftObject;
+		Target.Kind = Name == "TWeakObjectPtr" ? EPropertyKind::WeakObject
+			: Name == "TLazyObjectPtr"         ? EPropertyKind::LazyObject
+											   : EPropertyKind::SoftObject;
 	}
 	Target.TypeRef = Class;
 	return true;
@@ -397,8 +330,8 @@ bool FTypeResolver::ResolveContainer(FProperty& Target, const FTypeExpr& Type, s
 		return Unsupported(Type, Type.Name + " takes " + (Arity == 1 ? "one type argument" : "two type arguments"));
 	}
 	Target.Kind = Type.Name == "TArray" ? EPropertyKind::Array
-				  : Type.Name == "TSet" ? EPropertyKind::Set
-				  : Type.Name == "TMap" ? EPropertyKind::Map
+		: Type.Name == "TSet"           ? EPropertyKind::Set
+		: Type.Name == "TMap"           ? EPropertyKind::Map
 										: EPropertyKind::Optional;
 	for (size_t Index = 0; Index < Arity; ++Index)
 	{
@@ -412,16 +345,13 @@ bool FTypeResolver::ResolveContainer(FProperty& Target, const FTypeExpr& Type, s
 		Element.Name = Target.Name;
 		Element.Type = Argument;
 		Element.Location = Argument.Location;
-		if (!Resolve(Element, Argument, true))
-		{
-			return false;
-		}
+		if (!Resolve(Element, Argument, true)) { return false; }
 		const bool bHashed = Target.Kind == EPropertyKind::Set || (Target.Kind == EPropertyKind::Map && Index == 0);
 		if (bHashed && !ValueTypeTraits(Element.Kind).Has(EPropertyFlag::HasGetValueTypeHash))
 		{
-			Error(Argument.NameLocation, "'" + Argument.ToString() + "' cannot be a " +
-											 (Target.Kind == EPropertyKind::Set ? "TSet element" : "TMap key") +
-											 ": it has no type hash");
+			Error(Argument.NameLocation,
+				"'" + Argument.ToString() + "' cannot be a " + (Target.Kind == EPropertyKind::Set ? "TSet element" : "TMap key") +
+					": it has no type hash");
 			return false;
 		}
 		Target.Inners.push_back(std::move(Element));

@@ -20,42 +20,35 @@ void FDiagnostics::Append(const FDiagnostics& Other)
 
 namespace
 {
-// Messages quote source text, which may span lines; one error stays one line,
-// as the tools that read them expect.
-std::string OneLine(const std::string& Message)
-{
-	std::string Line;
-	Line.reserve(Message.size());
-	for (size_t Index = 0; Index < Message.size(); ++Index)
+	// Messages quote source text, which may span lines; one error stays one line,
+	// as the tools that read them expect.
+	std::string OneLine(const std::string& Message)
 	{
-		if (Message[Index] != '\n' && Message[Index] != '\r')
+		std::string Line;
+		Line.reserve(Message.size());
+		for (size_t Index = 0; Index < Message.size(); ++Index)
 		{
-			Line += Message[Index];
-			continue;
+			if (Message[Index] != '\n' && Message[Index] != '\r')
+			{
+				Line += Message[Index];
+				continue;
+			}
+			while (Index + 1 < Message.size() && std::string_view(" \t\r\n").find(Message[Index + 1]) != std::string_view::npos)
+			{
+				++Index;
+			}
+			if (!Line.empty() && Line.back() != ' ' && Line.back() != '\t') { Line += ' '; }
 		}
-		while (Index + 1 < Message.size() && std::string_view(" \t\r\n").find(Message[Index + 1]) != std::string_view::npos)
-		{
-			++Index;
-		}
-		if (!Line.empty() && Line.back() != ' ' && Line.back() != '\t')
-		{
-			Line += ' ';
-		}
+		return Line;
 	}
-	return Line;
-}
 } // namespace
 
 std::vector<std::string> FDiagnostics::FormattedLines() const
 {
 	std::vector<const FDiagnostic*> Sorted;
-	for (const FDiagnostic& Entry : Entries)
-	{
-		Sorted.push_back(&Entry);
-	}
+	for (const FDiagnostic& Entry : Entries) { Sorted.push_back(&Entry); }
 	std::stable_sort(Sorted.begin(), Sorted.end(), [](const FDiagnostic* A, const FDiagnostic* B) {
-		return std::tie(A->FileOrder, A->Location.Line, A->Location.Column) <
-			   std::tie(B->FileOrder, B->Location.Line, B->Location.Column);
+		return std::tie(A->FileOrder, A->Location.Line, A->Location.Column) < std::tie(B->FileOrder, B->Location.Line, B->Location.Column);
 	});
 
 	std::vector<std::string> Lines;
@@ -68,18 +61,12 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 		}
 		Line += ": error: " + OneLine(Entry->Message);
 		// Later stages may rediscover a fault an earlier one reported.
-		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end())
-		{
-			Lines.push_back(std::move(Line));
-		}
+		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end()) { Lines.push_back(std::move(Line)); }
 	}
 	return Lines;
 }
 
 void FDiagnostics::Print(std::ostream& Out) const
 {
-	for (const std::string& Line : FormattedLines())
-	{
-		Out << Line << '\n';
-	}
+	for (const std::string& Line : FormattedLines()) { Out << Line << '\n'; }
 }

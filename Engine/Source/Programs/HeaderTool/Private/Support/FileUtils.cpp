@@ -19,58 +19,49 @@ std::optional<std::string> ReadFileText(const std::string& Path)
 
 namespace
 {
-bool Failed(std::string* OutError, std::string Reason)
-{
-	if (OutError)
+	bool Failed(std::string* OutError, std::string Reason)
 	{
-		*OutError = std::move(Reason);
+		if (OutError) { *OutError = std::move(Reason); }
+		return false;
 	}
-	return false;
-}
 
-std::string SizeText(size_t Bytes)
-{
-	return Bytes % (1024 * 1024) == 0 ? std::to_string(Bytes / (1024 * 1024)) + " MiB" : std::to_string(Bytes) + " bytes";
-}
-
-// Reads what is left of an open file; false on a read error or past MaxSize.
-// A regular file that reports its size is read into room for one byte more:
-// a read that fills less has met its end, and one that fills it all goes on.
-// Anything else (a pipe, a file of the process folder) ends when a read gives nothing.
-bool ReadDescriptor(int File, const struct stat& Status, std::string& Text, size_t MaxSize, std::string* OutError)
-{
-	const bool bSized = S_ISREG(Status.st_mode) && Status.st_size > 0;
-	size_t Room = bSized ? size_t(Status.st_size) + 1 : 16384;
-	size_t Done = 0;
-	for (;;)
+	std::string SizeText(size_t Bytes)
 	{
-		// Growing a string zeroes the new room; the read then overwrites it.
-		Text.resize(Done + Room);
-		const ssize_t Count = read(File, Text.data() + Done, Room);
-		if (Count < 0 && errno == EINTR)
-		{
-			continue;
-		}
-		if (Count < 0)
-		{
-			Text.clear();
-			return Failed(OutError, std::strerror(errno));
-		}
-		Done += size_t(Count);
-		if (Done > MaxSize)
-		{
-			Text.clear();
-			return Failed(OutError, "larger than the limit of " + SizeText(MaxSize));
-		}
-		if (Count == 0 || (bSized && size_t(Count) < Room))
-		{
-			break;
-		}
-		Room = std::max<size_t>(Done, 16384);
+		return Bytes % (1024 * 1024) == 0 ? std::to_string(Bytes / (1024 * 1024)) + " MiB" : std::to_string(Bytes) + " bytes";
 	}
-	Text.resize(Done);
-	return true;
-}
+
+	// Reads what is left of an open file; false on a read error or past MaxSize.
+	// A regular file that reports its size is read into room for one byte more:
+	// a read that fills less has met its end, and one that fills it all goes on.
+	// Anything else (a pipe, a file of the process folder) ends when a read gives nothing.
+	bool ReadDescriptor(int File, const struct stat& Status, std::string& Text, size_t MaxSize, std::string* OutError)
+	{
+		const bool bSized = S_ISREG(Status.st_mode) && Status.st_size > 0;
+		size_t Room = bSized ? size_t(Status.st_size) + 1 : 16384;
+		size_t Done = 0;
+		for (;;)
+		{
+			// Growing a string zeroes the new room; the read then overwrites it.
+			Text.resize(Done + Room);
+			const ssize_t Count = read(File, Text.data() + Done, Room);
+			if (Count < 0 && errno == EINTR) { continue; }
+			if (Count < 0)
+			{
+				Text.clear();
+				return Failed(OutError, std::strerror(errno));
+			}
+			Done += size_t(Count);
+			if (Done > MaxSize)
+			{
+				Text.clear();
+				return Failed(OutError, "larger than the limit of " + SizeText(MaxSize));
+			}
+			if (Count == 0 || (bSized && size_t(Count) < Room)) { break; }
+			Room = std::max<size_t>(Done, 16384);
+		}
+		Text.resize(Done);
+		return true;
+	}
 } // namespace
 
 // Straight to the descriptor: stdio's buffer and seeks cost more than a header
@@ -80,16 +71,10 @@ bool ReadFileText(const std::string& Path, std::string& Text, std::string* OutEr
 {
 	Text.clear();
 	const int File = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-	if (File < 0)
-	{
-		return Failed(OutError, std::strerror(errno));
-	}
+	if (File < 0) { return Failed(OutError, std::strerror(errno)); }
 	struct stat Status = {};
 	bool bOk = fstat(File, &Status) == 0 || Failed(OutError, std::strerror(errno));
-	if (bOk && S_ISDIR(Status.st_mode))
-	{
-		bOk = Failed(OutError, "it is a directory");
-	}
+	if (bOk && S_ISDIR(Status.st_mode)) { bOk = Failed(OutError, "it is a directory"); }
 	else if (bOk && S_ISREG(Status.st_mode) && uint64_t(Status.st_size) > MaxSize)
 	{
 		bOk = Failed(OutError, std::to_string(Status.st_size) + " bytes, larger than the limit of " + SizeText(MaxSize));
@@ -101,20 +86,11 @@ bool ReadFileText(const std::string& Path, std::string& Text, std::string* OutEr
 
 bool WriteIfChanged(const std::string& Path, std::string_view Text, std::string* OutError)
 {
-	if (std::optional<std::string> Existing = ReadFileText(Path); Existing && *Existing == Text)
-	{
-		return true;
-	}
+	if (std::optional<std::string> Existing = ReadFileText(Path); Existing && *Existing == Text) { return true; }
 	std::string Error;
 	const std::optional<std::string> Staged = StageFile(Path, Text, Error);
-	if (Staged && CommitStagedFile(*Staged, Path, Error))
-	{
-		return true;
-	}
-	if (Staged)
-	{
-		DiscardStagedFile(*Staged);
-	}
+	if (Staged && CommitStagedFile(*Staged, Path, Error)) { return true; }
+	if (Staged) { DiscardStagedFile(*Staged); }
 	return Failed(OutError, Error);
 }
 
@@ -137,10 +113,7 @@ std::optional<std::string> StageFile(const std::string& Path, std::string_view T
 	std::FILE* File = std::fopen(Staged.c_str(), "wbx");
 	bool bOk = File && std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
 	const int WriteErrno = errno;
-	if (File)
-	{
-		bOk = std::fclose(File) == 0 && bOk;
-	}
+	if (File) { bOk = std::fclose(File) == 0 && bOk; }
 	if (!bOk)
 	{
 		OutError = "cannot write '" + Path + "': " + std::strerror(WriteErrno);
@@ -160,4 +133,7 @@ bool CommitStagedFile(const std::string& Staged, const std::string& Path, std::s
 	return true;
 }
 
-void DiscardStagedFile(const std::string& Staged) { std::remove(Staged.c_str()); }
+void DiscardStagedFile(const std::string& Staged)
+{
+	std::remove(Staged.c_str());
+}

@@ -9,8 +9,7 @@ std::optional<std::string> ReadFileText(const std::string& Path);
 // The same into a buffer that keeps its storage from one file to the next.
 // Refuses a file larger than MaxSize bytes; OutError, when given, says why a
 // read failed.
-bool ReadFileText(const std::string& Path, std::string& OutText, std::string* OutError = nullptr,
-				  size_t MaxSize = ~size_t(0));
+bool ReadFileText(const std::string& Path, std::string& OutText, std::string* OutError = nullptr, size_t MaxSize = ~size_t(0));
 
 // Writes only when the file is missing or its text differs, so an unchanged
 // header never triggers a rebuild of what includes the output. Creates parent

@@ -4,43 +4,37 @@
 
 namespace
 {
-void WriteString(std::string& Out, const std::string& Text)
-{
-	static constexpr char Hex[] = "0123456789abcdef";
-	Out += '"';
-	for (const char Char : Text)
+	void WriteString(std::string& Out, const std::string& Text)
 	{
-		switch (Char)
+		static constexpr char Hex[] = "0123456789abcdef";
+		Out += '"';
+		for (const char Char : Text)
 		{
-		case '"': Out += "\\\""; break;
-		case '\\': Out += "\\\\"; break;
-		case '\n': Out += "\\n"; break;
-		case '\r': Out += "\\r"; break;
-		case '\t': Out += "\\t"; break;
-		default:
-			if (static_cast<unsigned char>(Char) < 0x20)
+			switch (Char)
 			{
-				Out += "\\u00";
-				Out += Hex[(Char >> 4) & 0xF];
-				Out += Hex[Char & 0xF];
-			}
-			else
-			{
-				Out += Char;
+			case '"': Out += "\\\""; break;
+			case '\\': Out += "\\\\"; break;
+			case '\n': Out += "\\n"; break;
+			case '\r': Out += "\\r"; break;
+			case '\t': Out += "\\t"; break;
+			default:
+				if (static_cast<unsigned char>(Char) < 0x20)
+				{
+					Out += "\\u00";
+					Out += Hex[(Char >> 4) & 0xF];
+					Out += Hex[Char & 0xF];
+				}
+				else { Out += Char; }
 			}
 		}
+		Out += '"';
 	}
-	Out += '"';
-}
 } // namespace
 
 FJsonValue FJsonValue::StringArray(const std::vector<std::string>& Strings)
 {
 	FJsonValue Value = Array();
-	for (const std::string& String : Strings)
-	{
-		Value.Push(String);
-	}
+	for (const std::string& String : Strings) { Value.Push(String); }
 	return Value;
 }
 
@@ -99,10 +93,7 @@ void FJsonValue::WriteTo(std::string& Out, int Indent) const
 		Out += '[';
 		for (size_t Index = 0; Index < Items.size(); ++Index)
 		{
-			if (bInline)
-			{
-				Out += Index ? ", " : "";
-			}
+			if (bInline) { Out += Index ? ", " : ""; }
 			else
 			{
 				Out += Index ? ",\n" : "\n";
@@ -127,10 +118,7 @@ void FJsonValue::WriteTo(std::string& Out, int Indent) const
 		}
 		std::vector<const std::pair<std::string, FJsonValue>*> Sorted;
 		Sorted.reserve(Members.size());
-		for (const auto& Member : Members)
-		{
-			Sorted.push_back(&Member);
-		}
+		for (const auto& Member : Members) { Sorted.push_back(&Member); }
 		std::sort(Sorted.begin(), Sorted.end(), [](const auto* A, const auto* B) { return A->first < B->first; });
 		Out += '{';
 		for (size_t Index = 0; Index < Sorted.size(); ++Index)

@@ -33,7 +33,15 @@ public:
 	std::string WriteInline() const;
 
 private:
-	enum class EType : uint8_t { Null, Bool, Number, String, Array, Object };
+	enum class EType : uint8_t
+	{
+		Null,
+		Bool,
+		Number,
+		String,
+		Array,
+		Object
+	};
 
 	explicit FJsonValue(EType InType) : Type(InType) {}
 	bool IsScalar() const { return Type != EType::Array && Type != EType::Object; }

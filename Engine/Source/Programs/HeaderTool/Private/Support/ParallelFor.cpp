@@ -8,20 +8,17 @@
 
 namespace
 {
-constexpr size_t ItemsPerWorker = 8;
+	constexpr size_t ItemsPerWorker = 8;
 
-// The processors this process may run on: a build pinned to two cores gets two
-// workers, whatever the machine has.
-size_t UsableProcessors()
-{
-	cpu_set_t Set;
-	CPU_ZERO(&Set);
-	if (sched_getaffinity(0, sizeof(Set), &Set) == 0)
+	// The processors this process may run on: a build pinned to two cores gets two
+	// workers, whatever the machine has.
+	size_t UsableProcessors()
 	{
-		return std::max(1, CPU_COUNT(&Set));
+		cpu_set_t Set;
+		CPU_ZERO(&Set);
+		if (sched_getaffinity(0, sizeof(Set), &Set) == 0) { return std::max(1, CPU_COUNT(&Set)); }
+		return std::max<size_t>(1, std::thread::hardware_concurrency());
 	}
-	return std::max<size_t>(1, std::thread::hardware_concurrency());
-}
 } // namespace
 
 size_t WorkerCountFor(size_t Count)
@@ -36,19 +33,10 @@ void ParallelFor(size_t Count, size_t WorkerCount, const std::function<void(size
 {
 	std::atomic<size_t> NextIndex{0};
 	const auto Work = [&](size_t Worker) {
-		for (size_t Index = NextIndex++; Index < Count; Index = NextIndex++)
-		{
-			Task(Index, Worker);
-		}
+		for (size_t Index = NextIndex++; Index < Count; Index = NextIndex++) { Task(Index, Worker); }
 	};
 	std::vector<std::thread> Threads;
-	for (size_t Worker = 1; Worker < WorkerCount; ++Worker)
-	{
-		Threads.emplace_back(Work, Worker);
-	}
+	for (size_t Worker = 1; Worker < WorkerCount; ++Worker) { Threads.emplace_back(Work, Worker); }
 	Work(0);
-	for (std::thread& Thread : Threads)
-	{
-		Thread.join();
-	}
+	for (std::thread& Thread : Threads) { Thread.join(); }
 }

@@ -2,103 +2,90 @@
 
 namespace
 {
-// An event that a class's hand-written declarations may refer to, and the class or interface that declares it.
-struct FVisibleEvent
-{
-	const FFunction* Function;
-	const FClassDecl* Owner;
-};
-
-void AddEvents(const FClassDecl& Owner, std::vector<FVisibleEvent>& Events)
-{
-	for (const FFunction& Function : Owner.Functions)
+	// An event that a class's hand-written declarations may refer to, and the class or interface that declares it.
+	struct FVisibleEvent
 	{
-		if (Function.bNeedsWrapper && Function.Flags.Has(EFunctionFlag::Event) && !Function.Flags.Has(EFunctionFlag::Net))
-		{
-			Events.push_back({&Function, &Owner});
-		}
-	}
-}
+		const FFunction* Function;
+		const FClassDecl* Owner;
+	};
 
-// The class's own events and those of every interface it, its supers or its super interfaces implement.
-std::vector<FVisibleEvent> VisibleEvents(const FClassDecl& Class)
-{
-	std::vector<FVisibleEvent> Events;
-	AddEvents(Class, Events);
-	for (const FClassDecl* Current = &Class; Current; Current = Current->Super)
+	void AddEvents(const FClassDecl& Owner, std::vector<FVisibleEvent>& Events)
 	{
-		std::vector<const FClassDecl*> Interfaces = Current->Interfaces;
-		if (Current != &Class && Current->Kind == ETypeKind::Interface)
+		for (const FFunction& Function : Owner.Functions)
 		{
-			Interfaces.push_back(Current);
-		}
-		for (const FClassDecl* Interface : Interfaces)
-		{
-			for (const FClassDecl* Side = Interface; Side && Side->Kind == ETypeKind::Interface; Side = Side->Super)
+			if (Function.bNeedsWrapper && Function.Flags.Has(EFunctionFlag::Event) && !Function.Flags.Has(EFunctionFlag::Net))
 			{
-				AddEvents(*Side, Events);
+				Events.push_back({&Function, &Owner});
 			}
 		}
 	}
-	return Events;
-}
 
-std::string WithoutSpaces(const std::string& Text)
-{
-	std::string Result;
-	for (const char Char : Text)
+	// The class's own events and those of every interface it, its supers or its super interfaces implement.
+	std::vector<FVisibleEvent> VisibleEvents(const FClassDecl& Class)
 	{
-		if (Char != ' ')
+		std::vector<FVisibleEvent> Events;
+		AddEvents(Class, Events);
+		for (const FClassDecl* Current = &Class; Current; Current = Current->Super)
 		{
-			Result += Char;
+			std::vector<const FClassDecl*> Interfaces = Current->Interfaces;
+			if (Current != &Class && Current->Kind == ETypeKind::Interface) { Interfaces.push_back(Current); }
+			for (const FClassDecl* Interface : Interfaces)
+			{
+				for (const FClassDecl* Side = Interface; Side && Side->Kind == ETypeKind::Interface; Side = Side->Super)
+				{
+					AddEvents(*Side, Events);
+				}
+			}
 		}
+		return Events;
 	}
-	return Result;
-}
 
-std::string ReturnText(const FFunction& Function) { return Function.Return ? Function.Return->Type.ToString() : "void"; }
-
-bool Matches(const FNativeDeclaration& Declaration, const std::string& ReturnType, const std::vector<std::string>& ParamTypes, bool bConst)
-{
-	if (WithoutSpaces(ReturnType) != Declaration.ReturnType || bConst != Declaration.bConst || ParamTypes.size() != Declaration.ParamTypes.size())
+	std::string WithoutSpaces(const std::string& Text)
 	{
-		return false;
+		std::string Result;
+		for (const char Char : Text)
+		{
+			if (Char != ' ') { Result += Char; }
+		}
+		return Result;
 	}
-	for (size_t Index = 0; Index < ParamTypes.size(); ++Index)
+
+	std::string ReturnText(const FFunction& Function)
 	{
-		if (WithoutSpaces(ParamTypes[Index]) != Declaration.ParamTypes[Index])
+		return Function.Return ? Function.Return->Type.ToString() : "void";
+	}
+
+	bool Matches(
+		const FNativeDeclaration& Declaration, const std::string& ReturnType, const std::vector<std::string>& ParamTypes, bool bConst)
+	{
+		if (WithoutSpaces(ReturnType) != Declaration.ReturnType || bConst != Declaration.bConst ||
+			ParamTypes.size() != Declaration.ParamTypes.size())
 		{
 			return false;
 		}
+		for (size_t Index = 0; Index < ParamTypes.size(); ++Index)
+		{
+			if (WithoutSpaces(ParamTypes[Index]) != Declaration.ParamTypes[Index]) { return false; }
+		}
+		return true;
 	}
-	return true;
-}
 
-std::vector<std::string> ParamTypesOf(const FFunction& Function)
-{
-	std::vector<std::string> Types;
-	for (const FProperty& Param : Function.Params)
+	std::vector<std::string> ParamTypesOf(const FFunction& Function)
 	{
-		Types.push_back(Param.Type.ToString());
+		std::vector<std::string> Types;
+		for (const FProperty& Param : Function.Params) { Types.push_back(Param.Type.ToString()); }
+		return Types;
 	}
-	return Types;
-}
 } // namespace
 
 void FModelValidator::CheckNativeDeclarations(const FClassDecl& Class)
 {
-	if (Class.NativeDeclarations.empty())
-	{
-		return;
-	}
+	if (Class.NativeDeclarations.empty()) { return; }
 	const std::vector<FVisibleEvent> Events = VisibleEvents(Class);
 	const auto FindEvent = [&Events](std::string_view Name) -> const FVisibleEvent* {
 		for (const FVisibleEvent& Event : Events)
 		{
-			if (Event.Function->Name == Name)
-			{
-				return &Event;
-			}
+			if (Event.Function->Name == Name) { return &Event; }
 		}
 		return nullptr;
 	};
@@ -110,10 +97,7 @@ void FModelValidator::CheckNativeDeclarations(const FClassDecl& Class)
 											   : std::string_view(Declaration.Name).substr(0, Declaration.Name.size() - 15);
 		const FVisibleEvent* Event = FindEvent(Name);
 		// A function merely named like an event's is an ordinary function.
-		if (!Event || (bExecute && Event->Owner->Kind != ETypeKind::Interface))
-		{
-			continue;
-		}
+		if (!Event || (bExecute && Event->Owner->Kind != ETypeKind::Interface)) { continue; }
 		const FFunction& Function = *Event->Function;
 		const std::string Of = "the event '" + Function.Name + "' of '" + NativeClassName(*Event->Owner) + "'";
 		if (bExecute)
@@ -123,21 +107,21 @@ void FModelValidator::CheckNativeDeclarations(const FClassDecl& Class)
 			if (!Matches(Declaration, ReturnText(Function), Types, false))
 			{
 				const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
-				Error(Declaration.Location, "'" + Declaration.Name + "' does not match " + Of + ": its generated form is static " +
-												ReturnText(Function) + " " + Declaration.Name + "(" + Object +
-												(Function.Params.empty() ? "" : ", ") + ParameterList(Function.Params) + ")");
+				Error(Declaration.Location,
+					"'" + Declaration.Name + "' does not match " + Of + ": its generated form is static " + ReturnText(Function) + " " +
+						Declaration.Name + "(" + Object + (Function.Params.empty() ? "" : ", ") + ParameterList(Function.Params) + ")");
 			}
 		}
 		else if (Function.ImplementationName.empty())
 		{
-			Error(Declaration.Location, "'" + Declaration.Name + "' implements nothing: " + Of +
-											" is a BlueprintImplementableEvent, which has no native body");
+			Error(Declaration.Location,
+				"'" + Declaration.Name + "' implements nothing: " + Of + " is a BlueprintImplementableEvent, which has no native body");
 		}
 		else if (!Matches(Declaration, ReturnText(Function), ParamTypesOf(Function), Function.bConst))
 		{
-			Error(Declaration.Location, "'" + Declaration.Name + "' does not match " + Of + ": expected " + ReturnText(Function) + " " +
-											Declaration.Name + "(" + ParameterList(Function.Params) + ")" +
-											(Function.bConst ? " const" : ""));
+			Error(Declaration.Location,
+				"'" + Declaration.Name + "' does not match " + Of + ": expected " + ReturnText(Function) + " " + Declaration.Name + "(" +
+					ParameterList(Function.Params) + ")" + (Function.bConst ? " const" : ""));
 		}
 	}
 }

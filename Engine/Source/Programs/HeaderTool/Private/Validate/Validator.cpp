@@ -7,19 +7,14 @@
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
-		FModelValidator(Model, Report).CheckHeader(Header);
-	});
+	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) { FModelValidator(Model, Report).CheckHeader(Header); });
 }
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name)
 {
 	for (const FSpecifier& Specifier : Specifiers)
 	{
-		if (EqualsIgnoreCase(Specifier.Name, Name))
-		{
-			return &Specifier;
-		}
+		if (EqualsIgnoreCase(Specifier.Name, Name)) { return &Specifier; }
 	}
 	return nullptr;
 }
@@ -27,26 +22,15 @@ const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::
 void FModelValidator::CheckHeader(const FHeader& Header)
 {
 	ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
-		if (Decl.bIntrinsic)
-		{
-			return;
-		}
+		if (Decl.bIntrinsic) { return; }
 		Owner = &Decl;
 		switch (Decl.Kind)
 		{
 		case ETypeKind::Class:
-		case ETypeKind::Interface:
-			CheckClass(static_cast<const FClassDecl&>(Decl));
-			break;
-		case ETypeKind::Struct:
-			CheckStruct(static_cast<const FStructDecl&>(Decl));
-			break;
-		case ETypeKind::Enum:
-			CheckEnum(static_cast<const FEnumDecl&>(Decl));
-			break;
-		case ETypeKind::Delegate:
-			CheckPrefix(Decl, "F", "delegate");
-			break;
+		case ETypeKind::Interface: CheckClass(static_cast<const FClassDecl&>(Decl)); break;
+		case ETypeKind::Struct: CheckStruct(static_cast<const FStructDecl&>(Decl)); break;
+		case ETypeKind::Enum: CheckEnum(static_cast<const FEnumDecl&>(Decl)); break;
+		case ETypeKind::Delegate: CheckPrefix(Decl, "F", "delegate"); break;
 		}
 	});
 }
@@ -62,12 +46,9 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 	if (Decl.Name.empty() || Prefixes.find(Decl.Name[0]) == std::string_view::npos || !bUpperAfterPrefix)
 	{
 		std::string Expected = "'" + std::string(1, Prefixes[0]) + "'";
-		if (Prefixes.size() > 1)
-		{
-			Expected += " or '" + std::string(1, Prefixes[1]) + "'";
-		}
-		Error(Decl.Location, std::string(What) + " name '" + Decl.Name + "' must start with " + Expected +
-								 " followed by an upper-case letter");
+		if (Prefixes.size() > 1) { Expected += " or '" + std::string(1, Prefixes[1]) + "'"; }
+		Error(Decl.Location,
+			std::string(What) + " name '" + Decl.Name + "' must start with " + Expected + " followed by an upper-case letter");
 	}
 }
 
@@ -75,15 +56,14 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 // a hundred thousand members.
 void FModelValidator::ReportDuplicates(std::string_view What)
 {
-	std::sort(SeenNames.begin(), SeenNames.end(), [](const FSeenName& A, const FSeenName& B) {
-		return A.Name != B.Name ? A.Name < B.Name : A.Order < B.Order;
-	});
+	std::sort(SeenNames.begin(), SeenNames.end(),
+		[](const FSeenName& A, const FSeenName& B) { return A.Name != B.Name ? A.Name < B.Name : A.Order < B.Order; });
 	for (size_t Index = 1; Index < SeenNames.size(); ++Index)
 	{
 		if (SeenNames[Index].Name == SeenNames[Index - 1].Name)
 		{
-			Error(SeenNames[Index].Location, "duplicate " + std::string(What) + " '" + std::string(SeenNames[Index].Name) +
-												 "' in '" + Owner->Name + "'");
+			Error(SeenNames[Index].Location,
+				"duplicate " + std::string(What) + " '" + std::string(SeenNames[Index].Name) + "' in '" + Owner->Name + "'");
 		}
 	}
 	SeenNames.clear();
@@ -91,10 +71,7 @@ void FModelValidator::ReportDuplicates(std::string_view What)
 
 void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions)
 {
-	for (const FProperty& Property : Properties)
-	{
-		SeenNames.push_back({Property.Name, Property.Location, SeenNames.size()});
-	}
+	for (const FProperty& Property : Properties) { SeenNames.push_back({Property.Name, Property.Location, SeenNames.size()}); }
 	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index)
 	{
 		const FFunction& Function = (*Functions)[Index];
@@ -114,23 +91,11 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 			Error(Interface.NativeLocation, "'" + Interface.NativeName + "' has no GENERATED_BODY()");
 		}
 	}
-	else
-	{
-		CheckPrefix(Class, "UA", "class");
-	}
-	if (Class.GeneratedBodyLine == 0)
-	{
-		Error(Class.Location, "'" + Class.Name + "' has no GENERATED_BODY()");
-	}
+	else { CheckPrefix(Class, "UA", "class"); }
+	if (Class.GeneratedBodyLine == 0) { Error(Class.Location, "'" + Class.Name + "' has no GENERATED_BODY()"); }
 	CheckUniqueMembers(Class.Properties, &Class.Functions);
-	for (const FProperty& Property : Class.Properties)
-	{
-		CheckProperty(Property, &Class);
-	}
-	for (const FFunction& Function : Class.Functions)
-	{
-		CheckFunction(Function);
-	}
+	for (const FProperty& Property : Class.Properties) { CheckProperty(Property, &Class); }
+	for (const FFunction& Function : Class.Functions) { CheckFunction(Function); }
 	CheckFieldNotify(Class);
 	CheckNativeDeclarations(Class);
 }
@@ -144,10 +109,7 @@ void FModelValidator::CheckStruct(const FStructDecl& Struct)
 		Error(Struct.Location, "'" + Struct.Name + "' has no GENERATED_BODY()");
 	}
 	CheckUniqueMembers(Struct.Properties, nullptr);
-	for (const FProperty& Property : Struct.Properties)
-	{
-		CheckProperty(Property, nullptr);
-	}
+	for (const FProperty& Property : Struct.Properties) { CheckProperty(Property, nullptr); }
 }
 
 void FModelValidator::CheckEnum(const FEnumDecl& Enum)
@@ -160,7 +122,8 @@ void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 	ReportDuplicates("enumerator");
 	if (!DeclaresMaxEntry(Enum) && !GeneratedMaxValue(Enum))
 	{
-		Error(Enum.Location, "the generated enumerator '" + Enum.Name + "_MAX' would follow the largest value of '" +
-								 (Enum.Underlying.empty() ? "int64" : Enum.Underlying) + "'");
+		Error(Enum.Location,
+			"the generated enumerator '" + Enum.Name + "_MAX' would follow the largest value of '" +
+				(Enum.Underlying.empty() ? "int64" : Enum.Underlying) + "'");
 	}
 }

@@ -54,8 +54,16 @@ public:
 	T* GetData() { return static_cast<T*>(Storage.GetData()); }
 	const T* GetData() const { return static_cast<const T*>(Storage.GetData()); }
 
-	T& operator[](int32 Index) { checkf(IsValidIndex(Index), "Array index out of bounds: %d from an array of size %d", Index, Num()); return GetData()[Index]; }
-	const T& operator[](int32 Index) const { checkf(IsValidIndex(Index), "Array index out of bounds: %d from an array of size %d", Index, Num()); return GetData()[Index]; }
+	T& operator[](int32 Index)
+	{
+		checkf(IsValidIndex(Index), "Array index out of bounds: %d from an array of size %d", Index, Num());
+		return GetData()[Index];
+	}
+	const T& operator[](int32 Index) const
+	{
+		checkf(IsValidIndex(Index), "Array index out of bounds: %d from an array of size %d", Index, Num());
+		return GetData()[Index];
+	}
 	T& Last() { return (*this)[Num() - 1]; }
 	const T& Last() const { return (*this)[Num() - 1]; }
 
@@ -151,7 +159,8 @@ public:
 	template <typename PredicateType>
 	const T* FindByPredicate(PredicateType Predicate) const
 	{
-		for (const T& Item : *this) if (Predicate(Item)) return &Item;
+		for (const T& Item : *this)
+			if (Predicate(Item)) return &Item;
 		return nullptr;
 	}
 

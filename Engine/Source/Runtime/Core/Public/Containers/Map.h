@@ -26,7 +26,10 @@ public:
 	using PairType = TPair<KeyType, ValueType>;
 
 	TMap() = default;
-	TMap(std::initializer_list<PairType> Items) { for (const PairType& Item : Items) Add(Item.Key, Item.Value); }
+	TMap(std::initializer_list<PairType> Items)
+	{
+		for (const PairType& Item : Items) Add(Item.Key, Item.Value);
+	}
 
 	int32 Num() const { return Pairs.Num(); }
 	bool IsEmpty() const { return Num() == 0; }
@@ -37,9 +40,22 @@ public:
 		if (PairType* Pair = Pairs.Find(Key)) return Pair->Value;
 		return Add(Key);
 	}
-	ValueType* Find(const KeyType& Key) { PairType* Pair = Pairs.Find(Key); return Pair ? &Pair->Value : nullptr; }
-	const ValueType* Find(const KeyType& Key) const { const PairType* Pair = Pairs.Find(Key); return Pair ? &Pair->Value : nullptr; }
-	ValueType& FindChecked(const KeyType& Key) { ValueType* Value = Find(Key); check(Value); return *Value; }
+	ValueType* Find(const KeyType& Key)
+	{
+		PairType* Pair = Pairs.Find(Key);
+		return Pair ? &Pair->Value : nullptr;
+	}
+	const ValueType* Find(const KeyType& Key) const
+	{
+		const PairType* Pair = Pairs.Find(Key);
+		return Pair ? &Pair->Value : nullptr;
+	}
+	ValueType& FindChecked(const KeyType& Key)
+	{
+		ValueType* Value = Find(Key);
+		check(Value);
+		return *Value;
+	}
 	bool Contains(const KeyType& Key) const { return Pairs.Contains(Key); }
 	// The last pair takes the place of the removed one.
 	int32 Remove(const KeyType& Key) { return Pairs.Remove(Key); }

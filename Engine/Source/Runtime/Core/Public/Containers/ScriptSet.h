@@ -21,8 +21,14 @@ public:
 	FScriptSet& operator=(const FScriptSet&) = delete;
 
 	int32 Num() const { return Elements.Num(); }
-	void* GetData(int32 Index, const FScriptSetLayout& Layout) { return static_cast<uint8*>(Elements.GetData()) + SIZE_T(Index) * Layout.Size; }
-	const void* GetData(int32 Index, const FScriptSetLayout& Layout) const { return static_cast<const uint8*>(Elements.GetData()) + SIZE_T(Index) * Layout.Size; }
+	void* GetData(int32 Index, const FScriptSetLayout& Layout)
+	{
+		return static_cast<uint8*>(Elements.GetData()) + SIZE_T(Index) * Layout.Size;
+	}
+	const void* GetData(int32 Index, const FScriptSetLayout& Layout) const
+	{
+		return static_cast<const uint8*>(Elements.GetData()) + SIZE_T(Index) * Layout.Size;
+	}
 
 	// Index of the element whose hash is Hash and for which Matches(element) holds, or -1.
 	template <typename MatchesType>

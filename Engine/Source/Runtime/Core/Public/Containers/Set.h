@@ -23,8 +23,14 @@ public:
 	static constexpr FScriptSetLayout Layout{int32(sizeof(ElementType)), uint32(alignof(ElementType))};
 
 	TSet() = default;
-	TSet(std::initializer_list<ElementType> Items) { for (const ElementType& Item : Items) Add(Item); }
-	TSet(const TSet& Other) { for (const ElementType& Item : Other) Add(Item); }
+	TSet(std::initializer_list<ElementType> Items)
+	{
+		for (const ElementType& Item : Items) Add(Item);
+	}
+	TSet(const TSet& Other)
+	{
+		for (const ElementType& Item : Other) Add(Item);
+	}
 	TSet& operator=(const TSet& Other)
 	{
 		if (this != &Other)
@@ -49,9 +55,8 @@ public:
 		ElementType* Element = new (Set.GetData(Index, Layout)) ElementType(std::forward<ArgTypes>(Args)...);
 		const KeyType& Key = KeyFuncs::GetKey(*Element);
 		const uint32 Hash = GetTypeHash(Key);
-		const int32 Existing = Set.FindIndex(Hash, Layout, [&](const void* Other) {
-			return Other != Element && KeyFuncs::GetKey(*static_cast<const ElementType*>(Other)) == Key;
-		});
+		const int32 Existing = Set.FindIndex(Hash, Layout,
+			[&](const void* Other) { return Other != Element && KeyFuncs::GetKey(*static_cast<const ElementType*>(Other)) == Key; });
 		if (Existing >= 0)
 		{
 			ElementType* Old = At(Existing);
@@ -64,7 +69,11 @@ public:
 		return *Element;
 	}
 
-	ElementType* Find(const KeyType& Key) { const int32 Index = IndexOf(Key); return Index >= 0 ? At(Index) : nullptr; }
+	ElementType* Find(const KeyType& Key)
+	{
+		const int32 Index = IndexOf(Key);
+		return Index >= 0 ? At(Index) : nullptr;
+	}
 	const ElementType* Find(const KeyType& Key) const { return const_cast<TSet*>(this)->Find(Key); }
 	bool Contains(const KeyType& Key) const { return IndexOf(Key) >= 0; }
 	// The last element takes the place of the removed one.
@@ -92,9 +101,8 @@ private:
 	ElementType* At(int32 Index) { return static_cast<ElementType*>(Set.GetData(Index, Layout)); }
 	int32 IndexOf(const KeyType& Key) const
 	{
-		return Set.FindIndex(GetTypeHash(Key), Layout, [&](const void* Element) {
-			return KeyFuncs::GetKey(*static_cast<const ElementType*>(Element)) == Key;
-		});
+		return Set.FindIndex(GetTypeHash(Key), Layout,
+			[&](const void* Element) { return KeyFuncs::GetKey(*static_cast<const ElementType*>(Element)) == Key; });
 	}
 	void DestructAll()
 	{

@@ -6,7 +6,11 @@
 
 namespace ESearchCase
 {
-	enum Type { CaseSensitive, IgnoreCase };
+	enum Type
+	{
+		CaseSensitive,
+		IgnoreCase
+	};
 }
 
 // A string of UTF-8 characters held in a TArray with a terminating zero while
@@ -30,10 +34,20 @@ public:
 	FString& operator+=(const FString& Text) { return Append(Text.View()); }
 	FString& operator+=(const TCHAR* Text) { return Append(std::string_view(Text)); }
 	FString& operator+=(TCHAR Character) { return Append(std::string_view(&Character, 1)); }
-	friend FString operator+(const FString& A, std::string_view B) { FString Result(A); Result += B; return Result; }
+	friend FString operator+(const FString& A, std::string_view B)
+	{
+		FString Result(A);
+		Result += B;
+		return Result;
+	}
 	friend FString operator+(const FString& A, const FString& B) { return A + B.View(); }
 	friend FString operator+(const FString& A, const TCHAR* B) { return A + std::string_view(B); }
-	friend FString operator+(const TCHAR* A, const FString& B) { FString Result(A); Result += B; return Result; }
+	friend FString operator+(const TCHAR* A, const FString& B)
+	{
+		FString Result(A);
+		Result += B;
+		return Result;
+	}
 
 	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 	bool operator==(const FString& Other) const { return Equals(Other, ESearchCase::IgnoreCase); }

@@ -4,7 +4,17 @@
 
 namespace ELogVerbosity
 {
-	enum Type : uint8 { NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose };
+	enum Type : uint8
+	{
+		NoLogging,
+		Fatal,
+		Error,
+		Warning,
+		Display,
+		Log,
+		Verbose,
+		VeryVerbose
+	};
 }
 
 struct FLogCategory
@@ -23,8 +33,7 @@ struct CORE_API FLog
 #define DECLARE_LOG_CATEGORY_EXTERN(Name, Default, Compile) extern FLogCategory Name;
 #define DEFINE_LOG_CATEGORY(Name) FLogCategory Name{#Name, ELogVerbosity::Log};
 #define DEFINE_LOG_CATEGORY_STATIC(Name, Default, Compile) static FLogCategory Name{#Name, ELogVerbosity::Default};
-#define UE_LOG(Category, Verbosity, Format, ...) \
-	FLog::Write(Category, ELogVerbosity::Verbosity, Format __VA_OPT__(,) __VA_ARGS__)
+#define UE_LOG(Category, Verbosity, Format, ...) FLog::Write(Category, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
 
 CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All)
 CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogModuleManager, Log, All)

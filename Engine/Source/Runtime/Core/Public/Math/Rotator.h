@@ -31,5 +31,8 @@ struct FTransform
 
 	constexpr FTransform() = default;
 	static constexpr FTransform Identity() { return FTransform(); }
-	bool Equals(const FTransform& Other) const { return Rotation == Other.Rotation && Translation == Other.Translation && Scale3D == Other.Scale3D; }
+	bool Equals(const FTransform& Other) const
+	{
+		return Rotation == Other.Rotation && Translation == Other.Translation && Scale3D == Other.Scale3D;
+	}
 };

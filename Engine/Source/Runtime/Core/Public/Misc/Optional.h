@@ -13,7 +13,10 @@ public:
 	TOptional() = default;
 	TOptional(const T& InValue) { Emplace(InValue); }
 	TOptional(T&& InValue) { Emplace(std::move(InValue)); }
-	TOptional(const TOptional& Other) { if (Other.bIsSet) Emplace(Other.GetValue()); }
+	TOptional(const TOptional& Other)
+	{
+		if (Other.bIsSet) Emplace(Other.GetValue());
+	}
 	TOptional& operator=(const TOptional& Other)
 	{
 		if (this != &Other)
@@ -42,8 +45,16 @@ public:
 		}
 	}
 	bool IsSet() const { return bIsSet; }
-	T& GetValue() { checkf(bIsSet, "It is an error to call GetValue() on an unset TOptional"); return *reinterpret_cast<T*>(Storage); }
-	const T& GetValue() const { checkf(bIsSet, "It is an error to call GetValue() on an unset TOptional"); return *reinterpret_cast<const T*>(Storage); }
+	T& GetValue()
+	{
+		checkf(bIsSet, "It is an error to call GetValue() on an unset TOptional");
+		return *reinterpret_cast<T*>(Storage);
+	}
+	const T& GetValue() const
+	{
+		checkf(bIsSet, "It is an error to call GetValue() on an unset TOptional");
+		return *reinterpret_cast<const T*>(Storage);
+	}
 	const T& Get(const T& DefaultValue) const { return bIsSet ? GetValue() : DefaultValue; }
 
 private:

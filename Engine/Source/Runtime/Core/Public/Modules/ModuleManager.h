@@ -55,7 +55,10 @@ private:
 };
 
 #define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
-	static IModuleInterface* InitializeModule_##ModuleName() { return new ModuleImplClass(); } \
+	static IModuleInterface* InitializeModule_##ModuleName() \
+	{ \
+		return new ModuleImplClass(); \
+	} \
 	static FModuleInitializerEntry ModuleInitializer_##ModuleName(TEXT(#ModuleName), &InitializeModule_##ModuleName); \
 	extern "C" DLLEXPORT void IMPLEMENT_MODULE_##ModuleName() {} \
 	extern "C" DLLEXPORT void ThisIsAnUnrealEngineModule() {}

@@ -15,9 +15,10 @@ class TFunctionRef<ReturnType(ParamTypes...)>
 {
 public:
 	template <typename FunctorType>
-		requires(!std::is_same_v<std::decay_t<FunctorType>, TFunctionRef> && std::is_invocable_r_v<ReturnType, FunctorType&, ParamTypes...>)
-	TFunctionRef(FunctorType&& Functor)
-		: Callable(const_cast<void*>(static_cast<const void*>(std::addressof(Functor)))), Invoker(&Invoke<std::remove_reference_t<FunctorType>>)
+	requires(!std::is_same_v<std::decay_t<FunctorType>, TFunctionRef> && std::is_invocable_r_v<ReturnType, FunctorType&, ParamTypes...>)
+		TFunctionRef(FunctorType&& Functor)
+		: Callable(const_cast<void*>(static_cast<const void*>(std::addressof(Functor)))),
+		  Invoker(&Invoke<std::remove_reference_t<FunctorType>>)
 	{
 	}
 
@@ -44,8 +45,8 @@ public:
 	TFunction() = default;
 	TFunction(decltype(nullptr)) {}
 	template <typename FunctorType>
-		requires(!std::is_same_v<std::decay_t<FunctorType>, TFunction> && std::is_invocable_r_v<ReturnType, std::decay_t<FunctorType>&, ParamTypes...>)
-	TFunction(FunctorType&& Functor)
+	requires(!std::is_same_v<std::decay_t<FunctorType>, TFunction> &&
+		std::is_invocable_r_v<ReturnType, std::decay_t<FunctorType>&, ParamTypes...>) TFunction(FunctorType&& Functor)
 	{
 		if constexpr (std::is_pointer_v<std::decay_t<FunctorType>>)
 		{
@@ -76,7 +77,9 @@ private:
 	struct TCallable final : ICallable
 	{
 		template <typename ArgType>
-		explicit TCallable(ArgType&& InFunctor) : Functor(std::forward<ArgType>(InFunctor)) {}
+		explicit TCallable(ArgType&& InFunctor) : Functor(std::forward<ArgType>(InFunctor))
+		{
+		}
 		ICallable* Clone() const override { return new TCallable(Functor); }
 		ReturnType Call(ParamTypes... Params) override { return Functor(std::forward<ParamTypes>(Params)...); }
 		FunctorType Functor;

@@ -10,12 +10,21 @@ inline uint32 HashCombine(uint32 A, uint32 B)
 }
 
 template <typename T>
-	requires std::is_integral_v<T> || std::is_enum_v<T>
+requires std::is_integral_v<T> || std::is_enum_v<T>
 inline uint32 GetTypeHash(T Value)
 {
 	const uint64 Bits = uint64(Value);
 	return uint32(Bits) ^ uint32(Bits >> 32);
 }
-inline uint32 GetTypeHash(float Value) { return Value == 0.0f ? 0u : std::bit_cast<uint32>(Value); }
-inline uint32 GetTypeHash(double Value) { return Value == 0.0 ? 0u : GetTypeHash(std::bit_cast<uint64>(Value)); }
-inline uint32 GetTypeHash(const void* Pointer) { return GetTypeHash(UPTRINT(Pointer) >> 4); }
+inline uint32 GetTypeHash(float Value)
+{
+	return Value == 0.0f ? 0u : std::bit_cast<uint32>(Value);
+}
+inline uint32 GetTypeHash(double Value)
+{
+	return Value == 0.0 ? 0u : GetTypeHash(std::bit_cast<uint64>(Value));
+}
+inline uint32 GetTypeHash(const void* Pointer)
+{
+	return GetTypeHash(UPTRINT(Pointer) >> 4);
+}

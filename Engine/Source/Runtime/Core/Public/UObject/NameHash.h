@@ -45,7 +45,8 @@ namespace NameHash
 		for (; Offset + 8 <= Text.size(); Offset += 8) State = Mix(State, LoadWord(Text.data() + Offset));
 		// The last bytes by shifts: a short copy into a word stalls the load that follows.
 		std::uint64_t Tail = 0;
-		for (std::size_t Index = Offset; Index < Text.size(); ++Index) Tail |= std::uint64_t(std::uint8_t(Text[Index])) << (8 * (Index - Offset));
+		for (std::size_t Index = Offset; Index < Text.size(); ++Index)
+			Tail |= std::uint64_t(std::uint8_t(Text[Index])) << (8 * (Index - Offset));
 		return Finish(State, Tail, Text.size());
 	}
 }

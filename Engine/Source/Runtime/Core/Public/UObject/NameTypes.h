@@ -68,4 +68,7 @@ private:
 	uint32 DisplayIndex = 0;
 };
 
-inline FString LexToString(FName Name) { return Name.ToString(); }
+inline FString LexToString(FName Name)
+{
+	return Name.ToString();
+}

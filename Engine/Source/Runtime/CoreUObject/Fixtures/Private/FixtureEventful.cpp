@@ -1,8 +1,6 @@
 #include "FixtureEventful.h"
 
-UFixtureEventful::UFixtureEventful() : Level(3), Label("native")
-{
-}
+UFixtureEventful::UFixtureEventful() : Level(3), Label("native") {}
 
 int32 UFixtureEventful::Score_Implementation(int32 Base) const
 {

@@ -3,17 +3,11 @@
 #include "FixtureValues.h"
 #include "Modules/ModuleManager.h"
 
-FFixtureRow::FFixtureRow() : Id(NAME_None), Color(EFixtureColor::Green), bFlagA(0), bFlagB(1)
-{
-}
+FFixtureRow::FFixtureRow() : Id(NAME_None), Color(EFixtureColor::Green), bFlagA(0), bFlagB(1) {}
 
-FFixtureDerivedRow::FFixtureDerivedRow() : Location(1.0, 2.0, 3.0)
-{
-}
+FFixtureDerivedRow::FFixtureDerivedRow() : Location(1.0, 2.0, 3.0) {}
 
-UFixtureBase::UFixtureBase() : BaseValue(0.5f)
-{
-}
+UFixtureBase::UFixtureBase() : BaseValue(0.5f) {}
 
 UFixtureObject::UFixtureObject() : Count(7)
 {

@@ -10,8 +10,5 @@
 class FObjectReader : public FMemoryReader
 {
 public:
-	FObjectReader(UObject* Object, const TArray<uint8>& Bytes) : FMemoryReader(Bytes)
-	{
-		Object->Serialize(*this);
-	}
+	FObjectReader(UObject* Object, const TArray<uint8>& Bytes) : FMemoryReader(Bytes) { Object->Serialize(*this); }
 };

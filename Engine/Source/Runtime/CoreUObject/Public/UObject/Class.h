@@ -22,7 +22,11 @@ public:
 	bool Has(std::string_view Key) const { return Find(Key) != nullptr; }
 	// The value, or null when the key is absent.
 	const char* Find(std::string_view Key) const;
-	FString Get(std::string_view Key) const { const char* Value = Find(Key); return Value ? FString(Value) : FString(); }
+	FString Get(std::string_view Key) const
+	{
+		const char* Value = Find(Key);
+		return Value ? FString(Value) : FString();
+	}
 	int32 GetNum() const { return Num; }
 	std::string_view KeyAt(int32 Index) const;
 	std::string_view ValueAt(int32 Index) const;
@@ -125,8 +129,20 @@ public:
 
 	bool HasZeroConstructor() const override { return false; }
 	bool HasDestructor() const override { return !std::is_trivially_destructible_v<T>; }
-	bool HasGetTypeHash() const override { return requires(const T& Value) { GetTypeHash(Value); }; }
-	bool HasIdentical() const override { return requires(const T& A) { A == A; }; }
+	bool HasGetTypeHash() const override
+	{
+		return requires(const T& Value)
+		{
+			GetTypeHash(Value);
+		};
+	}
+	bool HasIdentical() const override
+	{
+		return requires(const T& A)
+		{
+			A == A;
+		};
+	}
 	void Construct(void* Dest) const override { new (Dest) T(); }
 	void ConstructForTests(void* Dest) const override { new (Dest) T(); }
 	void Destruct(void* Dest) const override
@@ -232,7 +248,10 @@ public:
 	// The class default object, built from the class's constructor on first use.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
 	template <typename T>
-	T* GetDefaultObject() { return static_cast<T*>(GetDefaultObject(true)); }
+	T* GetDefaultObject()
+	{
+		return static_cast<T*>(GetDefaultObject(true));
+	}
 	bool HasDefaultObject() const { return ClassDefaultObject != nullptr; }
 
 	void AddNativeFunction(FName Name, FNativeFuncPtr Pointer);

@@ -57,18 +57,18 @@ namespace UECodeGen_Private
 	using FFunctionFunc = UFunction* (*)();
 	using FPackageFunc = UPackage* (*)();
 	using FSetBitFunc = void (*)(void* Owner);
-	// A bit setter is handed zeroed memory, not an object of the class whose member
-	// it sets; the sanitizer's check of an object's dynamic type must not run on it.
-	#define UE_BIT_SETTER __attribute__((no_sanitize("vptr")))
+// A bit setter is handed zeroed memory, not an object of the class whose member
+// it sets; the sanitizer's check of an object's dynamic type must not run on it.
+#define UE_BIT_SETTER __attribute__((no_sanitize("vptr")))
 
 	// The type a property refers to; which member is meant follows from the kind.
 	union FTypeRef
 	{
-		FClassFunc Class;          // Object, WeakObject, SoftObject, Interface; the meta class of Class and SoftClass
-		FStructFunc Struct;        // Struct
-		FEnumFunc Enum;            // Enum, Byte with an enumeration
-		FFunctionFunc Signature;   // Delegate, InlineMulticastDelegate
-		FSetBitFunc SetBit;        // Bool held in a bit field
+		FClassFunc Class; // Object, WeakObject, SoftObject, Interface; the meta class of Class and SoftClass
+		FStructFunc Struct; // Struct
+		FEnumFunc Enum; // Enum, Byte with an enumeration
+		FFunctionFunc Signature; // Delegate, InlineMulticastDelegate
+		FSetBitFunc SetBit; // Bool held in a bit field
 	};
 
 	// One property. A container is followed by its inner properties (an array,

@@ -11,11 +11,11 @@
 // Which connections receive a replicated property.
 enum ELifetimeCondition : uint8
 {
-	COND_None = 0,			 // every connection that receives the object
-	COND_InitialOnly = 1,	 // only with the object's first update
-	COND_OwnerOnly = 2,		 // only the connection that owns the object
-	COND_SkipOwner = 3,		 // every connection but the owner
-	COND_SimulatedOnly = 4,	 // connections that simulate the object
+	COND_None = 0, // every connection that receives the object
+	COND_InitialOnly = 1, // only with the object's first update
+	COND_OwnerOnly = 2, // only the connection that owns the object
+	COND_SkipOwner = 3, // every connection but the owner
+	COND_SimulatedOnly = 4, // connections that simulate the object
 	COND_AutonomousOnly = 5, // the connection that controls the object
 	COND_Never = 15,
 };
@@ -24,7 +24,7 @@ enum ELifetimeCondition : uint8
 enum ELifetimeRepNotifyCondition : uint8
 {
 	REPNOTIFY_OnChanged = 0, // only when the value differs from the client's
-	REPNOTIFY_Always = 1,	 // on every received update
+	REPNOTIFY_Always = 1, // on every received update
 };
 
 namespace UE::Net
@@ -57,7 +57,8 @@ struct FLifetimeProperty
 	FLifetimeProperty() = default;
 	FLifetimeProperty(uint16 InRepIndex, const FDoRepLifetimeParams& Params)
 		: RepIndex(InRepIndex), Condition(Params.Condition), RepNotifyCondition(Params.RepNotifyCondition),
-		  bIsPushBased(Params.bIsPushBased), CreateAndRegisterReplicationFragmentFunction(Params.CreateAndRegisterReplicationFragmentFunction)
+		  bIsPushBased(Params.bIsPushBased),
+		  CreateAndRegisterReplicationFragmentFunction(Params.CreateAndRegisterReplicationFragmentFunction)
 	{
 	}
 
@@ -74,8 +75,8 @@ COREUOBJECT_API FProperty* GetReplicatedProperty(const UClass* CallingClass, con
 
 // Adds one entry per element of Property to the list; stops the program when the
 // property is not marked to replicate.
-COREUOBJECT_API void RegisterReplicatedLifetimeProperty(const FProperty* Property, TArray<FLifetimeProperty>& OutLifetimeProps,
-	const FDoRepLifetimeParams& Params);
+COREUOBJECT_API void RegisterReplicatedLifetimeProperty(
+	const FProperty* Property, TArray<FLifetimeProperty>& OutLifetimeProps, const FDoRepLifetimeParams& Params);
 
 // The lifetime list of Object's class, as its GetLifetimeReplicatedProps gives it.
 COREUOBJECT_API TArray<FLifetimeProperty> GetLifetimeReplicatedPropsOf(const UObject* Object);
@@ -94,8 +95,8 @@ inline bool IsRepRecordOf(const TArray<FRepRecord>& ClassReps, int32 Index, FNam
 // Registration of replicated properties, inside GetLifetimeReplicatedProps of
 // the class or of a class derived from it.
 #define DOREPLIFETIME_WITH_PARAMS(Class, Property, Params) \
-	RegisterReplicatedLifetimeProperty(GetReplicatedProperty(StaticClass(), Class::StaticClass(), GET_MEMBER_NAME_CHECKED(Class, Property)), \
-		OutLifetimeProps, Params)
+	RegisterReplicatedLifetimeProperty( \
+		GetReplicatedProperty(StaticClass(), Class::StaticClass(), GET_MEMBER_NAME_CHECKED(Class, Property)), OutLifetimeProps, Params)
 #define DOREPLIFETIME(Class, Property) DOREPLIFETIME_WITH_PARAMS(Class, Property, FDoRepLifetimeParams())
 #define DOREPLIFETIME_CONDITION(Class, Property, InCondition) \
 	DOREPLIFETIME_WITH_PARAMS(Class, Property, FDoRepLifetimeParams{.Condition = InCondition})

@@ -67,7 +67,10 @@ public: \
 	static constexpr uint64 StaticClassCastFlags = TSuper::StaticClassCastFlags | TCastFlag; \
 	static constexpr uint64 StaticOwnCastFlag = TCastFlag; \
 	static constexpr const char* StaticClassName = &(#TClass)[1]; \
-	static const FFieldClass* StaticClass() { return &GFieldClasses[FieldClassIndex(TCastFlag)]; }
+	static const FFieldClass* StaticClass() \
+	{ \
+		return &GFieldClasses[FieldClassIndex(TCastFlag)]; \
+	}
 
 class FField;
 

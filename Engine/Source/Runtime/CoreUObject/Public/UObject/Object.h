@@ -82,7 +82,10 @@ public:
 	UPackage* GetPackage() const;
 	bool IsA(const UClass* Class) const;
 	template <typename T>
-	bool IsA() const { return IsA(T::StaticClass()); }
+	bool IsA() const
+	{
+		return IsA(T::StaticClass());
+	}
 	bool IsTemplate() const { return HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject); }
 	// Whether the object has been destroyed or is about to be.
 	bool IsValidLowLevel() const { return GetClass() != nullptr; }
@@ -105,7 +108,10 @@ public:
 
 	// Replication. The replication indices of a class with replicated properties
 	// continue those of its super; its generated body declares them here again.
-	enum class ENetFields_Private : int32 { NETFIELD_REP_END = -1 };
+	enum class ENetFields_Private : int32
+	{
+		NETFIELD_REP_END = -1
+	};
 	// The class's replication list: its super's entries, then its own.
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const {}
 	// Generated for classes with replicated properties: checks ClassReps against HeaderTool's indices.
@@ -130,7 +136,8 @@ public:
 	{
 		return static_cast<T*>(CreateDefaultSubobject(SubobjectName, T::StaticClass(), T::StaticClass(), true, bTransient));
 	}
-	UObject* CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
+	UObject* CreateDefaultSubobject(
+		FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
 
 	// Removes the object from the registry and destroys it.
 	void ConditionalBeginDestroy();

@@ -20,15 +20,36 @@ enum EObjectFlags : uint32
 	RF_WasLoaded = 1u << 18,
 	RF_MirroredGarbage = 1u << 26,
 };
-constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
-constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
+constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B)
+{
+	return EObjectFlags(uint32(A) | uint32(B));
+}
+constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B)
+{
+	return EObjectFlags(uint32(A) & uint32(B));
+}
 
 #define VELMORA_FLAG_OPERATORS(Enum, Int) \
-	constexpr Enum operator|(Enum A, Enum B) { return Enum(Int(A) | Int(B)); } \
-	constexpr Enum operator&(Enum A, Enum B) { return Enum(Int(A) & Int(B)); } \
-	constexpr Enum operator~(Enum A) { return Enum(~Int(A)); } \
-	constexpr Enum& operator|=(Enum& A, Enum B) { return A = A | B; } \
-	constexpr Enum& operator&=(Enum& A, Enum B) { return A = A & B; }
+	constexpr Enum operator|(Enum A, Enum B) \
+	{ \
+		return Enum(Int(A) | Int(B)); \
+	} \
+	constexpr Enum operator&(Enum A, Enum B) \
+	{ \
+		return Enum(Int(A) & Int(B)); \
+	} \
+	constexpr Enum operator~(Enum A) \
+	{ \
+		return Enum(~Int(A)); \
+	} \
+	constexpr Enum& operator|=(Enum& A, Enum B) \
+	{ \
+		return A = A | B; \
+	} \
+	constexpr Enum& operator&=(Enum& A, Enum B) \
+	{ \
+		return A = A & B; \
+	}
 
 enum EPropertyFlags : uint64
 {
@@ -160,9 +181,9 @@ enum EClassFlags : uint32
 VELMORA_FLAG_OPERATORS(EClassFlags, uint32)
 
 // Flags that a class passes on to the classes derived from it.
-constexpr EClassFlags CLASS_Inherit = CLASS_Transient | CLASS_Optional | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig
-	| CLASS_ConfigDoNotCheckDefaults | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated
-	| CLASS_DefaultToInstanced | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig | CLASS_NeedsDeferredDependencyLoading;
+constexpr EClassFlags CLASS_Inherit = CLASS_Transient | CLASS_Optional | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig |
+	CLASS_ConfigDoNotCheckDefaults | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated |
+	CLASS_DefaultToInstanced | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig | CLASS_NeedsDeferredDependencyLoading;
 
 enum EStructFlags : uint32
 {
@@ -247,15 +268,30 @@ public: \
 	using ThisClass = TClass; \
 	static constexpr EClassFlags StaticClassFlags = EClassFlags(TStaticFlags); \
 	TRequiredAPI static UClass* GetPrivateStaticClass(); \
-	static UClass* StaticClass() { return GetPrivateStaticClass(); } \
-	static const TCHAR* StaticPackage() { return TEXT(TPackage); } \
+	static UClass* StaticClass() \
+	{ \
+		return GetPrivateStaticClass(); \
+	} \
+	static const TCHAR* StaticPackage() \
+	{ \
+		return TEXT(TPackage); \
+	} \
 	TRequiredAPI explicit TClass(FVTableHelper& Helper); \
-	static UObject* __VTableCtorCaller(FVTableHelper& Helper) { return ConstructWithVTableHelper<TClass>(Helper); }
+	static UObject* __VTableCtorCaller(FVTableHelper& Helper) \
+	{ \
+		return ConstructWithVTableHelper<TClass>(Helper); \
+	}
 
 #define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
-	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(); }
+	static void __DefaultConstructor(const FObjectInitializer& Initializer) \
+	{ \
+		new (Initializer.GetObj()) TClass(); \
+	}
 #define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
-	static void __DefaultConstructor(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) TClass(Initializer); }
+	static void __DefaultConstructor(const FObjectInitializer& Initializer) \
+	{ \
+		new (Initializer.GetObj()) TClass(Initializer); \
+	}
 
 // Native entries of reflected functions.
 #define RESULT_PARAM Z_Param__Result

@@ -29,7 +29,12 @@ struct COREUOBJECT_API FFrame
 		return MostRecentPropertyAddress ? *reinterpret_cast<T*>(MostRecentPropertyAddress) : *static_cast<T*>(TemporaryBuffer);
 	}
 	// Called by a thunk once it has read every parameter.
-	void Finish() { checkf(PropertyChainForCompiledIn == nullptr || !PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_Parm) || PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_ReturnParm), "A thunk read fewer parameters than its function declares"); }
+	void Finish()
+	{
+		checkf(PropertyChainForCompiledIn == nullptr || !PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_Parm) ||
+				PropertyChainForCompiledIn->HasAnyPropertyFlags(CPF_ReturnParm),
+			"A thunk read fewer parameters than its function declares");
+	}
 };
 
 #define P_THIS_OBJECT (Context)

@@ -5,8 +5,16 @@
 // A dynamic single-cast delegate: an object and the name of its function to call.
 struct COREUOBJECT_API FScriptDelegate
 {
-	void BindUFunction(UObject* InObject, FName InFunctionName) { Object = InObject; FunctionName = InFunctionName; }
-	void Unbind() { Object.Reset(); FunctionName = FName(); }
+	void BindUFunction(UObject* InObject, FName InFunctionName)
+	{
+		Object = InObject;
+		FunctionName = InFunctionName;
+	}
+	void Unbind()
+	{
+		Object.Reset();
+		FunctionName = FName();
+	}
 	bool IsBound() const { return !FunctionName.IsNone() && Object.Get() != nullptr; }
 	UObject* GetUObject() const { return Object.Get(); }
 	FName GetFunctionName() const { return FunctionName; }

@@ -40,7 +40,11 @@ struct COREUOBJECT_API FSoftObjectPtr
 	UObject* Get() const;
 	bool IsNull() const { return ObjectPath.IsNull(); }
 	const FSoftObjectPath& GetUniqueID() const { return ObjectPath; }
-	void Reset() { WeakPtr.Reset(); ObjectPath.Reset(); }
+	void Reset()
+	{
+		WeakPtr.Reset();
+		ObjectPath.Reset();
+	}
 	bool operator==(const FSoftObjectPtr& Other) const { return ObjectPath == Other.ObjectPath; }
 	friend uint32 GetTypeHash(const FSoftObjectPtr& Ptr) { return GetTypeHash(Ptr.ObjectPath); }
 

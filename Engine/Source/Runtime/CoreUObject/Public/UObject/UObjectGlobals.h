@@ -45,8 +45,8 @@ private:
 // Other threads find it once it is whole. Null, with an error logged, when
 // Outer already holds an object named Name, or Name holds '.', ':' or a NUL
 // (it would give two objects one path).
-COREUOBJECT_API UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags,
-	const UObject* Template = nullptr);
+COREUOBJECT_API UObject* StaticConstructObject_Internal(
+	UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags, const UObject* Template = nullptr);
 
 // A copy of Source inside DestOuter (the transient package when null) named
 // DestName (a new name when none). Its instanced sub-objects are copied with it,
@@ -144,6 +144,7 @@ UObject* ConstructWithVTableHelper(FVTableHelper& Helper)
 {
 	void* Memory = FMemory::MallocZeroed(sizeof(T), alignof(T));
 	UObject* Outer = GetTransientOuter();
-	FObjectInitializer Initializer(static_cast<UObject*>(Memory), T::StaticClass(), Outer, MakeUniqueObjectName(Outer, T::StaticClass()), RF_Transient);
+	FObjectInitializer Initializer(
+		static_cast<UObject*>(Memory), T::StaticClass(), Outer, MakeUniqueObjectName(Outer, T::StaticClass()), RF_Transient);
 	return new (Memory) T(Helper);
 }

@@ -8,14 +8,27 @@
 
 // The walks that save, load and read the text form of values: each kind of
 // property takes its part in them through the virtuals below.
-namespace UE::ValueNesting { class FValuePath; }
-namespace UE::TaggedProperties { class FSave; class FLoad; class FRangeReader; }
-namespace UE::PropertyText { class FTextReader; }
+namespace UE::ValueNesting
+{
+	class FValuePath;
+}
+namespace UE::TaggedProperties
+{
+	class FSave;
+	class FLoad;
+	class FRangeReader;
+}
+namespace UE::PropertyText
+{
+	class FTextReader;
+}
 
 // The overrides of a kind that has saved and text forms of its own.
 #define DECLARE_PROPERTY_VALUE_FORMS() \
-	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const override; \
-	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override; \
+	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, \
+		int32 Level) const override; \
+	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) \
+		const override; \
 	void ExportValueText(FString& Out, const void* Value) const override; \
 	bool ImportValueText(FTextReader& Reader, void* Value) const override;
 
@@ -26,8 +39,8 @@ class COREUOBJECT_API FProperty : public FField
 {
 	DECLARE_FIELD(FProperty, FField, CASTCLASS_FProperty)
 public:
-	FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
-		int32 InElementSize, int32 InAlignment, int32 InArrayDim = 1);
+	FProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InElementSize,
+		int32 InAlignment, int32 InArrayDim = 1);
 
 	// The alignment of a value; with the field's last members, it fills the word they begin.
 	uint8 Alignment;
@@ -86,13 +99,14 @@ public:
 	// is what a structure saves its differences from; Owner holds the sub-objects
 	// saved inline; Path names the value in errors, Level is how deep it nests.
 	// False when the value cannot be saved (Save then holds why).
-	virtual bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path,
-		int32 Level) const = 0;
+	virtual bool SaveValue(
+		FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const = 0;
 	// Whether two values save alike: as Identical, unless the kind compares more loosely than it saves.
 	virtual bool SavesAlike(const void* A, const void* B, int32 Level) const { return Identical(A, B); }
 	// Reads one saved value into Value, whole or with false. bEveryMember: the value
 	// is an element of a container, whose structures must load every member.
-	virtual bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const = 0;
+	virtual bool LoadValue(
+		FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const = 0;
 	// What a saved tag records of the type ("StructProperty(FixtureRow)"): the kind's name unless it holds more.
 	virtual FString GetSavedType() const;
 	// Whether a saved value holds all of the value (a container's elements), so that
@@ -130,8 +144,14 @@ public:
 	static T& GetPropertyValue(void* Address) { return *static_cast<T*>(Address); }
 	static const T& GetPropertyValue(const void* Address) { return *static_cast<const T*>(Address); }
 	static void SetPropertyValue(void* Address, const T& Value) { *static_cast<T*>(Address) = Value; }
-	T GetPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const { return *this->template ContainerPtrToValuePtr<T>(Container, ArrayIndex); }
-	void SetPropertyValue_InContainer(void* Container, const T& Value, int32 ArrayIndex = 0) const { *this->template ContainerPtrToValuePtr<T>(Container, ArrayIndex) = Value; }
+	T GetPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const
+	{
+		return *this->template ContainerPtrToValuePtr<T>(Container, ArrayIndex);
+	}
+	void SetPropertyValue_InContainer(void* Container, const T& Value, int32 ArrayIndex = 0) const
+	{
+		*this->template ContainerPtrToValuePtr<T>(Container, ArrayIndex) = Value;
+	}
 
 	bool HasZeroConstructor() const override { return std::is_trivially_default_constructible_v<T> || std::is_same_v<T, FName>; }
 	bool NeedsDestructor() const override { return !std::is_trivially_destructible_v<T>; }
@@ -189,7 +209,9 @@ public:
 		DECLARE_FIELD(TClass, FNumericProperty, TCastFlag) \
 	public: \
 		TClass(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1) \
-			: TNumericProperty<TCpp>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {} \
+			: TNumericProperty<TCpp>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) \
+		{ \
+		} \
 		FString GetCPPType() const override { return TEXT(TCppName); } \
 	};
 
@@ -209,8 +231,11 @@ class COREUOBJECT_API FByteProperty : public TNumericProperty<uint8>
 {
 	DECLARE_FIELD(FByteProperty, FNumericProperty, CASTCLASS_FByteProperty)
 public:
-	FByteProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum = nullptr, int32 InArrayDim = 1)
-		: TNumericProperty<uint8>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), Enum(InEnum) {}
+	FByteProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum = nullptr, int32 InArrayDim = 1)
+		: TNumericProperty<uint8>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), Enum(InEnum)
+	{
+	}
 	FString GetCPPType() const override;
 	UEnum* GetIntPropertyEnum() const override { return Enum; }
 	UEnum* Enum;
@@ -227,14 +252,21 @@ class COREUOBJECT_API FBoolProperty : public FProperty
 	DECLARE_FIELD(FBoolProperty, FProperty, CASTCLASS_FBoolProperty)
 public:
 	// Offset is the byte that holds the bit; FieldMask the bit within it (0xff for a native bool).
-	FBoolProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, uint8 InFieldMask, int32 InFieldSize, int32 InArrayDim = 1);
+	FBoolProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, uint8 InFieldMask, int32 InFieldSize,
+		int32 InArrayDim = 1);
 
 	bool IsNativeBool() const { return FieldMask == 0xff; }
 	uint8 GetFieldMask() const { return FieldMask; }
 	bool GetPropertyValue(const void* Address) const { return (*static_cast<const uint8*>(Address) & FieldMask) != 0; }
 	void SetPropertyValue(void* Address, bool Value) const;
-	bool GetPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const { return GetPropertyValue(ContainerPtrToValuePtr(Container, ArrayIndex)); }
-	void SetPropertyValue_InContainer(void* Container, bool Value, int32 ArrayIndex = 0) const { SetPropertyValue(ContainerPtrToValuePtr(Container, ArrayIndex), Value); }
+	bool GetPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const
+	{
+		return GetPropertyValue(ContainerPtrToValuePtr(Container, ArrayIndex));
+	}
+	void SetPropertyValue_InContainer(void* Container, bool Value, int32 ArrayIndex = 0) const
+	{
+		SetPropertyValue(ContainerPtrToValuePtr(Container, ArrayIndex), Value);
+	}
 
 	FString GetCPPType() const override;
 	void InitializeSingleValue(void* Dest) const override { SetPropertyValue(Dest, false); }
@@ -253,7 +285,9 @@ class COREUOBJECT_API FNameProperty : public TProperty<FName, FProperty>
 	DECLARE_FIELD(FNameProperty, FProperty, CASTCLASS_FNameProperty)
 public:
 	FNameProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1)
-		: TProperty<FName, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {}
+		: TProperty<FName, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim)
+	{
+	}
 	FString GetCPPType() const override { return TEXT("FName"); }
 	DECLARE_PROPERTY_VALUE_FORMS()
 };
@@ -263,7 +297,9 @@ class COREUOBJECT_API FStrProperty : public TProperty<FString, FProperty>
 	DECLARE_FIELD(FStrProperty, FProperty, CASTCLASS_FStrProperty)
 public:
 	FStrProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1)
-		: TProperty<FString, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {}
+		: TProperty<FString, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim)
+	{
+	}
 	FString GetCPPType() const override { return TEXT("FString"); }
 	DECLARE_PROPERTY_VALUE_FORMS()
 	// Identical ignores the case of strings, as the engine's strings do; a saved
@@ -276,9 +312,14 @@ class COREUOBJECT_API FTextProperty : public TProperty<FText, FProperty>
 	DECLARE_FIELD(FTextProperty, FProperty, CASTCLASS_FTextProperty)
 public:
 	FTextProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InArrayDim = 1)
-		: TProperty<FText, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim) {}
+		: TProperty<FText, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim)
+	{
+	}
 	FString GetCPPType() const override { return TEXT("FText"); }
-	bool Identical(const void* A, const void* B) const override { return static_cast<const FText*>(A)->EqualTo(*static_cast<const FText*>(B)); }
+	bool Identical(const void* A, const void* B) const override
+	{
+		return static_cast<const FText*>(A)->EqualTo(*static_cast<const FText*>(B));
+	}
 	uint32 GetValueTypeHash(const void* Src) const override { return GetTypeHash(static_cast<const FText*>(Src)->ToString()); }
 	DECLARE_PROPERTY_VALUE_FORMS()
 };
@@ -312,7 +353,8 @@ class COREUOBJECT_API FStructProperty : public FProperty
 {
 	DECLARE_FIELD(FStructProperty, FProperty, CASTCLASS_FStructProperty)
 public:
-	FStructProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim = 1);
+	FStructProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim = 1);
 
 	UScriptStruct* Struct;
 
@@ -351,9 +393,13 @@ class COREUOBJECT_API FObjectProperty : public TProperty<UObject*, FObjectProper
 {
 	DECLARE_FIELD(FObjectProperty, FObjectPropertyBase, CASTCLASS_FObjectProperty)
 public:
-	FObjectProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1)
-		: FObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InPropertyClass, InArrayDim) {}
-	FObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1);
+	FObjectProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1)
+		: FObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InPropertyClass, InArrayDim)
+	{
+	}
+	FObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+		UClass* InPropertyClass, int32 InArrayDim = 1);
 
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return *static_cast<UObject* const*>(Address); }
@@ -366,23 +412,30 @@ class COREUOBJECT_API FWeakObjectProperty : public TProperty<FWeakObjectPtr, FOb
 {
 	DECLARE_FIELD(FWeakObjectProperty, FObjectPropertyBase, CASTCLASS_FWeakObjectProperty)
 public:
-	FWeakObjectProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1);
+	FWeakObjectProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1);
 
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return static_cast<const FWeakObjectPtr*>(Address)->Get(); }
 	void SetObjectPropertyValue(void* Address, UObject* Value) const override { *static_cast<FWeakObjectPtr*>(Address) = Value; }
 	// Saved by path only: a weak reference owns no sub-object.
-	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path, int32 Level) const override;
-	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
+	bool SaveValue(FSave& Save, FArchive& Out, const void* Value, const void* Default, UObject* Owner, const FValuePath& Path,
+		int32 Level) const override;
+	bool LoadValue(
+		FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
 };
 
 class COREUOBJECT_API FSoftObjectProperty : public TProperty<FSoftObjectPtr, FObjectPropertyBase>
 {
 	DECLARE_FIELD(FSoftObjectProperty, FObjectPropertyBase, CASTCLASS_FSoftObjectProperty)
 public:
-	FSoftObjectProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1)
-		: FSoftObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InPropertyClass, InArrayDim) {}
-	FSoftObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1);
+	FSoftObjectProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1)
+		: FSoftObjectProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InPropertyClass, InArrayDim)
+	{
+	}
+	FSoftObjectProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+		UClass* InPropertyClass, int32 InArrayDim = 1);
 
 	FString GetCPPType() const override;
 	UObject* GetObjectPropertyValue(const void* Address) const override { return static_cast<const FSoftObjectPtr*>(Address)->Get(); }
@@ -400,7 +453,8 @@ public:
 	FString GetCPPType() const override;
 	UClass* MetaClass;
 	// Saved and written as an object reference; what is read must be a MetaClass.
-	bool LoadValue(FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
+	bool LoadValue(
+		FLoad& Load, FRangeReader& Ar, void* Value, UObject* Owner, const FValuePath& Path, int32 Level, bool bEveryMember) const override;
 	bool ImportValueText(FTextReader& Reader, void* Value) const override;
 };
 
@@ -408,7 +462,8 @@ class COREUOBJECT_API FSoftClassProperty : public FSoftObjectProperty
 {
 	DECLARE_FIELD(FSoftClassProperty, FSoftObjectProperty, CASTCLASS_FSoftClassProperty)
 public:
-	FSoftClassProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim = 1);
+	FSoftClassProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InMetaClass, int32 InArrayDim = 1);
 	FString GetCPPType() const override;
 	UClass* MetaClass;
 };
@@ -427,8 +482,12 @@ class COREUOBJECT_API FInterfaceProperty : public TProperty<FScriptInterface, FP
 {
 	DECLARE_FIELD(FInterfaceProperty, FProperty, CASTCLASS_FInterfaceProperty)
 public:
-	FInterfaceProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InInterfaceClass, int32 InArrayDim = 1)
-		: TProperty<FScriptInterface, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), InterfaceClass(InInterfaceClass) {}
+	FInterfaceProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UClass* InInterfaceClass, int32 InArrayDim = 1)
+		: TProperty<FScriptInterface, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim),
+		  InterfaceClass(InInterfaceClass)
+	{
+	}
 	FString GetCPPType() const override;
 	UClass* InterfaceClass;
 	DECLARE_PROPERTY_VALUE_FORMS()
@@ -468,7 +527,9 @@ class COREUOBJECT_API FScriptArrayHelper
 {
 public:
 	FScriptArrayHelper(const FArrayProperty* InProperty, const void* InArray)
-		: Inner(InProperty->Inner), Array(static_cast<FScriptArray*>(const_cast<void*>(InArray))) {}
+		: Inner(InProperty->Inner), Array(static_cast<FScriptArray*>(const_cast<void*>(InArray)))
+	{
+	}
 
 	int32 Num() const { return Array->Num(); }
 	uint8* GetRawPtr(int32 Index = 0) const { return static_cast<uint8*>(Array->GetData()) + SIZE_T(Index) * Inner->ElementSize; }
@@ -509,7 +570,9 @@ class COREUOBJECT_API FScriptSetHelper
 {
 public:
 	FScriptSetHelper(const FSetProperty* InProperty, const void* InSet)
-		: ElementProp(InProperty->ElementProp), Layout(InProperty->GetLayout()), Set(static_cast<FScriptSet*>(const_cast<void*>(InSet))) {}
+		: ElementProp(InProperty->ElementProp), Layout(InProperty->GetLayout()), Set(static_cast<FScriptSet*>(const_cast<void*>(InSet)))
+	{
+	}
 
 	int32 Num() const { return Set->Num(); }
 	uint8* GetElementPtr(int32 Index) const { return static_cast<uint8*>(Set->GetData(Index, Layout)); }
@@ -555,7 +618,9 @@ class COREUOBJECT_API FScriptMapHelper
 {
 public:
 	FScriptMapHelper(const FMapProperty* InProperty, const void* InMap)
-		: Property(InProperty), Map(static_cast<FScriptSet*>(const_cast<void*>(InMap))) {}
+		: Property(InProperty), Map(static_cast<FScriptSet*>(const_cast<void*>(InMap)))
+	{
+	}
 
 	int32 Num() const { return Map->Num(); }
 	uint8* GetPairPtr(int32 Index) const { return static_cast<uint8*>(Map->GetData(Index, Property->PairLayout)); }
@@ -606,8 +671,12 @@ class COREUOBJECT_API FDelegateProperty : public TProperty<FScriptDelegate, FPro
 {
 	DECLARE_FIELD(FDelegateProperty, FProperty, CASTCLASS_FDelegateProperty)
 public:
-	FDelegateProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UFunction* InSignature, int32 InArrayDim = 1)
-		: TProperty<FScriptDelegate, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim), SignatureFunction(InSignature) {}
+	FDelegateProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UFunction* InSignature, int32 InArrayDim = 1)
+		: TProperty<FScriptDelegate, FProperty>(StaticClass(), InOwner, InName, InFlags, InOffset, InArrayDim),
+		  SignatureFunction(InSignature)
+	{
+	}
 	FString GetCPPType() const override;
 	UFunction* SignatureFunction;
 	// The object's path and the function's name.
@@ -619,8 +688,12 @@ class COREUOBJECT_API FMulticastDelegateProperty : public TProperty<FMulticastSc
 {
 	DECLARE_FIELD(FMulticastDelegateProperty, FProperty, CASTCLASS_FMulticastDelegateProperty)
 public:
-	FMulticastDelegateProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UFunction* InSignature, int32 InArrayDim = 1)
-		: TProperty<FMulticastScriptDelegate, FProperty>(InClass, InOwner, InName, InFlags, InOffset, InArrayDim), SignatureFunction(InSignature) {}
+	FMulticastDelegateProperty(const FFieldClass* InClass, FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+		UFunction* InSignature, int32 InArrayDim = 1)
+		: TProperty<FMulticastScriptDelegate, FProperty>(InClass, InOwner, InName, InFlags, InOffset, InArrayDim),
+		  SignatureFunction(InSignature)
+	{
+	}
 	FString GetCPPType() const override;
 	UFunction* SignatureFunction;
 	// Its bindings, as a delegate property saves and writes each.
@@ -631,8 +704,11 @@ class COREUOBJECT_API FMulticastInlineDelegateProperty : public FMulticastDelega
 {
 	DECLARE_FIELD(FMulticastInlineDelegateProperty, FMulticastDelegateProperty, CASTCLASS_FMulticastInlineDelegateProperty)
 public:
-	FMulticastInlineDelegateProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UFunction* InSignature, int32 InArrayDim = 1)
-		: FMulticastDelegateProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InSignature, InArrayDim) {}
+	FMulticastInlineDelegateProperty(
+		FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UFunction* InSignature, int32 InArrayDim = 1)
+		: FMulticastDelegateProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InSignature, InArrayDim)
+	{
+	}
 };
 
 // Walks the properties of a struct: its own in declaration order, then (unless
@@ -658,7 +734,10 @@ public:
 
 private:
 	void Advance() { Current = bLinkChain ? Current->PropertyLinkNext : static_cast<FProperty*>(Current->Next); }
-	void SkipOthers() { while (Current && !CastField<T>(Current)) Advance(); }
+	void SkipOthers()
+	{
+		while (Current && !CastField<T>(Current)) Advance();
+	}
 	FProperty* Current;
 	bool bLinkChain;
 };

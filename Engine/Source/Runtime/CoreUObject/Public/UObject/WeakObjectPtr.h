@@ -14,7 +14,10 @@ struct COREUOBJECT_API FWeakObjectPtr
 	bool IsValid() const { return Get() != nullptr; }
 	bool IsStale() const { return ObjectSerialNumber != 0 && Get() == nullptr; }
 	void Reset() { ObjectIndex = ObjectSerialNumber = 0; }
-	bool operator==(const FWeakObjectPtr& Other) const { return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber; }
+	bool operator==(const FWeakObjectPtr& Other) const
+	{
+		return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber;
+	}
 	friend uint32 GetTypeHash(const FWeakObjectPtr& Ptr) { return uint32(Ptr.ObjectIndex) ^ uint32(Ptr.ObjectSerialNumber); }
 
 private:

@@ -8,9 +8,7 @@
 
 // Replication
 
-UFixtureReplicatedComponent::UFixtureReplicatedComponent() : Score(0), Samples{}, Target(nullptr), LocalOnly(0), TargetNotifications(0)
-{
-}
+UFixtureReplicatedComponent::UFixtureReplicatedComponent() : Score(0), Samples{}, Target(nullptr), LocalOnly(0), TargetNotifications(0) {}
 
 void UFixtureReplicatedComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -72,9 +70,7 @@ void UFixtureNetObject::Server_Touch_Implementation()
 
 // Remote calls
 
-AFixtureRpcActor::AFixtureRpcActor()
-{
-}
+AFixtureRpcActor::AFixtureRpcActor() {}
 
 void AFixtureRpcActor::Server_SetValue_Implementation(int32 NewValue)
 {

@@ -7,10 +7,10 @@
 // What a world is on the network.
 enum ENetMode
 {
-	NM_Standalone,		// no network
+	NM_Standalone, // no network
 	NM_DedicatedServer, // a server without a local player
-	NM_ListenServer,	// a server with a local player
-	NM_Client,			// connected to a server
+	NM_ListenServer, // a server with a local player
+	NM_Client, // connected to a server
 	NM_MAX,
 };
 
@@ -83,8 +83,8 @@ struct ENGINE_API FLightingChannels
 UENUM()
 enum class ESpawnActorCollisionHandlingMethod : uint8
 {
-	Undefined,			  // the actor class decides
-	AlwaysSpawn,		  // where asked, colliding or not
+	Undefined, // the actor class decides
+	AlwaysSpawn, // where asked, colliding or not
 	DontSpawnIfColliding, // not at all when it would collide
 };
 
@@ -93,7 +93,7 @@ UENUM()
 enum class ESpawnActorScaleMethod : uint8
 {
 	OverrideRootScale, // the given scale replaces the root's
-	MultiplyWithRoot,  // the given scale multiplies the root's
+	MultiplyWithRoot, // the given scale multiplies the root's
 };
 
 // A directory, as the editor's directory picker gives it.

@@ -109,8 +109,8 @@ private:
 	void DeliverCallsToClients();
 	void ReplicateTo(FNetConnectionStandIn& Connection, TArray<FPendingNotify>& OutNotifies);
 	UObject* FindOrCreateClientObject(FNetConnectionStandIn& Connection, UObject* ServerObject);
-	void SendProperties(FNetConnectionStandIn& Connection, FNetConnectionStandIn::FReplicatedObject& Replicated,
-		TArray<FPendingNotify>& OutNotifies);
+	void SendProperties(
+		FNetConnectionStandIn& Connection, FNetConnectionStandIn::FReplicatedObject& Replicated, TArray<FPendingNotify>& OutNotifies);
 	void ForgetDestroyedObjects(FNetConnectionStandIn& Connection);
 	static bool CallNotification(const FPendingNotify& Notify);
 

@@ -1,10 +1,6 @@
 #include "AkAudioBank.h"
 #include "AkAudioEvent.h"
 
-UAkAudioEvent::UAkAudioEvent()
-{
-}
+UAkAudioEvent::UAkAudioEvent() {}
 
-UAkAudioBank::UAkAudioBank()
-{
-}
+UAkAudioBank::UAkAudioBank() {}

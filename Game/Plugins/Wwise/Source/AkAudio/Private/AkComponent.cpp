@@ -1,5 +1,3 @@
 #include "AkComponent.h"
 
-UAkComponent::UAkComponent()
-{
-}
+UAkComponent::UAkComponent() {}

@@ -3,9 +3,7 @@
 #include "FixtureDataRequester.h"
 #include "Modules/ModuleManager.h"
 
-UFixtureDataRequester::UFixtureDataRequester()
-{
-}
+UFixtureDataRequester::UFixtureDataRequester() {}
 
 TSet<FKilnDefinitionDataSlot> UFixtureDataRequester::RequestSlots(const FKilnDefinitionDataSlot& Existing) const
 {

@@ -36,13 +36,9 @@ void ABearTrap::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetim
 	DOREPLIFETIME(ABearTrap, _owningPlayerState);
 }
 
-void ABearTrap::Authority_ImposeRevealAuraEffect(ASurvivor* survivor) const
-{
-}
+void ABearTrap::Authority_ImposeRevealAuraEffect(ASurvivor* survivor) const {}
 
-void ABearTrap::Authority_TrySetOwningPawn(APawn* pawn)
-{
-}
+void ABearTrap::Authority_TrySetOwningPawn(APawn* pawn) {}
 
 UBearTrapAnimInstance* ABearTrap::GetAnimInstance() const
 {
@@ -74,92 +70,58 @@ bool ABearTrap::HasTrappedPlayerSinceMoved() const
 	return false;
 }
 
-void ABearTrap::InitializeMainInteractor(UInteractor* interactor)
-{
-}
+void ABearTrap::InitializeMainInteractor(UInteractor* interactor) {}
 
-void ABearTrap::InitializeTrapKillerInteraction(UInteractionDefinition* interaction)
-{
-}
+void ABearTrap::InitializeTrapKillerInteraction(UInteractionDefinition* interaction) {}
 
-void ABearTrap::InitializeTrapSurvivorInteraction(UInteractionDefinition* interaction)
-{
-}
+void ABearTrap::InitializeTrapSurvivorInteraction(UInteractionDefinition* interaction) {}
 
 bool ABearTrap::IsTrapperOutOfSafetyZone() const
 {
 	return false;
 }
 
-void ABearTrap::OnCollectUpdateEnd()
+void ABearTrap::OnCollectUpdateEnd() {}
+
+void ABearTrap::OnCollectUpdateStart() {}
+
+void ABearTrap::OnGuidedStateChanged() {}
+
+void ABearTrap::OnLevelReadyToPlay_Implementation() {}
+
+void ABearTrap::OnRep_OwningPlayerState() {}
+
+void ABearTrap::OnSafetyZoneEndOverlap(
+	UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
 {
 }
 
-void ABearTrap::OnCollectUpdateStart()
+void ABearTrap::OnTrapDetectionZoneOverlapBegin(UPrimitiveComponent* overlappedComponent, AActor* otherActor,
+	UPrimitiveComponent* otherComp, int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult)
 {
 }
 
-void ABearTrap::OnGuidedStateChanged()
+void ABearTrap::OnTrapDetectionZoneOverlapEnd(
+	UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
 {
 }
 
-void ABearTrap::OnLevelReadyToPlay_Implementation()
-{
-}
+void ABearTrap::OnTrappedInjuredBleedoutKO(AVELPlayer* injuredBleedoutInstigator) {}
 
-void ABearTrap::OnRep_OwningPlayerState()
-{
-}
+void ABearTrap::OnTrappedPlayerPickedUp(AVELPlayer* picker) {}
 
-void ABearTrap::OnSafetyZoneEndOverlap(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
-{
-}
+void ABearTrap::PlayMontage(UAnimMontage* montage) const {}
 
-void ABearTrap::OnTrapDetectionZoneOverlapBegin(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp,
-	int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult)
-{
-}
+void ABearTrap::SetTrappedPlayer(AVELPlayer* trappedPlayer) {}
 
-void ABearTrap::OnTrapDetectionZoneOverlapEnd(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
-{
-}
+void ABearTrap::SetTrappedPlayerSinceMoved(bool didTrap) {}
 
-void ABearTrap::OnTrappedInjuredBleedoutKO(AVELPlayer* injuredBleedoutInstigator)
-{
-}
+void ABearTrap::TrySetTrappedPlayer(AVELPlayer* player) {}
 
-void ABearTrap::OnTrappedPlayerPickedUp(AVELPlayer* picker)
-{
-}
+UBearTrapKillerComponent::UBearTrapKillerComponent() {}
 
-void ABearTrap::PlayMontage(UAnimMontage* montage) const
-{
-}
+void UBearTrapKillerComponent::Multicast_DisarmTrap_Implementation(ABearTrap* trapToDisarm) {}
 
-void ABearTrap::SetTrappedPlayer(AVELPlayer* trappedPlayer)
-{
-}
+void UBearTrapKillerComponent::Server_TryDisarmTrap_Implementation(ABearTrap* trapToDisarm) {}
 
-void ABearTrap::SetTrappedPlayerSinceMoved(bool didTrap)
-{
-}
-
-void ABearTrap::TrySetTrappedPlayer(AVELPlayer* player)
-{
-}
-
-UBearTrapKillerComponent::UBearTrapKillerComponent()
-{
-}
-
-void UBearTrapKillerComponent::Multicast_DisarmTrap_Implementation(ABearTrap* trapToDisarm)
-{
-}
-
-void UBearTrapKillerComponent::Server_TryDisarmTrap_Implementation(ABearTrap* trapToDisarm)
-{
-}
-
-UBearTrapAuraUpdateStrategy::UBearTrapAuraUpdateStrategy()
-{
-}
+UBearTrapAuraUpdateStrategy::UBearTrapAuraUpdateStrategy() {}

@@ -66,9 +66,7 @@ ABearTrap* UUntrap::GetTrap() const
 	return nullptr;
 }
 
-USlashedOutOfBearTrapInteraction::USlashedOutOfBearTrapInteraction()
-{
-}
+USlashedOutOfBearTrapInteraction::USlashedOutOfBearTrapInteraction() {}
 
 UTrapKillerInteraction::UTrapKillerInteraction()
 {

@@ -19,21 +19,13 @@ bool UBearTrapAnimInstance::KillerHasBearTrapNoDamageModifier() const
 	return false;
 }
 
-void UBearTrapAnimInstance::SetContainsSurvivor(bool containsSurvivor)
-{
-}
+void UBearTrapAnimInstance::SetContainsSurvivor(bool containsSurvivor) {}
 
-void UBearTrapAnimInstance::SetIsBeingCollected(bool isBeingCollected)
-{
-}
+void UBearTrapAnimInstance::SetIsBeingCollected(bool isBeingCollected) {}
 
-void UBearTrapAnimInstance::SetIsTrapSet(bool isTrapSet)
-{
-}
+void UBearTrapAnimInstance::SetIsTrapSet(bool isTrapSet) {}
 
-void UBearTrapAnimInstance::SetWasJustDisarmed(bool wasJustDisarmed)
-{
-}
+void UBearTrapAnimInstance::SetWasJustDisarmed(bool wasJustDisarmed) {}
 
 USurvivorBearTrapAnimInstance::USurvivorBearTrapAnimInstance()
 {
@@ -41,13 +33,9 @@ USurvivorBearTrapAnimInstance::USurvivorBearTrapAnimInstance()
 	_interactionType = EInteractionAnimation::None;
 }
 
-UTrapperAnimInstance::UTrapperAnimInstance()
-{
-}
+UTrapperAnimInstance::UTrapperAnimInstance() {}
 
-UAddon_Beartrap_05::UAddon_Beartrap_05()
-{
-}
+UAddon_Beartrap_05::UAddon_Beartrap_05() {}
 
 UAddon_Beartrap_DisarmRevealer::UAddon_Beartrap_DisarmRevealer()
 {
@@ -59,6 +47,4 @@ UAddon_Beartrap_RustedJaws::UAddon_Beartrap_RustedJaws()
 	_mangledEffectLifetime = 0.0f;
 }
 
-UIridescentStone::UIridescentStone()
-{
-}
+UIridescentStone::UIridescentStone() {}

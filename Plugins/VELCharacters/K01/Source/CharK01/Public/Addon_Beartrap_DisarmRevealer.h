@@ -25,6 +25,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Addon_Beartrap_DisarmRevealer", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UStatusEffect> _timedRevealToKillerStatusEffect;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "Addon_Beartrap_DisarmRevealer", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "Addon_Beartrap_DisarmRevealer", meta = (AllowPrivateAccess = "TRUE"))
 	TMap<ABearTrap*, ASurvivor*> _disarmedTrapMap;
 };

@@ -13,10 +13,10 @@ using namespace ReflectionTest;
 
 namespace
 {
-	const char* const Classes[] = {"BearTrap", "BearTrapKillerComponent", "BearTrapAuraUpdateStrategy", "SetBearTrap", "ResetBearTrapInteraction",
-		"DisarmBearTrapInteraction", "SelfUntrap", "Untrap", "SlashedOutOfBearTrapInteraction", "TrapKillerInteraction", "TrapSurvivorInteraction",
-		"BearTrapAnimInstance", "SurvivorBearTrapAnimInstance", "TrapperAnimInstance", "Addon_Beartrap_05", "Addon_Beartrap_DisarmRevealer",
-		"Addon_Beartrap_RustedJaws", "IridescentStone"};
+	const char* const Classes[] = {"BearTrap", "BearTrapKillerComponent", "BearTrapAuraUpdateStrategy", "SetBearTrap",
+		"ResetBearTrapInteraction", "DisarmBearTrapInteraction", "SelfUntrap", "Untrap", "SlashedOutOfBearTrapInteraction",
+		"TrapKillerInteraction", "TrapSurvivorInteraction", "BearTrapAnimInstance", "SurvivorBearTrapAnimInstance", "TrapperAnimInstance",
+		"Addon_Beartrap_05", "Addon_Beartrap_DisarmRevealer", "Addon_Beartrap_RustedJaws", "IridescentStone"};
 }
 
 using CharK01Test = TModuleTest<"CharK01">;
@@ -77,14 +77,15 @@ TEST_F(CharK01Test, RegistersEighteenBlueprintableClassesAndTheTrapSetDelegate)
 TEST_F(CharK01Test, ExportsEachDefaultConstructorAndRegistrationAndTheDelegate)
 {
 	for (const char* Name : Classes) ExpectExports("CharK01", ClassRegistrationExports(NativeClassName(Types().Class(Name))));
-	ExpectExports("CharK01", {
-		"Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature()",
-		"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
-		// The animation instance of the trap is exported whole.
-		"UBearTrapAnimInstance::StaticClass()",
-		"UBearTrapAnimInstance::StaticRegisterNativesUBearTrapAnimInstance()",
-		"UBearTrapAnimInstance::SetIsTrapSet(bool)",
-	});
+	ExpectExports("CharK01",
+		{
+			"Z_Construct_UDelegateFunction_CharK01_OnIsTrapSetChanged__DelegateSignature()",
+			"FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)",
+			// The animation instance of the trap is exported whole.
+			"UBearTrapAnimInstance::StaticClass()",
+			"UBearTrapAnimInstance::StaticRegisterNativesUBearTrapAnimInstance()",
+			"UBearTrapAnimInstance::SetIsTrapSet(bool)",
+		});
 }
 
 TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArguments)
@@ -96,7 +97,8 @@ TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArgumen
 
 	// A listening event without parameters, as a Blueprint binds one.
 	RequireModule("KilnFlow");
-	UClass* ListenerClass = CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/CharK01Tests", "BP_TrapListener_C");
+	UClass* ListenerClass =
+		CreateScriptClass(Find<UClass>("/Script/KilnFlow.KilnFlowNode_ExampleA"), "/Game/CharK01Tests", "BP_TrapListener_C");
 	int32 Heard = 0;
 	ASSERT_TRUE(AddScriptFunction(ListenerClass, "OnConstruct_Internal", [&](UObject*, void* Parms) {
 		EXPECT_EQ(Parms, nullptr) << "no parameter record";
@@ -108,7 +110,8 @@ TEST_F(CharK01Test, BroadcastingTheTrapSetDelegateCallsItsBindingsWithoutArgumen
 	Delegate.Add(Binding);
 
 	using FWrapper = void (*)(const FMulticastScriptDelegate&);
-	auto Broadcast = reinterpret_cast<FWrapper>(ExportedSymbol("CharK01", "FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"));
+	auto Broadcast =
+		reinterpret_cast<FWrapper>(ExportedSymbol("CharK01", "FOnIsTrapSetChanged_DelegateWrapper(FMulticastScriptDelegate const&)"));
 	ASSERT_TRUE(Broadcast);
 	Broadcast(Delegate);
 	Broadcast(Delegate);
@@ -119,72 +122,77 @@ TEST_F(CharK01Test, TheTrapDeclaresItsFieldsAndStartsWithTenSubobjectsAndSixAtte
 {
 	UClass* Trap = Types().Class("BearTrap");
 	const char* Category = "BearTrap";
-	ExpectOwnProperties(Trap, {
-		{"_interactionVolume", "UBoxPlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_trapPlayerDetectionZone", "UCapsulePlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_killerSafetyZoneComponent", "UBoxComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_auraComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_auraUpdateStrategy", "UBearTrapAuraUpdateStrategy*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_mapActorCollision", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_trapBlocker", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_ownerPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
-		{"_revealWhileTrappedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_dangerNavModifierComponent", "UVELNavModifierComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_isTrapperOutOfSafetyZone", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_maximumAttemptsForSelfUntrap", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_untrapTargetEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_slashedOutOfTrapEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_selfUntrapAttemptsRemaining", "int32", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_mainInteractor", "UInteractor*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_trapSurvivor", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_trapKiller", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_trappedPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"_animationMontageSlave", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_baseBearTrapCarryCapacity", "FTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_honingStoneStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"_gameEventsToDownPlayerWithoutKO", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_owningPlayerState", "TWeakObjectPtr<AVELPlayerState>", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
-	});
-	for (const char* Instanced : {"_interactionVolume", "_auraUpdateStrategy", "_montagePlayer", "_dangerNavModifierComponent", "_mainInteractor",
-			 "_trapSurvivor", "_animationMontageSlave", "_honingStoneStatusEffect"})
+	ExpectOwnProperties(Trap,
+		{
+			{"_interactionVolume", "UBoxPlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_trapPlayerDetectionZone", "UCapsulePlayerOverlapComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_killerSafetyZoneComponent", "UBoxComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_auraComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_auraUpdateStrategy", "UBearTrapAuraUpdateStrategy*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_mapActorCollision", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_trapBlocker", "USphereComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_ownerPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category},
+			{"_revealWhileTrappedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				Category},
+			{"_dangerNavModifierComponent", "UVELNavModifierComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_isTrapperOutOfSafetyZone", "bool", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_maximumAttemptsForSelfUntrap", "int32", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_untrapTargetEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_slashedOutOfTrapEvents", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_selfUntrapAttemptsRemaining", "int32", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+			{"_mainInteractor", "UInteractor*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_trapSurvivor", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_trapKiller", "UInteractionDefinition*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_trappedPlayer", "AVELPlayer*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"_animationMontageSlave", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_baseBearTrapCarryCapacity", "FTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_honingStoneStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"_gameEventsToDownPlayerWithoutKO", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_owningPlayerState", "TWeakObjectPtr<AVELPlayerState>",
+				EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Category, true},
+		});
+	for (const char* Instanced : {"_interactionVolume", "_auraUpdateStrategy", "_montagePlayer", "_dangerNavModifierComponent",
+			 "_mainInteractor", "_trapSurvivor", "_animationMontageSlave", "_honingStoneStatusEffect"})
 	{
 		EXPECT_TRUE(FindProperty(Trap, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
 	}
 	EXPECT_FALSE(FindProperty(Trap, "_ownerPlayer")->HasAnyPropertyFlags(CPF_InstancedReference)) << "players are not instanced";
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Trap, "_isTrapperOutOfSafetyZone")->IsNativeBool());
 
-	ExpectDefaults(Trap, {
-		{"_isTrapperOutOfSafetyZone", "true"},
-		{"_maximumAttemptsForSelfUntrap", "6"},
-		{"_selfUntrapAttemptsRemaining", "0"},
-		{"_ownerPlayer", "null"},
-		{"_trappedPlayer", "null"},
-		{"_revealWhileTrappedStatusEffectClass", "null"},
-		{"_mainInteractor", "null"},
-		{"_trapSurvivor", "null"},
-		{"_trapKiller", "null"},
-		{"_honingStoneStatusEffect", "null"},
-		{"_owningPlayerState", "null"},
-	});
+	ExpectDefaults(Trap,
+		{
+			{"_isTrapperOutOfSafetyZone", "true"},
+			{"_maximumAttemptsForSelfUntrap", "6"},
+			{"_selfUntrapAttemptsRemaining", "0"},
+			{"_ownerPlayer", "null"},
+			{"_trappedPlayer", "null"},
+			{"_revealWhileTrappedStatusEffectClass", "null"},
+			{"_mainInteractor", "null"},
+			{"_trapSurvivor", "null"},
+			{"_trapKiller", "null"},
+			{"_honingStoneStatusEffect", "null"},
+			{"_owningPlayerState", "null"},
+		});
 	for (const char* Tags : {"_untrapTargetEvents", "_slashedOutOfTrapEvents", "_gameEventsToDownPlayerWithoutKO"})
 	{
 		EXPECT_EQ(ValueText(Trap->GetDefaultObject(), Tags), ValueText(Trap->GetDefaultObject(), "_untrapTargetEvents")) << Tags;
 	}
 
 	// Made in this order, each the class its field names, owned by the trap and left unattached.
-	ExpectDefaultSubobjects(Trap, {
-		{"_interactionVolume", "Interaction Volume", "/Script/Velmora.BoxPlayerOverlapComponent"},
-		{"_trapPlayerDetectionZone", "Trap Player Detection Zone", "/Script/Velmora.CapsulePlayerOverlapComponent"},
-		{"_killerSafetyZoneComponent", "Killer Safety Zone Component", "/Script/Engine.BoxComponent"},
-		{"_auraComponent", "Outline Component", "/Script/Velmora.VELAuraComponent"},
-		{"_auraUpdateStrategy", "Outline Update Strategy", "/Script/CharK01.BearTrapAuraUpdateStrategy"},
-		{"_mapActorCollision", "Map Actor Collision", "/Script/Engine.SphereComponent"},
-		{"_trapBlocker", "Trap Blocker", "/Script/Engine.SphereComponent"},
-		{"_montagePlayer", "Montage Player Component", "/Script/Velmora.MontagePlayer"},
-		{"_dangerNavModifierComponent", "DangerNavModifierComponent", "/Script/Velmora.VELNavModifierComponent"},
-		{"_animationMontageSlave", "Animation Montage Slave", "/Script/Velmora.AnimationMontageSlave"},
-	});
+	ExpectDefaultSubobjects(Trap,
+		{
+			{"_interactionVolume", "Interaction Volume", "/Script/Velmora.BoxPlayerOverlapComponent"},
+			{"_trapPlayerDetectionZone", "Trap Player Detection Zone", "/Script/Velmora.CapsulePlayerOverlapComponent"},
+			{"_killerSafetyZoneComponent", "Killer Safety Zone Component", "/Script/Engine.BoxComponent"},
+			{"_auraComponent", "Outline Component", "/Script/Velmora.VELAuraComponent"},
+			{"_auraUpdateStrategy", "Outline Update Strategy", "/Script/CharK01.BearTrapAuraUpdateStrategy"},
+			{"_mapActorCollision", "Map Actor Collision", "/Script/Engine.SphereComponent"},
+			{"_trapBlocker", "Trap Blocker", "/Script/Engine.SphereComponent"},
+			{"_montagePlayer", "Montage Player Component", "/Script/Velmora.MontagePlayer"},
+			{"_dangerNavModifierComponent", "DangerNavModifierComponent", "/Script/Velmora.VELNavModifierComponent"},
+			{"_animationMontageSlave", "Animation Montage Slave", "/Script/Velmora.AnimationMontageSlave"},
+		});
 }
 
 TEST_F(CharK01Test, TheTrapReplicatesItsAttemptsAndOwnerAfterTheFifteenOfItsBases)
@@ -202,8 +210,8 @@ TEST_F(CharK01Test, TheTrapsFunctionsInTheOrderTheEditorListsThem)
 {
 	UClass* Trap = Types().Class("BearTrap");
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
-	const std::vector<FExpectedParam> EndOverlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
-		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
+	const std::vector<FExpectedParam> EndOverlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam},
+		{"otherActor", "AActor*", InParam}, {"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}};
 	std::vector<FExpectedParam> BeginOverlap = EndOverlap;
 	BeginOverlap.push_back({"bFromSweep", "bool", InParam});
 	BeginOverlap.push_back({"sweepResult", "FHitResult", ConstRefParam});
@@ -291,28 +299,31 @@ TEST_F(CharK01Test, TheSetAndResetInteractionsShareTheirMontagesAndHasteDuration
 		SCOPED_TRACE(Name);
 		UClass* Class = Types().Class(Name);
 		const char* Stat = std::string_view(Name) == "SetBearTrap" ? "FTunableStat" : "FNonTunableStat";
-		ExpectOwnProperties(Class, {
-			{"_enterMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_udpateMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_updateSequenceForBeartrap", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_exitMontageForIDBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_cancelExitMontage", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_setTrapHasteSpeedStat", Stat, EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-			{"_hasteEffectDurationSeconds", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
-		});
-		ExpectDefaults(Class, {
-			{"_enterMontageIDForBeartrap", R"("BearTrapSet_In")"},
-			{"_udpateMontageIDForBeartrap", R"("BearTrapSet_Middle")"},
-			{"_updateSequenceForBeartrap", "null"},
-			{"_exitMontageForIDBeartrap", R"("BearTrapSet_Out")"},
-			{"_cancelExitMontage", R"("BearTrapSet_Cancel")"},
-			{"_hasteStatusEffectClass", "null"},
-			{"_hasteEffectDurationSeconds", "5.0"},
-		});
+		ExpectOwnProperties(Class,
+			{
+				{"_enterMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_udpateMontageIDForBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_updateSequenceForBeartrap", "UAnimSequence*", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_exitMontageForIDBeartrap", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_cancelExitMontage", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_setTrapHasteSpeedStat", Stat, EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+				{"_hasteEffectDurationSeconds", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Name},
+			});
+		ExpectDefaults(Class,
+			{
+				{"_enterMontageIDForBeartrap", R"("BearTrapSet_In")"},
+				{"_udpateMontageIDForBeartrap", R"("BearTrapSet_Middle")"},
+				{"_updateSequenceForBeartrap", "null"},
+				{"_exitMontageForIDBeartrap", R"("BearTrapSet_Out")"},
+				{"_cancelExitMontage", R"("BearTrapSet_Cancel")"},
+				{"_hasteStatusEffectClass", "null"},
+				{"_hasteEffectDurationSeconds", "5.0"},
+			});
 	}
 	UClass* Set = Types().Class("SetBearTrap");
-	ExpectFunction(Set, {"GetHasteEffectDurationSeconds", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(
+		Set, {"GetHasteEffectDurationSeconds", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
 	ExpectFunction(Set, {"GetSetTrapHasteSpeed", BlueprintCallable | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
 	EXPECT_EQ(FunctionNames(Types().Class("ResetBearTrapInteraction")).Num(), 0);
 }
@@ -337,7 +348,8 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 			{{"_trapImmunityDuration", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
 				{"_successfulEscapeHealthy", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
 				{"_successfulEscapeInjured", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
-				{"_successfulEscapeCrawling", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
+				{"_successfulEscapeCrawling", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"SelfUntrap"},
 				{"_failedEscape", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember, "SelfUntrap"},
 				{"_canEscape", "bool", EditAnywhereBlueprintReadWrite | Replicated | ProtectedMember, "SelfUntrap"}},
 			{{"_successfulEscapeHealthy", Descriptor}, {"_failedEscape", Descriptor}, {"_canEscape", "false"}}},
@@ -345,9 +357,11 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"},
 				{"_bearTrapUpdateMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"},
 				{"_bearTrapFinishMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "Untrap"}},
-			{{"_overridableInteractions", "[]"}, {"_bearTrapUpdateMontageID", R"("BearTrapOpen")"}, {"_bearTrapFinishMontageID", R"("BearTrapEscape")"}}},
+			{{"_overridableInteractions", "[]"}, {"_bearTrapUpdateMontageID", R"("BearTrapOpen")"},
+				{"_bearTrapFinishMontageID", R"("BearTrapEscape")"}}},
 		{"SlashedOutOfBearTrapInteraction",
-			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "SlashedOutOfBearTrapInteraction"},
+			{{"_overridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				 "SlashedOutOfBearTrapInteraction"},
 				{"_updateMontage", "UAnimMontage*", EditAnywhereBlueprintReadWrite | ProtectedMember, "SlashedOutOfBearTrapInteraction"},
 				{"_survivorDyingOutOfBearTrapMontageID", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | ProtectedMember,
 					"SlashedOutOfBearTrapInteraction"},
@@ -363,18 +377,24 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 			{{"_caughtFootRotationOffset", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"_openNotifyID", R"("OnTrapOpen")"},
 				{"_footSocketName", R"("LeftFootIKSocket")"}}},
 		{"TrapSurvivorInteraction",
-			{{"_nonOverridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
+			{{"_nonOverridableInteractions", "TArray<FString>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				 "TrapSurvivorInteraction"},
 				{"_trapAttachSocket", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
 				{"_updateMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
 				{"_updateNoScreamMontageID", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
-				{"_loudNoiseRangeTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
-				{"_hemorrhageEffectDurationTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
-				{"_hemorrhageStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
-				{"_mangledStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"},
-				{"_honingStoneWarningStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "TrapSurvivorInteraction"}},
-			{{"_nonOverridableInteractions", "[]"}, {"_trapAttachSocket", R"("Socket_Trap")"}, {"_updateMontageID", R"("BearTrapTrapSurvivor")"},
-				{"_updateNoScreamMontageID", R"("BearTrapTrapSurvivor_NoScream")"}, {"_hemorrhageStatusEffect", "null"}, {"_mangledStatusEffect", "null"},
-				{"_honingStoneWarningStatusEffect", "null"}}},
+				{"_loudNoiseRangeTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"TrapSurvivorInteraction"},
+				{"_hemorrhageEffectDurationTunable", "FVELTunableRowHandle", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"TrapSurvivorInteraction"},
+				{"_hemorrhageStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"TrapSurvivorInteraction"},
+				{"_mangledStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"TrapSurvivorInteraction"},
+				{"_honingStoneWarningStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"TrapSurvivorInteraction"}},
+			{{"_nonOverridableInteractions", "[]"}, {"_trapAttachSocket", R"("Socket_Trap")"},
+				{"_updateMontageID", R"("BearTrapTrapSurvivor")"}, {"_updateNoScreamMontageID", R"("BearTrapTrapSurvivor_NoScream")"},
+				{"_hemorrhageStatusEffect", "null"}, {"_mangledStatusEffect", "null"}, {"_honingStoneWarningStatusEffect", "null"}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -387,9 +407,11 @@ TEST_F(CharK01Test, TheOtherInteractionsHoldTheirMontagesSocketsAndTunables)
 	UObject* Survivor = Types().Class("TrapSurvivorInteraction")->GetDefaultObject();
 	for (const char* Handle : {"_loudNoiseRangeTunable", "_hemorrhageEffectDurationTunable"})
 	{
-		EXPECT_EQ(ValueText(Survivor, Handle), ValueText(Types().Class("SelfUntrap")->GetDefaultObject(), "_trapImmunityDuration")) << Handle;
+		EXPECT_EQ(ValueText(Survivor, Handle), ValueText(Types().Class("SelfUntrap")->GetDefaultObject(), "_trapImmunityDuration"))
+			<< Handle;
 	}
-	ExpectFunction(Types().Class("Untrap"), {"GetTrap", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "ABearTrap*", ReturnParam}}});
+	ExpectFunction(
+		Types().Class("Untrap"), {"GetTrap", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "ABearTrap*", ReturnParam}}});
 }
 
 TEST_F(CharK01Test, SelfUntrapReplicatesWhetherTheTrappedPlayerCanEscapeAfterItsSeventeenInherited)
@@ -398,8 +420,8 @@ TEST_F(CharK01Test, SelfUntrapReplicatesWhetherTheTrappedPlayerCanEscapeAfterIts
 	ExpectReplicated(SelfUntrap, {{"_canEscape"}});
 	EXPECT_EQ(FindProperty(SelfUntrap, "_canEscape")->RepIndex, 17);
 	EXPECT_EQ(SelfUntrap->ClassReps.Num(), 18);
-	for (const char* Name : {"SetBearTrap", "ResetBearTrapInteraction", "DisarmBearTrapInteraction", "Untrap", "SlashedOutOfBearTrapInteraction",
-			 "TrapKillerInteraction", "TrapSurvivorInteraction"})
+	for (const char* Name : {"SetBearTrap", "ResetBearTrapInteraction", "DisarmBearTrapInteraction", "Untrap",
+			 "SlashedOutOfBearTrapInteraction", "TrapKillerInteraction", "TrapSurvivorInteraction"})
 	{
 		EXPECT_EQ(Types().Class(Name)->ClassReps.Num(), 17) << Name << " replicates nothing of its own";
 	}
@@ -408,14 +430,17 @@ TEST_F(CharK01Test, SelfUntrapReplicatesWhetherTheTrappedPlayerCanEscapeAfterIts
 TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself)
 {
 	UClass* Trap = Types().Class("BearTrapAnimInstance");
-	ExpectOwnProperties(Trap, {
-		{"_isBeingCollected", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
-		{"_containsSurvivor", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
-		{"_isTrapSet", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
-		{"_wasJustDisarmed", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
-	});
-	ExpectDefaults(Trap, {{"_isBeingCollected", "false"}, {"_containsSurvivor", "false"}, {"_isTrapSet", "false"}, {"_wasJustDisarmed", "false"}});
-	ExpectFunction(Trap, {"KillerHasBearTrapNoDamageModifier", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
+	ExpectOwnProperties(Trap,
+		{
+			{"_isBeingCollected", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+			{"_containsSurvivor", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+			{"_isTrapSet", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+			{"_wasJustDisarmed", "bool", EditAnywhereBlueprintReadWrite | ProtectedMember, "BearTrapAnimInstance"},
+		});
+	ExpectDefaults(
+		Trap, {{"_isBeingCollected", "false"}, {"_containsSurvivor", "false"}, {"_isTrapSet", "false"}, {"_wasJustDisarmed", "false"}});
+	ExpectFunction(
+		Trap, {"KillerHasBearTrapNoDamageModifier", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "bool", ReturnParam}}});
 	for (const char* Setter : {"SetContainsSurvivor", "SetIsBeingCollected", "SetIsTrapSet", "SetWasJustDisarmed"})
 	{
 		const UFunction* Function = FunctionOf(Trap, Setter);
@@ -429,10 +454,12 @@ TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself
 	EXPECT_EQ(ValueText(Defaults, "_isTrapSet"), "false");
 
 	UClass* Survivor = Types().Class("SurvivorBearTrapAnimInstance");
-	ExpectOwnProperties(Survivor, {
-		{"_isTrapped", "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "SurvivorBearTrapAnimInstance"},
-		{"_interactionType", "EInteractionAnimation", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "SurvivorBearTrapAnimInstance"},
-	});
+	ExpectOwnProperties(Survivor,
+		{
+			{"_isTrapped", "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "SurvivorBearTrapAnimInstance"},
+			{"_interactionType", "EInteractionAnimation", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember,
+				"SurvivorBearTrapAnimInstance"},
+		});
 	ExpectDefaults(Survivor, {{"_isTrapped", "false"}, {"_interactionType", R"("None")"}});
 	UClass* LayerUpdate = Types("AnimToolkit").Interface("AnimLayerUpdateInterface");
 	ASSERT_EQ(Survivor->Interfaces.Num(), 1);
@@ -446,21 +473,27 @@ TEST_F(CharK01Test, AnimationInstancesStartClearAndTheSurvivorsLeadsBackToItself
 TEST_F(CharK01Test, AddOnsHoldTheirEffectsAndAnEmptyMapOfDisarmedTraps)
 {
 	UClass* Revealer = Types().Class("Addon_Beartrap_DisarmRevealer");
-	ExpectOwnProperties(Revealer, {
-		{"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
-		{"_timedRevealToKillerStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
-		{"_disarmedTrapMap", "TMap<ABearTrap*, ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
-	});
+	ExpectOwnProperties(Revealer,
+		{
+			{"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_DisarmRevealer", true},
+			{"_timedRevealToKillerStatusEffect", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"Addon_Beartrap_DisarmRevealer", true},
+			{"_disarmedTrapMap", "TMap<ABearTrap*, ASurvivor*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				"Addon_Beartrap_DisarmRevealer", true},
+		});
 	ExpectDefaults(Revealer, {{"_auraRevealDuration", "0.0"}, {"_timedRevealToKillerStatusEffect", "null"}, {"_disarmedTrapMap", "[]"}});
 	UClass* RustedJaws = Types().Class("Addon_Beartrap_RustedJaws");
-	ExpectOwnProperties(RustedJaws, {
-		{"_mangledEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_RustedJaws", true},
-		{"_mangledEffectLifetime", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_RustedJaws", true},
-	});
+	ExpectOwnProperties(RustedJaws,
+		{
+			{"_mangledEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				"Addon_Beartrap_RustedJaws", true},
+			{"_mangledEffectLifetime", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "Addon_Beartrap_RustedJaws", true},
+		});
 	ExpectDefaults(RustedJaws, {{"_mangledEffectClass", "null"}, {"_mangledEffectLifetime", "0.0"}});
 	for (const char* Name : {"Addon_Beartrap_05", "IridescentStone"}) EXPECT_EQ(Types().Class(Name)->ChildProperties, nullptr) << Name;
 	for (const char* Name : {"Addon_Beartrap_05", "Addon_Beartrap_DisarmRevealer", "Addon_Beartrap_RustedJaws", "IridescentStone"})
 	{
-		EXPECT_EQ(Types().Class(Name)->ClassReps.Num(), Types("Velmora").Class("ItemAddon")->ClassReps.Num()) << Name << " replicates what add-ons do";
+		EXPECT_EQ(Types().Class(Name)->ClassReps.Num(), Types("Velmora").Class("ItemAddon")->ClassReps.Num())
+			<< Name << " replicates what add-ons do";
 	}
 }

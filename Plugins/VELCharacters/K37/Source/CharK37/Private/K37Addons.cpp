@@ -29,13 +29,9 @@ UK37PowerAddon17::UK37PowerAddon17()
 	_maxDistanceFromPlayers = 12.0f;
 }
 
-void UK37PowerAddon17::Authority_SpawnARandomFlamePillar()
-{
-}
+void UK37PowerAddon17::Authority_SpawnARandomFlamePillar() {}
 
-void UK37PowerAddon17::Authority_StopSpawningFlamePillars()
-{
-}
+void UK37PowerAddon17::Authority_StopSpawningFlamePillars() {}
 
 UK37PowerAddon19::UK37PowerAddon19()
 {

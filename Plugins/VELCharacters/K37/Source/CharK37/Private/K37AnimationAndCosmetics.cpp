@@ -9,6 +9,4 @@ UK37AnimInstance::UK37AnimInstance()
 	_enableWolfIk = false;
 }
 
-AK37SurvivorCosmeticHelperActor::AK37SurvivorCosmeticHelperActor()
-{
-}
+AK37SurvivorCosmeticHelperActor::AK37SurvivorCosmeticHelperActor() {}

@@ -37,9 +37,7 @@ float UK37BatAbility::GetMaxRangeForTeleport() const
 	return 0.0f;
 }
 
-void UK37BatAbility::OnRep_TeleportTargets()
-{
-}
+void UK37BatAbility::OnRep_TeleportTargets() {}
 
 UK37BatAbilityData::UK37BatAbilityData()
 {
@@ -78,6 +76,4 @@ bool UK37TeleportInteraction::Server_SetTeleportTarget_Validate(UTargetableCompo
 	return true;
 }
 
-void UK37TeleportInteraction::Server_SetTeleportTarget_Implementation(UTargetableComponent* target)
-{
-}
+void UK37TeleportInteraction::Server_SetTeleportTarget_Implementation(UTargetableComponent* target) {}

@@ -1,9 +1,7 @@
 #include "K37CheatComponent.h"
 #include "K37ScoringComponent.h"
 
-UK37CheatComponent::UK37CheatComponent()
-{
-}
+UK37CheatComponent::UK37CheatComponent() {}
 
 UK37ScoringComponent::UK37ScoringComponent()
 {

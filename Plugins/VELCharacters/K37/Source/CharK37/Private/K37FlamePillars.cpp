@@ -46,18 +46,14 @@ void AK37FlamePillar::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutL
 	DOREPLIFETIME(AK37FlamePillar, _startSpawningTimeStamp);
 }
 
-void AK37FlamePillar::Authority_OnOverlap(UPrimitiveComponent* overlappedComponent, AActor* otherActor,
-	UPrimitiveComponent* otherComp, int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult)
+void AK37FlamePillar::Authority_OnOverlap(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp,
+	int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult)
 {
 }
 
-void AK37FlamePillar::Authority_StartSpawning(const FTransform& spawnTransform, UK37FlamePillarData* flamePillarData)
-{
-}
+void AK37FlamePillar::Authority_StartSpawning(const FTransform& spawnTransform, UK37FlamePillarData* flamePillarData) {}
 
-void AK37FlamePillar::Despawn()
-{
-}
+void AK37FlamePillar::Despawn() {}
 
 float AK37FlamePillar::GetDurationForFlamePillarState(EK37FlamePillarState state)
 {
@@ -79,25 +75,15 @@ FHitResult AK37FlamePillar::GetPillarSpawnHitResult() const
 	return FHitResult();
 }
 
-void AK37FlamePillar::Multicast_HitSurvivor_Implementation(ASurvivor* survivor)
-{
-}
+void AK37FlamePillar::Multicast_HitSurvivor_Implementation(ASurvivor* survivor) {}
 
-void AK37FlamePillar::OnRep_StartSpawningTimeStamp()
-{
-}
+void AK37FlamePillar::OnRep_StartSpawningTimeStamp() {}
 
-void AK37FlamePillar::StartErupting()
-{
-}
+void AK37FlamePillar::StartErupting() {}
 
-void AK37FlamePillar::StartVanishing()
-{
-}
+void AK37FlamePillar::StartVanishing() {}
 
-void AFlamePillarExitGateMinigame::Authority_SpawnFlamePillarAtLocation(const FVector& location)
-{
-}
+void AFlamePillarExitGateMinigame::Authority_SpawnFlamePillarAtLocation(const FVector& location) {}
 
 UBoxComponent* AFlamePillarExitGateMinigame::GetExitArea() const
 {

@@ -23,9 +23,7 @@ void UK37P01::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeP
 	DOREPLIFETIME(UK37P01, _currentAffectedObsession);
 }
 
-void UK37P01::Authority_OnObsessionChanged(ASurvivor* newObsession, ASurvivor* previousObsession)
-{
-}
+void UK37P01::Authority_OnObsessionChanged(ASurvivor* newObsession, ASurvivor* previousObsession) {}
 
 float UK37P01::GetHexTotemAuraRevealRangeAtLevel() const
 {
@@ -37,9 +35,7 @@ float UK37P01::GetRepairSpeedPenaltyValueAtLevel() const
 	return 0.0f;
 }
 
-void UK37P01::OnRep_CurrentAffectedObsession()
-{
-}
+void UK37P01::OnRep_CurrentAffectedObsession() {}
 
 UK37P02::UK37P02()
 {
@@ -57,21 +53,13 @@ UK37P02::UK37P02()
 	_chestAuraRevealDuration[2] = 3.0f;
 }
 
-void UK37P02::Authority_OnChestIsOpenedChanged(bool isOpened, ASearchable* chest)
-{
-}
+void UK37P02::Authority_OnChestIsOpenedChanged(bool isOpened, ASearchable* chest) {}
 
-void UK37P02::Authority_OnCloseChestInteractionFinished(AVELPlayer* player, bool hasInteractionStarted)
-{
-}
+void UK37P02::Authority_OnCloseChestInteractionFinished(AVELPlayer* player, bool hasInteractionStarted) {}
 
-void UK37P02::Authority_OnCoolDownTimerDone()
-{
-}
+void UK37P02::Authority_OnCoolDownTimerDone() {}
 
-void UK37P02::Authority_PlayerInRangeFromChestChanged(AActor* player, const bool isInRange, ASearchable* chest)
-{
-}
+void UK37P02::Authority_PlayerInRangeFromChestChanged(AActor* player, const bool isInRange, ASearchable* chest) {}
 
 float UK37P02::GetChestAuraRevealDuration() const
 {
@@ -88,9 +76,7 @@ float UK37P02::GetCooldownDurationAtLevel() const
 	return 0.0f;
 }
 
-FChestInRangeData::FChestInRangeData()
-{
-}
+FChestInRangeData::FChestInRangeData() {}
 
 UIsPlayerOpeningAlreadyOpenedChest::UIsPlayerOpeningAlreadyOpenedChest()
 {
@@ -103,9 +89,7 @@ void UIsPlayerOpeningAlreadyOpenedChest::GetLifetimeReplicatedProps(TArray<FLife
 	DOREPLIFETIME(UIsPlayerOpeningAlreadyOpenedChest, _isInteractionWithChestThatHasBeenOpened);
 }
 
-void UIsPlayerOpeningAlreadyOpenedChest::OnRep_IsInteractionWithChestThatHasBeenOpened()
-{
-}
+void UIsPlayerOpeningAlreadyOpenedChest::OnRep_IsInteractionWithChestThatHasBeenOpened() {}
 
 UK37P03::UK37P03()
 {
@@ -115,23 +99,15 @@ UK37P03::UK37P03()
 	_blockDuration[2] = 20.0f;
 }
 
-void UK37P03::Authority_OnInteractableBlockChanged(AInteractable* interactable)
-{
-}
+void UK37P03::Authority_OnInteractableBlockChanged(AInteractable* interactable) {}
 
-void UK37P03::Authority_OnInteractorLockChanged(bool isLocked, AVELPlayer* player, AInteractable* interactable)
-{
-}
+void UK37P03::Authority_OnInteractorLockChanged(bool isLocked, AVELPlayer* player, AInteractable* interactable) {}
 
-void UK37P03::Authority_OnMontageEnded(const FAnimationMontageDescriptor montage, bool interrupted, AVELPlayer* player)
-{
-}
+void UK37P03::Authority_OnMontageEnded(const FAnimationMontageDescriptor montage, bool interrupted, AVELPlayer* player) {}
 
 float UK37P03::GetBlockDuration() const
 {
 	return 0.0f;
 }
 
-void UK37P03::Multicast_OnPlayerReacting_Implementation(AVELPlayer* player)
-{
-}
+void UK37P03::Multicast_OnPlayerReacting_Implementation(AVELPlayer* player) {}

@@ -8,9 +8,7 @@
 #include "K37PowerWidgetPresentationComponent.h"
 #include "UObject/CoreNet.h"
 
-AK37Power::AK37Power()
-{
-}
+AK37Power::AK37Power() {}
 
 UK37Form::UK37Form()
 {
@@ -35,7 +33,8 @@ float UK37FormSwitchingAbility::GetTransitionDuration()
 	return 0.0f;
 }
 
-UK37PowerWidgetPresentationComponent::UK37PowerWidgetPresentationComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UK37PowerWidgetPresentationComponent::UK37PowerWidgetPresentationComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
 {
 	_showAsTertiaryCooldownIconWhenNotApplicableAndOnCooldown = true;
 }

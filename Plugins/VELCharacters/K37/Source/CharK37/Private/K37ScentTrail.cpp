@@ -38,22 +38,16 @@ float AK37ScentTrailParticle::GetScentTrailAngle()
 	return 0.0f;
 }
 
-void AK37ScentTrailParticle::OnRep_SpawningData()
-{
-}
+void AK37ScentTrailParticle::OnRep_SpawningData() {}
 
-void AK37ScentTrailParticle::OnRep_LifetimeTimer()
-{
-}
+void AK37ScentTrailParticle::OnRep_LifetimeTimer() {}
 
 void AK37ScentTrailParticle::OnScentParticleCollisionZoneOverlapped(UPrimitiveComponent* overlappedComponent, AActor* otherActor,
 	UPrimitiveComponent* otherComp, int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult)
 {
 }
 
-void AK37ScentTrailParticle::OnScentTrailParticleAcquiredChanged(const bool isAcquired)
-{
-}
+void AK37ScentTrailParticle::OnScentTrailParticleAcquiredChanged(const bool isAcquired) {}
 
 FK37ScentParticleSpawningData::FK37ScentParticleSpawningData()
 {
@@ -61,7 +55,8 @@ FK37ScentParticleSpawningData::FK37ScentParticleSpawningData()
 	Rotation = FRotator::ZeroRotator();
 }
 
-UK37SurvivorScentTrailParticleSpawner::UK37SurvivorScentTrailParticleSpawner(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UK37SurvivorScentTrailParticleSpawner::UK37SurvivorScentTrailParticleSpawner(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
 {
 	_authoritativeScentParticlePool = CreateDefaultSubobject<UAuthoritativeActorPoolComponent>(TEXT("ScentParticlePool"));
 	_scentParticleSpawnTimerRemainingTime = 0.0f;
@@ -74,10 +69,6 @@ void UK37SurvivorScentTrailParticleSpawner::GetLifetimeReplicatedProps(TArray<FL
 	DOREPLIFETIME(UK37SurvivorScentTrailParticleSpawner, _scentParticleSpawnTimerRemainingTime);
 }
 
-void UK37SurvivorScentTrailParticleSpawner::Authority_OnIsRunningAndMovingChanged(const bool isRunningAndMoving)
-{
-}
+void UK37SurvivorScentTrailParticleSpawner::Authority_OnIsRunningAndMovingChanged(const bool isRunningAndMoving) {}
 
-void UK37SurvivorScentTrailParticleSpawner::OnRep_ScentParticleSpawnTimerRemainingTime() const
-{
-}
+void UK37SurvivorScentTrailParticleSpawner::OnRep_ScentParticleSpawnTimerRemainingTime() const {}

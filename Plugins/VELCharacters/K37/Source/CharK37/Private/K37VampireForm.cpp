@@ -21,18 +21,15 @@ void UK37VampireAbility::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& O
 	DOREPLIFETIME(UK37VampireAbility, _flamePillarInteraction);
 }
 
-void UK37VampireAbility::Authority_StartCastingFlamePillars()
-{
-}
+void UK37VampireAbility::Authority_StartCastingFlamePillars() {}
 
-AK37FlamePillar* UK37VampireAbility::Authority_TrySpawnFlamePillarNearLocation(const FVector& location, UK37FlamePillarData* flamePillarData) const
+AK37FlamePillar* UK37VampireAbility::Authority_TrySpawnFlamePillarNearLocation(
+	const FVector& location, UK37FlamePillarData* flamePillarData) const
 {
 	return nullptr;
 }
 
-void UK37VampireAbility::OnRep_ChargeableComponent() const
-{
-}
+void UK37VampireAbility::OnRep_ChargeableComponent() const {}
 
 UK37VampireAbilityData::UK37VampireAbilityData()
 {

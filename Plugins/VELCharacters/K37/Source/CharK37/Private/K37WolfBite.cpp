@@ -24,9 +24,7 @@ void UK37ChargeChainedPounceAttackInteraction::GetLifetimeReplicatedProps(TArray
 	DOREPLIFETIME(UK37ChargeChainedPounceAttackInteraction, _replicatedChargeableComponent);
 }
 
-void UK37ChargeChainedPounceAttackInteraction::OnRep_ReplicatedChargeableComponent()
-{
-}
+void UK37ChargeChainedPounceAttackInteraction::OnRep_ReplicatedChargeableComponent() {}
 
 UK37WolfPounceAttackSubAnimInstance::UK37WolfPounceAttackSubAnimInstance()
 {

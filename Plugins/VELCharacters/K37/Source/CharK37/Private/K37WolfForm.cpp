@@ -21,17 +21,11 @@ void UK37WolfAbility::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutL
 	DOREPLIFETIME(UK37WolfAbility, _completedConsecutiveChainedBitesCount);
 }
 
-void UK37WolfAbility::OnAttackFinished(const EAttackType attackType)
-{
-}
+void UK37WolfAbility::OnAttackFinished(const EAttackType attackType) {}
 
-void UK37WolfAbility::OnAttackSubstateChanged(EAttackSubstate substate)
-{
-}
+void UK37WolfAbility::OnAttackSubstateChanged(EAttackSubstate substate) {}
 
-void UK37WolfAbility::OnRep_WolfBiteAttack()
-{
-}
+void UK37WolfAbility::OnRep_WolfBiteAttack() {}
 
 UK37WolfAbilityData::UK37WolfAbilityData()
 {

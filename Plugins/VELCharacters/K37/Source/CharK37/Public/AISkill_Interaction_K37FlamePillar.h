@@ -9,5 +9,4 @@ UCLASS(Blueprintable)
 class CHARK37_API UAISkill_Interaction_K37FlamePillar : public UAISkill_Interaction_LinearAttack
 {
 	GENERATED_BODY()
-
 };

@@ -27,7 +27,8 @@ public:
 	UBoxComponent* GetExitArea() const;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "FlamePillarExitGateMinigame", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "FlamePillarExitGateMinigame", meta = (AllowPrivateAccess = "TRUE"))
 	AEscapeDoor* _attachedEscapeDoor;
 
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "FlamePillarExitGateMinigame",

@@ -9,5 +9,4 @@ UCLASS(Blueprintable, EditInlineNew)
 class CHARK37_API UK37ActivateOnTrackedSurvivorsStrategy : public UActivateOnEventBaseActivationStrategy
 {
 	GENERATED_BODY()
-
 };

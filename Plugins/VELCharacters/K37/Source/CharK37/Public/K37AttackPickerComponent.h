@@ -9,5 +9,4 @@ UCLASS(Blueprintable, meta = (BlueprintSpawnableComponent))
 class CHARK37_API UK37AttackPickerComponent : public UKillerAttackPickerComponent
 {
 	GENERATED_BODY()
-
 };

@@ -30,7 +30,8 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K37CastleSpawnerGameStateComponent", meta = (AllowPrivateAccess = "TRUE"))
 	float fallbackSpawnScale;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K37CastleSpawnerGameStateComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K37CastleSpawnerGameStateComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AActor* _spawnedCastle;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K37CastleSpawnerGameStateComponent", meta = (AllowPrivateAccess = "TRUE"))

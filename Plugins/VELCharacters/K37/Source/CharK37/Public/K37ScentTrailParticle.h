@@ -77,7 +77,8 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K37ScentTrailParticle", meta = (AllowPrivateAccess = "TRUE"))
 	UK37ScentTrailParticleOutlineUpdateStrategy* _outlineUpdateStrategy;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K37ScentTrailParticle", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K37ScentTrailParticle",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UAuthoritativePoolableActorComponent* _authoritativePoolableActorComponent;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_SpawningData, Category = "K37ScentTrailParticle",

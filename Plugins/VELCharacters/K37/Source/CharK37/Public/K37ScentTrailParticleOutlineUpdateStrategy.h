@@ -9,5 +9,4 @@ UCLASS(Blueprintable, meta = (BlueprintSpawnableComponent))
 class CHARK37_API UK37ScentTrailParticleOutlineUpdateStrategy : public UVELAuraUpdateStrategy
 {
 	GENERATED_BODY()
-
 };

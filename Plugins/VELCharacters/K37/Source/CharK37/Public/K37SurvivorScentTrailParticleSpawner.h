@@ -25,10 +25,12 @@ private:
 	UFUNCTION(BlueprintCallable)
 	void OnRep_ScentParticleSpawnTimerRemainingTime() const;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K37SurvivorScentTrailParticleSpawner", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K37SurvivorScentTrailParticleSpawner",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UAuthoritativeActorPoolComponent* _authoritativeScentParticlePool;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Replicated, Category = "K37SurvivorScentTrailParticleSpawner", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Replicated, Category = "K37SurvivorScentTrailParticleSpawner",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<UK37WolfAbility> _wolfAbility;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_ScentParticleSpawnTimerRemainingTime,

@@ -20,7 +20,8 @@ private:
 	UFUNCTION(BlueprintCallable, Reliable, Server, WithValidation)
 	void Server_SetTeleportTarget(UTargetableComponent* target);
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K37TeleportInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K37TeleportInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	UTargetableComponent* _teleportTarget;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K37TeleportInteraction", meta = (AllowPrivateAccess = "TRUE"))

@@ -9,5 +9,4 @@ UCLASS(Blueprintable, EditInlineNew, meta = (BlueprintSpawnableComponent))
 class CHARK37_API UK37TeleportTargetingComponent : public UTargetingComponent
 {
 	GENERATED_BODY()
-
 };

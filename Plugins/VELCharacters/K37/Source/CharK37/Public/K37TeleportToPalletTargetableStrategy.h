@@ -9,5 +9,4 @@ UCLASS(Blueprintable, EditInlineNew)
 class CHARK37_API UK37TeleportToPalletTargetableStrategy : public UTargetableStrategy
 {
 	GENERATED_BODY()
-
 };

@@ -9,5 +9,4 @@ UCLASS(Blueprintable, EditInlineNew, meta = (BlueprintSpawnableComponent))
 class CHARK37_API UK37VampireAbilitySecondaryWidgetComponent : public UK37PowerWidgetPresentationComponent
 {
 	GENERATED_BODY()
-
 };

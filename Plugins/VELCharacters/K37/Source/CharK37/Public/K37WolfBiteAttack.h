@@ -9,5 +9,4 @@ UCLASS(Blueprintable, meta = (BlueprintSpawnableComponent))
 class CHARK37_API UK37WolfBiteAttack : public UPounceAttack
 {
 	GENERATED_BODY()
-
 };

@@ -9,5 +9,4 @@ UCLASS(Blueprintable)
 class CHARK37_API UK37WolfBiteAttackObstructSubstate : public UPounceAttackObstructSubstate
 {
 	GENERATED_BODY()
-
 };

@@ -9,5 +9,4 @@ UCLASS(Blueprintable)
 class CHARK37_API UK37WolfBiteAttackOpenSubstate : public UPounceAttackOpenSubstate
 {
 	GENERATED_BODY()
-
 };

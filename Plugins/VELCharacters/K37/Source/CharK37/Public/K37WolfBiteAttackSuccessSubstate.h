@@ -9,5 +9,4 @@ UCLASS(Blueprintable)
 class CHARK37_API UK37WolfBiteAttackSuccessSubstate : public UPounceAttackSuccessSubstate
 {
 	GENERATED_BODY()
-
 };

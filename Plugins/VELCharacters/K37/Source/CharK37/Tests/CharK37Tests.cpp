@@ -19,8 +19,8 @@ namespace
 {
 	// The classes that the module keeps to itself but for their constructor and registration.
 	const char* const Unexported[] = {"UK37CheatComponent", "AK37Power", "UK37AnimInstance", "AK37SurvivorCosmeticHelperActor",
-		"UK37CastleSpawnerGameStateComponent", "UK37BatAbilityFlyVelocityCalculationStrategy", "UK37TeleportInteraction", "UK37P01", "UK37P02",
-		"UK37P03"};
+		"UK37CastleSpawnerGameStateComponent", "UK37BatAbilityFlyVelocityCalculationStrategy", "UK37TeleportInteraction", "UK37P01",
+		"UK37P02", "UK37P03"};
 }
 
 using CharK37Test = TModuleTest<"CharK37">;
@@ -132,7 +132,8 @@ TEST_F(CharK37Test, RegistersSeventyBlueprintableClassesWithTheirBasesAndExportR
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Transient), Case.Kind == Animation);
 		const char* Hidden = Case.Kind == Interaction ? "Trigger PhysicsVolume" : Case.Kind == Animation ? "AnimInstance" : "";
 		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), Hidden);
-		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config)) << "no configuration of its own";
+		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config))
+			<< "no configuration of its own";
 		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
 		EXPECT_EQ(Class->GetMetaData("IsBlueprintBase").View(), "true");
 		EXPECT_EQ(Class->GetMetaData("BlueprintType").View(), "true");
@@ -148,7 +149,8 @@ TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestEx
 		ExpectNotExported("CharK37", {StaticClassExport(Name)});
 	}
 	// Exported whole: the class's own registration and its members.
-	for (const char* Name : {"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
+	for (const char* Name :
+		{"UK37ScoringComponent", "AK37FlamePillar", "UK37TeleportTargetingComponent", "UAISkill_Interaction_K37WolfBite"})
 	{
 		ExpectExports("CharK37", {StaticClassExport(Name)});
 	}
@@ -159,7 +161,8 @@ TEST_F(CharK37Test, TenClassesExportOnlyTheirConstructorAndRegistrationTheRestEx
 	{
 		ExpectExports("CharK37", StructRegistrationExports(Struct));
 	}
-	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"}) ExpectExports("CharK37", EnumRegistrationExports("CharK37", Enum));
+	for (const char* Enum : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"})
+		ExpectExports("CharK37", EnumRegistrationExports("CharK37", Enum));
 	ExpectNotExported("CharK37", {"UK37TeleportInteraction::Server_SetTeleportTarget_Implementation(UTargetableComponent*)"});
 }
 
@@ -192,74 +195,76 @@ TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
 		{"K37FormSwitchingAbility",
 			{{"_transitionDuration", "1.0"}, {"_baseTransitionDuration", "1.0"}, {"_forceToVampireFormTransitionDuration", "0.1"}}},
 		{"K37VampireAbility",
-			{{"_homingForwardSurvivorPrecisionConeHalfAngleDegrees", "90.0"}, {"_flamePillarClass", "null"}, {"_chargeableComponent", "null"},
-				{"_flamePillarInteractionClass", "null"}, {"_flamePillarInteraction", "null"},
+			{{"_homingForwardSurvivorPrecisionConeHalfAngleDegrees", "90.0"}, {"_flamePillarClass", "null"},
+				{"_chargeableComponent", "null"}, {"_flamePillarInteractionClass", "null"}, {"_flamePillarInteraction", "null"},
 				{"_navmeshProjectionBoxExtentForSpawningFlamePillars", R"({"X":0.0,"Y":0.0,"Z":0.0})"}}},
 		{"K37VampireAbilityData",
 			{{"_flamePillarAttackChargeDuration", "1.0"}, {"_flamePillarAttackChargeSpeedCurve", "null"}, {"_castDuration", "1.0"},
-				{"_castSpeedCurve", "null"}, {"_cancelDuration", "2.0"}, {"_cancelSpeedCurve", "null"}, {"_flamePillarsToSpawnInAttackCount", "6"},
-				{"_flamePillarPoolMaxSize", "50"}, {"_startingDistanceBetweenCasterAndFirstPillar", "150.0"}, {"_distanceBetweenPillars", "115.0"},
+				{"_castSpeedCurve", "null"}, {"_cancelDuration", "2.0"}, {"_cancelSpeedCurve", "null"},
+				{"_flamePillarsToSpawnInAttackCount", "6"}, {"_flamePillarPoolMaxSize", "50"},
+				{"_startingDistanceBetweenCasterAndFirstPillar", "150.0"}, {"_distanceBetweenPillars", "115.0"},
 				{"_flamePillarData", "null"}, {"_delayBetweenFlamePillarsCurve", "null"}, {"_isHomingEnabledByDefault", "false"},
-				{"_closestSurvivorMaxDistanceForHoming", "500.0"}, {"_homingPercentage", "0.5"}, {"_flamePillarSpawningMaxStepHeightAbove", "160.0"},
-				{"_flamePillarSpawningMaxStepHeightBelow", "160.0"}, {"_flamePillarLineOfSightHeightOffset", "150.0"},
-				{"_flamePillarLineOfSightTolerances", "[]"}, {"_flamePillarLineOfSightSphereSweepRadius", "8.0"},
-				{"_survivorFlamePillarImmunityStatusEffectClass", "null"}, {"_survivorFlamePillarImmunityDuration", "2.0"},
-				{"_onFlamePillarStartChargeAkEvent", "null"}, {"_onFlamePillarCastAkEvent", "null"}, {"_onFlamePillarChargeCancelAkEvent", "null"}}},
+				{"_closestSurvivorMaxDistanceForHoming", "500.0"}, {"_homingPercentage", "0.5"},
+				{"_flamePillarSpawningMaxStepHeightAbove", "160.0"}, {"_flamePillarSpawningMaxStepHeightBelow", "160.0"},
+				{"_flamePillarLineOfSightHeightOffset", "150.0"}, {"_flamePillarLineOfSightTolerances", "[]"},
+				{"_flamePillarLineOfSightSphereSweepRadius", "8.0"}, {"_survivorFlamePillarImmunityStatusEffectClass", "null"},
+				{"_survivorFlamePillarImmunityDuration", "2.0"}, {"_onFlamePillarStartChargeAkEvent", "null"},
+				{"_onFlamePillarCastAkEvent", "null"}, {"_onFlamePillarChargeCancelAkEvent", "null"}}},
 		{"K37VampireAbilitySubAnimInstance",
-			{{"_isChargingFlamePillarAttack", "false"}, {"_chargingFlamePillarsPercentage", "0.0"}, {"_isCastingFlamePillarAttack", "false"},
-				{"_isCancellingFlamePillarAttack", "false"}, {"_isStunned", "false"}}},
+			{{"_isChargingFlamePillarAttack", "false"}, {"_chargingFlamePillarsPercentage", "0.0"},
+				{"_isCastingFlamePillarAttack", "false"}, {"_isCancellingFlamePillarAttack", "false"}, {"_isStunned", "false"}}},
 		{"K37FlamePillarData",
-			{{"flamePillarStateData", "[]"}, {"_radius", "35.0"}, {"_height", "200.0"}, {"_verticalOffset", "-25.0"}, {"_onSpawnAkEvent", "null"},
-				{"_onStartEruptingAkEvent", "null"}}},
+			{{"flamePillarStateData", "[]"}, {"_radius", "35.0"}, {"_height", "200.0"}, {"_verticalOffset", "-25.0"},
+				{"_onSpawnAkEvent", "null"}, {"_onStartEruptingAkEvent", "null"}}},
 		{"K37FlamePillar",
-			{{"_currentState", R"("NotSpawned")"}, {"_flamePillarData", "null"}, {"_owningVampireAbility", "null"}, {"_startSpawningTimeStamp",
-				"-1.0"},
-				{"_canSurvivorBeAffectedQuery", R"({"TagDictionary":[],"QueryTokenStream":[]})"}}},
+			{{"_currentState", R"("NotSpawned")"}, {"_flamePillarData", "null"}, {"_owningVampireAbility", "null"},
+				{"_startSpawningTimeStamp", "-1.0"}, {"_canSurvivorBeAffectedQuery", R"({"TagDictionary":[],"QueryTokenStream":[]})"}}},
 		{"FlamePillarExitGateMinigame", {{"_attachedEscapeDoor", "null"}, {"_cachedOwningAbility", "null"}, {"_flamePillarData", "null"}}},
 		{"K37WolfAbility",
-			{{"_wolfBiteAttackClass", "null"}, {"_chainedPounceAttackInteractionClass", "null"}, {"_adjustPounceAttackInteractionClass", "null"},
-				{"_survivorScentTrailParticleSpawnerClass", "null"}, {"_chainedWolfBitesData", "[]"}, {"_totalAmountOfChainedPounces", "null"},
-				{"_chainedPounceAttackInteraction", "null"}, {"_adjustPounceAttackInteraction", "null"}, {"_wolfBiteAttack", "null"},
-				{"_trackedSurvivors", "[]"}, {"_completedConsecutiveChainedBitesCount", "0"}}},
+			{{"_wolfBiteAttackClass", "null"}, {"_chainedPounceAttackInteractionClass", "null"},
+				{"_adjustPounceAttackInteractionClass", "null"}, {"_survivorScentTrailParticleSpawnerClass", "null"},
+				{"_chainedWolfBitesData", "[]"}, {"_totalAmountOfChainedPounces", "null"}, {"_chainedPounceAttackInteraction", "null"},
+				{"_adjustPounceAttackInteraction", "null"}, {"_wolfBiteAttack", "null"}, {"_trackedSurvivors", "[]"},
+				{"_completedConsecutiveChainedBitesCount", "0"}}},
 		{"K37WolfAbilityData",
 			{{"_chargeChainedPounceDuration", "0.2"}, {"_chainedPounceAdjustmentDuration", "1.0"},
-				{"_chainedPounceAdjustmentDurationMaxSpeedCurve", "null"},
-				{"_scentTrailParticleLifetimeDuration", "10.0"}, {"_scentTrailOutlineRevealDistance", "1200.0"},
-				{"_scentTrailParticleCooldownReductionPercent", "0.2"}, {"_scentTrailParticleCollectionHasteEffectDuration", "7.0"},
-				{"_scentTrailParticleCollectionHasteEffectPercentIncrease", "0.09"}, {"_scentTrailParticleCollectionHasteStatusEffectClass", "null"},
-				{"_scentTrailParticleAngle", "135.0"}, {"_scentParticleSpawnGenerationRate", "5.0"}, {"_maxNumSpawnableScentTrailParticlesAsWolf",
-					"10"},
+				{"_chainedPounceAdjustmentDurationMaxSpeedCurve", "null"}, {"_scentTrailParticleLifetimeDuration", "10.0"},
+				{"_scentTrailOutlineRevealDistance", "1200.0"}, {"_scentTrailParticleCooldownReductionPercent", "0.2"},
+				{"_scentTrailParticleCollectionHasteEffectDuration", "7.0"},
+				{"_scentTrailParticleCollectionHasteEffectPercentIncrease", "0.09"},
+				{"_scentTrailParticleCollectionHasteStatusEffectClass", "null"}, {"_scentTrailParticleAngle", "135.0"},
+				{"_scentParticleSpawnGenerationRate", "5.0"}, {"_maxNumSpawnableScentTrailParticlesAsWolf", "10"},
 				{"_maxNumSpawnableScentTrailParticlesAsNonWolf", "1"}, {"_loudNoiseKillerInstinctDuration", "5.0"},
 				{"_wolfKillerInstinctStatusEffectClass", "null"}, {"_onScentCollectedAkEvent", "null"}}},
 		{"K37WolfAbilityMovementStatusEffect", {{"_backwardMovementSpeedMultiplier", "0.6"}, {"_backwardMovementThreshold", "0.6"}}},
 		{"K37WolfBiteAttackData",
-			{{"_yawSpeedSmoothingTime", "0.0"}, {"_useGamepadEmulationForYaw", "false"}, {"_yawScale", "0.0"}, {"_attackZoneScaleFactor", "1.0"},
-				{"_openSubstateSpeedCurve", "null"}, {"_hittingSubstateSpeedCurve", "null"}, {"_missSubstateSpeedCurve", "null"},
-				{"_successSubstateSpeedCurve", "null"}, {"_obstructSubstateSpeedCurve", "null"}, {"_onBiteStartAkAudioEvent", "null"}}},
+			{{"_yawSpeedSmoothingTime", "0.0"}, {"_useGamepadEmulationForYaw", "false"}, {"_yawScale", "0.0"},
+				{"_attackZoneScaleFactor", "1.0"}, {"_openSubstateSpeedCurve", "null"}, {"_hittingSubstateSpeedCurve", "null"},
+				{"_missSubstateSpeedCurve", "null"}, {"_successSubstateSpeedCurve", "null"}, {"_obstructSubstateSpeedCurve", "null"},
+				{"_onBiteStartAkAudioEvent", "null"}}},
 		{"K37ChargeChainedPounceAttackInteraction", {{"_replicatedChargeableComponent", "null"}}},
 		{"K37WolfPounceAttackSubAnimInstance",
-			{{"_isWolfBiteAttacking", "false"}, {"_isWolfChainingAttack", "false"}, {"_isChargingPounce", "false"}, {"_isAdjustingPounce", "false"},
-				{"_isOnLastPounce", "false"}, {"_attackSubstateBeforeAdjusting", R"("None")"}, {"_attackState", R"("None")"},
-				{"_attackerComponent", "null"}}},
+			{{"_isWolfBiteAttacking", "false"}, {"_isWolfChainingAttack", "false"}, {"_isChargingPounce", "false"},
+				{"_isAdjustingPounce", "false"}, {"_isOnLastPounce", "false"}, {"_attackSubstateBeforeAdjusting", R"("None")"},
+				{"_attackState", R"("None")"}, {"_attackerComponent", "null"}}},
 		{"K37ScentTrailParticle",
-			{{"_spawningData", R"({"Location":{"X":0.0,"Y":0.0,"Z":0.0},"Rotation":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0}})"}, {"_isCollected", "false"},
-				{"_owningWolfAbility", "null"}, {"_owningSurvivor", "null"}, {"_lifetimeTimer", "null"}}},
-		{"K37SurvivorScentTrailParticleSpawner", {{"_wolfAbility", "null"}, {"_scentParticleSpawnTimerRemainingTime", "0.0"},
-			{"bReplicates", "false"}}},
+			{{"_spawningData", R"({"Location":{"X":0.0,"Y":0.0,"Z":0.0},"Rotation":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0}})"},
+				{"_isCollected", "false"}, {"_owningWolfAbility", "null"}, {"_owningSurvivor", "null"}, {"_lifetimeTimer", "null"}}},
+		{"K37SurvivorScentTrailParticleSpawner",
+			{{"_wolfAbility", "null"}, {"_scentParticleSpawnTimerRemainingTime", "0.0"}, {"bReplicates", "false"}}},
 		{"K37BatAbility",
 			{{"_teleportInteractionClass", "null"}, {"_teleportInteraction", "null"}, {"_ignorePlayersCollisionsComponent", "null"},
 				{"_ignoreWindowsCollisionsComponentClass", "null"}, {"_ignoreWindowsCollisionsComponent", "null"},
 				{"_ignorePalletsCollisionsComponentClass", "null"}, {"_ignorePalletsCollisionsComponent", "null"},
 				{"_teleportTargetingComponentClass", "null"}, {"_teleportTargetingComponent", "null"}, {"_minRangeForTeleport", "null"},
 				{"_maxRangeForTeleport", "null"}, {"_teleportPalletTargetClass", "null"}, {"_teleportWindowTargetClass", "null"},
-					{"_teleportTargets", "[]"},
-				{"_flyVelocityCalculationStrategyClass", "null"}, {"_flyVelocityCalculationStrategy", "null"},
+				{"_teleportTargets", "[]"}, {"_flyVelocityCalculationStrategyClass", "null"}, {"_flyVelocityCalculationStrategy", "null"},
 				{"_killerCapsuleHalfHeightInBatForm", "103.0"}, {"_killerCapsuleRadiusInBatForm", "45.0"}}},
 		{"K37BatAbilityData",
-			{{"_brakingDeceleration", "0.1"}, {"_friction", "1.5"}, {"_minimumVelocityToOverrideDecelerationValues", "0.0"}, {"_teleportSpeed",
-				"1000.0"},
-				{"_onTeleportInteractionStartAkEvent", "null"}, {"_onTeleportInteractionCancelAkEvent", "null"},
-				{"_onTeleportNewHighlightedTargetAkEvent", "null"}, {"_onTeleportStartAkEvent", "null"}, {"_onTeleportStopAkEvent", "null"}}},
+			{{"_brakingDeceleration", "0.1"}, {"_friction", "1.5"}, {"_minimumVelocityToOverrideDecelerationValues", "0.0"},
+				{"_teleportSpeed", "1000.0"}, {"_onTeleportInteractionStartAkEvent", "null"},
+				{"_onTeleportInteractionCancelAkEvent", "null"}, {"_onTeleportNewHighlightedTargetAkEvent", "null"},
+				{"_onTeleportStartAkEvent", "null"}, {"_onTeleportStopAkEvent", "null"}}},
 		{"K37BatAbilityFlyVelocityCalculationStrategy",
 			{{"_brakingDeceleration", "0.1"}, {"_friction", "1.5"}, {"_minimumVelocityToOverrideDecelerationValues", "0.0"},
 				{"_allowedInteractionsToApply", R"({"GameplayTags":[]})"}}},
@@ -267,14 +272,15 @@ TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
 		{"K37TeleportInteraction", {{"_teleportTarget", "null"}, {"_teleportDistanceScoreThreshold", "2400.0"}}},
 		{"K37CastleSpawnerGameStateComponent",
 			{{"_castleClass", "null"}, {"fallbackSpawnLocation", R"({"X":0.0,"Y":0.0,"Z":0.0})"},
-				{"fallbackSpawnRotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"fallbackSpawnScale", "0.5"}, {"_spawnedCastle", "null"},
-				{"_perMapCastlePositions", "null"}}},
+				{"fallbackSpawnRotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"fallbackSpawnScale", "0.5"},
+				{"_spawnedCastle", "null"}, {"_perMapCastlePositions", "null"}}},
 		{"K37P01",
-			{{"_repairSpeedStatusEffectClass", "null"}, {"_currentAffectedObsession", "null"}, {"_authority_repairSpeedStatusEffect", "null"}}},
+			{{"_repairSpeedStatusEffectClass", "null"}, {"_currentAffectedObsession", "null"},
+				{"_authority_repairSpeedStatusEffect", "null"}}},
 		{"K37P02",
 			{{"_survivorRevealAuraStatusEffectClass", "null"}, {"_enableKillerInteractionStatusEffectClass", "null"},
-				{"_closeChestKillerInteraction", "null"}, {"_authority_killerStatusEffect", "null"}, {"_authority_chestsInRangeForPlayers", "[]"},
-				{"_authority_addedInteractions", "[]"}}},
+				{"_closeChestKillerInteraction", "null"}, {"_authority_killerStatusEffect", "null"},
+				{"_authority_chestsInRangeForPlayers", "[]"}, {"_authority_addedInteractions", "[]"}}},
 		{"IsPlayerOpeningAlreadyOpenedChest", {{"_isInteractionWithChestThatHasBeenOpened", "false"}}},
 		{"K37P03",
 			{{"_blockedInteractableStatusEffectClass", "null"}, {"_survivorReactionMontageDescriptor", Descriptor},
@@ -286,16 +292,17 @@ TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
 			{{"_activeDuration", "10.0"}, {"_minTimeToSpawn", "0.2"}, {"_maxTimeToSpawn", "0.4"}, {"_maxDistanceFromPlayers", "12.0"},
 				{"_flamePillarData", "null"}}},
 		{"K37PowerAddon19", {{"_flamePillarExitGateMinigameClass", "null"}}},
-		{"AISkill_Interaction_K37BatTeleport", {{"MaxGoalRange", Tunable}, {"MinKillerRange", Tunable}, {"MaxVerticalGoalRange", "200.0"},
-			{"MaxKillerRange", "4800.0"}, {"VaultSearchInterval", "0.5"}}},
+		{"AISkill_Interaction_K37BatTeleport",
+			{{"MaxGoalRange", Tunable}, {"MinKillerRange", Tunable}, {"MaxVerticalGoalRange", "200.0"}, {"MaxKillerRange", "4800.0"},
+				{"VaultSearchInterval", "0.5"}}},
 		{"AISkill_Interaction_K37FormSwitch", {{"BatTransformCooldown", Tunable}, {"InteractionDelay", "0.5"}}},
 		{"AISkill_Interaction_K37WolfBite",
-			{{"MinimumChargeDistance", Tunable}, {"CameraLerpOverride", Tunable}, {"ChargeDistance", "375.0"}, {"StartAimAtChargePercent",
-				"0.7"}, {"PathBiteAngleAdjust", "0.5"}, {"BiteStartAdjustDistance", "20.0"},
+			{{"MinimumChargeDistance", Tunable}, {"CameraLerpOverride", Tunable}, {"ChargeDistance", "375.0"},
+				{"StartAimAtChargePercent", "0.7"}, {"PathBiteAngleAdjust", "0.5"}, {"BiteStartAdjustDistance", "20.0"},
 				{"NavRaycastHitTargetDistanceMargin", "100.0"}, {"BiteDistance", "700.0"}, {"ChainBiteMargin", "150.0"}}},
 		{"K37AnimInstance",
-			{{"_meshScale", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"_isInVampireForm", "false"}, {"_isInBatForm", "false"}, {"_isInWolfForm", "false"},
-				{"_enableWolfIk", "false"}}},
+			{{"_meshScale", R"({"X":0.0,"Y":0.0,"Z":0.0})"}, {"_isInVampireForm", "false"}, {"_isInBatForm", "false"},
+				{"_isInWolfForm", "false"}, {"_enableWolfIk", "false"}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -313,7 +320,6 @@ TEST_F(CharK37Test, ClassDefaultObjectsHoldTheTunedValues)
 		UObject* Defaults = Types().Class(Name)->GetDefaultObject();
 		EXPECT_EQ(ValueText(WidgetBase, Defaults, "_showAsTertiaryCooldownIconWhenNotApplicableAndOnCooldown"), "true") << Name;
 	}
-
 }
 
 TEST_F(CharK37Test, ReplicatingClassesListTheirOwnAfterTheirBasesInDeclarationOrder)
@@ -326,21 +332,22 @@ TEST_F(CharK37Test, ReplicatingClassesListTheirOwnAfterTheirBasesInDeclarationOr
 	} Cases[] = {
 		{"K37FormSwitchingAbility", 9, {{"_transitionDuration"}}},
 		{"K37VampireAbility", 8, {{"_chargeableComponent", "OnRep_ChargeableComponent"}, {"_flamePillarInteraction"}}},
-		{"K37FlamePillar", 8, {{"_flamePillarData"}, {"_owningVampireAbility"}, {"_startSpawningTimeStamp", "OnRep_StartSpawningTimeStamp"}}},
+		{"K37FlamePillar", 8,
+			{{"_flamePillarData"}, {"_owningVampireAbility"}, {"_startSpawningTimeStamp", "OnRep_StartSpawningTimeStamp"}}},
 		{"K37WolfAbility", 8,
 			{{"_chainedPounceAttackInteraction"}, {"_adjustPounceAttackInteraction"}, {"_wolfBiteAttack", "OnRep_WolfBiteAttack"},
-				{"_trackedSurvivors"},
-				{"_completedConsecutiveChainedBitesCount"}}},
+				{"_trackedSurvivors"}, {"_completedConsecutiveChainedBitesCount"}}},
 		// Interactions are scene components: the chain above them holds seventeen.
 		{"K37ChargeChainedPounceAttackInteraction", 17, {{"_replicatedChargeableComponent", "OnRep_ReplicatedChargeableComponent"}}},
 		{"K37ScentTrailParticle", 8,
-			{{"_spawningData", "OnRep_SpawningData"}, {"_isCollected"}, {"_owningWolfAbility"}, {"_owningSurvivor"}, {"_lifetimeTimer",
-				"OnRep_LifetimeTimer"}}},
+			{{"_spawningData", "OnRep_SpawningData"}, {"_isCollected"}, {"_owningWolfAbility"}, {"_owningSurvivor"},
+				{"_lifetimeTimer", "OnRep_LifetimeTimer"}}},
 		{"K37SurvivorScentTrailParticleSpawner", 2,
 			{{"_wolfAbility"}, {"_scentParticleSpawnTimerRemainingTime", "OnRep_ScentParticleSpawnTimerRemainingTime"}}},
 		{"K37BatAbility", 8, {{"_teleportInteraction"}, {"_teleportTargets", "OnRep_TeleportTargets"}}},
 		{"K37TeleportInteraction", 17, {{"_teleportTarget"}}},
-		{"K37P01", Types("VELCompetence").Class("HexPerk")->ClassReps.Num(), {{"_currentAffectedObsession", "OnRep_CurrentAffectedObsession"}}},
+		{"K37P01", Types("VELCompetence").Class("HexPerk")->ClassReps.Num(),
+			{{"_currentAffectedObsession", "OnRep_CurrentAffectedObsession"}}},
 		{"IsPlayerOpeningAlreadyOpenedChest", Types("Competence").Class("BaseModifierCondition")->ClassReps.Num(),
 			{{"_isInteractionWithChestThatHasBeenOpened", "OnRep_IsInteractionWithChestThatHasBeenOpened"}}},
 	};
@@ -358,8 +365,8 @@ TEST_F(CharK37Test, ReplicatingClassesListTheirOwnAfterTheirBasesInDeclarationOr
 		Class->GetDefaultObject()->ValidateGeneratedRepEnums(Class->ClassReps);
 	}
 	// The other classes replicate what their bases do.
-	for (const char* Name : {"K37Form", "K37P02", "K37P03", "K37WolfBiteAttack", "K37AdjustChainedPounceAttackInteraction", "K37PowerAddon17",
-			 "K37FlamePillarAttackInteraction", "FlamePillarExitGateMinigame", "K37CastleSpawnerGameStateComponent"})
+	for (const char* Name : {"K37Form", "K37P02", "K37P03", "K37WolfBiteAttack", "K37AdjustChainedPounceAttackInteraction",
+			 "K37PowerAddon17", "K37FlamePillarAttackInteraction", "FlamePillarExitGateMinigame", "K37CastleSpawnerGameStateComponent"})
 	{
 		UClass* Class = Types().Class(Name);
 		EXPECT_EQ(Class->ClassReps.Num(), Class->GetSuperClass()->ClassReps.Num()) << Name;
@@ -369,8 +376,9 @@ TEST_F(CharK37Test, ReplicatingClassesListTheirOwnAfterTheirBasesInDeclarationOr
 TEST_F(CharK37Test, TheTeleportTargetIsTheOnlyValidatedCallAndEveryTargetPassesItsValidation)
 {
 	UClass* Teleport = Types().Class("K37TeleportInteraction");
-	ExpectFunction(Teleport, {"Server_SetTeleportTarget", BlueprintCallableServerReliable | FUNC_NetValidate | FUNC_Private,
-		{{"target", "UTargetableComponent*", InParam}}});
+	ExpectFunction(Teleport,
+		{"Server_SetTeleportTarget", BlueprintCallableServerReliable | FUNC_NetValidate | FUNC_Private,
+			{{"target", "UTargetableComponent*", InParam}}});
 	TArray<FString> Validated;
 	ForEachObjectOfClass(UFunction::StaticClass(), [&](UObject* Object) {
 		UFunction* Function = static_cast<UFunction*>(Object);
@@ -398,9 +406,9 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 	const FExpectedParam Player{"player", "AVELPlayer*", InParam};
 	// A pointer to a constant player is a const parameter.
 	const FExpectedParam ConstPlayer{"player", "AVELPlayer*", ConstParam};
-	const std::vector<FExpectedParam> Overlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam}, {"otherActor", "AActor*", InParam},
-		{"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam}, {"bFromSweep", "bool", InParam},
-		{"sweepResult", "FHitResult", ConstRefParam}};
+	const std::vector<FExpectedParam> Overlap = {{"overlappedComponent", "UPrimitiveComponent*", InParam},
+		{"otherActor", "AActor*", InParam}, {"otherComp", "UPrimitiveComponent*", InParam}, {"otherBodyIndex", "int32", InParam},
+		{"bFromSweep", "bool", InParam}, {"sweepResult", "FHitResult", ConstRefParam}};
 	const FExpectedParam Float{"ReturnValue", "float", ReturnParam};
 	const struct
 	{
@@ -419,26 +427,26 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 				{"Multicast_HitSurvivor", BlueprintCallableNetMulticastReliable | FUNC_Public, {Survivor}},
 				{"OnRep_StartSpawningTimeStamp", BlueprintCallable | FUNC_Private, {}}}},
 		{"K37FlamePillarAttackInteraction",
-			{{"Cosmetic_OnCancelStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
-				{ConstPlayer}}, {"Cosmetic_OnCastStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}},
+			{{"Cosmetic_OnCancelStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}},
+				{"Cosmetic_OnCastStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}},
 				{"Cosmetic_OnInteractionUpdateStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {ConstPlayer}}}},
 		{"FlamePillarExitGateMinigame",
 			{{"Authority_SpawnFlamePillarAtLocation", BlueprintCallableAuthorityOnly | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
 				 {{"location", "FVector", ConstRefParam}}},
-				{"Authority_StartMinigame", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Public,
-					{}},
+				{"Authority_StartMinigame", BlueprintCallableAuthorityOnlyImplementableEvent | FUNC_Public, {}},
 				{"GetExitArea", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UBoxComponent*", ReturnParam}}}}},
 		{"K37VampireAbility",
 			{{"Authority_TrySpawnFlamePillarNearLocation", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-				{{"location", "FVector", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam},
-					{"ReturnValue", "AK37FlamePillar*", ReturnParam}}},
+				 {{"location", "FVector", ConstRefParam}, {"flamePillarData", "UK37FlamePillarData*", InParam},
+					 {"ReturnValue", "AK37FlamePillar*", ReturnParam}}},
 				{"OnRep_ChargeableComponent", BlueprintCallable | FUNC_Const | FUNC_Private, {}}}},
 		{"K37FormSwitchingAbility", {{"GetTransitionDuration", BlueprintCallable | FUNC_Protected, {Float}}}},
 		{"K37WolfAbility",
 			{{"OnAttackFinished", BlueprintCallable | FUNC_Private, {{"attackType", "EAttackType", ConstParam}}},
 				{"OnAttackSubstateChanged", BlueprintCallable | FUNC_Private, {{"substate", "EAttackSubstate", InParam}}}}},
 		{"K37ScentTrailParticle",
-			{{"Cosmetic_OnVisibilityChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {{"isVisible", "bool", InParam}}},
+			{{"Cosmetic_OnVisibilityChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+				 {{"isVisible", "bool", InParam}}},
 				{"Cosmetic_UpdateScentTrailParticleLifetimeState", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
 					{{"remainingTimerPercent", "float", InParam}}},
 				{"GetScentTrailAngle", BlueprintPure | FUNC_Protected, {Float}},
@@ -450,18 +458,19 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 		{"K37BatAbility",
 			{{"Cosmetic_OnTeleportProgressChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
 				 {{"progressPercentage", "float", ConstParam}, {"targetActor", "AActor*", InParam}}},
-				{"GetMaxRangeForTeleport", BlueprintPure | FUNC_Const | FUNC_Public, {Float}}, {"OnRep_TeleportTargets", BlueprintCallable | FUNC_Private, {}}}},
+				{"GetMaxRangeForTeleport", BlueprintPure | FUNC_Const | FUNC_Public, {Float}},
+				{"OnRep_TeleportTargets", BlueprintCallable | FUNC_Private, {}}}},
 		{"K37P02",
 			{{"Authority_PlayerInRangeFromChestChanged", BlueprintCallable | FUNC_Private,
-				{{"player", "AActor*", InParam}, {"isInRange", "bool", ConstParam}, {"chest", "ASearchable*", InParam}}},
+				 {{"player", "AActor*", InParam}, {"isInRange", "bool", ConstParam}, {"chest", "ASearchable*", InParam}}},
 				{"GetCooldownDurationAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {Float}}}},
 		{"K37P03",
 			{{"Authority_OnMontageEnded", BlueprintCallable | FUNC_Private,
 				 {{"montage", "FAnimationMontageDescriptor", ConstParam}, {"interrupted", "bool", InParam}, Player}},
 				{"Multicast_OnPlayerReacting", BlueprintCallableNetMulticastReliable | FUNC_Private, {Player}}}},
 		{"K37PowerAddon17",
-			{{"Authority_SpawnARandomFlamePillar", BlueprintCallable | FUNC_Private,
-				{}}, {"Authority_StopSpawningFlamePillars", BlueprintCallable | FUNC_Private, {}}}},
+			{{"Authority_SpawnARandomFlamePillar", BlueprintCallable | FUNC_Private, {}},
+				{"Authority_StopSpawningFlamePillars", BlueprintCallable | FUNC_Private, {}}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -470,8 +479,9 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 	}
 	for (const char* Event : {"Cosmetic_OnCancelStarted", "Cosmetic_OnCastStarted", "Cosmetic_OnInteractionUpdateStart"})
 	{
-		EXPECT_TRUE(FunctionOf(Types().Class("K37FlamePillarAttackInteraction"),
-			Event)->FindPropertyByName("player")->HasMetaData("NativeConst")) << Event;
+		EXPECT_TRUE(
+			FunctionOf(Types().Class("K37FlamePillarAttackInteraction"), Event)->FindPropertyByName("player")->HasMetaData("NativeConst"))
+			<< Event;
 	}
 	EXPECT_EQ(FunctionNames(Types().Class("K37FlamePillar")).Num(), 16);
 	EXPECT_EQ(FunctionNames(Types().Class("K37ScentTrailParticle")).Num(), 10);
@@ -479,8 +489,7 @@ TEST_F(CharK37Test, RemoteCallsAndEventsCarryTheirFlagsAndParameters)
 	EXPECT_EQ(FunctionNames(Types().Class("K37P02")).Num(), 7);
 	EXPECT_EQ(FunctionNames(Types().Class("K37P03")).Num(), 5);
 	for (const char* Name : {"K37CheatComponent", "K37ScoringComponent", "K37Power", "K37Form", "K37WolfBiteAttack",
-		"K37CastleSpawnerGameStateComponent",
-			 "AISkill_Interaction_K37WolfBite", "K37AnimInstance", "K37SurvivorCosmeticHelperActor"})
+			 "K37CastleSpawnerGameStateComponent", "AISkill_Interaction_K37WolfBite", "K37AnimInstance", "K37SurvivorCosmeticHelperActor"})
 	{
 		EXPECT_EQ(FunctionNames(Types().Class(Name)).Num(), 0) << Name;
 	}
@@ -492,7 +501,8 @@ TEST_F(CharK37Test, BlueprintEventsAndTheMulticastReachAScriptedPillar)
 	UClass* Script = CreateScriptClass(Pillar, "/Game/CharK37Tests", "BP_K37FlamePillar_C");
 	ASSERT_TRUE(Script);
 	UObject* Hit = nullptr;
-	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnFlamePillarHit", [&](UObject*, void* Parms) { Hit = *static_cast<UObject**>(Parms); }));
+	ASSERT_TRUE(
+		AddScriptFunction(Script, "Cosmetic_OnFlamePillarHit", [&](UObject*, void* Parms) { Hit = *static_cast<UObject**>(Parms); }));
 	UObject* Scripted = NewObject<UObject>(nullptr, Script);
 	FParameterRecord Event(FunctionOf(Pillar, "Cosmetic_OnFlamePillarHit"));
 	Event.Param<UObject*>("survivor") = Scripted;
@@ -510,26 +520,29 @@ TEST_F(CharK37Test, ActorsAndComponentsMakeTheirDefaultSubobjectsInOrder)
 {
 	ExpectDefaultSubobjects(Types().Class("K37VampireAbility"),
 		{{"_flamePillarPool", "FlamePillarPool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
-	ExpectDefaultSubobjects(Types().Class("K37FlamePillar"), {
-		{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
-		{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
-		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
-	});
-	ExpectDefaultSubobjects(Types().Class("K37ScentTrailParticle"), {
-		{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"},
-		{"_staticMesh", "StaticMesh", "/Script/Engine.StaticMeshComponent"},
-		{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
-		{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
-		{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
-		{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
-	});
+	ExpectDefaultSubobjects(Types().Class("K37FlamePillar"),
+		{
+			{"_audioComponent", "AudioComponent", "/Script/AkAudio.AkComponent"},
+			{"_eruptionCapsuleHitbox", "CollisionCylinder", "/Script/Engine.CapsuleComponent"},
+			{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+		});
+	ExpectDefaultSubobjects(Types().Class("K37ScentTrailParticle"),
+		{
+			{"_rootComponent", "RootComponent", "/Script/Engine.SceneComponent"},
+			{"_staticMesh", "StaticMesh", "/Script/Engine.StaticMeshComponent"},
+			{"_particleCollectionZone", "ParticleCollectionZone", "/Script/Engine.SphereComponent"},
+			{"_outlineComponent", "OutlineComponent", "/Script/Velmora.VELAuraComponent"},
+			{"_outlineUpdateStrategy", "OutlineUpdateStrategy", "/Script/CharK37.K37ScentTrailParticleOutlineUpdateStrategy"},
+			{"_authoritativePoolableActorComponent", "PoolableActorComponent", "/Script/GameplayAids.AuthoritativePoolableActorComponent"},
+		});
 	ExpectDefaultSubobjects(Types().Class("K37SurvivorScentTrailParticleSpawner"),
 		{{"_authoritativeScentParticlePool", "ScentParticlePool", "/Script/GameplayAids.AuthoritativeActorPoolComponent"}});
 	// A pointer to a component is an instanced reference whether or not it says so.
 	UClass* Particle = Types().Class("K37ScentTrailParticle");
 	EXPECT_TRUE(FindProperty(Particle, "_owningWolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_FALSE(FindProperty(Particle, "_owningSurvivor")->HasAnyPropertyFlags(CPF_InstancedReference)) << "survivors are actors";
-	EXPECT_TRUE(FindProperty(Types().Class("K37SurvivorScentTrailParticleSpawner"), "_wolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
+	EXPECT_TRUE(
+		FindProperty(Types().Class("K37SurvivorScentTrailParticleSpawner"), "_wolfAbility")->HasAllPropertyFlags(CPF_InstancedReference));
 	for (const char* Maker : {"K37BatAbility", "K37WolfAbility", "K37TeleportInteraction", "K37P02", "FlamePillarExitGateMinigame"})
 	{
 		ExpectDefaultSubobjects(Types().Class(Maker), {});
@@ -583,7 +596,8 @@ TEST_F(CharK37Test, TheMontageEndedCallCopiesItsDescriptorAndLeavesTheCallersAlo
 TEST_F(CharK37Test, EnumerationsListTheirStatesFromZero)
 {
 	ExpectEnumerators(Types().Enum("EK37FlamePillarState"), {{"NotSpawned", 0}, {"Spawning", 1}, {"Erupting", 2}, {"Vanishing", 3}});
-	ExpectEnumerators(Types().Enum("EAISkillK37WolfBiteState"), {{"None", 0}, {"Charging", 1}, {"Biting", 2}, {"Adjusting", 3}, {"Cooldown", 4}});
+	ExpectEnumerators(
+		Types().Enum("EAISkillK37WolfBiteState"), {{"None", 0}, {"Charging", 1}, {"Biting", 2}, {"Adjusting", 3}, {"Cooldown", 4}});
 	for (const char* Name : {"EK37FlamePillarState", "EAISkillK37WolfBiteState"})
 	{
 		UEnum* Enum = Types().Enum(Name);
@@ -604,26 +618,24 @@ TEST_F(CharK37Test, StructuresAreBlueprintValuesWithTheirMembersAndDefaults)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K37FlamePillarStateData", nullptr,
-			{{"PillarStateID", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K37FlamePillarStateData"}, {"StateDuration", "float", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K37FlamePillarStateData"}},
+			{{"PillarStateID", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarStateData"},
+				{"StateDuration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarStateData"}},
 			{{"PillarStateID", R"("NotSpawned")"}, {"StateDuration", "0.0"}}},
 		{"K37FlamePillarLineOfSightTolerance", nullptr,
 			{{"Offset", "FVector2D", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarLineOfSightTolerance"},
 				{"TraceExtension", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K37FlamePillarLineOfSightTolerance"}},
 			{{"Offset", R"({"X":0.0,"Y":0.0})"}, {"TraceExtension", "0.0"}}},
 		{"K37ScentParticleSpawningData", nullptr,
-			{{"Location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K37ScentParticleSpawningData"}, {"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K37ScentParticleSpawningData"}},
+			{{"Location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K37ScentParticleSpawningData"},
+				{"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K37ScentParticleSpawningData"}},
 			{{"Location", Zero}, {"Rotation", NoRotation}}},
 		{"ChestInRangeData", nullptr,
-			{{"_chestInRange", "TArray<ASearchable*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ChestInRangeData"}}, {{"_chestInRange",
-				"[]"}}},
+			{{"_chestInRange", "TArray<ASearchable*>", EditInstanceOnlyBlueprintReadWriteTransient | PublicMember, "ChestInRangeData"}},
+			{{"_chestInRange", "[]"}}},
 		// A data-table row: the row base adds no column of its own.
 		{"K37CastleSpawnData", Types("TableRowKit").Struct("VELTableRowBase"),
-			{{"_mapId", "FName", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K37CastleSpawnData"}, {"bSpawnVista", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
+			{{"_mapId", "FName", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
+				{"bSpawnVista", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
 				{"_location", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
 				{"_rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"},
 				{"_uniformScale", "float", EditAnywhereBlueprintReadWrite | PublicMember, "K37CastleSpawnData"}},
@@ -651,63 +663,75 @@ TEST_F(CharK37Test, ADataTableOfCastlePositionsShowsExactlyTheRowsFiveColumns)
 TEST_F(CharK37Test, ThePillarAndTheScentParticleDeclareTheirFieldsWithTheirAccessAndSpecifiers)
 {
 	const char* Pillar = "K37FlamePillar";
-	ExpectOwnProperties(Types().Class(Pillar), {
-		{"_audioComponent", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Pillar},
-		{"_currentState", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
-		{"_eruptionCapsuleHitbox", "UCapsuleComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
-		{"_flamePillarData", "UK37FlamePillarData*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
-		{"_owningVampireAbility", "TWeakObjectPtr<UK37VampireAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
-		{"_startSpawningTimeStamp", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
-		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Pillar, true},
-		{"_canSurvivorBeAffectedQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, Pillar},
-	});
+	ExpectOwnProperties(Types().Class(Pillar),
+		{
+			{"_audioComponent", "UAkComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Pillar},
+			{"_currentState", "EK37FlamePillarState", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
+			{"_eruptionCapsuleHitbox", "UCapsuleComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Pillar, true},
+			{"_flamePillarData", "UK37FlamePillarData*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
+			{"_owningVampireAbility", "TWeakObjectPtr<UK37VampireAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember,
+				Pillar, true},
+			{"_startSpawningTimeStamp", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Pillar, true},
+			{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Pillar, true},
+			{"_canSurvivorBeAffectedQuery", "FGameplayTagQuery", EditAnywhere | PrivateMember, Pillar},
+		});
 	const char* Particle = "K37ScentTrailParticle";
-	ExpectOwnProperties(Types().Class(Particle), {
-		{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
-		{"_staticMesh", "UStaticMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
-		{"_particleCollectionZone", "USphereComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
-		{"_outlineComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
-		{"_outlineUpdateStrategy", "UK37ScentTrailParticleOutlineUpdateStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
-		{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			Particle, true},
-		{"_spawningData", "FK37ScentParticleSpawningData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
-		{"_isCollected", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
-		{"_owningWolfAbility", "TWeakObjectPtr<UK37WolfAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
-		{"_owningSurvivor", "TWeakObjectPtr<ASurvivor>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
-		{"_lifetimeTimer", "UTimerObject*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Particle, true},
-	});
+	ExpectOwnProperties(Types().Class(Particle),
+		{
+			{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+			{"_staticMesh", "UStaticMeshComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+			{"_particleCollectionZone", "USphereComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+			{"_outlineComponent", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | PrivateMember, Particle, true},
+			{"_outlineUpdateStrategy", "UK37ScentTrailParticleOutlineUpdateStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Particle, true},
+			{"_authoritativePoolableActorComponent", "UAuthoritativePoolableActorComponent*",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Particle, true},
+			{"_spawningData", "FK37ScentParticleSpawningData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+			{"_isCollected", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+			{"_owningWolfAbility", "TWeakObjectPtr<UK37WolfAbility>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle,
+				true},
+			{"_owningSurvivor", "TWeakObjectPtr<ASurvivor>", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Particle, true},
+			{"_lifetimeTimer", "UTimerObject*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, Particle, true},
+		});
 	const char* Wolf = "K37WolfAbility";
-	ExpectPropertyFlags(Types().Class(Wolf), {
-		{"_trackedSurvivors", EditAnywhere | Replicated | PrivateMember},
-		{"_wolfBiteAttack", EditAnywhereBlueprintReadWrite | Instanced | ReplicatedUsing | PrivateMember},
-	});
+	ExpectPropertyFlags(Types().Class(Wolf),
+		{
+			{"_trackedSurvivors", EditAnywhere | Replicated | PrivateMember},
+			{"_wolfBiteAttack", EditAnywhereBlueprintReadWrite | Instanced | ReplicatedUsing | PrivateMember},
+		});
 	const char* Bat = "K37BatAbility";
-	ExpectPropertyFlags(Types().Class(Bat), {
-		{"_teleportTargets", EditInstanceOnlyBlueprintReadWriteTransient | ReplicatedUsing | CPF_ContainsInstancedReference | PrivateMember},
-		{"_killerCapsuleRadiusInBatForm", EditAnywhereBlueprintReadWrite | PrivateMember},
-	});
+	ExpectPropertyFlags(Types().Class(Bat),
+		{
+			{"_teleportTargets",
+				EditInstanceOnlyBlueprintReadWriteTransient | ReplicatedUsing | CPF_ContainsInstancedReference | PrivateMember},
+			{"_killerCapsuleRadiusInBatForm", EditAnywhereBlueprintReadWrite | PrivateMember},
+		});
 	const char* Chests = "K37P02";
-	ExpectPropertyFlags(Types().Class(Chests), {
-		{"_authority_chestsInRangeForPlayers", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
-		{"_authority_addedInteractions", EditInstanceOnlyTransient | CPF_ContainsInstancedReference | PrivateMember},
-	});
+	ExpectPropertyFlags(Types().Class(Chests),
+		{
+			{"_authority_chestsInRangeForPlayers", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember},
+			{"_authority_addedInteractions", EditInstanceOnlyTransient | CPF_ContainsInstancedReference | PrivateMember},
+		});
 	const char* Castle = "K37CastleSpawnerGameStateComponent";
-	ExpectOwnProperties(Types().Class(Castle), {
-		{"_castleClass", "TSoftClassPtr<AActor>", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
-		{"fallbackSpawnLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
-		{"fallbackSpawnRotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
-		{"fallbackSpawnScale", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
-		{"_spawnedCastle", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Castle, true},
-		{"_perMapCastlePositions", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
-	});
+	ExpectOwnProperties(Types().Class(Castle),
+		{
+			{"_castleClass", "TSoftClassPtr<AActor>", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+			{"fallbackSpawnLocation", "FVector", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+			{"fallbackSpawnRotation", "FRotator", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+			{"fallbackSpawnScale", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+			{"_spawnedCastle", "AActor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Castle, true},
+			{"_perMapCastlePositions", "UDataTable*", EditAnywhereBlueprintReadWrite | PrivateMember, Castle, true},
+		});
 	const char* Bite = "AISkill_Interaction_K37BatTeleport";
-	ExpectOwnProperties(Types().Class(Bite), {
-		{"MaxGoalRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
-		{"MaxVerticalGoalRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
-		{"MinKillerRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
-		{"MaxKillerRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
-		{"VaultSearchInterval", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
-	});
+	ExpectOwnProperties(Types().Class(Bite),
+		{
+			{"MaxGoalRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+			{"MaxVerticalGoalRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+			{"MinKillerRange", "FAITunableParameter", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+			{"MaxKillerRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+			{"VaultSearchInterval", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, Bite},
+		});
 	EXPECT_TRUE(FindProperty<FBoolProperty>(Types().Class("K37WolfBiteAttackData"), "_useGamepadEmulationForYaw")->IsNativeBool());
 }
 
@@ -741,5 +765,6 @@ TEST_F(CharK37Test, TheWolfBiteKeepsItsAttackBasesRemoteCallsWithoutTheModuleLin
 		EXPECT_EQ(CastField<FStructProperty>(Function->FindPropertyByName("predictionKey"))->Struct, Key) << Name;
 	}
 	EXPECT_FALSE(SymbolsImportedFrom("CharK37", "Velmora").empty()) << "the attack base comes from the main module";
-	EXPECT_EQ(SymbolsImportedFrom("CharK37", "UndoableActions"), std::vector<std::string>{}) << "and nothing of the prediction keys' module";
+	EXPECT_EQ(SymbolsImportedFrom("CharK37", "UndoableActions"), std::vector<std::string>{})
+		<< "and nothing of the prediction keys' module";
 }

@@ -75,15 +75,11 @@ UK39PowerAddon19::UK39PowerAddon19()
 	_screamDuration = 3.0f;
 }
 
-void UK39PowerAddon19::Multicast_SurvivorScream_Implementation(const ASurvivor* survivor) const
-{
-}
+void UK39PowerAddon19::Multicast_SurvivorScream_Implementation(const ASurvivor* survivor) const {}
 
 UK39PowerAddon20::UK39PowerAddon20()
 {
 	_isOnLastSwing = false;
 }
 
-void UK39PowerAddon20::Multicast_DestroyPallet_Implementation(APallet* pallet)
-{
-}
+void UK39PowerAddon20::Multicast_DestroyPallet_Implementation(APallet* pallet) {}

@@ -10,15 +10,11 @@ UK39AnimInstance::UK39AnimInstance()
 	_swingHeightModifier = 0.0f;
 }
 
-AK39KillerCosmeticHelperActor::AK39KillerCosmeticHelperActor()
-{
-}
+AK39KillerCosmeticHelperActor::AK39KillerCosmeticHelperActor() {}
 
 AK39TentaclesActor* AK39KillerCosmeticHelperActor::GetTentaclesActor() const
 {
 	return nullptr;
 }
 
-AK39SurvivorCosmeticHelperActor::AK39SurvivorCosmeticHelperActor()
-{
-}
+AK39SurvivorCosmeticHelperActor::AK39SurvivorCosmeticHelperActor() {}

@@ -6,9 +6,7 @@
 #include "K39VaultInteraction.h"
 #include "UObject/CoreNet.h"
 
-UK39ChargeTentacleSwingInteractionDefinition::UK39ChargeTentacleSwingInteractionDefinition()
-{
-}
+UK39ChargeTentacleSwingInteractionDefinition::UK39ChargeTentacleSwingInteractionDefinition() {}
 
 void UK39ChargeTentacleSwingInteractionDefinition::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -16,27 +14,17 @@ void UK39ChargeTentacleSwingInteractionDefinition::GetLifetimeReplicatedProps(TA
 	DOREPLIFETIME(UK39ChargeTentacleSwingInteractionDefinition, _replicatedChargeableComponent);
 }
 
-void UK39ChargeTentacleSwingInteractionDefinition::OnRep_ReplicatedChargeableComponent()
-{
-}
+void UK39ChargeTentacleSwingInteractionDefinition::OnRep_ReplicatedChargeableComponent() {}
 
-UK39LaunchTentacleInteractionDefinition::UK39LaunchTentacleInteractionDefinition()
-{
-}
+UK39LaunchTentacleInteractionDefinition::UK39LaunchTentacleInteractionDefinition() {}
 
-UK39CancelSwingInteractionDefinition::UK39CancelSwingInteractionDefinition()
-{
-}
+UK39CancelSwingInteractionDefinition::UK39CancelSwingInteractionDefinition() {}
 
 UK39VaultInteraction::UK39VaultInteraction()
 {
 	_k39SurvivorInfectedEffectClass = nullptr;
 }
 
-UK39SlideComponent::UK39SlideComponent()
-{
-}
+UK39SlideComponent::UK39SlideComponent() {}
 
-UK39QuickTimeEventPlayerComponent::UK39QuickTimeEventPlayerComponent()
-{
-}
+UK39QuickTimeEventPlayerComponent::UK39QuickTimeEventPlayerComponent() {}

@@ -24,13 +24,9 @@ void UK39P01::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeP
 	DOREPLIFETIME(UK39P01, _survivorBasicHitsCount);
 }
 
-void UK39P01::Client_UpdateHudIcon_Implementation(float percent) const
-{
-}
+void UK39P01::Client_UpdateHudIcon_Implementation(float percent) const {}
 
-void UK39P01::OnRep_SurvivorBasicHitsCount() const
-{
-}
+void UK39P01::OnRep_SurvivorBasicHitsCount() const {}
 
 UK39P02::UK39P02()
 {
@@ -49,6 +45,4 @@ UK39P03::UK39P03()
 	for (int32 Level = 0; Level < 3; ++Level) _blockDurationPerToken[Level] = 0.0f;
 }
 
-void UK39P03::Client_OnExitGatePoweredCosmetic_Implementation()
-{
-}
+void UK39P03::Client_OnExitGatePoweredCosmetic_Implementation() {}

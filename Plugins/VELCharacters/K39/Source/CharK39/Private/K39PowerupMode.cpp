@@ -13,10 +13,6 @@ void UK39KillerPowerupModeEffect::GetLifetimeReplicatedProps(TArray<FLifetimePro
 	DOREPLIFETIME(UK39KillerPowerupModeEffect, _powerupStatus);
 }
 
-void UK39KillerPowerupModeEffect::OnRep_PowerupStatus()
-{
-}
+void UK39KillerPowerupModeEffect::OnRep_PowerupStatus() {}
 
-UK39SurvivorInfectedComponent::UK39SurvivorInfectedComponent()
-{
-}
+UK39SurvivorInfectedComponent::UK39SurvivorInfectedComponent() {}

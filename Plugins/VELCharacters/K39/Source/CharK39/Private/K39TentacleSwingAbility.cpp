@@ -5,9 +5,7 @@
 #include "K39TentacleSwingInputData.h"
 #include "UObject/CoreNet.h"
 
-AK39Power::AK39Power()
-{
-}
+AK39Power::AK39Power() {}
 
 AK39TentaclesActor* AK39Power::GetTentaclesActor() const
 {
@@ -39,29 +37,17 @@ void UK39TentacleSwingAbility::GetLifetimeReplicatedProps(TArray<FLifetimeProper
 	DOREPLIFETIME(UK39TentacleSwingAbility, _hasBegunQuickTimeEvent);
 }
 
-void UK39TentacleSwingAbility::OnRep_HasBegunQuickTimeEvent()
-{
-}
+void UK39TentacleSwingAbility::OnRep_HasBegunQuickTimeEvent() {}
 
-void UK39TentacleSwingAbility::OnStun(const FGameplayTag gameplayTag, const FGameEventData& gameEventData)
-{
-}
+void UK39TentacleSwingAbility::OnStun(const FGameplayTag gameplayTag, const FGameEventData& gameEventData) {}
 
-void UK39TentacleSwingAbility::Server_CacheSwingData_Implementation(FK39TentacleSwingData swingData, EK39TentacleSwingResult swingResult)
-{
-}
+void UK39TentacleSwingAbility::Server_CacheSwingData_Implementation(FK39TentacleSwingData swingData, EK39TentacleSwingResult swingResult) {}
 
-void UK39TentacleSwingAbility::Server_SetHasHitCollision_Implementation(bool hasHitCollision, AActor* hitActor)
-{
-}
+void UK39TentacleSwingAbility::Server_SetHasHitCollision_Implementation(bool hasHitCollision, AActor* hitActor) {}
 
-UK39TentacleSwingAbilityPowerWidgetComponent::UK39TentacleSwingAbilityPowerWidgetComponent()
-{
-}
+UK39TentacleSwingAbilityPowerWidgetComponent::UK39TentacleSwingAbilityPowerWidgetComponent() {}
 
-UK39CancelTentacleSwingAbilityPowerWidgetComponent::UK39CancelTentacleSwingAbilityPowerWidgetComponent()
-{
-}
+UK39CancelTentacleSwingAbilityPowerWidgetComponent::UK39CancelTentacleSwingAbilityPowerWidgetComponent() {}
 
 FK39TentacleSwingData::FK39TentacleSwingData()
 {

@@ -7,17 +7,11 @@
 #include "K39TentacleSwingReadyState.h"
 #include "K39TentacleSwingSwingingState.h"
 
-UK39BaseTentacleSwingState::UK39BaseTentacleSwingState()
-{
-}
+UK39BaseTentacleSwingState::UK39BaseTentacleSwingState() {}
 
-UK39TentacleSwingReadyState::UK39TentacleSwingReadyState()
-{
-}
+UK39TentacleSwingReadyState::UK39TentacleSwingReadyState() {}
 
-UK39TentacleSwingAdjustingState::UK39TentacleSwingAdjustingState()
-{
-}
+UK39TentacleSwingAdjustingState::UK39TentacleSwingAdjustingState() {}
 
 UK39TentacleSwingAttachingState::UK39TentacleSwingAttachingState()
 {
@@ -29,18 +23,10 @@ UK39TentacleSwingSwingingState::UK39TentacleSwingSwingingState()
 	_endSwingDestinationDistanceThreshold = 200.0f;
 }
 
-void UK39TentacleSwingSwingingState::OnSurvivorInOwnerRangeChanged(const bool inRange)
-{
-}
+void UK39TentacleSwingSwingingState::OnSurvivorInOwnerRangeChanged(const bool inRange) {}
 
-UK39TentacleSwingGrabState::UK39TentacleSwingGrabState()
-{
-}
+UK39TentacleSwingGrabState::UK39TentacleSwingGrabState() {}
 
-UK39TentacleSwingCooldownState::UK39TentacleSwingCooldownState()
-{
-}
+UK39TentacleSwingCooldownState::UK39TentacleSwingCooldownState() {}
 
-UK39TentacleSwingPowerCooldownState::UK39TentacleSwingPowerCooldownState()
-{
-}
+UK39TentacleSwingPowerCooldownState::UK39TentacleSwingPowerCooldownState() {}

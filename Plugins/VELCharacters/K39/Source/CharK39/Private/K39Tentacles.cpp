@@ -32,13 +32,9 @@ UVELSkeletalMeshComponentBudgeted* AK39TentaclesActor::GetLongTentaclesMesh() co
 	return nullptr;
 }
 
-void AK39TentaclesActor::HandleOwningPlayerCustomizationsChanged()
-{
-}
+void AK39TentaclesActor::HandleOwningPlayerCustomizationsChanged() {}
 
-void AK39TentaclesActor::SetLongTentaclesVisibility(bool isVisible)
-{
-}
+void AK39TentaclesActor::SetLongTentaclesVisibility(bool isVisible) {}
 
 FK39TentacleSkin::FK39TentacleSkin()
 {
@@ -76,26 +72,25 @@ FK39TentacleSwingData UK39TentacleTargetingComponent::MakeValidSwingData(const F
 	return FK39TentacleSwingData();
 }
 
-FK39TentacleSwingData UK39TentacleTargetingComponent::MakeInvalidSwingData(const FVector& indicatorLocation, const FVector& cameraDirection) const
+FK39TentacleSwingData UK39TentacleTargetingComponent::MakeInvalidSwingData(
+	const FVector& indicatorLocation, const FVector& cameraDirection) const
 {
 	return FK39TentacleSwingData();
 }
 
-FK39TentacleSwingData UK39TentacleTargetingComponent::MakeInvalidSurfaceSwingData(const FVector& indicatorLocation, const FVector& surfaceNormal,
-	const FVector& cameraDirection) const
+FK39TentacleSwingData UK39TentacleTargetingComponent::MakeInvalidSurfaceSwingData(
+	const FVector& indicatorLocation, const FVector& surfaceNormal, const FVector& cameraDirection) const
 {
 	return FK39TentacleSwingData();
 }
 
-FK39TentacleSwingData UK39TentacleTargetingComponent::MakeGrabSurvivorSwingData(const FVector& hitLocation, const FVector& destination,
-	const FVector& cameraDirection, ASurvivor*& targetSurvivor) const
+FK39TentacleSwingData UK39TentacleTargetingComponent::MakeGrabSurvivorSwingData(
+	const FVector& hitLocation, const FVector& destination, const FVector& cameraDirection, ASurvivor*& targetSurvivor) const
 {
 	return FK39TentacleSwingData();
 }
 
-AK39TentacleTargetIndicator::AK39TentacleTargetIndicator()
-{
-}
+AK39TentacleTargetIndicator::AK39TentacleTargetIndicator() {}
 
 FK39TentacleTargetIndicatorSettings AK39TentacleTargetIndicator::GetSettings() const
 {
@@ -111,10 +106,6 @@ UK39TentacleAnimInstance::UK39TentacleAnimInstance()
 	_hitLocationLingeringDuration = 1.5f;
 }
 
-void UK39TentacleAnimInstance::OnIntroCompleted()
-{
-}
+void UK39TentacleAnimInstance::OnIntroCompleted() {}
 
-void UK39TentacleAnimInstance::OnLevelReadyToPlay()
-{
-}
+void UK39TentacleAnimInstance::OnLevelReadyToPlay() {}

@@ -7,16 +7,12 @@ UK39CheatComponent::UK39CheatComponent()
 	_k39KillerPowerupModeEffectClass = nullptr;
 }
 
-void UK39CheatComponent::VEL_K39ActivatePowerupEffect()
-{
-}
+void UK39CheatComponent::VEL_K39ActivatePowerupEffect() {}
 
-UK39Utilities::UK39Utilities()
-{
-}
+UK39Utilities::UK39Utilities() {}
 
-bool UK39Utilities::IsSurvivorAbleToBeAffectedByPower(const ASurvivor* survivor, const AKiller* killer,
-	const FGameplayTagContainer& preventTargetingSurvivorTags)
+bool UK39Utilities::IsSurvivorAbleToBeAffectedByPower(
+	const ASurvivor* survivor, const AKiller* killer, const FGameplayTagContainer& preventTargetingSurvivorTags)
 {
 	return false;
 }

@@ -32,6 +32,7 @@ private:
 		Category = "K39ChargeTentacleSwingInteractionDefinition", meta = (AllowPrivateAccess = "TRUE"))
 	UChargeableComponent* _replicatedChargeableComponent;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K39ChargeTentacleSwingInteractionDefinition", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Category = "K39ChargeTentacleSwingInteractionDefinition", meta = (AllowPrivateAccess = "TRUE"))
 	UK39TentacleSwingAbilityData* _abilityData;
 };

@@ -66,7 +66,8 @@ public:
 	void Cosmetic_OnSurvivorRemovedInfected(ASurvivor* survivor);
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
-	void Cosmetic_OnTentacleAttached(ASurvivor* survivor, FVector location, bool isNonDamaging, UPhysicalMaterial* physicalMaterial, FVector surfaceNormal);
+	void Cosmetic_OnTentacleAttached(
+		ASurvivor* survivor, FVector location, bool isNonDamaging, UPhysicalMaterial* physicalMaterial, FVector surfaceNormal);
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
 	void Cosmetic_OnTentacleLaunched(const bool isSuccess);
@@ -108,6 +109,7 @@ public:
 	AK39TentaclesActor* GetTentaclesActor() const;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39KillerCosmeticHelperActor", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39KillerCosmeticHelperActor", meta = (AllowPrivateAccess = "TRUE"))
 	UKillerPowerElementsSpawnedDelegate* _killerPowerElementsSpawnedDelegate;
 };

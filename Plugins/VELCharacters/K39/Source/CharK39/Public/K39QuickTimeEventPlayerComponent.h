@@ -16,6 +16,7 @@ public:
 	UK39QuickTimeEventPlayerComponent();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39QuickTimeEventPlayerComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39QuickTimeEventPlayerComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UKillerPowerElementsSpawnedDelegate* _killerElementsSpawnedDelegate;
 };

@@ -24,10 +24,11 @@ protected:
 	void Cosmetic_OnInfectedRemoved();
 
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, BlueprintImplementableEvent)
-	void Cosmetic_OnUpdateTargetingReticle(const FVector& location, ASurvivor* targetedSurvivor, const bool isNonDamagingSwing,
-		const FVector& surfaceNormal);
+	void Cosmetic_OnUpdateTargetingReticle(
+		const FVector& location, ASurvivor* targetedSurvivor, const bool isNonDamagingSwing, const FVector& surfaceNormal);
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39SurvivorCosmeticHelperActor", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39SurvivorCosmeticHelperActor", meta = (AllowPrivateAccess = "TRUE"))
 	UKillerPowerElementsSpawnedDelegate* _killerPowerElementsSpawnedDelegate;
 };

@@ -105,7 +105,8 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K39TentacleSwingAbility", meta = (AllowPrivateAccess = "TRUE"))
 	float _stunFailSafeDuration;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K39TentacleSwingAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K39TentacleSwingAbility", meta = (AllowPrivateAccess = "TRUE"))
 	UTimerObject* _recentlySwingingTimer;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K39TentacleSwingAbility", meta = (AllowPrivateAccess = "TRUE"))

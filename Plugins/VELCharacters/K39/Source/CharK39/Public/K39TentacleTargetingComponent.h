@@ -21,12 +21,12 @@ public:
 	UK39TentacleTargetingComponent();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	FK39TentacleSwingData MakeGrabSurvivorSwingData(const FVector& hitLocation, const FVector& destination, const FVector& cameraDirection,
-		ASurvivor*& targetSurvivor) const;
+	FK39TentacleSwingData MakeGrabSurvivorSwingData(
+		const FVector& hitLocation, const FVector& destination, const FVector& cameraDirection, ASurvivor*& targetSurvivor) const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	FK39TentacleSwingData MakeInvalidSurfaceSwingData(const FVector& indicatorLocation, const FVector& surfaceNormal,
-		const FVector& cameraDirection) const;
+	FK39TentacleSwingData MakeInvalidSurfaceSwingData(
+		const FVector& indicatorLocation, const FVector& surfaceNormal, const FVector& cameraDirection) const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	FK39TentacleSwingData MakeInvalidSwingData(const FVector& indicatorLocation, const FVector& cameraDirection) const;
@@ -41,10 +41,12 @@ protected:
 	FName _traceProfile;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39TentacleTargetingComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39TentacleTargetingComponent", meta = (AllowPrivateAccess = "TRUE"))
 	FK39TentacleSwingData _predictedData;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39TentacleTargetingComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K39TentacleTargetingComponent", meta = (AllowPrivateAccess = "TRUE"))
 	FK39TentacleSwingData _backBufferedData;
 
 	// The collision profile of aiming at survivors.

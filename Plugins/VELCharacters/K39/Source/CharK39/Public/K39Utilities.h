@@ -18,6 +18,6 @@ public:
 	UK39Utilities();
 
 	UFUNCTION(BlueprintCallable, BlueprintPure)
-	static bool IsSurvivorAbleToBeAffectedByPower(const ASurvivor* survivor, const AKiller* killer,
-		const FGameplayTagContainer& preventTargetingSurvivorTags);
+	static bool IsSurvivorAbleToBeAffectedByPower(
+		const ASurvivor* survivor, const AKiller* killer, const FGameplayTagContainer& preventTargetingSurvivorTags);
 };

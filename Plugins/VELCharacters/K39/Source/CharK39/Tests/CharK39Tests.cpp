@@ -27,7 +27,10 @@ namespace
 	const char* const EmptyQuery = R"({"TagDictionary":[],"QueryTokenStream":[]})";
 	const char* const ZeroVector = R"({"X":0.0,"Y":0.0,"Z":0.0})";
 
-	UClass* ClassNamed(std::string_view Name) { return Types("CharK39").Class(Name); }
+	UClass* ClassNamed(std::string_view Name)
+	{
+		return Types("CharK39").Class(Name);
+	}
 
 	// The structure value that the property Name holds inside Container.
 	void* StructIn(const UStruct* Owner, void* Container, std::string_view Name)
@@ -129,7 +132,8 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 		EXPECT_EQ(Class->HasMetaData("BlueprintSpawnableComponent"), bComponent);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_EditInlineNew), Case.Kind == InlineComponent || Case.Kind == Interaction);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Transient), Case.Kind == Animation);
-		EXPECT_EQ(Class->ClassWithin->GetPathName().View(), Case.Kind == Animation ? "/Script/Engine.SkeletalMeshComponent" : "/Script/CoreUObject.Object")
+		EXPECT_EQ(Class->ClassWithin->GetPathName().View(),
+			Case.Kind == Animation ? "/Script/Engine.SkeletalMeshComponent" : "/Script/CoreUObject.Object")
 			<< "animation instances live within a skeletal mesh component";
 		const char* Hidden = Case.Kind == Interaction ? "Trigger PhysicsVolume" : Case.Kind == Animation ? "AnimInstance" : "";
 		EXPECT_EQ(Class->GetMetaData("HideCategories").View(), Hidden);
@@ -139,25 +143,21 @@ TEST_F(CharK39Test, RegistersFortySixBlueprintableClassesSixStructuresAndTwoEnum
 		EXPECT_EQ(Class->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h");
 		for (const FString& Function : FunctionNames(Class))
 		{
-			EXPECT_EQ(FunctionOf(Class, *Function)->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h") << *Function;
+			EXPECT_EQ(FunctionOf(Class, *Function)->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h")
+				<< *Function;
 		}
 		for (TFieldIterator<FProperty> Property(Class, false); Property; ++Property)
 		{
-			EXPECT_EQ(Property->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h") << *Property->GetName();
+			EXPECT_EQ(Property->GetMetaData("ModuleRelativePath").View(), std::string("Public/") + Case.Name + ".h")
+				<< *Property->GetName();
 		}
 		// No configuration of its own: actors and components keep the engine's.
 		EXPECT_EQ(Class->ClassConfigName, Class->GetSuperClass()->ClassConfigName);
 		EXPECT_EQ(Class->HasAnyClassFlags(CLASS_Config), Class->GetSuperClass()->HasAnyClassFlags(CLASS_Config));
-		if (Class->IsChildOf(AActor::StaticClass()) || bComponent)
-		{
-			EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
-		}
+		if (Class->IsChildOf(AActor::StaticClass()) || bComponent) { EXPECT_EQ(Class->ClassConfigName, FName("Engine")); }
 		// Content derives Blueprints from every class; only the concrete ones are instanced as they stand.
 		EXPECT_TRUE(MakeScriptClass(Class));
-		if (Case.Kind != Animation)
-		{
-			EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract);
-		}
+		if (Case.Kind != Animation) { EXPECT_EQ(NewObject<UObject>(nullptr, Class) != nullptr, !Case.bAbstract); }
 	}
 	EXPECT_EQ(Components, 29);
 	for (const char* Struct : Structures)
@@ -183,11 +183,15 @@ TEST_F(CharK39Test, ExportsRegistrationOfEveryTypeAndWholeClassesOnlyWhereDeclar
 	}
 	EXPECT_EQ(Whole, 23);
 	for (const char* Struct : Structures) ExpectExports("CharK39", StructRegistrationExports(Struct));
-	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"}) ExpectExports("CharK39", EnumRegistrationExports("CharK39", Enum));
+	for (const char* Enum : {"EK39TentacleSwingResult", "EK39PowerupModeStatus"})
+		ExpectExports("CharK39", EnumRegistrationExports("CharK39", Enum));
 	// Members of a class exported whole; those of one that is not stay inside, remote calls' native sides included.
-	ExpectExports("CharK39", {"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const", "UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)"});
-	ExpectNotExported("CharK39", {"AK39Power::GetTentaclesActor() const", "UK39CheatComponent::VEL_K39ActivatePowerupEffect()",
-		"UK39P01::Client_UpdateHudIcon_Implementation(float) const"});
+	ExpectExports("CharK39",
+		{"UK39TentacleSwingAbilityData::GetGateBlockerDuration() const",
+			"UK39TentacleSwingAbility::Server_SetHasHitCollision(bool, AActor*)"});
+	ExpectNotExported("CharK39",
+		{"AK39Power::GetTentaclesActor() const", "UK39CheatComponent::VEL_K39ActivatePowerupEffect()",
+			"UK39P01::Client_UpdateHudIcon_Implementation(float) const"});
 }
 
 TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLookup)
@@ -240,8 +244,9 @@ TEST_F(CharK39Test, EnumerationsAreFoundByNameInThePackageAndKeptByTheirStaticLo
 TEST_F(CharK39Test, TheActivatePowerupCommandReachesTheCheatComponentFromTheConsoleAndFromABlueprint)
 {
 	UClass* Cheat = ClassNamed("K39CheatComponent");
-	ExpectOwnProperties(Cheat, {{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
-		"K39CheatComponent"}});
+	ExpectOwnProperties(Cheat,
+		{{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+			"K39CheatComponent"}});
 	ExpectDefaults(Cheat, {{"_k39KillerPowerupModeEffectClass", "null"}});
 	ExpectFunctions(Cheat, {{"VEL_K39ActivatePowerupEffect", ExecBlueprintCallable | FUNC_Public, {}}});
 
@@ -270,9 +275,10 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 {
 	UClass* Utilities = ClassNamed("K39Utilities");
 	EXPECT_EQ(Utilities->ChildProperties, nullptr);
-	ExpectFunctions(Utilities, {{"IsSurvivorAbleToBeAffectedByPower", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
-		{{"survivor", "ASurvivor*", ConstParam}, {"killer", "AKiller*", ConstParam}, {"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam},
-			{"ReturnValue", "bool", ReturnParam}}}});
+	ExpectFunctions(Utilities,
+		{{"IsSurvivorAbleToBeAffectedByPower", BlueprintPure | FUNC_Static | FUNC_Public | FUNC_HasOutParms,
+			{{"survivor", "ASurvivor*", ConstParam}, {"killer", "AKiller*", ConstParam},
+				{"preventTargetingSurvivorTags", "FGameplayTagContainer", ConstRefParam}, {"ReturnValue", "bool", ReturnParam}}}});
 	EXPECT_TRUE(FunctionOf(Utilities, "IsSurvivorAbleToBeAffectedByPower")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
 	UObject* Killer = NewObject<UObject>(nullptr, Types("Velmora").Class("Killer"));
@@ -285,7 +291,8 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 	}
 
 	UClass* Scoring = ClassNamed("K39ScoringComponent");
-	ExpectOwnProperties(Scoring, {{"_windowToHitSurvivorDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39ScoringComponent", true}});
+	ExpectOwnProperties(
+		Scoring, {{"_windowToHitSurvivorDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39ScoringComponent", true}});
 	ExpectDefaults(Scoring, {{"_windowToHitSurvivorDuration", "2.0"}});
 	EXPECT_EQ(FunctionNames(Scoring).Num(), 0);
 }
@@ -293,13 +300,15 @@ TEST_F(CharK39Test, TheUtilityRefusesEverySurvivorAndTheScoringWindowLastsTwoSec
 TEST_F(CharK39Test, ThePowerAsksItsBlueprintForTheSlashInteractionAndNeverGivesItsTentacles)
 {
 	UClass* Power = ClassNamed("K39Power");
-	ExpectOwnProperties(Power, {{"_tentaclesActor", "AK39TentaclesActor*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "K39Power"}});
+	ExpectOwnProperties(
+		Power, {{"_tentaclesActor", "AK39TentaclesActor*", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, "K39Power"}});
 	ExpectDefaults(Power, {{"_tentaclesActor", "null"}});
-	ExpectFunctions(Power, {
-		{"GetSlashSurvivorInteraction", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Public,
-			{{"ReturnValue", "UInteractionDefinition*", ReturnParam}}},
-		{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
-	});
+	ExpectFunctions(Power,
+		{
+			{"GetSlashSurvivorInteraction", BlueprintCallableImplementableEvent | FUNC_BlueprintPure | FUNC_Public,
+				{{"ReturnValue", "UInteractionDefinition*", ReturnParam}}},
+			{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
+		});
 	EXPECT_EQ(Power->ClassReps.Num(), Power->GetSuperClass()->ClassReps.Num());
 
 	// Without a Blueprint body the event answers null; with one, what the Blueprint returns.
@@ -325,77 +334,90 @@ TEST_F(CharK39Test, TheSwingAbilityReplicatesItsSixValuesAtIndicesEightToThirtee
 {
 	UClass* Ability = ClassNamed("K39TentacleSwingAbility");
 	const char* Category = "K39TentacleSwingAbility";
-	ExpectOwnProperties(Ability, {
-		{"_tentacleTargetIndicatorClass", "TSubclassOf<AK39TentacleTargetIndicator>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_tentacleTargetIndicator", "AK39TentacleTargetIndicator*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"_chargeTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_launchTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_cancelSwingInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_cachedTentacleSwingData", "FK39TentacleSwingData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_hasSuccessfullySwungAtLeastOnce", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_cachedTentacleSwingResult", "EK39TentacleSwingResult", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_maximumTentacleSwingRange", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_maximumSwingCount", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_adjustingStateDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_slidingDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_turnLimitationStrategy", "UTurnLimitationStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_mouseLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_controllerLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_angleDistanceCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_swingHeightCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_swingHeightCurveSurvivor", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_stunFailSafeDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_recentlySwingingTimer", "UTimerObject*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_swingCooldownStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_powerupWithdrawalAdditionalTimer", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_hasBegunQuickTimeEvent", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-	});
+	ExpectOwnProperties(Ability,
+		{
+			{"_tentacleTargetIndicatorClass", "TSubclassOf<AK39TentacleTargetIndicator>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"_tentacleTargetIndicator", "AK39TentacleTargetIndicator*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				Category, true},
+			{"_chargeTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"_launchTentacleInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"_cancelSwingInteractionClass", "TSubclassOf<UInteractionDefinition>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				Category, true},
+			{"_cachedTentacleSwingData", "FK39TentacleSwingData", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category,
+				true},
+			{"_hasSuccessfullySwungAtLeastOnce", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+			{"_cachedTentacleSwingResult", "EK39TentacleSwingResult", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category,
+				true},
+			{"_maximumTentacleSwingRange", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_maximumSwingCount", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_adjustingStateDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_slidingDuration", "FNonTunableStat", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_turnLimitationStrategy", "UTurnLimitationStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_mouseLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_controllerLimitationCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_angleDistanceCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_swingHeightCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_swingHeightCurveSurvivor", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_stunFailSafeDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_recentlySwingingTimer", "UTimerObject*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+			{"_k39KillerPowerupModeEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category,
+				true},
+			{"_swingCooldownStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_powerupWithdrawalAdditionalTimer", "float", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+			{"_hasBegunQuickTimeEvent", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
+		});
 	for (const char* Instanced : {"_turnLimitationStrategy", "_recentlySwingingTimer"})
 	{
 		EXPECT_TRUE(FindProperty(Ability, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
 		EXPECT_EQ(FindProperty(Ability, Instanced)->GetMetaData("EditInline").View(), "true") << Instanced;
 	}
-	ExpectDefaults(Ability, {
-		{"_cachedTentacleSwingData",
-			R"({"CollisionPoint":{"X":0.0,"Y":0.0,"Z":0.0},"Destination":{"X":0.0,"Y":0.0,"Z":0.0},"SpawnForwardRotation":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0},"SurfaceNormal":{"X":0.0,"Y":0.0,"Z":0.0},"TargetSurvivor":null,"TargetPhysicalMaterial":null})"},
-		{"_hasSuccessfullySwungAtLeastOnce", "false"},
-		{"_cachedTentacleSwingResult", R"("NoResult")"},
-		{"_maximumTentacleSwingRange", R"({"BaseValue":0.0})"},
-		{"_slidingDuration", R"({"BaseValue":0.0})"},
-		{"_stunFailSafeDuration", "2.0"},
-		{"_recentlySwingingTimer", "null"},
-		{"_turnLimitationStrategy", "null"},
-		{"_swingCooldownStateTags", EmptyTags},
-		{"_powerupWithdrawalAdditionalTimer", "0.0"},
-		{"_hasBegunQuickTimeEvent", "false"},
-	});
+	ExpectDefaults(Ability,
+		{
+			{"_cachedTentacleSwingData",
+				R"({"CollisionPoint":{"X":0.0,"Y":0.0,"Z":0.0},"Destination":{"X":0.0,"Y":0.0,"Z":0.0},"SpawnForwardRotation":{"Pitch":0.0,"Yaw":0.0,"Roll":0.0},"SurfaceNormal":{"X":0.0,"Y":0.0,"Z":0.0},"TargetSurvivor":null,"TargetPhysicalMaterial":null})"},
+			{"_hasSuccessfullySwungAtLeastOnce", "false"},
+			{"_cachedTentacleSwingResult", R"("NoResult")"},
+			{"_maximumTentacleSwingRange", R"({"BaseValue":0.0})"},
+			{"_slidingDuration", R"({"BaseValue":0.0})"},
+			{"_stunFailSafeDuration", "2.0"},
+			{"_recentlySwingingTimer", "null"},
+			{"_turnLimitationStrategy", "null"},
+			{"_swingCooldownStateTags", EmptyTags},
+			{"_powerupWithdrawalAdditionalTimer", "0.0"},
+			{"_hasBegunQuickTimeEvent", "false"},
+		});
 
-	ExpectReplicated(Ability, {
-		{"_cachedTentacleSwingData"},
-		{"_hasSuccessfullySwungAtLeastOnce"},
-		{"_cachedTentacleSwingResult"},
-		{"_recentlySwingingTimer"},
-		{"_powerupWithdrawalAdditionalTimer"},
-		{"_hasBegunQuickTimeEvent", "OnRep_HasBegunQuickTimeEvent"},
-	});
+	ExpectReplicated(Ability,
+		{
+			{"_cachedTentacleSwingData"},
+			{"_hasSuccessfullySwungAtLeastOnce"},
+			{"_cachedTentacleSwingResult"},
+			{"_recentlySwingingTimer"},
+			{"_powerupWithdrawalAdditionalTimer"},
+			{"_hasBegunQuickTimeEvent", "OnRep_HasBegunQuickTimeEvent"},
+		});
 	EXPECT_EQ(Ability->GetSuperClass()->ClassReps.Num(), 8) << "the ability base's replicated values come first";
 	int32 Index = 8;
-	for (const char* Name : {"_cachedTentacleSwingData", "_hasSuccessfullySwungAtLeastOnce", "_cachedTentacleSwingResult", "_recentlySwingingTimer",
-			 "_powerupWithdrawalAdditionalTimer", "_hasBegunQuickTimeEvent"})
+	for (const char* Name : {"_cachedTentacleSwingData", "_hasSuccessfullySwungAtLeastOnce", "_cachedTentacleSwingResult",
+			 "_recentlySwingingTimer", "_powerupWithdrawalAdditionalTimer", "_hasBegunQuickTimeEvent"})
 	{
 		EXPECT_EQ(FindProperty(Ability, Name)->RepIndex, Index++) << Name;
 	}
 	EXPECT_EQ(Ability->ClassReps.Num(), 14);
 
-	ExpectFunctions(Ability, {
-		{"OnRep_HasBegunQuickTimeEvent", BlueprintCallable | FUNC_Private, {}},
-		{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
-			{{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}},
-		{"Server_CacheSwingData", BlueprintCallableServerReliable | FUNC_Private,
-			{{"swingData", "FK39TentacleSwingData", InParam}, {"swingResult", "EK39TentacleSwingResult", InParam}}},
-		{"Server_SetHasHitCollision", BlueprintCallableServerReliable | FUNC_Public, {{"hasHitCollision", "bool", InParam}, {"hitActor", "AActor*", InParam}}},
-	});
+	ExpectFunctions(Ability,
+		{
+			{"OnRep_HasBegunQuickTimeEvent", BlueprintCallable | FUNC_Private, {}},
+			{"OnStun", FUNC_Final | FUNC_Native | FUNC_Private | FUNC_HasOutParms,
+				{{"gameplayTag", "FGameplayTag", ConstParam}, {"gameEventData", "FGameEventData", ConstRefParam}}},
+			{"Server_CacheSwingData", BlueprintCallableServerReliable | FUNC_Private,
+				{{"swingData", "FK39TentacleSwingData", InParam}, {"swingResult", "EK39TentacleSwingResult", InParam}}},
+			{"Server_SetHasHitCollision", BlueprintCallableServerReliable | FUNC_Public,
+				{{"hasHitCollision", "bool", InParam}, {"hitActor", "AActor*", InParam}}},
+		});
 }
 
 TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicatedSwingReachesEveryone)
@@ -434,8 +456,9 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 	Hit.Call(OnOwner);
 	Net.Tick();
 	EXPECT_EQ(Owner.GetCallsRunOnServer(), (TArray<FName>{"Server_CacheSwingData", "Server_SetHasHitCollision"}));
-	ExpectValues(OnServer, {{"_cachedTentacleSwingResult", R"("NoResult")"}, {"_cachedTentacleSwingData", ValueText(Ability->GetDefaultObject(),
-		"_cachedTentacleSwingData").c_str()}});
+	ExpectValues(OnServer,
+		{{"_cachedTentacleSwingResult", R"("NoResult")"},
+			{"_cachedTentacleSwingData", ValueText(Ability->GetDefaultObject(), "_cachedTentacleSwingData").c_str()}});
 
 	// What the server keeps reaches every client.
 	void* Kept = StructIn(Ability, OnServer, "_cachedTentacleSwingData");
@@ -452,7 +475,8 @@ TEST_F(CharK39Test, TheOwningClientsSwingReachesTheServerUncheckedAndTheReplicat
 		const void* Data = StructIn(Ability, Copy, "_cachedTentacleSwingData");
 		EXPECT_EQ(ValueOf<FVector>(SwingData, Data, "Destination"), FVector(1.0, 2.0, 3.0));
 		EXPECT_EQ(ValueOf<AActor*>(SwingData, Data, "TargetSurvivor"), Client->GetClientObject(Survivor));
-		ExpectValues(Copy, {{"_cachedTentacleSwingResult", R"("Swing")"}, {"_hasBegunQuickTimeEvent", "true"}, {"_stunFailSafeDuration", "2.0"}});
+		ExpectValues(
+			Copy, {{"_cachedTentacleSwingResult", R"("Swing")"}, {"_hasBegunQuickTimeEvent", "true"}, {"_stunFailSafeDuration", "2.0"}});
 	}
 }
 
@@ -540,11 +564,11 @@ TEST_F(CharK39Test, TheTunablesAssetHoldsItsSixtyFourValuesWithTheirExactFloats)
 	{
 		const std::string_view Name = Value.Property;
 		const char* Type = Name == "_killerEyePositionOffsetFromFeet" ? "FVector"
-			: Name == "_cooldownMap"								  ? "TMap<FGameplayTag, FTentacleSwingCooldownSettings>"
-			: Name == "_firstGrabSurvivorEffectClass"				  ? "TSubclassOf<UStatusEffect>"
-			: Name == "_secondSwingGrabSurvivorStateTags"			  ? "FGameplayTagContainer"
-			: Name == "_quickTimeEventDefinition"					  ? "FQuickTimeEventDefinition"
-			: Name == "_tokensToSetOnDestroyPallet"					  ? "int32"
+			: Name == "_cooldownMap"                                  ? "TMap<FGameplayTag, FTentacleSwingCooldownSettings>"
+			: Name == "_firstGrabSurvivorEffectClass"                 ? "TSubclassOf<UStatusEffect>"
+			: Name == "_secondSwingGrabSurvivorStateTags"             ? "FGameplayTagContainer"
+			: Name == "_quickTimeEventDefinition"                     ? "FQuickTimeEventDefinition"
+			: Name == "_tokensToSetOnDestroyPallet"                   ? "int32"
 																	  : "float";
 		const bool bMap = Name == "_cooldownMap";
 		Properties.push_back({Value.Property, Type, bMap ? EditAnywhere | PrivateMember : EditAnywhereBlueprintReadWrite | PrivateMember,
@@ -557,8 +581,9 @@ TEST_F(CharK39Test, TheTunablesAssetHoldsItsSixtyFourValuesWithTheirExactFloats)
 
 	// An entry added in the editor starts with no duration and no curve.
 	UScriptStruct* Settings = Types().Struct("TentacleSwingCooldownSettings");
-	ExpectOwnProperties(Settings, {{"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"},
-		{"SpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"}});
+	ExpectOwnProperties(Settings,
+		{{"Duration", "float", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"},
+			{"SpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PublicMember, "TentacleSwingCooldownSettings"}});
 	ExpectDefaults(Settings, {{"Duration", "0.0"}, {"SpeedCurve", "null"}});
 }
 
@@ -571,54 +596,72 @@ TEST_F(CharK39Test, TheSwingStatesCarryTheirTagsMontagesAndTheirTwoThresholds)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K39BaseTentacleSwingState",
-			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39BaseTentacleSwingState"},
+			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				 "K39BaseTentacleSwingState"},
 				{"_stateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39BaseTentacleSwingState", true},
-				{"_modifierFlags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39BaseTentacleSwingState", true}},
+				{"_modifierFlags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39BaseTentacleSwingState",
+					true}},
 			{{"_abilityData", "null"}, {"_stateTags", EmptyTags}, {"_modifierFlags", EmptyTags}}},
 		{"K39TentacleSwingReadyState", {}, {}},
 		{"K39TentacleSwingAdjustingState",
-			{{"_slidingStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState", true},
-				{"_slidingSpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState", true},
+			{{"_slidingStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+				 "K39TentacleSwingAdjustingState", true},
+				{"_slidingSpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState",
+					true},
 				{"_allowedInteractionSemanticTagsDuringAdjusting", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
 					"K39TentacleSwingAdjustingState", true},
-				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
-					"K39TentacleSwingAdjustingState",
-					true}},
-			{{"_slidingStateTags", EmptyTags}, {"_slidingSpeedCurve", "null"}, {"_allowedInteractionSemanticTagsDuringAdjusting", EmptyTags},
+				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", "FGameplayTagContainer",
+					EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAdjustingState", true}},
+			{{"_slidingStateTags", EmptyTags}, {"_slidingSpeedCurve", "null"},
+				{"_allowedInteractionSemanticTagsDuringAdjusting", EmptyTags},
 				{"_allowedInteractionSemanticTagsDuringNotRecentlySwinging", EmptyTags}}},
 		{"K39TentacleSwingAttachingState",
-			{{"_survivorReactionMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true},
-				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true},
-				{"_maximumSurvivorHinderedTimeFailsafe", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingAttachingState", true}},
-			{{"_survivorReactionMontage", Descriptor}, {"_survivorStruggleMontage", Descriptor}, {"_maximumSurvivorHinderedTimeFailsafe", "3.0"}}},
+			{{"_survivorReactionMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+				 "K39TentacleSwingAttachingState", true},
+				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingAttachingState", true},
+				{"_maximumSurvivorHinderedTimeFailsafe", "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingAttachingState", true}},
+			{{"_survivorReactionMontage", Descriptor}, {"_survivorStruggleMontage", Descriptor},
+				{"_maximumSurvivorHinderedTimeFailsafe", "3.0"}}},
 		{"K39TentacleSwingSwingingState",
 			{{"_fovCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
-				{"_fovCurvePoweredUp", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
+				{"_fovCurvePoweredUp", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState",
+					true},
 				{"_allowedInteractionSemanticTagsDuringSwing", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
 					"K39TentacleSwingSwingingState", true},
-				{"_ignoreCollisionWithPlayerTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true},
-				{"_endSwingDestinationDistanceThreshold", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingSwingingState", true}},
+				{"_ignoreCollisionWithPlayerTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingSwingingState", true},
+				{"_endSwingDestinationDistanceThreshold", "float", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingSwingingState", true}},
 			{{"_fovCurve", "null"}, {"_fovCurvePoweredUp", "null"}, {"_allowedInteractionSemanticTagsDuringSwing", EmptyTags},
 				{"_ignoreCollisionWithPlayerTags", EmptyTags}, {"_endSwingDestinationDistanceThreshold", "200.0"}}},
 		{"K39TentacleSwingGrabState",
-			{{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_killerGrabMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventSuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_quickTimeEventCooldownMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_survivorQTESuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true},
-				{"_survivorQTEFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingGrabState", true}},
+			{{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				 "K39TentacleSwingGrabState", true},
+				{"_killerGrabMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true},
+				{"_quickTimeEventSuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true},
+				{"_quickTimeEventFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true},
+				{"_quickTimeEventCooldownMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true},
+				{"_survivorQTESuccessMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true},
+				{"_survivorQTEFailMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
+					"K39TentacleSwingGrabState", true}},
 			{{"_k39SurvivorInfectedEffectClass", "null"}, {"_killerGrabMontage", Descriptor}, {"_quickTimeEventSuccessMontage", Descriptor},
-				{"_quickTimeEventFailMontage", Descriptor}, {"_quickTimeEventCooldownMontage", Descriptor}, {"_survivorQTESuccessMontage", Descriptor},
-				{"_survivorQTEFailMontage", Descriptor}}},
+				{"_quickTimeEventFailMontage", Descriptor}, {"_quickTimeEventCooldownMontage", Descriptor},
+				{"_survivorQTESuccessMontage", Descriptor}, {"_survivorQTEFailMontage", Descriptor}}},
 		{"K39TentacleSwingCooldownState",
 			{{"_transitionToStateTag", "FGameplayTag", EditAnywhere | ProtectedMember, "K39TentacleSwingCooldownState"},
-				{"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
-					"K39TentacleSwingCooldownState",
-					true}},
+				{"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", "FGameplayTagContainer",
+					EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingCooldownState", true}},
 			{{"_transitionToStateTag", R"({"TagName":"None"})"}, {"_allowedInteractionSemanticTagsDuringAdjustingGracePeriod", EmptyTags}}},
 		{"K39TentacleSwingPowerCooldownState",
-			{{"_killerStateTagsToRemove", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleSwingPowerCooldownState", true},
+			{{"_killerStateTagsToRemove", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember,
+				 "K39TentacleSwingPowerCooldownState", true},
 				{"_survivorStruggleMontage", "FAnimationMontageDescriptor", EditAnywhereBlueprintReadWrite | PrivateMember,
 					"K39TentacleSwingPowerCooldownState", true}},
 			{{"_killerStateTagsToRemove", EmptyTags}, {"_survivorStruggleMontage", Descriptor}}},
@@ -630,10 +673,7 @@ TEST_F(CharK39Test, TheSwingStatesCarryTheirTagsMontagesAndTheirTwoThresholds)
 		ExpectOwnProperties(State, Case.Properties);
 		ExpectDefaults(State, Case.Defaults);
 		EXPECT_EQ(State->ClassReps.Num(), State->GetSuperClass()->ClassReps.Num()) << "no replicated value of its own";
-		if (std::string_view(Case.Class) != "K39TentacleSwingSwingingState")
-		{
-			EXPECT_EQ(FunctionNames(State).Num(), 0);
-		}
+		if (std::string_view(Case.Class) != "K39TentacleSwingSwingingState") { EXPECT_EQ(FunctionNames(State).Num(), 0); }
 	}
 
 	UClass* Swinging = ClassNamed("K39TentacleSwingSwingingState");
@@ -652,26 +692,31 @@ TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackTo
 {
 	UClass* Tentacles = ClassNamed("K39TentaclesActor");
 	const char* Category = "K39TentaclesActor";
-	ExpectOwnProperties(Tentacles, {
-		{"_skeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_longTentaclesMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_outlineComponentShortTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_outlineComponentLongTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_montageFollower", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_defaultSkin", "FK39TentacleSkin", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_skinOverrides", "TMap<FName, FK39TentacleSkin>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_shouldShowLongTentaclesTagQuery", "FGameplayTagQuery", EditAnywhere | ProtectedMember, Category},
-		{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_stateProvider", "TScriptInterface<IObjectStateProvider>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-	});
-	EXPECT_EQ(FindProperty<FInterfaceProperty>(Tentacles, "_stateProvider")->InterfaceClass, Types("TagKit").Interface("ObjectStateProvider"));
-	ExpectDefaults(Tentacles, {
-		{"_defaultSkin", R"({"Skeletal":null,"Animation":null})"},
-		{"_skinOverrides", "[]"},
-		{"_shouldShowLongTentaclesTagQuery", EmptyQuery},
-		{"_stateProvider", "null"},
-	});
+	ExpectOwnProperties(Tentacles,
+		{
+			{"_skeletalMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_longTentaclesMeshComponent", "UVELSkeletalMeshComponentBudgeted*", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				Category},
+			{"_outlineComponentShortTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_outlineComponentLongTentacles", "UVELAuraComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_montageFollower", "UAnimationMontageSlave*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_montagePlayer", "UMontagePlayer*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_defaultSkin", "FK39TentacleSkin", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_skinOverrides", "TMap<FName, FK39TentacleSkin>", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_shouldShowLongTentaclesTagQuery", "FGameplayTagQuery", EditAnywhere | ProtectedMember, Category},
+			{"_rootComponent", "USceneComponent*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_stateProvider", "TScriptInterface<IObjectStateProvider>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+				Category, true},
+		});
+	EXPECT_EQ(
+		FindProperty<FInterfaceProperty>(Tentacles, "_stateProvider")->InterfaceClass, Types("TagKit").Interface("ObjectStateProvider"));
+	ExpectDefaults(Tentacles,
+		{
+			{"_defaultSkin", R"({"Skeletal":null,"Animation":null})"},
+			{"_skinOverrides", "[]"},
+			{"_shouldShowLongTentaclesTagQuery", EmptyQuery},
+			{"_stateProvider", "null"},
+		});
 	const std::vector<FExpectedSubobject> Subobjects = {
 		{"_skeletalMeshComponent", "SkeletalMesh", "/Script/VELAnimationBudgetAllocator.VELSkeletalMeshComponentBudgeted"},
 		{"_longTentaclesMeshComponent", "LongSkeletalMesh", "/Script/VELAnimationBudgetAllocator.VELSkeletalMeshComponentBudgeted"},
@@ -693,13 +738,11 @@ TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackTo
 		ASSERT_TRUE(Made);
 		EXPECT_EQ(Made->GetOuter(), Actor);
 		EXPECT_NE(Made, ValueOf<UObject*>(Tentacles->GetDefaultObject(), Subobject.Field));
-		if (Made->IsA(USceneComponent::StaticClass()))
-		{
-			EXPECT_EQ(ValueText(Made, "AttachParent"), "null");
-		}
+		if (Made->IsA(USceneComponent::StaticClass())) { EXPECT_EQ(ValueText(Made, "AttachParent"), "null"); }
 	}
 	// The budgeted meshes start with that class's own defaults.
-	ExpectValues(ValueOf<UObject*>(Actor, "_skeletalMeshComponent"), {{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "true"}});
+	ExpectValues(ValueOf<UObject*>(Actor, "_skeletalMeshComponent"),
+		{{"_autoRegisterToAnimBudgeter", "true"}, {"_autoComputeSignificance", "true"}});
 	ExpectPlaceholderResult(Actor, "GetMesh");
 	ExpectPlaceholderResult(Actor, "GetLongTentaclesMesh");
 
@@ -708,12 +751,14 @@ TEST_F(CharK39Test, ANewTentaclesActorHasSevenUnattachedComponentsAndLeadsBackTo
 	EXPECT_EQ(Tentacles->Interfaces[0].Class, ChildActor);
 	EXPECT_EQ(static_cast<IVELChildActorInterface*>(Actor->GetInterfaceAddress(ChildActor))->_getUObject(), Actor);
 
-	ExpectFunctions(Tentacles, {
-		{"GetLongTentaclesMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
-		{"GetMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
-		{"HandleOwningPlayerCustomizationsChanged", BlueprintCallable | FUNC_Protected, {}},
-		{"SetLongTentaclesVisibility", BlueprintCallable | FUNC_Public, {{"isVisible", "bool", InParam}}},
-	});
+	ExpectFunctions(Tentacles,
+		{
+			{"GetLongTentaclesMesh", BlueprintPure | FUNC_Const | FUNC_Public,
+				{{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+			{"GetMesh", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "UVELSkeletalMeshComponentBudgeted*", ReturnParam}}},
+			{"HandleOwningPlayerCustomizationsChanged", BlueprintCallable | FUNC_Protected, {}},
+			{"SetLongTentaclesVisibility", BlueprintCallable | FUNC_Public, {{"isVisible", "bool", InParam}}},
+		});
 	EXPECT_EQ(Tentacles->ClassReps.Num(), Tentacles->GetSuperClass()->ClassReps.Num());
 }
 
@@ -726,8 +771,8 @@ TEST_F(CharK39Test, TheSwingSkinCosmeticAndIndicatorStructuresStartEmpty)
 		std::vector<FExpectedValue> Defaults;
 	} Cases[] = {
 		{"K39TentacleSwingData",
-			{{"CollisionPoint", "FVector", EditAnywhereBlueprintReadWrite | PublicMember,
-				"K39TentacleSwingData"}, {"Destination", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+			{{"CollisionPoint", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
+				{"Destination", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
 				{"SpawnForwardRotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
 				{"SurfaceNormal", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
 				{"TargetSurvivor", "ASurvivor*", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleSwingData"},
@@ -752,7 +797,8 @@ TEST_F(CharK39Test, TheSwingSkinCosmeticAndIndicatorStructuresStartEmpty)
 			{{"TargetLocation", "FVector", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
 				{"Rotation", "FRotator", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
 				{"IsVisible", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
-				{"IsInValidLocationForTentacle", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
+				{"IsInValidLocationForTentacle", "bool", EditAnywhereBlueprintReadWrite | PublicMember,
+					"K39TentacleTargetIndicatorSettings"},
 				{"IsTargetingSurvivor", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"},
 				{"IsNonDamagingSwing", "bool", EditAnywhereBlueprintReadWrite | PublicMember, "K39TentacleTargetIndicatorSettings"}},
 			{{"TargetLocation", ZeroVector}, {"Rotation", R"({"Pitch":0.0,"Yaw":0.0,"Roll":0.0})"}, {"IsVisible", "false"},
@@ -776,39 +822,43 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 {
 	UClass* Targeting = ClassNamed("K39TentacleTargetingComponent");
 	const char* Category = "K39TentacleTargetingComponent";
-	ExpectOwnProperties(Targeting, {
-		{"_traceProfile", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_predictedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"_backBufferedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
-		{"_aimingProfile", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_survivorReticleOffset", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-		{"_preventTargetingSurvivorTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
+	ExpectOwnProperties(Targeting,
+		{
+			{"_traceProfile", "FName", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_predictedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"_backBufferedData", "FK39TentacleSwingData", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, Category, true},
+			{"_aimingProfile", "FName", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_survivorReticleOffset", "float", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+			{"_preventTargetingSurvivorTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
 	const std::string EmptySwing = ValueText(ClassNamed("K39TentacleSwingAbility")->GetDefaultObject(), "_cachedTentacleSwingData");
-	ExpectDefaults(Targeting, {
-		{"_traceProfile", R"("Projectile")"},
-		{"_predictedData", EmptySwing.c_str()},
-		{"_backBufferedData", EmptySwing.c_str()},
-		{"_aimingProfile", R"("OverlapSurvivorOnly")"},
-		{"_abilityData", "null"},
-		{"_survivorReticleOffset", "30.0"},
-		{"_preventTargetingSurvivorTags", EmptyTags},
-	});
+	ExpectDefaults(Targeting,
+		{
+			{"_traceProfile", R"("Projectile")"},
+			{"_predictedData", EmptySwing.c_str()},
+			{"_backBufferedData", EmptySwing.c_str()},
+			{"_aimingProfile", R"("OverlapSurvivorOnly")"},
+			{"_abilityData", "null"},
+			{"_survivorReticleOffset", "30.0"},
+			{"_preventTargetingSurvivorTags", EmptyTags},
+		});
 
 	const FExpectedParam Swing{"ReturnValue", "FK39TentacleSwingData", ReturnParam};
 	auto Vector = [](const char* Name) { return FExpectedParam{Name, "FVector", ConstRefParam}; };
-	ExpectFunctions(Targeting, {
-		{"MakeGrabSurvivorSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-			{Vector("hitLocation"), Vector("destination"), Vector("cameraDirection"), {"targetSurvivor", "ASurvivor*", OutParam}, Swing}},
-		{"MakeInvalidSurfaceSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-			{Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
-		{"MakeInvalidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-			{Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
-		{"MakeValidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-			{Vector("destination"), Vector("surfaceNormal"), Vector("collisionPoint"), Vector("cameraDirection"),
-				{"physicalMaterial", "UPhysicalMaterial*", InParam}, Swing}},
-	});
+	ExpectFunctions(Targeting,
+		{
+			{"MakeGrabSurvivorSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{Vector("hitLocation"), Vector("destination"), Vector("cameraDirection"), {"targetSurvivor", "ASurvivor*", OutParam},
+					Swing}},
+			{"MakeInvalidSurfaceSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{Vector("indicatorLocation"), Vector("surfaceNormal"), Vector("cameraDirection"), Swing}},
+			{"MakeInvalidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{Vector("indicatorLocation"), Vector("cameraDirection"), Swing}},
+			{"MakeValidSwingData", BlueprintPure | FUNC_Const | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{Vector("destination"), Vector("surfaceNormal"), Vector("collisionPoint"), Vector("cameraDirection"),
+					{"physicalMaterial", "UPhysicalMaterial*", InParam}, Swing}},
+		});
 
 	UObject* Component = NewObject<UObject>(nullptr, Targeting);
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
@@ -826,33 +876,36 @@ TEST_F(CharK39Test, TheTargetingNamesItsCollisionProfilesAndItsBuildersAnswerAnE
 		ExpectDefaultResult(Component, Call);
 		EXPECT_EQ(ValueText(Call.GetFunction(), Call.Get(), "ReturnValue"), EmptySwing);
 		// The survivor handed in comes back as it was.
-		if (Builder == "MakeGrabSurvivorSwingData")
-		{
-			EXPECT_EQ(Call.Param<UObject*>("targetSurvivor"), Survivor);
-		}
+		if (Builder == "MakeGrabSurvivorSwingData") { EXPECT_EQ(Call.Param<UObject*>("targetSurvivor"), Survivor); }
 	}
 }
 
 TEST_F(CharK39Test, TheTargetIndicatorsEventsReachItsBlueprintAndItsSettingsAreNeverGivenOut)
 {
 	UClass* Indicator = ClassNamed("K39TentacleTargetIndicator");
-	ExpectOwnProperties(Indicator, {{"_settings", "FK39TentacleTargetIndicatorSettings", EditAnywhereBlueprintReadWrite | PrivateMember,
-		"K39TentacleTargetIndicator", true}});
+	ExpectOwnProperties(Indicator,
+		{{"_settings", "FK39TentacleTargetIndicatorSettings", EditAnywhereBlueprintReadWrite | PrivateMember, "K39TentacleTargetIndicator",
+			true}});
 	const FExpectedParam Settings{"settings", "FK39TentacleTargetIndicatorSettings", InParam};
-	ExpectFunctions(Indicator, {
-		{"Cosmetic_OnReticleBufferChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"bufferPercent", "float", InParam}}},
-		{"Cosmetic_OnSettingsChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
-			{{"previousSettings", "FK39TentacleTargetIndicatorSettings", InParam}, Settings}},
-		{"Cosmetic_UpdateIndicatorStrength", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"distanceModifier", "float", InParam}}},
-		{"GetSettings", BlueprintPure | FUNC_Const | FUNC_Protected, {{"ReturnValue", "FK39TentacleTargetIndicatorSettings", ReturnParam}}},
-	});
+	ExpectFunctions(Indicator,
+		{
+			{"Cosmetic_OnReticleBufferChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{{"bufferPercent", "float", InParam}}},
+			{"Cosmetic_OnSettingsChanged", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+				{{"previousSettings", "FK39TentacleTargetIndicatorSettings", InParam}, Settings}},
+			{"Cosmetic_UpdateIndicatorStrength", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{{"distanceModifier", "float", InParam}}},
+			{"GetSettings", BlueprintPure | FUNC_Const | FUNC_Protected,
+				{{"ReturnValue", "FK39TentacleTargetIndicatorSettings", ReturnParam}}},
+		});
 
 	UClass* Script = MakeScriptClass(Indicator);
 	UFunction* Changed = FunctionOf(Indicator, "Cosmetic_OnSettingsChanged");
 	UScriptStruct* SettingsStruct = Types().Struct("K39TentacleTargetIndicatorSettings");
 	std::vector<std::string> Heard;
 	ASSERT_TRUE(AddScriptFunction(Script, "Cosmetic_OnSettingsChanged", [&](UObject*, void* Parms) {
-		for (const char* Name : {"previousSettings", "settings"}) Heard.push_back(ValueText(SettingsStruct, StructIn(Changed, Parms, Name), "IsVisible"));
+		for (const char* Name : {"previousSettings", "settings"})
+			Heard.push_back(ValueText(SettingsStruct, StructIn(Changed, Parms, Name), "IsVisible"));
 	}));
 	UObject* Actor = NewObject<UObject>(nullptr, Script);
 	FParameterRecord Call(Changed);
@@ -917,8 +970,9 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	{
 		const std::string_view Name = Field.Name;
 		const EPropertyFlags Flags = Name == "_canLaunchSwingQuery" ? EditAnywhere | ProtectedMember
-			: Name == "_isNearHitLocationThreshold" || Name == "_hitLocationLingeringDuration" ? EditAnywhereBlueprintReadWrite | ProtectedMember
-																								: EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember;
+			: Name == "_isNearHitLocationThreshold" || Name == "_hitLocationLingeringDuration"
+			? EditAnywhereBlueprintReadWrite | ProtectedMember
+			: EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember;
 		Tentacle.push_back({Field.Name, Field.Type, Flags, "K39TentacleAnimInstance"});
 		if (Field.Default) TentacleDefaults.push_back({Field.Name, Field.Default});
 	}
@@ -926,8 +980,10 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	ExpectOwnProperties(TentacleInstance, Tentacle);
 	ExpectDefaults(TentacleInstance, TentacleDefaults);
 	UEnum* AttackSubstate = Types("VELSharedTypes").Enum("EAttackSubstate");
-	EXPECT_EQ(ValueText(TentacleInstance->GetDefaultObject(), "_attackState"), "\"" + std::string(*AttackSubstate->GetNameStringByValue(0)) + "\"");
-	ExpectFunctions(TentacleInstance, {{"OnIntroCompleted", BlueprintCallable | FUNC_Public, {}}, {"OnLevelReadyToPlay", BlueprintCallable | FUNC_Public, {}}});
+	EXPECT_EQ(ValueText(TentacleInstance->GetDefaultObject(), "_attackState"),
+		"\"" + std::string(*AttackSubstate->GetNameStringByValue(0)) + "\"");
+	ExpectFunctions(TentacleInstance,
+		{{"OnIntroCompleted", BlueprintCallable | FUNC_Public, {}}, {"OnLevelReadyToPlay", BlueprintCallable | FUNC_Public, {}}});
 	UObject* Animating = NewObject<UObject>(nullptr, TentacleInstance);
 	ValueOf<bool>(Animating, "_isIntroComplete") = false;
 	FParameterRecord(FunctionOf(TentacleInstance, "OnIntroCompleted")).Call(Animating);
@@ -937,11 +993,13 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	UClass* Killer = ClassNamed("K39AnimInstance");
 	const char* Category = "K39AnimInstance";
 	std::vector<FExpectedProperty> KillerFields;
-	for (const char* Flag : {"_isAdjusting", "_isSliding", "_isLaunchingTentacle", "_isBeingPulled", "_useBottomTentacles", "_canLaunchSwing", "_canAttack"})
+	for (const char* Flag :
+		{"_isAdjusting", "_isSliding", "_isLaunchingTentacle", "_isBeingPulled", "_useBottomTentacles", "_canLaunchSwing", "_canAttack"})
 	{
 		KillerFields.push_back({Flag, "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
 	}
-	KillerFields.push_back({"_tentacleSwingResult", "EK39TentacleSwingResult", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
+	KillerFields.push_back(
+		{"_tentacleSwingResult", "EK39TentacleSwingResult", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
 	for (const char* Flag : {"_isChargingSwing", "_isInPowerMode", "_isStunned", "_isNearHitLocation"})
 	{
 		KillerFields.push_back({Flag, "bool", EditInstanceOnlyBlueprintReadWriteTransient | ProtectedMember, Category});
@@ -958,8 +1016,9 @@ TEST_F(CharK39Test, TheTentacleAndKillerAnimationInstancesStartClearedButForThei
 	{
 		if (std::string_view(Field.CppType) == "bool") KillerDefaults.push_back({Field.Name, "false"});
 	}
-	KillerDefaults.insert(KillerDefaults.end(), {{"_tentacleSwingResult", R"("NoResult")"}, {"_isNearHitLocationThreshold", "500.0"},
-		{"_swingHeightModifier", "0.0"}, {"_canLaunchSwingQuery", EmptyQuery}, {"_killerElementsSpawnedDelegate", "null"}});
+	KillerDefaults.insert(KillerDefaults.end(),
+		{{"_tentacleSwingResult", R"("NoResult")"}, {"_isNearHitLocationThreshold", "500.0"}, {"_swingHeightModifier", "0.0"},
+			{"_canLaunchSwingQuery", EmptyQuery}, {"_killerElementsSpawnedDelegate", "null"}});
 	ExpectDefaults(Killer, KillerDefaults);
 	EXPECT_EQ(FunctionNames(Killer).Num(), 0);
 }
@@ -968,11 +1027,13 @@ TEST_F(CharK39Test, TheChargeInteractionReplicatesItsChargeAfterTheSceneComponen
 {
 	UClass* Charge = ClassNamed("K39ChargeTentacleSwingInteractionDefinition");
 	const char* Category = "K39ChargeTentacleSwingInteractionDefinition";
-	ExpectOwnProperties(Charge, {
-		{"_speedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
-		{"_replicatedChargeableComponent", "UChargeableComponent*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, Category, true},
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
-	});
+	ExpectOwnProperties(Charge,
+		{
+			{"_speedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | ProtectedMember, Category},
+			{"_replicatedChargeableComponent", "UChargeableComponent*", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember,
+				Category, true},
+			{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | PrivateMember, Category, true},
+		});
 	EXPECT_TRUE(FindProperty(Charge, "_replicatedChargeableComponent")->HasAllPropertyFlags(CPF_InstancedReference));
 	ExpectEmptyOwnValues(Charge, Charge->GetDefaultObject());
 	ExpectReplicated(Charge, {{"_replicatedChargeableComponent", "OnRep_ReplicatedChargeableComponent"}});
@@ -1008,15 +1069,17 @@ TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndThe
 		{"K39CancelSwingInteractionDefinition", {}},
 		{"K39VaultInteraction",
 			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39VaultInteraction"},
-				{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39VaultInteraction"}}},
+				{"_k39SurvivorInfectedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | ProtectedMember,
+					"K39VaultInteraction"}}},
 		{"K39SlideComponent",
 			{{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39SlideComponent"},
 				{"_slidingStateTags", "FGameplayTagContainer", EditAnywhereBlueprintReadWrite | PrivateMember, "K39SlideComponent", true},
 				{"_slidingSpeedCurve", "UCurveFloat*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39SlideComponent", true},
-				{"_killer", "TWeakObjectPtr<AKiller>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39SlideComponent", true}}},
+				{"_killer", "TWeakObjectPtr<AKiller>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39SlideComponent",
+					true}}},
 		{"K39QuickTimeEventPlayerComponent",
-			{{"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-				"K39QuickTimeEventPlayerComponent", true}}},
+			{{"_killerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*",
+				EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39QuickTimeEventPlayerComponent", true}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1042,8 +1105,9 @@ TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndThe
 
 	// The vault's grab event reaches a Blueprint that implements it, and nothing else.
 	UClass* Vault = ClassNamed("K39VaultInteraction");
-	ExpectFunctions(Vault, {{"Cosmetic_OnTentacleGrabDamage", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
-		{{"hitSurvivor", "ASurvivor*", InParam}, {"isDowned", "bool", ConstParam}}}});
+	ExpectFunctions(Vault,
+		{{"Cosmetic_OnTentacleGrabDamage", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected,
+			{{"hitSurvivor", "ASurvivor*", InParam}, {"isDowned", "bool", ConstParam}}}});
 	UObject* Survivor = NewObject<UObject>(nullptr, Types("Velmora").Class("Survivor"));
 	UFunction* Grab = FunctionOf(Vault, "Cosmetic_OnTentacleGrabDamage");
 	UClass* Script = MakeScriptClass(Vault);
@@ -1065,10 +1129,13 @@ TEST_F(CharK39Test, TheOtherInteractionsAndMovementComponentsHoldTheirDataAndThe
 TEST_F(CharK39Test, ThePowerupStatusStartsDisabledAndReachesClientsWhenItChanges)
 {
 	UClass* Effect = ClassNamed("K39KillerPowerupModeEffect");
-	ExpectOwnProperties(Effect, {
-		{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39KillerPowerupModeEffect"},
-		{"_powerupStatus", "EK39PowerupModeStatus", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "K39KillerPowerupModeEffect", true},
-	});
+	ExpectOwnProperties(Effect,
+		{
+			{"_abilityData", "UK39TentacleSwingAbilityData*", EditAnywhereBlueprintReadWrite | ProtectedMember,
+				"K39KillerPowerupModeEffect"},
+			{"_powerupStatus", "EK39PowerupModeStatus", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember,
+				"K39KillerPowerupModeEffect", true},
+		});
 	ExpectDefaults(Effect, {{"_abilityData", "null"}, {"_powerupStatus", R"("Disabled")"}});
 	ExpectReplicated(Effect, {{"_powerupStatus", "OnRep_PowerupStatus"}});
 	ExpectFunctions(Effect, {{"OnRep_PowerupStatus", BlueprintCallable | FUNC_Private, {}}});
@@ -1108,19 +1175,23 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 	} Cases[] = {
 		{"K39P01",
 			{{"_boundTotem", "ATotem*", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "K39P01", true},
-				{"_survivorBasicHitsCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "K39P01", true},
+				{"_survivorBasicHitsCount", "int32", EditInstanceOnlyBlueprintReadWriteTransient | Replicated | PrivateMember, "K39P01",
+					true},
 				{"_survivorBasicHitsRequired", "int32", EditAnywhere | PrivateMember, "K39P01", false, 3},
-				{"_hinderedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P01", true},
+				{"_hinderedStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P01",
+					true},
 				{"_hinderedAmount", "float", EditAnywhere | PrivateMember, "K39P01", false, 3},
 				{"_hinderedDuration", "float", EditAnywhere | PrivateMember, "K39P01", false, 3}}},
 		{"K39P02",
 			{{"_K39P02StatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P02", true},
 				{"_maxTokenAmount", "int32", EditAnywhere | PrivateMember, "K39P02", false, 3}}},
-		{"K39P02StatusEffect", {{"_effectAmountPerToken", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P02StatusEffect", true}}},
+		{"K39P02StatusEffect",
+			{{"_effectAmountPerToken", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P02StatusEffect", true}}},
 		{"K39P03",
 			{{"_hookedPlayers", "TArray<AVELPlayer*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39P03", true},
 				{"_blockDurationPerToken", "float", EditAnywhere | PrivateMember, "K39P03", false, 3},
-				{"_survivorStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P03", true},
+				{"_survivorStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P03",
+					true},
 				{"_auraRevealRange", "UFloatValueStrategy*", EditAnywhereBlueprintReadWrite | PrivateMember, "K39P03", true}}},
 	};
 	for (const auto& Case : Cases)
@@ -1136,10 +1207,11 @@ TEST_F(CharK39Test, PerksHoldAValuePerLevelAndTheHexPerkReplicatesItsTotemAndHit
 
 	UClass* Hex = ClassNamed("K39P01");
 	ExpectReplicated(Hex, {{"_boundTotem"}, {"_survivorBasicHitsCount", "OnRep_SurvivorBasicHitsCount"}});
-	ExpectFunctions(Hex, {
-		{"Client_UpdateHudIcon", BlueprintCallableClient | FUNC_Const | FUNC_Private, {{"percent", "float", InParam}}},
-		{"OnRep_SurvivorBasicHitsCount", BlueprintCallable | FUNC_Const | FUNC_Private, {}},
-	});
+	ExpectFunctions(Hex,
+		{
+			{"Client_UpdateHudIcon", BlueprintCallableClient | FUNC_Const | FUNC_Private, {{"percent", "float", InParam}}},
+			{"OnRep_SurvivorBasicHitsCount", BlueprintCallable | FUNC_Const | FUNC_Private, {}},
+		});
 	ExpectFunctions(ClassNamed("K39P03"), {{"Client_OnExitGatePoweredCosmetic", BlueprintCallableClientReliable | FUNC_Private, {}}});
 	for (const char* Plain : {"K39P02", "K39P02StatusEffect"})
 	{
@@ -1184,21 +1256,25 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		{"K39PowerAddon04",
 			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditAnywhere | PrivateMember, "K39PowerAddon04"},
 				{"_tentacleSwingSpeedIncreaseValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon04", true},
-				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon04", true}},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"K39PowerAddon04", true}},
 			{{"_tentacleSwingSpeedIncreaseTag", R"({"TagName":"None"})"}, {"_tentacleSwingSpeedIncreaseValue", "0.0"},
 				{"_tentacleSwingSpeedIncreasePercentage", "0.0"}}},
 		{"K39PowerAddon06",
 			{{"_tentacleSwingSpeedIncreaseTag", "FGameplayTag", EditAnywhere | PrivateMember, "K39PowerAddon06"},
 				{"_tentacleSwingSpeedIncreaseValue", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon06", true},
-				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon06", true},
+				{"_tentacleSwingSpeedIncreasePercentage", "float", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
+					"K39PowerAddon06", true},
 				{"_isPoweredUp", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon06", true}},
 			{{"_tentacleSwingSpeedIncreaseValue", "0.0"}, {"_tentacleSwingSpeedIncreasePercentage", "0.0"}, {"_isPoweredUp", "false"}}},
 		{"K39PowerAddon10",
-			{{"_exhaustedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon10", true},
+			{{"_exhaustedEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon10",
+				 true},
 				{"_exhaustedEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon10", true}},
 			{{"_exhaustedEffectClass", "null"}, {"_exhaustedEffectDuration", "-1.0"}}},
 		{"K39PowerAddon12",
-			{{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon12", true},
+			{{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon12",
+				 true},
 				{"_auraRevealEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon12", true}},
 			{{"_auraRevealEffectClass", "null"}, {"_auraRevealEffectDuration", "-1.0"}}},
 		{"K39PowerAddon13",
@@ -1206,26 +1282,31 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 				{"_effectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon13", true}},
 			{{"_effectClass", "null"}, {"_effectDuration", "-1.0"}}},
 		{"K39PowerAddon15",
-			{{"_hemorrhageStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon15", true},
+			{{"_hemorrhageStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember,
+				 "K39PowerAddon15", true},
 				{"_hemorrhageStatusEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon15", true}},
 			{{"_hemorrhageStatusEffectClass", "null"}, {"_hemorrhageStatusEffectDuration", "-1.0"}}},
 		{"K39PowerAddon16",
-			{{"_auraRevealRange", "float", EditAnywhereBlueprintReadWrite | PrivateMember,
-				"K39PowerAddon16", true}, {"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true},
-				{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true}},
+			{{"_auraRevealRange", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true},
+				{"_auraRevealDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16", true},
+				{"_auraRevealEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon16",
+					true}},
 			{{"_auraRevealRange", "-1.0"}, {"_auraRevealDuration", "-1.0"}, {"_auraRevealEffectClass", "null"}}},
-		{"K39PowerAddon17", {{"_blockDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon17", true}}, {{"_blockDuration", "-1.0"}}},
+		{"K39PowerAddon17", {{"_blockDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon17", true}},
+			{{"_blockDuration", "-1.0"}}},
 		{"K39PowerAddon18",
-			{{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true},
+			{{"_hasteStatusEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18",
+				 true},
 				{"_hasteStatusEffectAmount", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true},
 				{"_hasteStatusEffectDuration", "float", EditAnywhereBlueprintReadWrite | PrivateMember, "K39PowerAddon18", true}},
 			{{"_hasteStatusEffectClass", "null"}, {"_hasteStatusEffectAmount", "-1.0"}, {"_hasteStatusEffectDuration", "-1.0"}}},
 		{"K39PowerAddon19",
-			{{"_addonEffectRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember,
-				"K39PowerAddon19"}, {"_screamDuration", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39PowerAddon19"}},
+			{{"_addonEffectRange", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39PowerAddon19"},
+				{"_screamDuration", "float", EditAnywhereBlueprintReadWrite | ProtectedMember, "K39PowerAddon19"}},
 			{{"_addonEffectRange", "0.0"}, {"_screamDuration", "3.0"}}},
-		{"K39PowerAddon20", {{"_isOnLastSwing", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"K39PowerAddon20", true}}, {{"_isOnLastSwing", "false"}}},
+		{"K39PowerAddon20",
+			{{"_isOnLastSwing", "bool", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39PowerAddon20", true}},
+			{{"_isOnLastSwing", "false"}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -1237,18 +1318,17 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		ExpectValues(NewObject<UObject>(nullptr, MakeScriptClass(Addon)), Case.Defaults);
 		EXPECT_EQ(Addon->ClassReps.Num(), Addon->GetSuperClass()->ClassReps.Num());
 		const std::string_view Name = Case.Class;
-		if (Name != "K39PowerAddon19" && Name != "K39PowerAddon20")
-		{
-			EXPECT_EQ(FunctionNames(Addon).Num(), 0);
-		}
+		if (Name != "K39PowerAddon19" && Name != "K39PowerAddon20") { EXPECT_EQ(FunctionNames(Addon).Num(), 0); }
 	}
 
 	UClass* Scream = ClassNamed("K39PowerAddon19");
-	ExpectFunctions(Scream, {{"Multicast_SurvivorScream", BlueprintCallableNetMulticastReliable | FUNC_Const | FUNC_Protected,
-		{{"survivor", "ASurvivor*", ConstParam}}}});
+	ExpectFunctions(Scream,
+		{{"Multicast_SurvivorScream", BlueprintCallableNetMulticastReliable | FUNC_Const | FUNC_Protected,
+			{{"survivor", "ASurvivor*", ConstParam}}}});
 	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UClass* Pallet = ClassNamed("K39PowerAddon20");
-	ExpectFunctions(Pallet, {{"Multicast_DestroyPallet", BlueprintCallableNetMulticastReliable | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
+	ExpectFunctions(
+		Pallet, {{"Multicast_DestroyPallet", BlueprintCallableNetMulticastReliable | FUNC_Private, {{"pallet", "APallet*", InParam}}}});
 
 	// Both run on the server and on every client, a null argument included.
 	FNetDriverStandIn Net;
@@ -1277,48 +1357,52 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndReachOnlyABlueprintThatImplementsThem)
 {
 	UClass* Killer = ClassNamed("K39KillerCosmeticHelperActor");
-	ExpectOwnProperties(Killer, {
-		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"K39KillerCosmeticHelperActor", true}});
+	ExpectOwnProperties(Killer,
+		{{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*",
+			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39KillerCosmeticHelperActor", true}});
 	ExpectDefaults(Killer, {{"_killerPowerElementsSpawnedDelegate", "null"}});
 	const FExpectedParam Survivor{"survivor", "ASurvivor*", InParam};
 	// By name regardless of case: the two mori events come after the quick-time events.
-	ExpectFunctions(Killer, {
-		{"Cosmetic_OnAdjustingAlmostComplete", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnAdjustingStateEntered", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnAdjustingTimeExpired", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnCancelChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnMovementStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnMovementStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnPowerCooldownEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnPowerUpModeAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
-			{{"inWithdrawal", "bool", InParam}, {"withdrawalTime", "float", InParam}}},
-		{"Cosmetic_OnPowerUpModeRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnQuickTimeEventFailed", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnQuickTimeEventSucceded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnRazoStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnRazoStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnStartChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnSurvivorRemovedInfected", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Survivor}},
-		{"Cosmetic_OnTentacleAttached", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasDefaults,
-			{Survivor, {"location", "FVector", InParam}, {"isNonDamaging", "bool", InParam}, {"physicalMaterial", "UPhysicalMaterial*", InParam},
-				{"surfaceNormal", "FVector", InParam}}},
-		{"Cosmetic_OnTentacleLaunched", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isSuccess", "bool", ConstParam}}},
-		{"Cosmetic_OnTentacleRetracting", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
-			{{"location", "FVector", ConstRefParam}}},
-		{"Cosmetic_OnTentacleSwingCancelled", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnTentacleSwingCharged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnTentacleSwingEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnTentacleSwingEndedHitCollision", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnVaultDamageSurvivor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"hitSurvivor", "ASurvivor*", InParam}}},
-		{"Cosmetic_OnWithdrawalEnd", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isInPowerupMode", "bool", InParam}}},
-		{"Cosmetic_OnWithdrawalPause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_OnWithdrawalStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"withdrawalTime", "float", InParam}}},
-		{"Cosmetic_OnWithdrawalUnpause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
-		{"Cosmetic_UpdateTentacle", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms,
-			{{"settings", "FK39TentacleCosmeticSettings", ConstRefParam}}},
-		{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
-	});
+	ExpectFunctions(Killer,
+		{
+			{"Cosmetic_OnAdjustingAlmostComplete", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnAdjustingStateEntered", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnAdjustingTimeExpired", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnCancelChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnMovementStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnMovementStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnPowerCooldownEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnPowerUpModeAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{{"inWithdrawal", "bool", InParam}, {"withdrawalTime", "float", InParam}}},
+			{"Cosmetic_OnPowerUpModeRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnQuickTimeEventFailed", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnQuickTimeEventSucceded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnRazoStarted", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnRazoStopped", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnStartChargeTentacleSwing", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnSurvivorRemovedInfected", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {Survivor}},
+			{"Cosmetic_OnTentacleAttached", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasDefaults,
+				{Survivor, {"location", "FVector", InParam}, {"isNonDamaging", "bool", InParam},
+					{"physicalMaterial", "UPhysicalMaterial*", InParam}, {"surfaceNormal", "FVector", InParam}}},
+			{"Cosmetic_OnTentacleLaunched", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isSuccess", "bool", ConstParam}}},
+			{"Cosmetic_OnTentacleRetracting",
+				BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms | FUNC_HasDefaults,
+				{{"location", "FVector", ConstRefParam}}},
+			{"Cosmetic_OnTentacleSwingCancelled", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnTentacleSwingCharged", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnTentacleSwingEnded", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnTentacleSwingEndedHitCollision", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnVaultDamageSurvivor", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{{"hitSurvivor", "ASurvivor*", InParam}}},
+			{"Cosmetic_OnWithdrawalEnd", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {{"isInPowerupMode", "bool", InParam}}},
+			{"Cosmetic_OnWithdrawalPause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_OnWithdrawalStart", BlueprintCallableCosmeticImplementableEvent | FUNC_Public,
+				{{"withdrawalTime", "float", InParam}}},
+			{"Cosmetic_OnWithdrawalUnpause", BlueprintCallableCosmeticImplementableEvent | FUNC_Public, {}},
+			{"Cosmetic_UpdateTentacle", BlueprintCallableCosmeticImplementableEvent | FUNC_Public | FUNC_HasOutParms,
+				{{"settings", "FK39TentacleCosmeticSettings", ConstRefParam}}},
+			{"GetTentaclesActor", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "AK39TentaclesActor*", ReturnParam}}},
+		});
 
 	UClass* Script = MakeScriptClass(Killer);
 	UFunction* Attached = FunctionOf(Killer, "Cosmetic_OnTentacleAttached");
@@ -1353,8 +1437,8 @@ TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndR
 			if (Name.View().starts_with("Cosmetic_")) FParameterRecord(FunctionOf(Killer, *Name)).Call(Actor);
 		}
 		const std::vector<std::string> Expected = Class == Script
-			? std::vector<std::string>{R"({"X":1.0,"Y":2.0,"Z":3.0})", "true", R"({"X":0.0,"Y":0.0,"Z":1.0})", "material", "0.75", R"({"X":0.0,"Y":0.0,"Z":0.0})",
-				  "false", R"({"X":0.0,"Y":0.0,"Z":0.0})", "none", "0.0"}
+			? std::vector<std::string>{R"({"X":1.0,"Y":2.0,"Z":3.0})", "true", R"({"X":0.0,"Y":0.0,"Z":1.0})", "material", "0.75",
+				  R"({"X":0.0,"Y":0.0,"Z":0.0})", "false", R"({"X":0.0,"Y":0.0,"Z":0.0})", "none", "0.0"}
 			: std::vector<std::string>{};
 		EXPECT_EQ(Heard, Expected);
 		ExpectPlaceholderResult(Actor, "GetTentaclesActor");
@@ -1376,16 +1460,18 @@ TEST_F(CharK39Test, TheKillersCosmeticEventsAreRegisteredInTheRegistrysOrderAndR
 TEST_F(CharK39Test, TheSurvivorsCosmeticActorHearsTheInfectionAndTheReticleAimedAtIt)
 {
 	UClass* Survivor = ClassNamed("K39SurvivorCosmeticHelperActor");
-	ExpectOwnProperties(Survivor, {
-		{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
-			"K39SurvivorCosmeticHelperActor", true}});
-	ExpectFunctions(Survivor, {
-		{"Cosmetic_OnInfectedAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
-		{"Cosmetic_OnInfectedRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
-		{"Cosmetic_OnUpdateTargetingReticle", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
-			{{"location", "FVector", ConstRefParam}, {"targetedSurvivor", "ASurvivor*", InParam}, {"isNonDamagingSwing", "bool", ConstParam},
-				{"surfaceNormal", "FVector", ConstRefParam}}},
-	});
+	ExpectOwnProperties(Survivor,
+		{{"_killerPowerElementsSpawnedDelegate", "UKillerPowerElementsSpawnedDelegate*",
+			EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "K39SurvivorCosmeticHelperActor", true}});
+	ExpectFunctions(Survivor,
+		{
+			{"Cosmetic_OnInfectedAdded", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+			{"Cosmetic_OnInfectedRemoved", BlueprintCallableCosmeticImplementableEvent | FUNC_Protected, {}},
+			{"Cosmetic_OnUpdateTargetingReticle",
+				BlueprintCallableCosmeticImplementableEvent | FUNC_Protected | FUNC_HasOutParms | FUNC_HasDefaults,
+				{{"location", "FVector", ConstRefParam}, {"targetedSurvivor", "ASurvivor*", InParam},
+					{"isNonDamagingSwing", "bool", ConstParam}, {"surfaceNormal", "FVector", ConstRefParam}}},
+		});
 
 	UClass* Script = MakeScriptClass(Survivor);
 	int32 Infections = 0;

@@ -3,6 +3,4 @@
 
 IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, CharK40)
 
-UK40CheatComponent::UK40CheatComponent()
-{
-}
+UK40CheatComponent::UK40CheatComponent() {}

@@ -68,43 +68,25 @@ UK40SurvivorAnimInstance::UK40SurvivorAnimInstance()
 	_isBeingPickedUpWithProjectile = false;
 }
 
-UK40ProjectileAbilityMainWidgetComponent::UK40ProjectileAbilityMainWidgetComponent()
-{
-}
+UK40ProjectileAbilityMainWidgetComponent::UK40ProjectileAbilityMainWidgetComponent() {}
 
-UK40ProjectileAbilitySecondaryWidgetComponent::UK40ProjectileAbilitySecondaryWidgetComponent()
-{
-}
+UK40ProjectileAbilitySecondaryWidgetComponent::UK40ProjectileAbilitySecondaryWidgetComponent() {}
 
-UK40ProjectileAbilityGrabSecondaryWidgetComponent::UK40ProjectileAbilityGrabSecondaryWidgetComponent()
-{
-}
+UK40ProjectileAbilityGrabSecondaryWidgetComponent::UK40ProjectileAbilityGrabSecondaryWidgetComponent() {}
 
-AK40ProjectileAbilityKillerCosmeticHelperActor::AK40ProjectileAbilityKillerCosmeticHelperActor()
-{
-}
+AK40ProjectileAbilityKillerCosmeticHelperActor::AK40ProjectileAbilityKillerCosmeticHelperActor() {}
 
-AK40ProjectileAbilitySurvivorCosmeticHelperActor::AK40ProjectileAbilitySurvivorCosmeticHelperActor()
-{
-}
+AK40ProjectileAbilitySurvivorCosmeticHelperActor::AK40ProjectileAbilitySurvivorCosmeticHelperActor() {}
 
-AK40SecuritySystemAbilityKillerCosmeticHelperActor::AK40SecuritySystemAbilityKillerCosmeticHelperActor()
-{
-}
+AK40SecuritySystemAbilityKillerCosmeticHelperActor::AK40SecuritySystemAbilityKillerCosmeticHelperActor() {}
 
 AK40SecurityDoor* AK40SecuritySystemAbilityKillerCosmeticHelperActor::GetInteractingSecurityDoor() const
 {
 	return nullptr;
 }
 
-AK40SecuritySystemAbilitySurvivorCosmeticHelperActor::AK40SecuritySystemAbilitySurvivorCosmeticHelperActor()
-{
-}
+AK40SecuritySystemAbilitySurvivorCosmeticHelperActor::AK40SecuritySystemAbilitySurvivorCosmeticHelperActor() {}
 
-void AK40SecuritySystemAbilitySurvivorCosmeticHelperActor::ChangePlayerVisibility(bool isVisible)
-{
-}
+void AK40SecuritySystemAbilitySurvivorCosmeticHelperActor::ChangePlayerVisibility(bool isVisible) {}
 
-AK40SurvivorCosmeticHelperActor::AK40SurvivorCosmeticHelperActor()
-{
-}
+AK40SurvivorCosmeticHelperActor::AK40SurvivorCosmeticHelperActor() {}

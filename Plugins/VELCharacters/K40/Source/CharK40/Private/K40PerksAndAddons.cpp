@@ -21,13 +21,9 @@ UK40P02::UK40P02()
 	_K40P02RevealEffectClass = nullptr;
 }
 
-void UK40P02::Authority_OnIsInTerrorRadiusChanged(ASurvivor* survivor, bool isInTerrorRadius)
-{
-}
+void UK40P02::Authority_OnIsInTerrorRadiusChanged(ASurvivor* survivor, bool isInTerrorRadius) {}
 
-void UK40P02::Multicast_SurvivorScream_Implementation(const UScreamComponent* screamComponent) const
-{
-}
+void UK40P02::Multicast_SurvivorScream_Implementation(const UScreamComponent* screamComponent) const {}
 
 UK40P03::UK40P03()
 {
@@ -35,18 +31,14 @@ UK40P03::UK40P03()
 	_regressionThreshold = 0.5f;
 }
 
-void UK40P03::Authority_AdjustExitGateChargeableRegressionRate(UChargeableComponent* chargeableComponent, float percentCompletionChange,
-	float totalPercentComplete)
+void UK40P03::Authority_AdjustExitGateChargeableRegressionRate(
+	UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete)
 {
 }
 
-UK40KillerInstinctEffect::UK40KillerInstinctEffect()
-{
-}
+UK40KillerInstinctEffect::UK40KillerInstinctEffect() {}
 
-UK40KillerInstinctNearDoorsWhileChargingThrowEffect::UK40KillerInstinctNearDoorsWhileChargingThrowEffect()
-{
-}
+UK40KillerInstinctNearDoorsWhileChargingThrowEffect::UK40KillerInstinctNearDoorsWhileChargingThrowEffect() {}
 
 UK40Power_Addon_17::UK40Power_Addon_17()
 {
@@ -54,10 +46,6 @@ UK40Power_Addon_17::UK40Power_Addon_17()
 	_killerEffectClass = nullptr;
 }
 
-UK40Power_NearSurvivorWithAttachedProjectileAddon::UK40Power_NearSurvivorWithAttachedProjectileAddon()
-{
-}
+UK40Power_NearSurvivorWithAttachedProjectileAddon::UK40Power_NearSurvivorWithAttachedProjectileAddon() {}
 
-UK40Power_Addon_9::UK40Power_Addon_9()
-{
-}
+UK40Power_Addon_9::UK40Power_Addon_9() {}

@@ -4,9 +4,7 @@
 #include "K40ProjectileLauncher.h"
 #include "UObject/CoreNet.h"
 
-AK40Power::AK40Power()
-{
-}
+AK40Power::AK40Power() {}
 
 UK40ProjectileAbility::UK40ProjectileAbility()
 {
@@ -35,21 +33,13 @@ void UK40ProjectileAbility::Multicast_Cheat_UseProjectileTeleportThroughDoor_Imp
 {
 }
 
-void UK40ProjectileAbility::Multicast_Cheat_UseProjectileTerrorRadius_Implementation(const bool isUsingProjectileTerrorRadius)
-{
-}
+void UK40ProjectileAbility::Multicast_Cheat_UseProjectileTerrorRadius_Implementation(const bool isUsingProjectileTerrorRadius) {}
 
-void UK40ProjectileAbility::OnRep_AttachedProjectileActor(AActor* oldActorWithAttachedProjectile)
-{
-}
+void UK40ProjectileAbility::OnRep_AttachedProjectileActor(AActor* oldActorWithAttachedProjectile) {}
 
-void UK40ProjectileAbility::OnRep_SurvivorOtherAttacherComponent()
-{
-}
+void UK40ProjectileAbility::OnRep_SurvivorOtherAttacherComponent() {}
 
-void UK40ProjectileAbility::OnRep_SurvivorSelfAttacherComponent()
-{
-}
+void UK40ProjectileAbility::OnRep_SurvivorSelfAttacherComponent() {}
 
 // The two optional durations stay unset.
 UK40ProjectileAbilityData::UK40ProjectileAbilityData()
@@ -74,6 +64,4 @@ UK40ProjectileAbilityData::UK40ProjectileAbilityData()
 	_distanceNeededForScoreDisableDoorWithSurvivorNearby = 1200.0f;
 }
 
-UK40ProjectileLauncher::UK40ProjectileLauncher()
-{
-}
+UK40ProjectileLauncher::UK40ProjectileLauncher() {}

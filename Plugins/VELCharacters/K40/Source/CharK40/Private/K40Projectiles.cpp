@@ -19,7 +19,8 @@ void AK40Projectile::NearMissOverlapBegin(UPrimitiveComponent* overlappedCompone
 {
 }
 
-void AK40Projectile::NearMissOverlapEnd(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
+void AK40Projectile::NearMissOverlapEnd(
+	UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex)
 {
 }
 
@@ -49,18 +50,10 @@ AK40AttachedTerrorRadius::AK40AttachedTerrorRadius()
 	_terrorRadiusEmitter = CreateDefaultSubobject<UTerrorRadiusEmitterComponent>(TEXT("TerrorRadiusEmitter"));
 }
 
-UK40SurvivorAttachedProjectileStatusComponent::UK40SurvivorAttachedProjectileStatusComponent()
-{
-}
+UK40SurvivorAttachedProjectileStatusComponent::UK40SurvivorAttachedProjectileStatusComponent() {}
 
-UK40ProjectileAuraUpdateStrategy::UK40ProjectileAuraUpdateStrategy()
-{
-}
+UK40ProjectileAuraUpdateStrategy::UK40ProjectileAuraUpdateStrategy() {}
 
-UK40EnvironmentAttachedProjectileAuraUpdateStrategy::UK40EnvironmentAttachedProjectileAuraUpdateStrategy()
-{
-}
+UK40EnvironmentAttachedProjectileAuraUpdateStrategy::UK40EnvironmentAttachedProjectileAuraUpdateStrategy() {}
 
-UK40SurvivorAttachedProjectileAuraUpdateStrategy::UK40SurvivorAttachedProjectileAuraUpdateStrategy()
-{
-}
+UK40SurvivorAttachedProjectileAuraUpdateStrategy::UK40SurvivorAttachedProjectileAuraUpdateStrategy() {}

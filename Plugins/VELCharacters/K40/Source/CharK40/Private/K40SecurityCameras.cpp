@@ -29,9 +29,7 @@ AVELPlayer* AK40SecurityCamera::GetCurrentlyControllingPlayer()
 	return nullptr;
 }
 
-void AK40SecurityCamera::OnRep_CurrentlyControllingPlayer()
-{
-}
+void AK40SecurityCamera::OnRep_CurrentlyControllingPlayer() {}
 
 UK40SecurityCameraInteraction::UK40SecurityCameraInteraction()
 {
@@ -46,9 +44,7 @@ void UK40SecurityCameraInteraction::GetLifetimeReplicatedProps(TArray<FLifetimeP
 	DOREPLIFETIME(UK40SecurityCameraInteraction, _currentlyViewedCamera);
 }
 
-void UK40SecurityCameraInteraction::OnRep_CurrentlyViewCamera(TWeakObjectPtr<AK40SecurityCamera> oldViewedCamera)
-{
-}
+void UK40SecurityCameraInteraction::OnRep_CurrentlyViewCamera(TWeakObjectPtr<AK40SecurityCamera> oldViewedCamera) {}
 
 UK40SecurityCameraSurvivorComponent::UK40SecurityCameraSurvivorComponent()
 {
@@ -59,13 +55,12 @@ void UK40SecurityCameraSurvivorComponent::Server_OnCameraDirectionInputPressed_I
 {
 }
 
-void UK40SecurityCameraSurvivorComponent::Server_SetCameraActorRotation_Implementation(const FYawAndPitchRotator_NetQuantize16& newActorRotation)
+void UK40SecurityCameraSurvivorComponent::Server_SetCameraActorRotation_Implementation(
+	const FYawAndPitchRotator_NetQuantize16& newActorRotation)
 {
 }
 
-void UK40SecurityCameraSurvivorComponent::Server_SetCameraToTargetByDoorID_Implementation(const uint8 doorID)
-{
-}
+void UK40SecurityCameraSurvivorComponent::Server_SetCameraToTargetByDoorID_Implementation(const uint8 doorID) {}
 
 UK40SecurityCameraKillerRevealComponent::UK40SecurityCameraKillerRevealComponent()
 {
@@ -78,21 +73,13 @@ void UK40SecurityCameraKillerRevealComponent::GetLifetimeReplicatedProps(TArray<
 	DOREPLIFETIME(UK40SecurityCameraKillerRevealComponent, _isRevealingKiller);
 }
 
-void UK40SecurityCameraKillerRevealComponent::OnControllingPlayerChanged(AVELPlayer* player)
-{
-}
+void UK40SecurityCameraKillerRevealComponent::OnControllingPlayerChanged(AVELPlayer* player) {}
 
-void UK40SecurityCameraKillerRevealComponent::OnOwningCameraConnectedDoorSet()
-{
-}
+void UK40SecurityCameraKillerRevealComponent::OnOwningCameraConnectedDoorSet() {}
 
-void UK40SecurityCameraKillerRevealComponent::OnRep_IsRevealingKiller(bool oldIsRevealingKiller)
-{
-}
+void UK40SecurityCameraKillerRevealComponent::OnRep_IsRevealingKiller(bool oldIsRevealingKiller) {}
 
-UK40KillerRevealComponent::UK40KillerRevealComponent()
-{
-}
+UK40KillerRevealComponent::UK40KillerRevealComponent() {}
 
 void UK40KillerRevealComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
@@ -100,17 +87,14 @@ void UK40KillerRevealComponent::GetLifetimeReplicatedProps(TArray<FLifetimePrope
 	DOREPLIFETIME(UK40KillerRevealComponent, _revealKillerChargeableComponent);
 }
 
-void UK40KillerRevealComponent::OnAuthorityPercentChanged(UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete)
+void UK40KillerRevealComponent::OnAuthorityPercentChanged(
+	UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete)
 {
 }
 
-void UK40KillerRevealComponent::OnCosmeticPercentChanged(UChargeableComponent* chargeableComponent, float totalPercentComplete)
-{
-}
+void UK40KillerRevealComponent::OnCosmeticPercentChanged(UChargeableComponent* chargeableComponent, float totalPercentComplete) {}
 
-void UK40KillerRevealComponent::OnRep_RevealKillerChargeableComponent()
-{
-}
+void UK40KillerRevealComponent::OnRep_RevealKillerChargeableComponent() {}
 
 // The survivor trying to reveal the killer stands out always; the revealed killer does not.
 UK40SecurityCameraSurvivorTryingToRevealKiller::UK40SecurityCameraSurvivorTryingToRevealKiller()

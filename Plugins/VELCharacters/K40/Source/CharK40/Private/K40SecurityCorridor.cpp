@@ -29,51 +29,33 @@ bool AK40SecurityCorridor::IsJumpscarePlaying() const
 	return false;
 }
 
-void AK40SecurityCorridor::StartCorridorSequence_Implementation(ASurvivor* survivor)
-{
-}
+void AK40SecurityCorridor::StartCorridorSequence_Implementation(ASurvivor* survivor) {}
 
-void AK40SecurityCorridor::StartKillerCorridorSequence_Implementation(AKiller* killer)
-{
-}
+void AK40SecurityCorridor::StartKillerCorridorSequence_Implementation(AKiller* killer) {}
 
-void AK40SecurityCorridor::StopCorridorSequence_Implementation()
-{
-}
+void AK40SecurityCorridor::StopCorridorSequence_Implementation() {}
 
-void AK40SecurityCorridor::StopJumpScareAsKiller_Implementation()
-{
-}
+void AK40SecurityCorridor::StopJumpScareAsKiller_Implementation() {}
 
-void AK40SecurityCorridor::StopKillerCorridorSequence_Implementation()
-{
-}
+void AK40SecurityCorridor::StopKillerCorridorSequence_Implementation() {}
 
-void AK40SecurityCorridor::TriggerJumpScare_Implementation()
-{
-}
+void AK40SecurityCorridor::TriggerJumpScare_Implementation() {}
 
-void AK40SecurityCorridor::TriggerJumpScareAsKiller_Implementation()
-{
-}
+void AK40SecurityCorridor::TriggerJumpScareAsKiller_Implementation() {}
 
 AK40SecurityCorridorCameraDolly::AK40SecurityCorridorCameraDolly()
 {
 	_killerHuskAnimInstanceClass = nullptr;
 }
 
-void AK40SecurityCorridorCameraDolly::EndCorridorSequence_Implementation()
-{
-}
+void AK40SecurityCorridorCameraDolly::EndCorridorSequence_Implementation() {}
 
 AK40SecurityCorridorHusk* AK40SecurityCorridorCameraDolly::GetKillerHusk() const
 {
 	return nullptr;
 }
 
-void AK40SecurityCorridorCameraDolly::StartCorridorSequence_Implementation(AVELPlayer* player)
-{
-}
+void AK40SecurityCorridorCameraDolly::StartCorridorSequence_Implementation(AVELPlayer* player) {}
 
 AK40SecurityCorridorKillerCameraDolly::AK40SecurityCorridorKillerCameraDolly()
 {
@@ -85,13 +67,9 @@ AK40SecurityCorridorHusk* AK40SecurityCorridorKillerCameraDolly::GetSurvivorHusk
 	return nullptr;
 }
 
-AK40SecurityCorridorSurvivorCameraDolly::AK40SecurityCorridorSurvivorCameraDolly()
-{
-}
+AK40SecurityCorridorSurvivorCameraDolly::AK40SecurityCorridorSurvivorCameraDolly() {}
 
-AK40SecurityCorridorHusk::AK40SecurityCorridorHusk()
-{
-}
+AK40SecurityCorridorHusk::AK40SecurityCorridorHusk() {}
 
 UAkComponent* AK40SecurityCorridorHusk::GetHuskAudioComponent()
 {
@@ -113,14 +91,8 @@ UAnimMontage* AK40SecurityCorridorHusk::PlayMontage(FAnimationMontageDescriptor 
 	return nullptr;
 }
 
-UK40SecurityCorridorInteraction::UK40SecurityCorridorInteraction()
-{
-}
+UK40SecurityCorridorInteraction::UK40SecurityCorridorInteraction() {}
 
-UK40SurvivorInOfficeStatusEffect::UK40SurvivorInOfficeStatusEffect()
-{
-}
+UK40SurvivorInOfficeStatusEffect::UK40SurvivorInOfficeStatusEffect() {}
 
-UK40SurvivorHuskAnimInstance::UK40SurvivorHuskAnimInstance()
-{
-}
+UK40SurvivorHuskAnimInstance::UK40SurvivorHuskAnimInstance() {}

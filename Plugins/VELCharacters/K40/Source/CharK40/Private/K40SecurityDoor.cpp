@@ -64,49 +64,27 @@ bool AK40SecurityDoor::IsPoweredDown() const
 	return false;
 }
 
-void AK40SecurityDoor::OnRep_ConnectedDoor(TWeakObjectPtr<AK40SecurityDoor> oldConnectedDoor)
-{
-}
+void AK40SecurityDoor::OnRep_ConnectedDoor(TWeakObjectPtr<AK40SecurityDoor> oldConnectedDoor) {}
 
-void AK40SecurityDoor::OnRep_DoorNumberID()
-{
-}
+void AK40SecurityDoor::OnRep_DoorNumberID() {}
 
-UK40SecurityDoorEnterInteraction::UK40SecurityDoorEnterInteraction()
-{
-}
+UK40SecurityDoorEnterInteraction::UK40SecurityDoorEnterInteraction() {}
 
-UK40SecurityDoorExitInteraction::UK40SecurityDoorExitInteraction()
-{
-}
+UK40SecurityDoorExitInteraction::UK40SecurityDoorExitInteraction() {}
 
-UK40SecurityDoorKillerEnterInteraction::UK40SecurityDoorKillerEnterInteraction()
-{
-}
+UK40SecurityDoorKillerEnterInteraction::UK40SecurityDoorKillerEnterInteraction() {}
 
-UK40SecurityDoorKillerExitInteraction::UK40SecurityDoorKillerExitInteraction()
-{
-}
+UK40SecurityDoorKillerExitInteraction::UK40SecurityDoorKillerExitInteraction() {}
 
-UK40SecurityDoorKillerExitGrabInteraction::UK40SecurityDoorKillerExitGrabInteraction()
-{
-}
+UK40SecurityDoorKillerExitGrabInteraction::UK40SecurityDoorKillerExitGrabInteraction() {}
 
-UK40SecurityDoorKillerTeleportInteraction::UK40SecurityDoorKillerTeleportInteraction()
-{
-}
+UK40SecurityDoorKillerTeleportInteraction::UK40SecurityDoorKillerTeleportInteraction() {}
 
-UK40SecurityDoorTargetableComponent::UK40SecurityDoorTargetableComponent()
-{
-}
+UK40SecurityDoorTargetableComponent::UK40SecurityDoorTargetableComponent() {}
 
-UK40SecurityDoorTargetableStrategy::UK40SecurityDoorTargetableStrategy()
-{
-}
+UK40SecurityDoorTargetableStrategy::UK40SecurityDoorTargetableStrategy() {}
 
-UK40SecurityDoorAuraUpdateStrategy::UK40SecurityDoorAuraUpdateStrategy()
-{
-}
+UK40SecurityDoorAuraUpdateStrategy::UK40SecurityDoorAuraUpdateStrategy() {}
 
 UK40SecurityDoorAnimInstance::UK40SecurityDoorAnimInstance()
 {

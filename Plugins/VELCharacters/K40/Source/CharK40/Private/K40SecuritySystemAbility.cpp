@@ -29,12 +29,13 @@ void UK40SecuritySystemAbility::GetLifetimeReplicatedProps(TArray<FLifetimePrope
 	DOREPLIFETIME(UK40SecuritySystemAbility, _batteryPowerChargeableComponent);
 }
 
-void UK40SecuritySystemAbility::Authority_OnBatteryPowerChargeChanged(UChargeableComponent* chargeableComponent, float percentCompletionChange,
-	float totalPercentComplete)
+void UK40SecuritySystemAbility::Authority_OnBatteryPowerChargeChanged(
+	UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete)
 {
 }
 
-void UK40SecuritySystemAbility::Authority_OnBatteryPowerCompletionStateChanged(bool completed, const TArray<AActor*>& instigatorsForCompletion)
+void UK40SecuritySystemAbility::Authority_OnBatteryPowerCompletionStateChanged(
+	bool completed, const TArray<AActor*>& instigatorsForCompletion)
 {
 }
 
@@ -42,13 +43,9 @@ void UK40SecuritySystemAbility::Cosmetic_OnBatteryPowerChargeChanged(UChargeable
 {
 }
 
-void UK40SecuritySystemAbility::OnRep_BatteryPowerChargeableComponent() const
-{
-}
+void UK40SecuritySystemAbility::OnRep_BatteryPowerChargeableComponent() const {}
 
-void UK40SecuritySystemAbility::OnRep_TeleportTargets()
-{
-}
+void UK40SecuritySystemAbility::OnRep_TeleportTargets() {}
 
 // Every value explicit, the zero threshold too.
 UK40SecuritySystemAbilityData::UK40SecuritySystemAbilityData()
@@ -82,6 +79,4 @@ UK40SecuritySystemAbilityData::UK40SecuritySystemAbilityData()
 	_maxCameraPitchDelta = 40.0f;
 }
 
-FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair()
-{
-}
+FSurvivorLineOfSightQueryPair::FSurvivorLineOfSightQueryPair() {}

@@ -52,9 +52,11 @@ protected:
 	float _warningTime;
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40EnvironmentAttachedProjectile", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40EnvironmentAttachedProjectile", meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _initialAOESize;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40EnvironmentAttachedProjectile", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40EnvironmentAttachedProjectile", meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _AOESize;
 };

@@ -16,6 +16,7 @@ public:
 	CHARK40_API UK40KillerInstinctNearDoorsWhileChargingThrowEffect();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40KillerInstinctNearDoorsWhileChargingThrowEffect", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40KillerInstinctNearDoorsWhileChargingThrowEffect",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _distanceFromDoor;
 };

@@ -16,6 +16,7 @@ public:
 
 private:
 	// The survivor interactions that this one may override.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40KillerPickupAttachedProjectileInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Category = "K40KillerPickupAttachedProjectileInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<TSubclassOf<UInteractionDefinition>> _allowedSurvivorInteractionsToOverride;
 };

@@ -17,7 +17,8 @@ public:
 
 private:
 	UFUNCTION(BlueprintCallable)
-	void Authority_AdjustExitGateChargeableRegressionRate(UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete);
+	void Authority_AdjustExitGateChargeableRegressionRate(
+		UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete);
 
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40P03", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UChargeableComponent*> _regressingExitGatesChargeableComponents;

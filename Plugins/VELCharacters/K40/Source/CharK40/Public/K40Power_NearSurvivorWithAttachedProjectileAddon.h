@@ -21,6 +21,7 @@ protected:
 	FGameplayTag _isNearSurvivorWithProjectileTag;
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40Power_NearSurvivorWithAttachedProjectileAddon", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40Power_NearSurvivorWithAttachedProjectileAddon",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UFloatValueStrategy* _effectRange;
 };

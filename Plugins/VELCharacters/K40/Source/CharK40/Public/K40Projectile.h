@@ -24,11 +24,12 @@ protected:
 
 	// Shaped as the overlap events of a component, so that the near-miss sphere's can call them.
 	UFUNCTION()
-	void NearMissOverlapBegin(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex,
-		bool bFromSweep, const FHitResult& sweepResult);
+	void NearMissOverlapBegin(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp,
+		int32 otherBodyIndex, bool bFromSweep, const FHitResult& sweepResult);
 
 	UFUNCTION(BlueprintCallable)
-	void NearMissOverlapEnd(UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex);
+	void NearMissOverlapEnd(
+		UPrimitiveComponent* overlappedComponent, AActor* otherActor, UPrimitiveComponent* otherComp, int32 otherBodyIndex);
 
 private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40Projectile", meta = (AllowPrivateAccess = "TRUE"))

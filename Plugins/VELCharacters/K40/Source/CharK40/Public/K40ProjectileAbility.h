@@ -83,17 +83,19 @@ private:
 		Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
 	UInteractionAttacherComponent* _survivorOtherAttacherComponent;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_AttachedProjectileActor, Category = "K40ProjectileAbility",
-		meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_AttachedProjectileActor,
+		Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
 	AActor* _actorWithAttachedProjectile;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Replicated, Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Replicated, Category = "K40ProjectileAbility",
+		meta = (AllowPrivateAccess = "TRUE"))
 	bool _isAttachedProjectileSurvivorInRange;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Replicated, Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
 	bool _isWaitingForAutomaticRecallOrCooldown;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Instanced, Transient, Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))
 	ULocalActorPoolComponent* _environmentAttachedProjectilePool;
 
 	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40ProjectileAbility", meta = (AllowPrivateAccess = "TRUE"))

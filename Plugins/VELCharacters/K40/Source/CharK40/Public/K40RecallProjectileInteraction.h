@@ -16,6 +16,7 @@ public:
 	CHARK40_API UK40RecallProjectileInteraction();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40RecallProjectileInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40RecallProjectileInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	ASurvivor* _survivorWithAttachedProjectile;
 };

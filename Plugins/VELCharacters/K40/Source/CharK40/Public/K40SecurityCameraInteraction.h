@@ -27,11 +27,12 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	float _cameraBlendTime;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_CurrentlyViewCamera, Category = "K40SecurityCameraInteraction",
-		meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_CurrentlyViewCamera,
+		Category = "K40SecurityCameraInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AK40SecurityCamera> _currentlyViewedCamera;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AVELPlayer> _interactingPlayer;
 
 	// Thresholds on the absolute camera input, to act and to reset.

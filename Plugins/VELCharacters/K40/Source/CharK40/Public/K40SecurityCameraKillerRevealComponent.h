@@ -38,17 +38,20 @@ protected:
 	FOnPlayerRevealingDelegate Cosmetic_OnPlayerStartRevealing;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AK40SecurityCamera> _owningCamera;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AKiller> _cachedKiller;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCameraKillerRevealComponent",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AVELPlayer> _lastControllingPlayer;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_IsRevealingKiller, Category = "K40SecurityCameraKillerRevealComponent",
-		meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_IsRevealingKiller,
+		Category = "K40SecurityCameraKillerRevealComponent", meta = (AllowPrivateAccess = "TRUE"))
 	bool _isRevealingKiller;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraKillerRevealComponent", meta = (AllowPrivateAccess = "TRUE"))

@@ -19,9 +19,11 @@ private:
 	UPROPERTY(EditAnywhere, Category = "K40SecurityCameraSurvivorTryingToRevealKiller")
 	FGameplayTag _outlineOverrideTag;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraSurvivorTryingToRevealKiller", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraSurvivorTryingToRevealKiller", meta = (AllowPrivateAccess = "TRUE"))
 	bool _isOutlineAlwaysVisible;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraSurvivorTryingToRevealKiller", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCameraSurvivorTryingToRevealKiller", meta = (AllowPrivateAccess = "TRUE"))
 	bool _isUnaffectedByFadeout;
 };

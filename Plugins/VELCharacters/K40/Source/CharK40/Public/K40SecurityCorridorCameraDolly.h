@@ -40,7 +40,8 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCorridorCameraDolly", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UAnimInstance> _killerHuskAnimInstanceClass;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorCameraDolly", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorCameraDolly", meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityCorridorHusk* _killerHusk;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCorridorCameraDolly", meta = (AllowPrivateAccess = "TRUE"))

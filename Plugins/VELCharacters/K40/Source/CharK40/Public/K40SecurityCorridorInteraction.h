@@ -18,15 +18,19 @@ public:
 	CHARK40_API UK40SecurityCorridorInteraction();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _owningDoor;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _destinationDoor;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40SecurityCorridorInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UK40SecuritySystemAbility* _securitySystemAbility;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityCorridor* _securityCorridor;
 };

@@ -29,6 +29,7 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityCorridorKillerCameraDolly", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UAnimInstance> _survivorHuskAnimInstanceClass;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorKillerCameraDolly", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityCorridorKillerCameraDolly",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TMap<ASurvivor*, AK40SecurityCorridorHusk*> _survivorHusks;
 };

@@ -117,7 +117,8 @@ protected:
 	TWeakObjectPtr<UK40SecurityDoorTargetableComponent> _survivorSecurityDoorTargetableComponent;
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_ConnectedDoor, Category = "K40SecurityDoor", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_ConnectedDoor, Category = "K40SecurityDoor",
+		meta = (AllowPrivateAccess = "TRUE"))
 	TWeakObjectPtr<AK40SecurityDoor> _connectedDoor;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityDoor", meta = (AllowPrivateAccess = "TRUE"))
@@ -135,7 +136,8 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "K40SecurityDoor", meta = (AllowPrivateAccess = "TRUE"))
 	UK40SecuritySystemAbility* _owningAbility;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_DoorNumberID, Category = "K40SecurityDoor", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, ReplicatedUsing = OnRep_DoorNumberID, Category = "K40SecurityDoor",
+		meta = (AllowPrivateAccess = "TRUE"))
 	int32 _doorNumberID;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecurityDoor", meta = (AllowPrivateAccess = "TRUE"))

@@ -16,6 +16,7 @@ public:
 	CHARK40_API UK40SecurityDoorAuraUpdateStrategy();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorAuraUpdateStrategy", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorAuraUpdateStrategy",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _owningDoor;
 };

@@ -18,12 +18,15 @@ public:
 	CHARK40_API UK40SecurityDoorKillerExitGrabInteraction();
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AKiller* _interactingKiller;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _owningDoor;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerExitGrabInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	ASurvivor* _interactingSurvivorToGrab;
 };

@@ -21,9 +21,11 @@ protected:
 	FLinearColor _doorRevealedToKillerColorWhileInUse;
 
 private:
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerTeleportInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerTeleportInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _startingDoor;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerTeleportInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40SecurityDoorKillerTeleportInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	AK40SecurityDoor* _destinationDoor;
 };

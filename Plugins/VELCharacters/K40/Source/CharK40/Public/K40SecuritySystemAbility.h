@@ -29,7 +29,8 @@ public:
 	void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
 	UFUNCTION(BlueprintCallable)
-	void Authority_OnBatteryPowerChargeChanged(UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete);
+	void Authority_OnBatteryPowerChargeChanged(
+		UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete);
 
 	UFUNCTION(BlueprintCallable)
 	void Authority_OnBatteryPowerCompletionStateChanged(bool completed, const TArray<AActor*>& instigatorsForCompletion);
@@ -74,27 +75,30 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UTargetingComponent> _survivorSecurityDoorTargetingComponentClass;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40SecuritySystemAbility",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UTargetingComponent* _securityDoorTargetingComponent;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, ReplicatedUsing = OnRep_TeleportTargets, Category = "K40SecuritySystemAbility",
-		meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, ReplicatedUsing = OnRep_TeleportTargets,
+		Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UTargetableComponent*> _teleportTargets;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UK40SecurityDoorKillerTeleportInteraction> _killerTeleportInteractionClass;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K40SecuritySystemAbility",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UK40SecurityDoorKillerTeleportInteraction* _killerTeleportInteraction;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	TSubclassOf<UK40KillerRevealComponent> _killerRevealComponentClass;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Replicated, Category = "K40SecuritySystemAbility",
+		meta = (AllowPrivateAccess = "TRUE"))
 	UK40KillerRevealComponent* _killerRevealComponent;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, ReplicatedUsing = OnRep_BatteryPowerChargeableComponent, Category = "K40SecuritySystemAbility",
-		meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, ReplicatedUsing = OnRep_BatteryPowerChargeableComponent,
+		Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	UChargeableComponent* _batteryPowerChargeableComponent;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))

@@ -16,19 +16,24 @@ public:
 
 private:
 	// Played on the target: entering, while charging, leaving on success, leaving on failure.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _targetPlayerInMontage;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _targetPlayerUpdateMontage;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _targetPlayerExitSuccessMontage;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _targetPlayerExitFailMontage;
 
 	// Played on the survivor who removes the projectile, when it fails.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromOtherInteraction",
+		meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _interactingPlayerExitFailMontage;
 };

@@ -15,6 +15,7 @@ public:
 	CHARK40_API UK40SurvivorRemoveProjectileFromSelfInteraction();
 
 private:
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromSelfInteraction", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(
+		EditAnywhere, BlueprintReadWrite, Category = "K40SurvivorRemoveProjectileFromSelfInteraction", meta = (AllowPrivateAccess = "TRUE"))
 	FAnimationMontageDescriptor _exitMontageFail;
 };

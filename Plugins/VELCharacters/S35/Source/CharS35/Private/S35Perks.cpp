@@ -30,9 +30,7 @@ float US35P02::GetHasteEffectDurationAtLevel() const
 	return 0.0f;
 }
 
-US35P02Effect::US35P02Effect()
-{
-}
+US35P02Effect::US35P02Effect() {}
 
 US35P03::US35P03()
 {
@@ -45,6 +43,4 @@ void US35P03::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeP
 	DOREPLIFETIME(US35P03, _isStatusEffectActiveOnOwningSurvivor);
 }
 
-void US35P03::OnRep_IsStatusEffectActiveOnOwningSurvivor()
-{
-}
+void US35P03::OnRep_IsStatusEffectActiveOnOwningSurvivor() {}

@@ -46,13 +46,15 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 	UClass* P01 = Types().Class("S35P01");
 	UClass* P02 = Types().Class("S35P02");
 	ExpectPropertyFlags(P01,
-		{{"_fastVaultsTimeSeconds", EditAnywhere | PrivateMember}, {"_cooldownDurationSeconds", EditAnywhereBlueprintReadWrite | PrivateMember}});
-	ExpectPropertyFlags(P02, {
-		{"_hasteEffectDurationSeconds", EditAnywhere | PrivateMember},
-		{"_hasteEffectMovementSpeedIncrease", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_hasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_survivorBuffs", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | CPF_ContainsInstancedReference | PrivateMember},
-	});
+		{{"_fastVaultsTimeSeconds", EditAnywhere | PrivateMember},
+			{"_cooldownDurationSeconds", EditAnywhereBlueprintReadWrite | PrivateMember}});
+	ExpectPropertyFlags(P02,
+		{
+			{"_hasteEffectDurationSeconds", EditAnywhere | PrivateMember},
+			{"_hasteEffectMovementSpeedIncrease", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_hasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_survivorBuffs", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | CPF_ContainsInstancedReference | PrivateMember},
+		});
 	for (UClass* Class : {P01, P02})
 	{
 		for (TFieldIterator<FProperty> It(Class, false); It; ++It)
@@ -80,24 +82,31 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 	ASSERT_TRUE(Buffs);
 	EXPECT_TRUE(Buffs->ValueProp->HasAllPropertyFlags(CPF_InstancedReference)) << "the buffs are instanced";
 
-	ExpectFunction(P01, {"GetFastVaultsTimeSecondsAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
-	ExpectFunction(P02, {"GetHasteEffectDurationAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(
+		P01, {"GetFastVaultsTimeSecondsAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
+	ExpectFunction(
+		P02, {"GetHasteEffectDurationAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
 }
 
 TEST_F(CharS35Test, TheThirdPerkReplicatesItsOwnersEffectAfterTheEighteenOfPerks)
 {
 	UClass* P03 = Types().Class("S35P03");
-	ExpectOwnProperties(P03, {
-		{"_isStatusEffectActiveOnOwningSurvivor", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "S35P03", true},
-		{"_hasteEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
-		{"_ownerEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
-		{"_authority_playerStatusEffectsMap", "TMap<TWeakObjectPtr<ASurvivor>, UStatusEffect*>", EditInstanceOnlyTransient | PrivateMember, "S35P03"},
-		{"_authority_healedSurvivorAffected", "ASurvivor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03", true},
-		{"_authority_ownerStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03", true},
-	});
-	ExpectDefaults(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "false"}, {"_authority_playerStatusEffectsMap", "[]"},
-		{"_authority_healedSurvivorAffected", "null"}, {"_authority_ownerStatusEffect", "null"}});
-	EXPECT_TRUE(FindProperty<FMapProperty>(P03, "_authority_playerStatusEffectsMap")->ValueProp->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectOwnProperties(P03,
+		{
+			{"_isStatusEffectActiveOnOwningSurvivor", "bool", EditAnywhereBlueprintReadWrite | Replicated | PrivateMember, "S35P03", true},
+			{"_hasteEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
+			{"_ownerEffectClass", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, "S35P03", true},
+			{"_authority_playerStatusEffectsMap", "TMap<TWeakObjectPtr<ASurvivor>, UStatusEffect*>",
+				EditInstanceOnlyTransient | PrivateMember, "S35P03"},
+			{"_authority_healedSurvivorAffected", "ASurvivor*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03",
+				true},
+			{"_authority_ownerStatusEffect", "UStatusEffect*", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember, "S35P03", true},
+		});
+	ExpectDefaults(P03,
+		{{"_isStatusEffectActiveOnOwningSurvivor", "false"}, {"_authority_playerStatusEffectsMap", "[]"},
+			{"_authority_healedSurvivorAffected", "null"}, {"_authority_ownerStatusEffect", "null"}});
+	EXPECT_TRUE(
+		FindProperty<FMapProperty>(P03, "_authority_playerStatusEffectsMap")->ValueProp->HasAllPropertyFlags(CPF_InstancedReference));
 	EXPECT_TRUE(FindProperty(P03, "_authority_ownerStatusEffect")->HasAllPropertyFlags(CPF_InstancedReference));
 
 	ExpectReplicated(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "OnRep_IsStatusEffectActiveOnOwningSurvivor"}});

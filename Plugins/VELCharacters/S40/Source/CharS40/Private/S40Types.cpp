@@ -2,9 +2,7 @@
 #include "S40P01.h"
 #include "S40P02.h"
 
-US40CheatComponent::US40CheatComponent()
-{
-}
+US40CheatComponent::US40CheatComponent() {}
 
 US40P01::US40P01()
 {
@@ -16,6 +14,4 @@ US40P01::US40P01()
 	_cooldownTriggerTime[2] = 0.0f;
 }
 
-US40P02::US40P02()
-{
-}
+US40P02::US40P02() {}

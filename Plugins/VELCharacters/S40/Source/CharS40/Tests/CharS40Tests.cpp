@@ -44,22 +44,25 @@ TEST_F(CharS40Test, TheFirstPerkHoldsItsEffectsPercentagesAndACooldownPerLevel)
 	const float* Levels = Cooldowns->ContainerPtrToValuePtr<float>(P01->GetDefaultObject());
 	EXPECT_EQ(std::vector<float>(Levels, Levels + 3), (std::vector<float>{0.0f, 0.0f, 0.0f}));
 
-	ExpectPropertyFlags(P01, {
-		{"_S40P01HasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_hinderedEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_S40P01HasteEffect", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember},
-		{"_hasteEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_hinderedEffectTime", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_hinderedEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
-		{"_cooldownTriggerTime", EditAnywhere | PrivateMember},
-	});
-	ExpectDefaults(P01, {{"_S40P01HasteEffectClass", "null"}, {"_hinderedEffectClass", "null"}, {"_S40P01HasteEffect", "null"},
-		{"_hasteEffectPercent", "0.1"}, {"_hinderedEffectTime", "2.0"}, {"_hinderedEffectPercent", "0.5"}});
+	ExpectPropertyFlags(P01,
+		{
+			{"_S40P01HasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_hinderedEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_S40P01HasteEffect", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember},
+			{"_hasteEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_hinderedEffectTime", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_hinderedEffectPercent", EditAnywhereBlueprintReadWrite | PrivateMember},
+			{"_cooldownTriggerTime", EditAnywhere | PrivateMember},
+		});
+	ExpectDefaults(P01,
+		{{"_S40P01HasteEffectClass", "null"}, {"_hinderedEffectClass", "null"}, {"_S40P01HasteEffect", "null"},
+			{"_hasteEffectPercent", "0.1"}, {"_hinderedEffectTime", "2.0"}, {"_hinderedEffectPercent", "0.5"}});
 
-	ExpectExports("CharS40", {
-		"US40P01::US40P01()",
-		"US40P01::StaticClass()",
-		"US40CheatComponent::US40CheatComponent()",
-		"Z_Construct_UClass_US40P02_NoRegister()",
-	});
+	ExpectExports("CharS40",
+		{
+			"US40P01::US40P01()",
+			"US40P01::StaticClass()",
+			"US40CheatComponent::US40CheatComponent()",
+			"Z_Construct_UClass_US40P02_NoRegister()",
+		});
 }
