@@ -49,7 +49,9 @@ TEST_F(NetDriver, ReplicatedPropertiesReachClientsAndNotifyWithThePreviousValue)
 	Stats->SetIsReplicated(true);
 	Stats->Samples[1] = 2.5f;
 	Stats->Target = Actor;
-	Stats->Slots.Add(FFixtureSlot{Actor, 2, -1, {}});
+	FFixtureSlot& Slot = Stats->Slots.AddDefaulted_GetRef();
+	Slot.Actor = Actor;
+	Slot.Rank = 2;
 	Stats->LocalOnly = 9;
 	Net.Tick();
 	UFixtureReplicatedComponent* ClientStats = Client.GetClientObject(Stats);
