@@ -183,7 +183,11 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	TArray<FString> Checked;
 	const FString ModuleSymbol = "IMPLEMENT_MODULE_" + ModuleName.ToString();
 	if (!CheckLibraryBeforeLoading(Path, *ModuleSymbol, Loaded, Checked, Problem)) return Fail(Path, Problem);
-	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_GLOBAL);
+	// Local: a module library finds its symbols in the libraries it needs (it
+	// links with no undefined symbol), so no later library needs it in the
+	// process-wide scope, which the loader searches first for every symbol
+	// of every library: that scope stays the program's own.
+	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
 	if (!Handle) return Fail(Path, FString("could not be loaded: ") + dlerror());
 
 	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
