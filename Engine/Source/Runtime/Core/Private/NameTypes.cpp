@@ -49,12 +49,16 @@ public:
 			if (NumEntries.load(std::memory_order_relaxed) == 0) Add(NoneText, NameHash::Hash(NoneText), NoIndex);
 			// Another thread may have added it since the look above.
 			if (NumEntries.load(std::memory_order_relaxed) != EntriesSeen) Found = Find(Text, Hash);
-			if (!Found.bExact) Found = FFound{true, Add(Text, Hash, Found.Comparison)};
+			if (!Found.bExact)
+			{
+				const uint32 Index = Add(Text, Hash, Found.Comparison);
+				Found = FFound{true, Index, Found.Comparison == NoIndex ? Index : Found.Comparison};
+			}
 		}
 		if (Found.bExact)
 		{
 			OutDisplay = Found.Display;
-			OutComparison = Entry(OutDisplay).ComparisonIndex;
+			OutComparison = Found.Comparison;
 			return true;
 		}
 		if (Found.Comparison == NoIndex) return false;
