@@ -80,7 +80,8 @@ void UClass::SetUpRuntimeReplicationData()
 {
 	if (HasAnyClassFlags(CLASS_ReplicationDataIsSetUp)) return;
 	UClass* SuperClass = GetSuperClass();
-	if (SuperClass) SuperClass->SetUpRuntimeReplicationData();
+	// A constructed super was linked before its subclasses, its records with it.
+	if (SuperClass && !SuperClass->HasAnyClassFlags(CLASS_Constructed)) SuperClass->SetUpRuntimeReplicationData();
 	int32 NumOwned = 0;
 	for (TFieldIterator<FProperty> It(this, false); It; ++It)
 	{
@@ -88,6 +89,8 @@ void UClass::SetUpRuntimeReplicationData()
 	}
 	// The super's records first, in one allocation with the class's own.
 	ClassReps.Empty();
+	FirstOwnedClassRep = 0;
+	if (NumOwned == 0 && (!SuperClass || SuperClass->ClassReps.IsEmpty())) return;
 	if (SuperClass)
 	{
 		ClassReps.Reserve(SuperClass->ClassReps.Num() + NumOwned);
