@@ -135,8 +135,9 @@ private:
 		new (&Chunk[Index & (ChunkSize - 1)]) FEntry{Store(Text), Comparison == NoIndex ? Index : Comparison, Hash};
 
 		FSlots* Table = Current.load(std::memory_order_relaxed);
-		// At most half full, so that probes stay short.
-		if (!Table || 2 * (Index + 1) > Table->Mask + 1)
+		// At most three quarters full: a probe compares the hashes of eight slots
+		// per cache line, and a denser table has fewer pages to fault in.
+		if (!Table || 4 * (Index + 1) > 3 * (Table->Mask + 1))
 		{
 			FSlots* Larger = NewSlots(Table ? 2 * (Table->Mask + 1) : MinCapacity);
 			Larger->Previous = Table;
