@@ -19,13 +19,34 @@ namespace
 		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
 	}
 
+	// Sixteen bytes of a path, which the compiler handles as one vector: the
+	// path's words cost more to clean of colons than to hash, a byte at a time.
+	typedef char FSixteenBytes __attribute__((vector_size(16)));
+
+	// The two words of the sixteen bytes at Text, every ':' made a '.'.
+	FORCEINLINE void LoadTwoWordsWithDotsForColons(const char* Text, uint64& OutFirst, uint64& OutSecond)
+	{
+		FSixteenBytes Bytes;
+		__builtin_memcpy(&Bytes, Text, 16);
+		Bytes ^= (Bytes == ':') & char(':' ^ '.');
+		__builtin_memcpy(&OutFirst, &Bytes, 8);
+		__builtin_memcpy(&OutSecond, reinterpret_cast<const char*>(&Bytes) + 8, 8);
+	}
+
 	constexpr uint64 TailBytes = (uint64(1) << 56) - 1;
+
+	// The two lanes as one state for the last step; the odd lane turned, so that
+	// the two never line up bit for bit.
+	FORCEINLINE uint64 JoinLanes(uint64 State, uint64 OddState)
+	{
+		return State ^ (OddState << 29 | OddState >> 35);
+	}
 }
 
 uint32 FObjectHash::FPathHash::Key() const
 {
 	// Finish takes the length's low byte, which the tail's top byte holds.
-	return NameHash::Finish(State, WithDotsForColons(Tail & TailBytes), Tail >> 56);
+	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail & TailBytes), Tail >> 56);
 }
 
 FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Name) const
@@ -62,7 +83,9 @@ FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
 	const uint64 NewLength = uint64(uint8(Length + Count)) << 56;
 	if (At + Count >= 8)
 	{
-		State = NameHash::Mix(State, WithDotsForColons(Pending));
+		// The word's number is the length before it over eight, whose parity the length's low byte keeps.
+		uint64& Lane = (Length / 8) & 1 ? OddState : State;
+		Lane = NameHash::Mix(Lane, WithDotsForColons(Pending));
 		Tail = Carry | NewLength;
 	}
 	else { Tail = Pending | NewLength; }
@@ -71,16 +94,27 @@ FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
 uint32 FObjectHash::KeyOfPath(std::string_view Path)
 {
 	uint64 State = NameHash::Seed;
+	uint64 OddState = FPathHash::OddSeed;
 	size_t Offset = 0;
-	for (; Offset + 8 <= Path.size(); Offset += 8)
+	for (; Offset + 16 <= Path.size(); Offset += 16)
+	{
+		uint64 Even, Odd;
+		LoadTwoWordsWithDotsForColons(Path.data() + Offset, Even, Odd);
+		State = NameHash::Mix(State, Even);
+		OddState = NameHash::Mix(OddState, Odd);
+	}
+	if (Offset + 8 <= Path.size())
+	{
 		State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
+		Offset += 8;
+	}
 	uint64 Tail = 0;
 	const size_t Left = Path.size() - Offset;
 	// One load that ends where the path ends, else byte by byte.
 	if (Left > 0 && Path.size() >= 8) Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
 	else
 		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
-	return NameHash::Finish(State, WithDotsForColons(Tail), Path.size());
+	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail), Path.size());
 }
 
 FObjectHash::~FObjectHash()

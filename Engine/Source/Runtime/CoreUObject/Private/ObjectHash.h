@@ -24,18 +24,25 @@
 class FObjectHash
 {
 public:
-	// The hash of a path as far as it has gone: the name table's hash
-	// (NameHash) of the path's text, ':' read as '.', eight bytes a step.
+	// The hash of a path as far as it has gone: the steps of the name table's
+	// hash (NameHash) over the path's text, ':' read as '.', eight bytes a step,
+	// in two lanes that take the words in turn: paths are long, and two chains
+	// of multiplications run side by side in half the time of one.
 	struct FPathHash
 	{
+		// The even words' lane and the odd words'.
 		uint64 State = NameHash::Seed;
+		uint64 OddState = OddSeed;
 		// The bytes after the last whole step (fewer than eight) as the low
 		// bytes, and the low byte of the path's length, which is all that the
 		// hash takes of it, as the top byte.
 		uint64 Tail = 0;
 
+		// Apart from the even lane's, so that equal words in the two lanes do not cancel out.
+		static constexpr uint64 OddSeed = 0xC2B2AE3D27D4EB4Full;
+
 		uint32 Key() const;
-		bool IsEmpty() const { return State == NameHash::Seed && Tail == 0; }
+		bool IsEmpty() const { return State == NameHash::Seed && OddState == OddSeed && Tail == 0; }
 		// The hash of the path of Name inside the object of this path (of a
 		// top-level object when this is the empty path).
 		FPathHash Inner(std::string_view Name) const;

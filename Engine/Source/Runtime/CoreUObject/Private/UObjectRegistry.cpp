@@ -115,6 +115,7 @@ FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
 	FObjectHash::FPathHash Hash;
 	if (!Item) return Hash;
 	Hash.State = Item->PathState.load(std::memory_order_relaxed);
+	Hash.OddState = Item->PathOddState.load(std::memory_order_relaxed);
 	Hash.Tail = Item->PathTail.load(std::memory_order_relaxed);
 	return Hash;
 }
@@ -210,8 +211,11 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 			Item.Object.store(Object, std::memory_order_relaxed);
 			Item.Name.store(InOutName, std::memory_order_relaxed);
+			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
+			Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
 			Item.Outer.store(OuterItem, std::memory_order_relaxed);
 			Item.PathState.store(Hash.State, std::memory_order_relaxed);
+			Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
 			Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
 			EndChange(Item);
 			ByPath.Add(Hash.Key(), &Item);
@@ -451,16 +455,18 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 		for (const FItem* Item = static_cast<const FItem*>(Candidate);;)
 		{
 			EState State = EState::Free;
-			FName Name;
+			const char* NameText = nullptr;
+			uint32 NameSize = 0;
 			const FItem* ItsOuter = nullptr;
 			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
 				State = Each.State.load(std::memory_order_relaxed);
-				Name = Each.Name.load(std::memory_order_relaxed);
+				NameText = Each.NameText.load(std::memory_order_relaxed);
+				NameSize = Each.NameSize.load(std::memory_order_relaxed);
 				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
 				if (Item == Candidate) Found = Each.Object.load(std::memory_order_relaxed);
 			});
 			if (!bWhole || State != EState::Live) return false;
-			const std::string_view Text = Name.View();
+			const std::string_view Text(NameText, NameSize);
 			if (Rest < Text.size() || !SameText(Path.data() + Rest - Text.size(), Text.data(), Text.size())) return false;
 			Rest -= Text.size();
 			if (ItsOuter == OuterItem) return Rest == 0;

@@ -97,15 +97,19 @@ private:
 	{
 		// Lookups read these without the lock; Version is odd while the writer changes them.
 		std::atomic<uint32> Version = 0;
-		std::atomic<EState> State = EState::Free;
 		// Serial numbers start at 1, so that a zero weak reference never matches.
 		std::atomic<int32> SerialNumber = 0;
 		std::atomic<UObjectBase*> Object = nullptr;
 		std::atomic<FName> Name;
+		// The name's text, so that a lookup by path compares it without going through the name table.
+		std::atomic<const char*> NameText = nullptr;
+		std::atomic<uint32> NameSize = 0;
+		std::atomic<EState> State = EState::Free;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
+		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
 		// Duplications that read the object.
 		std::atomic<int32> Pins = 0;
