@@ -87,10 +87,11 @@ void UClass::SetUpRuntimeReplicationData()
 	{
 		if (It->HasAnyPropertyFlags(CPF_Net)) NumOwned += It->ArrayDim;
 	}
-	// The super's records first, in one allocation with the class's own.
 	ClassReps.Empty();
 	FirstOwnedClassRep = 0;
+	// Nothing to record where neither the class nor its supers replicate.
 	if (NumOwned == 0 && (!SuperClass || SuperClass->ClassReps.IsEmpty())) return;
+	// The super's records first, in one allocation with the class's own.
 	if (SuperClass)
 	{
 		ClassReps.Reserve(SuperClass->ClassReps.Num() + NumOwned);
