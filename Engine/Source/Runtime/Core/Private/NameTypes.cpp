@@ -49,12 +49,16 @@ public:
 			if (NumEntries.load(std::memory_order_relaxed) == 0) Add(NoneText, NameHash::Hash(NoneText), NoIndex);
 			// Another thread may have added it since the look above.
 			if (NumEntries.load(std::memory_order_relaxed) != EntriesSeen) Found = Find(Text, Hash);
-			if (!Found.bExact) Found = FFound{true, Add(Text, Hash, Found.Comparison)};
+			if (!Found.bExact)
+			{
+				const uint32 Index = Add(Text, Hash, Found.Comparison);
+				Found = FFound{true, Index, Found.Comparison == NoIndex ? Index : Found.Comparison};
+			}
 		}
 		if (Found.bExact)
 		{
 			OutDisplay = Found.Display;
-			OutComparison = Entry(OutDisplay).ComparisonIndex;
+			OutComparison = Found.Comparison;
 			return true;
 		}
 		if (Found.Comparison == NoIndex) return false;
@@ -131,8 +135,9 @@ private:
 		new (&Chunk[Index & (ChunkSize - 1)]) FEntry{Store(Text), Comparison == NoIndex ? Index : Comparison, Hash};
 
 		FSlots* Table = Current.load(std::memory_order_relaxed);
-		// At most half full, so that probes stay short.
-		if (!Table || 2 * (Index + 1) > Table->Mask + 1)
+		// At most three quarters full: a probe compares the hashes of eight slots
+		// per cache line, and a denser table has fewer pages to fault in.
+		if (!Table || 4 * (Index + 1) > 3 * (Table->Mask + 1))
 		{
 			FSlots* Larger = NewSlots(Table ? 2 * (Table->Mask + 1) : MinCapacity);
 			Larger->Previous = Table;

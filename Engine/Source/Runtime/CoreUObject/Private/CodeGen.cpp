@@ -41,6 +41,22 @@ namespace
 	}
 #endif
 
+	// The packages of the batch that this thread registers: the classes of a
+	// batch live in one of them, which is then found without a lookup by path.
+	thread_local const TArray<UPackage*>* PackagesOfBatch = nullptr;
+
+	UPackage* PackageOfClass(const TCHAR* Path)
+	{
+		if (PackagesOfBatch)
+		{
+			for (UPackage* Package : *PackagesOfBatch)
+			{
+				if (Package->GetFName().View() == Path) return Package;
+			}
+		}
+		return CreatePackage(Path);
+	}
+
 	FPendingRegistrations& Pending()
 	{
 		static FPendingRegistrations Queue;
@@ -69,7 +85,7 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
 	ReturnClass = static_cast<UClass*>(Memory);
-	UPackage* Package = CreatePackage(Params.PackageName);
+	UPackage* Package = PackageOfClass(Params.PackageName);
 	{
 		FObjectInitializer Initializer(ReturnClass, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
 		checkf(Initializer.IsRegistered(), "Class %s cannot be registered in %s", Params.Name, Params.PackageName);
@@ -276,7 +292,11 @@ void ProcessNewlyLoadedUObjects()
 		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
 		ReservePropertyRecords(Memory.Records(), RecordBytes);
 
-		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Info->OuterRegister();
+		TArray<UPackage*> Packages;
+		Packages.Reserve(Batch.Packages.Num());
+		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Packages.Add(Info->OuterRegister());
+		const TArray<UPackage*>* const EnclosingBatch = PackagesOfBatch;
+		PackagesOfBatch = &Packages;
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();
@@ -290,5 +310,6 @@ void ProcessNewlyLoadedUObjects()
 			RecordBytes, *PackageNames(Batch.Packages), RecordBytes - Use.Unused + Use.Beyond);
 #endif
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
+		PackagesOfBatch = EnclosingBatch;
 	}
 }

@@ -80,14 +80,18 @@ void UClass::SetUpRuntimeReplicationData()
 {
 	if (HasAnyClassFlags(CLASS_ReplicationDataIsSetUp)) return;
 	UClass* SuperClass = GetSuperClass();
-	if (SuperClass) SuperClass->SetUpRuntimeReplicationData();
+	// A constructed super was linked before its subclasses, its records with it.
+	if (SuperClass && !SuperClass->HasAnyClassFlags(CLASS_Constructed)) SuperClass->SetUpRuntimeReplicationData();
 	int32 NumOwned = 0;
 	for (TFieldIterator<FProperty> It(this, false); It; ++It)
 	{
 		if (It->HasAnyPropertyFlags(CPF_Net)) NumOwned += It->ArrayDim;
 	}
-	// The super's records first, in one allocation with the class's own.
 	ClassReps.Empty();
+	FirstOwnedClassRep = 0;
+	// Nothing to record where neither the class nor its supers replicate.
+	if (NumOwned == 0 && (!SuperClass || SuperClass->ClassReps.IsEmpty())) return;
+	// The super's records first, in one allocation with the class's own.
 	if (SuperClass)
 	{
 		ClassReps.Reserve(SuperClass->ClassReps.Num() + NumOwned);
