@@ -84,7 +84,7 @@ namespace
 	// One sample: the figures of one process.
 	struct FSample
 	{
-		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0, DlopenFloorMs = 0;
+		double LoadMs = 0, RegistrationMs = 0, FloorMs = 0, DlopenFloorMs = 0, ProbeMs = 0;
 		size_t Modules = 0, Types = 0, Functions = 0, Properties = 0, RegistrationHeap = 0, PropertyBytes = 0;
 		size_t LoadResident = 0, RegistrationResident = 0;
 	};
@@ -231,13 +231,17 @@ namespace
 		Measured = &Sample;
 		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
 		Manager.ProcessLoadedObjectsCallback = [] {
+			const FClock::time_point ProbeStart = FClock::now();
 			const size_t HeapBefore = HeapInUse();
 			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
 			ProcessLoadedObjects();
-			Measured->RegistrationMs += MillisecondsSince(Start);
+			const FClock::time_point End = FClock::now();
+			Measured->RegistrationMs += std::chrono::duration<double, std::milli>(End - Start).count();
 			Measured->RegistrationHeap += HeapInUse() - HeapBefore;
 			Measured->RegistrationResident += ResidentBytes() - ResidentBefore;
+			// What the heap and resident memory readings took is the benchmark's, not the load's.
+			Measured->ProbeMs += std::chrono::duration<double, std::milli>(Start - ProbeStart).count() + MillisecondsSince(End);
 		};
 
 		const size_t ResidentBefore = ResidentBytes();
@@ -251,7 +255,7 @@ namespace
 				return 1;
 			}
 		}
-		Sample.LoadMs = MillisecondsSince(Start);
+		Sample.LoadMs = MillisecondsSince(Start) - Sample.ProbeMs;
 		Sample.LoadResident = ResidentBytes() - ResidentBefore;
 
 		const FClock::time_point DlopenStart = FClock::now();

@@ -86,30 +86,40 @@ ELibraryPathKind ExamineLibraryPath(const FString& Path, FString& OutProblem)
 	return ELibraryPathKind::NotALibrary;
 }
 
-bool IsSameFile(const FString& Path, const std::string& OtherPath)
+bool IsSameFile(const FString& Path, const char* OtherPath)
 {
 	struct stat Status, OtherStatus;
-	return stat(*Path, &Status) == 0 && stat(OtherPath.c_str(), &OtherStatus) == 0 && Status.st_dev == OtherStatus.st_dev &&
+	return stat(*Path, &Status) == 0 && stat(OtherPath, &OtherStatus) == 0 && Status.st_dev == OtherStatus.st_dev &&
 		Status.st_ino == OtherStatus.st_ino;
 }
 
 FLoadedLibraries::FLoadedLibraries()
 {
+	Paths.reserve(8192);
+	Entries.reserve(256);
 	dl_iterate_phdr(
-		[](dl_phdr_info* Info, size_t, void* Map) {
+		[](dl_phdr_info* Info, size_t, void* This) {
 			const std::string_view Path(Info->dlpi_name ? Info->dlpi_name : "");
+			if (Path.empty()) return 0;
+			FLoadedLibraries& Loaded = *static_cast<FLoadedLibraries*>(This);
 			const size_t Slash = Path.rfind('/');
-			if (!Path.empty())
-				static_cast<decltype(PathByName)*>(Map)->emplace(Path.substr(Slash == std::string_view::npos ? 0 : Slash + 1), Path);
+			const uint32 Start = uint32(Loaded.Paths.size());
+			Loaded.Paths.append(Path).push_back('\0');
+			Loaded.Entries.push_back(
+				FEntry{Start, Start + uint32(Slash == std::string_view::npos ? 0 : Slash + 1), Start + uint32(Path.size())});
 			return 0;
 		},
-		&PathByName);
+		this);
 }
 
-const std::string* FLoadedLibraries::Find(std::string_view FileName) const
+const char* FLoadedLibraries::Find(std::string_view FileName) const
 {
-	const auto Found = PathByName.find(std::string(FileName));
-	return Found == PathByName.end() ? nullptr : &Found->second;
+	for (const FEntry& Entry : Entries)
+	{
+		if (std::string_view(Paths.data() + Entry.NameStart, Entry.End - Entry.NameStart) == FileName)
+			return Paths.data() + Entry.PathStart;
+	}
+	return nullptr;
 }
 
 bool LocateNeededLibrary(const FString& Needed, const FString& LibraryPath, const FModuleLibraryFile& Library, FString& OutPath,

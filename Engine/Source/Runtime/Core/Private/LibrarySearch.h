@@ -2,7 +2,7 @@
 
 #include "Containers/UnrealString.h"
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class FModuleLibraryFile;
 
@@ -20,20 +20,30 @@ ELibraryPathKind ExamineLibraryPath(const FString& Path, FString& OutProblem);
 
 // The libraries loaded in the process, by file name: the loader takes a
 // needed library that has one of these names as loaded (the names of the
-// libraries we build are their sonames).
+// libraries we build are their sonames). Taken before every load, so it keeps
+// the paths in one buffer and looks names up by a scan: a process holds a few
+// hundred libraries at most.
 class FLoadedLibraries
 {
 public:
 	FLoadedLibraries();
-	// The path of the loaded library named FileName, or null.
-	const std::string* Find(std::string_view FileName) const;
+	// The path of the first loaded library named FileName, or null.
+	const char* Find(std::string_view FileName) const;
 
 private:
-	std::unordered_map<std::string, std::string> PathByName;
+	struct FEntry
+	{
+		uint32 PathStart;
+		uint32 NameStart;
+		uint32 End;
+	};
+	// Every path, each ended by a zero.
+	std::string Paths;
+	std::vector<FEntry> Entries;
 };
 
 // Whether the two paths lead to one file, which the loader loads once.
-bool IsSameFile(const FString& Path, const std::string& OtherPath);
+bool IsSameFile(const FString& Path, const char* OtherPath);
 
 // Where the loader takes Needed from, for the library Library at LibraryPath:
 // the first of the folders its run path names, with LD_LIBRARY_PATH's before

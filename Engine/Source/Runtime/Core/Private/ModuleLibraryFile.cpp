@@ -21,8 +21,6 @@ namespace
 
 	// 64-bit machines relocate with addends only; the loader asserts that a library says so.
 	constexpr ElfW(Sxword) NativeFunctionRelocations = sizeof(void*) == 8 ? DT_RELA : DT_REL;
-	// The ELF header and, in the same read, the program headers that follow it in every library we build.
-	constexpr uint64 HeadReadSize = 1024;
 	// Library names and run paths are read in one piece from the first to the last, and at most this far past its start.
 	constexpr uint64 LongestName = 4096;
 
@@ -185,6 +183,11 @@ bool FModuleLibraryFile::ReadAt(uint64 Offset, void* Out, uint64 Length) const
 		errno = 0;
 		return false;
 	}
+	if (LiesWithin(Offset, Length, 0, HeadSize))
+	{
+		std::memcpy(Out, Head + Offset, Length);
+		return true;
+	}
 	char* Cursor = static_cast<char*>(Out);
 	while (Length > 0)
 	{
@@ -255,13 +258,14 @@ bool FModuleLibraryFile::Read(const FString& Path, FString& OutProblem)
 
 bool FModuleLibraryFile::ReadLibrary(FString& OutProblem)
 {
-	alignas(FElfHeader) unsigned char Head[HeadReadSize];
-	const uint64 HeadSize = std::min(Size, HeadReadSize);
-	if (!ReadAt(0, Head, HeadSize))
+	HeadSize = 0;
+	const uint64 HeadRead = std::min<uint64>(Size, sizeof(Head));
+	if (!ReadAt(0, Head, HeadRead))
 	{
 		OutProblem = ReadFailure();
 		return false;
 	}
+	HeadSize = HeadRead;
 	if (HeadSize >= SELFMAG && std::memcmp(Head, ELFMAG, SELFMAG) != 0)
 	{
 		OutProblem = "is damaged: it is not an ELF file";
@@ -288,8 +292,7 @@ bool FModuleLibraryFile::ReadLibrary(FString& OutProblem)
 		return false;
 	}
 	const std::unique_ptr<FProgramHeader[]> Headers = std::make_unique_for_overwrite<FProgramHeader[]>(Header.e_phnum);
-	if (LiesWithin(Header.e_phoff, HeadersSize, 0, HeadSize)) std::memcpy(Headers.get(), Head + Header.e_phoff, HeadersSize);
-	else if (!ReadAt(Header.e_phoff, Headers.get(), HeadersSize))
+	if (!ReadAt(Header.e_phoff, Headers.get(), HeadersSize))
 	{
 		OutProblem = ReadFailure();
 		return false;

@@ -10,7 +10,8 @@
 // with SIGBUS or SIGSEGV instead of failing the load. So every segment must lie
 // within the file, aligned as the loader maps it, and whatever the loader then
 // reads in memory (the dynamic section and the tables it points at) within the
-// segments. Only those headers and the entries asked for are read.
+// segments. Only the first page, those headers and the entries asked for
+// are read.
 class FModuleLibraryFile
 {
 public:
@@ -62,6 +63,10 @@ private:
 
 	int File = -1;
 	uint64 Size = 0;
+	// The file's first page, read once: the ELF and program headers and
+	// often the symbol hash table, which a lookup reads in small pieces.
+	alignas(ElfW(Ehdr)) unsigned char Head[4096];
+	uint64 HeadSize = 0;
 	TArray<FSegment> Segments;
 	uint64 StringsAddress = 0;
 	uint64 StringsSize = 0;

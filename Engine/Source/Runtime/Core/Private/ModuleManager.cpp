@@ -98,9 +98,10 @@ FModuleInitializerEntry::~FModuleInitializerEntry()
 
 FInitializeModuleFunctionPtr FModuleInitializerEntry::Find(const TCHAR* Name)
 {
+	const FName Wanted(Name);
 	for (FModuleInitializerEntry* Entry = FirstInitializer(); Entry; Entry = Entry->Next)
 	{
-		if (FName(Entry->ModuleName) == FName(Name)) return Entry->Initializer;
+		if (FName(Entry->ModuleName) == Wanted) return Entry->Initializer;
 	}
 	return nullptr;
 }
@@ -174,15 +175,19 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	// build's) is the module's only when it is this file: a second copy would
 	// register the module's types again.
 	const FLoadedLibraries Loaded;
-	const std::string* LoadedPath = Loaded.Find(FileName.View());
-	if (LoadedPath && !IsSameFile(Path, *LoadedPath))
+	const char* LoadedPath = Loaded.Find(FileName.View());
+	if (LoadedPath && !IsSameFile(Path, LoadedPath))
 	{
-		return Fail(Path, FString::Printf("is not loaded: another library of that name is loaded already, '%s'", LoadedPath->c_str()));
+		return Fail(Path, FString::Printf("is not loaded: another library of that name is loaded already, '%s'", LoadedPath));
 	}
 	TArray<FString> Checked;
 	const FString ModuleSymbol = "IMPLEMENT_MODULE_" + ModuleName.ToString();
 	if (!CheckLibraryBeforeLoading(Path, *ModuleSymbol, Loaded, Checked, Problem)) return Fail(Path, Problem);
-	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_GLOBAL);
+	// Local: a module library finds its symbols in the libraries it needs (it
+	// links with no undefined symbol), so no later library needs it in the
+	// process-wide scope, which the loader searches first for every symbol
+	// of every library: that scope stays the program's own.
+	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
 	if (!Handle) return Fail(Path, FString("could not be loaded: ") + dlerror());
 
 	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
