@@ -91,7 +91,7 @@ namespace
 		throw "a text missing from HostTableStrings";
 	}
 
-	consteval FPropertyParams Prop(std::string_view Name, EPropertyGenFlags Kind, int32 Offset, FTypeRef Type = {},
+	consteval FPropertyParams Prop(std::string_view Name, EPropertyGenFlags Kind, int32 Offset, FTypeIndex Type = NoTypeIndex,
 		EPropertyFlags Flags = CPF_None, uint16 ArrayDim = 1, std::string_view FirstMetaDataKey = {}, int32 NumMetaData = 0)
 	{
 		return FPropertyParams{.Name = HostTextAt(Name),
@@ -101,13 +101,13 @@ namespace
 			.ElementSize = 0,
 			.ArrayDim = ArrayDim,
 			.Offset = Offset,
-			.Type = Type,
+			.TypeIndex = Type,
 			.MetaData = NumMetaData ? HostTextAt(FirstMetaDataKey) : 0,
 			.NumMetaData = NumMetaData};
 	}
 
 	// Inner properties of containers and enumerations sit at the start of their element.
-	consteval FPropertyParams Inner(std::string_view Name, EPropertyGenFlags Kind, FTypeRef Type = {})
+	consteval FPropertyParams Inner(std::string_view Name, EPropertyGenFlags Kind, FTypeIndex Type = NoTypeIndex)
 	{
 		return Prop(Name, Kind, 0, Type);
 	}
@@ -225,21 +225,21 @@ namespace
 			Prop("Small", E::Int8, STRUCT_OFFSET(S, Small)),
 			Prop("Big", E::Int64, STRUCT_OFFSET(S, Big)),
 			Prop("Huge", E::UInt64, STRUCT_OFFSET(S, Huge)),
-			Prop("Ratio", E::Float, STRUCT_OFFSET(S, Ratio), {}, CPF_Edit, 1, "ClampMin", 2),
+			Prop("Ratio", E::Float, STRUCT_OFFSET(S, Ratio), NoTypeIndex, CPF_Edit, 1, "ClampMin", 2),
 			Prop("Precise", E::Double, STRUCT_OFFSET(S, Precise)),
 			Prop("bNative", E::Bool, STRUCT_OFFSET(S, bNative)),
-			Prop("bBitA", E::Bool, 0, {.SetBit = &SetBitA}),
-			Prop("bBitB", E::Bool, 0, {.SetBit = &SetBitB}),
+			Prop("bBitA", E::Bool, 0, 0),
+			Prop("bBitB", E::Bool, 0, 1),
 			Prop("Byte", E::Byte, STRUCT_OFFSET(S, Byte)),
 			Prop("Name", E::Name, STRUCT_OFFSET(S, Name)),
 			Prop("Str", E::Str, STRUCT_OFFSET(S, Str)),
 			Prop("Text", E::Text, STRUCT_OFFSET(S, Text)),
-			Prop("Color", E::Enum, STRUCT_OFFSET(S, Color), {.Enum = &ConstructHostColor}),
+			Prop("Color", E::Enum, STRUCT_OFFSET(S, Color), 2),
 			Inner("Color_Underlying", E::Byte),
-			Prop("Stray", E::Enum, STRUCT_OFFSET(S, Stray), {.Enum = &ConstructHostColor}),
+			Prop("Stray", E::Enum, STRUCT_OFFSET(S, Stray), 2),
 			Inner("Stray_Underlying", E::Byte),
-			Prop("Mode", E::Byte, STRUCT_OFFSET(S, Mode), {.Enum = &ConstructHostMode}),
-			Prop("Nested", E::Struct, STRUCT_OFFSET(S, Nested), {.Struct = &ConstructHostDerived}),
+			Prop("Mode", E::Byte, STRUCT_OFFSET(S, Mode), 3),
+			Prop("Nested", E::Struct, STRUCT_OFFSET(S, Nested), 4),
 			Prop("Numbers", E::Array, STRUCT_OFFSET(S, Numbers)),
 			Inner("Numbers_Inner", E::Int),
 			Prop("Names", E::Set, STRUCT_OFFSET(S, Names)),
@@ -251,15 +251,25 @@ namespace
 			Inner("Present", E::Int),
 			Prop("Absent", E::Optional, STRUCT_OFFSET(S, Absent)),
 			Inner("Absent", E::Int),
-			Prop("Fixed", E::Int, STRUCT_OFFSET(S, Fixed), {}, CPF_None, 3),
-			Prop("Object", E::Object, STRUCT_OFFSET(S, Object), {.Class = &UObject::StaticClass}),
-			Prop("NoObject", E::Object, STRUCT_OFFSET(S, NoObject), {.Class = &UObject::StaticClass}),
-			Prop("Weak", E::WeakObject, STRUCT_OFFSET(S, Weak), {.Class = &UObject::StaticClass}),
-			Prop("Soft", E::SoftObject, STRUCT_OFFSET(S, Soft), {.Class = &UObject::StaticClass}),
-			Prop("ClassRef", E::Class, STRUCT_OFFSET(S, ClassRef), {.Class = &UObject::StaticClass}, CPF_UObjectWrapper),
-			Prop("Interface", E::Interface, STRUCT_OFFSET(S, Interface), {.Class = &UHostTestInterface::StaticClass}),
-			Prop("Delegate", E::Delegate, STRUCT_OFFSET(S, Delegate), {.Signature = &ConstructHostChanged}),
-			Prop("Multicast", E::InlineMulticastDelegate, STRUCT_OFFSET(S, Multicast), {.Signature = &ConstructHostChanged}),
+			Prop("Fixed", E::Int, STRUCT_OFFSET(S, Fixed), NoTypeIndex, CPF_None, 3),
+			Prop("Object", E::Object, STRUCT_OFFSET(S, Object), 5),
+			Prop("NoObject", E::Object, STRUCT_OFFSET(S, NoObject), 5),
+			Prop("Weak", E::WeakObject, STRUCT_OFFSET(S, Weak), 5),
+			Prop("Soft", E::SoftObject, STRUCT_OFFSET(S, Soft), 5),
+			Prop("ClassRef", E::Class, STRUCT_OFFSET(S, ClassRef), 5, CPF_UObjectWrapper),
+			Prop("Interface", E::Interface, STRUCT_OFFSET(S, Interface), 6),
+			Prop("Delegate", E::Delegate, STRUCT_OFFSET(S, Delegate), 7),
+			Prop("Multicast", E::InlineMulticastDelegate, STRUCT_OFFSET(S, Multicast), 7),
+		};
+		static constexpr FTypeRef Types[] = {
+			{.SetBit = &SetBitA},
+			{.SetBit = &SetBitB},
+			{.Enum = &ConstructHostColor},
+			{.Enum = &ConstructHostMode},
+			{.Struct = &ConstructHostDerived},
+			{.Class = &UObject::StaticClass},
+			{.Class = &UHostTestInterface::StaticClass},
+			{.Signature = &ConstructHostChanged},
 		};
 		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage,
 			.SuperFunc = nullptr,
@@ -268,6 +278,8 @@ namespace
 			.Name = HostTextAt("HostValues"),
 			.Properties = Properties,
 			.NumProperties = int32(UE_ARRAY_COUNT(Properties)),
+			.Types = Types,
+			.NumTypes = int32(UE_ARRAY_COUNT(Types)),
 			.SizeOf = sizeof(S),
 			.AlignOf = alignof(S),
 			.StructFlags = STRUCT_Native};
@@ -285,8 +297,8 @@ namespace
 		};
 		static UFunction* Function = nullptr;
 		static constexpr FPropertyParams Properties[] = {
-			Prop("Value", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, Value), {}, CPF_Parm),
-			Prop("Why", EPropertyGenFlags::Str, STRUCT_OFFSET(FParms, Why), {}, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm),
+			Prop("Value", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, Value), NoTypeIndex, CPF_Parm),
+			Prop("Why", EPropertyGenFlags::Str, STRUCT_OFFSET(FParms, Why), NoTypeIndex, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm),
 		};
 		static constexpr FFunctionParams Params = {.OuterClassFunc = nullptr,
 			.OuterPackageFunc = &ConstructPackage,
@@ -332,8 +344,9 @@ namespace
 		};
 		static UFunction* Function = nullptr;
 		static constexpr FPropertyParams Properties[] = {
-			Prop("A", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, A), {}, CPF_Parm),
-			Prop("ReturnValue", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, ReturnValue), {}, CPF_Parm | CPF_OutParm | CPF_ReturnParm),
+			Prop("A", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, A), NoTypeIndex, CPF_Parm),
+			Prop("ReturnValue", EPropertyGenFlags::Int, STRUCT_OFFSET(FParms, ReturnValue), NoTypeIndex,
+				CPF_Parm | CPF_OutParm | CPF_ReturnParm),
 		};
 		static constexpr FFunctionParams Params = {.OuterClassFunc = &UHostTestObject::StaticClass,
 			.OuterPackageFunc = nullptr,
@@ -372,9 +385,10 @@ namespace
 		static UClass* Class = nullptr;
 		static constexpr FClassFunctionLinkInfo Functions[] = {{&ConstructCompute}, {&ConstructHostPinged}};
 		static constexpr FPropertyParams Properties[] = {
-			Prop("Count", EPropertyGenFlags::Int, STRUCT_OFFSET(UHostTestObject, Count), {}, CPF_Edit),
-			Prop("Inner", EPropertyGenFlags::Struct, STRUCT_OFFSET(UHostTestObject, Inner), {.Struct = &ConstructHostInner}),
+			Prop("Count", EPropertyGenFlags::Int, STRUCT_OFFSET(UHostTestObject, Count), NoTypeIndex, CPF_Edit),
+			Prop("Inner", EPropertyGenFlags::Struct, STRUCT_OFFSET(UHostTestObject, Inner), 0),
 		};
+		static constexpr FTypeRef Types[] = {{.Struct = &ConstructHostInner}};
 		static constexpr FImplementedInterfaceParams Interfaces[] = {{&ConstructHostTestInterface, 0, false}};
 		static constexpr FClassParams Params = {.ClassNoRegisterFunc = &UHostTestObject::StaticClass,
 			.Strings = HostTableStrings,
@@ -384,6 +398,8 @@ namespace
 			.NumFunctions = 2,
 			.Properties = Properties,
 			.NumProperties = 2,
+			.Types = Types,
+			.NumTypes = 1,
 			.Interfaces = Interfaces,
 			.NumInterfaces = 1,
 			.ClassFlags = CLASS_Native,

@@ -174,7 +174,7 @@ namespace UECodeGen_Private
 		Struct->PropertiesSize = Params.SizeOf;
 		Struct->MinAlignment = Params.AlignOf;
 		Struct->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
-		ConstructFProperties(Struct, Params.Properties, Params.NumProperties, Params.Strings);
+		ConstructFProperties(Struct, {Params.Properties, Params.NumProperties, Params.Types, Params.NumTypes, Params.Strings});
 		Struct->Link();
 	}
 
@@ -192,7 +192,7 @@ namespace UECodeGen_Private
 		Function->RPCId = Params.RPCId;
 		Function->RPCResponseId = Params.RPCResponseId;
 		Function->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
-		ConstructFProperties(Function, Params.Properties, Params.NumProperties, Params.Strings);
+		ConstructFProperties(Function, {Params.Properties, Params.NumProperties, Params.Types, Params.NumTypes, Params.Strings});
 		Function->Link();
 
 		if (UClass* OwnerClass = Cast<UClass>(Outer))
@@ -232,7 +232,7 @@ namespace UECodeGen_Private
 
 		Class->ReserveFunctions(Params.NumFunctions);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) Params.Functions[Index].CreateFuncPtr();
-		ConstructFProperties(Class, Params.Properties, Params.NumProperties, Params.Strings);
+		ConstructFProperties(Class, {Params.Properties, Params.NumProperties, Params.Types, Params.NumTypes, Params.Strings});
 		Class->Interfaces.Reserve(Params.NumInterfaces);
 		for (int32 Index = 0; Index < Params.NumInterfaces; ++Index)
 		{

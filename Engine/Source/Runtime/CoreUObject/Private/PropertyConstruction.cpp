@@ -71,7 +71,7 @@ namespace
 	class FPropertyBuilder
 	{
 	public:
-		FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings);
+		FPropertyBuilder(UStruct* InOwner, const FPropertyTable& Table);
 
 		// Builds the property at It and the inner properties that follow it; It ends past them.
 		FProperty* Construct(FFieldVariant PropertyOwner, const FPropertyParams*& It, const FPropertyParams* TableEnd);
@@ -105,9 +105,29 @@ namespace
 			checkf(false, "A bit field setter of %s set no bit", *Owner->GetPathName());
 		}
 
+		// The type that New's row refers to; null for a row that refers to none.
+		const FTypeRef* FindType(const FNewProperty& New) const
+		{
+			const FTypeIndex Index = New.Params.TypeIndex;
+			if (Index == NoTypeIndex) return nullptr;
+			checkf(Index < NumTypes, "Property %s of %s refers to type %d, beyond the %d types of its table", *New.Name.ToString(),
+				*Owner->GetPathName(), int(Index), NumTypes);
+			return &Types[Index];
+		}
+
+		// The same, for the kinds that cannot be made without their type.
+		const FTypeRef& GetType(const FNewProperty& New) const
+		{
+			const FTypeRef* Type = FindType(New);
+			checkf(Type, "Property %s of %s refers to no type", *New.Name.ToString(), *Owner->GetPathName());
+			return *Type;
+		}
+
 	private:
 		UStruct* Owner;
 		const char* Strings;
+		const FTypeRef* Types;
+		int32 NumTypes;
 		uint8* Cursor;
 		uint8* End;
 		TArray<uint8> BitScratch;
@@ -125,20 +145,21 @@ namespace
 	template <typename T>
 	FProperty* NewWithClass(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
-		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Class(), New.ArrayDim);
+		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, Builder.GetType(New).Class(), New.ArrayDim);
 	}
 
 	template <typename T>
 	FProperty* NewWithSignature(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
-		return Builder.New<T>(New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Signature(), New.ArrayDim);
+		return Builder.New<T>(
+			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, Builder.GetType(New).Signature(), New.ArrayDim);
 	}
 
 	FProperty* NewByte(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
 		const FPropertyParams& P = New.Params;
-		return Builder.New<FByteProperty>(
-			New.Owner, New.Name, P.PropertyFlags, P.Offset, P.Type.Enum ? P.Type.Enum() : nullptr, New.ArrayDim);
+		const FTypeRef* Type = Builder.FindType(New);
+		return Builder.New<FByteProperty>(New.Owner, New.Name, P.PropertyFlags, P.Offset, Type ? Type->Enum() : nullptr, New.ArrayDim);
 	}
 
 	FProperty* NewBool(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
@@ -146,7 +167,7 @@ namespace
 		const FPropertyParams& P = New.Params;
 		int32 Offset = P.Offset;
 		uint8 Mask = 0xff;
-		if (P.Type.SetBit) Builder.FindBit(P.Type.SetBit, Offset, Mask);
+		if (const FTypeRef* Type = Builder.FindType(New)) Builder.FindBit(Type->SetBit, Offset, Mask);
 		return Builder.New<FBoolProperty>(
 			New.Owner, New.Name, P.PropertyFlags, Offset, Mask, P.ElementSize ? P.ElementSize : int32(sizeof(bool)), New.ArrayDim);
 	}
@@ -154,7 +175,7 @@ namespace
 	FProperty* NewEnum(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
 	{
 		FEnumProperty* Enum = Builder.New<FEnumProperty>(
-			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Enum(), New.ArrayDim);
+			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, Builder.GetType(New).Enum(), New.ArrayDim);
 		Enum->SetUnderlyingProperty(CastFieldChecked<FNumericProperty>(Builder.Construct(Enum, It, End)));
 		return Enum;
 	}
@@ -162,7 +183,7 @@ namespace
 	FProperty* NewStruct(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*&, const FPropertyParams*)
 	{
 		return Builder.New<FStructProperty>(
-			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, New.Params.Type.Struct(), New.ArrayDim);
+			New.Owner, New.Name, New.Params.PropertyFlags, New.Params.Offset, Builder.GetType(New).Struct(), New.ArrayDim);
 	}
 
 	FProperty* NewArray(FPropertyBuilder& Builder, const FNewProperty& New, const FPropertyParams*& It, const FPropertyParams* End)
@@ -251,11 +272,11 @@ namespace
 		return KindRows[SIZE_T(Kind)];
 	}
 
-	FPropertyBuilder::FPropertyBuilder(UStruct* InOwner, const FPropertyParams* Params, int32 NumParams, const char* InStrings)
-		: Owner(InOwner), Strings(InStrings)
+	FPropertyBuilder::FPropertyBuilder(UStruct* InOwner, const FPropertyTable& Table)
+		: Owner(InOwner), Strings(Table.Strings), Types(Table.Types), NumTypes(Table.NumTypes)
 	{
 		SIZE_T Size = 0;
-		for (int32 Index = 0; Index < NumParams; ++Index) Size += RecordSize(RowOf(Params[Index].Kind).Size);
+		for (int32 Index = 0; Index < Table.NumProperties; ++Index) Size += RecordSize(RowOf(Table.Properties[Index].Kind).Size);
 		Cursor = Size ? static_cast<uint8*>(AllocatePropertyRecords(Size)) : nullptr;
 		End = Cursor + Size;
 	}
@@ -292,13 +313,13 @@ FPropertyRecordUse PropertyRecordUseSinceReservation()
 	return RecordMemory.Use;
 }
 
-void ConstructFProperties(UStruct* Owner, const FPropertyParams* Params, int32 NumParams, const char* Strings)
+void ConstructFProperties(UStruct* Owner, const FPropertyTable& Table)
 {
 	FField** Tail = reinterpret_cast<FField**>(&Owner->ChildProperties);
 	while (*Tail) Tail = &(*Tail)->Next;
-	FPropertyBuilder Builder(Owner, Params, NumParams, Strings);
-	const FPropertyParams* It = Params;
-	const FPropertyParams* End = Params + NumParams;
+	FPropertyBuilder Builder(Owner, Table);
+	const FPropertyParams* It = Table.Properties;
+	const FPropertyParams* End = Table.Properties + Table.NumProperties;
 	while (It < End)
 	{
 		FProperty* Property = Builder.Construct(Owner, It, End);

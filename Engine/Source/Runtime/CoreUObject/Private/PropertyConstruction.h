@@ -8,9 +8,19 @@ inline FName MakeName(const char* Text, uint32 TextHash)
 	return TextHash ? FName(std::string_view(Text), TextHash) : FName(Text);
 }
 
-// Builds Owner's properties from their table entries, whose texts lie in
-// Strings, and appends them to its own properties in order.
-void ConstructFProperties(UStruct* Owner, const UECodeGen_Private::FPropertyParams* Params, int32 NumParams, const char* Strings);
+// A type's property rows, with the types their TypeIndex refer to and the block
+// of texts their names and metadata lie in.
+struct FPropertyTable
+{
+	const UECodeGen_Private::FPropertyParams* Properties = nullptr;
+	int32 NumProperties = 0;
+	const UECodeGen_Private::FTypeRef* Types = nullptr;
+	int32 NumTypes = 0;
+	const char* Strings = nullptr;
+};
+
+// Builds Owner's properties from their table's rows and appends them to its own properties in order.
+void ConstructFProperties(UStruct* Owner, const FPropertyTable& Table);
 
 // The memory that the property records of the given kinds take.
 SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds);

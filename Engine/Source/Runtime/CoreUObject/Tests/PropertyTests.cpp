@@ -1,4 +1,5 @@
 #include "FixtureModule.h"
+#include "UObject/CodeGen.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/UnrealType.h"
 
@@ -156,4 +157,62 @@ TEST_F(PropertyTest, FlagsAndTypesOfDeclaredProperties)
 	EXPECT_EQ(Other->PropertyClass, FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBase"));
 	EXPECT_EQ(Other->GetCPPType(), "UFixtureBase*");
 	EXPECT_EQ(UE::PropertyFlagNames(CPF_Edit | CPF_Transient), (TArray<FString>{"Edit", "Transient"}));
+}
+
+// A structure built from hand-made rows: one object reference whose type index
+// the test chooses, against a Types table of the length it chooses.
+namespace
+{
+	struct FStrayTypeRows
+	{
+		UObject* Target = nullptr;
+	};
+
+	constexpr char StrayTypeStrings[] = "\0Target\0StrayTypeRows";
+	constexpr UECodeGen_Private::FStringOffset StrayTargetText = 1, StrayOwnerText = 8;
+
+	UPackage* ConstructStrayTypePackage()
+	{
+		static UPackage* Package = nullptr;
+		static constexpr UECodeGen_Private::FPackageParams Params = {.NameUTF8 = "/Script/StrayTypeRowTests"};
+		UECodeGen_Private::ConstructUPackage(Package, Params);
+		return Package;
+	}
+
+	UScriptStruct* ConstructStrayTypeRows(UECodeGen_Private::FTypeIndex TargetType, int32 NumTypes)
+	{
+		using namespace UECodeGen_Private;
+		const FPropertyParams Properties[] = {{.Name = StrayTargetText,
+			.Kind = EPropertyGenFlags::Object,
+			.Offset = int32(STRUCT_OFFSET(FStrayTypeRows, Target)),
+			.TypeIndex = TargetType}};
+		static constexpr FTypeRef Types[] = {{.Class = &UObject::StaticClass}};
+		const FStructParams Params = {.OuterFunc = &ConstructStrayTypePackage,
+			.Strings = StrayTypeStrings,
+			.Name = StrayOwnerText,
+			.Properties = Properties,
+			.NumProperties = 1,
+			.Types = Types,
+			.NumTypes = NumTypes,
+			.SizeOf = sizeof(FStrayTypeRows),
+			.AlignOf = alignof(FStrayTypeRows)};
+		UScriptStruct* Struct = nullptr;
+		ConstructUScriptStruct(Struct, Params);
+		return Struct;
+	}
+}
+
+// A row's type index is checked against its owner's Types before it is read.
+TEST(PropertyRowTypeTest, IndexOutsideItsOwnersTypesStopsNamingOwnerAndProperty)
+{
+	EXPECT_DEATH(ConstructStrayTypeRows(1, 1),
+		"Property Target of /Script/StrayTypeRowTests.StrayTypeRows refers to type 1, beyond the 1 types of its table");
+	EXPECT_DEATH(ConstructStrayTypeRows(0, 0), "Property Target of .*StrayTypeRows refers to type 0, beyond the 0 types");
+	EXPECT_DEATH(ConstructStrayTypeRows(UECodeGen_Private::NoTypeIndex, 1),
+		"Property Target of /Script/StrayTypeRowTests.StrayTypeRows refers to no type");
+
+	UScriptStruct* Built = ConstructStrayTypeRows(0, 1);
+	FObjectProperty* Target = CastField<FObjectProperty>(Built->FindPropertyByName("Target"));
+	ASSERT_TRUE(Target);
+	EXPECT_EQ(Target->PropertyClass, UObject::StaticClass());
 }

@@ -108,12 +108,6 @@ namespace
 			Out.Line("static constexpr ", ParamsType, " Params = {").Indent();
 		}
 
-		// The same for the Properties table.
-		void WritePropertyFields(FCodeWriter& Out, const std::vector<FProperty>& Properties)
-		{
-			if (!Properties.empty()) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
-		}
-
 		// Enumerations
 
 		void WriteEnum(const FEnumDecl& Enum)
@@ -198,7 +192,7 @@ namespace
 			const uint32_t Hash = WriteStatics(Statics, [&](FCodeWriter& Out) {
 				Out.Line("static ICppStructOps* NewStructOps() { return new TCppStructOps<", Struct.Name, ">(); }");
 				FTableStrings Strings;
-				WritePropertyTable(Out, References, Strings, Struct.Name, Struct.Properties);
+				const std::string PropertyFields = WritePropertyTable(Out, References, Strings, Struct.Name, Struct.Properties);
 				const std::string Name = Strings.Field(RegisteredName(Struct));
 				Strings.Add(Struct.Metadata);
 				OpenParams(Out, Strings, "FStructParams");
@@ -208,7 +202,7 @@ namespace
 				Out.Line(".Strings = Strings,");
 				Out.Line(".Name = ", Name, ",");
 				Out.Line(".NameHash = ", NameHashLiteral(RegisteredName(Struct)), ",");
-				WritePropertyFields(Out, Struct.Properties);
+				if (!PropertyFields.empty()) Out.Line(PropertyFields);
 				Out.Line(".SizeOf = sizeof(", Struct.Name, "),");
 				Out.Line(".AlignOf = alignof(", Struct.Name, "),");
 				Out.Line(".StructFlags = ", FlagsExpression(Struct.Flags, "STRUCT_", "STRUCT_NoFlags"), ",");
@@ -270,11 +264,12 @@ namespace
 
 		// Functions and delegate signatures
 
-		// The parameter record of a function, and its table; returns whether it has one.
-		bool WriteParms(
+		// The parameter record of a function, and its table; returns the Params' fields
+		// that name the table, empty for a function without parameters.
+		std::string WriteParms(
 			FCodeWriter& Out, FTableStrings& Strings, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
 		{
-			if (Params.empty() && !Return) return false;
+			if (Params.empty() && !Return) return {};
 			Out.Line("struct Parms").Open();
 			for (const FProperty& Param : Params) Out.Line(ParameterValueType(Param), " ", Param.Name, ";");
 			if (Return) Out.Line(ParameterValueType(*Return), " ReturnValue;");
@@ -287,12 +282,11 @@ namespace
 				ReturnValue->Name = "ReturnValue";
 				All.push_back(&*ReturnValue);
 			}
-			WritePropertyTable(Out, References, Strings, "Parms", All);
-			return true;
+			return WritePropertyTable(Out, References, Strings, "Parms", All);
 		}
 
 		void WriteFunctionParams(FCodeWriter& Out, FTableStrings& Strings, const std::string& OuterField, const std::string& Name,
-			bool bHasParms, bool bHasProperties, FFunctionFlags Flags, const FMetadata& Metadata, bool bDelegate)
+			const std::string& PropertyFields, FFunctionFlags Flags, const FMetadata& Metadata, bool bDelegate)
 		{
 			const std::string NameField = Strings.Field(Name);
 			Strings.Add(Metadata);
@@ -301,8 +295,7 @@ namespace
 			Out.Line(".Strings = Strings,");
 			Out.Line(".Name = ", NameField, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
-			if (bHasProperties) Out.Line(".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),");
-			if (bHasParms) Out.Line(".ParmsSize = sizeof(Parms),");
+			if (!PropertyFields.empty()) Out.Line(PropertyFields, " .ParmsSize = sizeof(Parms),");
 			Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
 			if (bDelegate) Out.Line(".bIsDelegateSignature = true,");
 			WriteMetaDataFields(Out, Strings, Metadata);
@@ -314,11 +307,10 @@ namespace
 			const std::string Function = References.Delegate(Delegate);
 			WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
 				FTableStrings Strings;
-				const bool bHasParms = WriteParms(Out, Strings, Delegate.Params, Delegate.Return);
+				const std::string PropertyFields = WriteParms(Out, Strings, Delegate.Params, Delegate.Return);
 				const std::string Outer = Delegate.Owner ? ".OuterClassFunc = &" + References.ClassNoRegister(*Delegate.Owner) + ","
 														 : ".OuterPackageFunc = &" + References.Package() + ",";
-				WriteFunctionParams(
-					Out, Strings, Outer, RegisteredName(Delegate), bHasParms, bHasParms, Delegate.Flags, Delegate.Metadata, true);
+				WriteFunctionParams(Out, Strings, Outer, RegisteredName(Delegate), PropertyFields, Delegate.Flags, Delegate.Metadata, true);
 			});
 			Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
 			Body.Line("static UFunction* Function = nullptr;");
@@ -342,9 +334,9 @@ namespace
 			const std::string Construct = CodeNames::FunctionFunction(Class, Function);
 			WriteStatics(CodeNames::StaticsOf(Construct), [&](FCodeWriter& Out) {
 				FTableStrings Strings;
-				const bool bHasParms = WriteParms(Out, Strings, Function.Params, Function.Return);
-				WriteFunctionParams(Out, Strings, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name, bHasParms,
-					bHasParms, Function.Flags, Function.Metadata, false);
+				const std::string PropertyFields = WriteParms(Out, Strings, Function.Params, Function.Return);
+				WriteFunctionParams(Out, Strings, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name,
+					PropertyFields, Function.Flags, Function.Metadata, false);
 			});
 			Body.Blank().Line("static UFunction* ", Construct, "()").Open();
 			Body.Line("static UFunction* Function = nullptr;");
@@ -509,7 +501,7 @@ namespace
 					Out.Close("};");
 				}
 				FTableStrings Strings;
-				WritePropertyTable(Out, References, Strings, Class.Name, Class.Properties);
+				const std::string PropertyFields = WritePropertyTable(Out, References, Strings, Class.Name, Class.Properties);
 				WriteImplementedInterfaces(Out, References, Class);
 				const std::string ConfigName = Class.ConfigName.empty() ? "" : Strings.Field(Class.ConfigName);
 				Strings.Add(Class.Metadata);
@@ -519,7 +511,7 @@ namespace
 				if (!Class.ConfigName.empty()) Out.Line(".ClassConfigName = ", ConfigName, ",");
 				if (Class.Super) Out.Line(".SuperFunc = &", References.Class(*Class.Super), ",");
 				if (!Class.Functions.empty()) Out.Line(".Functions = Functions, .NumFunctions = int32(UE_ARRAY_COUNT(Functions)),");
-				WritePropertyFields(Out, Class.Properties);
+				if (!PropertyFields.empty()) Out.Line(PropertyFields);
 				if (!Class.Interfaces.empty()) Out.Line(ImplementedInterfacesFields(Class));
 				Out.Line(".ClassFlags = ", FlagsExpression(Class.Flags, "CLASS_", "CLASS_None"), ",");
 				WriteMetaDataFields(Out, Strings, Class.Metadata);

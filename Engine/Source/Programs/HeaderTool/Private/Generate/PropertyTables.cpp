@@ -63,7 +63,8 @@ namespace
 			if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
 			if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
 			if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
-			WriteTypeReference(Property);
+			const std::string Type = TypeReference(Property);
+			if (!Type.empty()) Out.Add(", .TypeIndex = ", std::to_string(TypeIndex(Type)));
 			if (bMember && !Property.Metadata.empty())
 			{
 				Out.Add(", .MetaData = ", std::to_string(Strings.Add(Property.Metadata)),
@@ -91,29 +92,34 @@ namespace
 			}
 		}
 
+		// The Types that the rows refer to, in the order of their indices; writes nothing for none.
+		void WriteTypes()
+		{
+			if (Types.empty()) return;
+			Out.Line("static constexpr FTypeRef Types[] = {").Indent();
+			for (const std::string& Type : Types) Out.Line(Type, ",");
+			Out.Close("};");
+		}
+
+		bool HasTypes() const { return !Types.empty(); }
+
 	private:
-		// ", .Type = {...}" for the kinds whose row refers to a type or a bit setter.
-		void WriteTypeReference(const FProperty& Property)
+		// The FTypeRef initializer for the kinds whose row refers to a type or a bit setter; empty for the others.
+		std::string TypeReference(const FProperty& Property) const
 		{
 			switch (Property.Kind)
 			{
-			case EPropertyKind::Struct:
-				Out.Add(", .Type = {.Struct = &", References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)), "}");
-				break;
-			case EPropertyKind::Enum:
-				Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
-				break;
+			case EPropertyKind::Struct: return "{.Struct = &" + References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)) + "}";
+			case EPropertyKind::Enum: return "{.Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)) + "}";
 			case EPropertyKind::Byte:
-				if (Property.TypeRef)
-					Out.Add(", .Type = {.Enum = &", References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)), "}");
-				break;
+				if (!Property.TypeRef) return {};
+				return "{.Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)) + "}";
 			case EPropertyKind::Bool:
-				if (Property.bBitfield) Out.Add(", .Type = {.SetBit = &NewProp_", Property.Name, "_SetBit}");
-				break;
+				if (!Property.bBitfield) return {};
+				return "{.SetBit = &NewProp_" + Property.Name + "_SetBit}";
 			case EPropertyKind::Delegate:
 			case EPropertyKind::MulticastDelegate:
-				Out.Add(", .Type = {.Signature = &", References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)), "}");
-				break;
+				return "{.Signature = &" + References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)) + "}";
 			case EPropertyKind::Object:
 			case EPropertyKind::WeakObject:
 			case EPropertyKind::LazyObject:
@@ -121,17 +127,27 @@ namespace
 			case EPropertyKind::Class:
 			case EPropertyKind::SoftClass:
 			case EPropertyKind::Interface:
-				if (const FClassDecl* Class = ReferencedClass(Property))
-					Out.Add(", .Type = {.Class = &", References.ClassNoRegister(*Class), "}");
-				break;
-			default: break;
+				if (const FClassDecl* Class = ReferencedClass(Property)) return "{.Class = &" + References.ClassNoRegister(*Class) + "}";
+				return {};
+			default: return {};
 			}
+		}
+
+		// The index of Type among the Types, added on first use: rows that refer to
+		// the same type share its entry.
+		size_t TypeIndex(const std::string& Type)
+		{
+			const auto [It, bAdded] = TypeIndices.try_emplace(Type, Types.size());
+			if (bAdded) Types.push_back(Type);
+			return It->second;
 		}
 
 		FCodeWriter& Out;
 		FGeneratedReferences& References;
 		FTableStrings& Strings;
 		const std::string& OwnerCpp;
+		std::vector<std::string> Types;
+		std::map<std::string, size_t> TypeIndices;
 	};
 } // namespace
 
@@ -153,10 +169,10 @@ void CountPropertyRows(const FProperty& Property, std::map<std::string_view, uin
 	}
 }
 
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
+std::string WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 	const std::vector<const FProperty*>& Properties)
 {
-	if (Properties.empty()) return;
+	if (Properties.empty()) return {};
 	FTableWriter Writer(Out, References, Strings, OwnerCpp);
 	for (const FProperty* Property : Properties) Writer.WriteHelpers(*Property);
 	Out.Line("static constexpr FPropertyParams Properties[] = {").Indent();
@@ -166,15 +182,19 @@ void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTab
 		Writer.WriteRows(*Property, true, Property->Name);
 	}
 	Out.Close("};");
+	Writer.WriteTypes();
+	std::string Fields = ".Properties = Properties, .NumProperties = int32(UE_ARRAY_COUNT(Properties)),";
+	if (Writer.HasTypes()) Fields += " .Types = Types, .NumTypes = int32(UE_ARRAY_COUNT(Types)),";
+	return Fields;
 }
 
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
+std::string WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 	const std::vector<FProperty>& Properties)
 {
 	std::vector<const FProperty*> Pointers;
 	Pointers.reserve(Properties.size());
 	for (const FProperty& Property : Properties) Pointers.push_back(&Property);
-	WritePropertyTable(Out, References, Strings, OwnerCpp, Pointers);
+	return WritePropertyTable(Out, References, Strings, OwnerCpp, Pointers);
 }
 
 std::string ParameterValueType(const FProperty& Param)

@@ -9,12 +9,13 @@
 #include <string_view>
 
 // Writes, inside a statics struct, the table of Properties owned by the C++
-// type OwnerCpp ("UFoo", "FFoo", or a parameter record), with the bit setters
-// it refers to; its names and metadata go to Strings. Writes nothing for no
-// properties.
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
+// type OwnerCpp ("UFoo", "FFoo", or a parameter record), then the Types its
+// rows refer to by index, with the bit setters among them; its names and
+// metadata go to Strings. Returns the Params' fields that name the tables.
+// Writes and returns nothing for no properties.
+std::string WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 	const std::vector<FProperty>& Properties);
-void WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
+std::string WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& References, FTableStrings& Strings, const std::string& OwnerCpp,
 	const std::vector<const FProperty*>& Properties);
 
 // Counts the table rows that a property takes (its own, its inner properties'

@@ -8,7 +8,9 @@
 // describe each type, and one generic constructor per kind of type that turns a
 // table into live objects. Tables hold names, flags and offsets; pointers only
 // where they must (the functions that return other types, bit setters, a
-// type's own tables), so that loading a library relocates few of them.
+// type's own tables), so that loading a library relocates few of them. Property
+// rows name their type by an index into their owner's Types, so that the rows
+// themselves hold no pointer and stay read-only constants.
 //
 // The texts of a type's tables (names, metadata) lie in one block of zero-ended
 // strings, its Params' Strings; a table refers to a text by its offset in the
@@ -71,6 +73,10 @@ namespace UECodeGen_Private
 		FSetBitFunc SetBit; // Bool held in a bit field
 	};
 
+	// A property row's index into its owner's Types; NoTypeIndex where the row refers to none.
+	using FTypeIndex = uint16;
+	inline constexpr FTypeIndex NoTypeIndex = 0xffff;
+
 	// One property. A container is followed by its inner properties (an array,
 	// set or optional by one, a map by its key then its value), and an enumeration
 	// with its own underlying type by the numeric property of that type.
@@ -87,7 +93,7 @@ namespace UECodeGen_Private
 		uint8 ElementSize = 0;
 		uint16 ArrayDim = 0;
 		int32 Offset = 0;
-		FTypeRef Type = {};
+		FTypeIndex TypeIndex = NoTypeIndex;
 		FStringOffset MetaData = 0;
 		int32 NumMetaData = 0;
 		uint32 NameHash = 0;
@@ -149,6 +155,8 @@ namespace UECodeGen_Private
 		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
+		const FTypeRef* Types = nullptr; // what the Properties' TypeIndex refer to
+		int32 NumTypes = 0;
 		int32 SizeOf = 0;
 		int32 AlignOf = 0;
 		EStructFlags StructFlags = STRUCT_NoFlags;
@@ -166,6 +174,8 @@ namespace UECodeGen_Private
 		uint32 NameHash = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
+		const FTypeRef* Types = nullptr; // what the Properties' TypeIndex refer to
+		int32 NumTypes = 0;
 		int32 ParmsSize = 0;
 		EFunctionFlags FunctionFlags = FUNC_None;
 		uint16 RPCId = 0;
@@ -185,6 +195,8 @@ namespace UECodeGen_Private
 		int32 NumFunctions = 0;
 		const FPropertyParams* Properties = nullptr;
 		int32 NumProperties = 0;
+		const FTypeRef* Types = nullptr; // what the Properties' TypeIndex refer to
+		int32 NumTypes = 0;
 		const FImplementedInterfaceParams* Interfaces = nullptr;
 		int32 NumInterfaces = 0;
 		EClassFlags ClassFlags = CLASS_None;
