@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <memory>
 #include <string>
+#include <strings.h>
 #include <sys/stat.h>
 
 struct FModuleManager::FModuleInfo
@@ -98,10 +99,11 @@ FModuleInitializerEntry::~FModuleInitializerEntry()
 
 FInitializeModuleFunctionPtr FModuleInitializerEntry::Find(const TCHAR* Name)
 {
-	const FName Wanted(Name);
+	// Without regard to case, as module names compare; text against text, so
+	// that finding one module interns no name for every other.
 	for (FModuleInitializerEntry* Entry = FirstInitializer(); Entry; Entry = Entry->Next)
 	{
-		if (FName(Entry->ModuleName) == Wanted) return Entry->Initializer;
+		if (strcasecmp(Entry->ModuleName, Name) == 0) return Entry->Initializer;
 	}
 	return nullptr;
 }
