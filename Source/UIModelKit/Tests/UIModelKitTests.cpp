@@ -1,6 +1,7 @@
 #include "Engine/GameInstance.h"
 #include "Subsystems/GameInstanceSubsystem.h"
 #include "ModuleTest.h"
+#include "Modules/ModuleManager.h"
 #include "MVVMViewModelBase.h"
 #include "MVVMViewModelContextResolver.h"
 #include "SerializationTestSupport.h"
@@ -45,6 +46,16 @@ namespace
 TEST_F(UIModelKitTest, RegistersItsPackageWithTheDefaultModule)
 {
 	ExpectDefaultModule("UIModelKit", {.Classes = 54, .Structures = 5, .Enumerations = 1, .DelegateSignatures = 3});
+}
+
+// ViewModelKit's library came in with this module's, before it: asked for
+// later, it still gets its own module object, not the newest library's.
+TEST_F(UIModelKitTest, AModuleLoadedAsADependencyGetsItsOwnModuleObject)
+{
+	IModuleInterface* ViewModelKit = FModuleManager::Get().LoadModule("ViewModelKit");
+	ASSERT_NE(ViewModelKit, nullptr);
+	EXPECT_TRUE(ViewModelKit->IsGameModule());
+	EXPECT_FALSE(FModuleManager::Get().LoadModule("UIModelKit")->IsGameModule());
 }
 
 // Every class is a concrete Blueprint base below its table's parent; the UI models
