@@ -7,7 +7,8 @@
 
 class UActorComponent;
 
-// The replicated nodes of a node replicator, sent by the elements that changed.
+// The replicated nodes of a node replicator. It declares no delta serialiser, so it
+// replicates like any other structure, member by member, not by the elements that changed.
 USTRUCT(BlueprintType)
 struct FReplicatedNodeArray : public FFastArraySerializer
 {

@@ -17,7 +17,7 @@ public:
 
 protected:
 	UFUNCTION(BlueprintCallable, NetMulticast, Reliable)
-	void Multicast_SurvivorScream(const ASurvivor* survivor) const;
+	virtual void Multicast_SurvivorScream(const ASurvivor* survivor) const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "K39PowerAddon19")
 	float _addonEffectRange;

@@ -1321,9 +1321,10 @@ TEST_F(CharK39Test, AddOnsStartAtMinusOneButForTheSwingSpeedsAndTheScreamAndMult
 		if (Name != "K39PowerAddon19" && Name != "K39PowerAddon20") { EXPECT_EQ(FunctionNames(Addon).Num(), 0); }
 	}
 
+	// The scream call is declared virtual, so a native subclass may override it: it is not final.
 	UClass* Scream = ClassNamed("K39PowerAddon19");
 	ExpectFunctions(Scream,
-		{{"Multicast_SurvivorScream", BlueprintCallableNetMulticastReliable | FUNC_Const | FUNC_Protected,
+		{{"Multicast_SurvivorScream", (BlueprintCallableNetMulticastReliable & ~FUNC_Final) | FUNC_Const | FUNC_Protected,
 			{{"survivor", "ASurvivor*", ConstParam}}}});
 	EXPECT_TRUE(FunctionOf(Scream, "Multicast_SurvivorScream")->FindPropertyByName("survivor")->HasMetaData("NativeConst"));
 	UClass* Pallet = ClassNamed("K39PowerAddon20");
