@@ -1,6 +1,6 @@
 # Tells EditorHost which modules are the system's, so that its listing shows
-# them apart from the stand-ins, and checks that listing. Included once every
-# module is declared.
+# them apart from the stand-ins, and checks that listing; the registry sweep
+# asks too. Included once every module is declared.
 get_property(SystemModules GLOBAL PROPERTY VELMORA_SYSTEM_MODULES)
 get_property(FixtureModules GLOBAL PROPERTY VELMORA_FIXTURE_MODULES)
 list(SORT SystemModules)
@@ -20,7 +20,7 @@ TArray<FString> GetSystemModuleNames()
 	};
 }
 ]])
-foreach(Host IN ITEMS EditorHost EditorHostWithFixtures)
+foreach(Host IN ITEMS EditorHost EditorHostWithFixtures RegistrySweepTests)
   if(TARGET ${Host})
     target_sources(${Host} PRIVATE ${SystemModulesSource})
   endif()

@@ -3,6 +3,7 @@
 // What the sweeps share: every module loaded as the editor loads it, once per
 // program, and a walk over every type that the modules registered.
 #include "ReflectionTestSupport.h"
+#include "SystemModules.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -12,15 +13,17 @@ class RegistrySweep : public ::testing::Test
 protected:
 	static void SetUpTestSuite()
 	{
+		const TArray<FString> System = GetSystemModuleNames();
 		for (const FString& Module : FModuleManager::Get().FindModuleNames())
 		{
 			ReflectionTest::LoadModule(*Module);
-			SweptPackages().insert("/Script/" + std::string(Module.View()));
+			if (System.Contains(Module)) SystemPackages().insert("/Script/" + std::string(Module.View()));
 		}
 	}
 
-	// The packages of the module libraries found and loaded.
-	static std::set<std::string>& SweptPackages()
+	// The packages of the system's module libraries found and loaded. Not Core's or
+	// CoreUObject's: the program links them, so their types are there without any library found.
+	static std::set<std::string>& SystemPackages()
 	{
 		static std::set<std::string> Packages;
 		return Packages;

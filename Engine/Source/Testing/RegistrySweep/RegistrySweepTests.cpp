@@ -92,10 +92,10 @@ namespace
 TEST_F(RegistrySweep, EveryRegisteredTypeHoldsTogether)
 {
 	const std::vector<UObject*> Types = RegisteredTypes();
-	// The types the program links would sweep clean: without a module library loaded there is nothing to sweep.
-	const int32 FromModules = int32(std::count_if(Types.begin(), Types.end(),
-		[](const UObject* Type) { return SweptPackages().contains(std::string(Type->GetPackage()->GetName().View())); }));
-	ASSERT_GT(FromModules, 0) << "no module library was found and loaded";
+	// The types the program links would sweep clean: without the system's module libraries there is nothing to sweep.
+	const int32 FromSystem = int32(std::count_if(Types.begin(), Types.end(),
+		[](const UObject* Type) { return SystemPackages().contains(std::string(Type->GetPackage()->GetName().View())); }));
+	ASSERT_GT(FromSystem, 0) << "no module library of the system was found and loaded";
 	for (UObject* Type : Types)
 	{
 		SCOPED_TRACE(PathOf(Type));
