@@ -731,6 +731,20 @@ TEST_F(VELAnalyticsTest, ComponentsAreTheActorComponentsNativeInterfacesToo)
 	EXPECT_EQ(dynamic_cast<IInterface_AssetUserData*>(Types().Class("PigAnalytics")->GetDefaultObject()), nullptr);
 }
 
+namespace
+{
+	// Each parameter's value in Call's record, as text, in declaration order.
+	std::vector<std::string> ArgumentValues(const FParameterRecord& Call)
+	{
+		std::vector<std::string> Values;
+		for (TFieldIterator<FProperty> It(Call.GetFunction()); It; ++It)
+		{
+			Values.push_back(ValueText(Call.GetFunction(), Call.Get(), It->GetName().View()));
+		}
+		return Values;
+	}
+}
+
 TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 {
 	const struct
@@ -803,9 +817,11 @@ TEST_F(VELAnalyticsTest, HooksAreStaticBlueprintFunctionsThatChangeNothing)
 			}
 			const std::vector<std::string> Player = AllValues(Survivor);
 			const std::vector<std::string> Own = AllValues(Target);
+			const std::vector<std::string> Arguments = ArgumentValues(Call);
 			Call.Call(Target);
 			EXPECT_EQ(AllValues(Survivor), Player);
 			EXPECT_EQ(AllValues(Target), Own);
+			EXPECT_EQ(ArgumentValues(Call), Arguments) << "arguments passed by value stay as the caller gave them";
 		}
 	}
 	EXPECT_TRUE(FunctionNames(Types().Class("AnalyticsUtilities")).IsEmpty()) << "an empty library";
