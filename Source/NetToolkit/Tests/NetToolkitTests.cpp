@@ -1,3 +1,4 @@
+#include "ActorTestSupport.h"
 #include "Components/ActorComponent.h"
 #include "Engine/World.h"
 #include "ETimerState.h"
@@ -7,6 +8,7 @@
 #include "Net/NetDriverStandIn.h"
 #include "UObject/CoreNet.h"
 #include "UObject/Interface.h"
+#include "UObject/Script.h"
 
 using namespace ReflectionTest;
 
@@ -52,6 +54,43 @@ namespace
 		ValueOf<int32>(Entry, Value, "ReplicationKey") = Counters.Key;
 		ValueOf<int32>(Entry, Value, "MostRecentArrayReplicationKey") = Counters.ArrayKey;
 	}
+
+	// While it lives, the timer's notification records the data it is handed, then runs its
+	// own native body. No script class can override it: it is no event.
+	class FTimerNotificationRecorder
+	{
+	public:
+		FTimerNotificationRecorder() : Notification(FunctionOf(ClassNamed("TimerObject"), "OnRep_TimerDataUpdated"))
+		{
+			NativeBody() = Notification->Func;
+			Received().clear();
+			Notification->Func = &Record;
+		}
+		~FTimerNotificationRecorder() { Notification->Func = NativeBody(); }
+		FTimerNotificationRecorder(const FTimerNotificationRecorder&) = delete;
+		FTimerNotificationRecorder& operator=(const FTimerNotificationRecorder&) = delete;
+
+		// The oldData of each call, as text, in the order of the calls.
+		static std::vector<std::string>& Received()
+		{
+			static std::vector<std::string> Values;
+			return Values;
+		}
+
+	private:
+		static FNativeFuncPtr& NativeBody()
+		{
+			static FNativeFuncPtr Body = nullptr;
+			return Body;
+		}
+		static void Record(UObject* Context, FFrame& Stack, void* const Result)
+		{
+			Received().push_back(ValueText(Stack.Node, Stack.Locals, "oldData"));
+			NativeBody()(Context, Stack, Result);
+		}
+
+		UFunction* Notification;
+	};
 }
 
 using NetToolkitTest = TModuleTest<"NetToolkit">;
@@ -218,8 +257,9 @@ TEST_F(NetToolkitTest, TimerFunctionsAreBlueprintPlaceholders)
 		Data->Identical(Data->ContainerPtrToValuePtr<void>(Instance), Data->ContainerPtrToValuePtr<void>(Timer->GetDefaultObject())));
 }
 
-TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
+TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicatesAndNotifiesWithTheDataHeldBefore)
 {
+	FTimerNotificationRecorder Notifications;
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
 	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
@@ -236,14 +276,57 @@ TEST_F(NetToolkitTest, TimerDataReachesClientsOnceTheComponentReplicates)
 	void* ClientData = FindProperty(Timer->GetClass(), "_replicationData")->ContainerPtrToValuePtr<void>(OnClient);
 	EXPECT_EQ(ValueOf<float>(DataStruct, ClientData, "Duration"), 4.0f);
 	EXPECT_EQ(ValueOf<ETimerState>(DataStruct, ClientData, "State"), ETimerState::Started);
-	// Notified once; a notification that takes the property's type is handed the data held before.
 	EXPECT_EQ(Client.GetNotifications(), TArray<FName>{"OnRep_TimerDataUpdated"});
 
-	// Data the client already holds arrives without a notification.
+	ValueOf<float>(DataStruct, Data, "Timestamp") = 1.5f;
+	Net.Tick();
+	// Each notification is handed the data the client held before the update.
+	EXPECT_EQ(Notifications.Received(),
+		(std::vector<std::string>{
+			R"({"Timestamp":0.0,"Duration":0.0,"RemainingTimePercent":{"_value":0.0},"State":"Done"})",
+			R"({"Timestamp":0.0,"Duration":4.0,"RemainingTimePercent":{"_value":0.0},"State":"Started"})",
+		}));
+
+	// Data equal to what the client holds notifies nothing, whether unchanged or already there.
+	Net.Tick();
 	ValueOf<float>(DataStruct, Data, "Duration") = 6.0f;
 	ValueOf<float>(DataStruct, ClientData, "Duration") = 6.0f;
 	Net.Tick();
-	EXPECT_EQ(Client.GetNotifications().Num(), 1);
+	EXPECT_EQ(Notifications.Received().size(), 2u);
+	EXPECT_EQ(Client.GetNotifications().Num(), 2);
+}
+
+// The rotator wrappers, named for yaw and pitch, carry their whole rotator to clients, roll included.
+TEST_F(NetToolkitTest, RotatorWrappersReachClientsWithTheirRoll)
+{
+	RequireModule("NetToolkitFixtures");
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UActorComponent* OnServer = AddReplicatedComponent(Actor, Types("NetToolkitFixtures").Class("FixtureRotatorComponent"));
+	struct FCase
+	{
+		const char* Property;
+		const char* Wrapper;
+	};
+	const FCase Cases[] = {{"Rotation16", "YawAndPitchRotator_NetQuantize16"}, {"Rotation32", "YawAndPitchRotator_NetQuantize32"}};
+	const auto RotatorOf = [](UObject* Object, const FCase& Case) -> FRotator& {
+		void* Wrapper = FindProperty(Object->GetClass(), Case.Property)->ContainerPtrToValuePtr<void>(Object);
+		return ValueOf<FRotator>(StructNamed(Case.Wrapper), Wrapper, "_value");
+	};
+	for (const auto& Case : Cases) RotatorOf(OnServer, Case) = FRotator(10.0, -20.5, 30.25);
+	Net.Tick();
+	UActorComponent* OnClient = Client.GetClientObject(OnServer);
+	ASSERT_TRUE(OnClient);
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(ValueText(OnClient, Case.Property), R"({"_value":{"Pitch":10.0,"Yaw":-20.5,"Roll":30.25}})") << Case.Property;
+		// A change of the roll alone is a change to send.
+		RotatorOf(OnServer, Case).Roll = -90.0;
+	}
+	Net.Tick();
+	for (const auto& Case : Cases) { EXPECT_EQ(RotatorOf(OnClient, Case).Roll, -90.0) << Case.Property; }
 }
 
 TEST_F(NetToolkitTest, ClockCallsTravelBetweenTheOwningClientAndTheServerAndChangeNothing)
