@@ -40,9 +40,11 @@ struct NETCORE_API FFastArraySerializerItem
 };
 
 // Base of a structure that replicates an array of FFastArraySerializerItem
-// elements by the elements that changed. It keeps where each element is and what
-// was sent; the structure declares which member is its array with
-// UE_NET_DECLARE_FASTARRAY. Copying copies this state member by member.
+// elements. It holds the bookkeeping of a sender that sends only the elements
+// that changed (where each element is, what was sent), but none is built here:
+// the network stand-in sends the structure member by member, as any other. The
+// structure declares which member is its array with UE_NET_DECLARE_FASTARRAY.
+// Copying copies this state member by member.
 USTRUCT()
 struct NETCORE_API FFastArraySerializer
 {
