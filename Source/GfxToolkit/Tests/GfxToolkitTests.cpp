@@ -416,13 +416,20 @@ TEST_F(GfxCloneTest, ClonedMeshComponentKeepsInstancedMapsBothWaysThatStartEmpty
 			{"_cloneToOriginal", "TMap<UMeshComponent*, USceneComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
 				"ClonedMeshComponent", true},
 		});
+	// Components on both sides: keys and values are owned.
+	constexpr EPropertyFlags OwningMap = EditInstanceOnlyBlueprintReadWriteTransient | InstancedContainer | PrivateMember;
+	ExpectPropertyFlags(Cloned,
+		{
+			{"_originalToClone", OwningMap},
+			{"_originalToClone.key", CPF_Edit | Instanced},
+			{"_originalToClone.value", CPF_Edit | Instanced},
+			{"_cloneToOriginal", OwningMap},
+			{"_cloneToOriginal.key", CPF_Edit | Instanced},
+			{"_cloneToOriginal.value", CPF_Edit | Instanced},
+		});
 	for (const char* Name : {"_originalToClone", "_cloneToOriginal"})
 	{
-		FMapProperty* Map = FindProperty<FMapProperty>(Cloned, Name);
-		EXPECT_TRUE(Map->HasAllPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference | CPF_PersistentInstance)) << Name;
-		EXPECT_TRUE(Map->KeyProp->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance)) << Name << " keys";
-		EXPECT_TRUE(Map->ValueProp->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance)) << Name << " values";
-		EXPECT_EQ(Map->GetMetaData("EditInline"), "true");
+		EXPECT_EQ(FindProperty(Cloned, Name)->GetMetaData("EditInline"), "true") << Name;
 	}
 
 	// Every batch command leaves a new component without clones.

@@ -667,10 +667,9 @@ TEST_F(KilnAssetViewerTest, ALightGroupStartsEnabledAtFullIntensityWhileItsGette
 				true},
 		});
 	ExpectDefaults(Group, {{"bIsEnabled", "true"}, {"IntensityMultiplier", "1.0"}, {"Lights", "[]"}});
-	const FArrayProperty* Lights = FindProperty<FArrayProperty>(Group, "Lights");
-	EXPECT_TRUE(Lights->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
-	EXPECT_TRUE(Lights->Inner->HasAllPropertyFlags(Instanced));
-	EXPECT_EQ(Lights->GetMetaData("EditInline").View(), "true");
+	ExpectPropertyFlags(Group,
+		{{"Lights", EditInstanceOnlyBlueprintReadWriteTransient | InstancedContainer | PrivateMember}, {"Lights.element", Instanced}});
+	EXPECT_EQ(FindProperty(Group, "Lights")->GetMetaData("EditInline").View(), "true");
 	EXPECT_FALSE(Group->HasAnyClassFlags(CLASS_EditInlineNew));
 
 	// The setters change nothing and the getters answer their type's default.
@@ -870,10 +869,16 @@ TEST_F(KilnAssetViewerTest, TheAnimationSystemAndCompositeMeshHoldOnlyRunTimeSta
 			{"SubSkeletalMeshes", "TArray<USkeletalMeshComponent*>", EditInstanceOnlyBlueprintReadWriteTransient | PrivateMember,
 				"KilnAssetViewCompositeSkeletalMeshComponent", true},
 		});
-	EXPECT_TRUE(FindProperty(Composite, "CoreSkeletalMesh")->HasAllPropertyFlags(Instanced));
-	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")
-					->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
-	EXPECT_TRUE(FindProperty<FArrayProperty>(Composite, "SubSkeletalMeshes")->Inner->HasAllPropertyFlags(Instanced));
+	ExpectPropertyFlags(Composite,
+		{
+			{"CoreSkeletalMesh", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | PrivateMember},
+			{"SubSkeletalMeshes", EditInstanceOnlyBlueprintReadWriteTransient | InstancedContainer | PrivateMember},
+			{"SubSkeletalMeshes.element", Instanced},
+		});
+	for (const char* Name : {"CoreSkeletalMesh", "SubSkeletalMeshes"})
+	{
+		EXPECT_EQ(FindProperty(Composite, Name)->GetMetaData("EditInline").View(), "true") << Name;
+	}
 	ExpectDefaultSubobjects(Composite, {});
 	ExpectEmptyOwnValues(Composite, Composite->GetDefaultObject());
 

@@ -73,7 +73,7 @@ TEST_F(RelevanceKitTest, PropertiesCarryTheirTypesFlagsAndMetadata)
 	ExpectPropertyFlags(ClassNamed("SignificanceManagerComponent"),
 		{{"_significanceStrategy", EditAnywhereBlueprintReadWrite | Instanced | PrivateMember}});
 	ExpectPropertyFlags(ClassNamed("DistanceBasedTickDisabler"),
-		{{"_components", EditAnywhereBlueprintReadWrite | Instanced | CPF_ContainsInstancedReference | PrivateMember}});
+		{{"_components", EditAnywhereBlueprintReadWrite | InstancedContainer | PrivateMember}});
 	EXPECT_EQ(FindProperty(ClassNamed("SignificanceManagerComponent"), "_significanceStrategy")->GetMetaData("EditInline"), "true");
 	FArrayProperty* Components = FindProperty<FArrayProperty>(ClassNamed("DistanceBasedTickDisabler"), "_components");
 	EXPECT_TRUE(Components->Inner->HasAllPropertyFlags(Instanced));

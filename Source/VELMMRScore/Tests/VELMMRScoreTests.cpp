@@ -187,32 +187,32 @@ TEST_F(VELMMRScoreTest, PropertiesDeclareOwnershipAccessAndWhatIsSaved)
 		ExpectOwnProperties(ClassNamed(Class), {});
 	}
 
-	// Owned objects, single and in arrays; every other reference is plain.
+	// Owned objects, single and in arrays; an array only contains them, its elements
+	// are the instanced references. Every other reference is plain.
+	constexpr EPropertyFlags Owned = EditAnywhereBlueprintReadWrite | Instanced | PrivateMember;
 	const struct
 	{
 		const char* Class;
-		const char* Property;
-		bool bArray;
+		std::vector<FExpectedPropertyFlags> Rows;
 	} OwnedCases[] = {
-		{"MMRScoreCategory", "_scoreActions", true},
-		{"MMRScoreAction", "_actionValueTracker", false},
-		{"MMRScoreAction", "_pointsPerValue", false},
-		{"MMRScoreAction", "_maxPoints", false},
-		{"MMRScoreAction", "_minPoints", false},
-		{"MMRScoreActionValueTracker_TimeBetweenChases", "_minTimeIntervalBetweenChase", false},
-		{"MMRScoreActionValueTracker_TimeBetweenChases", "_maxTimeIntervalBetweenChase", false},
-		{"MMRScoreActionValueTracker_TimeStealthed", "_range", false},
-		{"MMRScoreActionValueTracker_EventBased", "_eventConditions", true},
-		{"MMRScoreEventCondition_CustomValueInRange", "_minValue", false},
-		{"MMRScoreEventCondition_CustomValueInRange", "_maxValue", false},
+		{"MMRScoreCategory",
+			{{"_scoreActions", EditAnywhereBlueprintReadWrite | InstancedContainer | PrivateMember}, {"_scoreActions.element", Instanced}}},
+		{"MMRScoreAction", {{"_actionValueTracker", Owned}, {"_pointsPerValue", Owned}, {"_maxPoints", Owned}, {"_minPoints", Owned}}},
+		{"MMRScoreActionValueTracker_TimeBetweenChases", {{"_minTimeIntervalBetweenChase", Owned}, {"_maxTimeIntervalBetweenChase", Owned}}},
+		{"MMRScoreActionValueTracker_TimeStealthed", {{"_range", Owned}}},
+		{"MMRScoreActionValueTracker_EventBased",
+			{{"_eventConditions", EditAnywhereBlueprintReadWrite | InstancedContainer | ProtectedMember | CPF_Protected},
+				{"_eventConditions.element", Instanced}}},
+		{"MMRScoreEventCondition_CustomValueInRange", {{"_minValue", Owned}, {"_maxValue", Owned}}},
 	};
 	for (const auto& Case : OwnedCases)
 	{
-		SCOPED_TRACE(Case.Property);
-		const FProperty* Property = PropertyOf(ClassNamed(Case.Class), Case.Property);
-		EXPECT_TRUE(HasFlags(Property, Case.bArray ? CPF_ExportObject | CPF_ContainsInstancedReference : Instanced));
-		EXPECT_EQ(Property->GetMetaData("EditInline").View(), "true");
-		if (Case.bArray) { EXPECT_TRUE(HasFlags(CastField<FArrayProperty>(Property)->Inner, Instanced)); }
+		ExpectPropertyFlags(ClassNamed(Case.Class), Case.Rows);
+		for (const FExpectedPropertyFlags& Row : Case.Rows)
+		{
+			if (std::string_view(Row.Property).find('.') != std::string_view::npos) continue;
+			EXPECT_EQ(PropertyOf(ClassNamed(Case.Class), Row.Property)->GetMetaData("EditInline").View(), "true") << Row.Property;
+		}
 	}
 	for (const auto& [Class, Property] :
 		{std::pair{"MMRScoreCategory", "_winThresholdData"}, std::pair{"MMRScoreComponent", "_mmrScoreCategories"},

@@ -1,4 +1,5 @@
 #include "ModuleTest.h"
+#include "ContainerElements.h"
 #include "JsonWriter.h"
 #include "UObject/ScriptClass.h"
 #include "ValueExport.h"
@@ -192,11 +193,25 @@ namespace ReflectionTest
 		}
 	}
 
+	namespace
+	{
+		// "Name", or a container's element as the dump names it: "Name.element", "Name.key", "Name.value".
+		const FProperty* PropertyOrElementOf(const UStruct* Owner, std::string_view Path)
+		{
+			const size_t Dot = Path.find('.');
+			const FProperty* Property = PropertyOf(Owner, Path.substr(0, Dot));
+			if (Dot == std::string_view::npos) return Property;
+			const FProperty* Element = FindContainerElement(Property, Path.substr(Dot + 1));
+			if (!Element) LookupFailed(MemberPath(Owner, Path.substr(0, Dot)) + " has no " + std::string(Path.substr(Dot + 1)));
+			return Element;
+		}
+	}
+
 	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows)
 	{
 		for (const FExpectedPropertyFlags& Row : Rows)
 		{
-			const EPropertyFlags Flags = PropertyOf(Owner, Row.Property)->PropertyFlags & ~LayoutPropertyFlags;
+			const EPropertyFlags Flags = PropertyOrElementOf(Owner, Row.Property)->PropertyFlags & ~LayoutPropertyFlags;
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Flags)), JoinedNames(UE::PropertyFlagNames(Row.Flags & ~LayoutPropertyFlags)))
 				<< MemberPath(Owner, Row.Property);
 		}

@@ -135,6 +135,8 @@ namespace ReflectionTest
 	// What ExpectOwnProperties compares of a BlueprintAssignable delegate: its declared flags.
 	constexpr EPropertyFlags BlueprintAssignableDeclared = BlueprintAssignable & DeclaredPropertyFlags;
 	constexpr EPropertyFlags Instanced = CPF_PersistentInstance | CPF_ExportObject | CPF_InstancedReference;
+	// An Instanced container only contains instanced references: its elements carry Instanced.
+	constexpr EPropertyFlags InstancedContainer = CPF_ExportObject | CPF_ContainsInstancedReference;
 	constexpr EPropertyFlags Replicated = CPF_Net;
 	constexpr EPropertyFlags ReplicatedUsing = CPF_Net | CPF_RepNotify;
 	// Not a specifier: what a reference to a DefaultToInstanced class gets from its type.
@@ -175,7 +177,7 @@ namespace ReflectionTest
 
 	struct FExpectedPropertyFlags
 	{
-		const char* Property;
+		const char* Property; // or a container's element as the dump names it: "_actions.element", "_buffs.value"
 		EPropertyFlags Flags;
 	};
 

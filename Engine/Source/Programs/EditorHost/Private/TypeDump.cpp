@@ -1,5 +1,6 @@
 #include "TypeDump.h"
 #include "ClassDefaultsDump.h"
+#include "ContainerElements.h"
 #include "FieldNotifyDump.h"
 #include "JsonWriter.h"
 #include "ValueExport.h"
@@ -85,6 +86,17 @@ namespace
 		Writer.String(Property->GetCPPType().View());
 		Writer.Key("flags");
 		WriteNames(Writer, UE::PropertyFlagNames(Property->PropertyFlags));
+		// Elements have flags of their own: an instanced array contains instanced
+		// references, its elements are them.
+		for (std::string_view Name : ContainerElementNames)
+		{
+			const FProperty* Element = FindContainerElement(Property, Name);
+			if (!Element) continue;
+			Writer.Key(Name);
+			Writer.BeginObject();
+			WriteTypeAndFlags(Writer, Element);
+			Writer.EndObject();
+		}
 	}
 
 	// Defaults live in the class default object, or in a freshly built value of

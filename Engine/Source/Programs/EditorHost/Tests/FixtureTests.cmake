@@ -37,6 +37,14 @@ editor_host_dump_test(FixtureObject FixtureObject "kind=class|super=/Script/Core
 |properties/1/default/0/Color=Green|properties/1/default/1/bFlagB=ON|properties/2/name=Other|properties/2/type=UFixtureBase*\
 |properties/2/default:NULL|functions#2|replicated#0|field_notify#0|subobjects#0")
 
+# An instanced array only contains instanced references: its element is one. A map shows its key and value.
+editor_host_dump_test(FixtureValues FixtureValues "properties/28/name=Parts|properties/28/type=TArray<UFixturePart*>\
+|properties/28/flags#4|properties/28/flags/0=Edit|properties/28/flags/1=ExportObject|properties/28/flags/2=ContainsInstancedReference\
+|properties/28/flags/3=NativeAccessSpecifierPublic|properties/28/element/type=UFixturePart*|properties/28/element/flags#7\
+|properties/28/element/flags/0=ExportObject|properties/28/element/flags/2=InstancedReference|properties/28/element/flags/5=PersistentInstance\
+|properties/32/name=Places|properties/32/key/type=FName|properties/32/key/flags/0=Edit\
+|properties/32/value/type=FVector|properties/32/value/flags/0=Edit")
+
 editor_host_dump_test(FixtureColor EFixtureColor "kind=enum|super:NULL|flags#0|properties#0|enumerators#4|enumerators/0/name=Red\
 |enumerators/0/value=0|enumerators/1/name=Green|enumerators/1/value=4|enumerators/1/metadata/DisplayName=Verdant\
 |enumerators/3/name=EFixtureColor_MAX")

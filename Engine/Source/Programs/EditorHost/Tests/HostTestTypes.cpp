@@ -107,9 +107,10 @@ namespace
 	}
 
 	// Inner properties of containers and enumerations sit at the start of their element.
-	consteval FPropertyParams Inner(std::string_view Name, EPropertyGenFlags Kind, FTypeIndex Type = NoTypeIndex)
+	consteval FPropertyParams Inner(
+		std::string_view Name, EPropertyGenFlags Kind, FTypeIndex Type = NoTypeIndex, EPropertyFlags Flags = CPF_None)
 	{
-		return Prop(Name, Kind, 0, Type);
+		return Prop(Name, Kind, 0, Type, Flags);
 	}
 
 	UFunction* ConstructHostChanged();
@@ -245,8 +246,8 @@ namespace
 			Prop("Names", E::Set, STRUCT_OFFSET(S, Names)),
 			Inner("Names_ElementProp", E::Name),
 			Prop("Counts", E::Map, STRUCT_OFFSET(S, Counts)),
-			Inner("Counts_Key", E::Str),
-			Inner("Counts", E::Int),
+			Inner("Counts_Key", E::Str, NoTypeIndex, CPF_Edit),
+			Inner("Counts", E::Int, NoTypeIndex, CPF_Edit),
 			Prop("Present", E::Optional, STRUCT_OFFSET(S, Present)),
 			Inner("Present", E::Int),
 			Prop("Absent", E::Optional, STRUCT_OFFSET(S, Absent)),

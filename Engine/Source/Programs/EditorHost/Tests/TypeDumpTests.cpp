@@ -118,3 +118,18 @@ TEST_F(TypeDump, DumpsAStructureWithDefaultsFromAFreshValue)
 	EXPECT_NE(Values.Find(R"("name":"Fixed","type":"int32","flags":[],"offset":)"), -1) << *Values;
 	EXPECT_NE(Values.Find(R"text("array_dim":3,"metadata":{},"default":[7,8,9],"default_text":"(7,8,9)"})text"), -1) << *Values;
 }
+
+TEST_F(TypeDump, DumpsTheElementsOfAContainerWithTheirOwnTypeAndFlags)
+{
+	const FString Values = Dump("/Script/EditorHostTests.HostValues");
+	for (const char* Expected : {
+			 R"("name":"Numbers","type":"TArray<int32>","flags":[],"element":{"type":"int32","flags":[]},"offset":)",
+			 R"("name":"Names","type":"TSet<FName>","flags":[],"element":{"type":"FName","flags":[]},"offset":)",
+			 R"("name":"Counts","type":"TMap<FString, int32>","flags":[],"key":{"type":"FString","flags":["Edit"]},)"
+			 R"("value":{"type":"int32","flags":["Edit"]},"offset":)",
+			 R"("name":"Present","type":"TOptional<int32>","flags":[],"element":{"type":"int32","flags":[]},"offset":)",
+		 })
+	{
+		EXPECT_NE(Values.Find(Expected), -1) << Expected << "\n" << *Values;
+	}
+}

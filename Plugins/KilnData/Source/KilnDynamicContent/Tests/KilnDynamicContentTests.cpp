@@ -195,9 +195,9 @@ TEST_F(KilnDynamicContentTest, MetadataAssetOwnsItsInstancedInstallActions)
 	ExpectOwnProperties(Asset,
 		{{"InstallActions", "TArray<UKilnDynamicContentInstallAction*>", EditAnywhereBlueprintReadWrite | PublicMember,
 			"KilnDynamicContentMetadataDataAsset"}});
-	FArrayProperty* Actions = FindProperty<FArrayProperty>(Asset, "InstallActions");
-	EXPECT_TRUE(Actions->Inner->HasAllPropertyFlags(CPF_InstancedReference | CPF_PersistentInstance));
-	EXPECT_EQ(Actions->GetMetaData("EditInline"), "true");
+	ExpectPropertyFlags(Asset,
+		{{"InstallActions", EditAnywhereBlueprintReadWrite | InstancedContainer | PublicMember}, {"InstallActions.element", Instanced}});
+	EXPECT_EQ(FindProperty(Asset, "InstallActions")->GetMetaData("EditInline"), "true");
 	ExpectDefaults(Asset, {{"InstallActions", "[]"}});
 
 	UObject* Metadata = NewObject<UObject>(CreatePackage("/Game/DynamicContent/Metadata"), Asset, "Metadata");

@@ -157,7 +157,7 @@ void FModelDeriver::DeriveMember(FProperty& Property, const FTypeDecl& Owner)
 	Property.Flags.Add(AccessFlags(Property.Access));
 	bool bEditInline = ApplyTypeFlags(Property);
 	bEditInline = bEditInline || Property.bInstancedSpecifier;
-	for (FProperty& Element : Property.Inners) { Element.Flags.Add(FlagsForElement(Property.Flags, Property.Kind, Element.Kind)); }
+	HandFlagsToElements(Property);
 	MarkContainer(Property);
 	if (bEditInline) { Derived.TryAdd("EditInline", "true"); }
 	if (Owner.Header) { Derived.TryAdd("ModuleRelativePath", Owner.Header->ModuleRelativePath); }

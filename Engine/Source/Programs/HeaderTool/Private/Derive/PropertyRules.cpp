@@ -33,15 +33,40 @@ FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind)
 	return {};
 }
 
-// A map's keys and values and an optional's value are edited in place, so they are
-// editable where their container is; an array's or set's elements are not.
-FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ContainerKind, EPropertyKind ElementKind)
+namespace
 {
-	FPropertyFlags Handed = ContainerFlags.Intersect({Config, EditConst});
-	if (ContainerKind == EPropertyKind::Map || ContainerKind == EPropertyKind::Optional) { Handed.Add(ContainerFlags.Intersect({Edit})); }
-	if (IsObjectReferenceKind(ElementKind))
+	// Whether the container's element at Index holds the objects that the container
+	// owns or exports: any element that refers to objects, but where a map's values
+	// do, a key only when its class makes it an instanced reference anyway (a
+	// component). Any other key, an actor say, only finds its value.
+	bool HoldsContainedObjects(const FProperty& Container, size_t Index)
 	{
-		Handed.Add(ContainerFlags.Intersect({ExportObject, PersistentInstance, InstancedReference}));
+		const FProperty& Element = Container.Inners[Index];
+		if (!IsObjectReferenceKind(Element.Kind)) { return false; }
+		if (Container.Kind != EPropertyKind::Map || Index != 0) { return true; }
+		return Element.Flags.Has(InstancedReference) || !IsObjectReferenceKind(Container.Inners.at(1).Kind);
 	}
-	return Handed;
+
+	// A map's keys and values and an optional's value are edited in place, so they are
+	// editable where their container is; an array's or set's elements are not.
+	FPropertyFlags FlagsForElement(const FProperty& Container, size_t Index)
+	{
+		FPropertyFlags Handed = Container.Flags.Intersect({Config, EditConst});
+		if (Container.Kind == EPropertyKind::Map || Container.Kind == EPropertyKind::Optional)
+		{
+			Handed.Add(Container.Flags.Intersect({Edit}));
+		}
+		if (HoldsContainedObjects(Container, Index))
+		{
+			Handed.Add(Container.Flags.Intersect({ExportObject, PersistentInstance, InstancedReference}));
+		}
+		return Handed;
+	}
+} // namespace
+
+void HandFlagsToElements(FProperty& Container)
+{
+	for (size_t Index = 0; Index < Container.Inners.size(); ++Index) { Container.Inners[Index].Flags.Add(FlagsForElement(Container, Index)); }
+	// A container refers to no object itself: the instanced references are its elements.
+	if (IsContainerKind(Container.Kind)) { Container.Flags.Remove({PersistentInstance, InstancedReference}); }
 }

@@ -9,5 +9,5 @@
 EParamPass PassOf(const FTypeExpr& Type);
 FPropertyFlags PassFlags(EParamPass Pass, EPropertyKind Kind);
 
-// Flags a container property hands down to an element of the given kind.
-FPropertyFlags FlagsForElement(FPropertyFlags ContainerFlags, EPropertyKind ContainerKind, EPropertyKind ElementKind);
+// Hands a container property's flags down to its elements (a map's key and value).
+void HandFlagsToElements(FProperty& Container);

@@ -575,11 +575,12 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 			{"_killerRevealEffectClassToSpawn", "TSubclassOf<UStatusEffect>", EditAnywhereBlueprintReadWrite | PrivateMember, Category,
 				true},
 		});
-	for (const char* Instanced : {"_securityDoorTargetingComponent", "_teleportTargets", "_killerTeleportInteraction",
-			 "_killerRevealComponent", "_batteryPowerChargeableComponent"})
+	for (const char* Owned :
+		{"_securityDoorTargetingComponent", "_killerTeleportInteraction", "_killerRevealComponent", "_batteryPowerChargeableComponent"})
 	{
-		EXPECT_TRUE(FindProperty(Ability, Instanced)->HasAllPropertyFlags(CPF_InstancedReference)) << Instanced;
+		EXPECT_TRUE(FindProperty(Ability, Owned)->HasAllPropertyFlags(CPF_InstancedReference)) << Owned;
 	}
+	ExpectPropertyFlags(Ability, {{"_teleportTargets.element", Instanced}});
 	// Nothing made, nothing chosen; the corridor's transform is the identity, which is the type's default.
 	ExpectEmptyOwnValues(Ability, Ability->GetDefaultObject());
 	EXPECT_TRUE(ValueOf<FTransform>(Ability->GetDefaultObject(), "_securityCorridorTransform").Equals(FTransform::Identity()));
@@ -1385,7 +1386,7 @@ TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHa
 		{{"_maxTriggerDistance",
 			R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
 	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
-	EXPECT_TRUE(FindProperty(Third, "_regressingExitGatesChargeableComponents")->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectPropertyFlags(Third, {{"_regressingExitGatesChargeableComponents.element", Instanced}});
 	for (UClass* Each : {First, Second, Third})
 	{
 		EXPECT_EQ(Each->ClassReps.Num(), Each->GetSuperClass()->ClassReps.Num()) << *Each->GetName() << " replicates nothing of its own";

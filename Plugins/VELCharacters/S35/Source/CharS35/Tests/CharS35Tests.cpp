@@ -53,7 +53,10 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 			{"_hasteEffectDurationSeconds", EditAnywhere | PrivateMember},
 			{"_hasteEffectMovementSpeedIncrease", EditAnywhereBlueprintReadWrite | PrivateMember},
 			{"_hasteEffectClass", EditAnywhereBlueprintReadWrite | PrivateMember},
-			{"_survivorBuffs", EditInstanceOnlyBlueprintReadWriteTransient | Instanced | CPF_ContainsInstancedReference | PrivateMember},
+			{"_survivorBuffs", EditInstanceOnlyBlueprintReadWriteTransient | InstancedContainer | PrivateMember},
+			// The buffs are owned; the players that key them only find them.
+			{"_survivorBuffs.key", CPF_Edit},
+			{"_survivorBuffs.value", CPF_Edit | Instanced},
 		});
 	for (UClass* Class : {P01, P02})
 	{
@@ -78,9 +81,6 @@ TEST_F(CharS35Test, PerksHoldOneValuePerLevelAndTheirDefaults)
 	EXPECT_EQ(std::vector<float>(Haste, Haste + 3), (std::vector<float>{45.0f, 60.0f, 75.0f}));
 	ExpectDefaults(P01, {{"_cooldownDurationSeconds", "45.0"}});
 	ExpectDefaults(P02, {{"_hasteEffectMovementSpeedIncrease", "0.05"}, {"_hasteEffectClass", "null"}, {"_survivorBuffs", "[]"}});
-	const FMapProperty* Buffs = FindProperty<FMapProperty>(P02, "_survivorBuffs");
-	ASSERT_TRUE(Buffs);
-	EXPECT_TRUE(Buffs->ValueProp->HasAllPropertyFlags(CPF_InstancedReference)) << "the buffs are instanced";
 
 	ExpectFunction(
 		P01, {"GetFastVaultsTimeSecondsAtLevel", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "float", ReturnParam}}});
@@ -105,8 +105,12 @@ TEST_F(CharS35Test, TheThirdPerkReplicatesItsOwnersEffectAfterTheEighteenOfPerks
 	ExpectDefaults(P03,
 		{{"_isStatusEffectActiveOnOwningSurvivor", "false"}, {"_authority_playerStatusEffectsMap", "[]"},
 			{"_authority_healedSurvivorAffected", "null"}, {"_authority_ownerStatusEffect", "null"}});
-	EXPECT_TRUE(
-		FindProperty<FMapProperty>(P03, "_authority_playerStatusEffectsMap")->ValueProp->HasAllPropertyFlags(CPF_InstancedReference));
+	ExpectPropertyFlags(P03,
+		{
+			{"_authority_playerStatusEffectsMap", EditInstanceOnlyTransient | InstancedContainer | PrivateMember},
+			{"_authority_playerStatusEffectsMap.key", CPF_Edit},
+			{"_authority_playerStatusEffectsMap.value", CPF_Edit | Instanced},
+		});
 	EXPECT_TRUE(FindProperty(P03, "_authority_ownerStatusEffect")->HasAllPropertyFlags(CPF_InstancedReference));
 
 	ExpectReplicated(P03, {{"_isStatusEffectActiveOnOwningSurvivor", "OnRep_IsStatusEffectActiveOnOwningSurvivor"}});

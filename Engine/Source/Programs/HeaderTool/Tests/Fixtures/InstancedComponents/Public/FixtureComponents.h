@@ -95,6 +95,14 @@ public:
 	UPROPERTY(EditAnywhere, Instanced, Category=Components)
 	TArray<TObjectPtr<UStaticMesh>> InstancedMeshes;
 
+	// Owns its values; the actors that key them are only looked up.
+	UPROPERTY(Instanced)
+	TMap<AActor*, UStaticMesh*> InstancedMeshesByActor;
+
+	// Keys of a component class are instanced references by their class, and owned too.
+	UPROPERTY(Instanced)
+	TMap<USceneComponent*, UStaticMesh*> InstancedMeshesByComponent;
+
 	UFUNCTION(BlueprintCallable, Category=Components)
 	UFixtureWidgetComponent* SwapWidget(USceneComponent* Replacement, const TArray<UActorComponent*>& Others);
 };
