@@ -20,7 +20,7 @@ private:
 	void Authority_AdjustExitGateChargeableRegressionRate(
 		UChargeableComponent* chargeableComponent, float percentCompletionChange, float totalPercentComplete);
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, Category = "K40P03", meta = (AllowPrivateAccess = "TRUE"))
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Category = "K40P03", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UChargeableComponent*> _regressingExitGatesChargeableComponents;
 
 	// One value per perk level, level 1 first.

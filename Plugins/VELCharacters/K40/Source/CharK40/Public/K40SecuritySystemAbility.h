@@ -79,7 +79,7 @@ private:
 		meta = (AllowPrivateAccess = "TRUE"))
 	UTargetingComponent* _securityDoorTargetingComponent;
 
-	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, Instanced, ReplicatedUsing = OnRep_TeleportTargets,
+	UPROPERTY(EditInstanceOnly, BlueprintReadWrite, Transient, ReplicatedUsing = OnRep_TeleportTargets,
 		Category = "K40SecuritySystemAbility", meta = (AllowPrivateAccess = "TRUE"))
 	TArray<UTargetableComponent*> _teleportTargets;
 

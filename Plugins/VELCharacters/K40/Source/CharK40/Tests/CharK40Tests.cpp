@@ -580,7 +580,13 @@ TEST_F(CharK40Test, TheSecuritySystemStartsEmptyAndReplicatesItsTargetsInteracti
 	{
 		EXPECT_TRUE(FindProperty(Ability, Owned)->HasAllPropertyFlags(CPF_InstancedReference)) << Owned;
 	}
-	ExpectPropertyFlags(Ability, {{"_teleportTargets.element", Instanced}});
+	// The targets are components, instanced references by their class, not declared Instanced.
+	ExpectPropertyFlags(Ability,
+		{
+			{"_teleportTargets",
+				EditInstanceOnlyBlueprintReadWriteTransient | ReplicatedUsing | CPF_ContainsInstancedReference | PrivateMember},
+			{"_teleportTargets.element", DefaultToInstancedReference},
+		});
 	// Nothing made, nothing chosen; the corridor's transform is the identity, which is the type's default.
 	ExpectEmptyOwnValues(Ability, Ability->GetDefaultObject());
 	EXPECT_TRUE(ValueOf<FTransform>(Ability->GetDefaultObject(), "_securityCorridorTransform").Equals(FTransform::Identity()));
@@ -1386,7 +1392,12 @@ TEST_F(CharK40Test, ThePerksHoldOneValuePerLevelTheirSettingsAndAnEmptyTunableHa
 		{{"_maxTriggerDistance",
 			R"({"_dataTableRowHandle":{"DataTable":null,"RowName":"None"},"_defaultValue":0.0,"_isOptional":false})"}});
 	ExpectDefaults(Third, {{"_regressingExitGatesChargeableComponents", "[]"}, {"_regressionThreshold", "0.5"}});
-	ExpectPropertyFlags(Third, {{"_regressingExitGatesChargeableComponents.element", Instanced}});
+	ExpectPropertyFlags(Third,
+		{
+			{"_regressingExitGatesChargeableComponents",
+				EditInstanceOnlyBlueprintReadWriteTransient | CPF_ContainsInstancedReference | PrivateMember},
+			{"_regressingExitGatesChargeableComponents.element", DefaultToInstancedReference},
+		});
 	for (UClass* Each : {First, Second, Third})
 	{
 		EXPECT_EQ(Each->ClassReps.Num(), Each->GetSuperClass()->ClassReps.Num()) << *Each->GetName() << " replicates nothing of its own";
