@@ -180,6 +180,7 @@ namespace
 			static const std::regex Whole(R"(^FixtureValues: the saved data is cut short or malformed; nothing of it was loaded$)");
 			static const std::regex Member(R"(^(FixtureValues[.\[][^:]*): .+; it was left as it was$)");
 			static const std::regex Inside(R"(^FixtureValues[.\[][^:]*: .+; (FixtureValues[.\[][^ ]*) was left as it was$)");
+			static const std::regex Twice(R"(^FixtureValues[.\[][^:]*: is saved twice; the first copy was loaded and the second skipped$)");
 			for (const FString& Error : Reader.GetErrors())
 			{
 				const std::string Text(Error.View());
@@ -191,6 +192,7 @@ namespace
 					for (const auto& [Path, Entry] : Before) ASSERT_EQ(After.at(Path).Text, Entry.Text) << Case << "\n" << Path;
 					continue;
 				}
+				if (std::regex_match(Text, Twice)) continue;
 				ASSERT_TRUE(std::regex_match(Text, Match, Member) || std::regex_match(Text, Match, Inside))
 					<< Case << "\nunlocated: " << Text;
 				// A value left as it was, in an object that the load did not replace.
