@@ -101,14 +101,17 @@ namespace UE::TaggedProperties
 			{
 				Value.Property->CopySingleValue(Value.Property->ContainerPtrToValuePtr(Value.Container, Value.Index), Value.Value->Get());
 			}
+			for (const FString& Claim : Claims) AddError(Claim);
 			Made.Empty();
 			Pending.Empty();
+			Claims.Empty();
 		}
 
 		struct FMark
 		{
 			int32 Made;
 			int32 Pending;
+			int32 Claims;
 		};
 		// Forgets what was read since Mark, destroying the sub-objects it made, inners first.
 		void Undo(const FMark& Mark)
@@ -116,6 +119,7 @@ namespace UE::TaggedProperties
 			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
 			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
 			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
+			Claims.RemoveAt(Mark.Claims, Claims.Num() - Mark.Claims);
 		}
 
 		// For the kinds' LoadValue. The value at Path is not taken; the first reason
@@ -149,7 +153,7 @@ namespace UE::TaggedProperties
 			bool bLoaded;
 		};
 
-		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
+		FMark Mark() const { return FMark{Made.Num(), Pending.Num(), Claims.Num()}; }
 		template <typename ArchiveType>
 		bool LoadMembers(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
 			bool bEveryMember, bool bDataIsCopy, int32 FirstRead);
@@ -168,6 +172,8 @@ namespace UE::TaggedProperties
 		TArray<FPendingValue> Pending;
 		// The members of the lists being read, each list's after its outer's.
 		TArray<FReadMember> Read;
+		// Errors that say what a member took: true, and told, only once the load keeps it.
+		TArray<FString> Claims;
 		FString RefusedPath;
 		FString Refusal;
 	};
@@ -356,9 +362,9 @@ namespace UE::TaggedProperties
 			if (const FReadMember* Earlier = FindRead(FirstRead, Property, Tag.ArrayIndex))
 			{
 				if (bEveryMember) return Refuse(ElementPath, "is saved twice");
-				AddError(ElementPath.ToString() +
-					(Earlier->bLoaded ? ": is saved twice; the first copy was loaded and the second skipped"
-									  : ": is saved twice; the second copy was skipped too, and it was left as it was"));
+				if (Earlier->bLoaded)
+					Claims.Add(ElementPath.ToString() + ": is saved twice; the first copy was loaded and the second skipped");
+				else AddError(ElementPath.ToString() + ": is saved twice; the second copy was skipped too, and it was left as it was");
 				continue;
 			}
 			const FString Type = Property->GetSavedType();
@@ -398,7 +404,7 @@ namespace UE::TaggedProperties
 			Load.Apply();
 			return;
 		}
-		Load.Undo(FLoad::FMark{0, 0});
+		Load.Undo(FLoad::FMark{0, 0, 0});
 		Ar.SetError();
 		Ar.AddError(Path + ": the saved data is cut short or malformed; nothing of it was loaded");
 	}

@@ -192,7 +192,12 @@ namespace
 					for (const auto& [Path, Entry] : Before) ASSERT_EQ(After.at(Path).Text, Entry.Text) << Case << "\n" << Path;
 					continue;
 				}
-				if (std::regex_match(Text, Twice)) continue;
+				if (std::regex_match(Text, Twice))
+				{
+					// A copy loaded is told only of a load that was kept.
+					ASSERT_FALSE(Reader.IsError()) << Case << "\n" << Text;
+					continue;
+				}
 				ASSERT_TRUE(std::regex_match(Text, Match, Member) || std::regex_match(Text, Match, Inside))
 					<< Case << "\nunlocated: " << Text;
 				// A value left as it was, in an object that the load did not replace.

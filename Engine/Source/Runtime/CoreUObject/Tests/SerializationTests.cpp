@@ -530,6 +530,15 @@ TEST_F(SavedValues, AMemberSavedTwiceKeepsItsFirstCopyAndTheErrorSaysWhichItHold
 			},
 			"Row", 0, "(Id=A,Tags=(),Counts=(),Names=(),Weight=,Color=Green,bFlagA=False,bFlagB=True,Location=(X=1,Y=2,Z=3))",
 			{"FixtureValues.Row.Id: is saved twice; the first copy was loaded and the second skipped"}},
+		{"a member of a structure that does not load whole",
+			[&](FSavedForm& F) -> FSavedForm& {
+				TArray<uint8> Members =
+					FSavedForm().Add("Id", "NameProperty", Write(FName("A"))).Add("Id", "NameProperty", Write(FName("B"))).End();
+				Members.SetNum(Members.Num() - 1);
+				return F.Add("Row", "StructProperty(FixtureDerivedRow)", WriteStruct(Members));
+			},
+			"Row", 0, "(Id=None,Tags=(),Counts=(),Names=(),Weight=,Color=Green,bFlagA=False,bFlagB=True,Location=(X=1,Y=2,Z=3))",
+			{"FixtureValues.Row: its saved value is malformed; it was left as it was"}},
 		{"a member of an element, which must load as saved",
 			[&](FSavedForm& F) -> FSavedForm& {
 				return F.Add("Rows", "ArrayProperty(StructProperty(FixtureRow))",
