@@ -209,22 +209,18 @@ TEST_F(TextForm, NonFiniteNumbersReadBackBitForBit)
 	UFixtureValues* Values = NewValues();
 	UFixtureValues* Read = NewValues();
 	FString Error;
-	for (const auto& Case : Floats)
-	{
-		Values->Ratio = std::bit_cast<float>(Case.Bits);
-		EXPECT_EQ(Export(Values, "Ratio"), Case.Text);
-		ASSERT_TRUE(Property("Ratio")->ImportText_Direct(Case.Text, &Read->Ratio, Error)) << *Error;
-		EXPECT_EQ(std::bit_cast<uint32>(Read->Ratio), Case.Bits) << Case.Text;
-		EXPECT_TRUE(Property("Ratio")->Identical(&Read->Ratio, &Values->Ratio)) << Case.Text;
-	}
-	for (const auto& Case : Doubles)
-	{
-		Values->Precise = std::bit_cast<double>(Case.Bits);
-		EXPECT_EQ(Export(Values, "Precise"), Case.Text);
-		ASSERT_TRUE(Property("Precise")->ImportText_Direct(Case.Text, &Read->Precise, Error)) << *Error;
-		EXPECT_EQ(std::bit_cast<uint64>(Read->Precise), Case.Bits) << Case.Text;
-		EXPECT_TRUE(Property("Precise")->Identical(&Read->Precise, &Values->Precise)) << Case.Text;
-	}
+	const auto ExpectReadBack = [&](const char* Name, auto& Member, auto Bits, const char* Text) {
+		using T = std::remove_reference_t<decltype(Member)>;
+		SCOPED_TRACE(Text);
+		Member = std::bit_cast<T>(Bits);
+		EXPECT_EQ(Export(Values, Name), Text);
+		void* Target = Property(Name)->ContainerPtrToValuePtr(Read);
+		ASSERT_TRUE(Property(Name)->ImportText_Direct(Text, Target, Error)) << *Error;
+		EXPECT_EQ(std::bit_cast<decltype(Bits)>(*static_cast<T*>(Target)), Bits);
+		EXPECT_TRUE(Property(Name)->Identical(Target, &Member));
+	};
+	for (const auto& Case : Floats) ExpectReadBack("Ratio", Values->Ratio, Case.Bits, Case.Text);
+	for (const auto& Case : Doubles) ExpectReadBack("Precise", Values->Precise, Case.Bits, Case.Text);
 	// Spelled in any case, as the C library spells them.
 	for (const auto& [Text, Bits] :
 		{std::pair{"NaN", 0x7fc00000u}, std::pair{R"t("+NAN(0X2A)")t", 0x7fc0002au}, std::pair{"-Infinity", 0xff800000u}})
