@@ -62,7 +62,8 @@ namespace
 		{
 			static const std::string Fragments[] = {"(", ")", ",", "=", "\"", "\\", "\\x0", "\\q", "None", "1e39", "1e-50", "-", "0x", "+",
 				"99999999999999999999", "Children=(", "(Children=((Children=((", std::string(1, '\0'), "\t", " ",
-				"Value=", "X=", "Weight=", "Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing"};
+				"Value=", "X=", "Weight=", "Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing", "nan",
+				"-inf", "\"snan(0x1)\""};
 			for (uint32_t Count = 1 + Below(3); Count > 0; --Count)
 			{
 				const size_t At = Text.empty() ? 0 : Below(Text.size());
