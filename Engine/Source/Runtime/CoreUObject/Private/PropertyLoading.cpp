@@ -101,14 +101,17 @@ namespace UE::TaggedProperties
 			{
 				Value.Property->CopySingleValue(Value.Property->ContainerPtrToValuePtr(Value.Container, Value.Index), Value.Value->Get());
 			}
+			for (const FString& Claim : Claims) AddError(Claim);
 			Made.Empty();
 			Pending.Empty();
+			Claims.Empty();
 		}
 
 		struct FMark
 		{
 			int32 Made;
 			int32 Pending;
+			int32 Claims;
 		};
 		// Forgets what was read since Mark, destroying the sub-objects it made, inners first.
 		void Undo(const FMark& Mark)
@@ -116,6 +119,7 @@ namespace UE::TaggedProperties
 			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
 			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
 			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
+			Claims.RemoveAt(Mark.Claims, Claims.Num() - Mark.Claims);
 		}
 
 		// For the kinds' LoadValue. The value at Path is not taken; the first reason
@@ -141,7 +145,19 @@ namespace UE::TaggedProperties
 		bool LoadCount(FRangeReader& Ar, const FProperty* Element, const FValuePath& Path, int32& OutNum);
 
 	private:
-		FMark Mark() const { return FMark{Made.Num(), Pending.Num()}; }
+		// A member a list held, and whether its value was taken.
+		struct FReadMember
+		{
+			const FProperty* Property;
+			int32 Index;
+			bool bLoaded;
+		};
+
+		FMark Mark() const { return FMark{Made.Num(), Pending.Num(), Claims.Num()}; }
+		template <typename ArchiveType>
+		bool LoadMembers(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
+			bool bEveryMember, bool bDataIsCopy, int32 FirstRead);
+		const FReadMember* FindRead(int32 FirstRead, const FProperty* Property, int32 Index) const;
 
 		void ReportLeftAsItWas(const FValuePath& MemberPath, bool bMalformed);
 		// Names and words in messages come from the data, and may hold control characters.
@@ -154,6 +170,10 @@ namespace UE::TaggedProperties
 		FArchive& Messages;
 		TArray<UObject*> Made;
 		TArray<FPendingValue> Pending;
+		// The members of the lists being read, each list's after its outer's.
+		TArray<FReadMember> Read;
+		// Errors that say what a member took: true, and told, only once the load keeps it.
+		TArray<FString> Claims;
 		FString RefusedPath;
 		FString Refusal;
 	};
@@ -276,14 +296,34 @@ namespace UE::TaggedProperties
 		return true;
 	}
 
+	const FLoad::FReadMember* FLoad::FindRead(int32 FirstRead, const FProperty* Property, int32 Index) const
+	{
+		for (int32 At = FirstRead; At < Read.Num(); ++At)
+		{
+			if (Read[At].Property == Property && Read[At].Index == Index) return &Read[At];
+		}
+		return nullptr;
+	}
+
 	// Reads tags into Data until the end tag and tells whether the list was whole.
 	// A member whose value does not load whole is left as it was; when bEveryMember
 	// (an element of a container, which must be as saved), the list then fails.
 	// Members are set in Data as they are read when it is itself a copy, else once
-	// the whole load is known good.
+	// the whole load is known good. A member saved twice keeps what its first copy
+	// gave it.
 	template <typename ArchiveType>
 	bool FLoad::LoadList(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
 		bool bEveryMember, bool bDataIsCopy)
+	{
+		const int32 FirstRead = Read.Num();
+		const bool bWhole = LoadMembers(Ar, Struct, Data, Owner, Path, Level, bEveryMember, bDataIsCopy, FirstRead);
+		Read.SetNum(FirstRead);
+		return bWhole;
+	}
+
+	template <typename ArchiveType>
+	bool FLoad::LoadMembers(ArchiveType& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FValuePath& Path, int32 Level,
+		bool bEveryMember, bool bDataIsCopy, int32 FirstRead)
 	{
 		for (;;)
 		{
@@ -319,6 +359,14 @@ namespace UE::TaggedProperties
 			}
 			const FValuePath IndexedPath(MemberPath, Tag.ArrayIndex);
 			const FValuePath& ElementPath = Property->ArrayDim > 1 ? IndexedPath : MemberPath;
+			if (const FReadMember* Earlier = FindRead(FirstRead, Property, Tag.ArrayIndex))
+			{
+				if (bEveryMember) return Refuse(ElementPath, "is saved twice");
+				if (Earlier->bLoaded)
+					Claims.Add(ElementPath.ToString() + ": is saved twice; the first copy was loaded and the second skipped");
+				else AddError(ElementPath.ToString() + ": is saved twice; the second copy was skipped too, and it was left as it was");
+				continue;
+			}
 			const FString Type = Property->GetSavedType();
 			bool bLoaded = false;
 			const FMark Before = Mark();
@@ -335,6 +383,7 @@ namespace UE::TaggedProperties
 				bLoaded = Property->LoadValue(*this, Reader, Value->Get(), Owner, ElementPath, Level, bEveryMember) &&
 					Reader.RemainingSize() == 0;
 			}
+			Read.Add(FReadMember{Property, Tag.ArrayIndex, bLoaded});
 			if (!bLoaded)
 			{
 				Undo(Before);
@@ -355,7 +404,7 @@ namespace UE::TaggedProperties
 			Load.Apply();
 			return;
 		}
-		Load.Undo(FLoad::FMark{0, 0});
+		Load.Undo(FLoad::FMark{0, 0, 0});
 		Ar.SetError();
 		Ar.AddError(Path + ": the saved data is cut short or malformed; nothing of it was loaded");
 	}
@@ -570,11 +619,15 @@ bool FMulticastDelegateProperty::LoadValue(FLoad& Load, FRangeReader& Ar, void* 
 	if (!Load.LoadCount(Ar, this, Path, Num)) return false;
 	TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
 	Bindings.Empty();
+	// A binding saved without its object (gone, or of a transient class) binds nothing.
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
+		const FValuePath BindingPath(Path, Index);
 		FScriptDelegate Binding;
-		if (!Load.LoadDelegate(Ar, Binding, FValuePath(Path, Index))) return false;
-		if (Binding.GetUObject()) Bindings.Add(Binding);
+		if (!Load.LoadDelegate(Ar, Binding, BindingPath)) return false;
+		if (!Binding.GetUObject()) continue;
+		if (Bindings.Contains(Binding)) return Load.Refuse(BindingPath, BoundTwiceReason(Binding));
+		Bindings.Add(Binding);
 	}
 	return !Ar.IsError();
 }

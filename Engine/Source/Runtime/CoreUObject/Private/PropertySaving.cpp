@@ -362,9 +362,15 @@ bool FDelegateProperty::SaveValue(FSave&, FArchive& Out, const void* Value, cons
 	return true;
 }
 
-bool FMulticastDelegateProperty::SaveValue(FSave&, FArchive& Out, const void* Value, const void*, UObject*, const FValuePath&, int32) const
+bool FMulticastDelegateProperty::SaveValue(
+	FSave& Save, FArchive& Out, const void* Value, const void*, UObject*, const FValuePath& Path, int32) const
 {
 	const TArray<FScriptDelegate>& Bindings = static_cast<const FMulticastScriptDelegate*>(Value)->InvocationList;
+	for (int32 Index = 1; Index < Bindings.Num(); ++Index)
+	{
+		const FScriptDelegate& Binding = Bindings[Index];
+		if (Binding.GetUObject() && Bindings.Find(Binding) < Index) return Save.Refuse(FValuePath(Path, Index), BoundTwiceReason(Binding));
+	}
 	int32 Num = Bindings.Num();
 	Out << Num;
 	for (const FScriptDelegate& Binding : Bindings) SaveDelegate(Out, Binding);

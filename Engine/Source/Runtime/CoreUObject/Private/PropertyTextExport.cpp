@@ -5,6 +5,7 @@
 #include "UObject/UnrealType.h"
 #include "PropertyValueText.h"
 #include <charconv>
+#include <cmath>
 
 namespace
 {
@@ -63,6 +64,14 @@ namespace
 		Out += std::string_view(Buffer, size_t(Result.ptr - Buffer));
 	}
 
+	// A NaN keeps its sign and payload, which the shortest form drops.
+	template <typename T>
+	void AppendFloat(FString& Out, T Value)
+	{
+		if (std::isnan(Value)) AppendWord(Out, NaNText(Value).View());
+		else AppendShortest(Out, Value);
+	}
+
 	void ExportDelegate(FString& Out, const FScriptDelegate& Delegate)
 	{
 		if (!Delegate.GetUObject()) Out += "None";
@@ -110,8 +119,8 @@ void FBoolProperty::ExportValueText(FString& Out, const void* Value) const
 // The shortest text that reads back as the same number.
 void FNumericProperty::ExportValueText(FString& Out, const void* Value) const
 {
-	if (CastField<FFloatProperty>(this)) AppendShortest(Out, *static_cast<const float*>(Value));
-	else if (CastField<FDoubleProperty>(this)) AppendShortest(Out, *static_cast<const double*>(Value));
+	if (CastField<FFloatProperty>(this)) AppendFloat(Out, *static_cast<const float*>(Value));
+	else if (CastField<FDoubleProperty>(this)) AppendFloat(Out, *static_cast<const double*>(Value));
 	else if (IsUnsigned()) AppendShortest(Out, GetUnsignedIntPropertyValue(Value));
 	else AppendShortest(Out, GetSignedIntPropertyValue(Value));
 }
@@ -217,14 +226,18 @@ void FDelegateProperty::ExportValueText(FString& Out, const void* Value) const
 	ExportDelegate(Out, *static_cast<const FScriptDelegate*>(Value));
 }
 
+// A binding whose object is gone calls nothing and is left out, as a saved form
+// leaves it out once loaded: a list holds no None.
 void FMulticastDelegateProperty::ExportValueText(FString& Out, const void* Value) const
 {
-	const TArray<FScriptDelegate>& Bindings = static_cast<const FMulticastScriptDelegate*>(Value)->InvocationList;
+	const char* Separator = "";
 	Out += "(";
-	for (int32 Index = 0; Index < Bindings.Num(); ++Index)
+	for (const FScriptDelegate& Binding : static_cast<const FMulticastScriptDelegate*>(Value)->InvocationList)
 	{
-		if (Index) Out += ",";
-		ExportDelegate(Out, Bindings[Index]);
+		if (!Binding.GetUObject()) continue;
+		Out += Separator;
+		Separator = ",";
+		ExportDelegate(Out, Binding);
 	}
 	Out += ")";
 }

@@ -443,14 +443,23 @@ bool FDelegateProperty::ImportValueText(FTextReader& Reader, void* Value) const
 	return ImportDelegate(Reader, *static_cast<FScriptDelegate*>(Value));
 }
 
+// The bindings are a set: each once, None never.
 bool FMulticastDelegateProperty::ImportValueText(FTextReader& Reader, void* Value) const
 {
 	TArray<FScriptDelegate>& Bindings = static_cast<FMulticastScriptDelegate*>(Value)->InvocationList;
 	Bindings.Empty();
 	return ImportList(Reader, [&] {
 		FScriptDelegate Binding;
+		const size_t Start = Reader.ValueStart();
 		if (!ImportDelegate(Reader, Binding)) return false;
-		if (Binding.GetUObject()) Bindings.AddUnique(Binding);
+		if (!Binding.GetUObject()) return Reader.Fail("None is not a binding; a list without any is ()", Start);
+		if (Bindings.Contains(Binding))
+		{
+			return Reader.Fail(
+				FString::Printf("binding %s.%s is given twice", *Binding.GetUObject()->GetPathName(), Binding.GetFunctionName().GetChars()),
+				Start);
+		}
+		Bindings.Add(Binding);
 		return true;
 	});
 }

@@ -1,9 +1,65 @@
 #include "PropertyValueText.h"
+#include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <strings.h>
+
+namespace
+{
+	// Where a float's sign, quiet bit and payload are.
+	template <typename T>
+	struct TFloatLayout
+	{
+		using FBits = std::conditional_t<sizeof(T) == 4, uint32, uint64>;
+		static constexpr int MantissaBits = std::numeric_limits<T>::digits - 1;
+		static constexpr FBits Sign = FBits(1) << (sizeof(T) * 8 - 1);
+		static constexpr FBits Quiet = FBits(1) << (MantissaBits - 1);
+		static constexpr FBits Payload = Quiet - 1;
+		static constexpr FBits Exponent = ~Sign & ~(Quiet | Payload);
+	};
+
+	bool StartsWithNoCase(std::string_view Text, std::string_view Start)
+	{
+		return Text.size() >= Start.size() && strncasecmp(Text.data(), Start.data(), Start.size()) == 0;
+	}
+
+	std::string_view WithoutSign(std::string_view Text)
+	{
+		return Text.substr(!Text.empty() && (Text[0] == '-' || Text[0] == '+') ? 1 : 0);
+	}
+
+	bool IsNaNWord(std::string_view Text)
+	{
+		const std::string_view Unsigned = WithoutSign(Text);
+		return StartsWithNoCase(Unsigned, "nan") || StartsWithNoCase(Unsigned, "snan");
+	}
+
+	// What NaNText writes, in any case; a payload only in hexadecimal, as written.
+	template <typename T>
+	bool ParseNaN(std::string_view Text, T& OutValue)
+	{
+		using FLayout = TFloatLayout<T>;
+		typename FLayout::FBits Bits = FLayout::Exponent | (Text[0] == '-' ? FLayout::Sign : 0);
+		std::string_view Rest = WithoutSign(Text);
+		const bool bSignaling = StartsWithNoCase(Rest, "snan");
+		Rest.remove_prefix(bSignaling ? 4 : 3);
+		typename FLayout::FBits Payload = 0;
+		if (!Rest.empty())
+		{
+			if (!StartsWithNoCase(Rest, "(0x") || Rest.back() != ')') return false;
+			const char* const Last = Rest.data() + Rest.size() - 1;
+			const std::from_chars_result Result = std::from_chars(Rest.data() + 3, Last, Payload, 16);
+			if (Result.ec != std::errc() || Result.ptr != Last) return false;
+		}
+		// A signaling NaN without a payload would be infinity.
+		if (Payload > FLayout::Payload || (bSignaling && Payload == 0)) return false;
+		OutValue = std::bit_cast<T>(Bits | Payload | (bSignaling ? 0 : FLayout::Quiet));
+		return true;
+	}
+}
 
 namespace UE::PropertyText
 {
@@ -38,6 +94,8 @@ namespace UE::PropertyText
 	{
 		const FString Word(Text);
 		if (Word.IsEmpty() || IsSpace(Word[0])) return false;
+		// The C library's reading of a NaN's payload varies and drops a signaling one.
+		if (IsNaNWord(Text)) return ParseNaN(Text, OutValue);
 		char* End = nullptr;
 		errno = 0;
 		// Read as the type itself: a float read through a double may round twice.
@@ -53,6 +111,20 @@ namespace UE::PropertyText
 	}
 	template bool ParseFloat<float>(std::string_view Text, float& OutValue);
 	template bool ParseFloat<double>(std::string_view Text, double& OutValue);
+
+	template <typename T>
+	FString NaNText(T Value)
+	{
+		using FLayout = TFloatLayout<T>;
+		const typename FLayout::FBits Bits = std::bit_cast<typename FLayout::FBits>(Value);
+		const unsigned long long Payload = Bits & FLayout::Payload;
+		FString Text = (Bits & FLayout::Sign) ? "-" : "";
+		Text += (Bits & FLayout::Quiet) ? "nan" : "snan";
+		if (Payload || !(Bits & FLayout::Quiet)) Text += FString::Printf("(0x%llx)", Payload);
+		return Text;
+	}
+	template FString NaNText<float>(float Value);
+	template FString NaNText<double>(double Value);
 
 	bool ParseBool(std::string_view Text, bool& OutValue)
 	{

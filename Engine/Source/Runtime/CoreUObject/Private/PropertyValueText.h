@@ -21,8 +21,13 @@ namespace UE::PropertyText
 	bool ParseInteger(std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
 	// A float or a double as its C++ literal, "inf" and "nan" included; fails where
 	// the type cannot hold the number (1e39 for a float, 1e-50 that would be zero).
+	// A NaN reads back with the bits NaNText gave it.
 	template <typename T>
 	bool ParseFloat(std::string_view Text, T& OutValue);
+	// A NaN with its sign and payload (the bits below the quiet bit), as IEEE 754
+	// writes them: nan, -nan, nan(0x2a), snan(0x1) for a signaling one.
+	template <typename T>
+	FString NaNText(T Value);
 	// True, False and their synonyms (yes, on, 1...), in any case.
 	bool ParseBool(std::string_view Text, bool& OutValue);
 	// An entry of Enum by name, with or without its qualifier, or a number that is

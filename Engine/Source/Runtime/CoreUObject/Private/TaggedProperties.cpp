@@ -75,6 +75,11 @@ namespace UE::TaggedProperties
 		}
 		return true;
 	}
+
+	FString BoundTwiceReason(const FScriptDelegate& Binding)
+	{
+		return FString::Printf("%s.%s is bound twice", *Binding.GetUObject()->GetPathName(), Binding.GetFunctionName().GetChars());
+	}
 }
 
 // What each kind's saved tag records of its type.

@@ -22,6 +22,8 @@ namespace UE::TaggedProperties
 
 	// Whether Name can name a sub-object saved inline: an object's own name, not a path.
 	bool IsInlineName(FName Name);
+	// Why a multicast delegate's binding that an earlier one equals is neither saved nor loaded.
+	FString BoundTwiceReason(const FScriptDelegate& Binding);
 
 	// Saves the properties of Data, a value of Struct, where they differ from
 	// Defaults (a value of DefaultsStruct), or all of them when Defaults is null.
@@ -32,7 +34,9 @@ namespace UE::TaggedProperties
 	void SaveTagged(FArchive& Ar, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults,
 		UObject* Owner, const FString& Path);
 	// Reads tags into Data until the end tag. Each value is taken whole or left as
-	// it was, with an error that names it from Path; a list that is not whole (cut
-	// short, malformed) changes nothing at all, which the archive's error flag tells.
+	// it was, with an error that names it from Path; a member saved twice keeps
+	// what its first copy gave it, with an error that says which that was. A list
+	// that is not whole (cut short, malformed) changes nothing at all, which the
+	// archive's error flag tells.
 	void LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data, UObject* Owner, const FString& Path);
 }

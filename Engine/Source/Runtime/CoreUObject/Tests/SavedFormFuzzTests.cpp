@@ -62,7 +62,8 @@ namespace
 		{
 			static const std::string Fragments[] = {"(", ")", ",", "=", "\"", "\\", "\\x0", "\\q", "None", "1e39", "1e-50", "-", "0x", "+",
 				"99999999999999999999", "Children=(", "(Children=((Children=((", std::string(1, '\0'), "\t", " ",
-				"Value=", "X=", "Weight=", "Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing"};
+				"Value=", "X=", "Weight=", "Home", "7", "Loud", "True", "/Script/CoreUObjectFixtures.FixturePart", "/Nowhere.Thing", "nan",
+				"-inf", "\"snan(0x1)\""};
 			for (uint32_t Count = 1 + Below(3); Count > 0; --Count)
 			{
 				const size_t At = Text.empty() ? 0 : Below(Text.size());
@@ -180,6 +181,7 @@ namespace
 			static const std::regex Whole(R"(^FixtureValues: the saved data is cut short or malformed; nothing of it was loaded$)");
 			static const std::regex Member(R"(^(FixtureValues[.\[][^:]*): .+; it was left as it was$)");
 			static const std::regex Inside(R"(^FixtureValues[.\[][^:]*: .+; (FixtureValues[.\[][^ ]*) was left as it was$)");
+			static const std::regex Twice(R"(^FixtureValues[.\[][^:]*: is saved twice; the first copy was loaded and the second skipped$)");
 			for (const FString& Error : Reader.GetErrors())
 			{
 				const std::string Text(Error.View());
@@ -189,6 +191,12 @@ namespace
 					ASSERT_TRUE(Reader.IsError()) << Case;
 					ASSERT_TRUE(ObjectsInside(Target) == InsideBefore) << Case << "\n" << Text;
 					for (const auto& [Path, Entry] : Before) ASSERT_EQ(After.at(Path).Text, Entry.Text) << Case << "\n" << Path;
+					continue;
+				}
+				if (std::regex_match(Text, Twice))
+				{
+					// A copy loaded is told only of a load that was kept.
+					ASSERT_FALSE(Reader.IsError()) << Case << "\n" << Text;
 					continue;
 				}
 				ASSERT_TRUE(std::regex_match(Text, Match, Member) || std::regex_match(Text, Match, Inside))

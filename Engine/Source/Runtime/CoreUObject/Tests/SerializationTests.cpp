@@ -457,6 +457,152 @@ TEST_F(SavedValues, AValueThatDoesNotLoadWholeLeavesThePropertyAsItWas)
 	}
 }
 
+// A member saved twice keeps what its first copy gave it; the second is refused,
+// and the error tells which copy the member holds.
+TEST_F(SavedValues, AMemberSavedTwiceKeepsItsFirstCopyAndTheErrorSaysWhichItHolds)
+{
+	const auto WriteNumbers = [](std::initializer_list<int32> List) {
+		return [Numbers = std::vector<int32>(List)](FArchive& Ar) {
+			int32 Num = int32(Numbers.size());
+			Ar << Num;
+			for (int32 Number : Numbers) Ar << Number;
+		};
+	};
+	const auto Malformed = [](FArchive& Ar) {
+		int32 Num = 3, Value = 5;
+		Ar << Num << Value;
+	};
+	const auto WriteStruct = [](TArray<uint8> Members) {
+		return [Members](FArchive& Ar) { Ar.Serialize(const_cast<uint8*>(Members.GetData()), Members.Num()); };
+	};
+	const auto RowsWith = [](TArray<uint8> Members) {
+		return [Members](FArchive& Ar) {
+			int32 Num = 1;
+			Ar << Num;
+			Ar.Serialize(const_cast<uint8*>(Members.GetData()), Members.Num());
+		};
+	};
+	const struct
+	{
+		const char* Case;
+		std::function<FSavedForm&(FSavedForm&)> AddTwice;
+		const char* Property;
+		int32 Index; // of a fixed array's element
+		const char* Expected; // its text once loaded
+		TArray<FString> Errors;
+	} Cases[] = {
+		{"a number",
+			[](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Count", "IntProperty", Write(int32(1))).Add("Count", "IntProperty", Write(int32(2)));
+			},
+			"Count", 0, "1", {"FixtureValues.Count: is saved twice; the first copy was loaded and the second skipped"}},
+		{"an array whose second copy is malformed",
+			[&](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Numbers", "ArrayProperty(IntProperty)", WriteNumbers({7, 8}))
+					.Add("Numbers", "ArrayProperty(IntProperty)", Malformed);
+			},
+			"Numbers", 0, "(7,8)", {"FixtureValues.Numbers: is saved twice; the first copy was loaded and the second skipped"}},
+		{"an array whose first copy is malformed",
+			[&](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Numbers", "ArrayProperty(IntProperty)", Malformed)
+					.Add("Numbers", "ArrayProperty(IntProperty)", WriteNumbers({7, 8}));
+			},
+			"Numbers", 0, "(3,1,4)",
+			{"FixtureValues.Numbers: counts 3 elements, more than its 4 bytes left can hold; it was left as it was",
+				"FixtureValues.Numbers: is saved twice; the second copy was skipped too, and it was left as it was"}},
+		{"a copy of another type",
+			[](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Count", "IntProperty", Write(int32(1))).Add("Count", "StrProperty", Write(FString("2")));
+			},
+			"Count", 0, "1", {"FixtureValues.Count: is saved twice; the first copy was loaded and the second skipped"}},
+		{"an element of a fixed array",
+			[](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Fixed", "IntProperty", Write(int32(1)), 1)
+					.Add("Fixed", "IntProperty", Write(int32(2)), 2)
+					.Add("Fixed", "IntProperty", Write(int32(3)), 1);
+			},
+			"Fixed", 1, "1", {"FixtureValues.Fixed[1]: is saved twice; the first copy was loaded and the second skipped"}},
+		{"a member of a structure",
+			[&](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Row", "StructProperty(FixtureDerivedRow)",
+					WriteStruct(
+						FSavedForm().Add("Id", "NameProperty", Write(FName("A"))).Add("Id", "NameProperty", Write(FName("B"))).End()));
+			},
+			"Row", 0, "(Id=A,Tags=(),Counts=(),Names=(),Weight=,Color=Green,bFlagA=False,bFlagB=True,Location=(X=1,Y=2,Z=3))",
+			{"FixtureValues.Row.Id: is saved twice; the first copy was loaded and the second skipped"}},
+		{"a member of a structure that does not load whole",
+			[&](FSavedForm& F) -> FSavedForm& {
+				TArray<uint8> Members =
+					FSavedForm().Add("Id", "NameProperty", Write(FName("A"))).Add("Id", "NameProperty", Write(FName("B"))).End();
+				Members.SetNum(Members.Num() - 1);
+				return F.Add("Row", "StructProperty(FixtureDerivedRow)", WriteStruct(Members));
+			},
+			"Row", 0, "(Id=None,Tags=(),Counts=(),Names=(),Weight=,Color=Green,bFlagA=False,bFlagB=True,Location=(X=1,Y=2,Z=3))",
+			{"FixtureValues.Row: its saved value is malformed; it was left as it was"}},
+		{"a member of an element, which must load as saved",
+			[&](FSavedForm& F) -> FSavedForm& {
+				return F.Add("Rows", "ArrayProperty(StructProperty(FixtureRow))",
+					RowsWith(FSavedForm().Add("Id", "NameProperty", Write(FName("A"))).Add("Id", "NameProperty", Write(FName("B"))).End()));
+			},
+			"Rows", 0, "()", {"FixtureValues.Rows[0].Id: is saved twice; FixtureValues.Rows was left as it was"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Case);
+		UFixtureValues* Loaded = NewValues();
+		Loaded->Numbers = {3, 1, 4};
+		FSavedForm Form;
+		FObjectReader Reader(Loaded, Case.AddTwice(Form).Add("Label", "StrProperty", Write(FString("after"))).End());
+		EXPECT_FALSE(Reader.IsError());
+		EXPECT_EQ(Reader.GetErrors(), Case.Errors) << *Joined(Reader.GetErrors());
+		FString Text;
+		Property(Case.Property)->ExportTextItem_Direct(Text, Property(Case.Property)->ContainerPtrToValuePtr(Loaded, Case.Index));
+		EXPECT_EQ(Text.View(), std::string_view(Case.Expected));
+		EXPECT_EQ(Loaded->Label, "after") << "the values around it load";
+	}
+}
+
+// A multicast delegate holds each binding once: a list with one twice is neither
+// saved nor loaded; a binding saved without its object (gone, or of a transient
+// class) binds nothing and is dropped.
+TEST_F(SavedValues, AMulticastDelegateHoldsEachBindingOnce)
+{
+	const FString Binding = Listener->GetPathName() + ".HandleChanged";
+	const auto WriteBindings = [](TArray<FString> Paths) {
+		return [Paths](FArchive& Ar) {
+			int32 Num = Paths.Num();
+			Ar << Num;
+			for (FString Path : Paths)
+			{
+				FName Function("HandleChanged");
+				Ar << Path << Function;
+			}
+		};
+	};
+	const FString Type = Property("OnChanged")->GetSavedType();
+	const FString ListenerPath = Listener->GetPathName();
+
+	UFixtureValues* Loaded = NewValues();
+	FObjectReader Reader(Loaded, FSavedForm().Add("OnChanged", *Type, WriteBindings({"", ListenerPath, ""})).End());
+	EXPECT_TRUE(Reader.GetErrors().IsEmpty()) << *Joined(Reader.GetErrors());
+	ASSERT_EQ(Loaded->OnChanged.NumBindings(), 1);
+	EXPECT_EQ(Loaded->OnChanged.InvocationList[0].GetUObject(), Listener);
+
+	Loaded->OnChanged.Clear();
+	FObjectReader Twice(Loaded, FSavedForm().Add("OnChanged", *Type, WriteBindings({ListenerPath, ListenerPath})).End());
+	EXPECT_EQ(Twice.GetErrors(),
+		TArray<FString>{"FixtureValues.OnChanged[1]: " + Binding + " is bound twice; FixtureValues.OnChanged was left as it was"});
+	EXPECT_EQ(Loaded->OnChanged.NumBindings(), 0);
+
+	UFixtureValues* Values = NewFilledValues();
+	Values->OnChanged.InvocationList.Add(Values->OnChanged.InvocationList[0]);
+	TArray<uint8> Bytes;
+	FObjectWriter Writer(Values, Bytes);
+	EXPECT_TRUE(Writer.IsError());
+	EXPECT_EQ(Writer.GetErrors(),
+		TArray<FString>{"FixtureValues.OnChanged[1]: " + Binding + " is bound twice; FixtureValues.OnChanged was not saved"});
+}
+
 // Only an instanced property holds a sub-object saved inline, of a class it allows
 // that makes plain objects, under a name that is an object's own.
 TEST_F(SavedValues, InlineSubobjectsAreTakenOnlyWhereTheyCanBe)

@@ -1,6 +1,7 @@
 // The text form of property values, as the editor copies and pastes them and
 // console commands give their arguments.
 #include "ValuesFixture.h"
+#include <bit>
 #include <cmath>
 
 namespace
@@ -97,6 +98,11 @@ TEST_F(TextForm, BadTextIsAnErrorAtItsColumnAndChangesNothing)
 		{"Ratio", "1e-50", "FixtureValues.Ratio: column 1: '1e-50' is not a valid float"},
 		{"Precise", "-1e309", "FixtureValues.Precise: column 1: '-1e309' is not a valid double"},
 		{"Precise", "1e-400", "FixtureValues.Precise: column 1: '1e-400' is not a valid double"},
+		{"Ratio", "snan", "FixtureValues.Ratio: column 1: 'snan' is not a valid float"},
+		{"Ratio", R"t("nan(0x400000)")t", "FixtureValues.Ratio: column 1: 'nan(0x400000)' is not a valid float"},
+		{"Precise", R"t("nan(42)")t", "FixtureValues.Precise: column 1: 'nan(42)' is not a valid double"},
+		{"Precise", "nanny", "FixtureValues.Precise: column 1: 'nanny' is not a valid double"},
+		{"OnChanged", "(None)", "FixtureValues.OnChanged: column 2: None is not a binding; a list without any is ()"},
 		{"bNative", "true\0"sv, "FixtureValues.bNative: column 1: 'true\\x00' is not True or False"},
 		{"Color", "7", "FixtureValues.Color: column 1: '7' is not an entry of EFixtureColor"},
 		{"Shape", "3", "FixtureValues.Shape: column 1: '3' is not an entry of EFixtureShape"},
@@ -170,6 +176,95 @@ TEST_F(TextForm, NumbersThatFitAreTakenAsWritten)
 	EXPECT_GT(Values->Ratio, 0.0f);
 	ASSERT_TRUE(Property("Ratio")->ImportText_Direct("-inf", &Values->Ratio, Error)) << *Error << ": as infinity writes itself";
 	EXPECT_TRUE(std::isinf(Values->Ratio));
+}
+
+// Infinities and NaNs read back with the bits they were written from, as saved
+// forms keep them: a NaN with its sign and payload, a signaling one included.
+TEST_F(TextForm, NonFiniteNumbersReadBackBitForBit)
+{
+	const struct
+	{
+		uint32 Bits;
+		const char* Text;
+	} Floats[] = {
+		{0x7fc00000, "nan"},
+		{0xffc00000, "-nan"},
+		{0x7fc0002a, R"t("nan(0x2a)")t"},
+		{0x7f800001, R"t("snan(0x1)")t"},
+		{0xffbfffff, R"t("-snan(0x3fffff)")t"},
+		{0x7f800000, "inf"},
+		{0xff800000, "-inf"},
+		{0x80000000, "-0"},
+	};
+	const struct
+	{
+		uint64 Bits;
+		const char* Text;
+	} Doubles[] = {
+		{0x7ff8000000000000, "nan"},
+		{0x7ff8000000000abc, R"t("nan(0xabc)")t"},
+		{0xfff0000000000001, R"t("-snan(0x1)")t"},
+		{0x7ff0000000000000, "inf"},
+	};
+	UFixtureValues* Values = NewValues();
+	UFixtureValues* Read = NewValues();
+	FString Error;
+	const auto ExpectReadBack = [&](const char* Name, auto& Member, auto Bits, const char* Text) {
+		using T = std::remove_reference_t<decltype(Member)>;
+		SCOPED_TRACE(Text);
+		Member = std::bit_cast<T>(Bits);
+		EXPECT_EQ(Export(Values, Name), Text);
+		void* Target = Property(Name)->ContainerPtrToValuePtr(Read);
+		ASSERT_TRUE(Property(Name)->ImportText_Direct(Text, Target, Error)) << *Error;
+		EXPECT_EQ(std::bit_cast<decltype(Bits)>(*static_cast<T*>(Target)), Bits);
+		EXPECT_TRUE(Property(Name)->Identical(Target, &Member));
+	};
+	for (const auto& Case : Floats) ExpectReadBack("Ratio", Values->Ratio, Case.Bits, Case.Text);
+	for (const auto& Case : Doubles) ExpectReadBack("Precise", Values->Precise, Case.Bits, Case.Text);
+	// Spelled in any case, as the C library spells them.
+	for (const auto& [Text, Bits] :
+		{std::pair{"NaN", 0x7fc00000u}, std::pair{R"t("+NAN(0X2A)")t", 0x7fc0002au}, std::pair{"-Infinity", 0xff800000u}})
+	{
+		ASSERT_TRUE(Property("Ratio")->ImportText_Direct(Text, &Read->Ratio, Error)) << *Error;
+		EXPECT_EQ(std::bit_cast<uint32>(Read->Ratio), Bits) << Text;
+	}
+	Values->Ratio = std::bit_cast<float>(0x7fc00001u);
+	Read->Ratio = std::bit_cast<float>(0x7fc00002u);
+	EXPECT_FALSE(Property("Ratio")->Identical(&Read->Ratio, &Values->Ratio)) << "NaNs of other payloads differ";
+}
+
+// A multicast delegate's bindings are a set: text names each once and never None.
+// A binding whose object is gone binds nothing and is not written.
+TEST_F(TextForm, MulticastBindingsAreEachGivenOnce)
+{
+	const FProperty* OnChanged = Property("OnChanged");
+	const FString Binding = Listener->GetPathName() + ".HandleChanged";
+	UFixtureValues* Values = NewFilledValues();
+	FString Error;
+	const struct
+	{
+		FString Text;
+		FString Error;
+	} Cases[] = {
+		{"(" + Binding + "," + Binding + ")",
+			FString::Printf("FixtureValues.OnChanged: column %d: binding %s is given twice", int32(Binding.Len()) + 3, *Binding)},
+		{"(" + Binding + ",None)",
+			FString::Printf(
+				"FixtureValues.OnChanged: column %d: None is not a binding; a list without any is ()", int32(Binding.Len()) + 3)},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_FALSE(OnChanged->ImportText_Direct(Case.Text.View(), &Values->OnChanged, Error));
+		EXPECT_EQ(Error, Case.Error);
+		EXPECT_EQ(Export(Values, "OnChanged"), "(" + Binding + ")") << "the value is left as it was";
+	}
+
+	UObject* Gone = NewFixtureObject<UObject>("FixtureListener");
+	FScriptDelegate Stale;
+	Stale.BindUFunction(Gone, "HandleChanged");
+	Values->OnChanged.InvocationList.Insert(Stale, 0);
+	Gone->ConditionalBeginDestroy();
+	EXPECT_EQ(Export(Values, "OnChanged"), "(" + Binding + ")");
 }
 
 // Structures inside structures as deep as values may go read; deeper, the text is

@@ -160,7 +160,10 @@ public:
 	void CopySingleValue(void* Dest, const void* Src) const override { *static_cast<T*>(Dest) = *static_cast<const T*>(Src); }
 	bool Identical(const void* A, const void* B) const override
 	{
-		if constexpr (requires(const T& Value) { Value == Value; }) return *static_cast<const T*>(A) == *static_cast<const T*>(B);
+		// Equal numbers, or the same bits: a NaN is identical to itself.
+		if constexpr (std::is_floating_point_v<T>)
+			return *static_cast<const T*>(A) == *static_cast<const T*>(B) || FMemory::Memcmp(A, B, sizeof(T)) == 0;
+		else if constexpr (requires(const T& Value) { Value == Value; }) return *static_cast<const T*>(A) == *static_cast<const T*>(B);
 		else return TSuper::Identical(A, B);
 	}
 	uint32 GetValueTypeHash(const void* Src) const override
