@@ -169,7 +169,6 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 		std::function<void(FLibraryImage&)> Damage;
 		const char* Problem;
 	} Cases[] = {
-		{"another processor", [](FLibraryImage& L) { L.Header().e_machine ^= 1; }, "it is built for another processor"},
 		{"alignment not a power of two", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_align = 0x1800; }, "is not aligned to whole pages"},
 		{"address and offset apart", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10; }, "is not aligned to whole pages"},
 		{"segments out of order", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10000000; },
@@ -214,6 +213,35 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName("DamagedLibrary"), Reason), nullptr);
 		EXPECT_NE(Reason.Find("Module 'DamagedLibrary': library '" + Path + "' is damaged: "), INDEX_NONE) << *Reason;
 		EXPECT_NE(Reason.Find(Case.Problem), INDEX_NONE) << *Reason;
+	}
+}
+
+// A library of another machine is whole: the report says what it is built for, not that it is damaged.
+TEST(FModuleManager, RefusesAModuleLibraryOfAnotherMachine)
+{
+	const FLibraryImage Original{ReadLibrary("CoreUObject")};
+	const FModuleFolder Temp;
+	ASSERT_FALSE(Temp.Path.empty());
+
+	const struct
+	{
+		const char* Case;
+		std::function<void(FLibraryImage&)> Retarget;
+		const char* Problem;
+	} Cases[] = {
+		{"another word size", [](FLibraryImage& L) { L.Header().e_ident[EI_CLASS] = ELFCLASS32; }, "its word size is not this machine's"},
+		{"another byte order", [](FLibraryImage& L) { L.Header().e_ident[EI_DATA] = ELFDATA2MSB; }, "its byte order is not this machine's"},
+		{"another processor", [](FLibraryImage& L) { L.Header().e_machine ^= 1; }, "its processor is not this machine's"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Case);
+		FLibraryImage Retargeted = Original;
+		Case.Retarget(Retargeted);
+		const std::string Path = Temp.Write("OtherMachineLibrary", Retargeted.Bytes);
+		FString Reason;
+		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName("OtherMachineLibrary"), Reason), nullptr);
+		EXPECT_EQ(Reason, FString::Printf("Module 'OtherMachineLibrary': library '%s' is built for another machine: %s", Path.c_str(), Case.Problem));
 	}
 }
 
