@@ -874,6 +874,13 @@ enum class EBad : uint8
 				"a value cannot hold a NUL character ('\\0')", "character literal 'ab' holds more than one character",
 				"value '\"A\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
 				"string literals with the encoding prefixes 'u8' and 'L' cannot be joined", "duplicate metadata key 'Hidden'"}},
+		// Quoted as they are, control bytes of a header would drive the terminal that shows the error.
+		{"ControlBytesInQuotedText",
+			"USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n"
+			"\tUPROPERTY(meta=(ToolTip=@\"\x1b[2J\" + 1))\n\tint32 Escape;\n"
+			"\tUPROPERTY(meta=(Delimiter=@'\xc2\x9b\a'))\n\tint32 Controls;\n};",
+			{"value '\"\\x1B[2J\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
+				"character literal '\\xC2\\x9B\\x07' holds more than one character"}},
 		{"EnumValueExpression", R"(
 UENUM()
 enum class EBad : uint8

@@ -272,6 +272,10 @@ enum class ENegative : int64 { Only = -5 };
 		const FToolResult Result = RunTool({Manifest});
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
+
+		// A path is printed as a terminal may show it.
+		const FToolResult Escaped = RunTool({Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/\x1b[2J.h\n")});
+		EXPECT_EQ(Escaped.Err, Temp.Path() + "/Missing/Public/\\x1B[2J.h: error: cannot read header: No such file or directory\n");
 	}
 
 	std::vector<std::string> FilesIn(const std::string& Folder)
