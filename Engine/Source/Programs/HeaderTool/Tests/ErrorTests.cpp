@@ -811,9 +811,11 @@ struct FBad
 				"};\n"
 				"USTRUCT()\nstruct FFine\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tFOther A;\n\tUPROPERTY()\n\tFOther B;\n" +
 				BitFields(65534) + "};\n",
-			{"the properties of 'FBad' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner (65535)"}},
+			{"the properties of 'FBad' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner "
+			 "(65535)"}},
 		{"FunctionRefersToTooManyTypes", FunctionOfManyTypes(65536),
-			{"the parameters of 'Take' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner (65535)"}},
+			{"the parameters of 'Take' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner "
+			 "(65535)"}},
 		{"SeveralDeclarators", R"(
 USTRUCT()
 struct FBad

@@ -241,7 +241,8 @@ TEST(FModuleManager, RefusesAModuleLibraryOfAnotherMachine)
 		const std::string Path = Temp.Write("OtherMachineLibrary", Retargeted.Bytes);
 		FString Reason;
 		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName("OtherMachineLibrary"), Reason), nullptr);
-		EXPECT_EQ(Reason, FString::Printf("Module 'OtherMachineLibrary': library '%s' is built for another machine: %s", Path.c_str(), Case.Problem));
+		EXPECT_EQ(Reason,
+			FString::Printf("Module 'OtherMachineLibrary': library '%s' is built for another machine: %s", Path.c_str(), Case.Problem));
 	}
 }
 

@@ -26,7 +26,10 @@ namespace PrintableText
 	inline std::size_t PrintableSequenceLength(std::string_view Text)
 	{
 		const std::uint8_t Lead = std::uint8_t(Text[0]);
-		const std::size_t Length = Lead >= 0xc2 && Lead <= 0xdf ? 2 : Lead >= 0xe0 && Lead <= 0xef ? 3 : Lead >= 0xf0 && Lead <= 0xf4 ? 4 : 0;
+		const std::size_t Length = Lead >= 0xc2 && Lead <= 0xdf ? 2
+			: Lead >= 0xe0 && Lead <= 0xef                      ? 3
+			: Lead >= 0xf0 && Lead <= 0xf4                      ? 4
+																: 0;
 		if (Length == 0 || Text.size() < Length) return 0;
 		std::uint32_t CodePoint = Lead & (0x7f >> Length);
 		for (std::size_t Index = 1; Index < Length; ++Index)

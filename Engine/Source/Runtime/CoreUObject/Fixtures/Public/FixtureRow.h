@@ -10,7 +10,8 @@ enum class EFixtureColor : uint8
 	Red,
 	Green = 4 UMETA(DisplayName = "Verdant"),
 	// Its tip joins into a trigraph, which generated code must not spell out.
-	Blue UMETA(ToolTip = "?" "?="),
+	Blue UMETA(ToolTip = "?"
+						 "?="),
 };
 
 // A value with one property of each container kind.
