@@ -1,8 +1,8 @@
 #include "DumpTargets.h"
 #include "JsonWriter.h"
+#include "Misc/PrintableText.h"
 #include "Modules/ModuleManager.h"
 #include "PackageSummary.h"
-#include "PrintableText.h"
 #include "SystemModules.h"
 #include "UObject/Package.h"
 #include <chrono>
@@ -26,7 +26,9 @@ namespace
 	// Names and paths come from the command line and the file system: printed as they are, they could drive the terminal.
 	void ReportError(const FString& Message)
 	{
-		std::fprintf(stderr, "error: %s\n", *PrintableText(Message.View()));
+		std::string Printable;
+		PrintableText::Append(Printable, Message.View(), PrintableText::EBackslash::Escape);
+		std::fprintf(stderr, "error: %s\n", Printable.c_str());
 	}
 
 	struct FCommandLine

@@ -47,7 +47,7 @@ editor_host_dump_test(FixtureValues FixtureValues "properties/28/name=Parts|prop
 
 editor_host_dump_test(FixtureColor EFixtureColor "kind=enum|super:NULL|flags#0|properties#0|enumerators#4|enumerators/0/name=Red\
 |enumerators/0/value=0|enumerators/1/name=Green|enumerators/1/value=4|enumerators/1/metadata/DisplayName=Verdant\
-|enumerators/3/name=EFixtureColor_MAX")
+|enumerators/2/metadata/ToolTip=??=|enumerators/3/name=EFixtureColor_MAX")
 
 # Interfaces: the U side registers the I side's functions; implementers list them in declaration order.
 editor_host_dump_test(FixtureNotifyHandler FixtureNotifyHandler "kind=interface|super=/Script/CoreUObject.Interface|interfaces#0\

@@ -33,6 +33,26 @@ namespace
 		return Result;
 	}
 
+	// Count bit fields, each of which the registry refers to by an index of its own; short, as a header is read up to 4 MiB.
+	std::string BitFields(int Count)
+	{
+		std::string Fields;
+		for (int Index = 0; Index < Count; ++Index) Fields += "UPROPERTY()uint8 b" + std::to_string(Index) + ":1;\n";
+		return Fields;
+	}
+
+	// Count enumerations, and a function that takes one of each.
+	std::string FunctionOfManyTypes(int Count)
+	{
+		std::string Enums, Params;
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			Enums += "UENUM()enum class EX" + std::to_string(Index) + ":uint8{A};\n";
+			Params += std::string(Index ? "," : "") + "EX" + std::to_string(Index) + " P" + std::to_string(Index);
+		}
+		return Enums + "UCLASS()\nclass UBad : public UObject\n{\n\tGENERATED_BODY()\n\t@UFUNCTION()\n\tvoid Take(" + Params + ");\n};\n";
+	}
+
 	// "{Shared}" in a message stands for the shared fixture folder.
 	const FErrorCase ErrorCases[] = {
 		{"ClassInNamespace", R"(
@@ -783,6 +803,19 @@ struct FBad
 				"evaluates no macro or constant)",
 				"the dimension 70000 of 'Huge' is more than the registry holds (65535)", "the dimension of 'Empty' must be positive",
 				"cannot evaluate the dimension '09' of 'Octal': '09' is not an integer literal"}},
+		// Rows of one owner index its distinct types in 16 bits, the last value meaning none.
+		{"OwnerRefersToTooManyTypes",
+			"USTRUCT()\nstruct FOther\n{\n\tGENERATED_BODY()\n};\n"
+			"@USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tFOther Other;\n" +
+				BitFields(65535) +
+				"};\n"
+				"USTRUCT()\nstruct FFine\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tFOther A;\n\tUPROPERTY()\n\tFOther B;\n" +
+				BitFields(65534) + "};\n",
+			{"the properties of 'FBad' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner "
+			 "(65535)"}},
+		{"FunctionRefersToTooManyTypes", FunctionOfManyTypes(65536),
+			{"the parameters of 'Take' refer to 65536 distinct types and bit fields, more than the registry indexes for one owner "
+			 "(65535)"}},
 		{"SeveralDeclarators", R"(
 USTRUCT()
 struct FBad
@@ -843,6 +876,13 @@ enum class EBad : uint8
 				"a value cannot hold a NUL character ('\\0')", "character literal 'ab' holds more than one character",
 				"value '\"A\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
 				"string literals with the encoding prefixes 'u8' and 'L' cannot be joined", "duplicate metadata key 'Hidden'"}},
+		// Quoted as they are, control bytes of a header would drive the terminal that shows the error.
+		{"ControlBytesInQuotedText",
+			"USTRUCT()\nstruct FBad\n{\n\tGENERATED_BODY()\n"
+			"\tUPROPERTY(meta=(ToolTip=@\"\x1b[2J\" + 1))\n\tint32 Escape;\n"
+			"\tUPROPERTY(meta=(Delimiter=@'\xc2\x9b\a'))\n\tint32 Controls;\n};",
+			{"value '\"\\x1B[2J\" + 1' mixes a literal with other tokens: only adjacent string literals are joined",
+				"character literal '\\xC2\\x9B\\x07' holds more than one character"}},
 		{"EnumValueExpression", R"(
 UENUM()
 enum class EBad : uint8

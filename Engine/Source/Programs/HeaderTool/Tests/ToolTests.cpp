@@ -198,38 +198,42 @@ enum class ENegative : int64 { Only = -5 };
 	}
 
 	// Literals are looked over eight bytes a step: a byte that needs an escape is
-	// found anywhere in a step and in the bytes after the last whole one.
+	// found anywhere in a step and in the bytes after the last whole one, and a
+	// '?' after another across two steps.
 	TEST(CodeNamesTest, StringLiteralsEscapeEveryByteThatNeedsIt)
 	{
 		const auto Expected = [](std::string_view Text) {
 			std::string Literal = "\"";
-			for (const char Char : Text)
+			for (size_t Index = 0; Index < Text.size(); ++Index)
 			{
-				switch (Char)
+				switch (Text[Index])
 				{
 				case '"': Literal += "\\\""; break;
 				case '\\': Literal += "\\\\"; break;
 				case '\n': Literal += "\\n"; break;
 				case '\r': Literal += "\\r"; break;
 				case '\t': Literal += "\\t"; break;
-				default: Literal += Char;
+				case '?': Literal += Index > 0 && Text[Index - 1] == '?' ? "\\?" : "?"; break;
+				default: Literal += Text[Index];
 				}
 			}
 			return Literal + "\"";
 		};
-		for (const char Byte : {'"', '\\', '\n', '\r', '\t', '\x01', '\x1f', ' ', '\x7f', '\x80', '\xff'})
+		for (const std::string_view Bytes : {"\"", "\\", "\n", "\r", "\t", "\x01", "\x1f", " ", "\x7f", "\x80", "\xff", "?", "??", "???"})
 		{
-			for (size_t Size = 1; Size <= 20; ++Size)
+			for (size_t Size = Bytes.size(); Size <= 20; ++Size)
 			{
-				for (size_t At = 0; At < Size; ++At)
+				for (size_t At = 0; At + Bytes.size() <= Size; ++At)
 				{
 					std::string Text(Size, 'a');
-					Text[At] = Byte;
-					EXPECT_EQ(CodeNames::CppStringLiteral(Text), Expected(Text)) << int(Byte) << " at " << At << " of " << Size;
+					Text.replace(At, Bytes.size(), Bytes);
+					EXPECT_EQ(CodeNames::CppStringLiteral(Text), Expected(Text)) << Text << " at " << At << " of " << Size;
 				}
 			}
 		}
 		EXPECT_EQ(CodeNames::CppStringLiteral("\"\\\n\r\t\"\\\n\r\t"), R"("\"\\\n\r\t\"\\\n\r\t")");
+		// No trigraph survives: each would read as another character.
+		EXPECT_EQ(CodeNames::CppStringLiteral("?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-"), R"("?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-")");
 	}
 
 	TEST(HeaderToolTest, RejectsABadCommandLine)
@@ -268,6 +272,10 @@ enum class ENegative : int64 { Only = -5 };
 		const FToolResult Result = RunTool({Manifest});
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Missing + ": error: cannot read header: No such file or directory\n");
+
+		// A path is printed as a terminal may show it.
+		const FToolResult Escaped = RunTool({Temp.Write("HeaderTool.manifest", "module M\nheader Missing/Public/\x1b[2J.h\n")});
+		EXPECT_EQ(Escaped.Err, Temp.Path() + "/Missing/Public/\\x1B[2J.h: error: cannot read header: No such file or directory\n");
 	}
 
 	std::vector<std::string> FilesIn(const std::string& Folder)

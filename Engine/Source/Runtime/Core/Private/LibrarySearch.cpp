@@ -148,7 +148,8 @@ bool LocateNeededLibrary(const FString& Needed, const FString& LibraryPath, cons
 			if (!bKnown) continue;
 			const FString Candidate = Folder + "/" + Needed;
 			const ECandidate Kind = ConsiderCandidate(Candidate, OutProblem);
-			if (Kind == ECandidate::Missing) continue;
+			// Searching, the loader also passes over a library of another machine; a path it opens as it stands fails.
+			if (Kind == ECandidate::Missing || (Kind == ECandidate::Found && FModuleLibraryFile::IsForAnotherMachine(Candidate))) continue;
 			OutPath = Candidate;
 			OutFolderOrigin = Folders.Origin;
 			return Kind == ECandidate::Found;

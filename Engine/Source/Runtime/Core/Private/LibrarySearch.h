@@ -47,7 +47,8 @@ bool IsSameFile(const FString& Path, const char* OtherPath);
 
 // Where the loader takes Needed from, for the library Library at LibraryPath:
 // the first of the folders its run path names, with LD_LIBRARY_PATH's before
-// or after them as the loader orders them, that holds something of that name.
+// or after them as the loader orders them, that holds something of that name
+// other than a library of another word size or processor.
 // OutPath stays empty when none does: the system's folders are the loader's
 // own business. OutFolderOrigin says where the folder came from ("LD_LIBRARY_PATH",
 // "run path"). False with OutProblem when what the loader would open there is no library.

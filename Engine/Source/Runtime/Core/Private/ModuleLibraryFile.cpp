@@ -35,21 +35,38 @@ namespace
 		return Value != 0 && (Value & (Value - 1)) == 0;
 	}
 
+	// What makes a library another machine's, in the order the loader tells it.
+	enum class EOtherMachine
+	{
+		None,
+		WordSize,
+		ByteOrder,
+		Processor,
+	};
+
+	EOtherMachine OtherMachineOf(const FElfHeader& Header)
+	{
+		if (Header.e_ident[EI_CLASS] != __ehdr_start.e_ident[EI_CLASS]) return EOtherMachine::WordSize;
+		if (Header.e_ident[EI_DATA] != __ehdr_start.e_ident[EI_DATA]) return EOtherMachine::ByteOrder;
+		if (Header.e_machine != __ehdr_start.e_machine) return EOtherMachine::Processor;
+		return EOtherMachine::None;
+	}
+
+	// False with OutProblem saying what follows the file's name in a report.
 	bool CheckElfHeader(const FElfHeader& Header, FString& OutProblem)
 	{
-		if (Header.e_ident[EI_CLASS] != __ehdr_start.e_ident[EI_CLASS] || Header.e_ident[EI_DATA] != __ehdr_start.e_ident[EI_DATA])
+		switch (OtherMachineOf(Header))
 		{
-			OutProblem = "its word size or byte order is not this machine's";
-		}
-		else if (Header.e_machine != __ehdr_start.e_machine) { OutProblem = "it is built for another processor"; }
-		else if (Header.e_type != ET_DYN) { OutProblem = "it is not a shared library"; }
-		else if (Header.e_phnum == 0 || Header.e_phentsize != sizeof(FProgramHeader))
-		{
-			OutProblem = "its program header table is malformed";
-		}
-		else if (Header.e_shoff != 0 && Header.e_shentsize != sizeof(FSectionHeader))
-		{
-			OutProblem = "its section header table is malformed";
+		case EOtherMachine::WordSize: OutProblem = "is built for another machine: its word size is not this machine's"; break;
+		case EOtherMachine::ByteOrder: OutProblem = "is built for another machine: its byte order is not this machine's"; break;
+		case EOtherMachine::Processor: OutProblem = "is built for another machine: its processor is not this machine's"; break;
+		case EOtherMachine::None:
+			if (Header.e_type != ET_DYN) OutProblem = "is damaged: it is not a shared library";
+			else if (Header.e_phnum == 0 || Header.e_phentsize != sizeof(FProgramHeader))
+				OutProblem = "is damaged: its program header table is malformed";
+			else if (Header.e_shoff != 0 && Header.e_shentsize != sizeof(FSectionHeader))
+				OutProblem = "is damaged: its section header table is malformed";
+			break;
 		}
 		return OutProblem.IsEmpty();
 	}
@@ -233,6 +250,19 @@ FString FModuleLibraryFile::ReadFailure() const
 				 : FString("is damaged: it points past its own segments or end");
 }
 
+bool FModuleLibraryFile::IsForAnotherMachine(const FString& Path)
+{
+	const int Candidate = open(*Path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (Candidate < 0) return false;
+	FElfHeader Header;
+	const bool bRead = pread(Candidate, &Header, sizeof(Header), 0) == ssize_t(sizeof(Header));
+	close(Candidate);
+	// The loader passes over neither a file too short for its header nor one of another byte order: it fails there.
+	if (!bRead || std::memcmp(Header.e_ident, ELFMAG, SELFMAG) != 0) return false;
+	const EOtherMachine Other = OtherMachineOf(Header);
+	return Other == EOtherMachine::WordSize || Other == EOtherMachine::Processor;
+}
+
 bool FModuleLibraryFile::Read(const FString& Path, FString& OutProblem)
 {
 	NeededLibraries.Empty();
@@ -278,12 +308,7 @@ bool FModuleLibraryFile::ReadLibrary(FString& OutProblem)
 	}
 	FElfHeader Header;
 	std::memcpy(&Header, Head, sizeof(Header));
-	FString Problem;
-	if (!CheckElfHeader(Header, Problem))
-	{
-		OutProblem = "is damaged: " + Problem;
-		return false;
-	}
+	if (!CheckElfHeader(Header, OutProblem)) return false;
 
 	const uint64 HeadersSize = uint64(Header.e_phnum) * sizeof(FProgramHeader);
 	if (!LiesWithin(Header.e_phoff, HeadersSize, 0, Size))

@@ -21,9 +21,15 @@ public:
 	~FModuleLibraryFile();
 
 	// False, with OutProblem saying what follows the file's name in a report
-	// ("is damaged: ...", "cannot be read: ..."), unless the file at Path is a
-	// shared library of this machine that the loader can map safely.
+	// ("is damaged: ...", "cannot be read: ...", "is built for another
+	// machine: ..."), unless the file at Path is a shared library of this
+	// machine that the loader can map safely.
 	bool Read(const FString& Path, FString& OutProblem);
+
+	// Whether the file at Path is a library of another word size or processor,
+	// which the loader, searching folders for a library, passes over as if it
+	// were not there (a 32-bit build beside a 64-bit one).
+	static bool IsForAnotherMachine(const FString& Path);
 
 	// Whether the library defines the symbol Name, looked up in its symbol hash
 	// table as the loader does; false with OutProblem filled when that table is

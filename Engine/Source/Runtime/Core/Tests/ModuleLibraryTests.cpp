@@ -99,6 +99,26 @@ namespace
 		}
 	};
 
+	// A change to a library's image, and what the failed load then says.
+	struct FImageCase
+	{
+		const char* Case;
+		std::function<void(FLibraryImage&)> Change;
+		const char* Problem;
+	};
+
+	// Loads the module Name from Temp, its library Original changed as Case says; returns the failure reason.
+	FString LoadChanged(
+		const FModuleFolder& Temp, const char* Name, const FLibraryImage& Original, const FImageCase& Case, std::string& OutPath)
+	{
+		FLibraryImage Changed = Original;
+		Case.Change(Changed);
+		OutPath = Temp.Write(Name, Changed.Bytes);
+		FString Reason;
+		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason), nullptr);
+		return Reason;
+	}
+
 	// Root reads any file: while this lives, the calling thread reads only what file modes allow.
 	struct FFileModesApply
 	{
@@ -163,13 +183,7 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 	const FModuleFolder Temp;
 	ASSERT_FALSE(Temp.Path.empty());
 
-	const struct
-	{
-		const char* Case;
-		std::function<void(FLibraryImage&)> Damage;
-		const char* Problem;
-	} Cases[] = {
-		{"another processor", [](FLibraryImage& L) { L.Header().e_machine ^= 1; }, "it is built for another processor"},
+	const FImageCase Cases[] = {
 		{"alignment not a power of two", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_align = 0x1800; }, "is not aligned to whole pages"},
 		{"address and offset apart", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10; }, "is not aligned to whole pages"},
 		{"segments out of order", [](FLibraryImage& L) { L.Segment(PT_LOAD, 1).p_vaddr += 0x10000000; },
@@ -204,16 +218,35 @@ TEST(FModuleManager, RefusesAModuleLibraryWithDamagedHeaders)
 		{"needed library named past the strings",
 			[](FLibraryImage& L) { L.Entry(DT_NEEDED).d_un.d_val = L.Entry(DT_STRSZ).d_un.d_val + 10; }, "lies outside its string table"},
 	};
-	for (const auto& Case : Cases)
+	for (const FImageCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Case);
-		FLibraryImage Damaged = Original;
-		Case.Damage(Damaged);
-		const std::string Path = Temp.Write("DamagedLibrary", Damaged.Bytes);
-		FString Reason;
-		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName("DamagedLibrary"), Reason), nullptr);
+		std::string Path;
+		const FString Reason = LoadChanged(Temp, "DamagedLibrary", Original, Case, Path);
 		EXPECT_NE(Reason.Find("Module 'DamagedLibrary': library '" + Path + "' is damaged: "), INDEX_NONE) << *Reason;
 		EXPECT_NE(Reason.Find(Case.Problem), INDEX_NONE) << *Reason;
+	}
+}
+
+// A library of another machine is whole: the report says what it is built for, not that it is damaged.
+TEST(FModuleManager, RefusesAModuleLibraryOfAnotherMachine)
+{
+	const FLibraryImage Original{ReadLibrary("CoreUObject")};
+	const FModuleFolder Temp;
+	ASSERT_FALSE(Temp.Path.empty());
+
+	const FImageCase Cases[] = {
+		{"another word size", [](FLibraryImage& L) { L.Header().e_ident[EI_CLASS] = ELFCLASS32; }, "its word size is not this machine's"},
+		{"another byte order", [](FLibraryImage& L) { L.Header().e_ident[EI_DATA] = ELFDATA2MSB; }, "its byte order is not this machine's"},
+		{"another processor", [](FLibraryImage& L) { L.Header().e_machine ^= 1; }, "its processor is not this machine's"},
+	};
+	for (const FImageCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Case);
+		std::string Path;
+		const FString Reason = LoadChanged(Temp, "OtherMachineLibrary", Original, Case, Path);
+		EXPECT_EQ(Reason,
+			FString::Printf("Module 'OtherMachineLibrary': library '%s' is built for another machine: %s", Path.c_str(), Case.Problem));
 	}
 }
 

@@ -21,7 +21,7 @@ namespace
 	}();
 
 	// Whether eight bytes may hold one that needs an escape: a control character,
-	// '"' or '\\'. Most metadata text holds none, and is passed over eight bytes a step.
+	// '"', '\\' or '?'. Most metadata text holds none, and is passed over eight bytes a step.
 	bool MayNeedEscape(const char* Bytes)
 	{
 		constexpr uint64_t Ones = 0x0101010101010101u;
@@ -30,7 +30,7 @@ namespace
 		std::memcpy(&Word, Bytes, sizeof(Word));
 		const auto HasZeroByte = [](uint64_t Value) { return (Value - Ones) & ~Value & Highs; };
 		const uint64_t HasControl = (Word - Ones * 0x20) & ~Word & Highs;
-		return (HasControl | HasZeroByte(Word ^ (Ones * '"')) | HasZeroByte(Word ^ (Ones * '\\'))) != 0;
+		return (HasControl | HasZeroByte(Word ^ (Ones * '"')) | HasZeroByte(Word ^ (Ones * '\\')) | HasZeroByte(Word ^ (Ones * '?'))) != 0;
 	}
 
 	// Hands Append the pieces of Text written as a literal: runs of characters that
@@ -49,7 +49,10 @@ namespace
 			}
 			for (const size_t BlockEnd = std::min(Index + 8, Text.size()); Index < BlockEnd; ++Index)
 			{
-				if (const char* Escaped = Escapes[uint8_t(Text[Index])])
+				const char* Escaped = Escapes[uint8_t(Text[Index])];
+				// "??" starts a trigraph, which a compiler reads as another character or refuses.
+				if (Text[Index] == '?' && Index > 0 && Text[Index - 1] == '?') Escaped = "\\?";
+				if (Escaped)
 				{
 					Append(Text.substr(Run, Index - Run));
 					Append(Escaped);

@@ -2,6 +2,9 @@
 
 #include "CodeNames.h"
 #include "NameHash.h"
+#include "PropertyKinds.h"
+
+#include <stdexcept>
 
 namespace
 {
@@ -28,13 +31,6 @@ namespace
 		if (Underlying == "int64") return "Int64";
 		if (Underlying == "uint64") return "UInt64";
 		return "Int";
-	}
-
-	// The class a reference names, for the kinds that hold one.
-	const FClassDecl* ReferencedClass(const FProperty& Property)
-	{
-		if (Property.Kind == EPropertyKind::Class || Property.Kind == EPropertyKind::SoftClass) return Property.MetaClass;
-		return AsClass(Property.TypeRef);
 	}
 
 	class FTableWriter
@@ -104,33 +100,21 @@ namespace
 		bool HasTypes() const { return !Types.empty(); }
 
 	private:
-		// The FTypeRef initializer for the kinds whose row refers to a type or a bit setter; empty for the others.
+		// The FTypeRef initializer for a row that refers to a type or a bit setter; empty for the others.
 		std::string TypeReference(const FProperty& Property) const
 		{
-			switch (Property.Kind)
+			if (HasBitSetter(Property)) return "{.SetBit = &NewProp_" + Property.Name + "_SetBit}";
+			const FTypeDecl* Type = RowTypeOf(Property);
+			if (!Type) return {};
+			switch (Type->Kind)
 			{
-			case EPropertyKind::Struct: return "{.Struct = &" + References.Struct(static_cast<const FStructDecl&>(*Property.TypeRef)) + "}";
-			case EPropertyKind::Enum: return "{.Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)) + "}";
-			case EPropertyKind::Byte:
-				if (!Property.TypeRef) return {};
-				return "{.Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Property.TypeRef)) + "}";
-			case EPropertyKind::Bool:
-				if (!Property.bBitfield) return {};
-				return "{.SetBit = &NewProp_" + Property.Name + "_SetBit}";
-			case EPropertyKind::Delegate:
-			case EPropertyKind::MulticastDelegate:
-				return "{.Signature = &" + References.Delegate(static_cast<const FDelegateDecl&>(*Property.TypeRef)) + "}";
-			case EPropertyKind::Object:
-			case EPropertyKind::WeakObject:
-			case EPropertyKind::LazyObject:
-			case EPropertyKind::SoftObject:
-			case EPropertyKind::Class:
-			case EPropertyKind::SoftClass:
-			case EPropertyKind::Interface:
-				if (const FClassDecl* Class = ReferencedClass(Property)) return "{.Class = &" + References.ClassNoRegister(*Class) + "}";
-				return {};
-			default: return {};
+			case ETypeKind::Struct: return "{.Struct = &" + References.Struct(static_cast<const FStructDecl&>(*Type)) + "}";
+			case ETypeKind::Enum: return "{.Enum = &" + References.Enum(static_cast<const FEnumDecl&>(*Type)) + "}";
+			case ETypeKind::Delegate: return "{.Signature = &" + References.Delegate(static_cast<const FDelegateDecl&>(*Type)) + "}";
+			case ETypeKind::Class:
+			case ETypeKind::Interface: return "{.Class = &" + References.ClassNoRegister(static_cast<const FClassDecl&>(*Type)) + "}";
 			}
+			return {};
 		}
 
 		// The index of Type among the Types, added on first use: rows that refer to
@@ -139,6 +123,8 @@ namespace
 		{
 			const auto [It, bAdded] = TypeIndices.try_emplace(Type, Types.size());
 			if (bAdded) Types.push_back(Type);
+			// Validation refuses an owner with more: the next index would read as none.
+			if (Types.size() > MaxRowTypes) throw std::logic_error("'" + OwnerCpp + "' refers to more types than its rows can index");
 			return It->second;
 		}
 

@@ -57,3 +57,28 @@ bool IsBlueprintExposable(EPropertyKind Kind)
 	return Kind != EPropertyKind::Int8 && Kind != EPropertyKind::Int16 && Kind != EPropertyKind::UInt16 && Kind != EPropertyKind::UInt32 &&
 		Kind != EPropertyKind::UInt64;
 }
+
+const FTypeDecl* RowTypeOf(const FProperty& Property)
+{
+	switch (Property.Kind)
+	{
+	case EPropertyKind::Struct:
+	case EPropertyKind::Enum:
+	case EPropertyKind::Byte:
+	case EPropertyKind::Delegate:
+	case EPropertyKind::MulticastDelegate: return Property.TypeRef;
+	case EPropertyKind::Class:
+	case EPropertyKind::SoftClass: return Property.MetaClass;
+	case EPropertyKind::Object:
+	case EPropertyKind::WeakObject:
+	case EPropertyKind::LazyObject:
+	case EPropertyKind::SoftObject:
+	case EPropertyKind::Interface: return AsClass(Property.TypeRef);
+	default: return nullptr;
+	}
+}
+
+bool HasBitSetter(const FProperty& Property)
+{
+	return Property.Kind == EPropertyKind::Bool && Property.bBitfield;
+}

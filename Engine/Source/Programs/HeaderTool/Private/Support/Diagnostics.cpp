@@ -1,5 +1,7 @@
 #include "Diagnostics.h"
 
+#include "Misc/PrintableText.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -54,12 +56,15 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 	std::vector<std::string> Lines;
 	for (const FDiagnostic* Entry : Sorted)
 	{
-		std::string Line = Entry->Path;
+		// Paths and messages quote what a header holds: printed as they are, its control bytes could drive the terminal.
+		std::string Line;
+		PrintableText::Append(Line, Entry->Path, PrintableText::EBackslash::Keep);
 		if (Entry->Location.Line != 0)
 		{
 			Line += ':' + std::to_string(Entry->Location.Line) + ':' + std::to_string(Entry->Location.Column);
 		}
-		Line += ": error: " + OneLine(Entry->Message);
+		Line += ": error: ";
+		PrintableText::Append(Line, OneLine(Entry->Message), PrintableText::EBackslash::Keep);
 		// Later stages may rediscover a fault an earlier one reported.
 		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end()) { Lines.push_back(std::move(Line)); }
 	}

@@ -1,8 +1,28 @@
 #include "ModelValidator.h"
 
 #include "EnumConstants.h"
+#include "PropertyKinds.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+namespace
+{
+	// Its own row and its inner properties'.
+	size_t CountRows(const FProperty& Property)
+	{
+		size_t Rows = 1;
+		for (const FProperty& Inner : Property.Inners) Rows += CountRows(Inner);
+		return Rows;
+	}
+
+	void GatherRowTypes(const FProperty& Property, std::unordered_set<const void*>& Types)
+	{
+		if (HasBitSetter(Property)) Types.insert(&Property);
+		else if (const FTypeDecl* Type = RowTypeOf(Property)) Types.insert(Type);
+		for (const FProperty& Inner : Property.Inners) GatherRowTypes(Inner, Types);
+	}
+}
 
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -30,7 +50,13 @@ void FModelValidator::CheckHeader(const FHeader& Header)
 		case ETypeKind::Interface: CheckClass(static_cast<const FClassDecl&>(Decl)); break;
 		case ETypeKind::Struct: CheckStruct(static_cast<const FStructDecl&>(Decl)); break;
 		case ETypeKind::Enum: CheckEnum(static_cast<const FEnumDecl&>(Decl)); break;
-		case ETypeKind::Delegate: CheckPrefix(Decl, "F", "delegate"); break;
+		case ETypeKind::Delegate:
+		{
+			const FDelegateDecl& Delegate = static_cast<const FDelegateDecl&>(Decl);
+			CheckPrefix(Delegate, "F", "delegate");
+			CheckRowTypes(Delegate.Location, "the parameters of '" + Delegate.Name + "'", Delegate.Params, Delegate.Return);
+			break;
+		}
 		}
 	});
 }
@@ -80,6 +106,24 @@ void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Propertie
 	ReportDuplicates("member");
 }
 
+// Past the last index that the registry can give a row's type, the index would read as "no type".
+void FModelValidator::CheckRowTypes(
+	FSourceLocation Location, const std::string& Subject, const std::vector<FProperty>& Properties, const std::optional<FProperty>& Return)
+{
+	size_t Rows = Return ? CountRows(*Return) : 0;
+	for (const FProperty& Property : Properties) Rows += CountRows(Property);
+	if (Rows <= MaxRowTypes) return;
+	std::unordered_set<const void*> Types;
+	for (const FProperty& Property : Properties) GatherRowTypes(Property, Types);
+	if (Return) GatherRowTypes(*Return, Types);
+	if (Types.size() > MaxRowTypes)
+	{
+		Error(Location,
+			Subject + " refer to " + std::to_string(Types.size()) + " distinct types and bit fields, more than the registry indexes " +
+				"for one owner (" + std::to_string(MaxRowTypes) + ")");
+	}
+}
+
 void FModelValidator::CheckClass(const FClassDecl& Class)
 {
 	if (Class.Kind == ETypeKind::Interface)
@@ -94,6 +138,7 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 	else { CheckPrefix(Class, "UA", "class"); }
 	if (Class.GeneratedBodyLine == 0) { Error(Class.Location, "'" + Class.Name + "' has no GENERATED_BODY()"); }
 	CheckUniqueMembers(Class.Properties, &Class.Functions);
+	CheckRowTypes(Class.Location, "the properties of '" + Class.Name + "'", Class.Properties);
 	for (const FProperty& Property : Class.Properties) { CheckProperty(Property, &Class); }
 	for (const FFunction& Function : Class.Functions) { CheckFunction(Function); }
 	CheckFieldNotify(Class);
@@ -109,6 +154,7 @@ void FModelValidator::CheckStruct(const FStructDecl& Struct)
 		Error(Struct.Location, "'" + Struct.Name + "' has no GENERATED_BODY()");
 	}
 	CheckUniqueMembers(Struct.Properties, nullptr);
+	CheckRowTypes(Struct.Location, "the properties of '" + Struct.Name + "'", Struct.Properties);
 	for (const FProperty& Property : Struct.Properties) { CheckProperty(Property, nullptr); }
 }
 

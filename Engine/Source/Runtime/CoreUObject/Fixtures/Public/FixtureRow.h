@@ -9,7 +9,9 @@ enum class EFixtureColor : uint8
 {
 	Red,
 	Green = 4 UMETA(DisplayName = "Verdant"),
-	Blue,
+	// Its tip joins into a trigraph, which generated code must not spell out.
+	Blue UMETA(ToolTip = "?"
+						 "?="),
 };
 
 // A value with one property of each container kind.

@@ -1,4 +1,4 @@
-#include "PrintableText.h"
+#include "Misc/PrintableText.h"
 #include <gtest/gtest.h>
 
 TEST(PrintableText, WritesWhatCouldDriveATerminalAsEscapes)
@@ -22,5 +22,13 @@ TEST(PrintableText, WritesWhatCouldDriveATerminalAsEscapes)
 		{"\xed\xa0\x80", "\\xED\\xA0\\x80"},
 		{"cut \xe2\x82", "cut \\xE2\\x82"},
 	};
-	for (const auto& Case : Cases) { EXPECT_EQ(PrintableText(Case.Text).View(), std::string_view(Case.Printable)); }
+	for (const auto& Case : Cases)
+	{
+		std::string Printable;
+		PrintableText::Append(Printable, Case.Text, PrintableText::EBackslash::Escape);
+		EXPECT_EQ(Printable, Case.Printable);
+	}
+	std::string Kept;
+	PrintableText::Append(Kept, "escape '\\x1B' for \x1b", PrintableText::EBackslash::Keep);
+	EXPECT_EQ(Kept, "escape '\\x1B' for \\x1B");
 }
