@@ -2,6 +2,7 @@
 // header marks where an error is expected (it is removed before parsing); the
 // messages follow the markers' order. A failed run must write nothing.
 
+#include "Diagnostics.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -1023,4 +1024,23 @@ struct FDependencyBad
 
 	INSTANTIATE_TEST_SUITE_P(MalformedHeaders, FErrorTest, testing::ValuesIn(ErrorCases),
 		[](const testing::TestParamInfo<FErrorCase>& Info) { return std::string(Info.param.Name); });
+
+	// Later stages may report a fault again: each line prints once, in file and position order,
+	// however many errors there are.
+	TEST(ErrorLines, AreSortedAndPrintOnce)
+	{
+		FDiagnostics Diagnostics;
+		constexpr uint32_t Count = 20000;
+		for (uint32_t Line = Count; Line > 0; --Line)
+		{
+			Diagnostics.Error("B.h", 1, {Line, 1}, "again");
+			Diagnostics.Error("B.h", 1, {Line, 1}, "again");
+		}
+		Diagnostics.Error("A.h", 0, {3, 7}, "first");
+		const std::vector<std::string> Lines = Diagnostics.FormattedLines();
+		ASSERT_EQ(Lines.size(), Count + 1);
+		EXPECT_EQ(Lines.front(), "A.h:3:7: error: first");
+		EXPECT_EQ(Lines[1], "B.h:1:1: error: again");
+		EXPECT_EQ(Lines.back(), "B.h:" + std::to_string(Count) + ":1: error: again");
+	}
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 
 void FDiagnostics::Error(std::string_view Path, uint32_t FileOrder, FSourceLocation Location, std::string Message)
 {
@@ -54,6 +55,7 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 	});
 
 	std::vector<std::string> Lines;
+	std::unordered_set<std::string> Seen;
 	for (const FDiagnostic* Entry : Sorted)
 	{
 		// Paths and messages quote what a header holds: printed as they are, its control bytes could drive the terminal.
@@ -66,7 +68,7 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 		Line += ": error: ";
 		PrintableText::Append(Line, OneLine(Entry->Message), PrintableText::EBackslash::Keep);
 		// Later stages may rediscover a fault an earlier one reported.
-		if (std::find(Lines.begin(), Lines.end(), Line) == Lines.end()) { Lines.push_back(std::move(Line)); }
+		if (Seen.insert(Line).second) { Lines.push_back(std::move(Line)); }
 	}
 	return Lines;
 }
