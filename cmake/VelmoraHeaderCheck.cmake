@@ -22,6 +22,11 @@ function(velmora_header_check Name)
     target_precompile_headers(HeaderCheckPrefix PRIVATE [["CoreMinimal.h"]])
   endif()
 
+  # A module with no public header has nothing to check.
+  if(NOT ARGN)
+    return()
+  endif()
+
   set(Units "")
   foreach(Header IN LISTS ARGN)
     file(RELATIVE_PATH Path ${CMAKE_CURRENT_SOURCE_DIR}/Public ${Header})
