@@ -24,7 +24,7 @@ namespace
 		std::string Text = "out " + Temp.Path() + "/Out\n";
 		for (std::string Line; std::getline(Lines, Line);)
 		{
-			Text += std::regex_replace(Line, std::regex("^(header|dependency \\w+) "), "$& " + FixturePath(Module) + "/") + "\n";
+			Text += std::regex_replace(Line, std::regex("^(header|dependency \\w+) "), "$&" + FixturePath(Module) + "/") + "\n";
 		}
 		const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Text)});
 		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;

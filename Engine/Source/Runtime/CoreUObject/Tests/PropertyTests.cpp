@@ -261,8 +261,10 @@ namespace
 		static FPropertyKindCount Kinds[1];
 		Kinds[0] = {UECodeGen_Private::EPropertyGenFlags::Int, Count};
 		static FPackageRegisterCompiledInInfo Package;
-		Package = {&ConstructCountedRowsPackage, 0, 0, {.NumStructs = 1, .NumProperties = Count, .PropertyKinds = Kinds, .NumPropertyKinds = 1}};
-		static constexpr FStructRegisterCompiledInInfo Struct = {&ConstructCountedRows, nullptr, TEXT("CountedRows"), sizeof(FCountedRows), 0};
+		Package = {
+			&ConstructCountedRowsPackage, 0, 0, {.NumStructs = 1, .NumProperties = Count, .PropertyKinds = Kinds, .NumPropertyKinds = 1}};
+		static constexpr FStructRegisterCompiledInInfo Struct = {
+			&ConstructCountedRows, nullptr, TEXT("CountedRows"), sizeof(FCountedRows), 0};
 		RegisterCompiledInInfo(TEXT("/Script/CountedRowTests"), Package);
 		RegisterCompiledInInfo(TEXT("/Script/CountedRowTests"), nullptr, 0, &Struct, 1, nullptr, 0);
 		ProcessNewlyLoadedUObjects();
