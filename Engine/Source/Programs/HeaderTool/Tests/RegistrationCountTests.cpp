@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace
@@ -24,23 +26,39 @@ namespace
 		std::string Text = "out " + Temp.Path() + "/Out\n";
 		for (std::string Line; std::getline(Lines, Line);)
 		{
-			Text += std::regex_replace(Line, std::regex("^(header|dependency \\w+) "), "$&" + FixturePath(Module) + "/") + "\n";
+			std::istringstream Words(Line);
+			std::string Key, Name, Path;
+			Words >> Key;
+			if (Key == "header") Words >> Path;
+			if (Key == "dependency") Words >> Name >> Path;
+			Text += Path.empty() ? Line + "\n" : Key + " " + (Name.empty() ? "" : Name + " ") + FixturePath(Module + "/" + Path) + "\n";
 		}
 		const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Text)});
 		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 		return ReadFileText(Temp.Path() + "/Out/FixtureKit.gen.cpp").value_or("");
 	}
 
-	// Each capture of Pattern's first group, with the number in its second (1 without one), summed; none that sums to 0.
-	std::map<std::string, uint32_t> Tally(const std::string& Text, const std::string& Pattern)
+	// The word that follows each Prefix in Text, counted once, or by the number that
+	// follows it after Separator; the sum per word, but for those that sum to 0.
+	std::map<std::string, uint32_t> Tally(std::string_view Text, std::string_view Prefix, std::string_view Separator = {})
 	{
 		std::map<std::string, uint32_t> Counts;
-		const std::regex Expression(Pattern);
-		for (auto It = std::sregex_iterator(Text.begin(), Text.end(), Expression); It != std::sregex_iterator(); ++It)
+		const auto IsWordChar = [](char Char) { return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_'; };
+		for (size_t At = Text.find(Prefix); At != std::string_view::npos; At = Text.find(Prefix, At))
 		{
-			Counts[(*It)[1]] += (*It)[2].matched && (*It)[2].length() ? uint32_t(std::stoul((*It)[2])) : 1;
+			At += Prefix.size();
+			const size_t WordEnd = size_t(std::find_if_not(Text.begin() + At, Text.end(), IsWordChar) - Text.begin());
+			uint32_t Count = 1;
+			if (!Separator.empty())
+			{
+				Count = 0;
+				if (Text.substr(WordEnd).starts_with(Separator))
+					std::from_chars(Text.data() + WordEnd + Separator.size(), Text.data() + Text.size(), Count);
+			}
+			Counts[std::string(Text.substr(At, WordEnd - At))] += Count;
+			At = WordEnd;
 		}
-		std::erase_if(Counts, [](const auto& Count) { return Count.second == 0; });
+		std::erase_if(Counts, [](const auto& Entry) { return Entry.second == 0; });
 		return Counts;
 	}
 
@@ -62,18 +80,17 @@ namespace
 		const std::string Source = GeneratedSource(GetParam(), Temp);
 		ASSERT_NE(Source, "");
 
-		const std::map<std::string, uint32_t> Rows = Tally(Source, R"(\.Kind = EPropertyGenFlags::(\w+)())");
-		const std::string Kinds = Section(Source, "FPropertyKindCount PackagePropertyKinds", "};");
-		EXPECT_EQ(Tally(Kinds, R"(\{EPropertyGenFlags::(\w+), (\d+)\})"), Rows);
+		const std::map<std::string, uint32_t> Rows = Tally(Source, ".Kind = EPropertyGenFlags::");
+		EXPECT_EQ(Tally(Section(Source, "FPropertyKindCount PackagePropertyKinds", "};"), "{EPropertyGenFlags::", ", "), Rows);
 
-		const std::string Counts = Section(Source, "FPackageRegisterCompiledInInfo PackageInfo", ";");
-		ASSERT_NE(Counts, "");
+		std::map<std::string, uint32_t> Tables = Tally(Source, "static constexpr F");
 		uint32_t NumRows = 0;
 		for (const auto& [Kind, Count] : Rows) NumRows += Count;
-		EXPECT_EQ(Tally(Counts, R"(\.Num(Properties|PropertyKinds) = (\d+))"),
-			(std::map<std::string, uint32_t>{{"Properties", NumRows}, {"PropertyKinds", uint32_t(Rows.size())}}));
-		EXPECT_EQ(Tally(Counts, R"(\.Num(Class|Struct|Enum|Function)e?s = (\d+))"),
-			Tally(Source, R"(static constexpr F(Class|Struct|Enum|Function)Params Params = \{())"));
+		std::map<std::string, uint32_t> Expected = {{"Classes", Tables["ClassParams"]}, {"Structs", Tables["StructParams"]},
+			{"Enums", Tables["EnumParams"]}, {"Functions", Tables["FunctionParams"]}, {"Properties", NumRows},
+			{"PropertyKinds", uint32_t(Rows.size())}};
+		std::erase_if(Expected, [](const auto& Entry) { return Entry.second == 0; });
+		EXPECT_EQ(Tally(Section(Source, "FPackageRegisterCompiledInInfo PackageInfo", ";"), ".Num", " = "), Expected);
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Fixtures, FRegistrationCountTest, testing::ValuesIn(FixtureModules()), FixtureModuleName);
