@@ -22,6 +22,11 @@ function(velmora_header_check Name)
     target_precompile_headers(HeaderCheckPrefix PRIVATE [["CoreMinimal.h"]])
   endif()
 
+  # A module with no public header has nothing to check.
+  if(NOT ARGN)
+    return()
+  endif()
+
   set(Units "")
   foreach(Header IN LISTS ARGN)
     file(RELATIVE_PATH Path ${CMAKE_CURRENT_SOURCE_DIR}/Public ${Header})
@@ -37,8 +42,8 @@ function(velmora_header_check Name)
 
   add_library(${Name}HeaderCheck OBJECT EXCLUDE_FROM_ALL ${Units})
   set_target_properties(${Name}HeaderCheck PROPERTIES UNITY_BUILD OFF)
-  # Only whether the header compiles matters: parse it, emit no code.
-  target_compile_options(${Name}HeaderCheck PRIVATE -fsyntax-only)
+  # Each check compiles to an object, empty but for what its header defines: a
+  # check that left none would run again at every build of the target.
   target_link_libraries(${Name}HeaderCheck PRIVATE ${Name})
   target_precompile_headers(${Name}HeaderCheck REUSE_FROM HeaderCheckPrefix)
   add_dependencies(HeaderCheck ${Name}HeaderCheck)

@@ -112,7 +112,9 @@ function(velmora_module Name)
 
   velmora_header_check(${Name} ${Headers})
 
-  if(VELMORA_TESTS AND EXISTS ${Dir}/Tests)
+  if(VELMORA_TESTS)
+    # Globbed even while the folder does not exist, so that the build sees a
+    # Tests/ folder added later and configures again.
     file(GLOB_RECURSE TestSources CONFIGURE_DEPENDS ${Dir}/Tests/*.cpp)
     if(TestSources)
       # Tests load the module through the module manager; they see its headers

@@ -151,7 +151,7 @@ TEST_F(GameStandIns, EveryBaseSitsOnTheEngineAncestryTheCharactersRelyOn)
 	}
 }
 
-// The supers that the Parts name, among them those that cross module borders.
+// Each stand-in derives from the game's super for it, several from a class of another module.
 TEST_F(GameStandIns, NamedSupersResolveAcrossModules)
 {
 	const struct

@@ -78,10 +78,7 @@ namespace
 		EXPECT_TRUE(*Golden == Result.Out) << Case << " differs from its golden at " << FirstDifference(*Golden, Result.Out);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FSummaryModelTest,
-		testing::Values("StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents", "InterfacePair", "Delegates",
-			"FunctionParams", "Replication", "FieldNotify"),
-		[](const testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+	INSTANTIATE_TEST_SUITE_P(Fixtures, FSummaryModelTest, testing::ValuesIn(FixtureModules()), FixtureModuleName);
 
 	TEST(SummaryTest, AnUnusableSummaryIsReportedWithItsPath)
 	{

@@ -18,6 +18,13 @@ std::string FixturePath(const std::string& Relative)
 	return TestsDir() + "/Fixtures/" + Relative;
 }
 
+const std::vector<const char*>& FixtureModules()
+{
+	static const std::vector<const char*> Modules = {"StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents",
+		"InterfacePair", "Delegates", "FunctionParams", "Replication", "FieldNotify"};
+	return Modules;
+}
+
 FToolResult RunTool(const std::vector<std::string>& Arguments)
 {
 	std::ostringstream Out;

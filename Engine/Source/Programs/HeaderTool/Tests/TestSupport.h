@@ -1,11 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 // The Tests folder in the source tree, where fixtures and goldens live.
 std::string TestsDir();
 std::string FixturePath(const std::string& Relative);
+// The small modules under Fixtures/ that each have a golden of their model.
+const std::vector<const char*>& FixtureModules();
+// Names a test over the fixture modules after its module.
+inline std::string FixtureModuleName(const testing::TestParamInfo<const char*>& Info)
+{
+	return Info.param;
+}
 
 struct FToolResult
 {

@@ -30,7 +30,6 @@ namespace
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 	};
 
-#ifndef NDEBUG
 	// "/Script/A, /Script/B": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
 	{
@@ -39,7 +38,6 @@ namespace
 			Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
 		return Names.IsEmpty() ? FString("no package") : Names;
 	}
-#endif
 
 	// The packages of the batch that this thread registers: the classes of a
 	// batch live in one of them, which is then found without a lookup by path.
@@ -303,12 +301,11 @@ void ProcessNewlyLoadedUObjects()
 		TArray<UClass*> NewClasses;
 		NewClasses.Reserve(Batch.Classes.Num());
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) NewClasses.Add(Info->OuterRegister());
-#ifndef NDEBUG
-		// HeaderTool's counts must be those of the tables it wrote.
+		// HeaderTool's counts must be those of the tables it wrote. One comparison
+		// per batch: every build makes it.
 		const FPropertyRecordUse Use = PropertyRecordUseSinceReservation();
 		checkf(Use.Unused == 0 && Use.Beyond == 0, "HeaderTool counted %zu bytes of property records for %s; registration made %zu",
 			RecordBytes, *PackageNames(Batch.Packages), RecordBytes - Use.Unused + Use.Beyond);
-#endif
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
 		PackagesOfBatch = EnclosingBatch;
 	}

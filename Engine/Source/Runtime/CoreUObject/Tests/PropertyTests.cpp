@@ -216,3 +216,69 @@ TEST(PropertyRowTypeTest, IndexOutsideItsOwnersTypesStopsNamingOwnerAndProperty)
 	ASSERT_TRUE(Target);
 	EXPECT_EQ(Target->PropertyClass, UObject::StaticClass());
 }
+
+// A structure of one int row under a package whose counts the test chooses:
+// registration sizes the batch's property records from those counts.
+namespace
+{
+	struct FCountedRows
+	{
+		int32 Value = 0;
+	};
+
+	constexpr char CountedRowsStrings[] = "\0Value\0CountedRows";
+
+	UPackage* ConstructCountedRowsPackage()
+	{
+		static UPackage* Package = nullptr;
+		static constexpr UECodeGen_Private::FPackageParams Params = {.NameUTF8 = "/Script/CountedRowTests"};
+		UECodeGen_Private::ConstructUPackage(Package, Params);
+		return Package;
+	}
+
+	UScriptStruct* ConstructCountedRows()
+	{
+		using namespace UECodeGen_Private;
+		static constexpr FPropertyParams Properties[] = {
+			{.Name = 1, .Kind = EPropertyGenFlags::Int, .Offset = int32(STRUCT_OFFSET(FCountedRows, Value))}};
+		static constexpr FStructParams Params = {.OuterFunc = &ConstructCountedRowsPackage,
+			.Strings = CountedRowsStrings,
+			.Name = 7,
+			.Properties = Properties,
+			.NumProperties = 1,
+			.SizeOf = sizeof(FCountedRows),
+			.AlignOf = alignof(FCountedRows)};
+		static UScriptStruct* Struct = nullptr;
+		ConstructUScriptStruct(Struct, Params);
+		return Struct;
+	}
+
+	// Queues the package, counting Count int records, and its structure, as a library's
+	// static initialisers do, and registers them as one batch.
+	void RegisterCountedRows(uint32 Count)
+	{
+		ProcessNewlyLoadedUObjects();
+		static FPropertyKindCount Kinds[1];
+		Kinds[0] = {UECodeGen_Private::EPropertyGenFlags::Int, Count};
+		static FPackageRegisterCompiledInInfo Package;
+		Package = {
+			&ConstructCountedRowsPackage, 0, 0, {.NumStructs = 1, .NumProperties = Count, .PropertyKinds = Kinds, .NumPropertyKinds = 1}};
+		static constexpr FStructRegisterCompiledInInfo Struct = {
+			&ConstructCountedRows, nullptr, TEXT("CountedRows"), sizeof(FCountedRows), 0};
+		RegisterCompiledInInfo(TEXT("/Script/CountedRowTests"), Package);
+		RegisterCompiledInInfo(TEXT("/Script/CountedRowTests"), nullptr, 0, &Struct, 1, nullptr, 0);
+		ProcessNewlyLoadedUObjects();
+	}
+}
+
+// Counts that disagree with the tables stop registration in every build, naming the package.
+TEST(RegistrationCountTest, CountsThatDisagreeWithTheTablesStopRegistration)
+{
+	const char* Message = "HeaderTool counted [0-9]+ bytes of property records for /Script/CountedRowTests; registration made [0-9]+";
+	EXPECT_DEATH(RegisterCountedRows(2), Message);
+	EXPECT_DEATH(RegisterCountedRows(0), Message);
+
+	RegisterCountedRows(1);
+	UScriptStruct* Struct = FindChecked<UScriptStruct>("/Script/CountedRowTests.CountedRows");
+	EXPECT_TRUE(CastField<FIntProperty>(Struct->FindPropertyByName("Value")));
+}
