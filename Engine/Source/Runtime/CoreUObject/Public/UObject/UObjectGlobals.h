@@ -75,8 +75,9 @@ COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject
 // ground for picking one.
 COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_view Name);
 
-// The package with the given path, created when missing; null, with an error
-// logged, for an empty path or one holding '.', ':' or a NUL.
+// The package with the given path ("/Game/Folder/Asset"), created when missing;
+// null, with an error logged, for a path that does not begin with '/', has an
+// empty segment, or holds '.', ':' or a NUL.
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();
