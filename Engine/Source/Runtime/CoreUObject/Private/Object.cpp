@@ -155,7 +155,8 @@ void UObject::ConditionalBeginDestroy()
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
 	// All of them are hidden from other threads before any destructor runs, and
-	// come outers before their inners (none when another thread destroys this already).
+	// come outers before their inners (none when another thread destroys this
+	// already, or when it is refused).
 	const TArray<FUObjectRegistry::FDoomed> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
 	// Inners first.
 	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)

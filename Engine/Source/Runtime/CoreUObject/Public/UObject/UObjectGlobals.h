@@ -54,8 +54,8 @@ COREUOBJECT_API UObject* StaticConstructObject_Internal(
 // references to other objects are kept. Transient and DuplicateTransient
 // properties keep what the constructors set. Null, with an error logged, when
 // DestOuter already holds an object named DestName, the class is abstract or
-// Source is being destroyed; a thread that destroys Source while it is copied
-// waits until the copy is made.
+// Source, or an object inside it, is being destroyed; a thread that destroys
+// Source or an object inside it while it is copied waits until the copy is made.
 COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName = NAME_None);
 
 template <typename T>
@@ -86,7 +86,8 @@ COREUOBJECT_API UObject* GetTransientOuter();
 
 // Calls Visit for every live object whose outer is Outer.
 COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
-// Calls Visit for every live object of Class or a subclass.
+// Calls Visit for every live object of Class or a subclass, once it and every
+// object it is inside are whole (as a lookup by path finds them).
 COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
 
 // A name for a new object of Class that no other object in Outer has.
