@@ -309,19 +309,31 @@ TArray<FUObjectRegistry::FItem*> FUObjectRegistry::MarkOnceBuilt(std::unique_loc
 	return Marked;
 }
 
-const FUObjectRegistry::FItem* FUObjectRegistry::BuiltByThisThreadLocked(const FItem& Root) const
+template <typename StopType>
+const FUObjectRegistry::FItem* FUObjectRegistry::FindInsideLocked(const FItem& Root, StopType&& Stop)
 {
-	TArray<const FItem*> Items = {&Root};
-	for (int32 At = 0; At < Items.Num(); ++At)
+	// Depth first, without a stack: from an object to its first inner, else to
+	// the next sibling of it or of its nearest outer that has one.
+	for (const FItem* Each = Root.FirstInner != NoIndex ? &ItemAt(Root.FirstInner) : nullptr; Each;)
 	{
-		const FItem& Each = *Items[At];
-		if (Each.State.load(std::memory_order_relaxed) == EState::Constructing && Each.Builder == std::this_thread::get_id()) return &Each;
-		for (int32 Inner = Each.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+		if (Stop(*Each)) return Each;
+		if (Each->FirstInner != NoIndex && Each->State.load(std::memory_order_relaxed) != EState::Destroying)
 		{
-			if (ItemAt(Inner).State.load(std::memory_order_relaxed) != EState::Destroying) Items.Add(&ItemAt(Inner));
+			Each = &ItemAt(Each->FirstInner);
+			continue;
 		}
+		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
+		Each = Each != &Root ? &ItemAt(Each->NextSibling) : nullptr;
 	}
 	return nullptr;
+}
+
+const FUObjectRegistry::FItem* FUObjectRegistry::BuiltByThisThreadLocked(const FItem& Root)
+{
+	const auto BuiltHere = [](const FItem& Item) {
+		return Item.State.load(std::memory_order_relaxed) == EState::Constructing && Item.Builder == std::this_thread::get_id();
+	};
+	return BuiltHere(Root) ? &Root : FindInsideLocked(Root, BuiltHere);
 }
 
 void FUObjectRegistry::MarkLocked(FItem& Root, TArray<FItem*>& Marked, TArray<FWatched>& Building)
@@ -405,21 +417,13 @@ bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 		return false;
 	}
 	// What is inside it is read too, and one being destroyed may be freed at any moment.
-	TArray<const FItem*> Items = {Item};
-	for (int32 At = 0; At < Items.Num(); ++At)
+	const auto IsGoing = [](const FItem& Inner) { return Inner.State.load(std::memory_order_relaxed) == EState::Destroying; };
+	if (const FItem* Going = FindInsideLocked(*Item, IsGoing))
 	{
-		for (int32 Inner = Items[At]->FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
-		{
-			const FItem& InnerItem = ItemAt(Inner);
-			if (InnerItem.State.load(std::memory_order_relaxed) == EState::Destroying)
-			{
-				// The object is whole while the lock is held; the inner is named from its record.
-				OutRefusal = FString::Printf("%s: %s inside it is being destroyed", *Object->GetPathName(),
-					InnerItem.Name.load(std::memory_order_relaxed).GetChars());
-				return false;
-			}
-			Items.Add(&InnerItem);
-		}
+		// The object is whole while the lock is held; the inner is named from its record.
+		OutRefusal = FString::Printf(
+			"%s: %s inside it is being destroyed", *Object->GetPathName(), Going->Name.load(std::memory_order_relaxed).GetChars());
+		return false;
 	}
 	Item->Pins.fetch_add(1, std::memory_order_relaxed);
 	PinnedByThisThread.Add(Object);

@@ -204,8 +204,12 @@ private:
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
+	// The first object inside Root for which Stop holds, or null; what is
+	// inside an object being destroyed is left out.
+	template <typename StopType>
+	static const FItem* FindInsideLocked(const FItem& Root, StopType&& Stop);
 	// An object inside Root (or Root) that this thread builds, or null.
-	const FItem* BuiltByThisThreadLocked(const FItem& Root) const;
+	static const FItem* BuiltByThisThreadLocked(const FItem& Root);
 	// A record that a destruction waits on, without the lock.
 	struct FWatched
 	{
