@@ -303,7 +303,8 @@ void ProcessNewlyLoadedUObjects()
 			// types are still registered from their tables, without the room.
 			if (NumObjects + Info->Counts.NumFunctions > Room)
 			{
-				UE_LOG(LogRegistration, Error, "%s: the registration of %s asks room for %u functions, more than the registry can hold; its count is damaged",
+				UE_LOG(LogRegistration, Error,
+					"%s: the registration of %s asks room for %u functions, more than the registry can hold; its count is damaged",
 					*LibraryHolding(Info), *Info->OuterRegister()->GetPathName(), Info->Counts.NumFunctions);
 				continue;
 			}

@@ -366,7 +366,7 @@ void FUObjectRegistry::WaitUntilBuilt(const FWatched& Watched)
 {
 	// Constructions are short: no need to sleep.
 	while (Watched.Item->State.load(std::memory_order_acquire) == EState::Constructing &&
-		   Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
+		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
 	{
 		std::this_thread::yield();
 	}
@@ -392,7 +392,8 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 	Item.FirstInner = NoIndex;
 	// The object's class named it.
 	if (Item.bNamedAfterClass)
-		GeneratedNames.FindChecked(Item.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Item.Name.load(std::memory_order_relaxed));
+		GeneratedNames.FindChecked(Item.Class.load(std::memory_order_relaxed)->GetFName())
+			.Free.Add(Item.Name.load(std::memory_order_relaxed));
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
@@ -408,8 +409,8 @@ bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 	// comes before the mark, and is waited for, or sees it.
 	std::shared_lock Guard(Lock);
 	FItem* Item = ItemOf(Object);
-	const EState State = Item && Item->Object.load(std::memory_order_relaxed) == Object ? Item->State.load(std::memory_order_relaxed)
-																						   : EState::Free;
+	const EState State =
+		Item && Item->Object.load(std::memory_order_relaxed) == Object ? Item->State.load(std::memory_order_relaxed) : EState::Free;
 	if (State != EState::Constructing && State != EState::Live)
 	{
 		// Not named: another thread may be freeing it.
@@ -448,7 +449,7 @@ void FUObjectRegistry::WaitUntilUnpinned(const FWatched& Watched)
 	for (const UObject* Pinned : PinnedByThisThread) Own += Pinned == Object;
 	// Duplications are short and destroying what one reads is rare: no need to sleep.
 	while (Watched.Item->Pins.load(std::memory_order_acquire) > Own &&
-		   Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
+		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
 	{
 		std::this_thread::yield();
 	}

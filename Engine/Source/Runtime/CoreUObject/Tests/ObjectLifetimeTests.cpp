@@ -179,7 +179,9 @@ TEST(ObjectLifetime, DestroyingWhatAConstructorBuildsIsRefused)
 	UProbeObject* Outer = NewProbe(Package, "Outer");
 	for (const bool bItsOuter : {true, false})
 	{
-		UProbeObject::OnConstruct = [&](UProbeObject* Made) { (bItsOuter ? static_cast<UObject*>(Outer) : Made)->ConditionalBeginDestroy(); };
+		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+			(bItsOuter ? static_cast<UObject*>(Outer) : Made)->ConditionalBeginDestroy();
+		};
 		testing::internal::CaptureStderr();
 		UProbeObject* Inner = NewProbe(Outer, "Inner");
 		const std::string Errors = testing::internal::GetCapturedStderr();

@@ -223,8 +223,9 @@ TEST_F(RegistryTest, ADamagedCountIsRefusedItsRoom)
 		ProcessNewlyLoadedUObjects();
 		const std::string Errors = testing::internal::GetCapturedStderr();
 		UPackage* Package = Info.OuterRegister();
-		const FString Expected = FString::Printf("CoreUObjectTests: the registration of %s asks room for %u functions, more than the registry can hold",
-			*Package->GetPathName(), Info.Counts.NumFunctions);
+		const FString Expected =
+			FString::Printf("CoreUObjectTests: the registration of %s asks room for %u functions, more than the registry can hold",
+				*Package->GetPathName(), Info.Counts.NumFunctions);
 		EXPECT_NE(Errors.find(*Expected), std::string::npos) << Errors;
 	}
 }

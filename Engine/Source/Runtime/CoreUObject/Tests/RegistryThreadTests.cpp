@@ -332,7 +332,8 @@ TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
 	UProbeObject::OnDestroy = nullptr;
 
 	EXPECT_EQ(Copy, nullptr);
-	EXPECT_NE(Errors.find("Cannot duplicate /Engine/DuplicatedWhileInnerGoes.Source: Inner inside it is being destroyed"), std::string::npos)
+	EXPECT_NE(
+		Errors.find("Cannot duplicate /Engine/DuplicatedWhileInnerGoes.Source: Inner inside it is being destroyed"), std::string::npos)
 		<< Errors;
 	EXPECT_TRUE(DuplicateObject(Source, Package, "Copy")) << "once it is gone";
 	Package->ConditionalBeginDestroy();
