@@ -5,6 +5,9 @@
 #include "RegistrationMemory.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
+#include <dlfcn.h>
+
+DEFINE_LOG_CATEGORY_STATIC(LogRegistration, Log, All)
 
 namespace
 {
@@ -37,6 +40,16 @@ namespace
 		for (const FPackageRegisterCompiledInInfo* Info : Packages)
 			Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
 		return Names.IsEmpty() ? FString("no package") : Names;
+	}
+
+	// The file name of the library that holds Address: the module library of a
+	// registration record, or the program.
+	FString LibraryHolding(const void* Address)
+	{
+		Dl_info Info;
+		if (!dladdr(Address, &Info) || !Info.dli_fname || !*Info.dli_fname) return "an unknown library";
+		const std::string_view Path(Info.dli_fname);
+		return FString(Path.substr(Path.rfind('/') + 1));
 	}
 
 	// The packages of the batch that this thread registers: the classes of a
@@ -271,7 +284,7 @@ void ProcessNewlyLoadedUObjects()
 		// Room up front, from HeaderTool's counts: the packages, types, functions
 		// and class default objects in the registry, and the property records,
 		// the type objects and the class default objects in one block.
-		int32 NumObjects = Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num();
+		int64 NumObjects = Batch.Packages.Num() + Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num();
 		SIZE_T RecordBytes = 0;
 		SIZE_T ObjectBytes = Batch.Structs.Num() * FRegistrationMemory::ObjectBytes(sizeof(UScriptStruct)) +
 			Batch.Enums.Num() * FRegistrationMemory::ObjectBytes(sizeof(UEnum));
@@ -280,12 +293,23 @@ void ProcessNewlyLoadedUObjects()
 			ObjectBytes += FRegistrationMemory::ObjectBytes(sizeof(UClass)) + FRegistrationMemory::ObjectBytes(Info->Size);
 		}
 		static_assert(sizeof(UDelegateFunction) == sizeof(UFunction), "Functions and delegate signatures take the same room");
+		const int64 Room = FUObjectRegistry::Get().Room();
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
 		{
-			NumObjects += int32(Info->Counts.NumFunctions);
 			RecordBytes += PropertyRecordBytes(Info->Counts.PropertyKinds, int32(Info->Counts.NumPropertyKinds));
+			// Only a damaged count asks for more than the registry can hold: the
+			// types are still registered from their tables, without the room.
+			if (NumObjects + Info->Counts.NumFunctions > Room)
+			{
+				UE_LOG(LogRegistration, Error,
+					"%s: the registration of %s asks room for %u functions, more than the registry can hold; its count is damaged",
+					*LibraryHolding(Info), *Info->OuterRegister()->GetPathName(), Info->Counts.NumFunctions);
+				continue;
+			}
+			NumObjects += Info->Counts.NumFunctions;
 			ObjectBytes += Info->Counts.NumFunctions * FRegistrationMemory::ObjectBytes(sizeof(UFunction));
 		}
+		// Refused only when other threads have made objects since.
 		FUObjectRegistry::Get().Reserve(NumObjects);
 		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
 		ReservePropertyRecords(Memory.Records(), RecordBytes);

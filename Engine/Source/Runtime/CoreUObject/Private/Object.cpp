@@ -12,6 +12,16 @@ DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 namespace
 {
 	thread_local FObjectInitializer* CurrentInitializer = nullptr;
+
+	// Why lookups could not find a package at Path, or null: a package's path
+	// begins with '/' and names each folder, and the package, between slashes.
+	const char* PackagePathRefusal(std::string_view Path)
+	{
+		if (Path.empty()) return "a package needs a path";
+		if (Path[0] != '/') return "a package path begins with '/'";
+		if (Path.back() == '/' || Path.find("//") != std::string_view::npos) return "a package path has no empty segment";
+		return nullptr;
+	}
 }
 
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
@@ -145,7 +155,8 @@ void UObject::ConditionalBeginDestroy()
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
 	// All of them are hidden from other threads before any destructor runs, and
-	// come outers before their inners (none when another thread destroys this already).
+	// come outers before their inners (none when another thread destroys this
+	// already, or when it is refused).
 	const TArray<FUObjectRegistry::FDoomed> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
 	// Inners first.
 	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
@@ -208,10 +219,10 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 {
 	checkf(Source, "DuplicateObject called without an object");
 	if (!DestOuter) DestOuter = GetTransientPackage();
-	// Kept from destruction while it is read.
-	if (!FUObjectRegistry::Get().Pin(Source))
+	// Kept from destruction while it is read, with what is inside it.
+	if (FString Refused; !FUObjectRegistry::Get().Pin(Source, Refused))
 	{
-		UE_LOG(LogUObject, Error, "Cannot duplicate an object that is being destroyed");
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s", *Refused);
 		return nullptr;
 	}
 	UObject* Copy = nullptr;
@@ -238,27 +249,21 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
 {
-	UObject* Found = FUObjectRegistry::Get().Find(Outer, Name);
-	return Found && (!Class || Found->IsA(Class)) ? Found : nullptr;
+	return FUObjectRegistry::Get().Find(Outer, Name, Class);
 }
 
 UObject* StaticFindObject(const UClass* Class, UObject* Outer, std::string_view NameOrPath)
 {
 	// A full path begins with its package: "/Script/Module" up to the first '.'.
 	if (!Outer && (NameOrPath.empty() || NameOrPath[0] != '/')) return nullptr;
-	UObject* Found = FUObjectRegistry::Get().FindByPath(Outer, NameOrPath);
-	// Every object is of the root class.
-	if (!Found || !Class || !Class->GetSuperStruct()) return Found;
-	for (const UStruct* Struct = Found->GetClass(); Struct; Struct = Struct->GetSuperStruct())
-	{
-		if (Struct == Class) return Found;
-	}
-	return nullptr;
+	return FUObjectRegistry::Get().FindByPath(Outer, NameOrPath, Class);
 }
 
 UPackage* FindPackage(std::string_view PackagePath)
 {
-	return static_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, PackagePath));
+	// Every top-level object is a package. Not cast with a check of its type,
+	// which reads it: another thread may be destroying it.
+	return reinterpret_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, PackagePath));
 }
 
 UPackage* CreatePackage(std::string_view PackagePath)
@@ -266,9 +271,9 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	// Finding and making as one step: threads that ask for the same new package
 	// get one. Recursive: the package class, asked for below, may make its own.
 	static std::recursive_mutex Creation;
-	if (PackagePath.empty())
+	if (const char* Refusal = PackagePathRefusal(PackagePath))
 	{
-		UE_LOG(LogUObject, Error, "Cannot create a package without a path");
+		UE_LOG(LogUObject, Error, "Cannot create package '%.*s': %s", int(PackagePath.size()), PackagePath.data(), Refusal);
 		return nullptr;
 	}
 	std::lock_guard Guard(Creation);

@@ -155,6 +155,7 @@ void FObjectHash::Reinsert(FTable& To, const uint64* From, uint32 Count)
 
 void FObjectHash::Grow(uint32 MinEntries)
 {
+	checkf(MinEntries <= MaxEntries, "The object hash cannot hold %u entries", MinEntries);
 	uint32 Capacity = MinCapacity;
 	while (Capacity < 2 * MinEntries) Capacity *= 2;
 	FTable* Old = Current.load(std::memory_order_relaxed);
@@ -182,11 +183,13 @@ void FObjectHash::Rebuild()
 	Relocations.store(Rebuilds + 2, std::memory_order_release);
 }
 
-void FObjectHash::Reserve(int32 Count)
+bool FObjectHash::Reserve(uint32 Count)
 {
-	const uint32 Wanted = NumEntries + uint32(Count);
+	if (Count > MaxEntries - NumEntries) return false;
+	const uint32 Wanted = NumEntries + Count;
 	const FTable* Table = Current.load(std::memory_order_relaxed);
-	if (!Table || 2 * Wanted > Table->Mask + 1) Grow(Wanted);
+	if (!Table || 2 * uint64(Wanted) > uint64(Table->Mask) + 1) Grow(Wanted);
+	return true;
 }
 
 void FObjectHash::Add(uint32 Key, const void* Record)

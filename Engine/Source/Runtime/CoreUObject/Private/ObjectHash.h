@@ -66,8 +66,9 @@ public:
 	// Record is the address of the registry's record for the object whose key is Key.
 	void Add(uint32 Key, const void* Record);
 	void Remove(uint32 Key, const void* Record);
-	// Makes room for Count more entries, so that adding them never copies the table.
-	void Reserve(int32 Count);
+	// Makes room for Count more entries, so that adding them never copies the
+	// table; false when that would take more than the largest table.
+	bool Reserve(uint32 Count);
 
 	// The first record under Key for which Matches(record) holds; null when there is none.
 	template <typename MatchesType>
@@ -112,6 +113,8 @@ private:
 	static constexpr uint64 Empty = 0;
 	static constexpr uint64 Removed = 1;
 	static uint64 TagOf(uint32 Key) { return uint64(Key >> 16) << 48; }
+	// Half the slots of the largest table that a 32-bit mask addresses.
+	static constexpr uint32 MaxEntries = uint32(1) << 30;
 
 	static FTable* NewTable(uint32 Capacity);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.

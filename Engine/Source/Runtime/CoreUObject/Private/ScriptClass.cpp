@@ -20,7 +20,9 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 			*FString(PackagePath));
 		return nullptr;
 	}
+	// Refused with the path named.
 	UPackage* Package = CreatePackage(PackagePath);
+	if (!Package) return nullptr;
 	if (UObject* Existing = StaticFindObjectFast(nullptr, Package, FName(Name)))
 	{
 		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: %s already exists", *Quoted, *Existing->GetPathName());

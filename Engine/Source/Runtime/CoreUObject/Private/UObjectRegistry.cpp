@@ -140,7 +140,7 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 		return Item;
 	}
 	const int32 Index = NumItems.load(std::memory_order_relaxed);
-	checkf(Index < ItemsPerChunk * MaxItemChunks, "The object registry is full");
+	checkf(Index < MaxObjects, "The object registry is full");
 	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
 	if (!Chunk.load(std::memory_order_relaxed))
@@ -205,11 +205,13 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			FItem& Item = AllocateItem();
 			Item.bNamedAfterClass = InOutName.IsNone();
 			Item.bHeapMemory = true;
+			Item.Builder = std::this_thread::get_id();
 			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 			Item.Object.store(Object, std::memory_order_relaxed);
+			Item.Class.store(Class, std::memory_order_relaxed);
 			Item.Name.store(InOutName, std::memory_order_relaxed);
 			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
 			Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
@@ -248,34 +250,126 @@ void FUObjectRegistry::Publish(const UObjectBase* Object, bool bHeapMemory)
 TArray<FUObjectRegistry::FDoomed> FUObjectRegistry::BeginDestroy(UObject* Object)
 {
 	TArray<FDoomed> Doomed;
-	TArray<FItem*> Items;
+	TArray<FWatched> Read;
+	UObject* BuiltHere = nullptr;
 	{
 		std::unique_lock Guard(Lock);
-		FItem* Item = ItemOf(Object);
-		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
-			Item->State.load(std::memory_order_relaxed) == EState::Destroying)
+		FItem* Root = ItemOf(Object);
+		if (!Root || Root->Object.load(std::memory_order_relaxed) != Object ||
+			Root->State.load(std::memory_order_relaxed) == EState::Destroying)
 		{
 			return Doomed;
 		}
-		// Breadth first, outers before their inners. An inner that another thread
-		// destroys already is left to it.
-		Items.Add(Item);
-		for (int32 At = 0; At < Items.Num(); ++At)
+		// Waiting for this thread's own constructors would never end.
+		if (const FItem* Building = BuiltByThisThreadLocked(*Root)) BuiltHere = AsObject(Building->Object.load(std::memory_order_relaxed));
+		else if (const TArray<FItem*> Marked = MarkOnceBuilt(Guard, *Root); !Marked.IsEmpty())
 		{
-			FItem& Each = *Items[At];
-			BeginChange(Each);
-			Each.State.store(EState::Destroying, std::memory_order_relaxed);
-			EndChange(Each);
-			// Its constructor may not have run: the pointer is only handed on.
-			Doomed.Add(FDoomed{reinterpret_cast<UObject*>(Each.Object.load(std::memory_order_relaxed)), Each.bHeapMemory});
-			for (int32 Inner = Each.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+			for (FItem* Each : Marked)
 			{
-				if (ItemAt(Inner).State.load(std::memory_order_relaxed) != EState::Destroying) Items.Add(&ItemAt(Inner));
+				Doomed.Add(FDoomed{AsObject(Each->Object.load(std::memory_order_relaxed)), Each->bHeapMemory});
+				Read.Add(Watch(Each));
+			}
+			// A duplication of an object that Object is inside reads Object too.
+			for (FItem* Outer = Root->Outer.load(std::memory_order_relaxed); Outer; Outer = Outer->Outer.load(std::memory_order_relaxed))
+				Read.Add(Watch(Outer));
+		}
+	}
+	if (BuiltHere)
+	{
+		UE_LOG(LogObjectRegistry, Error, "Cannot destroy %s: %s is being built on this thread, and would be freed under its constructor",
+			*Object->GetPathName(), *BuiltHere->GetPathName());
+	}
+	for (const FWatched& Each : Read) WaitUntilUnpinned(Each);
+	return Doomed;
+}
+
+TArray<FUObjectRegistry::FItem*> FUObjectRegistry::MarkOnceBuilt(std::unique_lock<FLock>& Guard, FItem& Root)
+{
+	TArray<FItem*> Marked;
+	for (TArray<FItem*> Roots = {&Root}; !Roots.IsEmpty();)
+	{
+		TArray<FWatched> Building;
+		for (FItem* Each : Roots) MarkLocked(*Each, Marked, Building);
+		Roots.Reset();
+		if (Building.IsEmpty()) break;
+		// Other threads finish them, which takes the lock.
+		Guard.unlock();
+		for (const FWatched& Each : Building) WaitUntilBuilt(Each);
+		Guard.lock();
+		// Unless another thread destroys one already.
+		for (const FWatched& Each : Building)
+		{
+			if (Each.Item->SerialNumber.load(std::memory_order_relaxed) == Each.SerialNumber &&
+				Each.Item->State.load(std::memory_order_relaxed) == EState::Live)
+			{
+				Roots.Add(Each.Item);
 			}
 		}
 	}
-	for (const FItem* Each : Items) WaitUntilUnpinned(*Each);
-	return Doomed;
+	return Marked;
+}
+
+template <typename StopType>
+const FUObjectRegistry::FItem* FUObjectRegistry::FindInsideLocked(const FItem& Root, StopType&& Stop)
+{
+	// Depth first, without a stack: from an object to its first inner, else to
+	// the next sibling of it or of its nearest outer that has one.
+	for (const FItem* Each = Root.FirstInner != NoIndex ? &ItemAt(Root.FirstInner) : nullptr; Each;)
+	{
+		if (Stop(*Each)) return Each;
+		if (Each->FirstInner != NoIndex && Each->State.load(std::memory_order_relaxed) != EState::Destroying)
+		{
+			Each = &ItemAt(Each->FirstInner);
+			continue;
+		}
+		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
+		Each = Each != &Root ? &ItemAt(Each->NextSibling) : nullptr;
+	}
+	return nullptr;
+}
+
+const FUObjectRegistry::FItem* FUObjectRegistry::BuiltByThisThreadLocked(const FItem& Root)
+{
+	const auto BuiltHere = [](const FItem& Item) {
+		return Item.State.load(std::memory_order_relaxed) == EState::Constructing && Item.Builder == std::this_thread::get_id();
+	};
+	return BuiltHere(Root) ? &Root : FindInsideLocked(Root, BuiltHere);
+}
+
+void FUObjectRegistry::MarkLocked(FItem& Root, TArray<FItem*>& Marked, TArray<FWatched>& Building)
+{
+	if (Root.State.load(std::memory_order_relaxed) == EState::Constructing)
+	{
+		Building.Add(Watch(&Root));
+		return;
+	}
+	// Breadth first. An inner that another thread destroys already is left to it.
+	const int32 First = Marked.Num();
+	Marked.Add(&Root);
+	for (int32 At = First; At < Marked.Num(); ++At)
+	{
+		FItem& Each = *Marked[At];
+		BeginChange(Each);
+		Each.State.store(EState::Destroying, std::memory_order_relaxed);
+		EndChange(Each);
+		for (int32 Inner = Each.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+		{
+			FItem& InnerItem = ItemAt(Inner);
+			const EState State = InnerItem.State.load(std::memory_order_relaxed);
+			if (State == EState::Constructing) Building.Add(Watch(&InnerItem));
+			else if (State != EState::Destroying) Marked.Add(&InnerItem);
+		}
+	}
+}
+
+void FUObjectRegistry::WaitUntilBuilt(const FWatched& Watched)
+{
+	// Constructions are short: no need to sleep.
+	while (Watched.Item->State.load(std::memory_order_acquire) == EState::Constructing &&
+		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
+	{
+		std::this_thread::yield();
+	}
 }
 
 void FUObjectRegistry::Remove(UObjectBase* Object)
@@ -296,26 +390,42 @@ void FUObjectRegistry::Remove(UObjectBase* Object)
 		ItemAt(Inner).bListed = false;
 	}
 	Item.FirstInner = NoIndex;
-	// The object's class named it; the object is still whole enough to tell which.
+	// The object's class named it.
 	if (Item.bNamedAfterClass)
-		GeneratedNames.FindChecked(Object->GetClass()->GetFName()).Free.Add(Item.Name.load(std::memory_order_relaxed));
+		GeneratedNames.FindChecked(Item.Class.load(std::memory_order_relaxed)->GetFName())
+			.Free.Add(Item.Name.load(std::memory_order_relaxed));
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
+	Item.Class.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
 	FreeItems.Add(Item.Index);
 	std::atomic_ref<int32>(Object->InternalIndex).store(-1, std::memory_order_release);
 }
 
-bool FUObjectRegistry::Pin(const UObject* Object)
+bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 {
 	// Shared: BeginDestroy marks objects under the writer lock, so a pin either
 	// comes before the mark, and is waited for, or sees it.
 	std::shared_lock Guard(Lock);
 	FItem* Item = ItemOf(Object);
-	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object) return false;
-	const EState State = Item->State.load(std::memory_order_relaxed);
-	if (State != EState::Constructing && State != EState::Live) return false;
+	const EState State =
+		Item && Item->Object.load(std::memory_order_relaxed) == Object ? Item->State.load(std::memory_order_relaxed) : EState::Free;
+	if (State != EState::Constructing && State != EState::Live)
+	{
+		// Not named: another thread may be freeing it.
+		OutRefusal = "an object that is being destroyed";
+		return false;
+	}
+	// What is inside it is read too, and one being destroyed may be freed at any moment.
+	const auto IsGoing = [](const FItem& Inner) { return Inner.State.load(std::memory_order_relaxed) == EState::Destroying; };
+	if (const FItem* Going = FindInsideLocked(*Item, IsGoing))
+	{
+		// The object is whole while the lock is held; the inner is named from its record.
+		OutRefusal = FString::Printf(
+			"%s: %s inside it is being destroyed", *Object->GetPathName(), Going->Name.load(std::memory_order_relaxed).GetChars());
+		return false;
+	}
 	Item->Pins.fetch_add(1, std::memory_order_relaxed);
 	PinnedByThisThread.Add(Object);
 	return true;
@@ -332,19 +442,34 @@ void FUObjectRegistry::Unpin(const UObject* Object)
 	ItemOf(Object)->Pins.fetch_sub(1, std::memory_order_release);
 }
 
-void FUObjectRegistry::WaitUntilUnpinned(const FItem& Item)
+void FUObjectRegistry::WaitUntilUnpinned(const FWatched& Watched)
 {
 	int32 Own = 0;
-	const UObjectBase* Object = Item.Object.load(std::memory_order_relaxed);
+	const UObjectBase* Object = Watched.Item->Object.load(std::memory_order_relaxed);
 	for (const UObject* Pinned : PinnedByThisThread) Own += Pinned == Object;
 	// Duplications are short and destroying what one reads is rare: no need to sleep.
-	while (Item.Pins.load(std::memory_order_acquire) > Own) std::this_thread::yield();
+	while (Watched.Item->Pins.load(std::memory_order_acquire) > Own &&
+		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
+	{
+		std::this_thread::yield();
+	}
 }
 
-void FUObjectRegistry::Reserve(int32 Count)
+bool FUObjectRegistry::Reserve(int64 Count)
 {
 	std::unique_lock Guard(Lock);
-	ByPath.Reserve(Count);
+	return Count >= 0 && Count <= RoomLocked() && ByPath.Reserve(uint32(Count));
+}
+
+int64 FUObjectRegistry::Room() const
+{
+	std::shared_lock Guard(Lock);
+	return RoomLocked();
+}
+
+int64 FUObjectRegistry::RoomLocked() const
+{
+	return MaxObjects - (NumItems.load(std::memory_order_relaxed) - FreeItems.Num());
 }
 
 void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
@@ -352,6 +477,10 @@ void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 	// Under the lock: listing objects by class reads it.
 	std::unique_lock Guard(Get().Lock);
 	Object->ClassPrivate = Class;
+	FItem& Item = *ItemOf(Object);
+	BeginChange(Item);
+	Item.Class.store(Class, std::memory_order_relaxed);
+	EndChange(Item);
 }
 
 FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class)
@@ -411,11 +540,18 @@ namespace
 	}
 }
 
-UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
+bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
+{
+	// Every object is of the root class, even one made before its class.
+	return !Class || !Class->GetSuperStruct() || (ItsClass && ItsClass->IsChildOf(Class));
+}
+
+UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* Class) const
 {
 	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OuterItem) return nullptr;
 	UObjectBase* Found = nullptr;
+	const UClass* FoundClass = nullptr;
 	// Found is what the last candidate held: the answer only when it matched.
 	const bool bMatched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
 		EState State = EState::Free;
@@ -426,28 +562,30 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name) const
 			ItsOuter = Item.Outer.load(std::memory_order_relaxed);
 			ItsName = Item.Name.load(std::memory_order_relaxed);
 			Found = Item.Object.load(std::memory_order_relaxed);
+			FoundClass = Item.Class.load(std::memory_order_relaxed);
 		});
 		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name;
 	});
-	return bMatched ? static_cast<UObject*>(Found) : nullptr;
+	return bMatched && IsOfClass(FoundClass, Class) ? AsObject(Found) : nullptr;
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
 {
-	return Name.empty() ? nullptr : FindText(Outer, Name, false);
+	return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr);
 }
 
-UObject* FUObjectRegistry::FindByPath(const UObject* Outer, std::string_view Path) const
+UObject* FUObjectRegistry::FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class) const
 {
-	return FindText(Outer, Path, true);
+	return FindText(Outer, Path, true, Class);
 }
 
-UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const
+UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const
 {
 	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OuterItem) return nullptr;
 	const uint32 Key = OuterItem || !bWholePath ? PathHashOf(OuterItem).Inner(Path).Key() : FObjectHash::KeyOfPath(Path);
 	UObjectBase* Found = nullptr;
+	const UClass* FoundClass = nullptr;
 	// One probe; the names of the candidate and its outers are then checked
 	// against the path from its end. Found is what the last candidate held.
 	const bool bMatched = ByPath.Find(Key, [&](const void* Candidate) {
@@ -463,7 +601,9 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 				NameText = Each.NameText.load(std::memory_order_relaxed);
 				NameSize = Each.NameSize.load(std::memory_order_relaxed);
 				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
-				if (Item == Candidate) Found = Each.Object.load(std::memory_order_relaxed);
+				if (Item != Candidate) return;
+				Found = Each.Object.load(std::memory_order_relaxed);
+				FoundClass = Each.Class.load(std::memory_order_relaxed);
 			});
 			if (!bWhole || State != EState::Live) return false;
 			const std::string_view Text(NameText, NameSize);
@@ -476,7 +616,7 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 			Item = ItsOuter;
 		}
 	});
-	return bMatched ? static_cast<UObject*>(Found) : nullptr;
+	return bMatched && IsOfClass(FoundClass, Class) ? AsObject(Found) : nullptr;
 }
 
 bool FUObjectRegistry::GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const
@@ -510,20 +650,30 @@ UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
 	});
 	if (!bWhole || ItsSerialNumber != SerialNumber || (State != EState::Constructing && State != EState::Live)) return nullptr;
 	// A weak reference made in a constructor may be read before the object is whole.
-	return reinterpret_cast<UObject*>(Object);
+	return AsObject(Object);
+}
+
+bool FUObjectRegistry::IsWholeLocked(const FItem& Item)
+{
+	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed))
+	{
+		if (Each->State.load(std::memory_order_relaxed) != EState::Live) return false;
+	}
+	return true;
 }
 
 TArray<UObject*> FUObjectRegistry::GetObjectsOfClass(const UClass* Class) const
 {
-	std::shared_lock Guard(Lock);
 	TArray<UObject*> Objects;
+	if (!Class) return Objects;
+	std::shared_lock Guard(Lock);
 	const int32 Count = NumItems.load(std::memory_order_relaxed);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
 		const FItem& Item = ItemAt(Index);
-		if (Item.State.load(std::memory_order_relaxed) != EState::Live) continue;
-		UObject* Object = static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed));
-		if (Object->IsA(Class)) Objects.Add(Object);
+		// As a lookup by path finds them: not while an outer is still being built.
+		if (IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item))
+			Objects.Add(AsObject(Item.Object.load(std::memory_order_relaxed)));
 	}
 	return Objects;
 }
@@ -537,8 +687,7 @@ TArray<UObject*> FUObjectRegistry::GetChildren(const UObject* Outer) const
 	for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
 	{
 		const FItem& Item = ItemAt(Index);
-		if (Item.State.load(std::memory_order_relaxed) == EState::Live)
-			Children.Add(static_cast<UObject*>(Item.Object.load(std::memory_order_relaxed)));
+		if (Item.State.load(std::memory_order_relaxed) == EState::Live) Children.Add(AsObject(Item.Object.load(std::memory_order_relaxed)));
 	}
 	// Listed newest first.
 	std::reverse(Children.begin(), Children.end());

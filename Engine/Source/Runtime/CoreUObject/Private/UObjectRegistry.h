@@ -6,6 +6,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <shared_mutex>
+#include <thread>
 
 // The one registry of live objects shared by every module library: a record
 // per object (with a serial number that weak references check), the objects by
@@ -23,9 +24,16 @@
 // move and are never freed, and the path table, whose replaced tables stay
 // readable; a record's fields are read as one snapshot (FItem::Version), and
 // whatever a slot of the table names is checked against what was asked for.
+// A lookup never reads the object it finds, which another thread may be
+// freeing: its class comes from the record too, fixed for the object's life.
 // Listing the objects inside an outer or of a class shares the lock. No entry
 // point calls out while it holds the lock (lists are handed back as copies),
 // so that what the caller does next may make or destroy objects.
+//
+// What destruction waits for, so that no thread goes on with freed memory:
+// objects that other threads still build inside what it destroys (a thread
+// that builds one itself is refused), and duplications that read what it
+// destroys or an object it is inside.
 struct FUObjectRegistry
 {
 	static FUObjectRegistry& Get();
@@ -47,29 +55,39 @@ struct FUObjectRegistry
 		bool bHeapMemory;
 	};
 	// Hides Object and every object inside it from lookups and hands them back,
-	// outers before their inners, once no duplication reads them any more. Empty
-	// when another thread destroys Object already.
+	// outers before their inners. Objects that other threads build inside it are
+	// waited for until whole, then go with it; the objects handed back are
+	// those no duplication reads any more. Empty when another thread destroys
+	// Object already, and empty with an error when this thread builds Object or
+	// an object inside it (its constructor would go on with freed memory).
 	TArray<FDoomed> BeginDestroy(UObject* Object);
 	// Frees Object's record: called as the object goes.
 	void Remove(UObjectBase* Object);
-	// Holds back Object's destruction until Unpin, for a duplication that reads
-	// it; false when its destruction has begun.
-	bool Pin(const UObject* Object);
+	// Holds back the destruction of Object and of every object inside it until
+	// Unpin, for a duplication that reads them. False, with what to refuse
+	// (OutRefusal), when the destruction of Object or of an object inside it has begun.
+	bool Pin(const UObject* Object, FString& OutRefusal);
 	void Unpin(const UObject* Object);
-	// Makes room for Count more objects, so that adding them copies no table.
-	void Reserve(int32 Count);
+	// Makes room for Count more objects, so that adding them copies no table;
+	// false when the registry cannot hold that many more.
+	bool Reserve(int64 Count);
+	// How many more objects the registry can hold.
+	int64 Room() const;
 
-	UObject* Find(const UObject* Outer, FName Name) const;
+	// The object named Name inside Outer, when it is of Class or a subclass
+	// (of any class when Class is null).
+	UObject* Find(const UObject* Outer, FName Name, const UClass* Class = nullptr) const;
 	// The same from the name's text, without regard to case.
 	UObject* Find(const UObject* Outer, std::string_view Name) const;
 	// The object at Path inside Outer: names set apart by '.' or ':', without
 	// regard to case. Found once it and every outer below Outer are whole.
-	UObject* FindByPath(const UObject* Outer, std::string_view Path) const;
+	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const;
 	// What a weak reference to Object holds; false when Object is being destroyed or is not registered.
 	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
 	// The object that a weak reference names, if it is still there and not being destroyed.
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
-	// The published objects of Class and its subclasses, in record order.
+	// The objects of Class and its subclasses that are whole, and every object
+	// they are inside too, in record order.
 	TArray<UObject*> GetObjectsOfClass(const UClass* Class) const;
 	// The published objects inside Outer, in the order they were made.
 	TArray<UObject*> GetChildren(const UObject* Outer) const;
@@ -82,6 +100,10 @@ struct FUObjectRegistry
 
 private:
 	static constexpr int32 NoIndex = -1;
+
+	// A pointer to an object that a record names, never read here: the object
+	// may be half built, or being freed by another thread.
+	static UObject* AsObject(UObjectBase* Object) { return reinterpret_cast<UObject*>(Object); }
 
 	enum class EState : uint8
 	{
@@ -100,6 +122,8 @@ private:
 		// Serial numbers start at 1, so that a zero weak reference never matches.
 		std::atomic<int32> SerialNumber = 0;
 		std::atomic<UObjectBase*> Object = nullptr;
+		// Null for a package or a class until SetClass: they are made before their classes.
+		std::atomic<const UClass*> Class = nullptr;
 		std::atomic<FName> Name;
 		// The name's text, so that a lookup by path compares it without going through the name table.
 		std::atomic<const char*> NameText = nullptr;
@@ -116,6 +140,8 @@ private:
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
+		// The thread whose constructors build the object while it is Constructing.
+		std::thread::id Builder;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back with it.
 		bool bNamedAfterClass = false;
@@ -155,6 +181,7 @@ private:
 	};
 
 	FUObjectRegistry();
+	int64 RoomLocked() const;
 	static FItem& ItemAt(int32 Index);
 	// Object's record, null when it has none.
 	static FItem* ItemOf(const UObjectBase* Object);
@@ -172,22 +199,54 @@ private:
 	void Link(FItem& Item, FItem* Outer);
 	void Unlink(FItem& Item);
 	// The object at Path inside Outer: a whole path, or one name.
-	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath) const;
+	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
+	// Whether an object of ItsClass is of Class (of any class when Class is null).
+	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
+	// Whether the object and every object it is inside are whole.
+	static bool IsWholeLocked(const FItem& Item);
+	// The first object inside Root for which Stop holds, or null; what is
+	// inside an object being destroyed is left out.
+	template <typename StopType>
+	static const FItem* FindInsideLocked(const FItem& Root, StopType&& Stop);
+	// An object inside Root (or Root) that this thread builds, or null.
+	static const FItem* BuiltByThisThreadLocked(const FItem& Root);
+	// A record that a destruction waits on, without the lock.
+	struct FWatched
+	{
+		FItem* Item;
+		// The record passes to another object once this one is gone.
+		int32 SerialNumber;
+	};
+	static FWatched Watch(FItem* Item) { return FWatched{Item, Item->SerialNumber.load(std::memory_order_relaxed)}; }
+	// Marks Root, and the objects inside it that are whole, as being destroyed,
+	// outers before their inners, adding them to Marked; an object still being
+	// built is added to Building instead, and what is inside it left.
+	void MarkLocked(FItem& Root, TArray<FItem*>& Marked, TArray<FWatched>& Building);
+	// Marks Root and the objects inside it, outers before their inners, waiting
+	// (without the lock that Guard holds) for those that other threads still
+	// build. Those that another thread destroys meanwhile are left to it: empty
+	// when it destroys Root.
+	TArray<FItem*> MarkOnceBuilt(std::unique_lock<FLock>& Guard, FItem& Root);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
 	// With the hash of the path that the name gives.
 	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
-	// Until no other thread's duplication reads the object.
-	static void WaitUntilUnpinned(const FItem& Item);
+	// Until the object is whole, or gone.
+	static void WaitUntilBuilt(const FWatched& Watched);
+	// Until no other thread's duplication reads the object, or it is gone.
+	static void WaitUntilUnpinned(const FWatched& Watched);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no
 	// page until used.
 	static constexpr int32 ItemChunkBits = 14;
 	static constexpr int32 ItemsPerChunk = 1 << ItemChunkBits;
-	static constexpr int32 MaxItemChunks = 1 << 14;
+	// 16,777,216 objects, nearly two gigabytes of records: no count of objects that a
+	// module asks room for is larger unless it is damaged.
+	static constexpr int32 MaxItemChunks = 1 << 10;
+	static constexpr int64 MaxObjects = int64(ItemsPerChunk) * MaxItemChunks;
 	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
 
 	mutable FLock Lock;

@@ -169,6 +169,34 @@ TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
 	Package->ConditionalBeginDestroy();
 }
 
+// A constructor that destroys its own object, or an object its object is
+// inside, is refused with an error naming both: the object it builds would be
+// freed under it. Both stay.
+TEST(ObjectLifetime, DestroyingWhatAConstructorBuildsIsRefused)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	for (const bool bItsOuter : {true, false})
+	{
+		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+			(bItsOuter ? static_cast<UObject*>(Outer) : Made)->ConditionalBeginDestroy();
+		};
+		testing::internal::CaptureStderr();
+		UProbeObject* Inner = NewProbe(Outer, "Inner");
+		const std::string Errors = testing::internal::GetCapturedStderr();
+		UProbeObject::OnConstruct = nullptr;
+
+		const std::string Destroyed = bItsOuter ? "/Engine/DestroyedByItsInner.Outer" : "/Engine/DestroyedByItsInner.Outer:Inner";
+		EXPECT_NE(Errors.find("Cannot destroy " + Destroyed + ":"), std::string::npos) << Errors;
+		EXPECT_NE(Errors.find("/Engine/DestroyedByItsInner.Outer:Inner is being built"), std::string::npos) << Errors;
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner"), Inner);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"), Outer);
+		if (Inner) Inner->ConditionalBeginDestroy();
+	}
+	Package->ConditionalBeginDestroy();
+}
+
 // A name that its outer already holds, or that would give two objects one
 // path, is refused with an error naming it; the caller gets null and what was
 // there stays.
@@ -203,12 +231,28 @@ TEST(ObjectLifetime, NamesThatWouldShareAPathAreRefused)
 	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/Refusals.A:B"), B);
 	EXPECT_EQ(CountInside(Package), 1);
 
-	for (std::string_view Path :
-		{std::string_view(""), std::string_view("/Engine/Dotted.Package"), std::string_view("/Engine/Nul\0Package", 19)})
+	// Package paths that lookups could not resolve.
+	const struct
+	{
+		std::string_view Path;
+		std::string Error;
+	} PackageCases[] = {
+		{"", "a package needs a path"},
+		{"/Engine/Dotted.Package", "'.'"},
+		{std::string_view("/Engine/Nul\0Package", 19), "NUL"},
+		{"NoSlash", "'NoSlash': a package path begins with '/'"},
+		{"/Engine//Twice", "'/Engine//Twice': a package path has no empty segment"},
+		{"/Engine/Trailing/", "'/Engine/Trailing/': a package path has no empty segment"},
+		{"/", "'/': a package path has no empty segment"},
+	};
+	for (const auto& Case : PackageCases)
 	{
 		testing::internal::CaptureStderr();
-		EXPECT_EQ(CreatePackage(Path), nullptr) << Path;
-		EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot create"), std::string::npos) << Path;
+		EXPECT_EQ(CreatePackage(Case.Path), nullptr) << Case.Path;
+		const std::string Errors = testing::internal::GetCapturedStderr();
+		EXPECT_NE(Errors.find("Cannot create"), std::string::npos) << Errors;
+		EXPECT_NE(Errors.find(Case.Error), std::string::npos) << Errors;
+		EXPECT_EQ(FindPackage(Case.Path), nullptr) << Case.Path;
 	}
 	Package->ConditionalBeginDestroy();
 }

@@ -207,6 +207,29 @@ TEST_F(RegistryTest, FunctionsRunThroughTheirThunks)
 	EXPECT_EQ(Result.ReturnValue, (TArray<FString>{"a", "b"}));
 }
 
+// A registration whose count of functions is damaged (its top byte set) asks
+// for more room than the registry can hold: the room is refused with the
+// library (here the test program) named, and the registration goes on.
+TEST_F(RegistryTest, ADamagedCountIsRefusedItsRoom)
+{
+	static const FPackageRegisterCompiledInInfo Damaged[] = {
+		{[] { return CreatePackage("/Engine/DamagedCounts"); }, 0, 0, {.NumFunctions = 0xFF000003u}},
+		{[] { return CreatePackage("/Engine/DamagedCountsLow"); }, 0, 0, {.NumFunctions = 0x01000003u}},
+	};
+	for (const FPackageRegisterCompiledInInfo& Info : Damaged)
+	{
+		RegisterCompiledInInfo(TEXT(""), Info);
+		testing::internal::CaptureStderr();
+		ProcessNewlyLoadedUObjects();
+		const std::string Errors = testing::internal::GetCapturedStderr();
+		UPackage* Package = Info.OuterRegister();
+		const FString Expected =
+			FString::Printf("CoreUObjectTests: the registration of %s asks room for %u functions, more than the registry can hold",
+				*Package->GetPathName(), Info.Counts.NumFunctions);
+		EXPECT_NE(Errors.find(*Expected), std::string::npos) << Errors;
+	}
+}
+
 TEST(ModuleLoading, MissingModuleFailsWithItsLibraryNamed)
 {
 	FString Reason;

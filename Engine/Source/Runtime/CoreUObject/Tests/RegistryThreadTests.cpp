@@ -1,4 +1,5 @@
 #include "FixtureModule.h"
+#include "FixtureValues.h"
 #include "ProbeObject.h"
 #include "UObject/Package.h"
 #include "UObject/WeakObjectPtr.h"
@@ -49,6 +50,39 @@ namespace
 			if (Kept[Index] && Index % 4 != 3) Kept[Index]->ConditionalBeginDestroy();
 		}
 	}
+
+	// Destroys an object on a thread of its own while the test's thread is in
+	// the middle of something that the destruction must wait for.
+	class FDestroyer
+	{
+	public:
+		FDestroyer() = default;
+		FDestroyer(const FDestroyer&) = delete;
+		~FDestroyer() { Join(); }
+
+		void Start(UObject* Object)
+		{
+			Thread = std::thread([this, Object] {
+				Object->ConditionalBeginDestroy();
+				bDone = true;
+			});
+		}
+		// Whether the destruction ends within a fifth of a second; one that waits does not.
+		bool EndsSoon() const
+		{
+			const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+			while (!bDone && std::chrono::steady_clock::now() < Deadline) std::this_thread::yield();
+			return bDone;
+		}
+		void Join()
+		{
+			if (Thread.joinable()) Thread.join();
+		}
+
+	private:
+		std::thread Thread;
+		std::atomic<bool> bDone = false;
+	};
 }
 
 // Objects made and destroyed on many threads at once: each gets a name of its
@@ -226,28 +260,142 @@ TEST(RegistryThreads, DuplicationKeepsItsSourceUntilTheCopyIsMade)
 	FProbeHooks Hooks;
 	UPackage* Package = CreatePackage("/Engine/DuplicatedWhileDestroyed");
 	UProbeObject* Source = NewProbe(Package, "Source");
-	std::atomic<bool> bDestroyed = false;
+	FDestroyer Destroyer;
 	bool bDestroyedDuringCopy = true;
-	std::thread Destroyer;
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
 		// The copy is being made: another thread destroys its source now.
-		Destroyer = std::thread([&] {
-			Source->ConditionalBeginDestroy();
-			bDestroyed = true;
-		});
+		Destroyer.Start(Source);
 		while (StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source")) std::this_thread::yield();
 		// Its destruction has begun; it must not end while the copy is made.
-		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-		while (!bDestroyed && std::chrono::steady_clock::now() < Deadline) std::this_thread::yield();
-		bDestroyedDuringCopy = bDestroyed;
+		bDestroyedDuringCopy = Destroyer.EndsSoon();
 	};
 	UObject* Copy = StaticDuplicateObject(Source, Package, "Copy");
 	UProbeObject::OnConstruct = nullptr;
-	Destroyer.join();
+	Destroyer.Join();
 
 	EXPECT_FALSE(bDestroyedDuringCopy);
 	EXPECT_TRUE(Copy);
 	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Copy"), Copy);
+	Package->ConditionalBeginDestroy();
+}
+
+// A thread that destroys an object inside the source of another thread's
+// duplication waits until the copy is made: the copy reads what is inside its source.
+TEST(RegistryThreads, DuplicationKeepsWhatIsInsideItsSourceUntilTheCopyIsMade)
+{
+	FProbeHooks Hooks;
+	LoadFixtureModule();
+	UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+	UPackage* Package = CreatePackage("/Engine/InnerDestroyedWhileDuplicated");
+	UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+	// The copy takes the child's values after it has made the probe's copy, whose constructor lets the destroyer go.
+	Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
+	Source->Child->Depth = 3;
+	Source->Link = NewProbe(Source, "Probe");
+	FDestroyer Destroyer;
+	bool bDestroyedDuringCopy = true;
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		Destroyer.Start(Source->Child);
+		bDestroyedDuringCopy = Destroyer.EndsSoon();
+	};
+	UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
+	UProbeObject::OnConstruct = nullptr;
+	Destroyer.Join();
+
+	EXPECT_FALSE(bDestroyedDuringCopy);
+	ASSERT_TRUE(Copy && Copy->Child && Copy->Link);
+	EXPECT_EQ(Copy->Child->GetOuter(), Copy);
+	EXPECT_EQ(Copy->Child->Depth, 3);
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/InnerDestroyedWhileDuplicated.Source.Child"));
+	Package->ConditionalBeginDestroy();
+}
+
+// A duplication that begins while an object inside its source is being
+// destroyed is refused, naming both: the copy would read it as it is freed.
+TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DuplicatedWhileInnerGoes");
+	UProbeObject* Source = NewProbe(Package, "Source");
+	UProbeObject* Inner = NewProbe(NewProbe(Source, "Middle"), "Inner");
+	UObject* Copy = Source;
+	std::string Errors;
+	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
+		if (Dying != Inner) return;
+		std::thread([&] {
+			testing::internal::CaptureStderr();
+			Copy = StaticDuplicateObject(Source, Package, "Copy");
+			Errors = testing::internal::GetCapturedStderr();
+		}).join();
+	};
+	Inner->ConditionalBeginDestroy();
+	UProbeObject::OnDestroy = nullptr;
+
+	EXPECT_EQ(Copy, nullptr);
+	EXPECT_NE(
+		Errors.find("Cannot duplicate /Engine/DuplicatedWhileInnerGoes.Source: Inner inside it is being destroyed"), std::string::npos)
+		<< Errors;
+	EXPECT_TRUE(DuplicateObject(Source, Package, "Copy")) << "once it is gone";
+	Package->ConditionalBeginDestroy();
+}
+
+// A thread that destroys an object while another builds an object inside it
+// waits until that object is whole, then destroys it too, with what its
+// constructor made meanwhile: a constructor never goes on with freed memory.
+TEST(RegistryThreads, DestroyingAnOuterWaitsForConstructionsInsideIt)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/DestroyedWhileMade");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	FDestroyer Destroyer;
+	bool bDestroyedDuringConstruction = true;
+	FWeakObjectPtr Part;
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		if (Made->GetOuter() != Outer) return;
+		Destroyer.Start(Outer);
+		bDestroyedDuringConstruction = Destroyer.EndsSoon();
+		// The constructor goes on with its object.
+		Part = Made->CreateDefaultSubobject<UProbeObject>("Part");
+	};
+	UProbeObject* Inner = NewProbe(Outer, "Inner");
+	UProbeObject::OnConstruct = nullptr;
+	Destroyer.Join();
+
+	EXPECT_FALSE(bDestroyedDuringConstruction);
+	EXPECT_TRUE(Inner);
+	EXPECT_FALSE(Part.Get()) << "what the constructor made goes with the outer";
+	int32 Left = 0;
+	ForEachObjectWithOuter(Package, [&Left](UObject*) { ++Left; });
+	EXPECT_EQ(Left, 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// An object made inside one that is still being built is left out of iteration
+// until its outer is whole, as lookups by path leave it out.
+TEST(RegistryThreads, IterationLeavesOutObjectsInsideOnesBeingBuilt)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/IteratedWhileMade");
+	UObject* Part = nullptr;
+	TArray<UObject*> ListedMeanwhile;
+	UObject* FoundMeanwhile = nullptr;
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		if (Made->GetOuter() != Package) return;
+		Part = Made->CreateDefaultSubobject<UProbeObject>("Part");
+		std::thread([&] {
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Object) { ListedMeanwhile.Add(Object); });
+			FoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/IteratedWhileMade.Made:Part");
+		}).join();
+	};
+	UProbeObject* Made = NewProbe(Package, "Made");
+	UProbeObject::OnConstruct = nullptr;
+
+	ASSERT_TRUE(Part);
+	EXPECT_FALSE(FoundMeanwhile);
+	EXPECT_FALSE(ListedMeanwhile.Contains(Part));
+	TArray<UObject*> Listed;
+	ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Object) { Listed.Add(Object); });
+	EXPECT_TRUE(Listed.Contains(Made) && Listed.Contains(Part));
 	Package->ConditionalBeginDestroy();
 }
 
@@ -319,5 +467,60 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
 	for (std::thread& Reader : Readers) Reader.join();
 	EXPECT_EQ(Missed.load(), 0);
 	Churned->ConditionalBeginDestroy();
+	Package->ConditionalBeginDestroy();
+}
+
+// Lookups, with a class and without, of names that two other threads make and
+// destroy over and over: each answers null or the object it found, and never
+// reads an object that is being freed under it (which the sanitizers catch).
+TEST(RegistryThreads, LookupsRacingDestructionReadNothingFreed)
+{
+	UPackage* Package = CreatePackage("/Engine/LookedUpWhileDestroyed");
+	constexpr int32 NumNames = 8;
+	TArray<FName> Names;
+	TArray<FString> Paths;
+	for (int32 Index = 0; Index < NumNames; ++Index)
+	{
+		Names.Add(FName(FString::Printf("Raced%d", Index)));
+		Paths.Add(FString::Printf("/Engine/LookedUpWhileDestroyed.Raced%d", Index));
+	}
+	UClass* ProbeClass = UProbeObject::StaticClass();
+	std::atomic<bool> bDone = false;
+	std::atomic<int32> Wrong = 0;
+	std::vector<std::thread> Readers;
+	for (int32 Thread = 0; Thread < 4; ++Thread)
+	{
+		Readers.emplace_back([&] {
+			while (!bDone.load())
+			{
+				for (int32 Index = 0; Index < NumNames; ++Index)
+				{
+					const std::string_view Path = Paths[Index].View();
+					StaticFindObject(ProbeClass, nullptr, Path);
+					StaticFindObjectFast(ProbeClass, Package, Names[Index]);
+					FindObject<UProbeObject>(Package, Names[Index].View());
+					StaticFindObject(nullptr, nullptr, Path);
+					StaticFindObjectFast(nullptr, Package, Names[Index]);
+					// Of another class: never found, whatever the record holds meanwhile.
+					if (StaticFindObject(UPackage::StaticClass(), nullptr, Path)) ++Wrong;
+					if (StaticFindObjectFast(UPackage::StaticClass(), Package, Names[Index])) ++Wrong;
+				}
+			}
+		});
+	}
+	std::vector<std::thread> Makers;
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		Makers.emplace_back([&, Thread] {
+			for (int32 Round = 0; Round < 5000; ++Round)
+			{
+				for (int32 Index = Thread; Index < NumNames; Index += 2) NewProbe(Package, Names[Index])->ConditionalBeginDestroy();
+			}
+		});
+	}
+	for (std::thread& Maker : Makers) Maker.join();
+	bDone = true;
+	for (std::thread& Reader : Readers) Reader.join();
+	EXPECT_EQ(Wrong.load(), 0);
 	Package->ConditionalBeginDestroy();
 }

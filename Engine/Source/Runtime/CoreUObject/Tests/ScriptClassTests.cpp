@@ -159,6 +159,7 @@ TEST_F(ScriptClassTest, RefusesWhatItCannotMake)
 	EXPECT_EQ(CreateScriptClass(nullptr, "/Game/Fixtures/Bad", "BP_NoParent_C"), nullptr);
 	EXPECT_EQ(CreateScriptClass(Interface, "/Game/Fixtures/Bad", "BP_Interface_C"), nullptr);
 	EXPECT_EQ(CreateScriptClass(Native, "Game.Fixtures", "BP_BadPath_C"), nullptr);
+	EXPECT_EQ(CreateScriptClass(Native, "/Game//Fixtures", "BP_EmptySegment_C"), nullptr) << "its package cannot be made";
 	ASSERT_TRUE(CreateScriptClass(Native, "/Game/Fixtures/Bad", "BP_Twice_C"));
 	EXPECT_EQ(CreateScriptClass(Native, "/Game/Fixtures/Bad", "BP_Twice_C"), nullptr) << "the name is taken";
 

@@ -139,7 +139,10 @@ public:
 	UObject* CreateDefaultSubobject(
 		FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
 
-	// Removes the object from the registry and destroys it.
+	// Removes the object from the registry and destroys it, with every object
+	// inside it. Objects that other threads build inside it are waited for and
+	// go too. Refused, with an error, while this thread builds the object or one
+	// inside it: its constructor would go on with freed memory.
 	void ConditionalBeginDestroy();
 
 	static void __DefaultConstructor(const FObjectInitializer& Initializer);

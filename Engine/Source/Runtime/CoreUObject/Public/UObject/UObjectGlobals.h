@@ -54,8 +54,8 @@ COREUOBJECT_API UObject* StaticConstructObject_Internal(
 // references to other objects are kept. Transient and DuplicateTransient
 // properties keep what the constructors set. Null, with an error logged, when
 // DestOuter already holds an object named DestName, the class is abstract or
-// Source is being destroyed; a thread that destroys Source while it is copied
-// waits until the copy is made.
+// Source, or an object inside it, is being destroyed; a thread that destroys
+// Source or an object inside it while it is copied waits until the copy is made.
 COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName = NAME_None);
 
 template <typename T>
@@ -75,8 +75,9 @@ COREUOBJECT_API UObject* StaticFindObjectFast(const UClass* Class, const UObject
 // ground for picking one.
 COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_view Name);
 
-// The package with the given path, created when missing; null, with an error
-// logged, for an empty path or one holding '.', ':' or a NUL.
+// The package with the given path ("/Game/Folder/Asset"), created when missing;
+// null, with an error logged, for a path that does not begin with '/', has an
+// empty segment, or holds '.', ':' or a NUL.
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();
@@ -85,7 +86,8 @@ COREUOBJECT_API UObject* GetTransientOuter();
 
 // Calls Visit for every live object whose outer is Outer.
 COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
-// Calls Visit for every live object of Class or a subclass.
+// Calls Visit for every live object of Class or a subclass, once it and every
+// object it is inside are whole (as a lookup by path finds them).
 COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
 
 // A name for a new object of Class that no other object in Outer has.
