@@ -294,11 +294,22 @@ void ProcessNewlyLoadedUObjects()
 		}
 		static_assert(sizeof(UDelegateFunction) == sizeof(UFunction), "Functions and delegate signatures take the same room");
 		const int64 Room = FUObjectRegistry::Get().Room();
+		bool bRecordsCounted = true;
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
 		{
-			RecordBytes += PropertyRecordBytes(Info->Counts.PropertyKinds, int32(Info->Counts.NumPropertyKinds));
-			// Only a damaged count asks for more than the registry can hold: the
-			// types are still registered from their tables, without the room.
+			// Only a damaged count asks for more than the registry can hold, or names
+			// properties HeaderTool cannot have counted: the types are still
+			// registered from their tables, without the room.
+			const TOptional<SIZE_T> PackageRecordBytes = PropertyRecordBytes(Info->Counts);
+			if (!PackageRecordBytes.IsSet())
+			{
+				UE_LOG(LogRegistration, Error,
+					"%s: the registration of %s counts its %u properties by kinds that do not add up to them; its count is damaged",
+					*LibraryHolding(Info), *Info->OuterRegister()->GetPathName(), Info->Counts.NumProperties);
+				bRecordsCounted = false;
+				continue;
+			}
+			RecordBytes += PackageRecordBytes.GetValue();
 			if (NumObjects + Info->Counts.NumFunctions > Room)
 			{
 				UE_LOG(LogRegistration, Error,
@@ -326,10 +337,11 @@ void ProcessNewlyLoadedUObjects()
 		NewClasses.Reserve(Batch.Classes.Num());
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) NewClasses.Add(Info->OuterRegister());
 		// HeaderTool's counts must be those of the tables it wrote. One comparison
-		// per batch: every build makes it.
+		// per batch: every build makes it, unless a damaged count was refused above.
 		const FPropertyRecordUse Use = PropertyRecordUseSinceReservation();
-		checkf(Use.Unused == 0 && Use.Beyond == 0, "HeaderTool counted %zu bytes of property records for %s; registration made %zu",
-			RecordBytes, *PackageNames(Batch.Packages), RecordBytes - Use.Unused + Use.Beyond);
+		checkf(!bRecordsCounted || (Use.Unused == 0 && Use.Beyond == 0),
+			"HeaderTool counted %zu bytes of property records for %s; registration made %zu", RecordBytes, *PackageNames(Batch.Packages),
+			RecordBytes - Use.Unused + Use.Beyond);
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
 		PackagesOfBatch = EnclosingBatch;
 	}

@@ -293,10 +293,22 @@ namespace
 	}
 }
 
-SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds)
+TOptional<SIZE_T> PropertyRecordBytes(const FRegistrationCounts& Counts)
 {
+	// HeaderTool counts each kind once, and the counts add up to the properties. The
+	// bound is far above any module's properties and keeps the sums from overflowing.
+	constexpr uint32 MaxProperties = 1u << 24;
+	if (Counts.NumPropertyKinds > std::size(KindRows) || Counts.NumProperties > MaxProperties) return {};
+	uint64 NumRecords = 0;
 	SIZE_T Bytes = 0;
-	for (int32 Index = 0; Index < NumKinds; ++Index) Bytes += SIZE_T(Kinds[Index].Count) * RecordSize(RowOf(Kinds[Index].Kind).Size);
+	for (uint32 Index = 0; Index < Counts.NumPropertyKinds; ++Index)
+	{
+		const FPropertyKindCount& Kind = Counts.PropertyKinds[Index];
+		if (SIZE_T(Kind.Kind) >= std::size(KindRows)) return {};
+		NumRecords += Kind.Count;
+		Bytes += SIZE_T(Kind.Count) * RecordSize(RowOf(Kind.Kind).Size);
+	}
+	if (NumRecords != Counts.NumProperties) return {};
 	return Bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Misc/Optional.h"
 #include "UObject/CodeGen.h"
 
 // A name from the text of a table, with the hash that HeaderTool computed for it (0: none).
@@ -22,8 +23,9 @@ struct FPropertyTable
 // Builds Owner's properties from their table's rows and appends them to its own properties in order.
 void ConstructFProperties(UStruct* Owner, const FPropertyTable& Table);
 
-// The memory that the property records of the given kinds take.
-SIZE_T PropertyRecordBytes(const FPropertyKindCount* Kinds, int32 NumKinds);
+// The memory that the property records of a package's counts take; unset when
+// the counts cannot be HeaderTool's (a damaged library).
+TOptional<SIZE_T> PropertyRecordBytes(const FRegistrationCounts& Counts);
 // Gives the Bytes at Memory to the property records made next (what registration
 // of a batch of modules is about to make).
 void ReservePropertyRecords(void* Memory, SIZE_T Bytes);

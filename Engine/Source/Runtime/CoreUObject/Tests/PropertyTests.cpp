@@ -253,16 +253,17 @@ namespace
 		return Struct;
 	}
 
-	// Queues the package, counting Count int records, and its structure, as a library's
-	// static initialisers do, and registers them as one batch.
-	void RegisterCountedRows(uint32 Count)
+	// Queues the package, counting Count records of Kind among NumProperties, and its
+	// structure, as a library's static initialisers do, and registers them as one batch.
+	void RegisterCountedRows(
+		uint32 Count, uint32 NumProperties, UECodeGen_Private::EPropertyGenFlags Kind = UECodeGen_Private::EPropertyGenFlags::Int)
 	{
 		ProcessNewlyLoadedUObjects();
 		static FPropertyKindCount Kinds[1];
-		Kinds[0] = {UECodeGen_Private::EPropertyGenFlags::Int, Count};
+		Kinds[0] = {Kind, Count};
 		static FPackageRegisterCompiledInInfo Package;
-		Package = {
-			&ConstructCountedRowsPackage, 0, 0, {.NumStructs = 1, .NumProperties = Count, .PropertyKinds = Kinds, .NumPropertyKinds = 1}};
+		Package = {&ConstructCountedRowsPackage, 0, 0,
+			{.NumStructs = 1, .NumProperties = NumProperties, .PropertyKinds = Kinds, .NumPropertyKinds = 1}};
 		static constexpr FStructRegisterCompiledInInfo Struct = {
 			&ConstructCountedRows, nullptr, TEXT("CountedRows"), sizeof(FCountedRows), 0};
 		RegisterCompiledInInfo(TEXT("/Script/CountedRowTests"), Package);
@@ -275,10 +276,39 @@ namespace
 TEST(RegistrationCountTest, CountsThatDisagreeWithTheTablesStopRegistration)
 {
 	const char* Message = "HeaderTool counted [0-9]+ bytes of property records for /Script/CountedRowTests; registration made [0-9]+";
-	EXPECT_DEATH(RegisterCountedRows(2), Message);
-	EXPECT_DEATH(RegisterCountedRows(0), Message);
+	EXPECT_DEATH(RegisterCountedRows(2, 2), Message);
+	EXPECT_DEATH(RegisterCountedRows(0, 0), Message);
 
-	RegisterCountedRows(1);
+	RegisterCountedRows(1, 1);
 	UScriptStruct* Struct = FindChecked<UScriptStruct>("/Script/CountedRowTests.CountedRows");
 	EXPECT_TRUE(CastField<FIntProperty>(Struct->FindPropertyByName("Value")));
+}
+
+// Counts that HeaderTool cannot have written (a damaged library) are refused, naming the library; the
+// types still register from their tables.
+TEST(RegistrationCountTest, DamagedCountsAreRefusedAndTheTypesStillRegister)
+{
+	using UECodeGen_Private::EPropertyGenFlags;
+	struct FCase
+	{
+		uint32 Count;
+		uint32 NumProperties;
+		EPropertyGenFlags Kind;
+	};
+	const FCase Cases[] = {
+		{0xFF000001u, 1, EPropertyGenFlags::Int}, // a kind's count damaged
+		{1, 0xFF000001u, EPropertyGenFlags::Int}, // the total damaged
+		{1, 1, EPropertyGenFlags(0xEE)}, // no such kind
+	};
+	for (const FCase& Case : Cases)
+	{
+		const std::string Message = "CoreUObjectTests: the registration of /Script/CountedRowTests counts its " +
+			std::to_string(Case.NumProperties) + " properties by kinds that do not add up to them; its count is damaged";
+		EXPECT_EXIT(
+			{
+				RegisterCountedRows(Case.Count, Case.NumProperties, Case.Kind);
+				std::exit(FindObject<UScriptStruct>(nullptr, TEXT("/Script/CountedRowTests.CountedRows")) ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), Message);
+	}
 }
