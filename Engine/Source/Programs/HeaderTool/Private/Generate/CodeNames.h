@@ -18,10 +18,11 @@ namespace CodeNames
 	std::string DelegateFunction(const FDelegateDecl& Delegate); // Z_Construct_UDelegateFunction_<Owner>_<Name>__DelegateSignature
 	std::string FunctionFunction(const FClassDecl& Class, const FFunction& Function); // Z_Construct_UFunction_<Class>_<Name>
 	std::string StaticsOf(const std::string& ConstructFunction); // <ConstructFunction>_Statics
-	// <Module>_Generated: the namespace of what the module's generated source
-	// declares for itself besides the names above (its records, the names of its
-	// events), so that the module's own sources, compiled with it, may use those
-	// names for theirs.
+	// <Module>_Generated: the namespace of the other names that the module's
+	// generated source declares for itself (its records, the names of its events),
+	// so that the module's own sources, compiled with it, may use them for theirs.
+	// The Z_Construct_ names above keep to file scope, where other modules and the
+	// generated headers declare most of them.
 	std::string OwnNamespace(const std::string& Module);
 	// Declares, in its module's own namespace, the name under which the wrapper
 	// of an event or remote call finds its function; returns it as the wrapper spells it.
