@@ -111,12 +111,6 @@ namespace
 		Out.Line("return Package;");
 		Out.Close().Blank();
 		// What the module registers, so that registration sizes its memory up front.
-		if (!Counts.RowsByKind.empty())
-		{
-			Out.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
-			for (const auto& [Kind, Rows] : Counts.RowsByKind) Out.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
-			Out.Close("};");
-		}
 		std::string CountFields = ".NumClasses = " + std::to_string(Counts.Classes) + ", .NumStructs = " + std::to_string(Counts.Structs) +
 			", .NumEnums = " + std::to_string(Counts.Enums) + ", .NumFunctions = " + std::to_string(Counts.Functions) +
 			", .NumProperties = " + std::to_string(Counts.Properties);
@@ -124,9 +118,17 @@ namespace
 		{
 			CountFields += ", .PropertyKinds = PackagePropertyKinds, .NumPropertyKinds = " + std::to_string(Counts.RowsByKind.size());
 		}
-		Out.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
-		Out.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(", FQuoted{Model.Package},
-			"), PackageInfo), true);");
+		Out.Namespace(CodeNames::OwnNamespace(Model.Module), [&](FCodeWriter& Own) {
+			if (!Counts.RowsByKind.empty())
+			{
+				Own.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
+				for (const auto& [Kind, Rows] : Counts.RowsByKind) Own.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
+				Own.Close("};");
+			}
+			Own.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
+			Own.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(", FQuoted{Model.Package},
+				"), PackageInfo), true);");
+		});
 	}
 
 

@@ -104,6 +104,20 @@ namespace CodeNames
 		return ConstructFunction + "_Statics";
 	}
 
+	std::string OwnNamespace(const std::string& Module)
+	{
+		return Module + "_Generated";
+	}
+
+	std::string WriteEventName(FCodeWriter& Body, const FClassDecl& Class, const FFunction& Function)
+	{
+		const std::string Namespace = OwnNamespace(Class.Module);
+		const std::string Name = "NAME_" + Class.Name + "_" + Function.Name;
+		Body.Namespace(
+			Namespace, [&](FCodeWriter& Own) { Own.Line("static const FName ", Name, "(TEXT(", FQuoted{Function.Name}, "));"); });
+		return Namespace + "::" + Name;
+	}
+
 	std::string CppName(const FTypeDecl& Decl)
 	{
 		if (Decl.Kind == ETypeKind::Enum)

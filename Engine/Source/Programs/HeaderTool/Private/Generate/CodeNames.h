@@ -4,6 +4,8 @@
 
 #include <string>
 
+class FCodeWriter;
+
 // The names that generated code gives to the registration of each declaration;
 // other modules link against them, so they never change.
 namespace CodeNames
@@ -16,6 +18,15 @@ namespace CodeNames
 	std::string DelegateFunction(const FDelegateDecl& Delegate); // Z_Construct_UDelegateFunction_<Owner>_<Name>__DelegateSignature
 	std::string FunctionFunction(const FClassDecl& Class, const FFunction& Function); // Z_Construct_UFunction_<Class>_<Name>
 	std::string StaticsOf(const std::string& ConstructFunction); // <ConstructFunction>_Statics
+	// <Module>_Generated: the namespace of the other names that the module's
+	// generated source declares for itself (its records, the names of its events),
+	// so that the module's own sources, compiled with it, may use them for theirs.
+	// The Z_Construct_ names above keep to file scope, where other modules and the
+	// generated headers declare most of them.
+	std::string OwnNamespace(const std::string& Module);
+	// Declares, in its module's own namespace, the name under which the wrapper
+	// of an event or remote call finds its function; returns it as the wrapper spells it.
+	std::string WriteEventName(FCodeWriter& Body, const FClassDecl& Class, const FFunction& Function);
 
 	// The C++ spelling of a declaration outside its own scope ("EFoo::Type" for
 	// a namespaced enumeration, "UOwner::FOnChanged" for a class-owned delegate).

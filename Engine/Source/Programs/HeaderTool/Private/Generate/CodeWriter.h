@@ -58,6 +58,15 @@ public:
 	// A braced block: "{", then the body indented, then the closing line.
 	FCodeWriter& Open() { return Line("{").Indent(); }
 	FCodeWriter& Close(std::string_view Closing = "}") { return Outdent().Line(Closing); }
+	// A namespace around what Write writes, whose lines keep their depth: the
+	// text reads as it would outside one.
+	template <typename FWrite>
+	FCodeWriter& Namespace(std::string_view Name, FWrite&& Write)
+	{
+		Line("namespace ", Name).Line("{");
+		Write(*this);
+		return Line("} // namespace ", Name);
+	}
 	// Room for a text of about this size: growing a large one costs more than it is worth.
 	void Reserve(size_t Size)
 	{

@@ -64,11 +64,10 @@ void WriteInterfaceThunkSelf(FCodeWriter& Body, const FInterfaceDecl& Interface)
 
 void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, const FFunction& Function, const std::string& Statics)
 {
-	const std::string NameValue = "NAME_" + Interface.Name + "_" + Function.Name;
 	const std::string Execute = "Execute_" + Function.Name;
 	const bool bHasParms = !Function.Params.empty() || Function.Return;
 
-	Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
+	const std::string EventName = CodeNames::WriteEventName(Body.Blank(), Interface, Function);
 	Body.Blank()
 		.Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Function.Name, "(", ParameterList(Function.Params), ")",
 			Function.bConst ? " const" : "")
@@ -83,7 +82,7 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 		Interface.NativeName, "\", *O->GetPathName());");
 	if (bHasParms) Body.Line(Statics, "::Parms Parms{};");
 	// A class that gives the event no body leaves the record's defaults.
-	Body.Line("if (UFunction* const Function = O->FindFunction(", NameValue, "))").Open();
+	Body.Line("if (UFunction* const Function = O->FindFunction(", EventName, "))").Open();
 	for (const FProperty& Param : Function.Params) Body.Line("Parms.", Param.Name, " = ", Param.Name, ";");
 	Body.Line("const_cast<UObject*>(O)->ProcessEvent(Function, ", bHasParms ? "&Parms" : "nullptr", ");");
 	for (const FProperty& Param : Function.Params)

@@ -29,7 +29,8 @@ namespace
 	{
 	public:
 		FHeaderCodeWriter(const FModuleModel& InModel, const FHeader& InHeader, FGeneratedReferences& InReferences, FCodeWriter& InBody)
-			: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader)), Body(InBody)
+			: Model(InModel), Header(InHeader), References(InReferences), FileId(CodeNames::FileId(InHeader)),
+			  OwnNamespace(CodeNames::OwnNamespace(InModel.Module)), Body(InBody)
 		{
 			// Most headers' code fits: growing a text copies it each time.
 			Generated.Reserve(2048);
@@ -379,17 +380,17 @@ namespace
 		// hands it to the object's event processing under the function's name.
 		void WriteWrapper(const FClassDecl& Class, const FFunction& Function)
 		{
-			const std::string NameValue = "NAME_" + Class.Name + "_" + Function.Name;
 			const std::string Statics = CodeNames::StaticsOf(CodeNames::FunctionFunction(Class, Function));
 			const bool bHasParms = !Function.Params.empty() || Function.Return;
 			const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)" : std::string("this");
 			const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
 
-			Body.Blank().Line("static const FName ", NameValue, "(TEXT(", FQuoted{Function.Name}, "));");
-			Body.Line(ReturnType, " ", Class.Name, "::", Function.Name, "(", ParameterList(Function.Params), ")",
+			const std::string EventName = CodeNames::WriteEventName(Body.Blank(), Class, Function);
+			Body.Blank()
+				.Line(ReturnType, " ", Class.Name, "::", Function.Name, "(", ParameterList(Function.Params), ")",
 					Function.bConst ? " const" : "")
 				.Open();
-			Body.Line("UFunction* Function = ", Self, "->FindFunctionChecked(", NameValue, ");");
+			Body.Line("UFunction* Function = ", Self, "->FindFunctionChecked(", EventName, ");");
 			if (Function.Flags.Has(EFunctionFlag::Native) && !Function.Flags.Has(EFunctionFlag::Net))
 			{
 				// A native event runs its native body unless a script class overrides it.
@@ -652,17 +653,20 @@ namespace
 				return Name + ", " + std::to_string(Records.size());
 			};
 			Body.Blank().Line("// What this header registers, queued when the library loads.");
-			const std::string Classes = WriteArray("FClassRegisterCompiledInInfo", "ClassInfo", ClassRecords);
-			const std::string Structs = WriteArray("FStructRegisterCompiledInInfo", "StructInfo", StructRecords);
-			const std::string Enums = WriteArray("FEnumRegisterCompiledInInfo", "EnumInfo", EnumRecords);
-			Body.Line("[[maybe_unused]] static const bool ", FileId, "_bRegistered = (RegisterCompiledInInfo(TEXT(", FQuoted{Model.Package},
-				"), ", Classes, ", ", Structs, ", ", Enums, "), true);");
+			Body.Namespace(OwnNamespace, [&](FCodeWriter&) {
+				const std::string Classes = WriteArray("FClassRegisterCompiledInInfo", "ClassInfo", ClassRecords);
+				const std::string Structs = WriteArray("FStructRegisterCompiledInInfo", "StructInfo", StructRecords);
+				const std::string Enums = WriteArray("FEnumRegisterCompiledInInfo", "EnumInfo", EnumRecords);
+				Body.Line("[[maybe_unused]] static const bool ", FileId, "_bRegistered = (RegisterCompiledInInfo(TEXT(",
+					FQuoted{Model.Package}, "), ", Classes, ", ", Structs, ", ", Enums, "), true);");
+			});
 		}
 
 		const FModuleModel& Model;
 		const FHeader& Header;
 		FGeneratedReferences& References;
 		std::string FileId;
+		std::string OwnNamespace;
 		FCodeWriter Generated;
 		FCodeWriter& Body;
 		std::vector<std::string> ClassRecords, StructRecords, EnumRecords;
