@@ -314,13 +314,12 @@ UObject* GetTransientOuter()
 
 void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
-	// A copy: visiting may make or destroy objects.
-	for (UObject* Child : FUObjectRegistry::Get().GetChildren(Outer)) Visit(Child);
+	FUObjectRegistry::Get().ForEachChild(Outer, Visit);
 }
 
 void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit)
 {
-	for (UObject* Object : FUObjectRegistry::Get().GetObjectsOfClass(Class)) Visit(Object);
+	FUObjectRegistry::Get().ForEachObjectOfClass(Class, Visit);
 }
 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class)

@@ -22,18 +22,18 @@ namespace
 UObject* StaticFindFirstObject(const UClass* Class, std::string_view Name)
 {
 	const FString ShortName(Name);
-	TArray<UObject*> Found;
+	UObject* First = nullptr;
+	// Named while the iteration keeps them alive: another thread may destroy them once it returns.
+	TArray<FString> Paths;
 	ForEachObjectOfClass(Class ? Class : UObject::StaticClass(), [&](UObject* Object) {
-		if (NamedBy(*Object, ShortName)) Found.Add(Object);
+		if (!NamedBy(*Object, ShortName)) return;
+		if (!First) First = Object;
+		Paths.Add(Object->GetPathName());
 	});
-	if (Found.Num() <= 1) return Found.Num() ? Found[0] : nullptr;
+	if (Paths.Num() <= 1) return First;
 
-	FString Paths;
-	for (const UObject* Object : Found)
-	{
-		if (!Paths.IsEmpty()) Paths += ", ";
-		Paths += Object->GetPathName();
-	}
-	UE_LOG(LogShortName, Error, "The short name %s is ambiguous: %s; use a full path", *ShortName, *Paths);
+	FString Listed;
+	for (const FString& Path : Paths) Listed += (Listed.IsEmpty() ? "" : ", ") + Path;
+	UE_LOG(LogShortName, Error, "The short name %s is ambiguous: %s; use a full path", *ShortName, *Listed);
 	return nullptr;
 }

@@ -8,9 +8,19 @@ DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
 
 namespace
 {
-	// The objects that this thread's duplications read: their destruction waits
-	// for other threads' duplications only, never for the thread's own.
+	// The objects that this thread's duplications and visits read: their
+	// destruction waits for other threads' pins only, never for the thread's own.
 	thread_local TArray<const UObject*> PinnedByThisThread;
+
+	void ForgetOwnPin(const UObject* Object)
+	{
+		for (int32 Index = PinnedByThisThread.Num() - 1; Index >= 0; --Index)
+		{
+			if (PinnedByThisThread[Index] != Object) continue;
+			PinnedByThisThread.RemoveAt(Index);
+			return;
+		}
+	}
 
 	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
 	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
@@ -433,12 +443,7 @@ bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 
 void FUObjectRegistry::Unpin(const UObject* Object)
 {
-	for (int32 Index = PinnedByThisThread.Num() - 1; Index >= 0; --Index)
-	{
-		if (PinnedByThisThread[Index] != Object) continue;
-		PinnedByThisThread.RemoveAt(Index);
-		break;
-	}
+	ForgetOwnPin(Object);
 	ItemOf(Object)->Pins.fetch_sub(1, std::memory_order_release);
 }
 
@@ -662,34 +667,63 @@ bool FUObjectRegistry::IsWholeLocked(const FItem& Item)
 	return true;
 }
 
-TArray<UObject*> FUObjectRegistry::GetObjectsOfClass(const UClass* Class) const
+void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit)
 {
-	TArray<UObject*> Objects;
-	if (!Class) return Objects;
-	std::shared_lock Guard(Lock);
-	const int32 Count = NumItems.load(std::memory_order_relaxed);
-	for (int32 Index = 0; Index < Count; ++Index)
+	if (!Class) return;
+	TArray<FWatched> Listed;
 	{
-		const FItem& Item = ItemAt(Index);
-		// As a lookup by path finds them: not while an outer is still being built.
-		if (IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item))
-			Objects.Add(AsObject(Item.Object.load(std::memory_order_relaxed)));
+		std::shared_lock Guard(Lock);
+		const int32 Count = NumItems.load(std::memory_order_relaxed);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			FItem& Item = ItemAt(Index);
+			// As a lookup by path finds them: not while an outer is still being built.
+			if (IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item)) Listed.Add(Watch(&Item));
+		}
 	}
-	return Objects;
+	VisitPinned(Listed, &IsWholeLocked, Visit);
 }
 
-TArray<UObject*> FUObjectRegistry::GetChildren(const UObject* Outer) const
+void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
-	std::shared_lock Guard(Lock);
-	TArray<UObject*> Children;
-	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
-	if (Outer && !OuterItem) return Children;
-	for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
+	TArray<FWatched> Listed;
 	{
-		const FItem& Item = ItemAt(Index);
-		if (Item.State.load(std::memory_order_relaxed) == EState::Live) Children.Add(AsObject(Item.Object.load(std::memory_order_relaxed)));
+		std::shared_lock Guard(Lock);
+		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
+		if (Outer && !OuterItem) return;
+		for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
+		{
+			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
+		}
 	}
 	// Listed newest first.
-	std::reverse(Children.begin(), Children.end());
-	return Children;
+	std::reverse(Listed.begin(), Listed.end());
+	VisitPinned(Listed, &IsLiveLocked, Visit);
+}
+
+bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
+{
+	return Item.State.load(std::memory_order_relaxed) == EState::Live;
+}
+
+void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
+{
+	for (const FWatched& Each : Listed)
+	{
+		UObject* Object = nullptr;
+		{
+			// Shared: BeginDestroy marks objects under the writer lock, so the pin
+			// either comes first, and is waited for, or sees the mark.
+			std::shared_lock Guard(Lock);
+			if (Each.Item->SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber || !Listable(*Each.Item)) continue;
+			Object = AsObject(Each.Item->Object.load(std::memory_order_relaxed));
+			Each.Item->Pins.fetch_add(1, std::memory_order_relaxed);
+			PinnedByThisThread.Add(Object);
+		}
+		Visit(Object);
+		// Through the record, not the object: the visit may have destroyed it,
+		// and the pin counts on the record whichever object holds it now.
+		ForgetOwnPin(Object);
+		Each.Item->Pins.fetch_sub(1, std::memory_order_release);
+	}
 }

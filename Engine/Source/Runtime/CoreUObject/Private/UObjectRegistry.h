@@ -86,11 +86,11 @@ struct FUObjectRegistry
 	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
 	// The object that a weak reference names, if it is still there and not being destroyed.
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
-	// The objects of Class and its subclasses that are whole, and every object
-	// they are inside too, in record order.
-	TArray<UObject*> GetObjectsOfClass(const UClass* Class) const;
-	// The published objects inside Outer, in the order they were made.
-	TArray<UObject*> GetChildren(const UObject* Outer) const;
+	// Visits the objects of Class and its subclasses that are whole, and every
+	// object they are inside too, in record order.
+	void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
+	// Visits the published objects inside Outer, in the order they were made.
+	void ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
 	// A name that no object inside Outer has: the class's name and a number not
 	// handed out before.
 	FName MakeUniqueName(const UObject* Outer, const UClass* Class);
@@ -135,7 +135,7 @@ private:
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
-		// Duplications that read the object.
+		// Duplications and visits that read the object.
 		std::atomic<int32> Pins = 0;
 
 		// The rest only under the writer lock.
@@ -204,6 +204,7 @@ private:
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
+	static bool IsLiveLocked(const FItem& Item);
 	// The first object inside Root for which Stop holds, or null; what is
 	// inside an object being destroyed is left out.
 	template <typename StopType>
@@ -218,6 +219,11 @@ private:
 		int32 SerialNumber;
 	};
 	static FWatched Watch(FItem* Item) { return FWatched{Item, Item->SerialNumber.load(std::memory_order_relaxed)}; }
+	// Visits each listed object that is still the one listed and still passes
+	// Listable when its turn comes. While it is visited, it is pinned: another
+	// thread's destruction of it, or of an object it is inside, waits for the
+	// visit, and the visit may make or destroy objects itself.
+	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
 	// Marks Root, and the objects inside it that are whole, as being destroyed,
 	// outers before their inners, adding them to Marked; an object still being
 	// built is added to Building instead, and what is inside it left.

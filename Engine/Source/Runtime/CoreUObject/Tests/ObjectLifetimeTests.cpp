@@ -169,6 +169,33 @@ TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
 	Package->ConditionalBeginDestroy();
 }
 
+// A visit may destroy what it visits: its own hold on the object never makes it
+// wait, and no hold outlives the visit, so the next objects in those records go
+// on another thread without waiting (a hold left behind would hang here).
+TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
+{
+	UPackage* Package = CreatePackage("/Engine/VisitedAndDestroyed");
+	const auto MakeThree = [Package] {
+		TArray<UObject*> Made;
+		for (int32 Index = 0; Index < 3; ++Index) Made.Add(NewProbe(Package));
+		return Made;
+	};
+	MakeThree();
+	ForEachObjectWithOuter(Package, [](UObject* Object) { Object->ConditionalBeginDestroy(); });
+	EXPECT_EQ(CountInside(Package), 0);
+	MakeThree();
+	ForEachObjectOfClass(UProbeObject::StaticClass(), [Package](UObject* Object) {
+		if (Object->GetOuter() == Package) Object->ConditionalBeginDestroy();
+	});
+	EXPECT_EQ(CountInside(Package), 0);
+	const TArray<UObject*> Next = MakeThree();
+	std::thread([&Next] {
+		for (UObject* Object : Next) Object->ConditionalBeginDestroy();
+	}).join();
+	EXPECT_EQ(CountInside(Package), 0);
+	Package->ConditionalBeginDestroy();
+}
+
 // A constructor that destroys its own object, or an object its object is
 // inside, is refused with an error naming both: the object it builds would be
 // freed under it. Both stay.

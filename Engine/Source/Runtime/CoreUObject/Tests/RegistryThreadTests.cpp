@@ -524,3 +524,34 @@ TEST(RegistryThreads, LookupsRacingDestructionReadNothingFreed)
 	EXPECT_EQ(Wrong.load(), 0);
 	Package->ConditionalBeginDestroy();
 }
+
+// A short name that two packages' objects share, made and destroyed on other
+// threads: the lookup answers null or one of them, and names the ambiguous ones
+// without reading an object freed after it found it.
+TEST(RegistryThreads, ShortNameLookupsRacingDestructionReadNothingFreed)
+{
+	UPackage* Packages[] = {CreatePackage("/Engine/ShortNamedFirst"), CreatePackage("/Engine/ShortNamedSecond")};
+	UClass* ProbeClass = UProbeObject::StaticClass();
+	std::atomic<bool> bDone = false;
+	testing::internal::CaptureStderr(); // the ambiguous lookups' errors
+	std::vector<std::thread> Readers;
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		// What it answers may be gone as soon as it returns: only the lookup's own reads are checked.
+		Readers.emplace_back([&] {
+			while (!bDone.load()) StaticFindFirstObject(ProbeClass, "Twin");
+		});
+	}
+	std::vector<std::thread> Makers;
+	for (UPackage* Package : Packages)
+	{
+		Makers.emplace_back([&, Package] {
+			for (int32 Round = 0; Round < 2000; ++Round) NewProbe(Package, "Twin")->ConditionalBeginDestroy();
+		});
+	}
+	for (std::thread& Maker : Makers) Maker.join();
+	bDone = true;
+	for (std::thread& Reader : Readers) Reader.join();
+	testing::internal::GetCapturedStderr();
+	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
+}
