@@ -1,0 +1,227 @@
+#include "UObject/NestedValues.h"
+#include "UObject/Class.h"
+#include "UObject/ScratchValue.h"
+
+FNestedValue::FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable)
+	: Property(InProperty), Value(InValue), Other(InOther), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE), Level(0),
+	  Path(std::string_view()), bChangeable(bInChangeable)
+{
+}
+
+FNestedValue::FNestedValue(
+	const FNestedValue& InOuter, ENestedPlace InPlace, const FProperty* InProperty, const void* InValue, const void* InOther, int32 InIndex)
+	: Property(InProperty), Value(InValue), Other(InOther), Outer(&InOuter), Place(InPlace), Index(InIndex),
+	  Level(InOuter.Level + (InPlace == ENestedPlace::Member ? 1 : 0)),
+	  Path(InOuter.Path, InPlace == ENestedPlace::Member ? InProperty->GetFName().View() : std::string_view(), InIndex),
+	  bChangeable(InOuter.bChangeable)
+{
+}
+
+void* FNestedValue::ToChange() const
+{
+	checkf(bChangeable && Value, "%s: only a walk that changes values gives them to change", *Path.ToString());
+	return const_cast<void*>(Value);
+}
+
+bool FNestedValue::IsTooDeep() const
+{
+	return Level >= UE::ValueNesting::MaxDepth && CastField<FStructProperty>(Property);
+}
+
+namespace
+{
+	// Whether Nested lies inside a value of Struct.
+	bool IsInside(const FNestedValue& Nested, const UScriptStruct* Struct)
+	{
+		for (const FNestedValue* Outer = Nested.Outer; Outer; Outer = Outer->Outer)
+		{
+			const FStructProperty* OuterStruct = CastField<FStructProperty>(Outer->Property);
+			if (OuterStruct && OuterStruct->Struct == Struct) return true;
+		}
+		return false;
+	}
+
+	const void* MemberOf(const void* Struct, const FProperty* Member, int32 Index)
+	{
+		return Struct ? Member->ContainerPtrToValuePtr(Struct, Index) : nullptr;
+	}
+
+	// One walk under way: whom it shows values to, and how it ended.
+	class FWalk
+	{
+	public:
+		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave, bool bInChanges) : Visit(InVisit), Leave(InLeave), bChanges(bInChanges) {}
+
+		ENestedWalk Run(const FNestedValue& Start)
+		{
+			Walk(Start);
+			return End;
+		}
+
+	private:
+		bool IsRunning() const { return End == ENestedWalk::Done; }
+
+		void Walk(const FNestedValue& Nested)
+		{
+			const ENestedVisit Next = Visit(Nested);
+			if (Next == ENestedVisit::Stop) End = ENestedWalk::Stopped;
+			else if (Next == ENestedVisit::Continue) WalkInside(Nested);
+			if (Leave && IsRunning()) (*Leave)(Nested);
+		}
+
+		void WalkInside(const FNestedValue& Nested)
+		{
+			if (Nested.IsTooDeep()) End = ENestedWalk::TooDeep;
+			else if (const FStructProperty* Struct = CastField<FStructProperty>(Nested.Property))
+			{
+				if (Nested.Value || !IsInside(Nested, Struct->Struct)) WalkMembers(Nested, Struct->Struct);
+			}
+			else if (const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property)) WalkArray(Nested, Array);
+			else if (const FSetProperty* Set = CastField<FSetProperty>(Nested.Property)) WalkSet(Nested, Set);
+			else if (const FMapProperty* Map = CastField<FMapProperty>(Nested.Property)) WalkMap(Nested, Map);
+			else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Nested.Property)) WalkOptional(Nested, Optional);
+		}
+
+		void WalkMembers(const FNestedValue& Nested, const UStruct* Struct)
+		{
+			if (const UStruct* Super = Struct->GetSuperStruct()) WalkMembers(Nested, Super);
+			for (TFieldIterator<FProperty> It(Struct, false); It && IsRunning(); ++It)
+			{
+				// Over types, a fixed array is one member.
+				const int32 Elements = Nested.Value ? It->ArrayDim : 1;
+				for (int32 Index = 0; Index < Elements && IsRunning(); ++Index)
+				{
+					Walk(FNestedValue(Nested, ENestedPlace::Member, *It, MemberOf(Nested.Value, *It, Index),
+						MemberOf(Nested.Other, *It, Index), Elements > 1 ? Index : INDEX_NONE));
+				}
+			}
+		}
+
+		void WalkArray(const FNestedValue& Nested, const FArrayProperty* Array)
+		{
+			if (!Nested.Value) return Walk(FNestedValue(Nested, ENestedPlace::ArrayElement, Array->Inner, nullptr, nullptr));
+			const FScriptArrayHelper Elements(Array, Nested.Value);
+			const int32 OtherNum = Nested.Other ? FScriptArrayHelper(Array, Nested.Other).Num() : 0;
+			for (int32 Index = 0; Index < Elements.Num() && IsRunning(); ++Index)
+			{
+				const void* Other = Index < OtherNum ? FScriptArrayHelper(Array, Nested.Other).GetRawPtr(Index) : nullptr;
+				Walk(FNestedValue(Nested, ENestedPlace::ArrayElement, Array->Inner, Elements.GetRawPtr(Index), Other, Index));
+			}
+		}
+
+		void WalkSet(const FNestedValue& Nested, const FSetProperty* Set)
+		{
+			if (!Nested.Value) return Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, nullptr, nullptr));
+			const FScriptSetHelper Elements(Set, Nested.Value);
+			if (!bChanges)
+			{
+				for (int32 Index = 0; Index < Elements.Num() && IsRunning(); ++Index)
+					ShowElement(Nested, Set, Elements.GetElementPtr(Index), Index);
+				return;
+			}
+			// A changed element may hash elsewhere: the set is rebuilt from the copies shown.
+			FScratchValue Rebuilt(Set);
+			for (int32 Index = 0; Index < Elements.Num(); ++Index)
+			{
+				const FScratchValue Element(Set->ElementProp, Elements.GetElementPtr(Index));
+				if (IsRunning()) ShowElement(Nested, Set, Element.Get(), Index);
+				FScriptSetHelper(Set, Rebuilt.Get()).AddElement(Element.Get());
+			}
+			Set->CopySingleValue(Nested.ToChange(), Rebuilt.Get());
+		}
+
+		void ShowElement(const FNestedValue& Nested, const FSetProperty* Set, const void* Element, int32 Index)
+		{
+			const FScriptSetHelper OtherElements(Set, Nested.Other);
+			const int32 OtherIndex = Nested.Other ? OtherElements.FindElementIndex(Element) : INDEX_NONE;
+			const void* Other = OtherIndex >= 0 ? OtherElements.GetElementPtr(OtherIndex) : nullptr;
+			Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, Element, Other, Index));
+		}
+
+		void WalkMap(const FNestedValue& Nested, const FMapProperty* Map)
+		{
+			if (!Nested.Value)
+			{
+				Walk(FNestedValue(Nested, ENestedPlace::MapKey, Map->KeyProp, nullptr, nullptr));
+				if (IsRunning()) Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, nullptr, nullptr));
+				return;
+			}
+			const FScriptMapHelper Pairs(Map, Nested.Value);
+			if (!bChanges)
+			{
+				for (int32 Index = 0; Index < Pairs.Num() && IsRunning(); ++Index)
+					ShowPair(Nested, Map, Pairs.GetKeyPtr(Index), Pairs.GetValuePtr(Index), Index);
+				return;
+			}
+			// A changed key may hash elsewhere: the map is rebuilt from the copies of the keys shown.
+			FScratchValue Rebuilt(Map);
+			for (int32 Index = 0; Index < Pairs.Num(); ++Index)
+			{
+				const FScratchValue Key(Map->KeyProp, Pairs.GetKeyPtr(Index));
+				if (IsRunning()) ShowPair(Nested, Map, Key.Get(), Pairs.GetValuePtr(Index), Index);
+				Map->ValueProp->CopySingleValue(FScriptMapHelper(Map, Rebuilt.Get()).FindOrAdd(Key.Get()), Pairs.GetValuePtr(Index));
+			}
+			Map->CopySingleValue(Nested.ToChange(), Rebuilt.Get());
+		}
+
+		void ShowPair(const FNestedValue& Nested, const FMapProperty* Map, const void* Key, const void* Value, int32 Index)
+		{
+			const FScriptMapHelper OtherPairs(Map, Nested.Other);
+			const int32 OtherIndex = Nested.Other ? OtherPairs.FindMapIndexWithKey(Key) : INDEX_NONE;
+			Walk(FNestedValue(
+				Nested, ENestedPlace::MapKey, Map->KeyProp, Key, OtherIndex >= 0 ? OtherPairs.GetKeyPtr(OtherIndex) : nullptr, Index));
+			if (!IsRunning()) return;
+			const void* OtherValue = OtherIndex >= 0 ? OtherPairs.GetValuePtr(OtherIndex) : nullptr;
+			Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, Value, OtherValue, Index));
+		}
+
+		// The value's storage comes first, so the optional's address is its value's.
+		void WalkOptional(const FNestedValue& Nested, const FOptionalProperty* Optional)
+		{
+			if (Nested.Value && !Optional->IsSet(Nested.Value)) return;
+			const void* Other = Nested.Other && Optional->IsSet(Nested.Other) ? Nested.Other : nullptr;
+			Walk(FNestedValue(Nested, ENestedPlace::OptionalValue, Optional->GetValueProperty(), Nested.Value, Other));
+		}
+
+		FNestedVisit Visit;
+		const FNestedLeave* Leave;
+		const bool bChanges;
+		ENestedWalk End = ENestedWalk::Done;
+	};
+}
+
+ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, const void* Other)
+{
+	checkf(Value, "A walk over values needs one");
+	return FWalk(Visit, nullptr, false).Run(FNestedValue(Property, Value, Other, false));
+}
+
+ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, FNestedLeave Leave)
+{
+	checkf(Value, "A walk over values needs one");
+	return FWalk(Visit, &Leave, false).Run(FNestedValue(Property, Value, nullptr, false));
+}
+
+ENestedWalk ChangeNestedValues(const FProperty* Property, void* Value, FNestedVisit Visit, const void* Other)
+{
+	checkf(Value, "A walk over values needs one");
+	return FWalk(Visit, nullptr, true).Run(FNestedValue(Property, Value, Other, true));
+}
+
+ENestedWalk VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
+{
+	return FWalk(Visit, nullptr, false).Run(FNestedValue(Property, nullptr, nullptr, false));
+}
+
+const UEnum* GetEnumValue(const FProperty* Property, const void* Value, int64& OutNumber)
+{
+	const FNumericProperty* Number = CastField<FNumericProperty>(Property);
+	const UEnum* Enum = Number ? Number->GetIntPropertyEnum() : nullptr;
+	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+	{
+		Number = EnumProperty->GetUnderlyingProperty();
+		Enum = EnumProperty->GetEnum();
+	}
+	if (Enum) OutNumber = Number->GetSignedIntPropertyValue(Value);
+	return Enum;
+}
