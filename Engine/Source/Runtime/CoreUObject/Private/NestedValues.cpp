@@ -99,7 +99,11 @@ namespace
 
 		void WalkArray(const FNestedValue& Nested, const FArrayProperty* Array)
 		{
-			if (!Nested.Value) return Walk(FNestedValue(Nested, ENestedPlace::ArrayElement, Array->Inner, nullptr, nullptr));
+			if (!Nested.Value)
+			{
+				Walk(FNestedValue(Nested, ENestedPlace::ArrayElement, Array->Inner, nullptr, nullptr));
+				return;
+			}
 			const FScriptArrayHelper Elements(Array, Nested.Value);
 			const int32 OtherNum = Nested.Other ? FScriptArrayHelper(Array, Nested.Other).Num() : 0;
 			for (int32 Index = 0; Index < Elements.Num() && IsRunning(); ++Index)
@@ -111,7 +115,11 @@ namespace
 
 		void WalkSet(const FNestedValue& Nested, const FSetProperty* Set)
 		{
-			if (!Nested.Value) return Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, nullptr, nullptr));
+			if (!Nested.Value)
+			{
+				Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, nullptr, nullptr));
+				return;
+			}
 			const FScriptSetHelper Elements(Set, Nested.Value);
 			if (!bChanges)
 			{
@@ -168,11 +176,10 @@ namespace
 		{
 			const FScriptMapHelper OtherPairs(Map, Nested.Other);
 			const int32 OtherIndex = Nested.Other ? OtherPairs.FindMapIndexWithKey(Key) : INDEX_NONE;
-			Walk(FNestedValue(
-				Nested, ENestedPlace::MapKey, Map->KeyProp, Key, OtherIndex >= 0 ? OtherPairs.GetKeyPtr(OtherIndex) : nullptr, Index));
-			if (!IsRunning()) return;
+			const void* OtherKey = OtherIndex >= 0 ? OtherPairs.GetKeyPtr(OtherIndex) : nullptr;
 			const void* OtherValue = OtherIndex >= 0 ? OtherPairs.GetValuePtr(OtherIndex) : nullptr;
-			Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, Value, OtherValue, Index));
+			Walk(FNestedValue(Nested, ENestedPlace::MapKey, Map->KeyProp, Key, OtherKey, Index));
+			if (IsRunning()) Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, Value, OtherValue, Index));
 		}
 
 		// The value's storage comes first, so the optional's address is its value's.
@@ -211,17 +218,4 @@ ENestedWalk ChangeNestedValues(const FProperty* Property, void* Value, FNestedVi
 ENestedWalk VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
 {
 	return FWalk(Visit, nullptr, false).Run(FNestedValue(Property, nullptr, nullptr, false));
-}
-
-const UEnum* GetEnumValue(const FProperty* Property, const void* Value, int64& OutNumber)
-{
-	const FNumericProperty* Number = CastField<FNumericProperty>(Property);
-	const UEnum* Enum = Number ? Number->GetIntPropertyEnum() : nullptr;
-	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
-	{
-		Number = EnumProperty->GetUnderlyingProperty();
-		Enum = EnumProperty->GetEnum();
-	}
-	if (Enum) OutNumber = Number->GetSignedIntPropertyValue(Value);
-	return Enum;
 }

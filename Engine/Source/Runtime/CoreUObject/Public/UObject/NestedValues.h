@@ -44,7 +44,8 @@ enum class ENestedWalk : uint8
 	TooDeep, // at a structure nested MaxDepth deep, which it did not enter
 };
 
-// One value met by a walk, on the walk's stack: a visitor keeps no pointer to it.
+// One value met by a walk, made by the walk on its stack: a visitor keeps no
+// pointer to it.
 struct COREUOBJECT_API FNestedValue
 {
 	FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable);
@@ -87,7 +88,8 @@ using FNestedLeave = TFunctionRef<void(const FNestedValue& Nested)>;
 // in it; each with its counterpart in Other, a second value of Property, when given.
 COREUOBJECT_API ENestedWalk VisitNestedValues(
 	const FProperty* Property, const void* Value, FNestedVisit Visit, const void* Other = nullptr);
-// The same, calling Leave for each value shown, once past the values inside it.
+// The same, calling Leave for each value shown once past the values inside it, as
+// long as the walk goes on.
 COREUOBJECT_API ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, FNestedLeave Leave);
 // The same over a value that Visit may change. A set's elements and a map's keys
 // are shown as copies and the container is rebuilt from them, so that each lies
@@ -96,7 +98,3 @@ COREUOBJECT_API ENestedWalk ChangeNestedValues(const FProperty* Property, void* 
 // Shows Visit the properties nested in the values of Property, Property first:
 // what a value of it can hold.
 COREUOBJECT_API ENestedWalk VisitNestedProperties(const FProperty* Property, FNestedVisit Visit);
-
-// The enumeration whose entries one value of Property holds (an enumeration, or a
-// byte of one), with the number held at Value; null for a property of another kind.
-COREUOBJECT_API const UEnum* GetEnumValue(const FProperty* Property, const void* Value, int64& OutNumber);
