@@ -4,6 +4,7 @@
 #include "UObject/ObjectReferenceRemap.h"
 #include "UObject/ReplicatedValues.h"
 #include "ValuesFixture.h"
+#include <set>
 
 namespace
 {
@@ -82,10 +83,38 @@ namespace
 	}
 }
 
-// Each visitor meets an item in each place a value nests, and does its part there:
-// a place one of them forgets fails here.
-TEST_F(NestedValues, EveryVisitorDoesItsPartInEveryPlaceAValueNests)
+// Each visitor meets every kind of property and an item in each place a value
+// nests, and does its part there: a kind or place one of them forgets fails here.
+TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 {
+	// Every kind of reference is remapped, an interface with its interface part.
+	UFixtureValues* Filled = NewFilledValues();
+	UObject* OtherHandler = NewFixtureObject<UObject>("FixtureHandler");
+	std::set<std::string> RemappedKinds;
+	for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
+	{
+		RemapObjectReferences(*It, It->ContainerPtrToValuePtr(Filled), [&](const FProperty* Reference, UObject* Referenced) {
+			RemappedKinds.insert(std::string(Reference->GetClass()->Name));
+			return Referenced == Handler ? OtherHandler : Referenced;
+		});
+	}
+	EXPECT_EQ(RemappedKinds,
+		(std::set<std::string>{"ObjectProperty", "WeakObjectProperty", "SoftClassProperty", "ClassProperty", "InterfaceProperty"}));
+	EXPECT_EQ(Filled->Handler.ObjectPointer, OtherHandler);
+	EXPECT_EQ(Filled->Handler.InterfacePointer,
+		OtherHandler->GetInterfaceAddress(FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureNotifyHandler")));
+
+	// Every kind of enumeration is checked by a receiver; bit flags combine.
+	const auto OfNoEntry = [&](const char* Name, uint8 Number) {
+		UFixtureValues* Values = NewValues();
+		*Property(Name)->ContainerPtrToValuePtr<uint8>(Values) = Number;
+		return FindValueOfNoEntry(Property(Name), Property(Name)->ContainerPtrToValuePtr(Values));
+	};
+	EXPECT_EQ(OfNoEntry("Color", 9), FString(" holds 9, which is no entry of EFixtureColor"));
+	EXPECT_EQ(OfNoEntry("Shape", 7), FString(" holds 7, which is no entry of EFixtureShape"));
+	EXPECT_EQ(OfNoEntry("Flags", 3), FString());
+	EXPECT_EQ(OfNoEntry("Flags", 16), FString(" holds 16, which is no entry of EFixtureFlags"));
+
 	const FProperty* Items = Property("Items");
 	const FString ListenerPath = Listener->GetPathName();
 	for (const FItemPlace& Place : ItemPlaces)
