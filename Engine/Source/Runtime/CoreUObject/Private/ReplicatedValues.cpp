@@ -23,36 +23,32 @@ namespace
 
 bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B)
 {
+	const auto Compare = [](const FNestedValue& Nested) {
+		if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
+		if (!HoldsUnsentMembers(Nested.Property))
+			return Nested.Property->Identical(Nested.Value, Nested.Other) ? ENestedVisit::SkipInside : ENestedVisit::Stop;
+		const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property);
+		const bool bSameCount = !Array || NumOfArray(Array, Nested.Value) == NumOfArray(Array, Nested.Other);
+		return bSameCount ? ENestedVisit::Continue : ENestedVisit::Stop;
+	};
 	// A value too deep to compare is sent again, and refused there.
-	return VisitNestedValues(
-			   Property, A,
-			   [](const FNestedValue& Nested) {
-				   if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
-				   if (!HoldsUnsentMembers(Nested.Property))
-					   return Nested.Property->Identical(Nested.Value, Nested.Other) ? ENestedVisit::SkipInside : ENestedVisit::Stop;
-				   const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property);
-				   const bool bSameCount = !Array || NumOfArray(Array, Nested.Value) == NumOfArray(Array, Nested.Other);
-				   return bSameCount ? ENestedVisit::Continue : ENestedVisit::Stop;
-			   },
-			   B) == ENestedWalk::Done;
+	return VisitNestedValues(Property, A, Compare, B) == ENestedWalk::Done;
 }
 
 void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
 {
-	ChangeNestedValues(
-		Property, Target,
-		[](const FNestedValue& Nested) {
-			if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
-			if (!HoldsUnsentMembers(Nested.Property))
-			{
-				Nested.Property->CopySingleValue(Nested.ToChange(), Nested.Other);
-				return ENestedVisit::SkipInside;
-			}
-			if (const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property))
-				FScriptArrayHelper(Array, Nested.ToChange()).Resize(NumOfArray(Array, Nested.Other));
-			return ENestedVisit::Continue;
-		},
-		Source);
+	const auto Copy = [](const FNestedValue& Nested) {
+		if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
+		if (!HoldsUnsentMembers(Nested.Property))
+		{
+			Nested.Property->CopySingleValue(Nested.ToChange(), Nested.Other);
+			return ENestedVisit::SkipInside;
+		}
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property))
+			FScriptArrayHelper(Array, Nested.ToChange()).Resize(NumOfArray(Array, Nested.Other));
+		return ENestedVisit::Continue;
+	};
+	ChangeNestedValues(Property, Target, Copy, Source);
 }
 
 FString FindValueOfNoEntry(const FProperty* Property, const void* Value)
