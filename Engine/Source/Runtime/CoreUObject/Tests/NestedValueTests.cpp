@@ -32,11 +32,13 @@ namespace
 		return Item;
 	}
 
-	// One place a value nests in FFixtureItemPlaces: its path there, how to put an
-	// item there and find it again.
+	// One place a value nests in FFixtureItemPlaces: its path there, how the dump shows
+	// it, how to put an item there and find it again.
 	struct FItemPlace
 	{
+		const char* Name;
 		const char* Path;
+		const char* Shown;
 		// Whether replication takes an item there member by member, each side keeping
 		// its unsent members: as a member or an array element, not inside a set, map or optional.
 		bool bSentByMember;
@@ -45,21 +47,39 @@ namespace
 	};
 
 	const FItemPlace ItemPlaces[] = {
-		{".Member", true, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Member = Item; },
+		{"member", ".Member", R"("Member":<item>)", true,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Member = Item; },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Member; }},
-		{".Fixed[1]", true, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Fixed[1] = Item; },
+		{"fixed array element", ".Fixed[1]", R"("Fixed":[<default>,<item>])", true,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Fixed[1] = Item; },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Fixed[1]; }},
-		{".Array[0]", true, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Array.Add(Item); },
+		{"array element", ".Array[0]", R"("Array":[<item>])", true,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Array.Add(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Array[0]; }},
-		{".Set[0]", false, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Set.Add(Item); },
+		{"set element", ".Set[0]", R"("Set":[<item>])", false,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Set.Add(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return *Places.Set.begin(); }},
-		{".Map[0]", false, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(Item, FFixtureItem()); },
+		{"map key", ".Map[0]", R"("Map":[[<item>,<default>]])", false,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(Item, FFixtureItem()); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Map.begin()->Key; }},
-		{".Map[0]", false, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(FFixtureItem(), Item); },
+		{"map value", ".Map[0]", R"("Map":[[<default>,<item>]])", false,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(FFixtureItem(), Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Map.begin()->Value; }},
-		{".Optional", false, [](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Optional.Emplace(Item); },
+		{"optional value", ".Optional", R"("Optional":<item>)", false,
+			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Optional.Emplace(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Optional.GetValue(); }},
 	};
+
+	// Text with each "<item>" and "<default>" spelled out.
+	std::string Spelled(std::string Text, const std::string& Item, const std::string& Default)
+	{
+		for (const auto& [Mark, Spelling] : {std::pair{std::string("<item>"), Item}, std::pair{std::string("<default>"), Default}})
+		{
+			for (size_t At = Text.find(Mark); At != std::string::npos; At = Text.find(Mark, At + Spelling.size()))
+				Text.replace(At, Mark.size(), Spelling);
+		}
+		return Text;
+	}
 
 	const char* PlaceName(ENestedPlace Place)
 	{
@@ -119,7 +139,7 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 	const FString ListenerPath = Listener->GetPathName();
 	for (const FItemPlace& Place : ItemPlaces)
 	{
-		SCOPED_TRACE(std::string(Place.Path) + (Place.Find == ItemPlaces[5].Find ? " value" : ""));
+		SCOPED_TRACE(Place.Name);
 		FFixtureItem Item;
 		Item.Object = Listener;
 		Item.Color = EFixtureColor::Blue;
@@ -134,7 +154,8 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		// The dump shows it.
 		const std::string Json = ReflectionTest::ValueText(ValuesWith(Place.Put, Item), "Items");
 		const std::string Shown = "{\"Object\":\"" + std::string(ListenerPath.View()) + "\",\"Color\":\"Blue\",\"Local\":3,\"Inner\":[]}";
-		EXPECT_NE(Json.find(Shown), std::string::npos) << Json;
+		const std::string Default = R"({"Object":null,"Color":"Red","Local":0,"Inner":[]})";
+		EXPECT_NE(Json.find(Spelled(Place.Shown, Shown, Default)), std::string::npos) << Json;
 
 		// A receiver refuses an enumeration value that no entry has.
 		FFixtureItem OfNoEntry;
@@ -159,17 +180,22 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		EXPECT_TRUE(Error.Contains("is not a valid FFixtureItemPlaces for parameter NewItems")) << *Error;
 
 		// Replication sends everything but the members marked NotReplicated, where it
-		// takes a value member by member.
+		// takes a value member by member: there each side keeps its own, and a new
+		// element starts with its defaults.
 		FFixtureItem ClientItem = Item, ServerItem = Item;
 		ClientItem.Color = EFixtureColor::Red;
 		ServerItem.Local = 4;
-		UFixtureValues* Client = ValuesWith(Place.Put, ClientItem);
 		const UFixtureValues* Server = ValuesWith(Place.Put, ServerItem);
+		UFixtureValues* Client = ValuesWith(Place.Put, ClientItem);
 		EXPECT_FALSE(IdenticalWhenSent(Items, &Client->Items, &Server->Items));
 		CopyWhenSent(Items, &Client->Items, &Server->Items);
+		EXPECT_TRUE(IdenticalWhenSent(Items, &Client->Items, &Server->Items));
 		EXPECT_EQ(Place.Find(Client->Items).Color, EFixtureColor::Blue);
 		EXPECT_EQ(Place.Find(Client->Items).Local, Place.bSentByMember ? 3 : 4);
-		EXPECT_TRUE(IdenticalWhenSent(Items, &Client->Items, &Server->Items));
+		UFixtureValues* NewClient = NewValues();
+		CopyWhenSent(Items, &NewClient->Items, &Server->Items);
+		ASSERT_TRUE(IdenticalWhenSent(Items, &NewClient->Items, &Server->Items));
+		EXPECT_EQ(Place.Find(NewClient->Items).Local, Place.bSentByMember ? 0 : 4);
 
 		// Duplication copies values that nest as deep as values may, and no deeper.
 		using UE::ValueNesting::MaxDepth;
