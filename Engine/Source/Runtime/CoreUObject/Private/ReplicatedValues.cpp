@@ -54,13 +54,14 @@ void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
 FString FindValueOfNoEntry(const FProperty* Property, const void* Value)
 {
 	FString Found;
-	const ENestedWalk End = VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
+	VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
 		int64 Number = 0;
 		const UEnum* Enum = GetEnumValue(Nested.Property, Nested.Value, Number);
-		if (!Enum || Enum->IsValidEnumValueOrBitfield(Number)) return ENestedVisit::Continue;
-		Found = FString::Printf("%s holds %lld, which is no entry of %s", *Nested.Path.ToString(), (long long)Number, *Enum->GetName());
-		return ENestedVisit::Stop;
+		if (Nested.IsTooDeep())
+			Found = Nested.Path.ToString() + FString::Printf(" nests structures deeper than %d levels", UE::ValueNesting::MaxDepth);
+		else if (Enum && !Enum->IsValidEnumValueOrBitfield(Number))
+			Found = Nested.Path.ToString() + FString::Printf(" holds %lld, which is no entry of %s", (long long)Number, *Enum->GetName());
+		return Found.IsEmpty() ? ENestedVisit::Continue : ENestedVisit::Stop;
 	});
-	if (End == ENestedWalk::TooDeep) return FString::Printf(" nests structures deeper than %d levels", UE::ValueNesting::MaxDepth);
 	return Found;
 }

@@ -197,13 +197,20 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		ASSERT_TRUE(IdenticalWhenSent(Items, &NewClient->Items, &Server->Items));
 		EXPECT_EQ(Place.Find(NewClient->Items).Local, Place.bSentByMember ? 0 : 4);
 
-		// Duplication copies values that nest as deep as values may, and no deeper.
+		// Duplication copies values that nest as deep as values may, and refuses deeper ones.
 		using UE::ValueNesting::MaxDepth;
 		UFixtureValues* Deepest = ValuesWith(Place.Put, NestedItem(MaxDepth - 1));
 		const UFixtureValues* Copy = DuplicateObject(Deepest, nullptr);
 		ASSERT_TRUE(Copy);
 		EXPECT_TRUE(Place.Find(Copy->Items) == Place.Find(Deepest->Items));
-		EXPECT_EQ(DuplicateObject(ValuesWith(Place.Put, NestedItem(MaxDepth)), nullptr), nullptr);
+		UFixtureValues* TooDeep = ValuesWith(Place.Put, NestedItem(MaxDepth));
+		EXPECT_EQ(DuplicateObject(TooDeep, nullptr), nullptr);
+
+		// A receiver refuses them, and the dump shows null where they go too deep.
+		FString TooDeepPath(Place.Path);
+		for (int32 Level = 1; Level < MaxDepth; ++Level) TooDeepPath += ".Inner[0]";
+		EXPECT_EQ(FindValueOfNoEntry(Items, &TooDeep->Items), TooDeepPath + " nests structures deeper than 64 levels");
+		EXPECT_NE(ReflectionTest::ValueText(TooDeep, "Items").find(R"("Inner":[null])"), std::string::npos);
 	}
 }
 

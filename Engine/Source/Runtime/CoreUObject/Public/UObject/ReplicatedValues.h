@@ -16,7 +16,7 @@ COREUOBJECT_API void CopyWhenSent(const FProperty* Property, void* Target, const
 
 // An enumeration value inside one value of Property that is none of its
 // enumeration's entries (nor, for bit flags, a combination of them), as
-// "[2].Mode holds 7, which is no entry of EMode", or that the value nests deeper
+// "[2].Mode holds 7, which is no entry of EMode", or a structure nested deeper
 // than values may; empty when there is neither. Such a value is what a peer's
 // code did not mean to send, and a receiver must not take.
 COREUOBJECT_API FString FindValueOfNoEntry(const FProperty* Property, const void* Value);
