@@ -336,7 +336,7 @@ TEST_F(NestedValues, TheWalkEndsAtAStructureNestedTooDeep)
 		FString TooDeep;
 		const ENestedWalk End = VisitNestedValues(Property("Tree"), &Values->Tree, [&](const FNestedValue& Nested) {
 			if (CastField<FStructProperty>(Nested.Property)) ++Shown;
-			if (Nested.IsTooDeep()) TooDeep = Nested.Path.ToString();
+			if (Nested.IsTooDeep() && TooDeep.IsEmpty()) TooDeep = Nested.Path.ToString();
 			return ENestedVisit::Continue;
 		});
 		EXPECT_EQ(End, Levels > MaxDepth ? ENestedWalk::TooDeep : ENestedWalk::Done) << Levels;
