@@ -151,6 +151,35 @@ TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 	EXPECT_EQ(OnClient->Root.Children[0].Children[0].LocalMark, 5) << "the client's own";
 }
 
+// A value nested deeper than values may nest is refused as one of no entry is: the
+// client keeps what it had.
+TEST_F(NetDriver, AValueNestedTooDeepIsRefused)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureTreeComponent* Tree = NewFixture<UFixtureTreeComponent>("FixtureTreeComponent", Actor, "Tree");
+	Tree->SetIsReplicated(true);
+	Net.Tick();
+	UFixtureTreeComponent* OnClient = Client.GetClientObject(Tree);
+	ASSERT_TRUE(OnClient);
+	for (const int32 Levels : {64, 65})
+	{
+		FFixtureReplicatedNode Root;
+		for (int32 Level = 1; Level < Levels; ++Level)
+		{
+			FFixtureReplicatedNode Parent;
+			Parent.Value = Levels;
+			Parent.Children.Add(std::move(Root));
+			Root = std::move(Parent);
+		}
+		Tree->Root = std::move(Root);
+		Net.Tick();
+		EXPECT_EQ(OnClient->Root.Value, 64) << "nodes " << Levels;
+	}
+}
+
 TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)
 {
 	FNetDriverStandIn Net;
