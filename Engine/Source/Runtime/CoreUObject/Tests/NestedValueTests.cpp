@@ -19,19 +19,6 @@ namespace
 		}
 	};
 
-	// An item with Levels items inside one another, itself the first.
-	FFixtureItem NestedItem(int32 Levels)
-	{
-		FFixtureItem Item;
-		for (int32 Level = 1; Level < Levels; ++Level)
-		{
-			FFixtureItem Outer;
-			Outer.Inner.Add(std::move(Item));
-			Item = std::move(Outer);
-		}
-		return Item;
-	}
-
 	// One place a value nests in FFixtureItemPlaces: its path there, how the dump shows
 	// it, how to put an item there and find it again.
 	struct FItemPlace
@@ -153,8 +140,9 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 
 		// The dump shows it.
 		const std::string Json = ReflectionTest::ValueText(ValuesWith(Place.Put, Item), "Items");
-		const std::string Shown = "{\"Object\":\"" + std::string(ListenerPath.View()) + "\",\"Color\":\"Blue\",\"Local\":3,\"Inner\":[]}";
-		const std::string Default = R"({"Object":null,"Color":"Red","Local":0,"Inner":[]})";
+		const std::string Shown =
+			"{\"Object\":\"" + std::string(ListenerPath.View()) + "\",\"Color\":\"Blue\",\"Local\":3,\"Children\":[]}";
+		const std::string Default = R"({"Object":null,"Color":"Red","Local":0,"Children":[]})";
 		EXPECT_NE(Json.find(Spelled(Place.Shown, Shown, Default)), std::string::npos) << Json;
 
 		// A receiver refuses an enumeration value that no entry has.
@@ -199,18 +187,18 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 
 		// Duplication copies values that nest as deep as values may, and refuses deeper ones.
 		using UE::ValueNesting::MaxDepth;
-		UFixtureValues* Deepest = ValuesWith(Place.Put, NestedItem(MaxDepth - 1));
+		UFixtureValues* Deepest = ValuesWith(Place.Put, DeepTree<FFixtureItem>(MaxDepth - 1));
 		const UFixtureValues* Copy = DuplicateObject(Deepest, nullptr);
 		ASSERT_TRUE(Copy);
 		EXPECT_TRUE(Place.Find(Copy->Items) == Place.Find(Deepest->Items));
-		UFixtureValues* TooDeep = ValuesWith(Place.Put, NestedItem(MaxDepth));
+		UFixtureValues* TooDeep = ValuesWith(Place.Put, DeepTree<FFixtureItem>(MaxDepth));
 		EXPECT_EQ(DuplicateObject(TooDeep, nullptr), nullptr);
 
 		// A receiver refuses them, and the dump shows null where they go too deep.
 		FString TooDeepPath(Place.Path);
-		for (int32 Level = 1; Level < MaxDepth; ++Level) TooDeepPath += ".Inner[0]";
+		for (int32 Level = 1; Level < MaxDepth; ++Level) TooDeepPath += ".Children[0]";
 		EXPECT_EQ(FindValueOfNoEntry(Items, &TooDeep->Items), TooDeepPath + " nests structures deeper than 64 levels");
-		EXPECT_NE(ReflectionTest::ValueText(TooDeep, "Items").find(R"("Inner":[null])"), std::string::npos);
+		EXPECT_NE(ReflectionTest::ValueText(TooDeep, "Items").find(R"("Children":[null])"), std::string::npos);
 	}
 }
 

@@ -118,7 +118,7 @@ TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
 	EXPECT_EQ(ClientStats->Slots[1].LocalNote, -1);
 }
 
-// A structure that holds an array of itself replicates as deep as it is built,
+// A structure that holds an array of itself replicates as deep as values may nest,
 // and its members that are not sent stay each side's own at every level.
 TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 {
@@ -149,21 +149,8 @@ TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 	Net.Tick();
 	EXPECT_EQ(OnClient->Root.Children[0].Children[0].Value, 4);
 	EXPECT_EQ(OnClient->Root.Children[0].Children[0].LocalMark, 5) << "the client's own";
-}
 
-// A value nested deeper than values may nest is refused as one of no entry is: the
-// client keeps what it had.
-TEST_F(NetDriver, AValueNestedTooDeepIsRefused)
-{
-	FNetDriverStandIn Net;
-	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureTreeComponent* Tree = NewFixture<UFixtureTreeComponent>("FixtureTreeComponent", Actor, "Tree");
-	Tree->SetIsReplicated(true);
-	Net.Tick();
-	UFixtureTreeComponent* OnClient = Client.GetClientObject(Tree);
-	ASSERT_TRUE(OnClient);
+	// No deeper than values may nest: a tree deeper is refused, and the client keeps what it had.
 	for (const int32 Levels : {64, 65})
 	{
 		FFixtureReplicatedNode Root;

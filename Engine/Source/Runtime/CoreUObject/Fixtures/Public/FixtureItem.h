@@ -23,7 +23,7 @@ struct FFixtureItem
 	int32 Local = 0;
 
 	UPROPERTY()
-	TArray<FFixtureItem> Inner;
+	TArray<FFixtureItem> Children;
 
 	bool operator==(const FFixtureItem& Other) const = default;
 };
