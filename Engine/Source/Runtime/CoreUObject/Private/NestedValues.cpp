@@ -20,6 +20,7 @@ FNestedValue::FNestedValue(
 void* FNestedValue::ToChange() const
 {
 	checkf(bChangeable && Value, "%s: only a walk that changes values gives them to change", *Path.ToString());
+	for (const FNestedValue* Changed = this; Changed; Changed = Changed->Outer) Changed->bChanged = true;
 	return const_cast<void*>(Value);
 }
 
@@ -50,7 +51,7 @@ namespace
 	class FWalk
 	{
 	public:
-		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave, bool bInChanges) : Visit(InVisit), Leave(InLeave), bChanges(bInChanges) {}
+		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave) : Visit(InVisit), Leave(InLeave) {}
 
 		ENestedWalk Run(const FNestedValue& Start)
 		{
@@ -120,30 +121,18 @@ namespace
 				Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, nullptr, nullptr));
 				return;
 			}
-			const FScriptSetHelper Elements(Set, Nested.Value);
-			if (!bChanges)
+			const FScriptSetHelper Elements(Set, Nested.Value), OtherElements(Set, Nested.Other);
+			bool bChanged = false;
+			for (int32 Index = 0; Index < Elements.Num() && IsRunning(); ++Index)
 			{
-				for (int32 Index = 0; Index < Elements.Num() && IsRunning(); ++Index)
-					ShowElement(Nested, Set, Elements.GetElementPtr(Index), Index);
-				return;
+				const void* Element = Elements.GetElementPtr(Index);
+				const int32 OtherIndex = Nested.Other ? OtherElements.FindElementIndex(Element) : INDEX_NONE;
+				const void* Other = OtherIndex >= 0 ? OtherElements.GetElementPtr(OtherIndex) : nullptr;
+				const FNestedValue Shown(Nested, ENestedPlace::SetElement, Set->ElementProp, Element, Other, Index);
+				Walk(Shown);
+				bChanged = bChanged || Shown.WasChanged();
 			}
-			// A changed element may hash elsewhere: the set is rebuilt from the copies shown.
-			FScratchValue Rebuilt(Set);
-			for (int32 Index = 0; Index < Elements.Num(); ++Index)
-			{
-				const FScratchValue Element(Set->ElementProp, Elements.GetElementPtr(Index));
-				if (IsRunning()) ShowElement(Nested, Set, Element.Get(), Index);
-				FScriptSetHelper(Set, Rebuilt.Get()).AddElement(Element.Get());
-			}
-			Set->CopySingleValue(Nested.ToChange(), Rebuilt.Get());
-		}
-
-		void ShowElement(const FNestedValue& Nested, const FSetProperty* Set, const void* Element, int32 Index)
-		{
-			const FScriptSetHelper OtherElements(Set, Nested.Other);
-			const int32 OtherIndex = Nested.Other ? OtherElements.FindElementIndex(Element) : INDEX_NONE;
-			const void* Other = OtherIndex >= 0 ? OtherElements.GetElementPtr(OtherIndex) : nullptr;
-			Walk(FNestedValue(Nested, ENestedPlace::SetElement, Set->ElementProp, Element, Other, Index));
+			if (bChanged) Rehash(Nested);
 		}
 
 		void WalkMap(const FNestedValue& Nested, const FMapProperty* Map)
@@ -154,32 +143,29 @@ namespace
 				if (IsRunning()) Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, nullptr, nullptr));
 				return;
 			}
-			const FScriptMapHelper Pairs(Map, Nested.Value);
-			if (!bChanges)
+			const FScriptMapHelper Pairs(Map, Nested.Value), OtherPairs(Map, Nested.Other);
+			bool bKeyChanged = false;
+			for (int32 Index = 0; Index < Pairs.Num() && IsRunning(); ++Index)
 			{
-				for (int32 Index = 0; Index < Pairs.Num() && IsRunning(); ++Index)
-					ShowPair(Nested, Map, Pairs.GetKeyPtr(Index), Pairs.GetValuePtr(Index), Index);
-				return;
+				const int32 OtherIndex = Nested.Other ? OtherPairs.FindMapIndexWithKey(Pairs.GetKeyPtr(Index)) : INDEX_NONE;
+				const void* OtherKey = OtherIndex >= 0 ? OtherPairs.GetKeyPtr(OtherIndex) : nullptr;
+				const void* OtherValue = OtherIndex >= 0 ? OtherPairs.GetValuePtr(OtherIndex) : nullptr;
+				const FNestedValue Key(Nested, ENestedPlace::MapKey, Map->KeyProp, Pairs.GetKeyPtr(Index), OtherKey, Index);
+				Walk(Key);
+				bKeyChanged = bKeyChanged || Key.WasChanged();
+				if (IsRunning())
+					Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, Pairs.GetValuePtr(Index), OtherValue, Index));
 			}
-			// A changed key may hash elsewhere: the map is rebuilt from the copies of the keys shown.
-			FScratchValue Rebuilt(Map);
-			for (int32 Index = 0; Index < Pairs.Num(); ++Index)
-			{
-				const FScratchValue Key(Map->KeyProp, Pairs.GetKeyPtr(Index));
-				if (IsRunning()) ShowPair(Nested, Map, Key.Get(), Pairs.GetValuePtr(Index), Index);
-				Map->ValueProp->CopySingleValue(FScriptMapHelper(Map, Rebuilt.Get()).FindOrAdd(Key.Get()), Pairs.GetValuePtr(Index));
-			}
-			Map->CopySingleValue(Nested.ToChange(), Rebuilt.Get());
+			if (bKeyChanged) Rehash(Nested);
 		}
 
-		void ShowPair(const FNestedValue& Nested, const FMapProperty* Map, const void* Key, const void* Value, int32 Index)
+		// Puts each element of a set, or pair of a map, whose value a visitor changed
+		// where its hash now belongs, merging those that became equal: a copy adds
+		// them one by one.
+		static void Rehash(const FNestedValue& Nested)
 		{
-			const FScriptMapHelper OtherPairs(Map, Nested.Other);
-			const int32 OtherIndex = Nested.Other ? OtherPairs.FindMapIndexWithKey(Key) : INDEX_NONE;
-			const void* OtherKey = OtherIndex >= 0 ? OtherPairs.GetKeyPtr(OtherIndex) : nullptr;
-			const void* OtherValue = OtherIndex >= 0 ? OtherPairs.GetValuePtr(OtherIndex) : nullptr;
-			Walk(FNestedValue(Nested, ENestedPlace::MapKey, Map->KeyProp, Key, OtherKey, Index));
-			if (IsRunning()) Walk(FNestedValue(Nested, ENestedPlace::MapValue, Map->ValueProp, Value, OtherValue, Index));
+			const FScratchValue Copy(Nested.Property, Nested.Value);
+			Nested.Property->CopySingleValue(Nested.ToChange(), Copy.Get());
 		}
 
 		// The value's storage comes first, so the optional's address is its value's.
@@ -192,7 +178,6 @@ namespace
 
 		FNestedVisit Visit;
 		const FNestedLeave* Leave;
-		const bool bChanges;
 		ENestedWalk End = ENestedWalk::Done;
 	};
 }
@@ -200,22 +185,22 @@ namespace
 ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, const void* Other)
 {
 	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, nullptr, false).Run(FNestedValue(Property, Value, Other, false));
+	return FWalk(Visit, nullptr).Run(FNestedValue(Property, Value, Other, false));
 }
 
 ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, FNestedLeave Leave)
 {
 	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, &Leave, false).Run(FNestedValue(Property, Value, nullptr, false));
+	return FWalk(Visit, &Leave).Run(FNestedValue(Property, Value, nullptr, false));
 }
 
 ENestedWalk ChangeNestedValues(const FProperty* Property, void* Value, FNestedVisit Visit, const void* Other)
 {
 	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, nullptr, true).Run(FNestedValue(Property, Value, Other, true));
+	return FWalk(Visit, nullptr).Run(FNestedValue(Property, Value, Other, true));
 }
 
 ENestedWalk VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
 {
-	return FWalk(Visit, nullptr, false).Run(FNestedValue(Property, nullptr, nullptr, false));
+	return FWalk(Visit, nullptr).Run(FNestedValue(Property, nullptr, nullptr, false));
 }

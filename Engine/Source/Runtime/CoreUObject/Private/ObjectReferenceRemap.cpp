@@ -25,10 +25,11 @@ bool RemapObjectReferences(const FProperty* Property, void* Value, const FObject
 		}
 		else if (const FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Nested.Property))
 		{
-			FScriptInterface& Reference = *static_cast<FScriptInterface*>(Nested.ToChange());
-			UObject* Remapped = Reference.ObjectPointer ? Remap(Interface, Reference.ObjectPointer) : nullptr;
-			if (Remapped != Reference.ObjectPointer)
+			UObject* Current = static_cast<const FScriptInterface*>(Nested.Value)->ObjectPointer;
+			UObject* Remapped = Current ? Remap(Interface, Current) : nullptr;
+			if (Remapped != Current)
 			{
+				FScriptInterface& Reference = *static_cast<FScriptInterface*>(Nested.ToChange());
 				Reference.ObjectPointer = Remapped;
 				Reference.InterfacePointer = Remapped ? Remapped->GetInterfaceAddress(Interface->InterfaceClass) : nullptr;
 			}

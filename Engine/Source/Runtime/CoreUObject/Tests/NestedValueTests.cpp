@@ -287,18 +287,15 @@ TEST_F(NestedValues, AWalkInStepPairsEachValueWithItsCounterpart)
 }
 
 // A changed set element or map key is found again where its hash puts it, once.
-TEST_F(NestedValues, AChangingWalkRebuildsSetsAndMapsFromWhatItChanged)
+TEST_F(NestedValues, ASetElementOrMapKeyChangedIsRehashed)
 {
 	UFixtureValues* Values = NewFilledValues();
 	Values->Words = {"alpha", "beta", "gamma"};
 	Values->Aliases = {{"Home", "house"}, {"Work", "office"}};
 	const auto Rename = [](const FNestedValue& Nested) {
-		if (CastField<FStrProperty>(Nested.Property))
-		{
-			FString& Text = *static_cast<FString*>(Nested.ToChange());
-			if (Text == FString("alpha")) Text = "beta";
-			else if (Text == FString("Home")) Text = "Away";
-		}
+		const FString* Text = CastField<FStrProperty>(Nested.Property) ? static_cast<const FString*>(Nested.Value) : nullptr;
+		if (Text && *Text == FString("alpha")) *static_cast<FString*>(Nested.ToChange()) = "beta";
+		if (Text && *Text == FString("Home")) *static_cast<FString*>(Nested.ToChange()) = "Away";
 		return ENestedVisit::Continue;
 	};
 	EXPECT_EQ(ChangeNestedValues(Property("Words"), &Values->Words, Rename), ENestedWalk::Done);

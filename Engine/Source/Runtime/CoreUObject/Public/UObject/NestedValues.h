@@ -72,13 +72,17 @@ struct COREUOBJECT_API FNestedValue
 	// From the start: ".Rows[2].Color"; empty for the start.
 	const UE::ValueNesting::FValuePath Path;
 
-	// The value, in a walk that changes what it visits.
+	// The value, to change it, in a walk that changes what it visits: the sets and
+	// maps around a value given to change are rehashed, so read through Value.
 	void* ToChange() const;
+	// Whether ToChange was called for it or for a value inside it.
+	bool WasChanged() const { return bChanged; }
 	// Whether it is a structure as deep as values nest: the walk does not enter it.
 	bool IsTooDeep() const;
 
 private:
 	const bool bChangeable;
+	mutable bool bChanged = false;
 };
 
 using FNestedVisit = TFunctionRef<ENestedVisit(const FNestedValue& Nested)>;
@@ -91,9 +95,9 @@ COREUOBJECT_API ENestedWalk VisitNestedValues(
 // The same, calling Leave for each value shown once past the values inside it, as
 // long as the walk goes on.
 COREUOBJECT_API ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, FNestedLeave Leave);
-// The same over a value that Visit may change. A set's elements and a map's keys
-// are shown as copies and the container is rebuilt from them, so that each lies
-// where its hash puts it, once.
+// The same over a value that Visit may change (FNestedValue::ToChange). Once past
+// a set or map in which it changed an element or key, the walk puts each where
+// its hash now belongs, merging those that became equal.
 COREUOBJECT_API ENestedWalk ChangeNestedValues(const FProperty* Property, void* Value, FNestedVisit Visit, const void* Other = nullptr);
 // Shows Visit the properties nested in the values of Property, Property first:
 // what a value of it can hold.
