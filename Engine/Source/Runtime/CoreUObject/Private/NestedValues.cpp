@@ -2,31 +2,11 @@
 #include "UObject/Class.h"
 #include "UObject/ScratchValue.h"
 
-FNestedValue::FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable)
-	: Property(InProperty), Value(InValue), Other(InOther), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE), Level(0),
-	  Path(std::string_view()), bChangeable(bInChangeable)
-{
-}
-
-FNestedValue::FNestedValue(
-	const FNestedValue& InOuter, ENestedPlace InPlace, const FProperty* InProperty, const void* InValue, const void* InOther, int32 InIndex)
-	: Property(InProperty), Value(InValue), Other(InOther), Outer(&InOuter), Place(InPlace), Index(InIndex),
-	  Level(InOuter.Level + (InPlace == ENestedPlace::Member ? 1 : 0)),
-	  Path(InOuter.Path, InPlace == ENestedPlace::Member ? InProperty->GetFName().View() : std::string_view(), InIndex),
-	  bChangeable(InOuter.bChangeable)
-{
-}
-
 void* FNestedValue::ToChange() const
 {
 	checkf(bChangeable && Value, "%s: only a walk that changes values gives them to change", *Path.ToString());
 	for (const FNestedValue* Changed = this; Changed; Changed = Changed->Outer) Changed->bChanged = true;
 	return const_cast<void*>(Value);
-}
-
-bool FNestedValue::IsTooDeep() const
-{
-	return Level >= UE::ValueNesting::MaxDepth && CastField<FStructProperty>(Property);
 }
 
 namespace

@@ -3,19 +3,26 @@
 
 namespace
 {
+	bool IsReference(const FProperty* Property)
+	{
+		return CastField<FObjectPropertyBase>(Property) || CastField<FInterfaceProperty>(Property);
+	}
+
 	// Whether a value of Property can hold an object reference anywhere inside it. Types
 	// nested too deep to walk are taken to: walking their values ends at that depth.
 	bool HoldsReferences(const FProperty* Property)
 	{
+		if (!HoldsNestedValues(Property)) return IsReference(Property);
 		return VisitNestedProperties(Property, [](const FNestedValue& Nested) {
-			const bool bReference = CastField<FObjectPropertyBase>(Nested.Property) || CastField<FInterfaceProperty>(Nested.Property);
-			return bReference ? ENestedVisit::Stop : ENestedVisit::Continue;
+			return IsReference(Nested.Property) ? ENestedVisit::Stop : ENestedVisit::Continue;
 		}) != ENestedWalk::Done;
 	}
 }
 
 bool RemapObjectReferences(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap)
 {
+	// Most values hold none: their type tells at once.
+	if (!HoldsReferences(Property)) return true;
 	return ChangeNestedValues(Property, Value, [&Remap](const FNestedValue& Nested) {
 		if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Nested.Property))
 		{

@@ -21,7 +21,7 @@ namespace
 
 	bool CanHoldStruct(const FProperty* Property)
 	{
-		return VisitNestedProperties(Property, [](const FNestedValue& Nested) {
+		return HoldsNestedValues(Property) && VisitNestedProperties(Property, [](const FNestedValue& Nested) {
 			return CastField<FStructProperty>(Nested.Property) ? ENestedVisit::Stop : ENestedVisit::Continue;
 		}) != ENestedWalk::Done;
 	}
@@ -30,6 +30,8 @@ namespace
 	// as values nest, from the value; empty when none does.
 	FString FindNestedTooDeep(const FProperty* Property, const void* Value)
 	{
+		// Most values hold none: their type tells at once.
+		if (!CanHoldStruct(Property)) return FString();
 		FString Found;
 		VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
 			if (!Nested.IsTooDeep()) return CanHoldStruct(Nested.Property) ? ENestedVisit::Continue : ENestedVisit::SkipInside;

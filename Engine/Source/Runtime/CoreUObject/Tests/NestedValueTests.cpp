@@ -248,6 +248,18 @@ TEST_F(NestedValues, TheWalkOverTypesEntersAStructureInsideItselfOnce)
 	EXPECT_EQ(Seen,
 		(std::vector<std::string>{"start '' FFixtureNode", "member '.Value' int32", "member '.Children' TArray<FFixtureNode>",
 			"array element '.Children' FFixtureNode"}));
+
+	// The kinds whose values hold others, which questions about types ask the walk
+	// about, are those it enters.
+	for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
+	{
+		int32 Properties = 0;
+		VisitNestedProperties(*It, [&Properties](const FNestedValue&) {
+			++Properties;
+			return ENestedVisit::Continue;
+		});
+		EXPECT_EQ(HoldsNestedValues(*It), Properties > 1) << *It->GetName();
+	}
 }
 
 // In step with a second value: the same member, the element at the same index, the

@@ -48,9 +48,19 @@ enum class ENestedWalk : uint8
 // pointer to it.
 struct COREUOBJECT_API FNestedValue
 {
-	FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable);
+	FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable)
+		: Property(InProperty), Value(InValue), Other(InOther), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE), Level(0),
+		  Path(std::string_view()), bChangeable(bInChangeable)
+	{
+	}
 	FNestedValue(const FNestedValue& InOuter, ENestedPlace InPlace, const FProperty* InProperty, const void* InValue, const void* InOther,
-		int32 InIndex = INDEX_NONE);
+		int32 InIndex = INDEX_NONE)
+		: Property(InProperty), Value(InValue), Other(InOther), Outer(&InOuter), Place(InPlace), Index(InIndex),
+		  Level(InOuter.Level + (InPlace == ENestedPlace::Member ? 1 : 0)),
+		  Path(InOuter.Path, InPlace == ENestedPlace::Member ? InProperty->GetFName().View() : std::string_view(), InIndex),
+		  bChangeable(InOuter.bChangeable)
+	{
+	}
 	FNestedValue(const FNestedValue&) = delete;
 	FNestedValue& operator=(const FNestedValue&) = delete;
 
@@ -78,12 +88,21 @@ struct COREUOBJECT_API FNestedValue
 	// Whether ToChange was called for it or for a value inside it.
 	bool WasChanged() const { return bChanged; }
 	// Whether it is a structure as deep as values nest: the walk does not enter it.
-	bool IsTooDeep() const;
+	bool IsTooDeep() const { return Level >= UE::ValueNesting::MaxDepth && CastField<FStructProperty>(Property); }
 
 private:
 	const bool bChangeable;
 	mutable bool bChanged = false;
 };
+
+// Whether a value of Property holds values that a walk shows inside it: a
+// structure's members, a container's elements. A question about what values of
+// a property can hold needs no walk when it does not.
+inline bool HoldsNestedValues(const FProperty* Property)
+{
+	return CastField<FStructProperty>(Property) || CastField<FArrayProperty>(Property) || CastField<FSetProperty>(Property) ||
+		CastField<FMapProperty>(Property) || CastField<FOptionalProperty>(Property);
+}
 
 using FNestedVisit = TFunctionRef<ENestedVisit(const FNestedValue& Nested)>;
 using FNestedLeave = TFunctionRef<void(const FNestedValue& Nested)>;
