@@ -55,6 +55,7 @@ namespace
 			if (Nested.IsTooDeep()) End = ENestedWalk::TooDeep;
 			else if (const FStructProperty* Struct = CastField<FStructProperty>(Nested.Property))
 			{
+				// Over types, a structure inside itself holds nothing more than the outer one.
 				if (Nested.Value || !IsInside(Nested, Struct->Struct)) WalkMembers(Nested, Struct->Struct);
 			}
 			else if (const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property)) WalkArray(Nested, Array);

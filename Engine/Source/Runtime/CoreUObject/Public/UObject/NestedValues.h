@@ -46,8 +46,9 @@ enum class ENestedWalk : uint8
 
 // One value met by a walk, made by the walk on its stack: a visitor keeps no
 // pointer to it.
-struct COREUOBJECT_API FNestedValue
+class COREUOBJECT_API FNestedValue
 {
+public:
 	FNestedValue(const FProperty* InProperty, const void* InValue, const void* InOther, bool bInChangeable)
 		: Property(InProperty), Value(InValue), Other(InOther), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE), Level(0),
 		  Path(std::string_view()), bChangeable(bInChangeable)
@@ -82,8 +83,8 @@ struct COREUOBJECT_API FNestedValue
 	// From the start: ".Rows[2].Color"; empty for the start.
 	const UE::ValueNesting::FValuePath Path;
 
-	// The value, to change it, in a walk that changes what it visits: the sets and
-	// maps around a value given to change are rehashed, so read through Value.
+	// The value to change, in a walk that changes what it visits. Only for a change
+	// (read through Value): the sets and maps around a value given to change are rehashed.
 	void* ToChange() const;
 	// Whether ToChange was called for it or for a value inside it.
 	bool WasChanged() const { return bChanged; }
