@@ -1,5 +1,6 @@
 #include "ValueExport.h"
 #include "JsonWriter.h"
+#include "UObject/NestedValues.h"
 
 namespace
 {
@@ -26,34 +27,73 @@ namespace
 		else Writer.Int(Property->GetSignedIntPropertyValue(Address));
 	}
 
-	void ExportArray(FJsonWriter& Writer, const FArrayProperty* Property, const void* Address)
+	// A value that holds no other: its JSON whole.
+	void ExportLeaf(FJsonWriter& Writer, const FProperty* Property, const void* Address)
 	{
-		FScriptArrayHelper Helper(Property, Address);
-		Writer.BeginArray();
-		for (int32 Index = 0; Index < Helper.Num(); ++Index) ExportSingleValue(Writer, Property->Inner, Helper.GetRawPtr(Index));
-		Writer.EndArray();
-	}
-
-	void ExportSet(FJsonWriter& Writer, const FSetProperty* Property, const void* Address)
-	{
-		FScriptSetHelper Helper(Property, Address);
-		Writer.BeginArray();
-		for (int32 Index = 0; Index < Helper.Num(); ++Index) ExportSingleValue(Writer, Property->ElementProp, Helper.GetElementPtr(Index));
-		Writer.EndArray();
-	}
-
-	void ExportMap(FJsonWriter& Writer, const FMapProperty* Property, const void* Address)
-	{
-		FScriptMapHelper Helper(Property, Address);
-		Writer.BeginArray();
-		for (int32 Index = 0; Index < Helper.Num(); ++Index)
+		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property)) ExportNumber(Writer, Numeric, Address);
+		else if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) Writer.Bool(Bool->GetPropertyValue(Address));
+		else if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property))
+		{
+			const int64 Value = Enum->GetUnderlyingProperty()->GetSignedIntPropertyValue(Address);
+			if (Enum->GetEnum()) ExportEnumValue(Writer, Enum->GetEnum(), Value);
+			else Writer.Int(Value);
+		}
+		else if (CastField<FNameProperty>(Property)) Writer.String(static_cast<const FName*>(Address)->View());
+		else if (CastField<FStrProperty>(Property)) Writer.String(static_cast<const FString*>(Address)->View());
+		else if (CastField<FTextProperty>(Property)) Writer.String(static_cast<const FText*>(Address)->ToString().View());
+		// A soft reference names its object whether or not it is loaded.
+		else if (CastField<FSoftObjectProperty>(Property))
+		{
+			const FSoftObjectPath& Path = static_cast<const FSoftObjectPtr*>(Address)->GetUniqueID();
+			if (Path.IsNull()) Writer.Null();
+			else Writer.String(Path.ToString().View());
+		}
+		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property))
+			ExportObjectPath(Writer, Object->GetObjectPropertyValue(Address));
+		else if (CastField<FInterfaceProperty>(Property))
+			ExportObjectPath(Writer, static_cast<const FScriptInterface*>(Address)->GetObject());
+		// Bindings are made at run time: a default delegate is unbound, a multicast one has none.
+		else if (CastField<FMulticastDelegateProperty>(Property))
 		{
 			Writer.BeginArray();
-			ExportSingleValue(Writer, Property->KeyProp, Helper.GetKeyPtr(Index));
-			ExportSingleValue(Writer, Property->ValueProp, Helper.GetValuePtr(Index));
 			Writer.EndArray();
 		}
-		Writer.EndArray();
+		else Writer.Null();
+	}
+
+	// Structures as objects; arrays, sets and maps as arrays. A structure as deep as
+	// values nest is not entered, and shows as null.
+	bool IsObject(const FNestedValue& Nested)
+	{
+		return CastField<FStructProperty>(Nested.Property) && !Nested.IsTooDeep();
+	}
+	bool IsArray(const FNestedValue& Nested)
+	{
+		const FProperty* Property = Nested.Property;
+		return CastField<FArrayProperty>(Property) || CastField<FSetProperty>(Property) || CastField<FMapProperty>(Property);
+	}
+
+	// A value as the walk meets it: a member's key, then the value whole or the
+	// opening of what holds others. A fixed array member is an array, as is a map's
+	// pair of key and value; an optional that is not set is null.
+	ENestedVisit ExportOpening(FJsonWriter& Writer, const FNestedValue& Nested)
+	{
+		if (Nested.Place == ENestedPlace::Member && Nested.Index <= 0) Writer.Key(Nested.Property->GetFName().View());
+		if ((Nested.Place == ENestedPlace::Member && Nested.Index == 0) || Nested.Place == ENestedPlace::MapKey) Writer.BeginArray();
+		const FOptionalProperty* Optional = CastField<FOptionalProperty>(Nested.Property);
+		if (IsObject(Nested)) Writer.BeginObject();
+		else if (IsArray(Nested)) Writer.BeginArray();
+		else if (Optional && !Optional->IsSet(Nested.Value)) Writer.Null();
+		else if (!Optional) ExportLeaf(Writer, Nested.Property, Nested.Value);
+		return Nested.IsTooDeep() ? ENestedVisit::SkipInside : ENestedVisit::Continue;
+	}
+
+	void ExportClosing(FJsonWriter& Writer, const FNestedValue& Nested)
+	{
+		if (IsObject(Nested)) Writer.EndObject();
+		else if (IsArray(Nested)) Writer.EndArray();
+		const bool bLastOfFixedArray = Nested.Place == ENestedPlace::Member && Nested.Index == Nested.Property->ArrayDim - 1;
+		if (bLastOfFixedArray || Nested.Place == ENestedPlace::MapValue) Writer.EndArray();
 	}
 }
 
@@ -72,59 +112,9 @@ void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const v
 
 void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const void* Address)
 {
-	if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property)) ExportNumber(Writer, Numeric, Address);
-	else if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) Writer.Bool(Bool->GetPropertyValue(Address));
-	else if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property))
-	{
-		const int64 Value = Enum->GetUnderlyingProperty()->GetSignedIntPropertyValue(Address);
-		if (Enum->GetEnum()) ExportEnumValue(Writer, Enum->GetEnum(), Value);
-		else Writer.Int(Value);
-	}
-	else if (CastField<FNameProperty>(Property)) Writer.String(static_cast<const FName*>(Address)->View());
-	else if (CastField<FStrProperty>(Property)) Writer.String(static_cast<const FString*>(Address)->View());
-	else if (CastField<FTextProperty>(Property)) Writer.String(static_cast<const FText*>(Address)->ToString().View());
-	else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-	{
-		Writer.BeginObject();
-		ExportStructMembers(Writer, Struct->Struct, Address);
-		Writer.EndObject();
-	}
-	// A soft reference names its object whether or not it is loaded.
-	else if (CastField<FSoftObjectProperty>(Property))
-	{
-		const FSoftObjectPath& Path = static_cast<const FSoftObjectPtr*>(Address)->GetUniqueID();
-		if (Path.IsNull()) Writer.Null();
-		else Writer.String(Path.ToString().View());
-	}
-	else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property))
-		ExportObjectPath(Writer, Object->GetObjectPropertyValue(Address));
-	else if (CastField<FInterfaceProperty>(Property)) ExportObjectPath(Writer, static_cast<const FScriptInterface*>(Address)->GetObject());
-	else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) ExportArray(Writer, Array, Address);
-	else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) ExportSet(Writer, Set, Address);
-	else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) ExportMap(Writer, Map, Address);
-	else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-	{
-		// The value's storage comes first, so the optional's address is the value's.
-		if (Optional->IsSet(Address)) ExportSingleValue(Writer, Optional->GetValueProperty(), Address);
-		else Writer.Null();
-	}
-	// Bindings are made at run time: a default delegate is unbound, a multicast one has none.
-	else if (CastField<FMulticastDelegateProperty>(Property))
-	{
-		Writer.BeginArray();
-		Writer.EndArray();
-	}
-	else Writer.Null();
-}
-
-void ExportStructMembers(FJsonWriter& Writer, const UStruct* Struct, const void* Data)
-{
-	if (const UStruct* Super = Struct->GetSuperStruct()) ExportStructMembers(Writer, Super, Data);
-	for (TFieldIterator<FProperty> It(Struct, false); It; ++It)
-	{
-		Writer.Key(It->GetFName().View());
-		ExportPropertyValue(Writer, *It, Data);
-	}
+	VisitNestedValues(
+		Property, Address, [&Writer](const FNestedValue& Nested) { return ExportOpening(Writer, Nested); },
+		[&Writer](const FNestedValue& Nested) { ExportClosing(Writer, Nested); });
 }
 
 FString ExportPropertyText(const FProperty* Property, const void* Container)

@@ -12,8 +12,6 @@ class FJsonWriter;
 void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const void* Container);
 // One element of Property's value, at Address.
 void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const void* Address);
-// Every property of Struct, its supers' first, as members of the open object.
-void ExportStructMembers(FJsonWriter& Writer, const UStruct* Struct, const void* Data);
 
 // The value of Property inside Container in the engine's text form, as a pasted
 // value reads; a fixed array as (A,B,C).

@@ -13,7 +13,7 @@ function(editor_host_dump_test Name Type Checks)
 endfunction()
 
 add_test(NAME EditorHost.FixtureSummary COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures> "-DARGS=--modules CoreUObjectFixtures"
-  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 17 classes, 3 structures, 3 enumerations, 5 delegate signatures, 3 interfaces$"
+  "-DSOME_LINE=^/Script/CoreUObjectFixtures: 17 classes, 5 structures, 3 enumerations, 5 delegate signatures, 3 interfaces$"
   "-DLAST_LINE=^Loaded 1 modules in " -P ${EditorHostCheckScript})
 
 editor_host_dump_test(FixtureRow FixtureRow "kind=struct|super:NULL|config:NULL|within:NULL|properties#8|functions#0|enumerators#0\
@@ -75,7 +75,7 @@ add_test(NAME EditorHost.DumpSeveralPaths COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST
   -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures /Script/CoreUObjectFixtures.FixtureRow"
-  "-DJSON=#32|0/path=/Script/CoreUObjectFixtures.EFixtureColor|31/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
+  "-DJSON=#34|0/path=/Script/CoreUObjectFixtures.EFixtureColor|33/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
   -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})

@@ -1,6 +1,8 @@
 // Console commands: a command line names an Exec function of an object and gives
 // its arguments as words, read into the parameter record through the parameters'
 // properties; the call then goes through ProcessEvent like a Blueprint's.
+#include "UObject/NestedValues.h"
+#include "UObject/ScratchValue.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
 #include <cctype>
@@ -42,19 +44,6 @@ namespace
 		return true;
 	}
 
-	// The numeric property that holds an enumeration parameter's value, with its enumeration.
-	const FNumericProperty* EnumValueOf(const FProperty* Property, const UEnum*& OutEnum)
-	{
-		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
-		{
-			OutEnum = EnumProperty->GetEnum();
-			return EnumProperty->GetUnderlyingProperty();
-		}
-		const FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
-		OutEnum = Numeric ? Numeric->GetIntPropertyEnum() : nullptr;
-		return OutEnum ? Numeric : nullptr;
-	}
-
 	// Whether a declared entry of Enum has Value: the "<Name>_MAX" entry that the
 	// engine adds after them counts as none.
 	bool IsDeclaredEnumValue(const UEnum* Enum, int64 Value)
@@ -66,7 +55,8 @@ namespace
 	// Reads a word into the value of Property at Value: strings, names and texts
 	// take the word as it stands, every other kind reads it in the text form. The
 	// text form takes the "<Name>_MAX" entry of an enumeration; a command line gets
-	// no such value past it, whether the word is a name or a number.
+	// no such value past it, whether the word is a name or a number, nor inside a
+	// structure or container.
 	bool ImportArgument(const FProperty* Property, void* Value, const FString& Word)
 	{
 		if (CastField<FStrProperty>(Property)) *static_cast<FString*>(Value) = Word;
@@ -76,9 +66,11 @@ namespace
 		{
 			FString Unused;
 			if (!Property->ImportText_Direct(Word.View(), Value, Unused)) return false;
-			const UEnum* Enum = nullptr;
-			const FNumericProperty* EnumValue = EnumValueOf(Property, Enum);
-			return !EnumValue || IsDeclaredEnumValue(Enum, EnumValue->GetSignedIntPropertyValue(Value));
+			return VisitNestedValues(Property, Value, [](const FNestedValue& Nested) {
+				int64 Number = 0;
+				const UEnum* Enum = GetEnumValue(Nested.Property, Nested.Value, Number);
+				return Enum && !IsDeclaredEnumValue(Enum, Number) ? ENestedVisit::Stop : ENestedVisit::Continue;
+			}) == ENestedWalk::Done;
 		}
 		return true;
 	}
@@ -95,32 +87,6 @@ namespace
 		}
 		return Inputs;
 	}
-
-	// A parameter record of default values, for as long as the call needs it.
-	class FScopedParms
-	{
-	public:
-		explicit FScopedParms(UFunction* InFunction)
-			: Function(InFunction),
-			  Data(Function->ParmsSize ? FMemory::MallocZeroed(Function->ParmsSize, uint32(Function->GetMinAlignment())) : nullptr)
-		{
-			if (Data) Function->InitializeProperties(Data);
-		}
-		~FScopedParms()
-		{
-			if (!Data) return;
-			Function->DestroyProperties(Data);
-			FMemory::Free(Data);
-		}
-		FScopedParms(const FScopedParms&) = delete;
-		FScopedParms& operator=(const FScopedParms&) = delete;
-
-		void* Get() const { return Data; }
-
-	private:
-		UFunction* Function;
-		void* Data;
-	};
 }
 
 bool UObject::CallFunctionByNameWithArguments(const TCHAR* Command, FString& OutError, bool bForceCallWithNonExec)
@@ -147,7 +113,7 @@ bool UObject::CallFunctionByNameWithArguments(const TCHAR* Command, FString& Out
 		return true;
 	}
 	// Parameters without a word keep their default values.
-	FScopedParms Parms(Function);
+	const FScratchValue Parms(Function);
 	for (int32 Index = 0; Index < Words.Num(); ++Index)
 	{
 		const FProperty* Input = Inputs[Index];

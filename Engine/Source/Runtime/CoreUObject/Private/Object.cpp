@@ -4,7 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
-#include "ValueNesting.h"
+#include "UObject/ValueNesting.h"
 #include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)

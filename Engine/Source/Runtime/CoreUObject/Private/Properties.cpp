@@ -138,6 +138,19 @@ FString FEnumProperty::GetCPPType() const
 	return Enum ? Enum->CppType : FString("uint8");
 }
 
+const UEnum* GetEnumValue(const FProperty* Property, const void* Value, int64& OutNumber)
+{
+	const FNumericProperty* Number = CastField<FNumericProperty>(Property);
+	const UEnum* Enum = Number ? Number->GetIntPropertyEnum() : nullptr;
+	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+	{
+		Number = EnumProperty->GetUnderlyingProperty();
+		Enum = EnumProperty->GetEnum();
+	}
+	if (Enum) OutNumber = Number->GetSignedIntPropertyValue(Value);
+	return Enum;
+}
+
 FStructProperty::FStructProperty(
 	FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim)
 	: FProperty(StaticClass(), InOwner, InName, InFlags, InOffset, InStruct->GetPropertiesSize(), InStruct->GetMinAlignment(), InArrayDim),

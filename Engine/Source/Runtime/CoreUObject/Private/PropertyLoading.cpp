@@ -9,9 +9,9 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "PropertyValueText.h"
-#include "ScratchValue.h"
+#include "UObject/ScratchValue.h"
 #include "TaggedProperties.h"
-#include "ValueNesting.h"
+#include "UObject/ValueNesting.h"
 #include <memory>
 
 using namespace UE::TaggedProperties;

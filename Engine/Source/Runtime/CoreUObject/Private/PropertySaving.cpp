@@ -5,7 +5,7 @@
 #include "Serialization/PropertyTag.h"
 #include "PropertyValueText.h"
 #include "TaggedProperties.h"
-#include "ValueNesting.h"
+#include "UObject/ValueNesting.h"
 
 using namespace UE::TaggedProperties;
 using UE::ValueNesting::FValuePath;

@@ -3,8 +3,8 @@
 // is kept with the column where it was met.
 #include "UObject/UObjectGlobals.h"
 #include "PropertyValueText.h"
-#include "ScratchValue.h"
-#include "ValueNesting.h"
+#include "UObject/ScratchValue.h"
+#include "UObject/ValueNesting.h"
 #include <algorithm>
 #include <charconv>
 

@@ -1,15 +1,12 @@
 #include "Subobjects.h"
+#include "UObject/NestedValues.h"
 #include "UObject/ObjectReferenceRemap.h"
 #include "UObject/UObjectGlobals.h"
-#include "ValueNesting.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSubobjects, Log, All)
 
 namespace
 {
-	using UE::ValueNesting::FValuePath;
-	using UE::ValueNesting::MaxDepth;
-
 	// The flags of an object that its subobjects share.
 	const EObjectFlags PropagatedToSubobjects = RF_Public | RF_ArchetypeObject | RF_Transactional | RF_Transient;
 
@@ -22,64 +19,26 @@ namespace
 		return false;
 	}
 
-	// Whether a value of Property can hold a structure.
 	bool CanHoldStruct(const FProperty* Property)
 	{
-		if (CastField<FStructProperty>(Property)) return true;
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return CanHoldStruct(Array->Inner);
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) return CanHoldStruct(Set->ElementProp);
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-			return CanHoldStruct(Map->KeyProp) || CanHoldStruct(Map->ValueProp);
-		if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) return CanHoldStruct(Optional->GetValueProperty());
-		return false;
+		return HoldsNestedValues(Property) && VisitNestedProperties(Property, [](const FNestedValue& Nested) {
+			return CastField<FStructProperty>(Nested.Property) ? ENestedVisit::Stop : ENestedVisit::Continue;
+		}) != ENestedWalk::Done;
 	}
 
-	// The path of the first structure inside one value of Property (at Level) that
-	// lies deeper than the values of an object may nest; empty when none does.
-	FString FindNestedTooDeep(const FProperty* Property, const void* Value, const FValuePath& Path, int32 Level)
+	// The path of the first structure inside one value of Property that lies as deep
+	// as values nest, from the value; empty when none does.
+	FString FindNestedTooDeep(const FProperty* Property, const void* Value)
 	{
+		// Most values hold none: their type tells at once.
 		if (!CanHoldStruct(Property)) return FString();
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-		{
-			if (Level >= MaxDepth) return Path.ToString();
-			for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
-			{
-				const FValuePath MemberPath(Path, Member->GetFName().View());
-				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
-				{
-					const FString Found = FindNestedTooDeep(Member, Member->ContainerPtrToValuePtr(Value, Index), MemberPath, Level + 1);
-					if (!Found.IsEmpty()) return Found;
-				}
-			}
-			return FString();
-		}
-		const auto FirstOf = [&](int32 Num, const FProperty* Element, const auto& ElementAt) {
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				const FString Found = FindNestedTooDeep(Element, ElementAt(Index), FValuePath(Path, Index), Level);
-				if (!Found.IsEmpty()) return Found;
-			}
-			return FString();
-		};
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(Array, Value);
-			return FirstOf(Helper.Num(), Array->Inner, [&](int32 Index) { return Helper.GetRawPtr(Index); });
-		}
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			FScriptSetHelper Helper(Set, Value);
-			return FirstOf(Helper.Num(), Set->ElementProp, [&](int32 Index) { return Helper.GetElementPtr(Index); });
-		}
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			FScriptMapHelper Helper(Map, Value);
-			const FString InKeys = FirstOf(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
-			return InKeys.IsEmpty() ? FirstOf(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); })
-									: InKeys;
-		}
-		const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property);
-		return Optional->IsSet(Value) ? FindNestedTooDeep(Optional->GetValueProperty(), Value, Path, Level) : FString();
+		FString Found;
+		VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
+			if (!Nested.IsTooDeep()) return CanHoldStruct(Nested.Property) ? ENestedVisit::Continue : ENestedVisit::SkipInside;
+			Found = Nested.Path.ToString();
+			return ENestedVisit::Stop;
+		});
+		return Found;
 	}
 
 	// The objects whose inners stand for one another in a copy: the template and the
@@ -248,15 +207,14 @@ FString FindValueNestedTooDeep(const UObject* Object)
 	for (int32 Current = 0; Current < Objects.Num(); ++Current)
 	{
 		ForEachObjectWithOuter(Objects[Current], [&Objects](UObject* Inner) { Objects.Add(Inner); });
-		const FString ClassName = Objects[Current]->GetClass()->GetName();
-		const FValuePath ClassPath(ClassName.View());
 		for (const FProperty* Property = Objects[Current]->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			const FValuePath Path(ClassPath, Property->GetFName().View());
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
 			{
-				const FString Found = FindNestedTooDeep(Property, Property->ContainerPtrToValuePtr(Objects[Current], Index), Path, 0);
-				if (!Found.IsEmpty()) return Objects[Current]->GetPathName() + ": " + Found;
+				const FString Found = FindNestedTooDeep(Property, Property->ContainerPtrToValuePtr(Objects[Current], Index));
+				if (!Found.IsEmpty())
+					return Objects[Current]->GetPathName() + ": " + Objects[Current]->GetClass()->GetName() + "." + Property->GetName() +
+						Found;
 			}
 		}
 	}

@@ -7,12 +7,13 @@
 
 // A tree Levels nodes deep, each node holding one child, built by moves: a copy
 // would recurse as deep as the tree goes.
-inline FFixtureNode DeepTree(int32 Levels)
+template <typename NodeType = FFixtureNode>
+NodeType DeepTree(int32 Levels)
 {
-	FFixtureNode Node;
+	NodeType Node;
 	for (int32 Level = 1; Level < Levels; ++Level)
 	{
-		FFixtureNode Parent;
+		NodeType Parent;
 		Parent.Children.Add(std::move(Node));
 		Node = std::move(Parent);
 	}

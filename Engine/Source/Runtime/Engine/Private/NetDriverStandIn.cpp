@@ -4,120 +4,13 @@
 #include "GameFramework/PlayerController.h"
 #include "UObject/CoreNet.h"
 #include "UObject/ObjectReferenceRemap.h"
+#include "UObject/ReplicatedValues.h"
+#include "UObject/ScratchValue.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogNet, Log, All)
 
 namespace
 {
-	// A copy of one element of a property's value, for as long as it is needed.
-	class FElementCopy
-	{
-	public:
-		FElementCopy(const FProperty* InProperty, const void* Source)
-			: Property(InProperty),
-			  Data(static_cast<uint8*>(FMemory::MallocZeroed(SIZE_T(InProperty->ElementSize), uint32(InProperty->Alignment))))
-		{
-			Property->InitializeSingleValue(Data);
-			Property->CopySingleValue(Data, Source);
-		}
-		~FElementCopy()
-		{
-			Property->DestroySingleValue(Data);
-			FMemory::Free(Data);
-		}
-		FElementCopy(const FElementCopy&) = delete;
-		FElementCopy& operator=(const FElementCopy&) = delete;
-
-		uint8* Get() const { return Data; }
-
-	private:
-		const FProperty* Property;
-		uint8* Data;
-	};
-
-	// Whether a value of Property holds, in a structure or an array of them, a member
-	// marked NotReplicated: such a member stays as each side has it. Visited holds the
-	// structures the walk is inside of.
-	bool HoldsUnsentMembers(const FProperty* Property, TArray<const UStruct*>& Visited)
-	{
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) return HoldsUnsentMembers(Array->Inner, Visited);
-		const FStructProperty* Struct = CastField<FStructProperty>(Property);
-		// A structure inside itself (through an array of itself) holds nothing that the outer one does not.
-		if (!Struct || Visited.Contains(Struct->Struct)) return false;
-		Visited.Add(Struct->Struct);
-		bool bHolds = false;
-		for (const FProperty* Member = Struct->Struct->PropertyLink; Member && !bHolds; Member = Member->PropertyLinkNext)
-		{
-			bHolds = Member->HasAnyPropertyFlags(CPF_RepSkip) || HoldsUnsentMembers(Member, Visited);
-		}
-		Visited.RemoveAt(Visited.Num() - 1);
-		return bHolds;
-	}
-
-	bool HoldsUnsentMembers(const FProperty* Property)
-	{
-		TArray<const UStruct*> Visited;
-		return HoldsUnsentMembers(Property, Visited);
-	}
-
-	// Whether two values of Property agree in everything that replication sends.
-	bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B)
-	{
-		if (!HoldsUnsentMembers(Property)) return Property->Identical(A, B);
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper HelperA(Array, A), HelperB(Array, B);
-			if (HelperA.Num() != HelperB.Num()) return false;
-			for (int32 Index = 0; Index < HelperA.Num(); ++Index)
-			{
-				if (!IdenticalWhenSent(Array->Inner, HelperA.GetRawPtr(Index), HelperB.GetRawPtr(Index))) return false;
-			}
-			return true;
-		}
-		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member;
-			 Member = Member->PropertyLinkNext)
-		{
-			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
-			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
-			{
-				if (!IdenticalWhenSent(Member, Member->ContainerPtrToValuePtr(A, Index), Member->ContainerPtrToValuePtr(B, Index)))
-					return false;
-			}
-		}
-		return true;
-	}
-
-	// Writes what replication sends of Source into Target, member by member where a
-	// structure has members that are not sent: those keep Target's values, and a new
-	// array element starts with its structure's defaults.
-	void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
-	{
-		if (!HoldsUnsentMembers(Property))
-		{
-			Property->CopySingleValue(Target, Source);
-			return;
-		}
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper TargetHelper(Array, Target), SourceHelper(Array, Source);
-			TargetHelper.Resize(SourceHelper.Num());
-			for (int32 Index = 0; Index < SourceHelper.Num(); ++Index)
-			{
-				CopyWhenSent(Array->Inner, TargetHelper.GetRawPtr(Index), SourceHelper.GetRawPtr(Index));
-			}
-			return;
-		}
-		for (const FProperty* Member = CastField<FStructProperty>(Property)->Struct->PropertyLink; Member;
-			 Member = Member->PropertyLinkNext)
-		{
-			if (Member->HasAnyPropertyFlags(CPF_RepSkip)) continue;
-			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
-			{
-				CopyWhenSent(Member, Member->ContainerPtrToValuePtr(Target, Index), Member->ContainerPtrToValuePtr(Source, Index));
-			}
-		}
-	}
-
 	bool IsInWorld(const UObject* Object, const UWorld* World)
 	{
 		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
@@ -134,31 +27,7 @@ namespace
 		return Component ? Component->GetOwner() : nullptr;
 	}
 
-	// A parameter record: a copy of the caller's, whose object references may then
-	// be turned into those of the receiving side.
-	uint8* CopyParms(UFunction* Function, const void* Parms)
-	{
-		if (Function->ParmsSize == 0) return nullptr;
-		uint8* Copy = static_cast<uint8*>(FMemory::MallocZeroed(Function->ParmsSize, uint32(Function->GetMinAlignment())));
-		Function->InitializeProperties(Copy);
-		if (Parms)
-		{
-			for (TFieldIterator<FProperty> It(Function, false); It; ++It)
-			{
-				It->CopyCompleteValue(It->ContainerPtrToValuePtr(Copy), It->ContainerPtrToValuePtr(Parms));
-			}
-		}
-		return Copy;
-	}
-
-	void FreeParms(UFunction* Function, uint8* Parms)
-	{
-		if (!Parms) return;
-		Function->DestroyProperties(Parms);
-		FMemory::Free(Parms);
-	}
-
-	void RemapParms(UFunction* Function, uint8* Parms, const FObjectReferenceRemap& Remap)
+	void RemapParms(UFunction* Function, void* Parms, const FObjectReferenceRemap& Remap)
 	{
 		if (!Parms) return;
 		for (TFieldIterator<FProperty> It(Function, false); It; ++It)
@@ -168,77 +37,8 @@ namespace
 		}
 	}
 
-	// An enumeration value inside one value of Property that is none of its
-	// enumeration's entries (nor, for bit flags, a combination of them), as
-	// "[2].Mode holds 7, which is no entry of EMode"; empty when there is none. Such a
-	// value is what a peer's code did not mean to send, and a receiver must not take.
-	FString FindValueOfNoEntry(const FProperty* Property, const void* Value)
-	{
-		const UEnum* Enum = nullptr;
-		const FNumericProperty* Number = nullptr;
-		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
-		{
-			Enum = EnumProperty->GetEnum();
-			Number = EnumProperty->GetUnderlyingProperty();
-		}
-		else if (const FByteProperty* Byte = CastField<FByteProperty>(Property))
-		{
-			Enum = Byte->Enum;
-			Number = Byte;
-		}
-		if (Enum)
-		{
-			const int64 Held = Number->GetSignedIntPropertyValue(Value);
-			return Enum->IsValidEnumValueOrBitfield(Held)
-				? FString()
-				: FString::Printf(" holds %lld, which is no entry of %s", (long long)Held, *Enum->GetName());
-		}
-		const auto InElements = [](int32 Num, const FProperty* Element, const auto& ElementAt) {
-			for (int32 Index = 0; Index < Num; ++Index)
-			{
-				const FString Found = FindValueOfNoEntry(Element, ElementAt(Index));
-				if (!Found.IsEmpty()) return FString::Printf("[%d]", Index) + Found;
-			}
-			return FString();
-		};
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-		{
-			for (const FProperty* Member = Struct->Struct->PropertyLink; Member; Member = Member->PropertyLinkNext)
-			{
-				for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
-				{
-					const FString Found = FindValueOfNoEntry(Member, Member->ContainerPtrToValuePtr(Value, Index));
-					if (!Found.IsEmpty())
-						return "." + Member->GetName() + (Member->ArrayDim > 1 ? FString::Printf("[%d]", Index) : FString()) + Found;
-				}
-			}
-		}
-		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(Array, Value);
-			return InElements(Helper.Num(), Array->Inner, [&](int32 Index) { return Helper.GetRawPtr(Index); });
-		}
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property))
-		{
-			FScriptSetHelper Helper(Set, Value);
-			return InElements(Helper.Num(), Set->ElementProp, [&](int32 Index) { return Helper.GetElementPtr(Index); });
-		}
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-		{
-			FScriptMapHelper Helper(Map, Value);
-			const FString InKeys = InElements(Helper.Num(), Map->KeyProp, [&](int32 Index) { return Helper.GetKeyPtr(Index); });
-			return InKeys.IsEmpty() ? InElements(Helper.Num(), Map->ValueProp, [&](int32 Index) { return Helper.GetValuePtr(Index); })
-									: InKeys;
-		}
-		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property))
-		{
-			if (Optional->IsSet(Value)) return FindValueOfNoEntry(Optional->GetValueProperty(), Value);
-		}
-		return FString();
-	}
-
-	// The first parameter of a remote call that holds such a value, named; empty when none.
-	FString FindParmOfNoEntry(UFunction* Function, const uint8* Parms)
+	// The first parameter of a remote call that holds a value FindValueOfNoEntry refuses, named; empty when none.
+	FString FindParmOfNoEntry(UFunction* Function, const void* Parms)
 	{
 		for (TFieldIterator<FProperty> It(Function, false); Parms && It; ++It)
 		{
@@ -266,7 +66,7 @@ struct FNetDriverStandIn::FPendingCall
 	FNetConnectionStandIn* Connection = nullptr;
 	FWeakObjectPtr Sender;
 	UFunction* Function = nullptr;
-	uint8* Parms = nullptr;
+	FScratchValue Parms;
 };
 
 // A client object's notification, with its property's value from before the update.
@@ -333,8 +133,6 @@ FNetDriverStandIn::FNetDriverStandIn(ENetMode ServerNetMode)
 
 FNetDriverStandIn::~FNetDriverStandIn()
 {
-	for (FPendingCall& Call : CallsToServer) FreeParms(Call.Function, Call.Parms);
-	for (FPendingCall& Call : CallsToClients) FreeParms(Call.Function, Call.Parms);
 	// The worlds stay, with what is in them, but no longer reach a network.
 	ServerWorld->NetDriver = nullptr;
 	for (const std::unique_ptr<FNetConnectionStandIn>& Client : Clients)
@@ -407,10 +205,9 @@ bool FNetDriverStandIn::CallNotification(const FPendingNotify& Notify)
 		return false;
 	}
 	// A notification with a parameter receives the value from before the update.
-	uint8* Parms = CopyParms(Function, nullptr);
-	Param->CopyCompleteValue(Param->ContainerPtrToValuePtr(Parms), Notify.OldValue);
-	Object->ProcessEvent(Function, Parms);
-	FreeParms(Function, Parms);
+	const FScratchValue Parms(Function);
+	Param->CopyCompleteValue(Param->ContainerPtrToValuePtr(Parms.Get()), Notify.OldValue);
+	Object->ProcessEvent(Function, Parms.Get());
 	return true;
 }
 
@@ -452,7 +249,7 @@ void FNetDriverStandIn::QueueCall(
 	TArray<FPendingCall>& Queue, FNetConnectionStandIn& Connection, UObject* Target, UFunction* Function, void* Parms)
 {
 	if (Connection.bLosesUnreliableCalls && !Function->HasAnyFunctionFlags(FUNC_NetReliable)) return;
-	Queue.Add(FPendingCall{&Connection, FWeakObjectPtr(Target), Function, CopyParms(Function, Parms)});
+	Queue.Add(FPendingCall{&Connection, FWeakObjectPtr(Target), Function, FScratchValue(Function, Parms)});
 }
 
 void FNetDriverStandIn::DeliverCallsToServer()
@@ -465,17 +262,16 @@ void FNetDriverStandIn::DeliverCallsToServer()
 		UObject* Receiver = Connection.GetServerObject(Call.Sender.Get());
 		if (Receiver)
 		{
-			RemapParms(Call.Function, Call.Parms, [&Connection](const FProperty*, UObject* Referenced) -> UObject* {
+			RemapParms(Call.Function, Call.Parms.Get(), [&Connection](const FProperty*, UObject* Referenced) -> UObject* {
 				return IsInWorld(Referenced, Connection.ClientWorld) ? Connection.GetServerObject(Referenced) : Referenced;
 			});
-			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms); !Refused.IsEmpty())
+			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms.Get()); !Refused.IsEmpty())
 			{
 				UE_LOG(LogNet, Error, "%s.%s was refused: %s", *Receiver->GetPathName(), Call.Function->GetFName().GetChars(), *Refused);
-				FreeParms(Call.Function, Call.Parms);
 				continue;
 			}
 			RPC_ResetLastFailedReason();
-			Receiver->ProcessEvent(Call.Function, Call.Parms);
+			Receiver->ProcessEvent(Call.Function, Call.Parms.Get());
 			if (const TCHAR* Reason = RPC_GetLastFailedReason())
 			{
 				Connection.RejectedCalls.Add(FName(Reason));
@@ -483,7 +279,6 @@ void FNetDriverStandIn::DeliverCallsToServer()
 			}
 			else { Connection.CallsRunOnServer.Add(Call.Function->GetFName()); }
 		}
-		FreeParms(Call.Function, Call.Parms);
 	}
 }
 
@@ -496,16 +291,16 @@ void FNetDriverStandIn::DeliverCallsToClients()
 		FNetConnectionStandIn& Connection = *Call.Connection;
 		if (UObject* Receiver = Connection.GetClientObject(Call.Sender.Get()))
 		{
-			RemapParms(Call.Function, Call.Parms, [this, &Connection](const FProperty*, UObject* Referenced) -> UObject* {
+			RemapParms(Call.Function, Call.Parms.Get(), [this, &Connection](const FProperty*, UObject* Referenced) -> UObject* {
 				return IsInWorld(Referenced, ServerWorld) ? Connection.GetClientObject(Referenced) : Referenced;
 			});
-			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms); !Refused.IsEmpty())
+			if (const FString Refused = FindParmOfNoEntry(Call.Function, Call.Parms.Get()); !Refused.IsEmpty())
 			{
 				UE_LOG(LogNet, Error, "%s.%s was refused: %s", *Receiver->GetPathName(), Call.Function->GetFName().GetChars(), *Refused);
 			}
 			else
 			{
-				Receiver->ProcessEvent(Call.Function, Call.Parms);
+				Receiver->ProcessEvent(Call.Function, Call.Parms.Get());
 				Connection.ReceivedCalls.Add(Call.Function->GetFName());
 			}
 		}
@@ -515,7 +310,6 @@ void FNetDriverStandIn::DeliverCallsToClients()
 			UE_LOG(LogNet, Warning, "%s has not reached its owning client: %s will not be processed",
 				Call.Sender.Get() ? *Call.Sender.Get()->GetPathName() : "A destroyed object", Call.Function->GetFName().GetChars());
 		}
-		FreeParms(Call.Function, Call.Parms);
 	}
 }
 
@@ -616,7 +410,7 @@ void FNetDriverStandIn::SendProperties(
 			continue;
 		}
 		// What arrives: the server's value, with the client's objects in place of the server's.
-		FElementCopy Incoming(Property, ServerValue);
+		const FScratchValue Incoming(Property, ServerValue);
 		RemapObjectReferences(Property, Incoming.Get(), ToClient);
 		void* ClientValue = Property->ContainerPtrToValuePtr(Client, Record.Index);
 		const bool bChanged = !IdenticalWhenSent(Property, ClientValue, Incoming.Get());

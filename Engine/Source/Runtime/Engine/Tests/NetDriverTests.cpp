@@ -118,7 +118,7 @@ TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
 	EXPECT_EQ(ClientStats->Slots[1].LocalNote, -1);
 }
 
-// A structure that holds an array of itself replicates as deep as it is built,
+// A structure that holds an array of itself replicates as deep as values may nest,
 // and its members that are not sent stay each side's own at every level.
 TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 {
@@ -149,6 +149,22 @@ TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 	Net.Tick();
 	EXPECT_EQ(OnClient->Root.Children[0].Children[0].Value, 4);
 	EXPECT_EQ(OnClient->Root.Children[0].Children[0].LocalMark, 5) << "the client's own";
+
+	// No deeper than values may nest: a tree deeper is refused, and the client keeps what it had.
+	for (const int32 Levels : {64, 65})
+	{
+		FFixtureReplicatedNode Root;
+		for (int32 Level = 1; Level < Levels; ++Level)
+		{
+			FFixtureReplicatedNode Parent;
+			Parent.Value = Levels;
+			Parent.Children.Add(std::move(Root));
+			Root = std::move(Parent);
+		}
+		Tree->Root = std::move(Root);
+		Net.Tick();
+		EXPECT_EQ(OnClient->Root.Value, 64) << "nodes " << Levels;
+	}
 }
 
 TEST_F(NetDriver, RemoteCallsRunWhereTheirFlagsSendThem)

@@ -32,4 +32,9 @@ UFixtureValues::UFixtureValues() : Count(7), Ratio(0.5f), Label("start")
 	Aliases.Add("Home", "home");
 }
 
+void UFixtureValues::SetItems(const FFixtureItemPlaces& NewItems)
+{
+	Items = NewItems;
+}
+
 IMPLEMENT_MODULE(FDefaultGameModuleImpl, CoreUObjectFixtures)

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "FixtureChangedDelegate.h"
+#include "FixtureItemPlaces.h"
 #include "FixtureNode.h"
 #include "FixtureNotifyHandler.h"
 #include "FixtureQueryDelegate.h"
@@ -185,4 +186,11 @@ public:
 	// Whether Count was given: shown to text export and Blueprints, left out of the saved form.
 	UPROPERTY(EditAnywhere, SkipSerialization, Category = "Numbers")
 	bool Count_IsSet;
+
+	UPROPERTY(EditAnywhere, Category = "Structures")
+	FFixtureItemPlaces Items;
+
+	// Takes the items as a console command gives them.
+	UFUNCTION(Exec)
+	void SetItems(const FFixtureItemPlaces& NewItems);
 };

@@ -12,4 +12,6 @@ using FObjectReferenceRemap = std::function<UObject*(const FProperty* Property, 
 // interface references, directly or inside arrays, sets, maps, optionals and
 // structures. Used where values move between objects that have their own copies
 // of what they refer to: an instance and its template, a server object and a client's.
-COREUOBJECT_API void RemapObjectReferences(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap);
+// False for a value nested deeper than values may nest, whose references are
+// replaced only down to that depth: refuse such a value before remapping it.
+COREUOBJECT_API bool RemapObjectReferences(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap);

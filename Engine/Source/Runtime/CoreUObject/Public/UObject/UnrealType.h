@@ -352,6 +352,10 @@ private:
 	FNumericProperty* UnderlyingProp = nullptr;
 };
 
+// The enumeration whose entries one value of Property holds (an enumeration, or a
+// byte of one), with the number held at Value; null for a property of another kind.
+COREUOBJECT_API const UEnum* GetEnumValue(const FProperty* Property, const void* Value, int64& OutNumber);
+
 class COREUOBJECT_API FStructProperty : public FProperty
 {
 	DECLARE_FIELD(FStructProperty, FProperty, CASTCLASS_FStructProperty)

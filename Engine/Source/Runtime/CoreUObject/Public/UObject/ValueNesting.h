@@ -7,9 +7,10 @@ namespace UE::ValueNesting
 {
 	// Levels of structures (through the containers between them) and of sub-objects
 	// saved inline with their owners, below the object or value being read or
-	// written. Saving, loading, text import and duplication all stop there with an
-	// error that names the value, rather than recursing until the stack runs out;
-	// one limit for all of them, so that what one side writes the other reads.
+	// written. Saving, loading, text import, duplication and every walk over nested
+	// values stop there with an error that names the value, rather than recursing
+	// until the stack runs out; one limit for all of them, so that what one side
+	// writes the other reads.
 	constexpr int32 MaxDepth = 64;
 
 	// A value's path, "FixtureValues.Rows[2].Color", kept as links on the stack as a
@@ -20,15 +21,18 @@ namespace UE::ValueNesting
 		explicit FValuePath(std::string_view InRoot) : Name(InRoot) {}
 		FValuePath(const FValuePath& InParent, std::string_view Member) : Parent(&InParent), Name(Member) {}
 		FValuePath(const FValuePath& InParent, int32 InIndex) : Parent(&InParent), Index(InIndex) {}
+		// A member, or an element of a fixed array member ("Fixed[2]"); without either,
+		// the parent's path (the value of an optional).
+		FValuePath(const FValuePath& InParent, std::string_view Member, int32 InIndex) : Parent(&InParent), Name(Member), Index(InIndex) {}
 		FValuePath(const FValuePath&) = delete;
 		FValuePath& operator=(const FValuePath&) = delete;
 
 		FString ToString() const
 		{
 			FString Text = Parent ? Parent->ToString() : FString();
-			if (Index >= 0) return Text + FString::Printf("[%d]", Index);
-			if (Parent) Text += ".";
-			return Text + Name;
+			if (Parent && !Name.empty()) Text += ".";
+			Text += Name;
+			return Index >= 0 ? Text + FString::Printf("[%d]", Index) : Text;
 		}
 
 	private:
