@@ -80,7 +80,7 @@ function(velmora_module Name)
     file(REMOVE ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libUnrealEditor-${Name}.so)
   endif()
 
-  if(ReflectedHeaders AND TARGET HeaderTool)
+  if(ReflectedHeaders)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
     # One generated source for the whole module, one generated header per
