@@ -325,6 +325,41 @@ TEST_F(NetDriver, EnumerationValuesOfNoEntryAreRefused)
 	EXPECT_TRUE(Client.GetReceivedCalls().Contains("Client_SetStance"));
 }
 
+// A fixed array replicates element by element: a change to one element reaches
+// the client with its references remapped and its unsent members kept, and a value
+// refused in one element is named with its index.
+TEST_F(NetDriver, AFixedArrayOfStructuresReplicatesElementByElement)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+	Actor->SetReplicates(true);
+	UFixtureStanceComponent* Stance = NewFixture<UFixtureStanceComponent>("FixtureStanceComponent", Actor, "Stance");
+	Stance->SetIsReplicated(true);
+	Stance->Taken[1].By = Actor;
+	Stance->Taken[1].Before = {EFixtureStance::Crouching};
+	Net.Tick();
+	UFixtureStanceComponent* OnClient = Client.GetClientObject(Stance);
+	ASSERT_TRUE(OnClient);
+	EXPECT_EQ(OnClient->Taken[1].By, Client.GetClientObject(Actor));
+	EXPECT_EQ(OnClient->Taken[1].Before, TArray<EFixtureStance>{EFixtureStance::Crouching});
+
+	OnClient->Taken[1].Seen = 5;
+	Stance->Taken[1].Before.Add(EFixtureStance::Prone);
+	Net.Tick();
+	EXPECT_EQ(OnClient->Taken[1].Before, (TArray<EFixtureStance>{EFixtureStance::Crouching, EFixtureStance::Prone}));
+	EXPECT_EQ(OnClient->Taken[1].Seen, 5) << "the client's own";
+
+	Stance->Taken[1].Before.Add(EFixtureStance(9));
+	testing::internal::CaptureStderr();
+	Net.Tick();
+	const std::string Log = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(OnClient->Taken[1].Before.Num(), 2);
+	EXPECT_NE(
+		Log.find(".Stance.Taken[1].Before[2] holds 9, which is no entry of EFixtureStance; the client keeps its value"), std::string::npos)
+		<< Log;
+}
+
 // Cosmetic functions do not run on a dedicated server; authority-only ones run
 // only where the actor has authority; outside a network everything runs.
 TEST_F(NetDriver, CosmeticAndAuthorityOnlyFunctionsRunWhereTheyMayRun)
