@@ -325,9 +325,9 @@ TEST_F(NetDriver, EnumerationValuesOfNoEntryAreRefused)
 	EXPECT_TRUE(Client.GetReceivedCalls().Contains("Client_SetStance"));
 }
 
-// A fixed array replicates element by element: a change to one element reaches
-// the client with its references remapped and its unsent members kept, and a value
-// refused in one element is named with its index.
+// A fixed array replicates element by element: a change to one element, or to
+// one element of a fixed array inside it, reaches the client with its references
+// remapped and its unsent members kept; a value refused there is named with its indices.
 TEST_F(NetDriver, AFixedArrayOfStructuresReplicatesElementByElement)
 {
 	FNetDriverStandIn Net;
@@ -336,27 +336,32 @@ TEST_F(NetDriver, AFixedArrayOfStructuresReplicatesElementByElement)
 	Actor->SetReplicates(true);
 	UFixtureStanceComponent* Stance = NewFixture<UFixtureStanceComponent>("FixtureStanceComponent", Actor, "Stance");
 	Stance->SetIsReplicated(true);
-	Stance->Taken[1].By = Actor;
-	Stance->Taken[1].Before = {EFixtureStance::Crouching};
+	FFixtureStanceTaken& Taken = Stance->Taken[1];
+	Taken.By = Actor;
+	Taken.Before = {EFixtureStance::Crouching};
 	Net.Tick();
 	UFixtureStanceComponent* OnClient = Client.GetClientObject(Stance);
 	ASSERT_TRUE(OnClient);
-	EXPECT_EQ(OnClient->Taken[1].By, Client.GetClientObject(Actor));
-	EXPECT_EQ(OnClient->Taken[1].Before, TArray<EFixtureStance>{EFixtureStance::Crouching});
+	const FFixtureStanceTaken& TakenOnClient = OnClient->Taken[1];
+	EXPECT_EQ(TakenOnClient.By, Client.GetClientObject(Actor));
+	EXPECT_EQ(TakenOnClient.Before, TArray<EFixtureStance>{EFixtureStance::Crouching});
 
-	OnClient->Taken[1].Seen = 5;
-	Stance->Taken[1].Before.Add(EFixtureStance::Prone);
+	Taken.Last[1] = EFixtureStance::Prone;
 	Net.Tick();
-	EXPECT_EQ(OnClient->Taken[1].Before, (TArray<EFixtureStance>{EFixtureStance::Crouching, EFixtureStance::Prone}));
-	EXPECT_EQ(OnClient->Taken[1].Seen, 5) << "the client's own";
+	EXPECT_EQ(TakenOnClient.Last[1], EFixtureStance::Prone);
+	OnClient->Taken[1].Seen = 5;
+	Taken.Before.Add(EFixtureStance::Prone);
+	Net.Tick();
+	EXPECT_EQ(TakenOnClient.Before, (TArray<EFixtureStance>{EFixtureStance::Crouching, EFixtureStance::Prone}));
+	EXPECT_EQ(TakenOnClient.Seen, 5) << "the client's own";
 
-	Stance->Taken[1].Before.Add(EFixtureStance(9));
+	Taken.Last[0] = EFixtureStance(9);
 	testing::internal::CaptureStderr();
 	Net.Tick();
 	const std::string Log = testing::internal::GetCapturedStderr();
-	EXPECT_EQ(OnClient->Taken[1].Before.Num(), 2);
+	EXPECT_EQ(TakenOnClient.Last[0], EFixtureStance::Standing);
 	EXPECT_NE(
-		Log.find(".Stance.Taken[1].Before[2] holds 9, which is no entry of EFixtureStance; the client keeps its value"), std::string::npos)
+		Log.find(".Stance.Taken[1].Last[0] holds 9, which is no entry of EFixtureStance; the client keeps its value"), std::string::npos)
 		<< Log;
 }
 

@@ -135,8 +135,8 @@ enum class EFixtureStance : uint8
 	Prone,
 };
 
-// A stance as a fixed array holds it: who took it, the stances before, and a
-// member that each side keeps.
+// Stances as a fixed array holds them: who took them, the last two and those
+// before, and a member that each side keeps.
 USTRUCT()
 struct FFixtureStanceTaken
 {
@@ -144,6 +144,9 @@ struct FFixtureStanceTaken
 
 	UPROPERTY()
 	AActor* By = nullptr;
+
+	UPROPERTY()
+	EFixtureStance Last[2];
 
 	UPROPERTY()
 	TArray<EFixtureStance> Before;
