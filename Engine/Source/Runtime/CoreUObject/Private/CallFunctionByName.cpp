@@ -68,7 +68,7 @@ namespace
 			if (!Property->ImportText_Direct(Word.View(), Value, Unused)) return false;
 			return VisitNestedValues(FNestedStart::ValueAt(Property, Value), [](const FNestedValue& Nested) {
 				int64 Number = 0;
-				const UEnum* Enum = Nested.IsFixedArray() ? nullptr : GetEnumValue(Nested.Property, Nested.Value, Number);
+				const UEnum* Enum = GetEnumValue(Nested.Property, Nested.Value, Number);
 				return Enum && !IsDeclaredEnumValue(Enum, Number) ? ENestedVisit::Stop : ENestedVisit::Continue;
 			}).End == ENestedWalk::Done;
 		}

@@ -8,22 +8,6 @@ FString FNestedWalkResult::TooDeepError() const
 	return TooDeepPath + FString::Printf(" nests structures deeper than %d levels", UE::ValueNesting::MaxDepth);
 }
 
-FNestedValue::FNestedValue(const FNestedStart& Start, bool bInChangeable)
-	: Property(Start.Property), Value(Start.Value), Other(Start.Other), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE),
-	  Level(0), Path(Start.Name, Start.Index), bFixedArray(Start.bFixedArray), bChangeable(bInChangeable)
-{
-}
-
-FNestedValue::FNestedValue(
-	const FNestedValue& InOuter, ENestedPlace InPlace, const FProperty* InProperty, const void* InValue, const void* InOther, int32 InIndex)
-	: Property(InProperty), Value(InValue), Other(InOther), Outer(&InOuter), Place(InPlace), Index(InIndex),
-	  Level(InOuter.Level + (InPlace == ENestedPlace::Member ? 1 : 0)),
-	  Path(InOuter.Path, InPlace == ENestedPlace::Member ? InProperty->GetFName().View() : std::string_view(), InIndex),
-	  // Over types, a fixed array is one member.
-	  bFixedArray(InPlace == ENestedPlace::Member && InValue && InProperty->ArrayDim > 1), bChangeable(InOuter.bChangeable)
-{
-}
-
 void* FNestedValue::ToChange() const
 {
 	checkf(bChangeable && Value, "%s: only a walk that changes values gives them to change", *Path.ToString());
@@ -33,20 +17,6 @@ void* FNestedValue::ToChange() const
 
 namespace
 {
-	// The walk's one switch over the kinds whose values hold others: calls Enter with
-	// the property as its kind, or returns false for a kind whose values hold none.
-	template <typename EnterType>
-	bool EnterByKind(const FProperty* Property, EnterType&& Enter)
-	{
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) Enter(Struct);
-		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) Enter(Array);
-		else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) Enter(Set);
-		else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) Enter(Map);
-		else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) Enter(Optional);
-		else return false;
-		return true;
-	}
-
 	// Whether Nested lies inside a value of Struct.
 	bool IsInside(const FNestedValue& Nested, const UScriptStruct* Struct)
 	{
@@ -72,13 +42,12 @@ namespace
 	class FWalk
 	{
 	public:
-		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave) : Visit(InVisit), Leave(InLeave) {}
-
-		FNestedWalkResult Run(const FNestedValue& Start)
+		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave, FNestedWalkResult& OutResult)
+			: Visit(InVisit), Leave(InLeave), Result(OutResult)
 		{
-			Walk(Start);
-			return std::move(Result);
 		}
+
+		void Run(const FNestedValue& Start) { Walk(Start); }
 
 	private:
 		bool IsRunning() const { return Result.End == ENestedWalk::Done; }
@@ -99,7 +68,7 @@ namespace
 				Result.TooDeepPath = Nested.Path.ToString();
 			}
 			else if (Nested.IsFixedArray()) WalkFixedArray(Nested);
-			else EnterByKind(Nested.Property, [&](const auto* Kind) { WalkInside(Nested, Kind); });
+			else EnterNestingKind(Nested.Property, [&](const auto* Kind) { WalkInside(Nested, Kind); });
 		}
 
 		void WalkFixedArray(const FNestedValue& Nested)
@@ -205,19 +174,21 @@ namespace
 
 		FNestedVisit Visit;
 		const FNestedLeave* Leave;
-		FNestedWalkResult Result;
+		FNestedWalkResult& Result;
 	};
+
+	FNestedWalkResult WalkFrom(const FNestedStart& Start, FNestedVisit Visit, const FNestedLeave* Leave, bool bChangeable)
+	{
+		FNestedWalkResult Result;
+		FWalk(Visit, Leave, Result).Run(FNestedValue(Start, bChangeable));
+		return Result;
+	}
 
 	FNestedWalkResult WalkValues(const FNestedStart& Start, FNestedVisit Visit, const FNestedLeave* Leave, bool bChangeable)
 	{
 		checkf(Start.Value, "A walk over values needs one");
-		return FWalk(Visit, Leave).Run(FNestedValue(Start, bChangeable));
+		return WalkFrom(Start, Visit, Leave, bChangeable);
 	}
-}
-
-bool HoldsNestedValues(const FProperty* Property)
-{
-	return EnterByKind(Property, [](const auto*) {});
 }
 
 FNestedWalkResult VisitNestedValues(const FNestedStart& Start, FNestedVisit Visit)
@@ -237,5 +208,5 @@ FNestedWalkResult ChangeNestedValues(const FNestedStart& Start, FNestedVisit Vis
 
 FNestedWalkResult VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
 {
-	return FWalk(Visit, nullptr).Run(FNestedValue(FNestedStart::ValueAt(Property, nullptr), false));
+	return WalkFrom(FNestedStart::ValueAt(Property, nullptr), Visit, nullptr, false);
 }

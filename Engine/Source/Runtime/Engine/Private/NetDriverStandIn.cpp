@@ -38,7 +38,7 @@ namespace
 	{
 		for (TFieldIterator<FProperty> It(Function, false); Parms && It; ++It)
 		{
-			if (FString Found = FindValueOfNoEntry(FNestedStart::PropertyIn(*It, Parms)); !Found.IsEmpty()) return Found;
+			if (const FString Found = FindValueOfNoEntry(FNestedStart::PropertyIn(*It, Parms)); !Found.IsEmpty()) return Found;
 		}
 		return FString();
 	}

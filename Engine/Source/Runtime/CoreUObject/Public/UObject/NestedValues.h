@@ -79,28 +79,28 @@ struct FNestedStart
 	static FNestedStart PropertyIn(const FProperty* Property, const void* Container, const void* OtherContainer = nullptr)
 	{
 		return {Property, Property->ContainerPtrToValuePtr(Container),
-			OtherContainer ? Property->ContainerPtrToValuePtr(OtherContainer) : nullptr, Property->GetFName().View(), INDEX_NONE,
-			Property->ArrayDim > 1};
+			OtherContainer ? Property->ContainerPtrToValuePtr(OtherContainer) : nullptr, true, INDEX_NONE, Property->ArrayDim > 1};
 	}
 	// One element of Property inside Container, named as such: "Samples[1]" in a
 	// fixed array, "Score" otherwise.
 	static FNestedStart ElementIn(const FProperty* Property, const void* Container, int32 ArrayIndex)
 	{
-		return {Property, Property->ContainerPtrToValuePtr(Container, ArrayIndex), nullptr, Property->GetFName().View(),
+		return {Property, Property->ContainerPtrToValuePtr(Container, ArrayIndex), nullptr, true,
 			Property->ArrayDim > 1 ? ArrayIndex : INDEX_NONE, false};
 	}
 	// One value of Property (one element) at Value, in step with Other when given.
 	// Paths start inside it (".Rows[2].Color").
 	static FNestedStart ValueAt(const FProperty* Property, const void* Value, const void* Other = nullptr)
 	{
-		return {Property, Value, Other, std::string_view(), INDEX_NONE, false};
+		return {Property, Value, Other, false, INDEX_NONE, false};
 	}
 
-	// What the walk's first value is made of.
+	// What the walk's first value is made of: its path is the property's name when
+	// bNamed, with Index when not INDEX_NONE.
 	const FProperty* Property;
 	const void* Value;
 	const void* Other;
-	std::string_view Name;
+	bool bNamed;
 	int32 Index;
 	bool bFixedArray;
 };
@@ -110,9 +110,21 @@ struct FNestedStart
 class COREUOBJECT_API FNestedValue
 {
 public:
-	FNestedValue(const FNestedStart& Start, bool bInChangeable);
+	FNestedValue(const FNestedStart& Start, bool bInChangeable)
+		: Property(Start.Property), Value(Start.Value), Other(Start.Other), Outer(nullptr), Place(ENestedPlace::Start), Index(INDEX_NONE),
+		  Level(0), Path(Start.bNamed ? Start.Property->GetFName().View() : std::string_view(), Start.Index),
+		  bFixedArray(Start.bFixedArray), bChangeable(bInChangeable)
+	{
+	}
 	FNestedValue(const FNestedValue& InOuter, ENestedPlace InPlace, const FProperty* InProperty, const void* InValue, const void* InOther,
-		int32 InIndex = INDEX_NONE);
+		int32 InIndex = INDEX_NONE)
+		: Property(InProperty), Value(InValue), Other(InOther), Outer(&InOuter), Place(InPlace), Index(InIndex),
+		  Level(InOuter.Level + (InPlace == ENestedPlace::Member ? 1 : 0)),
+		  Path(InOuter.Path, InPlace == ENestedPlace::Member ? InProperty->GetFName().View() : std::string_view(), InIndex),
+		  // Over types, a fixed array is one member.
+		  bFixedArray(InPlace == ENestedPlace::Member && InValue && InProperty->ArrayDim > 1), bChangeable(InOuter.bChangeable)
+	{
+	}
 	FNestedValue(const FNestedValue&) = delete;
 	FNestedValue& operator=(const FNestedValue&) = delete;
 
@@ -153,10 +165,27 @@ private:
 	mutable bool bChanged = false;
 };
 
+// The kinds whose values hold others, as the walk enters them: calls Enter with
+// Property cast to its kind, or returns false for a kind whose values hold none.
+template <typename EnterType>
+bool EnterNestingKind(const FProperty* Property, EnterType&& Enter)
+{
+	if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) Enter(Struct);
+	else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) Enter(Array);
+	else if (const FSetProperty* Set = CastField<FSetProperty>(Property)) Enter(Set);
+	else if (const FMapProperty* Map = CastField<FMapProperty>(Property)) Enter(Map);
+	else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Property)) Enter(Optional);
+	else return false;
+	return true;
+}
+
 // Whether a value of Property (one element) holds values that a walk shows
-// inside it: the kinds the walk enters. A question about what values of a
-// property can hold needs no walk when it does not.
-COREUOBJECT_API bool HoldsNestedValues(const FProperty* Property);
+// inside it. A question about what values of a property can hold needs no walk
+// when it does not.
+inline bool HoldsNestedValues(const FProperty* Property)
+{
+	return EnterNestingKind(Property, [](const auto*) {});
+}
 
 using FNestedVisit = TFunctionRef<ENestedVisit(const FNestedValue& Nested)>;
 using FNestedLeave = TFunctionRef<void(const FNestedValue& Nested)>;
