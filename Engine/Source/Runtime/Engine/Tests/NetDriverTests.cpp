@@ -17,6 +17,17 @@ namespace
 		AActor* Actor;
 	};
 
+	// A component of Class that replicates, on a new actor of the server world that replicates.
+	template <typename T>
+	T* NewReplicatedComponent(FNetDriverStandIn& Net, const char* Class, const char* Name)
+	{
+		AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+		Actor->SetReplicates(true);
+		T* Component = NewFixture<T>(Class, Actor, Name);
+		Component->SetIsReplicated(true);
+		return Component;
+	}
+
 	AFixtureRpcActor* SpawnRpcActor(UWorld* World, AActor* Owner = nullptr)
 	{
 		AFixtureRpcActor* Actor = static_cast<AFixtureRpcActor*>(World->SpawnActor<AActor>(FindClass("FixtureRpcActor")));
@@ -89,10 +100,8 @@ TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
 {
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
-	Stats->SetIsReplicated(true);
+	UFixtureReplicatedComponent* Stats = NewReplicatedComponent<UFixtureReplicatedComponent>(Net, "FixtureReplicatedComponent", "Stats");
+	AActor* Actor = Stats->GetOwner();
 	FFixtureSlot Slot{Actor, 2, 9, {3, 4}};
 	Stats->Slots.Add(Slot);
 	Net.Tick();
@@ -124,10 +133,7 @@ TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 {
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureTreeComponent* Tree = NewFixture<UFixtureTreeComponent>("FixtureTreeComponent", Actor, "Tree");
-	Tree->SetIsReplicated(true);
+	UFixtureTreeComponent* Tree = NewReplicatedComponent<UFixtureTreeComponent>(Net, "FixtureTreeComponent", "Tree");
 	FFixtureReplicatedNode Leaf;
 	Leaf.Value = 3;
 	Leaf.LocalMark = 8;
@@ -332,18 +338,15 @@ TEST_F(NetDriver, AFixedArrayOfStructuresReplicatesElementByElement)
 {
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureStanceComponent* Stance = NewFixture<UFixtureStanceComponent>("FixtureStanceComponent", Actor, "Stance");
-	Stance->SetIsReplicated(true);
+	UFixtureStanceComponent* Stance = NewReplicatedComponent<UFixtureStanceComponent>(Net, "FixtureStanceComponent", "Stance");
 	FFixtureStanceTaken& Taken = Stance->Taken[1];
-	Taken.By = Actor;
+	Taken.By = Stance->GetOwner();
 	Taken.Before = {EFixtureStance::Crouching};
 	Net.Tick();
 	UFixtureStanceComponent* OnClient = Client.GetClientObject(Stance);
 	ASSERT_TRUE(OnClient);
 	const FFixtureStanceTaken& TakenOnClient = OnClient->Taken[1];
-	EXPECT_EQ(TakenOnClient.By, Client.GetClientObject(Actor));
+	EXPECT_EQ(TakenOnClient.By, Client.GetClientObject(Stance->GetOwner()));
 	EXPECT_EQ(TakenOnClient.Before, TArray<EFixtureStance>{EFixtureStance::Crouching});
 
 	Taken.Last[1] = EFixtureStance::Prone;

@@ -58,6 +58,7 @@ enum class ENestedWalk : uint8
 	TooDeep, // at a structure nested MaxDepth deep, which it did not enter
 };
 
+// How a walk ended, and where when too deep.
 struct COREUOBJECT_API FNestedWalkResult
 {
 	ENestedWalk End = ENestedWalk::Done;
