@@ -61,28 +61,35 @@ namespace
 		else Writer.Null();
 	}
 
-	// Structures as objects; arrays, sets and maps as arrays. A structure as deep as
-	// values nest is not entered, and shows as null.
-	bool IsObject(const FNestedValue& Nested)
+	enum class EJsonShape
 	{
-		return CastField<FStructProperty>(Nested.Property) && !Nested.IsTooDeep();
-	}
-	bool IsArray(const FNestedValue& Nested)
+		Object,
+		Array,
+		Value,
+	};
+
+	// Structures as objects; fixed arrays, arrays, sets and maps as arrays. A
+	// structure as deep as values nest, which the walk does not enter, is a value: null.
+	EJsonShape ShapeOf(const FNestedValue& Nested)
 	{
 		const FProperty* Property = Nested.Property;
-		return CastField<FArrayProperty>(Property) || CastField<FSetProperty>(Property) || CastField<FMapProperty>(Property);
+		if (Nested.IsFixedArray() || CastField<FArrayProperty>(Property) || CastField<FSetProperty>(Property) ||
+			CastField<FMapProperty>(Property))
+			return EJsonShape::Array;
+		return CastField<FStructProperty>(Property) && !Nested.IsTooDeep() ? EJsonShape::Object : EJsonShape::Value;
 	}
 
 	// A value as the walk meets it: a member's key, then the value whole or the
-	// opening of what holds others. A fixed array member is an array, as is a map's
-	// pair of key and value; an optional that is not set is null.
+	// opening of what holds others. A map's pair of key and value is an array; an
+	// optional that is not set is null, one that is set its value.
 	ENestedVisit ExportOpening(FJsonWriter& Writer, const FNestedValue& Nested)
 	{
-		if (Nested.Place == ENestedPlace::Member && Nested.Index <= 0) Writer.Key(Nested.Property->GetFName().View());
-		if ((Nested.Place == ENestedPlace::Member && Nested.Index == 0) || Nested.Place == ENestedPlace::MapKey) Writer.BeginArray();
+		if (Nested.Place == ENestedPlace::Member) Writer.Key(Nested.Property->GetFName().View());
+		if (Nested.Place == ENestedPlace::MapKey) Writer.BeginArray();
+		const EJsonShape Shape = ShapeOf(Nested);
 		const FOptionalProperty* Optional = CastField<FOptionalProperty>(Nested.Property);
-		if (IsObject(Nested)) Writer.BeginObject();
-		else if (IsArray(Nested)) Writer.BeginArray();
+		if (Shape == EJsonShape::Object) Writer.BeginObject();
+		else if (Shape == EJsonShape::Array) Writer.BeginArray();
 		else if (Optional && !Optional->IsSet(Nested.Value)) Writer.Null();
 		else if (!Optional) ExportLeaf(Writer, Nested.Property, Nested.Value);
 		return Nested.IsTooDeep() ? ENestedVisit::SkipInside : ENestedVisit::Continue;
@@ -90,30 +97,17 @@ namespace
 
 	void ExportClosing(FJsonWriter& Writer, const FNestedValue& Nested)
 	{
-		if (IsObject(Nested)) Writer.EndObject();
-		else if (IsArray(Nested)) Writer.EndArray();
-		const bool bLastOfFixedArray = Nested.Place == ENestedPlace::Member && Nested.Index == Nested.Property->ArrayDim - 1;
-		if (bLastOfFixedArray || Nested.Place == ENestedPlace::MapValue) Writer.EndArray();
+		const EJsonShape Shape = ShapeOf(Nested);
+		if (Shape == EJsonShape::Object) Writer.EndObject();
+		else if (Shape == EJsonShape::Array) Writer.EndArray();
+		if (Nested.Place == ENestedPlace::MapValue) Writer.EndArray();
 	}
 }
 
 void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const void* Container)
 {
-	if (Property->ArrayDim == 1)
-	{
-		ExportSingleValue(Writer, Property, Property->ContainerPtrToValuePtr(Container));
-		return;
-	}
-	Writer.BeginArray();
-	for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
-		ExportSingleValue(Writer, Property, Property->ContainerPtrToValuePtr(Container, Index));
-	Writer.EndArray();
-}
-
-void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const void* Address)
-{
 	VisitNestedValues(
-		Property, Address, [&Writer](const FNestedValue& Nested) { return ExportOpening(Writer, Nested); },
+		FNestedStart::PropertyIn(Property, Container), [&Writer](const FNestedValue& Nested) { return ExportOpening(Writer, Nested); },
 		[&Writer](const FNestedValue& Nested) { ExportClosing(Writer, Nested); });
 }
 

@@ -10,8 +10,6 @@ class FJsonWriter;
 
 // The value of Property inside Container; an array for a fixed array.
 void ExportPropertyValue(FJsonWriter& Writer, const FProperty* Property, const void* Container);
-// One element of Property's value, at Address.
-void ExportSingleValue(FJsonWriter& Writer, const FProperty* Property, const void* Address);
 
 // The value of Property inside Container in the engine's text form, as a pasted
 // value reads; a fixed array as (A,B,C).

@@ -67,6 +67,9 @@ namespace
 										"Interface\0"
 										"Delegate\0"
 										"Multicast\0"
+										"Pair\0"
+										"Lists\0"
+										"Lists_Inner\0"
 										"HostChanged__DelegateSignature\0"
 										"Value\0"
 										"Why\0"
@@ -261,6 +264,9 @@ namespace
 			Prop("Interface", E::Interface, STRUCT_OFFSET(S, Interface), 6),
 			Prop("Delegate", E::Delegate, STRUCT_OFFSET(S, Delegate), 7),
 			Prop("Multicast", E::InlineMulticastDelegate, STRUCT_OFFSET(S, Multicast), 7),
+			Prop("Pair", E::Struct, STRUCT_OFFSET(S, Pair), 8, CPF_None, 2),
+			Prop("Lists", E::Array, STRUCT_OFFSET(S, Lists), NoTypeIndex, CPF_None, 2),
+			Inner("Lists_Inner", E::Int),
 		};
 		static constexpr FTypeRef Types[] = {
 			{.SetBit = &SetBitA},
@@ -271,6 +277,7 @@ namespace
 			{.Class = &UObject::StaticClass},
 			{.Class = &UHostTestInterface::StaticClass},
 			{.Signature = &ConstructHostChanged},
+			{.Struct = &ConstructHostInner},
 		};
 		static constexpr FStructParams Params = {.OuterFunc = &ConstructPackage,
 			.SuperFunc = nullptr,

@@ -68,6 +68,8 @@ struct FHostValues
 	FScriptInterface Interface;
 	FScriptDelegate Delegate;
 	FMulticastScriptDelegate Multicast;
+	FHostInner Pair[2] = {{1, "x"}, {2, "y"}};
+	TArray<int32> Lists[2] = {{1}, {}};
 };
 
 class UHostTestInterface : public UObject

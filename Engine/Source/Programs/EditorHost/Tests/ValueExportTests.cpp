@@ -77,6 +77,9 @@ TEST_F(ValueExport, WritesEachKindOfDefault)
 		{"Interface", "null"},
 		{"Delegate", "null"},
 		{"Multicast", "[]"},
+		// A fixed array of structures, or of containers, is an array of their values.
+		{"Pair", R"([{"A":1,"Label":"x"},{"A":2,"Label":"y"}])"},
+		{"Lists", "[[1],[]]"},
 	};
 	for (const auto& Case : Cases) EXPECT_EQ(Value.Export(Case.Property), Case.Expected) << Case.Property;
 }

@@ -66,11 +66,11 @@ namespace
 		{
 			FString Unused;
 			if (!Property->ImportText_Direct(Word.View(), Value, Unused)) return false;
-			return VisitNestedValues(Property, Value, [](const FNestedValue& Nested) {
+			return VisitNestedValues(FNestedStart::ValueAt(Property, Value), [](const FNestedValue& Nested) {
 				int64 Number = 0;
 				const UEnum* Enum = GetEnumValue(Nested.Property, Nested.Value, Number);
 				return Enum && !IsDeclaredEnumValue(Enum, Number) ? ENestedVisit::Stop : ENestedVisit::Continue;
-			}) == ENestedWalk::Done;
+			}).End == ENestedWalk::Done;
 		}
 		return true;
 	}

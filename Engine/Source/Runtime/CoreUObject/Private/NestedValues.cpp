@@ -2,6 +2,12 @@
 #include "UObject/Class.h"
 #include "UObject/ScratchValue.h"
 
+FString FNestedWalkResult::TooDeepError() const
+{
+	if (End != ENestedWalk::TooDeep) return FString();
+	return TooDeepPath + FString::Printf(" nests structures deeper than %d levels", UE::ValueNesting::MaxDepth);
+}
+
 void* FNestedValue::ToChange() const
 {
 	checkf(bChangeable && Value, "%s: only a walk that changes values gives them to change", *Path.ToString());
@@ -22,64 +28,73 @@ namespace
 		return false;
 	}
 
-	const void* MemberOf(const void* Struct, const FProperty* Member, int32 Index)
+	const void* MemberOf(const void* Struct, const FProperty* Member)
 	{
-		return Struct ? Member->ContainerPtrToValuePtr(Struct, Index) : nullptr;
+		return Struct ? Member->ContainerPtrToValuePtr(Struct) : nullptr;
+	}
+
+	const void* ElementOf(const void* FixedArray, const FProperty* Property, int32 Index)
+	{
+		return FixedArray ? static_cast<const uint8*>(FixedArray) + Index * Property->ElementSize : nullptr;
 	}
 
 	// One walk under way: whom it shows values to, and how it ended.
 	class FWalk
 	{
 	public:
-		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave) : Visit(InVisit), Leave(InLeave) {}
-
-		ENestedWalk Run(const FNestedValue& Start)
+		FWalk(FNestedVisit InVisit, const FNestedLeave* InLeave, FNestedWalkResult& OutResult)
+			: Visit(InVisit), Leave(InLeave), Result(OutResult)
 		{
-			Walk(Start);
-			return End;
 		}
 
+		void Run(const FNestedValue& Start) { Walk(Start); }
+
 	private:
-		bool IsRunning() const { return End == ENestedWalk::Done; }
+		bool IsRunning() const { return Result.End == ENestedWalk::Done; }
 
 		void Walk(const FNestedValue& Nested)
 		{
 			const ENestedVisit Next = Visit(Nested);
-			if (Next == ENestedVisit::Stop) End = ENestedWalk::Stopped;
+			if (Next == ENestedVisit::Stop) Result.End = ENestedWalk::Stopped;
 			else if (Next == ENestedVisit::Continue) WalkInside(Nested);
 			if (Leave && IsRunning()) (*Leave)(Nested);
 		}
 
 		void WalkInside(const FNestedValue& Nested)
 		{
-			if (Nested.IsTooDeep()) End = ENestedWalk::TooDeep;
-			else if (const FStructProperty* Struct = CastField<FStructProperty>(Nested.Property))
+			if (Nested.IsTooDeep())
 			{
-				// Over types, a structure inside itself holds nothing more than the outer one.
-				if (Nested.Value || !IsInside(Nested, Struct->Struct)) WalkMembers(Nested, Struct->Struct);
+				Result.End = ENestedWalk::TooDeep;
+				Result.TooDeepPath = Nested.Path.ToString();
 			}
-			else if (const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property)) WalkArray(Nested, Array);
-			else if (const FSetProperty* Set = CastField<FSetProperty>(Nested.Property)) WalkSet(Nested, Set);
-			else if (const FMapProperty* Map = CastField<FMapProperty>(Nested.Property)) WalkMap(Nested, Map);
-			else if (const FOptionalProperty* Optional = CastField<FOptionalProperty>(Nested.Property)) WalkOptional(Nested, Optional);
+			else if (Nested.IsFixedArray()) WalkFixedArray(Nested);
+			else EnterNestingKind(Nested.Property, [&](const auto* Kind) { WalkInside(Nested, Kind); });
+		}
+
+		void WalkFixedArray(const FNestedValue& Nested)
+		{
+			const FProperty* Property = Nested.Property;
+			for (int32 Index = 0; Index < Property->ArrayDim && IsRunning(); ++Index)
+			{
+				Walk(FNestedValue(Nested, ENestedPlace::FixedArrayElement, Property, ElementOf(Nested.Value, Property, Index),
+					ElementOf(Nested.Other, Property, Index), Index));
+			}
+		}
+
+		void WalkInside(const FNestedValue& Nested, const FStructProperty* Struct)
+		{
+			// Over types, a structure inside itself holds nothing more than the outer one.
+			if (Nested.Value || !IsInside(Nested, Struct->Struct)) WalkMembers(Nested, Struct->Struct);
 		}
 
 		void WalkMembers(const FNestedValue& Nested, const UStruct* Struct)
 		{
 			if (const UStruct* Super = Struct->GetSuperStruct()) WalkMembers(Nested, Super);
 			for (TFieldIterator<FProperty> It(Struct, false); It && IsRunning(); ++It)
-			{
-				// Over types, a fixed array is one member.
-				const int32 Elements = Nested.Value ? It->ArrayDim : 1;
-				for (int32 Index = 0; Index < Elements && IsRunning(); ++Index)
-				{
-					Walk(FNestedValue(Nested, ENestedPlace::Member, *It, MemberOf(Nested.Value, *It, Index),
-						MemberOf(Nested.Other, *It, Index), Elements > 1 ? Index : INDEX_NONE));
-				}
-			}
+				Walk(FNestedValue(Nested, ENestedPlace::Member, *It, MemberOf(Nested.Value, *It), MemberOf(Nested.Other, *It)));
 		}
 
-		void WalkArray(const FNestedValue& Nested, const FArrayProperty* Array)
+		void WalkInside(const FNestedValue& Nested, const FArrayProperty* Array)
 		{
 			if (!Nested.Value)
 			{
@@ -95,7 +110,7 @@ namespace
 			}
 		}
 
-		void WalkSet(const FNestedValue& Nested, const FSetProperty* Set)
+		void WalkInside(const FNestedValue& Nested, const FSetProperty* Set)
 		{
 			if (!Nested.Value)
 			{
@@ -116,7 +131,7 @@ namespace
 			if (bChanged) Rehash(Nested);
 		}
 
-		void WalkMap(const FNestedValue& Nested, const FMapProperty* Map)
+		void WalkInside(const FNestedValue& Nested, const FMapProperty* Map)
 		{
 			if (!Nested.Value)
 			{
@@ -150,7 +165,7 @@ namespace
 		}
 
 		// The value's storage comes first, so the optional's address is its value's.
-		void WalkOptional(const FNestedValue& Nested, const FOptionalProperty* Optional)
+		void WalkInside(const FNestedValue& Nested, const FOptionalProperty* Optional)
 		{
 			if (Nested.Value && !Optional->IsSet(Nested.Value)) return;
 			const void* Other = Nested.Other && Optional->IsSet(Nested.Other) ? Nested.Other : nullptr;
@@ -159,29 +174,39 @@ namespace
 
 		FNestedVisit Visit;
 		const FNestedLeave* Leave;
-		ENestedWalk End = ENestedWalk::Done;
+		FNestedWalkResult& Result;
 	};
+
+	FNestedWalkResult WalkFrom(const FNestedStart& Start, FNestedVisit Visit, const FNestedLeave* Leave, bool bChangeable)
+	{
+		FNestedWalkResult Result;
+		FWalk(Visit, Leave, Result).Run(FNestedValue(Start, bChangeable));
+		return Result;
+	}
+
+	FNestedWalkResult WalkValues(const FNestedStart& Start, FNestedVisit Visit, const FNestedLeave* Leave, bool bChangeable)
+	{
+		checkf(Start.Value, "A walk over values needs one");
+		return WalkFrom(Start, Visit, Leave, bChangeable);
+	}
 }
 
-ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, const void* Other)
+FNestedWalkResult VisitNestedValues(const FNestedStart& Start, FNestedVisit Visit)
 {
-	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, nullptr).Run(FNestedValue(Property, Value, Other, false));
+	return WalkValues(Start, Visit, nullptr, false);
 }
 
-ENestedWalk VisitNestedValues(const FProperty* Property, const void* Value, FNestedVisit Visit, FNestedLeave Leave)
+FNestedWalkResult VisitNestedValues(const FNestedStart& Start, FNestedVisit Visit, FNestedLeave Leave)
 {
-	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, &Leave).Run(FNestedValue(Property, Value, nullptr, false));
+	return WalkValues(Start, Visit, &Leave, false);
 }
 
-ENestedWalk ChangeNestedValues(const FProperty* Property, void* Value, FNestedVisit Visit, const void* Other)
+FNestedWalkResult ChangeNestedValues(const FNestedStart& Start, FNestedVisit Visit)
 {
-	checkf(Value, "A walk over values needs one");
-	return FWalk(Visit, nullptr).Run(FNestedValue(Property, Value, Other, true));
+	return WalkValues(Start, Visit, nullptr, true);
 }
 
-ENestedWalk VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
+FNestedWalkResult VisitNestedProperties(const FProperty* Property, FNestedVisit Visit)
 {
-	return FWalk(Visit, nullptr).Run(FNestedValue(Property, nullptr, nullptr, false));
+	return WalkFrom(FNestedStart::ValueAt(Property, nullptr), Visit, nullptr, false);
 }

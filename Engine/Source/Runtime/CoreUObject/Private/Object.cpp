@@ -4,7 +4,6 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
-#include "UObject/ValueNesting.h"
 #include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -234,8 +233,7 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 	// Copying values nested that deep would recurse until the stack runs out.
 	else if (const FString TooDeep = FindValueNestedTooDeep(Source); !TooDeep.IsEmpty())
 	{
-		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s nests structures deeper than %d levels", *Source->GetPathName(), *TooDeep,
-			UE::ValueNesting::MaxDepth);
+		UE_LOG(LogUObject, Error, "Cannot duplicate %s: %s", *Source->GetPathName(), *TooDeep);
 	}
 	else
 	{

@@ -1,5 +1,4 @@
 #include "UObject/ObjectReferenceRemap.h"
-#include "UObject/NestedValues.h"
 
 namespace
 {
@@ -15,15 +14,16 @@ namespace
 		if (!HoldsNestedValues(Property)) return IsReference(Property);
 		return VisitNestedProperties(Property, [](const FNestedValue& Nested) {
 			return IsReference(Nested.Property) ? ENestedVisit::Stop : ENestedVisit::Continue;
-		}) != ENestedWalk::Done;
+		}).End != ENestedWalk::Done;
 	}
 }
 
-bool RemapObjectReferences(const FProperty* Property, void* Value, const FObjectReferenceRemap& Remap)
+bool RemapObjectReferences(const FNestedStart& Start, const FObjectReferenceRemap& Remap)
 {
 	// Most values hold none: their type tells at once.
-	if (!HoldsReferences(Property)) return true;
-	return ChangeNestedValues(Property, Value, [&Remap](const FNestedValue& Nested) {
+	if (!HoldsReferences(Start.Property)) return true;
+	return ChangeNestedValues(Start, [&Remap](const FNestedValue& Nested) {
+		if (Nested.IsFixedArray()) return ENestedVisit::Continue;
 		if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Nested.Property))
 		{
 			UObject* Current = Object->GetObjectPropertyValue(Nested.Value);
@@ -43,5 +43,5 @@ bool RemapObjectReferences(const FProperty* Property, void* Value, const FObject
 		}
 		else if (HoldsReferences(Nested.Property)) return ENestedVisit::Continue;
 		return ENestedVisit::SkipInside;
-	}) == ENestedWalk::Done;
+	}).End == ENestedWalk::Done;
 }

@@ -12,7 +12,7 @@ namespace
 			if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::Stop;
 			const bool bSentInParts = CastField<FArrayProperty>(Nested.Property) || CastField<FStructProperty>(Nested.Property);
 			return bSentInParts ? ENestedVisit::Continue : ENestedVisit::SkipInside;
-		}) != ENestedWalk::Done;
+		}).End != ENestedWalk::Done;
 	}
 
 	int32 NumOfArray(const FArrayProperty* Array, const void* Value)
@@ -25,6 +25,7 @@ bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B)
 {
 	const auto Compare = [](const FNestedValue& Nested) {
 		if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
+		if (Nested.IsFixedArray()) return ENestedVisit::Continue;
 		if (!HoldsUnsentMembers(Nested.Property))
 			return Nested.Property->Identical(Nested.Value, Nested.Other) ? ENestedVisit::SkipInside : ENestedVisit::Stop;
 		const FArrayProperty* Array = CastField<FArrayProperty>(Nested.Property);
@@ -32,13 +33,14 @@ bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B)
 		return bSameCount ? ENestedVisit::Continue : ENestedVisit::Stop;
 	};
 	// A value too deep to compare is sent again, and refused there.
-	return VisitNestedValues(Property, A, Compare, B) == ENestedWalk::Done;
+	return VisitNestedValues(FNestedStart::ValueAt(Property, A, B), Compare).End == ENestedWalk::Done;
 }
 
 void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
 {
 	const auto Copy = [](const FNestedValue& Nested) {
 		if (Nested.Property->HasAnyPropertyFlags(CPF_RepSkip)) return ENestedVisit::SkipInside;
+		if (Nested.IsFixedArray()) return ENestedVisit::Continue;
 		if (!HoldsUnsentMembers(Nested.Property))
 		{
 			Nested.Property->CopySingleValue(Nested.ToChange(), Nested.Other);
@@ -48,20 +50,18 @@ void CopyWhenSent(const FProperty* Property, void* Target, const void* Source)
 			FScriptArrayHelper(Array, Nested.ToChange()).Resize(NumOfArray(Array, Nested.Other));
 		return ENestedVisit::Continue;
 	};
-	ChangeNestedValues(Property, Target, Copy, Source);
+	ChangeNestedValues(FNestedStart::ValueAt(Property, Target, Source), Copy);
 }
 
-FString FindValueOfNoEntry(const FProperty* Property, const void* Value)
+FString FindValueOfNoEntry(const FNestedStart& Start)
 {
 	FString Found;
-	VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
+	const FNestedWalkResult Walk = VisitNestedValues(Start, [&Found](const FNestedValue& Nested) {
 		int64 Number = 0;
-		const UEnum* Enum = GetEnumValue(Nested.Property, Nested.Value, Number);
-		if (Nested.IsTooDeep())
-			Found = Nested.Path.ToString() + FString::Printf(" nests structures deeper than %d levels", UE::ValueNesting::MaxDepth);
-		else if (Enum && !Enum->IsValidEnumValueOrBitfield(Number))
-			Found = Nested.Path.ToString() + FString::Printf(" holds %lld, which is no entry of %s", (long long)Number, *Enum->GetName());
-		return Found.IsEmpty() ? ENestedVisit::Continue : ENestedVisit::Stop;
+		const UEnum* Enum = Nested.IsFixedArray() ? nullptr : GetEnumValue(Nested.Property, Nested.Value, Number);
+		if (!Enum || Enum->IsValidEnumValueOrBitfield(Number)) return ENestedVisit::Continue;
+		Found = Nested.Path.ToString() + FString::Printf(" holds %lld, which is no entry of %s", (long long)Number, *Enum->GetName());
+		return ENestedVisit::Stop;
 	});
-	return Found;
+	return Walk.End == ENestedWalk::TooDeep ? Walk.TooDeepError() : Found;
 }

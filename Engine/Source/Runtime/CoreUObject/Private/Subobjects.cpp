@@ -23,22 +23,18 @@ namespace
 	{
 		return HoldsNestedValues(Property) && VisitNestedProperties(Property, [](const FNestedValue& Nested) {
 			return CastField<FStructProperty>(Nested.Property) ? ENestedVisit::Stop : ENestedVisit::Continue;
-		}) != ENestedWalk::Done;
+		}).End != ENestedWalk::Done;
 	}
 
-	// The path of the first structure inside one value of Property that lies as deep
-	// as values nest, from the value; empty when none does.
-	FString FindNestedTooDeep(const FProperty* Property, const void* Value)
+	// What to report of the first structure inside Property's value in Container
+	// that lies as deep as values nest; empty when none does.
+	FString FindNestedTooDeep(const FProperty* Property, const void* Container)
 	{
 		// Most values hold none: their type tells at once.
 		if (!CanHoldStruct(Property)) return FString();
-		FString Found;
-		VisitNestedValues(Property, Value, [&Found](const FNestedValue& Nested) {
-			if (!Nested.IsTooDeep()) return CanHoldStruct(Nested.Property) ? ENestedVisit::Continue : ENestedVisit::SkipInside;
-			Found = Nested.Path.ToString();
-			return ENestedVisit::Stop;
-		});
-		return Found;
+		return VisitNestedValues(FNestedStart::PropertyIn(Property, Container), [](const FNestedValue& Nested) {
+			return CanHoldStruct(Nested.Property) ? ENestedVisit::Continue : ENestedVisit::SkipInside;
+		}).TooDeepError();
 	}
 
 	// The objects whose inners stand for one another in a copy: the template and the
@@ -105,12 +101,11 @@ namespace
 	thread_local FCopyRun* ActiveRun = nullptr;
 
 	template <typename VisitType>
-	void ForEachCopiedValue(const FPendingCopy& Copy, const VisitType& Visit)
+	void ForEachCopiedProperty(const FPendingCopy& Copy, const VisitType& Visit)
 	{
 		for (FProperty* Property = Copy.Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			if (Property->HasAnyPropertyFlags(Copy.SkippedProperties)) continue;
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index) Visit(Property, Index);
+			if (!Property->HasAnyPropertyFlags(Copy.SkippedProperties)) Visit(Property);
 		}
 	}
 
@@ -137,10 +132,9 @@ namespace
 		{
 			checkf(Copy.Template->GetClass() == Copy.Object->GetClass(), "%s cannot be made from the template %s of another class",
 				*Copy.Object->GetPathName(), *Copy.Template->GetPathName());
-			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
-				void* Value = Property->ContainerPtrToValuePtr(Copy.Object, Index);
-				Property->CopySingleValue(Value, Property->ContainerPtrToValuePtr(Copy.Template, Index));
-				RemapObjectReferences(Property, Value,
+			ForEachCopiedProperty(Copy, [&](const FProperty* Property) {
+				Property->CopyCompleteValue(Property->ContainerPtrToValuePtr(Copy.Object), Property->ContainerPtrToValuePtr(Copy.Template));
+				RemapObjectReferences(FNestedStart::PropertyIn(Property, Copy.Object),
 					[&](const FProperty* Reference, UObject* Referenced) { return InstanceReference(Reference, Referenced, Copy); });
 			});
 		}
@@ -183,12 +177,11 @@ namespace
 		for (const FPendingCopy& Copy : Run.Copies)
 		{
 			if (Copy.bSubobjectsOnly) continue;
-			ForEachCopiedValue(Copy, [&](const FProperty* Property, int32 Index) {
-				RemapObjectReferences(
-					Property, Property->ContainerPtrToValuePtr(Copy.Object, Index), [&](const FProperty*, UObject* Referenced) {
-						UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
-						return Found ? Found : Referenced;
-					});
+			ForEachCopiedProperty(Copy, [&](const FProperty* Property) {
+				RemapObjectReferences(FNestedStart::PropertyIn(Property, Copy.Object), [&](const FProperty*, UObject* Referenced) {
+					UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
+					return Found ? Found : Referenced;
+				});
 			});
 		}
 		ActiveRun = nullptr;
@@ -209,13 +202,8 @@ FString FindValueNestedTooDeep(const UObject* Object)
 		ForEachObjectWithOuter(Objects[Current], [&Objects](UObject* Inner) { Objects.Add(Inner); });
 		for (const FProperty* Property = Objects[Current]->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
-			{
-				const FString Found = FindNestedTooDeep(Property, Property->ContainerPtrToValuePtr(Objects[Current], Index));
-				if (!Found.IsEmpty())
-					return Objects[Current]->GetPathName() + ": " + Objects[Current]->GetClass()->GetName() + "." + Property->GetName() +
-						Found;
-			}
+			if (const FString Found = FindNestedTooDeep(Property, Objects[Current]); !Found.IsEmpty())
+				return Objects[Current]->GetPathName() + ": " + Objects[Current]->GetClass()->GetName() + "." + Found;
 		}
 	}
 	return FString();

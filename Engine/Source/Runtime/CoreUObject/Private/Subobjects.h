@@ -10,8 +10,9 @@
 // of SkippedProperties keep what the constructors set.
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties = CPF_None);
 
-// The first value of Object, or of an object inside it, whose structures nest
-// deeper than values may, as "<object path>: <Class.Property...>"; empty when none.
+// What to report of the first value of Object, or of an object inside it, whose
+// structures nest deeper than values may: "<object path>: <Class.Property...> nests
+// structures deeper than 64 levels"; empty when none.
 FString FindValueNestedTooDeep(const UObject* Object);
 
 // Builds an object of Class inside Outer with the class's constructor, then gives

@@ -11,16 +11,17 @@ namespace
 	class NestedValues : public ValuesFixture
 	{
 	protected:
+		// An object with Item put in the second of its Items.
 		UFixtureValues* ValuesWith(void (*Put)(FFixtureItemPlaces&, const FFixtureItem&), const FFixtureItem& Item) const
 		{
 			UFixtureValues* Values = NewValues();
-			Put(Values->Items, Item);
+			Put(Values->Items[1], Item);
 			return Values;
 		}
 	};
 
-	// One place a value nests in FFixtureItemPlaces: its path there, how the dump shows
-	// it, how to put an item there and find it again.
+	// One place a value nests in FFixtureItemPlaces: its path from the object's Items,
+	// how the dump shows it, how to put an item there and find it again.
 	struct FItemPlace
 	{
 		const char* Name;
@@ -34,25 +35,25 @@ namespace
 	};
 
 	const FItemPlace ItemPlaces[] = {
-		{"member", ".Member", R"("Member":<item>)", true,
+		{"member", "Items[1].Member", R"("Member":<item>)", true,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Member = Item; },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Member; }},
-		{"fixed array element", ".Fixed[1]", R"("Fixed":[<default>,<item>])", true,
+		{"fixed array element", "Items[1].Fixed[1]", R"("Fixed":[<default>,<item>])", true,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Fixed[1] = Item; },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Fixed[1]; }},
-		{"array element", ".Array[0]", R"("Array":[<item>])", true,
+		{"array element", "Items[1].Array[0]", R"("Array":[<item>])", true,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Array.Add(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Array[0]; }},
-		{"set element", ".Set[0]", R"("Set":[<item>])", false,
+		{"set element", "Items[1].Set[0]", R"("Set":[<item>])", false,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Set.Add(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return *Places.Set.begin(); }},
-		{"map key", ".Map[0]", R"("Map":[[<item>,<default>]])", false,
+		{"map key", "Items[1].Map[0]", R"("Map":[[<item>,<default>]])", false,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(Item, FFixtureItem()); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Map.begin()->Key; }},
-		{"map value", ".Map[0]", R"("Map":[[<default>,<item>]])", false,
+		{"map value", "Items[1].Map[0]", R"("Map":[[<default>,<item>]])", false,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Map.Add(FFixtureItem(), Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Map.begin()->Value; }},
-		{"optional value", ".Optional", R"("Optional":<item>)", false,
+		{"optional value", "Items[1].Optional", R"("Optional":<item>)", false,
 			[](FFixtureItemPlaces& Places, const FFixtureItem& Item) { Places.Optional.Emplace(Item); },
 			[](const FFixtureItemPlaces& Places) -> const FFixtureItem& { return Places.Optional.GetValue(); }},
 	};
@@ -74,6 +75,7 @@ namespace
 		{
 		case ENestedPlace::Start: return "start";
 		case ENestedPlace::Member: return "member";
+		case ENestedPlace::FixedArrayElement: return "fixed array element";
 		case ENestedPlace::ArrayElement: return "array element";
 		case ENestedPlace::SetElement: return "set element";
 		case ENestedPlace::MapKey: return "map key";
@@ -100,7 +102,7 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 	std::set<std::string> RemappedKinds;
 	for (TFieldIterator<FProperty> It(ValuesClass); It; ++It)
 	{
-		RemapObjectReferences(*It, It->ContainerPtrToValuePtr(Filled), [&](const FProperty* Reference, UObject* Referenced) {
+		RemapObjectReferences(FNestedStart::PropertyIn(*It, Filled), [&](const FProperty* Reference, UObject* Referenced) {
 			RemappedKinds.insert(std::string(Reference->GetClass()->Name));
 			return Referenced == Handler ? OtherHandler : Referenced;
 		});
@@ -115,12 +117,12 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 	const auto OfNoEntry = [&](const char* Name, uint8 Number) {
 		UFixtureValues* Values = NewValues();
 		*Property(Name)->ContainerPtrToValuePtr<uint8>(Values) = Number;
-		return FindValueOfNoEntry(Property(Name), Property(Name)->ContainerPtrToValuePtr(Values));
+		return FindValueOfNoEntry(FNestedStart::PropertyIn(Property(Name), Values));
 	};
-	EXPECT_EQ(OfNoEntry("Color", 9), FString(" holds 9, which is no entry of EFixtureColor"));
-	EXPECT_EQ(OfNoEntry("Shape", 7), FString(" holds 7, which is no entry of EFixtureShape"));
+	EXPECT_EQ(OfNoEntry("Color", 9), FString("Color holds 9, which is no entry of EFixtureColor"));
+	EXPECT_EQ(OfNoEntry("Shape", 7), FString("Shape holds 7, which is no entry of EFixtureShape"));
 	EXPECT_EQ(OfNoEntry("Flags", 3), FString());
-	EXPECT_EQ(OfNoEntry("Flags", 16), FString(" holds 16, which is no entry of EFixtureFlags"));
+	EXPECT_EQ(OfNoEntry("Flags", 16), FString("Flags holds 16, which is no entry of EFixtureFlags"));
 
 	const FProperty* Items = Property("Items");
 	const FString ListenerPath = Listener->GetPathName();
@@ -134,9 +136,9 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 
 		// Duplication and replication remap the references they copy.
 		UFixtureValues* Remapped = ValuesWith(Place.Put, Item);
-		EXPECT_TRUE(RemapObjectReferences(
-			Items, &Remapped->Items, [&](const FProperty*, UObject* Referenced) { return Referenced == Listener ? Handler : Referenced; }));
-		EXPECT_EQ(Place.Find(Remapped->Items).Object, Handler);
+		EXPECT_TRUE(RemapObjectReferences(FNestedStart::PropertyIn(Items, Remapped),
+			[&](const FProperty*, UObject* Referenced) { return Referenced == Listener ? Handler : Referenced; }));
+		EXPECT_EQ(Place.Find(Remapped->Items[1]).Object, Handler);
 
 		// The dump shows it.
 		const std::string Json = ReflectionTest::ValueText(ValuesWith(Place.Put, Item), "Items");
@@ -148,7 +150,7 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		// A receiver refuses an enumeration value that no entry has.
 		FFixtureItem OfNoEntry;
 		OfNoEntry.Color = EFixtureColor(9);
-		EXPECT_EQ(FindValueOfNoEntry(Items, &ValuesWith(Place.Put, OfNoEntry)->Items),
+		EXPECT_EQ(FindValueOfNoEntry(FNestedStart::PropertyIn(Items, ValuesWith(Place.Put, OfNoEntry))),
 			FString(Place.Path) + ".Color holds 9, which is no entry of EFixtureColor");
 
 		// A console command takes no "_MAX" entry, which the text form takes.
@@ -156,13 +158,13 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 			FFixtureItem Commanded;
 			Commanded.Color = Color;
 			FString Line("SetItems ");
-			Items->ExportTextItem_Direct(Line, &ValuesWith(Place.Put, Commanded)->Items);
+			Items->ExportTextItem_Direct(Line, &ValuesWith(Place.Put, Commanded)->Items[1]);
 			UFixtureValues* Values = NewValues();
 			EXPECT_TRUE(Values->CallFunctionByNameWithArguments(*Line, OutError));
 			return Values;
 		};
 		FString Error;
-		EXPECT_EQ(Place.Find(Command(EFixtureColor::Blue, Error)->Items).Color, EFixtureColor::Blue);
+		EXPECT_EQ(Place.Find(Command(EFixtureColor::Blue, Error)->Items[0]).Color, EFixtureColor::Blue);
 		EXPECT_TRUE(Error.IsEmpty()) << *Error;
 		Command(EFixtureColor(6), Error);
 		EXPECT_TRUE(Error.Contains("is not a valid FFixtureItemPlaces for parameter NewItems")) << *Error;
@@ -175,29 +177,32 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		ServerItem.Local = 4;
 		const UFixtureValues* Server = ValuesWith(Place.Put, ServerItem);
 		UFixtureValues* Client = ValuesWith(Place.Put, ClientItem);
-		EXPECT_FALSE(IdenticalWhenSent(Items, &Client->Items, &Server->Items));
-		CopyWhenSent(Items, &Client->Items, &Server->Items);
-		EXPECT_TRUE(IdenticalWhenSent(Items, &Client->Items, &Server->Items));
-		EXPECT_EQ(Place.Find(Client->Items).Color, EFixtureColor::Blue);
-		EXPECT_EQ(Place.Find(Client->Items).Local, Place.bSentByMember ? 3 : 4);
+		EXPECT_FALSE(IdenticalWhenSent(Items, &Client->Items[1], &Server->Items[1]));
+		CopyWhenSent(Items, &Client->Items[1], &Server->Items[1]);
+		EXPECT_TRUE(IdenticalWhenSent(Items, &Client->Items[1], &Server->Items[1]));
+		EXPECT_EQ(Place.Find(Client->Items[1]).Color, EFixtureColor::Blue);
+		EXPECT_EQ(Place.Find(Client->Items[1]).Local, Place.bSentByMember ? 3 : 4);
 		UFixtureValues* NewClient = NewValues();
-		CopyWhenSent(Items, &NewClient->Items, &Server->Items);
-		ASSERT_TRUE(IdenticalWhenSent(Items, &NewClient->Items, &Server->Items));
-		EXPECT_EQ(Place.Find(NewClient->Items).Local, Place.bSentByMember ? 0 : 4);
+		CopyWhenSent(Items, &NewClient->Items[1], &Server->Items[1]);
+		ASSERT_TRUE(IdenticalWhenSent(Items, &NewClient->Items[1], &Server->Items[1]));
+		EXPECT_EQ(Place.Find(NewClient->Items[1]).Local, Place.bSentByMember ? 0 : 4);
 
 		// Duplication copies values that nest as deep as values may, and refuses deeper ones.
 		using UE::ValueNesting::MaxDepth;
 		UFixtureValues* Deepest = ValuesWith(Place.Put, DeepTree<FFixtureItem>(MaxDepth - 1));
 		const UFixtureValues* Copy = DuplicateObject(Deepest, nullptr);
 		ASSERT_TRUE(Copy);
-		EXPECT_TRUE(Place.Find(Copy->Items) == Place.Find(Deepest->Items));
+		EXPECT_TRUE(Place.Find(Copy->Items[1]) == Place.Find(Deepest->Items[1]));
 		UFixtureValues* TooDeep = ValuesWith(Place.Put, DeepTree<FFixtureItem>(MaxDepth));
-		EXPECT_EQ(DuplicateObject(TooDeep, nullptr), nullptr);
-
-		// A receiver refuses them, and the dump shows null where they go too deep.
 		FString TooDeepPath(Place.Path);
 		for (int32 Level = 1; Level < MaxDepth; ++Level) TooDeepPath += ".Children[0]";
-		EXPECT_EQ(FindValueOfNoEntry(Items, &TooDeep->Items), TooDeepPath + " nests structures deeper than 64 levels");
+		const std::string TooDeepError = std::string(TooDeepPath.View()) + " nests structures deeper than 64 levels";
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(DuplicateObject(TooDeep, nullptr), nullptr);
+		EXPECT_NE(testing::internal::GetCapturedStderr().find(": FixtureValues." + TooDeepError), std::string::npos) << TooDeepError;
+
+		// A receiver refuses them, and the dump shows null where they go too deep.
+		EXPECT_EQ(FindValueOfNoEntry(FNestedStart::PropertyIn(Items, TooDeep)), FString(TooDeepError));
 		EXPECT_NE(ReflectionTest::ValueText(TooDeep, "Items").find(R"("Children":[null])"), std::string::npos);
 	}
 }
@@ -208,11 +213,12 @@ TEST_F(NestedValues, TheWalkShowsEachValueBeforeThoseInsideIt)
 {
 	UFixtureValues* Values = NewFilledValues();
 	std::vector<std::string> Seen;
-	EXPECT_EQ(VisitNestedValues(Property("Row"), &Values->Row,
+	EXPECT_EQ(VisitNestedValues(FNestedStart::ValueAt(Property("Row"), &Values->Row),
 				  [&Seen](const FNestedValue& Nested) {
 					  Seen.push_back(Shown(Nested));
 					  return ENestedVisit::Continue;
-				  }),
+				  })
+				  .End,
 		ENestedWalk::Done);
 	const std::vector<std::string> Expected = {"start '' FFixtureDerivedRow", "member '.Id' FName", "member '.Tags' TArray<FString>",
 		"array element '.Tags[0]' FString", "array element '.Tags[1]' FString", "member '.Counts' TMap<FName, int32>",
@@ -224,14 +230,37 @@ TEST_F(NestedValues, TheWalkShowsEachValueBeforeThoseInsideIt)
 
 	// What a visitor skips or stops at.
 	Seen.clear();
-	EXPECT_EQ(VisitNestedValues(Property("Row"), &Values->Row,
+	EXPECT_EQ(VisitNestedValues(FNestedStart::ValueAt(Property("Row"), &Values->Row),
 				  [&Seen](const FNestedValue& Nested) {
 					  Seen.push_back(Shown(Nested));
 					  if (Nested.Place == ENestedPlace::Start) return ENestedVisit::Continue;
 					  return Nested.Property->GetFName() == FName("Counts") ? ENestedVisit::Stop : ENestedVisit::SkipInside;
-				  }),
+				  })
+				  .End,
 		ENestedWalk::Stopped);
 	EXPECT_EQ(Seen, (std::vector<std::string>{Expected[0], Expected[1], Expected[2], Expected[5]}));
+}
+
+// From a whole property, a fixed array is one value with its elements inside it,
+// left after them; from one element, that element, named with its index.
+TEST_F(NestedValues, TheWalkShowsAFixedArrayBeforeItsElements)
+{
+	UFixtureValues* Values = NewFilledValues();
+	std::vector<std::string> Seen;
+	const auto Visit = [&Seen](const FNestedValue& Nested) {
+		Seen.push_back(Shown(Nested) + (Nested.IsFixedArray() ? " whole" : ""));
+		return ENestedVisit::Continue;
+	};
+	const auto Leave = [&Seen](const FNestedValue& Nested) { Seen.push_back("left '" + std::string(Nested.Path.ToString().View()) + "'"); };
+	EXPECT_EQ(VisitNestedValues(FNestedStart::PropertyIn(Property("Fixed"), Values), Visit, Leave).End, ENestedWalk::Done);
+	EXPECT_EQ(Seen,
+		(std::vector<std::string>{"start 'Fixed' int32 whole", "fixed array element 'Fixed[0]' int32", "left 'Fixed[0]'",
+			"fixed array element 'Fixed[1]' int32", "left 'Fixed[1]'", "fixed array element 'Fixed[2]' int32", "left 'Fixed[2]'",
+			"left 'Fixed'"}));
+
+	Seen.clear();
+	EXPECT_EQ(VisitNestedValues(FNestedStart::ElementIn(Property("Fixed"), Values, 2), Visit).End, ENestedWalk::Done);
+	EXPECT_EQ(Seen, (std::vector<std::string>{"start 'Fixed[2]' int32"}));
 }
 
 // Over types, each property once; a structure inside itself is shown but not entered.
@@ -243,7 +272,8 @@ TEST_F(NestedValues, TheWalkOverTypesEntersAStructureInsideItselfOnce)
 					  EXPECT_EQ(Nested.Value, nullptr);
 					  Seen.push_back(Shown(Nested));
 					  return ENestedVisit::Continue;
-				  }),
+				  })
+				  .End,
 		ENestedWalk::Done);
 	EXPECT_EQ(Seen,
 		(std::vector<std::string>{"start '' FFixtureNode", "member '.Value' int32", "member '.Children' TArray<FFixtureNode>",
@@ -279,19 +309,16 @@ TEST_F(NestedValues, AWalkInStepPairsEachValueWithItsCounterpart)
 	for (const char* Name : {"Words", "Aliases", "Numbers", "Nickname"})
 	{
 		const FProperty* Container = Property(Name);
-		VisitNestedValues(
-			Container, Container->ContainerPtrToValuePtr(Values),
-			[&](const FNestedValue& Nested) {
-				if (Nested.Place == ENestedPlace::Start) return ENestedVisit::Continue;
-				FString Text;
-				Nested.Property->ExportTextItem_Direct(Text, Nested.Value);
-				Text += " with ";
-				if (Nested.Other) Nested.Property->ExportTextItem_Direct(Text, Nested.Other);
-				else Text += "none";
-				Pairs.push_back(std::string(Text.View()));
-				return ENestedVisit::Continue;
-			},
-			Container->ContainerPtrToValuePtr(Other));
+		VisitNestedValues(FNestedStart::PropertyIn(Container, Values, Other), [&](const FNestedValue& Nested) {
+			if (Nested.Place == ENestedPlace::Start) return ENestedVisit::Continue;
+			FString Text;
+			Nested.Property->ExportTextItem_Direct(Text, Nested.Value);
+			Text += " with ";
+			if (Nested.Other) Nested.Property->ExportTextItem_Direct(Text, Nested.Other);
+			else Text += "none";
+			Pairs.push_back(std::string(Text.View()));
+			return ENestedVisit::Continue;
+		});
 	}
 	EXPECT_EQ(Pairs,
 		(std::vector<std::string>{R"("alpha" with none)", R"("beta" with "beta")", R"("Home" with "Home")", R"("home" with "house")",
@@ -310,8 +337,8 @@ TEST_F(NestedValues, ASetElementOrMapKeyChangedIsRehashed)
 		if (Text && *Text == FString("Home")) *static_cast<FString*>(Nested.ToChange()) = "Away";
 		return ENestedVisit::Continue;
 	};
-	EXPECT_EQ(ChangeNestedValues(Property("Words"), &Values->Words, Rename), ENestedWalk::Done);
-	EXPECT_EQ(ChangeNestedValues(Property("Aliases"), &Values->Aliases, Rename), ENestedWalk::Done);
+	EXPECT_EQ(ChangeNestedValues(FNestedStart::PropertyIn(Property("Words"), Values), Rename).End, ENestedWalk::Done);
+	EXPECT_EQ(ChangeNestedValues(FNestedStart::PropertyIn(Property("Aliases"), Values), Rename).End, ENestedWalk::Done);
 	EXPECT_EQ(Values->Words.Num(), 2);
 	EXPECT_TRUE(Values->Words.Contains("beta") && Values->Words.Contains("gamma"));
 	EXPECT_EQ(Values->Aliases.Num(), 2);
@@ -320,8 +347,8 @@ TEST_F(NestedValues, ASetElementOrMapKeyChangedIsRehashed)
 	EXPECT_FALSE(Values->Aliases.Contains("Home"));
 }
 
-// A structure as deep as values nest is shown, with its path, but not entered: the
-// walk ends there rather than run the stack out.
+// A structure as deep as values nest is shown but not entered: the walk ends there,
+// rather than run the stack out, and says where.
 TEST_F(NestedValues, TheWalkEndsAtAStructureNestedTooDeep)
 {
 	using UE::ValueNesting::MaxDepth;
@@ -330,15 +357,18 @@ TEST_F(NestedValues, TheWalkEndsAtAStructureNestedTooDeep)
 	{
 		Values->Tree = DeepTree(Levels);
 		int32 Shown = 0;
-		FString TooDeep;
-		const ENestedWalk End = VisitNestedValues(Property("Tree"), &Values->Tree, [&](const FNestedValue& Nested) {
-			if (CastField<FStructProperty>(Nested.Property)) ++Shown;
-			if (Nested.IsTooDeep() && TooDeep.IsEmpty()) TooDeep = Nested.Path.ToString();
-			return ENestedVisit::Continue;
-		});
-		EXPECT_EQ(End, Levels > MaxDepth ? ENestedWalk::TooDeep : ENestedWalk::Done) << Levels;
+		const FNestedWalkResult Walk =
+			VisitNestedValues(FNestedStart::PropertyIn(Property("Tree"), Values), [&](const FNestedValue& Nested) {
+				if (CastField<FStructProperty>(Nested.Property)) ++Shown;
+				return ENestedVisit::Continue;
+			});
+		EXPECT_EQ(Walk.End, Levels > MaxDepth ? ENestedWalk::TooDeep : ENestedWalk::Done) << Levels;
 		EXPECT_EQ(Shown, std::min(Levels, MaxDepth + 1)) << Levels;
-		EXPECT_EQ(TooDeep.Len(), Levels > MaxDepth ? MaxDepth * int32(std::strlen(".Children[0]")) : 0) << Levels;
+		FString TooDeep;
+		if (Levels > MaxDepth) TooDeep = "Tree";
+		for (int32 Level = 0; Level < MaxDepth && Levels > MaxDepth; ++Level) TooDeep += ".Children[0]";
+		EXPECT_EQ(Walk.TooDeepPath, TooDeep) << Levels;
+		EXPECT_EQ(Walk.TooDeepError(), TooDeep.IsEmpty() ? FString() : TooDeep + " nests structures deeper than 64 levels") << Levels;
 		Dismantle(Values->Tree);
 	}
 }

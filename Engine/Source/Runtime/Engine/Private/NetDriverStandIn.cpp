@@ -29,24 +29,16 @@ namespace
 
 	void RemapParms(UFunction* Function, void* Parms, const FObjectReferenceRemap& Remap)
 	{
-		if (!Parms) return;
-		for (TFieldIterator<FProperty> It(Function, false); It; ++It)
-		{
-			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-				RemapObjectReferences(*It, It->ContainerPtrToValuePtr(Parms, Index), Remap);
-		}
+		for (TFieldIterator<FProperty> It(Function, false); Parms && It; ++It)
+			RemapObjectReferences(FNestedStart::PropertyIn(*It, Parms), Remap);
 	}
 
-	// The first parameter of a remote call that holds a value FindValueOfNoEntry refuses, named; empty when none.
+	// What FindValueOfNoEntry refuses in the first parameter of a remote call that holds such a value; empty when none.
 	FString FindParmOfNoEntry(UFunction* Function, const void* Parms)
 	{
 		for (TFieldIterator<FProperty> It(Function, false); Parms && It; ++It)
 		{
-			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-			{
-				const FString Found = FindValueOfNoEntry(*It, It->ContainerPtrToValuePtr(Parms, Index));
-				if (!Found.IsEmpty()) return It->GetName() + Found;
-			}
+			if (const FString Found = FindValueOfNoEntry(FNestedStart::PropertyIn(*It, Parms)); !Found.IsEmpty()) return Found;
 		}
 		return FString();
 	}
@@ -404,14 +396,14 @@ void FNetDriverStandIn::SendProperties(
 		if (!bSend || (Replicated.bInitialSent && IdenticalWhenSent(Property, ShadowValue, ServerValue))) continue;
 		Property->CopySingleValue(ShadowValue, ServerValue);
 
-		if (const FString Refused = FindValueOfNoEntry(Property, ServerValue); !Refused.IsEmpty())
+		if (const FString Refused = FindValueOfNoEntry(FNestedStart::ElementIn(Property, Server, Record.Index)); !Refused.IsEmpty())
 		{
-			UE_LOG(LogNet, Error, "%s.%s%s; the client keeps its value", *Client->GetPathName(), Property->GetFName().GetChars(), *Refused);
+			UE_LOG(LogNet, Error, "%s.%s; the client keeps its value", *Client->GetPathName(), *Refused);
 			continue;
 		}
 		// What arrives: the server's value, with the client's objects in place of the server's.
 		const FScratchValue Incoming(Property, ServerValue);
-		RemapObjectReferences(Property, Incoming.Get(), ToClient);
+		RemapObjectReferences(FNestedStart::ValueAt(Property, Incoming.Get()), ToClient);
 		void* ClientValue = Property->ContainerPtrToValuePtr(Client, Record.Index);
 		const bool bChanged = !IdenticalWhenSent(Property, ClientValue, Incoming.Get());
 		const bool bNotify = !Property->RepNotifyFunc.IsNone() && (bChanged || Entry.RepNotifyCondition == REPNOTIFY_Always);

@@ -17,6 +17,17 @@ namespace
 		AActor* Actor;
 	};
 
+	// A component of Class that replicates, on a new actor of the server world that replicates.
+	template <typename T>
+	T* NewReplicatedComponent(FNetDriverStandIn& Net, const char* Class, const char* Name)
+	{
+		AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
+		Actor->SetReplicates(true);
+		T* Component = NewFixture<T>(Class, Actor, Name);
+		Component->SetIsReplicated(true);
+		return Component;
+	}
+
 	AFixtureRpcActor* SpawnRpcActor(UWorld* World, AActor* Owner = nullptr)
 	{
 		AFixtureRpcActor* Actor = static_cast<AFixtureRpcActor*>(World->SpawnActor<AActor>(FindClass("FixtureRpcActor")));
@@ -89,10 +100,8 @@ TEST_F(NetDriver, MembersNotReplicatedStayAsEachSideHasThem)
 {
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureReplicatedComponent* Stats = NewFixture<UFixtureReplicatedComponent>("FixtureReplicatedComponent", Actor, "Stats");
-	Stats->SetIsReplicated(true);
+	UFixtureReplicatedComponent* Stats = NewReplicatedComponent<UFixtureReplicatedComponent>(Net, "FixtureReplicatedComponent", "Stats");
+	AActor* Actor = Stats->GetOwner();
 	FFixtureSlot Slot{Actor, 2, 9, {3, 4}};
 	Stats->Slots.Add(Slot);
 	Net.Tick();
@@ -124,10 +133,7 @@ TEST_F(NetDriver, AStructureHoldingAnArrayOfItselfReplicates)
 {
 	FNetDriverStandIn Net;
 	FNetConnectionStandIn& Client = Net.AddClient();
-	AActor* Actor = Net.GetServerWorld()->SpawnActor<AActor>();
-	Actor->SetReplicates(true);
-	UFixtureTreeComponent* Tree = NewFixture<UFixtureTreeComponent>("FixtureTreeComponent", Actor, "Tree");
-	Tree->SetIsReplicated(true);
+	UFixtureTreeComponent* Tree = NewReplicatedComponent<UFixtureTreeComponent>(Net, "FixtureTreeComponent", "Tree");
 	FFixtureReplicatedNode Leaf;
 	Leaf.Value = 3;
 	Leaf.LocalMark = 8;
@@ -323,6 +329,43 @@ TEST_F(NetDriver, EnumerationValuesOfNoEntryAreRefused)
 	CallFunction(Stance, "Client_SetStance", FStanceParms{EFixtureStance::Crouching});
 	Net.Tick();
 	EXPECT_TRUE(Client.GetReceivedCalls().Contains("Client_SetStance"));
+}
+
+// A fixed array replicates element by element: a change to one element, or to
+// one element of a fixed array inside it, reaches the client with its references
+// remapped and its unsent members kept; a value refused there is named with its indices.
+TEST_F(NetDriver, AFixedArrayOfStructuresReplicatesElementByElement)
+{
+	FNetDriverStandIn Net;
+	FNetConnectionStandIn& Client = Net.AddClient();
+	UFixtureStanceComponent* Stance = NewReplicatedComponent<UFixtureStanceComponent>(Net, "FixtureStanceComponent", "Stance");
+	FFixtureStanceTaken& Taken = Stance->Taken[1];
+	Taken.By = Stance->GetOwner();
+	Taken.Before = {EFixtureStance::Crouching};
+	Net.Tick();
+	UFixtureStanceComponent* OnClient = Client.GetClientObject(Stance);
+	ASSERT_TRUE(OnClient);
+	const FFixtureStanceTaken& TakenOnClient = OnClient->Taken[1];
+	EXPECT_EQ(TakenOnClient.By, Client.GetClientObject(Stance->GetOwner()));
+	EXPECT_EQ(TakenOnClient.Before, TArray<EFixtureStance>{EFixtureStance::Crouching});
+
+	Taken.Last[1] = EFixtureStance::Prone;
+	Net.Tick();
+	EXPECT_EQ(TakenOnClient.Last[1], EFixtureStance::Prone);
+	OnClient->Taken[1].Seen = 5;
+	Taken.Before.Add(EFixtureStance::Prone);
+	Net.Tick();
+	EXPECT_EQ(TakenOnClient.Before, (TArray<EFixtureStance>{EFixtureStance::Crouching, EFixtureStance::Prone}));
+	EXPECT_EQ(TakenOnClient.Seen, 5) << "the client's own";
+
+	Taken.Last[0] = EFixtureStance(9);
+	testing::internal::CaptureStderr();
+	Net.Tick();
+	const std::string Log = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(TakenOnClient.Last[0], EFixtureStance::Standing);
+	EXPECT_NE(
+		Log.find(".Stance.Taken[1].Last[0] holds 9, which is no entry of EFixtureStance; the client keeps its value"), std::string::npos)
+		<< Log;
 }
 
 // Cosmetic functions do not run on a dedicated server; authority-only ones run

@@ -34,12 +34,15 @@ TEST_F(Subobjects, EveryInstanceGetsItsOwnCopiesOfTheTemplates)
 	Template->Inner->Depth = 4;
 	Template->Extra = NewFixture<UFixtureInnerObject>("FixtureInnerObject", Template, "Extra");
 	Template->Extra->Depth = 6;
+	Template->Spares[1] = NewFixture<UFixtureInnerObject>("FixtureInnerObject", Template, "Spare");
+	Template->Spares[1]->Depth = 7;
 
 	AFixturePartActor* First = NewFixture<AFixturePartActor>("FixturePartActor");
 	AFixturePartActor* Second = NewFixture<AFixturePartActor>("FixturePartActor");
 	Template->Setting = 3;
 	Template->Inner->Depth = 0;
 	Template->Extra = nullptr;
+	Template->Spares[1] = nullptr;
 
 	for (AFixturePartActor* Instance : {First, Second})
 	{
@@ -56,10 +59,15 @@ TEST_F(Subobjects, EveryInstanceGetsItsOwnCopiesOfTheTemplates)
 		EXPECT_EQ(Part->Inner->Depth, 4);
 		EXPECT_EQ(Part->Extra->GetOuter(), Part) << "an instanced reference is never shared with the template";
 		EXPECT_EQ(Part->Extra->Depth, 6);
+		EXPECT_EQ(Part->Spares[0], nullptr);
+		ASSERT_TRUE(Part->Spares[1]);
+		EXPECT_EQ(Part->Spares[1]->GetOuter(), Part) << "nor one in a fixed array";
+		EXPECT_EQ(Part->Spares[1]->Depth, 7);
 		EXPECT_TRUE(Instance->Scratch->HasAnyFlags(RF_Transient));
 	}
 	EXPECT_NE(First->Part, Second->Part);
 	EXPECT_NE(First->Part->Extra, Second->Part->Extra);
+	EXPECT_NE(First->Part->Spares[1], Second->Part->Spares[1]);
 }
 
 TEST_F(Subobjects, DestroyingAnObjectDestroysItsSubobjects)

@@ -34,7 +34,7 @@ UFixtureValues::UFixtureValues() : Count(7), Ratio(0.5f), Label("start")
 
 void UFixtureValues::SetItems(const FFixtureItemPlaces& NewItems)
 {
-	Items = NewItems;
+	Items[0] = NewItems;
 }
 
 IMPLEMENT_MODULE(FDefaultGameModuleImpl, CoreUObjectFixtures)

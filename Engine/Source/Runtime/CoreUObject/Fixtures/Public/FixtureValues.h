@@ -187,10 +187,11 @@ public:
 	UPROPERTY(EditAnywhere, SkipSerialization, Category = "Numbers")
 	bool Count_IsSet;
 
+	// A fixed array of structures that hold an item in every place a value nests.
 	UPROPERTY(EditAnywhere, Category = "Structures")
-	FFixtureItemPlaces Items;
+	FFixtureItemPlaces Items[2];
 
-	// Takes the items as a console command gives them.
+	// Takes the first items as a console command gives them.
 	UFUNCTION(Exec)
 	void SetItems(const FFixtureItemPlaces& NewItems);
 };

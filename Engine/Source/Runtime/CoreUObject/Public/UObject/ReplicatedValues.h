@@ -3,7 +3,7 @@
 // What replication sends of a value: all of it but the members of its structures
 // marked NotReplicated, in the value or in arrays of such structures. Those stay
 // as each side has them.
-#include "UObject/UnrealType.h"
+#include "UObject/NestedValues.h"
 
 // Whether two values of Property (one element each) agree in everything that replication sends.
 COREUOBJECT_API bool IdenticalWhenSent(const FProperty* Property, const void* A, const void* B);
@@ -14,9 +14,9 @@ COREUOBJECT_API bool IdenticalWhenSent(const FProperty* Property, const void* A,
 // values may (FindValueOfNoEntry refuses a value that does).
 COREUOBJECT_API void CopyWhenSent(const FProperty* Property, void* Target, const void* Source);
 
-// An enumeration value inside one value of Property that is none of its
+// An enumeration value inside the value at Start that is none of its
 // enumeration's entries (nor, for bit flags, a combination of them), as
-// "[2].Mode holds 7, which is no entry of EMode", or a structure nested deeper
-// than values may; empty when there is neither. Such a value is what a peer's
-// code did not mean to send, and a receiver must not take.
-COREUOBJECT_API FString FindValueOfNoEntry(const FProperty* Property, const void* Value);
+// "Slots[2].Mode holds 7, which is no entry of EMode", or a structure nested
+// deeper than values may; empty when there is neither. Such a value is what a
+// peer's code did not mean to send, and a receiver must not take.
+COREUOBJECT_API FString FindValueOfNoEntry(const FNestedStart& Start);

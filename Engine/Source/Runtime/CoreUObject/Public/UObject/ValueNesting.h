@@ -18,11 +18,12 @@ namespace UE::ValueNesting
 	class FValuePath
 	{
 	public:
-		explicit FValuePath(std::string_view InRoot) : Name(InRoot) {}
+		// The value a path starts from; with an index, one element of it ("Samples[1]").
+		explicit FValuePath(std::string_view InRoot, int32 InIndex = -1) : Name(InRoot), Index(InIndex) {}
 		FValuePath(const FValuePath& InParent, std::string_view Member) : Parent(&InParent), Name(Member) {}
 		FValuePath(const FValuePath& InParent, int32 InIndex) : Parent(&InParent), Index(InIndex) {}
-		// A member, or an element of a fixed array member ("Fixed[2]"); without either,
-		// the parent's path (the value of an optional).
+		// A member (".Fixed") or an element ("[2]"); without either, the parent's path
+		// (the value of an optional).
 		FValuePath(const FValuePath& InParent, std::string_view Member, int32 InIndex) : Parent(&InParent), Name(Member), Index(InIndex) {}
 		FValuePath(const FValuePath&) = delete;
 		FValuePath& operator=(const FValuePath&) = delete;

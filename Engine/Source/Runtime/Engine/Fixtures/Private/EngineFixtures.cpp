@@ -39,6 +39,7 @@ void UFixtureStanceComponent::GetLifetimeReplicatedProps(TArray<FLifetimePropert
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
 	DOREPLIFETIME(UFixtureStanceComponent, Stance);
 	DOREPLIFETIME(UFixtureStanceComponent, History);
+	DOREPLIFETIME(UFixtureStanceComponent, Taken);
 }
 
 void UFixtureStanceComponent::Server_SetStance_Implementation(EFixtureStance NewStance)

@@ -135,7 +135,28 @@ enum class EFixtureStance : uint8
 	Prone,
 };
 
-// Enumerations that replicate: one value, an array of them, and a call that takes one.
+// Stances as a fixed array holds them: who took them, the last two and those
+// before, and a member that each side keeps.
+USTRUCT()
+struct FFixtureStanceTaken
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	AActor* By = nullptr;
+
+	UPROPERTY()
+	EFixtureStance Last[2];
+
+	UPROPERTY()
+	TArray<EFixtureStance> Before;
+
+	UPROPERTY(NotReplicated)
+	int32 Seen = 0;
+};
+
+// Enumerations that replicate: one value, an array of them, structures that hold
+// them in a fixed array, and a call that takes one.
 UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINEFIXTURES_API UFixtureStanceComponent : public UActorComponent
 {
@@ -149,6 +170,9 @@ public:
 
 	UPROPERTY(Replicated)
 	TArray<EFixtureStance> History;
+
+	UPROPERTY(Replicated)
+	FFixtureStanceTaken Taken[2];
 
 	UFUNCTION(Server, Reliable)
 	void Server_SetStance(EFixtureStance NewStance);

@@ -1,5 +1,5 @@
 // Default subobjects: an actor whose component holds a subobject of its own, and
-// an instanced reference that only templates set.
+// instanced references, alone and in a fixed array, that only templates set.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -33,6 +33,9 @@ public:
 
 	UPROPERTY(EditAnywhere, Instanced, Category = Part)
 	UFixtureInnerObject* Extra;
+
+	UPROPERTY(EditAnywhere, Instanced, Category = Part)
+	UFixtureInnerObject* Spares[2];
 };
 
 UCLASS()
