@@ -54,7 +54,7 @@ namespace
 		return Enums + "UCLASS()\nclass UBad : public UObject\n{\n\tGENERATED_BODY()\n\t@UFUNCTION()\n\tvoid Take(" + Params + ");\n};\n";
 	}
 
-	// "{Shared}" in a message stands for the shared fixture folder.
+	// "{Shared}" in a message stands for the folder of the cases' shared dependencies.
 	const FErrorCase ErrorCases[] = {
 		{"ClassInNamespace", R"(
 namespace Game::Net
@@ -1013,7 +1013,7 @@ struct FDependencyBad
 		{
 			const auto [Line, Column] = Header.Markers[Index];
 			Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) +
-				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", FixturePath("Shared")) + "\n";
+				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")) + "\n";
 		}
 		EXPECT_EQ(Result.Err, Expected);
 		EXPECT_EQ(Result.ExitCode, 1);
