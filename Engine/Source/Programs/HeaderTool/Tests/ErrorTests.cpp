@@ -659,6 +659,43 @@ class UBad : public UObject
 	int32 Value;
 };)",
 			{"unterminated UPROPERTY("}},
+		// The parentheses close: the bracket between them is the fault, and it ends the file.
+		{"StrayBracketInProperty", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY(EditAnywhere, meta=(ClampMin="0"@]))
+	int32 Value;
+};)",
+			{"stray ']' inside UPROPERTY(...)"}},
+		{"StrayBracketInClass", R"(
+UCLASS(A@])
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"stray ']' inside UCLASS(...)"}},
+		{"UnclosedBracketInFunction", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION(BlueprintCallable, meta=(Keys=@[A, B))
+	void Run();
+};)",
+			{"unclosed '[' inside UFUNCTION(...)"}},
+		{"UnclosedBraceInStruct", R"(
+USTRUCT(@{)
+struct FBad
+{
+	GENERATED_BODY()
+};)",
+			{"unclosed '{' inside USTRUCT(...)"}},
+		{"StrayBraceInDelegate", R"(
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnBad, int32, Value@})
+)",
+			{"stray '}' inside DECLARE_DYNAMIC_DELEGATE_OneParam(...)"}},
 		{"UnterminatedComment", R"(
 USTRUCT()
 struct FBad
