@@ -80,10 +80,11 @@ namespace
 		const std::string Source = GeneratedSource(GetParam(), Temp);
 		ASSERT_NE(Source, "");
 
-		const std::map<std::string, uint32_t> Rows = Tally(Source, ".Kind = EPropertyGenFlags::");
-		EXPECT_EQ(Tally(Section(Source, "FPropertyKindCount PackagePropertyKinds", "};"), "{EPropertyGenFlags::", ", "), Rows);
+		const std::map<std::string, uint32_t> Rows = Tally(Source, ".Kind = UECodeGen_Private::EPropertyGenFlags::");
+		EXPECT_EQ(
+			Tally(Section(Source, "FPropertyKindCount PackagePropertyKinds", "};"), "{UECodeGen_Private::EPropertyGenFlags::", ", "), Rows);
 
-		std::map<std::string, uint32_t> Tables = Tally(Source, "static constexpr F");
+		std::map<std::string, uint32_t> Tables = Tally(Source, "static constexpr UECodeGen_Private::F");
 		uint32_t NumRows = 0;
 		for (const auto& [Kind, Count] : Rows) NumRows += Count;
 		std::map<std::string, uint32_t> Expected = {{"Classes", Tables["ClassParams"]}, {"Structs", Tables["StructParams"]},

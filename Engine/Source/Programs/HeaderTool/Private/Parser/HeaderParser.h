@@ -128,6 +128,7 @@ private:
 	// ": Base" after a type's name, when present; a second base is an error.
 	void ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage);
 	void ParsePlainClass();
+	void NoteOpaqueEnum();
 	void ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close);
 	void CheckNestedPlainType();
 	void ParseNamespace();

@@ -378,7 +378,8 @@ FTypeExpr FHeaderParser::ParseType()
 	for (;;)
 	{
 		if (TryWord("const")) { Type.bConst = true; }
-		else if (!(TryWord("class") || TryWord("struct") || TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
+		else if (TryWord("class") || TryWord("struct")) { Type.bElaborated = true; }
+		else if (!(TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
 	}
 
 	Type.NameLocation = Peek().Location();
