@@ -69,8 +69,10 @@ namespace
 		{
 			if (Type.Kind != ETypeKind::Struct && Type.Kind != ETypeKind::Enum) return false;
 			const FHeader* Declaring = Type.Header;
-			// A noexport structure, and every type of a header that does not include its
-			// generated header, is declared for the compiler somewhere else.
+			// Only the module's own types: a dependency's may come through its own headers,
+			// whose includes HeaderTool does not read. A noexport structure, and every
+			// type of a header that does not include its generated header, is declared
+			// for the compiler somewhere else.
 			const bool bNoExport = Type.Kind == ETypeKind::Struct && static_cast<const FStructDecl&>(Type).Flags.Has(EStructFlag::NoExport);
 			if (!Declaring || !Declaring->bModuleHeader || !Declaring->bIncludesOwnGeneratedHeader || bNoExport) return false;
 			const std::vector<std::string>& Declared = Header.ForwardDeclarations;
