@@ -11,12 +11,62 @@
 
 namespace
 {
+	// Another file of the module's Public/ folder, beside the header under test.
+	struct FOtherHeader
+	{
+		const char* Name;
+		std::string Text;
+		bool bListed = true; // in the manifest, as a header with reflected types is
+	};
+
 	struct FErrorCase
 	{
 		const char* Name;
 		std::string Header;
 		std::vector<std::string> Messages;
 		bool bDependency = false; // the header belongs to a dependency, not to the module
+		std::vector<FOtherHeader> OtherHeaders = {};
+	};
+
+	// The module's types that IncludedTypes below reaches or not.
+	const std::vector<FOtherHeader> IncludedTypesHeaders = {
+		{"Loose.h", R"(#pragma once
+#include "Loose.generated.h"
+USTRUCT() struct FHandle { GENERATED_BODY() };
+USTRUCT() struct FSpan { GENERATED_BODY() };
+USTRUCT() struct FAhead { GENERATED_BODY() };
+USTRUCT() struct FLate { GENERATED_BODY() };
+USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
+UENUM() enum class EKind : uint8 { A };
+UENUM() enum class ETone : uint8 { A };
+UENUM() enum class ESignal : uint8 { A };
+UENUM() enum class EAhead : uint8 { A };
+UENUM() enum EPace : uint8 { Slow };
+)"},
+		{"Chain.h", "#pragma once\n#include \"Mode.h\"\n"},
+		{"Mode.h", "#pragma once\n#include \"Mode.generated.h\"\nUENUM() enum class EMode : uint8 { A };\n"},
+		{"Other.h", "#pragma once\n#include \"Other.generated.h\"\nUCLASS() class UOther : public UObject { GENERATED_BODY() };\n"},
+		// Read by HeaderTool alone: the compiler takes the type from elsewhere.
+		{"Script.h", "#pragma once\n#if !CPP\nUENUM() enum class EScriptOnly : uint8 { A };\n#endif\n"},
+		// Plain.h, which HeaderTool does not read, may declare anything.
+		{"Helper.h", R"(#pragma once
+#include "Plain.h"
+#include "Helper.generated.h"
+USTRUCT()
+struct FHelper
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	FHandle Handle;
+	UPROPERTY()
+	EKind Kind;
+};
+)"},
+		{"Plain.h", "#pragma once\n#include \"Loose.h\"\n", false},
+		// So may a header named by a macro.
+		{"Macro.h",
+			"#pragma once\n#include LOOSE_HEADER\n#include \"Macro.generated.h\"\nUSTRUCT() struct FMacro { GENERATED_BODY() UPROPERTY() "
+			"FHandle Handle; };\n"},
 	};
 
 	// Count copies of Text, with the marker before the one past the depth limit.
@@ -54,7 +104,7 @@ namespace
 		return Enums + "UCLASS()\nclass UBad : public UObject\n{\n\tGENERATED_BODY()\n\t@UFUNCTION()\n\tvoid Take(" + Params + ");\n};\n";
 	}
 
-	// "{Shared}" in a message stands for the shared fixture folder.
+	// "{Shared}" in a message stands for the folder of the cases' shared dependencies.
 	const FErrorCase ErrorCases[] = {
 		{"ClassInNamespace", R"(
 namespace Game::Net
@@ -659,6 +709,43 @@ class UBad : public UObject
 	int32 Value;
 };)",
 			{"unterminated UPROPERTY("}},
+		// The parentheses close: the bracket between them is the fault, and it ends the file.
+		{"StrayBracketInProperty", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY(EditAnywhere, meta=(ClampMin="0"@]))
+	int32 Value;
+};)",
+			{"stray ']' inside UPROPERTY(...)"}},
+		{"StrayBracketInClass", R"(
+UCLASS(A@])
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"stray ']' inside UCLASS(...)"}},
+		{"UnclosedBracketInFunction", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION(BlueprintCallable, meta=(Keys=@[A, B))
+	void Run();
+};)",
+			{"unclosed '[' inside UFUNCTION(...)"}},
+		{"UnclosedBraceInStruct", R"(
+USTRUCT(@{)
+struct FBad
+{
+	GENERATED_BODY()
+};)",
+			{"unclosed '{' inside USTRUCT(...)"}},
+		{"StrayBraceInDelegate", R"(
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnBad, int32, Value@})
+)",
+			{"stray '}' inside DECLARE_DYNAMIC_DELEGATE_OneParam(...)"}},
 		{"UnterminatedComment", R"(
 USTRUCT()
 struct FBad
@@ -945,6 +1032,56 @@ public:
 	void Read(UPARAM(@ref) const FString& Text, UPARAM(@ref) int32 Count, UPARAM(ref) int32& Written);
 };)",
 			{"UPARAM(ref) needs a non-const reference parameter", "UPARAM(ref) needs a non-const reference parameter"}},
+		// The compiler needs a declaration of a structure or enumeration that a member,
+		// parameter or element holds: an include, direct or through the module's
+		// headers, or a declaration in the header. A class through a pointer needs none.
+		{"IncludedTypes", R"(
+#pragma once
+#include "CoreMinimal.h"
+#include "Chain.h"
+#if 0
+#include "Loose.h"
+#endif
+#include "Bad.generated.h"
+
+struct FAhead;
+enum class EAhead : uint8;
+
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnBad, @ESignal, Signal);
+
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+public:
+	UPROPERTY()
+	@FHandle Handle;
+	UPROPERTY()
+	TArray<EMode> Modes;
+	UPROPERTY()
+	TMap<@EKind, FHandle> ByKind;
+	UPROPERTY()
+	FVector Where;
+	UPROPERTY()
+	TEnumAsByte<@EPace> Pace;
+	UPROPERTY()
+	FNative Native;
+	UPROPERTY()
+	EScriptOnly Script;
+	UPROPERTY()
+	UOther* Other;
+	UFUNCTION()
+	void Take(const @FSpan& Span, const FAhead& Ahead, EAhead Mode, const struct FLate& Late);
+	UFUNCTION()
+	@ETone Tone() const;
+};)",
+			{"'ESignal' is declared in \"Loose.h\", which this header does not include",
+				"'FHandle' is declared in \"Loose.h\", which this header does not include",
+				"'EKind' is declared in \"Loose.h\", which this header does not include",
+				"'EPace' is declared in \"Loose.h\", which this header does not include",
+				"'FSpan' is declared in \"Loose.h\", which this header does not include",
+				"'ETone' is declared in \"Loose.h\", which this header does not include"},
+			false, IncludedTypesHeaders},
 		{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad
@@ -1002,7 +1139,12 @@ struct FDependencyBad
 
 		FTempDir Temp;
 		const std::string HeaderPath = Temp.Write("Bad/Public/Bad.h", Header.Text);
-		const std::string HeaderLine = Case.bDependency ? "dependency Other " + HeaderPath : "header " + HeaderPath;
+		std::string HeaderLine = Case.bDependency ? "dependency Other " + HeaderPath : "header " + HeaderPath;
+		for (const FOtherHeader& Other : Case.OtherHeaders)
+		{
+			const std::string OtherPath = Temp.Write(std::string("Bad/Public/") + Other.Name, Other.Text);
+			if (Other.bListed) HeaderLine += "\nheader " + OtherPath;
+		}
 		const std::string Manifest = Temp.Write("HeaderTool.manifest",
 			"module Bad\napi BAD_API\nout " + Temp.Path() + "/Intermediate\n" + HeaderLine + "\n" + SharedDependencyLines());
 		const std::string DumpPath = Temp.Path() + "/Model.json";
@@ -1013,7 +1155,7 @@ struct FDependencyBad
 		{
 			const auto [Line, Column] = Header.Markers[Index];
 			Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) +
-				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", FixturePath("Shared")) + "\n";
+				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")) + "\n";
 		}
 		EXPECT_EQ(Result.Err, Expected);
 		EXPECT_EQ(Result.ExitCode, 1);

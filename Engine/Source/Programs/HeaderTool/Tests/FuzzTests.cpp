@@ -1,4 +1,4 @@
-// Mutants of the headers of the fixture modules and of the stand-in object
+// Mutants of the headers of the case modules and of the stand-in object
 // model, made from a fixed seed: whatever
 // HeaderTool is given, it either writes its outputs or reports errors located
 // at a line and column and writes nothing. Run under the sanitizers, it also
@@ -122,9 +122,9 @@ namespace
 		std::vector<size_t> HeaderLines; // the lines that name a header, the module's or a dependency's
 	};
 
-	FCorpusModule ReadFixtureModule(const std::string& Name)
+	FCorpusModule ReadCaseModule(const std::string& Name)
 	{
-		const std::string Folder = FixturePath(Name);
+		const std::string Folder = CasePath(Name);
 		FCorpusModule Module;
 		Module.Name = "FixtureKit";
 		std::istringstream Manifest(ReadFileText(Folder + "/HeaderTool.manifest").value_or(""));
@@ -177,11 +177,7 @@ namespace
 	TEST(HeaderToolFuzzTest, MutantsGiveOutputsOrLocatedErrorsAndNothingElse)
 	{
 		std::vector<FCorpusModule> Corpus;
-		for (const char* const Fixture : {"StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents", "InterfacePair",
-				 "Delegates", "FunctionParams", "Replication", "FieldNotify"})
-		{
-			Corpus.push_back(ReadFixtureModule(Fixture));
-		}
+		for (const char* const Case : CaseModules()) Corpus.push_back(ReadCaseModule(Case));
 		Corpus.push_back(ReadCoreUObjectModule());
 		constexpr int MutantsPerModule = 40;
 		FMutator Mutator(20261215);

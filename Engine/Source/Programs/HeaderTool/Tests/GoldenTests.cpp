@@ -1,4 +1,4 @@
-// The model of each fixture module against its reviewed golden dump.
+// The model of each case module against its reviewed golden dump.
 // HEADERTOOL_UPDATE_GOLDENS=1 rewrites the goldens instead; review the diff
 // before committing it.
 
@@ -18,7 +18,7 @@ namespace
 	TEST_P(FGoldenModelTest, DumpMatchesGolden)
 	{
 		const std::string Case = GetParam();
-		const FToolResult Result = RunTool({"--dump-model", "-", FixturePath(Case + "/HeaderTool.manifest")});
+		const FToolResult Result = RunTool({"--dump-model", "-", CasePath(Case + "/HeaderTool.manifest")});
 		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
 		EXPECT_EQ(Result.Err, "");
 
@@ -33,5 +33,5 @@ namespace
 		EXPECT_TRUE(*Golden == Result.Out) << Case << " differs from its golden at " << FirstDifference(*Golden, Result.Out);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest, testing::ValuesIn(FixtureModules()), FixtureModuleName);
+	INSTANTIATE_TEST_SUITE_P(Cases, FGoldenModelTest, testing::ValuesIn(CaseModules()), CaseModuleName);
 } // namespace

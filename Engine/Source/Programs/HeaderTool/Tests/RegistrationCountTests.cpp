@@ -16,11 +16,11 @@
 
 namespace
 {
-	// The fixture module's generated source, from its manifest with the paths made
+	// The case module's generated source, from its manifest with the paths made
 	// absolute and an output folder inside Temp.
 	std::string GeneratedSource(const std::string& Module, const FTempDir& Temp)
 	{
-		const std::optional<std::string> Manifest = ReadFileText(FixturePath(Module + "/HeaderTool.manifest"));
+		const std::optional<std::string> Manifest = ReadFileText(CasePath(Module + "/HeaderTool.manifest"));
 		if (!Manifest) return {};
 		std::istringstream Lines(*Manifest);
 		std::string Text = "out " + Temp.Path() + "/Out\n";
@@ -31,7 +31,7 @@ namespace
 			Words >> Key;
 			if (Key == "header") Words >> Path;
 			if (Key == "dependency") Words >> Name >> Path;
-			Text += Path.empty() ? Line + "\n" : Key + " " + (Name.empty() ? "" : Name + " ") + FixturePath(Module + "/" + Path) + "\n";
+			Text += Path.empty() ? Line + "\n" : Key + " " + (Name.empty() ? "" : Name + " ") + CasePath(Module + "/" + Path) + "\n";
 		}
 		const FToolResult Result = RunTool({Temp.Write("HeaderTool.manifest", Text)});
 		EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
@@ -80,10 +80,11 @@ namespace
 		const std::string Source = GeneratedSource(GetParam(), Temp);
 		ASSERT_NE(Source, "");
 
-		const std::map<std::string, uint32_t> Rows = Tally(Source, ".Kind = EPropertyGenFlags::");
-		EXPECT_EQ(Tally(Section(Source, "FPropertyKindCount PackagePropertyKinds", "};"), "{EPropertyGenFlags::", ", "), Rows);
+		const std::map<std::string, uint32_t> Rows = Tally(Source, ".Kind = UECodeGen_Private::EPropertyGenFlags::");
+		EXPECT_EQ(
+			Tally(Section(Source, "FPropertyKindCount PackagePropertyKinds", "};"), "{UECodeGen_Private::EPropertyGenFlags::", ", "), Rows);
 
-		std::map<std::string, uint32_t> Tables = Tally(Source, "static constexpr F");
+		std::map<std::string, uint32_t> Tables = Tally(Source, "static constexpr UECodeGen_Private::F");
 		uint32_t NumRows = 0;
 		for (const auto& [Kind, Count] : Rows) NumRows += Count;
 		std::map<std::string, uint32_t> Expected = {{"Classes", Tables["ClassParams"]}, {"Structs", Tables["StructParams"]},
@@ -93,5 +94,5 @@ namespace
 		EXPECT_EQ(Tally(Section(Source, "FPackageRegisterCompiledInInfo PackageInfo", ";"), ".Num", " = "), Expected);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FRegistrationCountTest, testing::ValuesIn(FixtureModules()), FixtureModuleName);
+	INSTANTIATE_TEST_SUITE_P(Cases, FRegistrationCountTest, testing::ValuesIn(CaseModules()), CaseModuleName);
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace
 {
-	// Runs HeaderTool over the shared fixture modules, as the build does, and
+	// Runs HeaderTool over the cases' shared dependency modules, as the build does, and
 	// keeps the summaries it writes.
 	class FSharedSummaries
 	{
@@ -35,7 +35,7 @@ namespace
 			std::string Manifest = "module " + Module + "\napi API\nout " + Temp.Path() + "/" + Module + "\n" + Summaries;
 			for (const std::string& Header : Headers)
 			{
-				Manifest += "header " + FixturePath("Shared/" + Module + "/Public/" + Header) + "\n";
+				Manifest += "header " + CasePath("Shared/" + Module + "/Public/" + Header) + "\n";
 			}
 			const FToolResult Result = RunTool({Temp.Write(Module + "/HeaderTool.manifest", Manifest)});
 			EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
@@ -53,14 +53,14 @@ namespace
 		return *Summaries;
 	}
 
-	// The fixture's manifest with its dependencies' headers replaced by their summaries.
+	// The case's manifest with its dependencies' headers replaced by their summaries.
 	std::string ManifestWithSummaries(const std::string& Case)
 	{
 		FDiagnostics Diagnostics;
-		const std::optional<FManifest> Fixture = ReadManifest(FixturePath(Case + "/HeaderTool.manifest"), Diagnostics);
-		EXPECT_TRUE(Fixture);
-		std::string Manifest = "module " + Fixture->Module + "\napi " + Fixture->Api + "\n";
-		for (const std::string& Header : Fixture->Headers) { Manifest += "header " + Header + "\n"; }
+		const std::optional<FManifest> CaseManifest = ReadManifest(CasePath(Case + "/HeaderTool.manifest"), Diagnostics);
+		EXPECT_TRUE(CaseManifest);
+		std::string Manifest = "module " + CaseManifest->Module + "\napi " + CaseManifest->Api + "\n";
+		for (const std::string& Header : CaseManifest->Headers) { Manifest += "header " + Header + "\n"; }
 		return Shared().Folder().Write(Case + ".manifest", Manifest + Shared().Lines());
 	}
 
@@ -78,7 +78,7 @@ namespace
 		EXPECT_TRUE(*Golden == Result.Out) << Case << " differs from its golden at " << FirstDifference(*Golden, Result.Out);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FSummaryModelTest, testing::ValuesIn(FixtureModules()), FixtureModuleName);
+	INSTANTIATE_TEST_SUITE_P(Cases, FSummaryModelTest, testing::ValuesIn(CaseModules()), CaseModuleName);
 
 	TEST(SummaryTest, AnUnusableSummaryIsReportedWithItsPath)
 	{

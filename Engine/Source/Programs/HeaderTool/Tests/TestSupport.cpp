@@ -13,12 +13,12 @@ std::string TestsDir()
 	return HEADERTOOL_TESTS_DIR;
 }
 
-std::string FixturePath(const std::string& Relative)
+std::string CasePath(const std::string& Relative)
 {
-	return TestsDir() + "/Fixtures/" + Relative;
+	return TestsDir() + "/Cases/" + Relative;
 }
 
-const std::vector<const char*>& FixtureModules()
+const std::vector<const char*>& CaseModules()
 {
 	static const std::vector<const char*> Modules = {"StructProperties", "EnumForms", "ClassInheritance", "InstancedComponents",
 		"InterfacePair", "Delegates", "FunctionParams", "Replication", "FieldNotify"};
@@ -49,7 +49,7 @@ std::string SharedDependencyLines()
 	std::string Lines;
 	for (const auto& [Module, Header] : Headers)
 	{
-		Lines += std::string("dependency ") + Module + " " + FixturePath(std::string("Shared/") + Header) + "\n";
+		Lines += std::string("dependency ") + Module + " " + CasePath(std::string("Shared/") + Header) + "\n";
 	}
 	return Lines;
 }

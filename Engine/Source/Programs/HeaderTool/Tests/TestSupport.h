@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-// The Tests folder in the source tree, where fixtures and goldens live.
+// The Tests folder in the source tree, where the cases and their goldens live.
 std::string TestsDir();
-std::string FixturePath(const std::string& Relative);
-// The small modules under Fixtures/ that each have a golden of their model.
-const std::vector<const char*>& FixtureModules();
-// Names a test over the fixture modules after its module.
-inline std::string FixtureModuleName(const testing::TestParamInfo<const char*>& Info)
+std::string CasePath(const std::string& Relative);
+// The cases: small modules under Cases/ that each have a golden of their model.
+const std::vector<const char*>& CaseModules();
+// Names a test over the cases after its module.
+inline std::string CaseModuleName(const testing::TestParamInfo<const char*>& Info)
 {
 	return Info.param;
 }
@@ -26,7 +26,7 @@ struct FToolResult
 // Runs the tool in process, as its command line would.
 FToolResult RunTool(const std::vector<std::string>& Arguments);
 
-// Manifest lines that make the shared fixture modules (CoreUObject, Engine) dependencies.
+// Manifest lines that make the cases' shared dependency modules (CoreUObject, Engine) dependencies.
 std::string SharedDependencyLines();
 
 // A fresh folder, removed with its contents when the object goes.

@@ -54,7 +54,7 @@ namespace
 	TEST(HeaderToolTest, DumpFileMatchesStandardOutputAndIsNotRewritten)
 	{
 		FTempDir Temp;
-		const std::string Manifest = FixturePath("Replication/HeaderTool.manifest");
+		const std::string Manifest = CasePath("Replication/HeaderTool.manifest");
 		const std::string DumpPath = Temp.Path() + "/Model.json";
 		const FToolResult ToStdout = RunTool({"--dump-model", "-", Manifest});
 		ASSERT_EQ(RunTool({"--dump-model", DumpPath, Manifest}).ExitCode, 0);

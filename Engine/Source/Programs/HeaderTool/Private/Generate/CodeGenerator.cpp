@@ -94,11 +94,11 @@ namespace
 		Out.Line("static UPackage* ", Package, "()").Open();
 		if (!Singletons.empty())
 		{
-			Out.Line("static constexpr FFunctionFunc Singletons[] = {").Indent();
+			Out.Line("static constexpr UECodeGen_Private::FFunctionFunc Singletons[] = {").Indent();
 			for (const std::string& Singleton : Singletons) Out.Line("&", Singleton, ",");
 			Out.Close("};");
 		}
-		Out.Line("static constexpr FPackageParams Params = {").Indent();
+		Out.Line("static constexpr UECodeGen_Private::FPackageParams Params = {").Indent();
 		Out.Line(".NameUTF8 = ", FQuoted{Model.Package}, ",");
 		if (!Singletons.empty())
 			Out.Line(".SingletonFuncs = Singletons,").Line(".NumSingletons = ", std::to_string(Singletons.size()), ",");
@@ -107,7 +107,7 @@ namespace
 		Out.Line(".DeclarationsCRC = ", std::string(Hashes + 13), ",");
 		Out.Close("};");
 		Out.Line("static UPackage* Package = nullptr;");
-		Out.Line("ConstructUPackage(Package, Params);");
+		Out.Line("UECodeGen_Private::ConstructUPackage(Package, Params);");
 		Out.Line("return Package;");
 		Out.Close().Blank();
 		// What the module registers, so that registration sizes its memory up front.
@@ -122,7 +122,8 @@ namespace
 			if (!Counts.RowsByKind.empty())
 			{
 				Own.Line("static constexpr FPropertyKindCount PackagePropertyKinds[] = {").Indent();
-				for (const auto& [Kind, Rows] : Counts.RowsByKind) Own.Line("{EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
+				for (const auto& [Kind, Rows] : Counts.RowsByKind)
+					Own.Line("{UECodeGen_Private::EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
 				Own.Close("};");
 			}
 			Own.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
@@ -210,7 +211,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Line("#include \"UObject/CodeGen.h\"");
 	Front.Line("#include \"UObject/Script.h\"");
 	if (bUsesNetCode) Front.Line("#include \"UObject/CoreNet.h\"");
-	Front.Blank().Line("using namespace UECodeGen_Private;").Blank();
+	Front.Blank();
 	Front.Line("// Registration functions this module refers to.");
 	for (const std::string& Declaration : References.Declarations()) Front.Line(Declaration);
 	Front.Blank();

@@ -98,11 +98,11 @@ void WriteImplementedInterfaces(FCodeWriter& Statics, FGeneratedReferences& Refe
 {
 	if (Class.Interfaces.empty()) return;
 	// Offsets come from the compiler's own conversion, so they are not constant expressions.
-	Statics.Line("static inline const FImplementedInterfaceParams Interfaces[] = {").Indent();
+	Statics.Line("static inline const UECodeGen_Private::FImplementedInterfaceParams Interfaces[] = {").Indent();
 	for (const FClassDecl* Interface : Class.Interfaces)
 	{
-		Statics.Line("{&", References.ClassNoRegister(*Interface), ", InterfaceOffsetOf<", Class.Name, ", ", NativeClassName(*Interface),
-			">(), false},");
+		Statics.Line("{&", References.ClassNoRegister(*Interface), ", UECodeGen_Private::InterfaceOffsetOf<", Class.Name, ", ",
+			NativeClassName(*Interface), ">(), false},");
 	}
 	Statics.Close("};");
 }

@@ -106,7 +106,7 @@ namespace
 		static void OpenParams(FCodeWriter& Out, FTableStrings& Strings, const char* ParamsType)
 		{
 			Strings.Write(Out);
-			Out.Line("static constexpr ", ParamsType, " Params = {").Indent();
+			Out.Line("static constexpr UECodeGen_Private::", ParamsType, " Params = {").Indent();
 		}
 
 		// Enumerations
@@ -122,7 +122,7 @@ namespace
 
 			const uint32_t Hash = WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
 				FTableStrings Strings;
-				Out.Line("static constexpr FEnumeratorParam Enumerators[] = {").Indent();
+				Out.Line("static constexpr UECodeGen_Private::FEnumeratorParam Enumerators[] = {").Indent();
 				for (const FEnumerator& Entry : Enum.Enumerators)
 				{
 					Out.Begin().Add("{.Name = ", Strings.Field(Prefix + Entry.Name), ", .Value = ", CodeNames::Int64Literal(Entry.Value),
@@ -165,7 +165,7 @@ namespace
 
 			Body.Blank().Line(Model.Api, " UEnum* ", Function, "()").Open();
 			Body.Line("static UEnum* Enum = nullptr;");
-			Body.Line("ConstructUEnum(Enum, ", CodeNames::StaticsOf(Function), "::Params);");
+			Body.Line("UECodeGen_Private::ConstructUEnum(Enum, ", CodeNames::StaticsOf(Function), "::Params);");
 			Body.Line("return Enum;").Close();
 			// Looked up by name once, so that it answers whatever the package holds under that name.
 			Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
@@ -213,7 +213,7 @@ namespace
 
 			Body.Blank().Line(Model.Api, " UScriptStruct* ", Function, "()").Open();
 			Body.Line("static UScriptStruct* Struct = nullptr;");
-			Body.Line("ConstructUScriptStruct(Struct, ", Statics, "::Params);");
+			Body.Line("UECodeGen_Private::ConstructUScriptStruct(Struct, ", Statics, "::Params);");
 			Body.Line("return Struct;").Close();
 			if (bNoExport)
 			{
@@ -230,8 +230,10 @@ namespace
 				Lines.push_back(Model.Api + " " + Struct.Name + "();");
 				WriteStructConstructor(Struct);
 			}
-			// Reflected structures hash alike unless they define a hash of their own.
-			if (!Struct.bDeclaresTypeHash) Lines.push_back("friend uint32 GetTypeHash(" + Struct.Name + ") { return 0; }");
+			// Reflected structures hash alike unless their author gives them a hash, in
+			// the body or after it: a template, this one loses to any such function.
+			Lines.push_back(
+				"template <typename T> requires std::is_same_v<T, " + Struct.Name + "> friend uint32 GetTypeHash(const T&) { return 0; }");
 			WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 			StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
 		}
@@ -315,7 +317,7 @@ namespace
 			});
 			Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
 			Body.Line("static UFunction* Function = nullptr;");
-			Body.Line("ConstructUFunction(Function, ", CodeNames::StaticsOf(Function), "::Params);");
+			Body.Line("UECodeGen_Private::ConstructUFunction(Function, ", CodeNames::StaticsOf(Function), "::Params);");
 			Body.Line("return Function;").Close();
 
 			// The declaration's line declares the wrapper; a file-scope signature is reachable from any module.
@@ -341,7 +343,7 @@ namespace
 			});
 			Body.Blank().Line("static UFunction* ", Construct, "()").Open();
 			Body.Line("static UFunction* Function = nullptr;");
-			Body.Line("ConstructUFunction(Function, ", CodeNames::StaticsOf(Construct), "::Params);");
+			Body.Line("UECodeGen_Private::ConstructUFunction(Function, ", CodeNames::StaticsOf(Construct), "::Params);");
 			Body.Line("return Function;").Close();
 		}
 
@@ -494,7 +496,7 @@ namespace
 				if (!Class.Functions.empty())
 				{
 					// In declaration order, which the class's functions keep; the native table is sorted.
-					Out.Line("static constexpr FClassFunctionLinkInfo Functions[] = {").Indent();
+					Out.Line("static constexpr UECodeGen_Private::FClassFunctionLinkInfo Functions[] = {").Indent();
 					for (const FFunction& Function : Class.Functions)
 					{
 						Out.Line("{&", CodeNames::FunctionFunction(Class, Function), "},");
@@ -526,7 +528,7 @@ namespace
 			const std::string Function = References.Class(Class);
 			Body.Blank().Line(Model.Api, " UClass* ", Function, "()").Open();
 			Body.Line("static UClass* Class = nullptr;");
-			Body.Line("ConstructUClass(Class, ", CodeNames::StaticsOf(Function), "::Params);");
+			Body.Line("UECodeGen_Private::ConstructUClass(Class, ", CodeNames::StaticsOf(Function), "::Params);");
 			Body.Line("return Class;").Close();
 			Body.Blank().Line(Model.Api, " UClass* ", References.ClassNoRegister(Class), "()").Open();
 			Body.Line("return ", Class.Name, "::StaticClass();").Close();

@@ -55,7 +55,8 @@ namespace
 		{
 			Out.Begin().Add("{.Name = ", Strings.Field(Name));
 			if (!Property.RepNotify.empty()) Out.Add(", .RepNotifyFunc = ", Strings.Field(Property.RepNotify));
-			Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags), ", .Kind = EPropertyGenFlags::", GenKind(Property));
+			Out.Add(", .PropertyFlags = ", References.PropertyFlags(Property.Flags),
+				", .Kind = UECodeGen_Private::EPropertyGenFlags::", GenKind(Property));
 			if (Property.Kind == EPropertyKind::Bool) Out.Add(", .ElementSize = sizeof(", Property.Type.ValueTypeString(), ")");
 			if (Property.ArrayDim && *Property.ArrayDim > 1) Out.Add(", .ArrayDim = ", std::to_string(*Property.ArrayDim));
 			if (bMember && !Property.bBitfield) Out.Add(", .Offset = STRUCT_OFFSET(", OwnerCpp, ", ", Property.Name, ")");
@@ -81,7 +82,7 @@ namespace
 			case EPropertyKind::Enum:
 				Out.Line("{.Name = ", Strings.Field(Name + "_Underlying"),
 					", .PropertyFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash, .Kind = "
-					"EPropertyGenFlags::",
+					"UECodeGen_Private::EPropertyGenFlags::",
 					UnderlyingKind(Property.EnumUnderlying), ", .NameHash = ", NameHashLiteral(Name + "_Underlying"), "},");
 				break;
 			default: break;
@@ -92,7 +93,7 @@ namespace
 		void WriteTypes()
 		{
 			if (Types.empty()) return;
-			Out.Line("static constexpr FTypeRef Types[] = {").Indent();
+			Out.Line("static constexpr UECodeGen_Private::FTypeRef Types[] = {").Indent();
 			for (const std::string& Type : Types) Out.Line(Type, ",");
 			Out.Close("};");
 		}
@@ -161,7 +162,7 @@ std::string WritePropertyTable(FCodeWriter& Out, FGeneratedReferences& Reference
 	if (Properties.empty()) return {};
 	FTableWriter Writer(Out, References, Strings, OwnerCpp);
 	for (const FProperty* Property : Properties) Writer.WriteHelpers(*Property);
-	Out.Line("static constexpr FPropertyParams Properties[] = {").Indent();
+	Out.Line("static constexpr UECodeGen_Private::FPropertyParams Properties[] = {").Indent();
 	for (const FProperty* Property : Properties)
 	{
 		Out.Line("// ", Property->Type.ToString(), " ", Property->Name);

@@ -276,7 +276,6 @@ struct FStructDecl : FTypeDecl
 	FNameRef SuperName;
 	uint32_t GeneratedBodyLine = 0;
 	std::vector<FProperty> Properties;
-	bool bDeclaresTypeHash = false; // a GetTypeHash of its own, instead of the generated one
 	bool bDeclaresConstructor = false; // else the generated default constructor
 
 	FStructDecl* Super = nullptr;
@@ -313,6 +312,15 @@ struct FHeader
 	bool bFromSummary = false; // a dependency's, loaded resolved and derived: no stage runs on it again
 	std::vector<std::unique_ptr<FTypeDecl>> Types; // declaration order; class-owned delegates live in their class
 	std::vector<std::string> PlainClasses; // classes and structs defined without a reflection macro
+
+	// What the compiler sees declared in a module's header besides its own
+	// types, as far as HeaderTool can follow it without expanding includes.
+	std::vector<const FHeader*> IncludedModuleHeaders; // the module's headers it includes itself
+	// An include that HeaderTool cannot follow and that may reach the module's
+	// types: a macro, or a file of the module that it does not read.
+	bool bHasUnfollowedInclude = false;
+	bool bIncludesOwnGeneratedHeader = false; // else the compiler never reads its declarations (noexport types)
+	std::vector<std::string> ForwardDeclarations; // types declared at file scope without a body
 };
 
 // The class's function names in native registration order: case-insensitive.

@@ -18,7 +18,7 @@
 namespace
 {
 	// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-	constexpr std::string_view Magic = "HeaderTool summary 3\n";
+	constexpr std::string_view Magic = "HeaderTool summary 4\n";
 
 	// The name a reference is written under: what the symbol table knows it by.
 	std::string SymbolKey(const FTypeDecl& Decl)
@@ -314,7 +314,6 @@ namespace
 		Ar(Struct.Api);
 		Ar(Struct.GeneratedBodyLine);
 		VisitProperties(Ar, Struct.Properties);
-		Ar(Struct.bDeclaresTypeHash);
 		Ar.Reference(Struct.Super);
 		Ar(Struct.Flags);
 	}

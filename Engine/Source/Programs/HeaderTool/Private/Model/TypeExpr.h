@@ -18,6 +18,7 @@ struct FTypeExpr
 	bool bReference = false;
 	bool bRValueReference = false;
 	bool bValueArgument = false; // a template argument that is a number, not a type
+	bool bElaborated = false; // "struct FFoo": declares the name where it is written
 	uint8_t PointerDepth = 0;
 
 	bool IsPointer() const { return PointerDepth > 0; }

@@ -98,6 +98,9 @@ private:
 	[[noreturn]] void Fail(FSourceLocation Where, std::string Message, bool bFatal = false);
 	std::string Describe(const FToken& Token) const;
 	size_t FindClosing(size_t OpenIndex) const;
+	// Ends the file at a macro's "(" whose group does not close: at the bracket
+	// that breaks it when the parentheses themselves close, else at the macro.
+	[[noreturn]] void FailUnclosedMacro(const FToken& Macro, size_t OpenIndex);
 	size_t FindStatementEnd() const;
 	size_t CountCommas(size_t First, size_t End) const;
 	void SkipGroup();
@@ -125,6 +128,7 @@ private:
 	// ": Base" after a type's name, when present; a second base is an error.
 	void ParseSingleBase(FNameRef& OutBase, const char* TooManyMessage);
 	void ParsePlainClass();
+	void NoteOpaqueEnum();
 	void ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close);
 	void CheckNestedPlainType();
 	void ParseNamespace();

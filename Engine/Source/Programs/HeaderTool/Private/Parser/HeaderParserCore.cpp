@@ -85,6 +85,37 @@ size_t FHeaderParser::FindClosing(size_t OpenIndex) const
 	return NotFound;
 }
 
+void FHeaderParser::FailUnclosedMacro(const FToken& Macro, size_t OpenIndex)
+{
+	const std::string Inside = " inside " + std::string(Macro.Text) + "(...)";
+	// Parentheses alone decide where the macro ends; a stray '[', ']', '{' or
+	// '}' between them is what the author sees as the fault.
+	size_t Depth = 0;
+	size_t Close = NotFound;
+	for (size_t Index = OpenIndex; Index < Limit && Close == NotFound; ++Index)
+	{
+		Depth += Tokens[Index].IsPunct('(');
+		if (Tokens[Index].IsPunct(')') && --Depth == 0) { Close = Index; }
+	}
+	if (Close == NotFound) { Fail(Macro.Location(), "unterminated " + std::string(Macro.Text) + "(", true); }
+	std::vector<size_t> Open;
+	for (size_t Index = OpenIndex + 1; Index < Close; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{')) { Open.push_back(Index); }
+		else if (Token.IsPunct(')') || Token.IsPunct(']') || Token.IsPunct('}'))
+		{
+			const char Opener = Token.IsPunct(')') ? '(' : Token.IsPunct(']') ? '[' : '{';
+			if (!Open.empty() && Tokens[Open.back()].IsPunct(Opener)) { Open.pop_back(); }
+			else if (Opener != '(') { Fail(Token.Location(), "stray " + Describe(Token) + Inside, true); }
+			else { break; } // a ')' that closes what the bracket left open
+		}
+	}
+	// The parentheses balance, so what is left open is a '[' or a '{'.
+	const FToken& Unclosed = Tokens[Open.empty() ? OpenIndex : Open.back()];
+	Fail(Unclosed.Location(), "unclosed " + Describe(Unclosed) + Inside, true);
+}
+
 size_t FHeaderParser::FindStatementEnd() const
 {
 	for (size_t Index = Pos; Index < Limit; ++Index)
@@ -200,7 +231,7 @@ void FHeaderParser::ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>
 	const std::string MacroName(Macro.Text);
 	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after " + MacroName + ", found " + Describe(Peek())); }
 	const size_t Close = FindClosing(Pos);
-	if (Close == NotFound) { Fail(Macro.Location(), "unterminated " + MacroName + "(", true); }
+	if (Close == NotFound) { FailUnclosedMacro(Macro, Pos); }
 	Out.reserve(Out.size() + CountCommas(Pos, Close) + 1);
 	{
 		FLimitScope Scope(*this, Close);
@@ -347,7 +378,8 @@ FTypeExpr FHeaderParser::ParseType()
 	for (;;)
 	{
 		if (TryWord("const")) { Type.bConst = true; }
-		else if (!(TryWord("class") || TryWord("struct") || TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
+		else if (TryWord("class") || TryWord("struct")) { Type.bElaborated = true; }
+		else if (!(TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
 	}
 
 	Type.NameLocation = Peek().Location();

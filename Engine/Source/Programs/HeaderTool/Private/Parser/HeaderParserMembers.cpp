@@ -303,7 +303,7 @@ void FHeaderParser::ParseDelegate(FClassDecl* Owner)
 	Delegate->bMulticast = Shape->bMulticast;
 	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after " + Delegate->MacroName); }
 	const size_t Close = FindClosing(Pos);
-	if (Close == NotFound) { Fail(Macro.Location(), "unterminated " + Delegate->MacroName + "(", true); }
+	if (Close == NotFound) { FailUnclosedMacro(Macro, Pos); }
 	Delegate->MacroEndLine = Tokens[Close].Line;
 	RefuseUndecided(Start, Close + 1);
 	{

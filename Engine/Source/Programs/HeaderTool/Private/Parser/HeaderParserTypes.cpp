@@ -66,6 +66,7 @@ void FHeaderParser::ParseTopLevelToken()
 			Fail(Token.Location(), std::string(Word) + " outside the body of a UCLASS, USTRUCT or UINTERFACE");
 		}
 		else if (Word == "class" || Word == "struct") { ParsePlainClass(); }
+		else if (Word == "enum") { NoteOpaqueEnum(); }
 		else if (Word == "namespace") { ParseNamespace(); }
 		else if (Word == "template" && Peek(1).IsPunct('<')) { CheckTemplateHead(); }
 		else { ++Pos; }
@@ -77,6 +78,21 @@ void FHeaderParser::ParseTopLevelToken()
 		Pos = Start + 1;
 		if (Peek().IsPunct('(')) { SkipGroup(); }
 	}
+}
+
+// At "enum": "enum [class] Name [: Type];" declares an enumeration without its
+// enumerators, which is enough to hold one.
+void FHeaderParser::NoteOpaqueEnum()
+{
+	size_t Index = Pos + 1;
+	if (Index < Limit && (Tokens[Index].IsWord("class") || Tokens[Index].IsWord("struct"))) { ++Index; }
+	if (Index < Limit && Tokens[Index].IsIdentifier() && Namespace.empty())
+	{
+		const std::string_view Name = Tokens[Index].Text;
+		while (++Index < Limit && !Tokens[Index].IsPunct('{') && !Tokens[Index].IsPunct(';')) {}
+		if (Index < Limit && Tokens[Index].IsPunct(';')) { Header.ForwardDeclarations.emplace_back(Name); }
+	}
+	++Pos;
 }
 
 // Generated code names reflected types without a qualifier, so they live at
@@ -309,7 +325,9 @@ void FHeaderParser::ParsePlainClass()
 	if (Open < Limit && Tokens[Open].IsWord("final")) { ++Open; }
 	if (Open >= Limit || !(Tokens[Open].IsPunct(':') || Tokens[Open].IsPunct('{')))
 	{
-		++Pos; // a forward declaration, an elaborated type or a template parameter
+		// A forward declaration or an elaborated type: either declares the name.
+		if (Namespace.empty()) { Header.ForwardDeclarations.emplace_back(NameToken.Text); }
+		++Pos;
 		return;
 	}
 	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('(')) { ++Open; }
@@ -425,7 +443,6 @@ void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
 	for (size_t Index = Pos; Index + 1 < Limit; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Context.Struct && Token.IsWord("GetTypeHash")) { Context.Struct->bDeclaresTypeHash = true; }
 		// "Owner(" not preceded by '~' is a constructor; what it takes decides how the engine calls it.
 		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Tokens[Index + 1].IsPunct('(') &&
 			!(Index > 0 && Tokens[Index - 1].IsPunct('~'));

@@ -49,6 +49,7 @@ namespace
 			Result.Tokens.clear();
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
+			Result.Includes.clear();
 		}
 
 		void Run()
@@ -303,6 +304,11 @@ namespace
 			const std::string_view Name = DirectiveName(Pos);
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
+			if (Name == "include" && !Result.Error)
+			{
+				NoteInclude(Text.substr(ConditionStart, Pos - ConditionStart));
+				return;
+			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
 			if (Result.Error || !(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
 			const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
@@ -333,6 +339,21 @@ namespace
 				: Name == "else"                                              ? ECondition::True
 																			  : EvaluateCondition(Condition);
 			EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+		}
+
+		// The operand "A.h" or <A.h>; anything else is a macro, whose path stays unknown.
+		void NoteInclude(std::string_view Operand)
+		{
+			while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
+			FIncludeDirective Include;
+			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
+			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
+			if (End != std::string_view::npos && Operand.substr(1, End - 1).find('\n') == std::string_view::npos)
+			{
+				Include.Path = Operand.substr(1, End - 1);
+				Include.bAngled = Close == '>';
+			}
+			Result.Includes.push_back(std::move(Include));
 		}
 
 		uint32_t InnermostUndecided() const

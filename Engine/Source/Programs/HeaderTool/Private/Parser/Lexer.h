@@ -48,15 +48,24 @@ struct FUndecidedBranch
 	std::string Directive; // "#if WITH_EDITOR", "#else"
 };
 
+// An #include in a branch that the compiler may read.
+struct FIncludeDirective
+{
+	std::string Path; // between the quotes or angle brackets; empty for an operand HeaderTool does not read (a macro)
+	bool bAngled = false;
+};
+
 struct FLexResult
 {
 	// Always ends with an End token placed at the end of the text.
 	std::vector<FToken> Tokens;
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
+	std::vector<FIncludeDirective> Includes;
 };
 
-// Comments and preprocessor lines are dropped; everything else becomes tokens.
+// Comments and preprocessor lines are dropped, but for the includes noted;
+// everything else becomes tokens.
 // Of a conditional group, the branch that the compiler takes is read where
 // the conditions decide it (see EvaluateCondition); where they do not, every
 // branch is read and its tokens are marked.

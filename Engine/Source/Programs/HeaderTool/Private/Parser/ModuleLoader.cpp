@@ -1,6 +1,7 @@
 #include "ModuleLoader.h"
 
 #include "FileUtils.h"
+#include "ModuleIncludes.h"
 #include "ModuleSummary.h"
 #include "ParallelFor.h"
 #include "Parser.h"
@@ -72,7 +73,7 @@ namespace
 		FDiagnostics Diagnostics;
 	};
 
-	void LoadHeader(FHeader& Header, FLexBuffers& Buffers)
+	void LoadHeader(FHeader& Header, FLexBuffers& Buffers, const FModuleIncludes& ModuleIncludes)
 	{
 		std::string Error;
 		if (!ReadFileText(Header.Path, Buffers.Text, &Error, MaxHeaderSize))
@@ -86,6 +87,7 @@ namespace
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
 			return;
 		}
+		if (Header.bModuleHeader) { ModuleIncludes.Resolve(Header, Buffers.Lexed.Includes); }
 		ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
 	}
 
@@ -123,9 +125,10 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	}
 
 	// Headers are independent until resolution.
+	const FModuleIncludes ModuleIncludes(Model);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers(WorkerCount);
-	ParallelFor(
-		Model.Headers.size(), WorkerCount, [&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker]); });
+	ParallelFor(Model.Headers.size(), WorkerCount,
+		[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker], ModuleIncludes); });
 	for (const FLexBuffers& Worker : Buffers) { Diagnostics.Append(Worker.Diagnostics); }
 }

@@ -44,3 +44,7 @@ private:
 };
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name);
+
+// IncludedTypes.cpp: a structure or enumeration of the module that a module
+// header holds by value is declared in a header it includes.
+void CheckIncludedTypes(const FHeader& Header, FDiagnostics& Diagnostics);

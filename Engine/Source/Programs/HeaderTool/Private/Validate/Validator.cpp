@@ -27,7 +27,10 @@ namespace
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
-	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) { FModelValidator(Model, Report).CheckHeader(Header); });
+	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
+		FModelValidator(Model, Report).CheckHeader(Header);
+		CheckIncludedTypes(Header, Report);
+	});
 }
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name)

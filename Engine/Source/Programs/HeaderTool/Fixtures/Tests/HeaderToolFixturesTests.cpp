@@ -1,0 +1,78 @@
+// What HeaderTool generates, compiled with a module's own code and loaded as the editor loads it.
+#include "FunctionParams.h"
+#include "HashedProbeHolder.h"
+#include "ModuleTest.h"
+#include "UObject/Package.h"
+
+using namespace ReflectionTest;
+
+using HeaderToolFixturesTest = TModuleTest<"HeaderToolFixtures">;
+
+namespace
+{
+	FHashedProbeKey Key(int32 Id)
+	{
+		FHashedProbeKey Made;
+		Made.Id = Id;
+		return Made;
+	}
+}
+
+// The module names its own types after the registration tables and still builds
+// (OwnNames.cpp, FunctionParams.h): every type registers.
+TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
+{
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 2, .Structures = 3, .Enumerations = 1, .DelegateSignatures = 1, .Interfaces = 1});
+	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
+	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
+}
+
+TEST_F(HeaderToolFixturesTest, AHashWrittenAfterTheBodyIsTheRegistrysHash)
+{
+	const UScriptStruct* KeyStruct = Types().Struct("HashedProbeKey");
+	ASSERT_TRUE(KeyStruct->GetCppStructOps()->HasGetTypeHash());
+	for (const int32 Id : {1, 7, -3})
+	{
+		const FHashedProbeKey Probe = Key(Id);
+		EXPECT_EQ(KeyStruct->GetStructTypeHash(&Probe), GetTypeHash(Probe)) << Id;
+	}
+	EXPECT_NE(GetTypeHash(Key(1)), GetTypeHash(Key(2)));
+	const UScriptStruct* Unhashed = Types().Struct("OwnNamesProbeValue");
+	const FStructValue Value(Unhashed);
+	EXPECT_TRUE(Unhashed->GetCppStructOps()->HasGetTypeHash());
+	EXPECT_EQ(Unhashed->GetStructTypeHash(Value.Get()), 0u) << "a structure without a hash of its own keeps the fallback";
+}
+
+// The constructor fills the set and the map in C++; reflection finds those keys
+// and adds others that C++ finds: both hash alike.
+TEST_F(HeaderToolFixturesTest, SetsAndMapsKeyedByTheStructureAgreeBetweenCppAndReflection)
+{
+	UClass* Class = Types().Class("HashedProbeHolder");
+	UHashedProbeHolder* Holder = static_cast<UHashedProbeHolder*>(NewObject<UObject>(GetTransientPackage(), Class));
+	ASSERT_EQ(Holder->Keys.Num(), 3);
+
+	FSetProperty* Keys = CastField<FSetProperty>(Class->FindPropertyByName("Keys"));
+	ASSERT_TRUE(Keys);
+	FScriptSetHelper Set(Keys, Keys->ContainerPtrToValuePtr(Holder));
+	for (const int32 Id : {1, 2, 3})
+	{
+		const FHashedProbeKey Probe = Key(Id);
+		EXPECT_GE(Set.FindElementIndex(&Probe), 0) << Id;
+	}
+	const FHashedProbeKey Added = Key(4);
+	Set.AddElement(&Added);
+	EXPECT_TRUE(Holder->Keys.Contains(Added));
+
+	FMapProperty* Counts = CastField<FMapProperty>(Class->FindPropertyByName("Counts"));
+	ASSERT_TRUE(Counts);
+	FScriptMapHelper Map(Counts, Counts->ContainerPtrToValuePtr(Holder));
+	const FHashedProbeKey Second = Key(2);
+	const int32 Found = Map.FindMapIndexWithKey(&Second);
+	ASSERT_GE(Found, 0);
+	EXPECT_EQ(*reinterpret_cast<int32*>(Map.GetValuePtr(Found)), 20);
+	*reinterpret_cast<int32*>(Map.FindOrAdd(&Added)) = 40;
+	ASSERT_TRUE(Holder->Counts.Find(Added));
+	EXPECT_EQ(*Holder->Counts.Find(Added), 40);
+	EXPECT_EQ(Holder->Counts.Num(), 4);
+	Holder->ConditionalBeginDestroy();
+}
