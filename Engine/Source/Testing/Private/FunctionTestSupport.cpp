@@ -125,16 +125,13 @@ namespace ReflectionTest
 
 	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params)
 	{
-		std::vector<std::string> Registered;
-		for (const FField* Field = Function->ChildProperties; Field; Field = Field->Next) Registered.emplace_back(Field->GetName().View());
+		const std::vector<std::string> Registered = OwnPropertyNames(Function);
 		EXPECT_EQ(size_t(Function->NumParms), Registered.size()) << Function->GetPathName().View() << ": NumParms";
 		ExpectMemberNames(Function->GetPathName().View(), "parameter", Registered, RowNames(Params, &FExpectedParam::Name));
 		for (const FExpectedParam& Expected : Params)
 		{
-			const FField* Field = Function->ChildProperties;
-			while (Field && Field->GetFName() != FName(Expected.Name)) Field = Field->Next;
-			if (!Field) continue;
-			const FProperty* Param = static_cast<const FProperty*>(Field);
+			const FProperty* Param = FindOwnProperty(Function, Expected.Name);
+			if (!Param) continue;
 			const std::string Member = MemberPath(Function, Expected.Name);
 			EXPECT_EQ(Param->GetCPPType().View(), std::string_view(Expected.CppType)) << Member << ": C++ type";
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags)),

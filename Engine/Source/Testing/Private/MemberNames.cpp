@@ -35,6 +35,23 @@ namespace ReflectionTest
 		}
 	}
 
+	std::vector<std::string> OwnPropertyNames(const UStruct* Owner)
+	{
+		std::vector<std::string> Names;
+		for (const FField* Field = Owner->ChildProperties; Field; Field = Field->Next) Names.emplace_back(Field->GetName().View());
+		return Names;
+	}
+
+	const FProperty* FindOwnProperty(const UStruct* Owner, const char* Name)
+	{
+		const FName Wanted(Name);
+		for (const FField* Field = Owner->ChildProperties; Field; Field = Field->Next)
+		{
+			if (Field->GetFName() == Wanted) return static_cast<const FProperty*>(Field);
+		}
+		return nullptr;
+	}
+
 	bool ExpectMemberNames(
 		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected)
 	{

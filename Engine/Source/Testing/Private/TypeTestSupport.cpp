@@ -88,16 +88,11 @@ namespace ReflectionTest
 	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected)
 	{
 		ASSERT_TRUE(Owner);
-		std::vector<std::string> Registered;
-		for (const FField* Field = Owner->ChildProperties; Field; Field = Field->Next) Registered.emplace_back(Field->GetName().View());
-		ExpectMemberNames(Owner->GetPathName().View(), "property", Registered, RowNames(Expected, &FExpectedProperty::Name));
-
+		ExpectMemberNames(Owner->GetPathName().View(), "property", OwnPropertyNames(Owner), RowNames(Expected, &FExpectedProperty::Name));
 		for (const FExpectedProperty& Each : Expected)
 		{
-			const FField* Field = Owner->ChildProperties;
-			while (Field && Field->GetFName() != FName(Each.Name)) Field = Field->Next;
-			if (!Field) continue;
-			const FProperty* Property = static_cast<const FProperty*>(Field);
+			const FProperty* Property = FindOwnProperty(Owner, Each.Name);
+			if (!Property) continue;
 			const std::string Member = MemberPath(Owner, Each.Name);
 			EXPECT_EQ(Property->GetCPPType().View(), std::string_view(Each.CppType)) << Member << ": C++ type";
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags)),

@@ -46,6 +46,11 @@ namespace ReflectionTest
 	bool ExpectMemberNames(
 		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected);
 
+	// A type's or a function's own properties, not its super's: their names in
+	// order, and one by name (null when it has none of that name).
+	std::vector<std::string> OwnPropertyNames(const UStruct* Owner);
+	const FProperty* FindOwnProperty(const UStruct* Owner, const char* Name);
+
 	// The names of a table's rows, read from the member Field of each.
 	template <typename RowType, typename FieldType>
 	std::vector<std::string> RowNames(const std::vector<RowType>& Rows, FieldType RowType::*Field)
