@@ -13,8 +13,8 @@ namespace ReflectionTest
 
 		// Marks the names of a longest common subsequence of A and B: those that stand
 		// in the same order in both. Any other name is missing, extra or moved.
-		void MarkCommonOrder(const std::vector<std::string>& A, const std::vector<std::string>& B, std::vector<bool>& InA,
-			std::vector<bool>& InB)
+		void MarkCommonOrder(
+			const std::vector<std::string>& A, const std::vector<std::string>& B, std::vector<bool>& InA, std::vector<bool>& InB)
 		{
 			std::vector<std::vector<int32>> Longest(A.size() + 1, std::vector<int32>(B.size() + 1, 0));
 			for (size_t I = A.size(); I-- > 0;)

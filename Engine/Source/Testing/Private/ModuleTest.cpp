@@ -248,7 +248,8 @@ namespace ReflectionTest
 			const uint16 RepIndex = List[Index].RepIndex;
 			const bool bValid = Class->ClassReps.IsValidIndex(RepIndex);
 			EXPECT_TRUE(bValid) << Path << ": entry " << Index << " has no replication record " << RepIndex;
-			Registered.push_back(bValid ? std::string(Class->ClassReps[RepIndex].Property->GetName().View()) : "#" + std::to_string(RepIndex));
+			Registered.push_back(
+				bValid ? std::string(Class->ClassReps[RepIndex].Property->GetName().View()) : "#" + std::to_string(RepIndex));
 		}
 		ExpectMemberNames(Path, "replicated property", Registered, RowNames(Own, &FExpectedReplicated::Property));
 

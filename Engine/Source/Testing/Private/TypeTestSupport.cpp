@@ -146,20 +146,23 @@ namespace ReflectionTest
 		ExpectMemberNames(Class->GetPathName().View(), "default subobject", MadeNames, RowNames(Expected, &FExpectedSubobject::Name));
 		for (const FExpectedSubobject& Subobject : Expected)
 		{
-			const auto Found = std::find_if(Made.begin(), Made.end(), [&](const UObject* Each) { return Each->GetFName() == FName(Subobject.Name); });
+			const auto Found =
+				std::find_if(Made.begin(), Made.end(), [&](const UObject* Each) { return Each->GetFName() == FName(Subobject.Name); });
 			if (Found == Made.end()) continue;
 			UObject* const Object = *Found;
-			SCOPED_TRACE(Subobject.Name);
+			const std::string Member = MemberPath(Default, Subobject.Name);
 			const FObjectProperty* Field = FindProperty<FObjectProperty>(Class, Subobject.Field);
-			EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_InstancedReference)) << "its field " << Subobject.Field << " is not instanced";
-			EXPECT_EQ(Field->GetPropertyValue_InContainer(Default), Object) << "not held by its field " << Subobject.Field;
-			EXPECT_EQ(Object->GetClass()->GetPathName().View(), std::string_view(Subobject.ClassPath));
-			EXPECT_FALSE(Object->HasAnyFlags(RF_Transient));
+			EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_InstancedReference))
+				<< Member << ": its field " << Subobject.Field << " is not instanced";
+			EXPECT_EQ(Field->GetPropertyValue_InContainer(Default), Object) << Member << ": not held by its field " << Subobject.Field;
+			EXPECT_EQ(Object->GetClass()->GetPathName().View(), std::string_view(Subobject.ClassPath)) << Member << ": class";
+			EXPECT_FALSE(Object->HasAnyFlags(RF_Transient)) << Member << ": transient, so not saved";
 			// Through the components' own properties: the support does not link the engine.
 			if (Object->GetClass()->FindPropertyByName("AttachParent"))
 			{
-				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachParent"), "null") << "attached by the constructor";
-				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachChildren"), "[]") << "something attached to it by the constructor";
+				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachParent"), "null") << Member << ": attached by the constructor";
+				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachChildren"), "[]")
+					<< Member << ": something attached to it by the constructor";
 			}
 		}
 		// The constructor makes none of them the root: the root stays what the super's constructor left, none here.

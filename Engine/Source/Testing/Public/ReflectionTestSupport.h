@@ -43,8 +43,8 @@ namespace ReflectionTest
 	// registered with those of the rows given, both in order, and fails once for each
 	// member that is missing, unexpected or out of order, naming it. Returns whether
 	// the two lists are the same; each row's other columns are the caller's to check.
-	bool ExpectMemberNames(
-		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected);
+	bool ExpectMemberNames(std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered,
+		const std::vector<std::string>& Expected);
 
 	// A type's or a function's own properties, not its super's: their names in
 	// order, and one by name (null when it has none of that name).

@@ -2,7 +2,6 @@
 // whichever row is wrong: each case runs a check on rows with one fault planted
 // and reads the failures it reports.
 #include "ModuleTest.h"
-#include <functional>
 #include <gtest/gtest-spi.h>
 
 using namespace ReflectionTest;
@@ -11,14 +10,16 @@ namespace
 {
 	using TestSupportTest = TModuleTest<"CoreUObjectFixtures">;
 
-	// The messages of the failures that Check reports, kept from the running test.
-	std::vector<std::string> FailuresOf(const std::function<void()>& Check)
+	// The messages of the failures that Expect(Subject, Rows) reports, kept from the running test.
+	template <typename SubjectType, typename CheckedType, typename RowType>
+	std::vector<std::string> FailuresOf(
+		void (*Expect)(CheckedType, const std::vector<RowType>&), SubjectType Subject, const std::vector<RowType>& Rows)
 	{
 		::testing::TestPartResultArray Results;
 		{
 			::testing::ScopedFakeTestPartResultReporter Reporter(
 				::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Results);
-			Check();
+			Expect(Subject, Rows);
 		}
 		std::vector<std::string> Messages;
 		for (int Index = 0; Index < Results.size(); ++Index) Messages.emplace_back(Results.GetTestPartResult(Index).message());
@@ -60,7 +61,6 @@ namespace
 		{"bFlagA", "uint8", PublicMember, ""},
 		{"bFlagB", "uint8", PublicMember, ""},
 	};
-	constexpr const char* RowPath = "/Script/CoreUObjectFixtures.FixtureRow";
 }
 
 TEST_F(TestSupportTest, OwnPropertiesNameTheMemberAtFault)
@@ -82,37 +82,38 @@ TEST_F(TestSupportTest, OwnPropertiesNameTheMemberAtFault)
 		{"a row of no property", Extra, {"FixtureRow: missing property Speed (expected after Id)"}},
 		{"two rows swapped", Swapped(RowProperties, 2, 3),
 			{"FixtureRow: property Counts is out of order: registered after Tags, expected after Names"}},
-		{"a wrong type", WrongType, {std::string(RowPath) + ".Weight: C++ type"}},
+		{"a wrong type", WrongType, {"/Script/CoreUObjectFixtures.FixtureRow.Weight: C++ type"}},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		ExpectFailures(FailuresOf([&] { ExpectOwnProperties(Row, Case.Rows); }), Case.Failures);
+		ExpectFailures(FailuresOf(ExpectOwnProperties, Row, Case.Rows), Case.Failures);
 	}
 }
 
 TEST_F(TestSupportTest, EnumeratorsNameTheEntryAtFault)
 {
 	const UEnum* Color = Types().Enum("EFixtureColor");
-	ExpectFailures(FailuresOf([&] { ExpectEnumerators(Color, {{"Red", 0}, {"Green", 4}, {"Blue", 5}}); }), {});
-	ExpectFailures(FailuresOf([&] { ExpectEnumerators(Color, {{"Red", 0}, {"Blue", 5}}); }),
-		{"EFixtureColor: unexpected entry Green (registered after Red)"});
-	ExpectFailures(FailuresOf([&] { ExpectEnumerators(Color, {{"Red", 0}, {"Green", 3}, {"Blue", 5}}); }),
-		{"EFixtureColor.Green: value"});
+	ExpectFailures(FailuresOf(ExpectEnumerators, Color, {{"Red", 0}, {"Green", 4}, {"Blue", 5}}), {});
+	ExpectFailures(
+		FailuresOf(ExpectEnumerators, Color, {{"Red", 0}, {"Blue", 5}}), {"EFixtureColor: unexpected entry Green (registered after Red)"});
+	ExpectFailures(FailuresOf(ExpectEnumerators, Color, {{"Red", 0}, {"Green", 3}, {"Blue", 5}}), {"EFixtureColor.Green: value"});
 }
 
 TEST_F(TestSupportTest, FunctionsAndParametersNameTheMemberAtFault)
 {
 	UClass* Object = Types().Class("FixtureObject");
-	const FExpectedFunction GetNames = {"GetNames", BlueprintCallable | FUNC_Static | FUNC_Public, {{"ReturnValue", "TArray<FString>", ReturnParam}}};
+	const FExpectedFunction GetNames = {
+		"GetNames", BlueprintCallable | FUNC_Static | FUNC_Public, {{"ReturnValue", "TArray<FString>", ReturnParam}}};
 	const FExpectedFunction Add = {"Add", BlueprintCallable | FUNC_Public | FUNC_HasOutParms,
 		{{"A", "int32", InParam}, {"B", "FString", InParam}, {"Out", "int32", OutParam}, {"ReturnValue", "int32", ReturnParam}}};
-	ExpectFailures(FailuresOf([&] { ExpectFunctions(Object, {GetNames, Add}); }), {});
-	ExpectFailures(FailuresOf([&] { ExpectFunctions(Object, {Add}); }), {"FixtureObject: unexpected function GetNames (registered first)"});
+	ExpectFailures(FailuresOf(ExpectFunctions, Object, {GetNames, Add}), {});
+	ExpectFailures(FailuresOf(ExpectFunctions, Object, {Add}), {"FixtureObject: unexpected function GetNames (registered first)"});
 
 	FExpectedFunction AddWithoutB = Add;
 	AddWithoutB.Params.erase(AddWithoutB.Params.begin() + 1);
-	ExpectFailures(FailuresOf([&] { ExpectFunction(Object, AddWithoutB); }), {"FixtureObject:Add: unexpected parameter B (registered after A)"});
+	ExpectFailures(
+		FailuresOf(ExpectFunctions, Object, {GetNames, AddWithoutB}), {"FixtureObject:Add: unexpected parameter B (registered after A)"});
 }
 
 TEST_F(TestSupportTest, ReplicationListNamesThePropertyAtFault)
@@ -122,10 +123,10 @@ TEST_F(TestSupportTest, ReplicationListNamesThePropertyAtFault)
 	// A fixed array has an entry per element.
 	const std::vector<FExpectedReplicated> Rows = {{"Score", "OnRep_Score"}, {"Samples"}, {"Samples"}, {"Samples"},
 		{"Target", "OnRep_Target", COND_None, REPNOTIFY_Always}, {"Slots"}};
-	ExpectFailures(FailuresOf([&] { ExpectReplicated(Component, Rows); }), {});
-	ExpectFailures(FailuresOf([&] { ExpectReplicated(Component, Without(Rows, 4)); }),
+	ExpectFailures(FailuresOf(ExpectReplicated, Component, Rows), {});
+	ExpectFailures(FailuresOf(ExpectReplicated, Component, Without(Rows, 4)),
 		{"FixtureReplicatedComponent: unexpected replicated property Target (registered after Samples)"});
-	ExpectFailures(FailuresOf([&] { ExpectReplicated(Component, Without(Rows, 3)); }),
+	ExpectFailures(FailuresOf(ExpectReplicated, Component, Without(Rows, 3)),
 		{"FixtureReplicatedComponent: unexpected replicated property Samples (registered after Samples)"});
 }
 
@@ -133,7 +134,7 @@ TEST_F(TestSupportTest, DefaultSubobjectsNameTheObjectAtFault)
 {
 	RequireModule("EngineFixtures");
 	UClass* Part = Types("EngineFixtures").Class("FixturePartComponent");
-	ExpectFailures(FailuresOf([&] { ExpectDefaultSubobjects(Part, {{"Inner", "Inner", "/Script/EngineFixtures.FixtureInnerObject"}}); }), {});
-	ExpectFailures(FailuresOf([&] { ExpectDefaultSubobjects(Part, {}); }),
-		{"FixturePartComponent: unexpected default subobject Inner (registered first)"});
+	ExpectFailures(FailuresOf(ExpectDefaultSubobjects, Part, {{"Inner", "Inner", "/Script/EngineFixtures.FixtureInnerObject"}}), {});
+	ExpectFailures(
+		FailuresOf(ExpectDefaultSubobjects, Part, {}), {"FixturePartComponent: unexpected default subobject Inner (registered first)"});
 }

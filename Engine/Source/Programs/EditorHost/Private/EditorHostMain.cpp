@@ -175,7 +175,8 @@ int main(int ArgC, char** ArgV)
 	// With none of the modules asked for loaded, a listing would show only the object system's own classes.
 	else if (!Loaded.IsEmpty() || bAllLoaded)
 	{
-		for (const FString& Line : FormatPackageListing(SummarizeScriptPackages(Loaded), GetSystemModuleNames())) std::printf("%s\n", *Line);
+		for (const FString& Line : FormatPackageListing(SummarizeScriptPackages(Loaded), GetSystemModuleNames()))
+			std::printf("%s\n", *Line);
 		std::printf("Loaded %d modules in %.1f ms\n", Loaded.Num(), Elapsed.count());
 	}
 	// Shut the modules down as the editor does on exit.

@@ -33,7 +33,9 @@ TEST(PackageSummary, ListsALoadedModuleWithoutTypesAsAnEmptyPackage)
 	TArray<FString> Lines;
 	for (const FPackageSummary& Summary : Summaries) Lines.Add(FormatSummaryLine(Summary));
 	EXPECT_TRUE(std::is_sorted(Lines.begin(), Lines.end(), [](const FString& A, const FString& B) { return A.View() < B.View(); }));
-	EXPECT_EQ(std::count(Lines.begin(), Lines.end(), FString("/Script/MmmNoTypes: 0 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces")), 1);
+	EXPECT_EQ(std::count(Lines.begin(), Lines.end(),
+				  FString("/Script/MmmNoTypes: 0 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces")),
+		1);
 	EXPECT_EQ(std::count_if(Lines.begin(), Lines.end(), [](const FString& Line) { return Line.StartsWith("/Script/EditorHostTests:"); }), 1)
 		<< "a module with types is its package's line alone";
 }
