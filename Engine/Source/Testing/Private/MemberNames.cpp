@@ -52,16 +52,14 @@ namespace ReflectionTest
 		return nullptr;
 	}
 
-	bool ExpectMemberNames(
+	void ExpectMemberNames(
 		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected)
 	{
 		std::vector<bool> RegisteredMatched, ExpectedMatched;
 		MarkCommonOrder(Registered, Expected, RegisteredMatched, ExpectedMatched);
-		bool bSame = true;
 		for (size_t E = 0; E < Expected.size(); ++E)
 		{
 			if (ExpectedMatched[E]) continue;
-			bSame = false;
 			// Registered elsewhere: out of order; registered nowhere else: missing.
 			size_t R = 0;
 			while (R < Registered.size() && (RegisteredMatched[R] || Registered[R] != Expected[E])) ++R;
@@ -77,9 +75,7 @@ namespace ReflectionTest
 		for (size_t R = 0; R < Registered.size(); ++R)
 		{
 			if (RegisteredMatched[R]) continue;
-			bSame = false;
 			ADD_FAILURE() << Owner << ": unexpected " << Kind << " " << Registered[R] << " (registered " << Place(Registered, R) << ")";
 		}
-		return bSame;
 	}
 }

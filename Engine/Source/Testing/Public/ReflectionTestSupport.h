@@ -41,9 +41,9 @@ namespace ReflectionTest
 
 	// Compares the names of Owner's members of one Kind ("property", "function", ...) as
 	// registered with those of the rows given, both in order, and fails once for each
-	// member that is missing, unexpected or out of order, naming it. Returns whether
-	// the two lists are the same; each row's other columns are the caller's to check.
-	bool ExpectMemberNames(std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered,
+	// member that is missing, unexpected or out of order, naming it. Each row's other
+	// columns are the caller's to check.
+	void ExpectMemberNames(std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered,
 		const std::vector<std::string>& Expected);
 
 	// A type's or a function's own properties, not its super's: their names in
