@@ -109,32 +109,34 @@ namespace ReflectionTest
 
 	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected)
 	{
-		SCOPED_TRACE(Expected.Name);
+		const std::string Member = MemberPath(Class, Expected.Name);
 		const UFunction* Function = Class->FindFunctionByName(Expected.Name, false);
-		ASSERT_TRUE(Function) << "no function " << Expected.Name << " in " << *Class->GetName();
-		EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(Function->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Expected.Flags)));
-		EXPECT_FALSE(Function->HasMetaData("Category"));
+		ASSERT_TRUE(Function) << "missing function " << Member;
+		EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(Function->FunctionFlags)), JoinedNames(UE::FunctionFlagNames(Expected.Flags)))
+			<< Member << ": function flags";
+		EXPECT_FALSE(Function->HasMetaData("Category")) << Member << ": has a category";
 		if (Function->HasAnyFunctionFlags(FUNC_Native))
 		{
 			EXPECT_TRUE(Function->Func && Function->Func == Class->FindNativeFunction(Function->GetFName()))
-				<< "not in the class's native function table";
+				<< Member << ": not in the class's native function table";
 		}
 		ExpectParams(Function, Expected.Params);
 	}
 
 	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params)
 	{
-		EXPECT_EQ(int32(Function->NumParms), int32(Params.size())) << *Function->GetName();
-		const FProperty* Param = Function->ChildProperties;
-		for (const FExpectedParam& ExpectedParam : Params)
+		const std::vector<std::string> Registered = OwnPropertyNames(Function);
+		EXPECT_EQ(size_t(Function->NumParms), Registered.size()) << Function->GetPathName().View() << ": NumParms";
+		ExpectMemberNames(Function->GetPathName().View(), "parameter", Registered, RowNames(Params, &FExpectedParam::Name));
+		for (const FExpectedParam& Expected : Params)
 		{
-			ASSERT_TRUE(Param) << "missing parameter " << ExpectedParam.Name;
-			EXPECT_EQ(Param->GetFName().View(), ExpectedParam.Name);
-			EXPECT_EQ(Param->GetCPPType().View(), ExpectedParam.CppType) << ExpectedParam.Name;
+			const FProperty* Param = FindOwnProperty(Function, Expected.Name);
+			if (!Param) continue;
+			const std::string Member = MemberPath(Function, Expected.Name);
+			EXPECT_EQ(Param->GetCPPType().View(), std::string_view(Expected.CppType)) << Member << ": C++ type";
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Param->PropertyFlags & DeclaredParamFlags)),
-				JoinedNames(UE::PropertyFlagNames(ExpectedParam.Flags)))
-				<< ExpectedParam.Name;
-			Param = static_cast<const FProperty*>(Param->Next);
+				JoinedNames(UE::PropertyFlagNames(Expected.Flags)))
+				<< Member << ": parameter flags";
 		}
 	}
 
@@ -147,12 +149,12 @@ namespace ReflectionTest
 
 	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
 	{
-		TArray<FString> Names;
+		std::vector<std::string> Registered;
+		for (const FString& Name : FunctionNames(Class)) Registered.emplace_back(Name.View());
+		ExpectMemberNames(Class->GetPathName().View(), "function", Registered, RowNames(Functions, &FExpectedFunction::Name));
 		for (const FExpectedFunction& Function : Functions)
 		{
-			ExpectFunction(Class, Function);
-			Names.Add(Function.Name);
+			if (Class->FindFunctionByName(Function.Name, false)) ExpectFunction(Class, Function);
 		}
-		EXPECT_EQ(FunctionNames(Class), Names) << *Class->GetName() << ": the functions in registration order";
 	}
 }

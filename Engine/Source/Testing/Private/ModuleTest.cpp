@@ -11,11 +11,6 @@ namespace ReflectionTest
 {
 	namespace
 	{
-		std::string MemberPath(const UStruct* Owner, std::string_view Member)
-		{
-			return std::string(Owner->GetPathName().View()).append(".").append(Member);
-		}
-
 		template <typename T>
 		T* FindIn(const std::string& Package, std::string_view Name, const char* Kind)
 		{
@@ -24,6 +19,11 @@ namespace ReflectionTest
 			if (!Found) LookupFailed(std::string("no ") + Kind + " registered at " + Path);
 			return Found;
 		}
+	}
+
+	std::string MemberPath(const UObject* Owner, std::string_view Member)
+	{
+		return std::string(Owner->GetPathName().View()).append(".").append(Member);
 	}
 
 	void LookupFailed(const std::string& What)
@@ -234,23 +234,34 @@ namespace ReflectionTest
 		const TArray<FLifetimeProperty> Inherited =
 			Super ? GetLifetimeReplicatedPropsOf(Super->GetDefaultObject()) : TArray<FLifetimeProperty>();
 		const TArray<FLifetimeProperty> List = GetLifetimeReplicatedPropsOf(const_cast<UClass*>(Class)->GetDefaultObject());
-		ASSERT_EQ(List.Num(), Inherited.Num() + int32(Own.size()))
-			<< Path << ": its super's " << Inherited.Num() << " entries, then its own";
+		ASSERT_GE(List.Num(), Inherited.Num()) << Path << ": fewer entries than its super's " << Inherited.Num();
 		for (int32 Index = 0; Index < Inherited.Num(); ++Index)
 		{
 			EXPECT_EQ(List[Index].RepIndex, Inherited[Index].RepIndex) << Path << ": entry " << Index << " differs from its super's";
 			EXPECT_EQ(List[Index].Condition, Inherited[Index].Condition) << Path << ": entry " << Index << " differs from its super's";
 		}
-		for (size_t Row = 0; Row < Own.size(); ++Row)
+
+		// The own entries by the name of what they replicate; a fixed array has one per element.
+		std::vector<std::string> Registered;
+		for (int32 Index = Inherited.Num(); Index < List.Num(); ++Index)
 		{
-			const FExpectedReplicated& Expected = Own[Row];
-			const FLifetimeProperty& Entry = List[Inherited.Num() + int32(Row)];
-			const std::string Member = MemberPath(Class, Expected.Property);
-			ASSERT_TRUE(Class->ClassReps.IsValidIndex(Entry.RepIndex)) << Member << ": no replication record " << Entry.RepIndex;
+			const uint16 RepIndex = List[Index].RepIndex;
+			const bool bValid = Class->ClassReps.IsValidIndex(RepIndex);
+			EXPECT_TRUE(bValid) << Path << ": entry " << Index << " has no replication record " << RepIndex;
+			Registered.push_back(
+				bValid ? std::string(Class->ClassReps[RepIndex].Property->GetName().View()) : "#" + std::to_string(RepIndex));
+		}
+		ExpectMemberNames(Path, "replicated property", Registered, RowNames(Own, &FExpectedReplicated::Property));
+
+		// The entries of a fixed array's elements are alike: a row checks the first.
+		for (const FExpectedReplicated& Expected : Own)
+		{
+			const auto Found = std::find(Registered.begin(), Registered.end(), Expected.Property);
+			if (Found == Registered.end()) continue;
+			const FLifetimeProperty& Entry = List[Inherited.Num() + int32(Found - Registered.begin())];
 			const FProperty* Property = Class->ClassReps[Entry.RepIndex].Property;
-			EXPECT_EQ(Property->GetFName().View(), std::string_view(Expected.Property))
-				<< Path << ": replication entry " << Row << " after its super's";
-			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Net)) << Member;
+			const std::string Member = MemberPath(Class, Expected.Property);
+			EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Net)) << Member << ": not marked Replicated";
 			EXPECT_EQ(Property->RepNotifyFunc.IsNone() ? "" : std::string(Property->RepNotifyFunc.View()), Expected.RepNotify)
 				<< Member << ": notification";
 			EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_RepNotify), *Expected.RepNotify != 0) << Member << ": RepNotify flag";

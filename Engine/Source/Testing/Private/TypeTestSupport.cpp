@@ -58,38 +58,51 @@ namespace ReflectionTest
 	void ExpectEnumerators(const UEnum* Enum, const std::vector<FExpectedEnumerator>& Declared)
 	{
 		ASSERT_TRUE(Enum);
-		SCOPED_TRACE(*Enum->GetName());
-		ASSERT_EQ(Enum->NumEnums(), int32(Declared.size()) + 1) << "the declared entries and the generated maximum";
+		const std::string EnumName(Enum->GetName().View());
+		const std::string MaxName = EnumName + "_MAX";
+		std::vector<std::string> Registered;
+		for (int32 Index = 0; Index < Enum->NumEnums(); ++Index) Registered.emplace_back(Enum->GetNameStringByIndex(Index).View());
+		std::vector<std::string> Expected = RowNames(Declared, &FExpectedEnumerator::Name);
+		Expected.push_back(MaxName);
+		ExpectMemberNames(Enum->GetPathName().View(), "entry", Registered, Expected);
+
 		int64 Highest = -1;
-		for (int32 Index = 0; Index < int32(Declared.size()); ++Index)
+		for (const FExpectedEnumerator& Entry : Declared) Highest = std::max(Highest, Entry.Value);
+		for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
 		{
-			EXPECT_EQ(Enum->GetNameByIndex(Index).View(), (Enum->GetName() + "::" + Declared[Index].Name).View());
-			EXPECT_EQ(Enum->GetValueByIndex(Index), Declared[Index].Value) << Declared[Index].Name;
-			Highest = std::max(Highest, Declared[Index].Value);
+			const std::string& Name = Registered[size_t(Index)];
+			const std::string Member = MemberPath(Enum, Name);
+			if (Name == MaxName)
+			{
+				EXPECT_EQ(Enum->GetValueByIndex(Index), Highest + 1) << Member << ": value, one past the highest";
+				continue;
+			}
+			const auto Row =
+				std::find_if(Declared.begin(), Declared.end(), [&Name](const FExpectedEnumerator& Entry) { return Name == Entry.Name; });
+			if (Row == Declared.end()) continue;
+			EXPECT_EQ(Enum->GetNameByIndex(Index).View(), EnumName + "::" + Name) << Member << ": registered name";
+			EXPECT_EQ(Enum->GetValueByIndex(Index), Row->Value) << Member << ": value";
 		}
-		EXPECT_EQ(Enum->GetNameStringByIndex(int32(Declared.size())).View(), (Enum->GetName() + "_MAX").View());
-		EXPECT_EQ(Enum->GetValueByIndex(int32(Declared.size())), Highest + 1);
 	}
 
 	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected)
 	{
 		ASSERT_TRUE(Owner);
-		SCOPED_TRACE(*Owner->GetName());
-		const FProperty* Property = Owner->ChildProperties;
+		ExpectMemberNames(Owner->GetPathName().View(), "property", OwnPropertyNames(Owner), RowNames(Expected, &FExpectedProperty::Name));
 		for (const FExpectedProperty& Each : Expected)
 		{
-			ASSERT_TRUE(Property) << "missing property " << Each.Name;
-			EXPECT_EQ(Property->GetFName().View(), Each.Name);
-			EXPECT_EQ(Property->GetCPPType().View(), Each.CppType) << Each.Name;
+			const FProperty* Property = FindOwnProperty(Owner, Each.Name);
+			if (!Property) continue;
+			const std::string Member = MemberPath(Owner, Each.Name);
+			EXPECT_EQ(Property->GetCPPType().View(), std::string_view(Each.CppType)) << Member << ": C++ type";
 			EXPECT_EQ(JoinedNames(UE::PropertyFlagNames(Property->PropertyFlags & DeclaredPropertyFlags)),
 				JoinedNames(UE::PropertyFlagNames(Each.Flags)))
-				<< Each.Name;
-			EXPECT_EQ(Property->GetMetaData("Category").View(), Each.Category) << Each.Name;
-			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), Each.bAllowPrivateAccess ? "TRUE" : "") << Each.Name;
-			EXPECT_EQ(Property->ArrayDim, Each.ArrayDim) << Each.Name;
-			Property = static_cast<const FProperty*>(Property->Next);
+				<< Member << ": declared flags";
+			EXPECT_EQ(Property->GetMetaData("Category").View(), std::string_view(Each.Category)) << Member << ": category";
+			EXPECT_EQ(Property->GetMetaData("AllowPrivateAccess").View(), std::string_view(Each.bAllowPrivateAccess ? "TRUE" : ""))
+				<< Member << ": AllowPrivateAccess";
+			EXPECT_EQ(Property->ArrayDim, Each.ArrayDim) << Member << ": array length";
 		}
-		EXPECT_EQ(Property, nullptr) << "more properties than expected";
 	}
 
 	void ExpectExportedBlueprintClass(UClass* Class, std::string_view SuperPath)
@@ -128,24 +141,28 @@ namespace ReflectionTest
 		ForEachObjectWithOuter(Default, [&](UObject* Inner) {
 			if (Inner->HasAnyFlags(RF_DefaultSubObject)) Made.push_back(Inner);
 		});
-		ASSERT_EQ(Made.size(), Expected.size());
-		for (size_t Index = 0; Index < Made.size(); ++Index)
+		std::vector<std::string> MadeNames;
+		for (const UObject* Subobject : Made) MadeNames.emplace_back(Subobject->GetName().View());
+		ExpectMemberNames(Class->GetPathName().View(), "default subobject", MadeNames, RowNames(Expected, &FExpectedSubobject::Name));
+		for (const FExpectedSubobject& Subobject : Expected)
 		{
-			const FExpectedSubobject& Subobject = Expected[Index];
-			SCOPED_TRACE(Subobject.Name);
+			const auto Found =
+				std::find_if(Made.begin(), Made.end(), [&](const UObject* Each) { return Each->GetFName() == FName(Subobject.Name); });
+			if (Found == Made.end()) continue;
+			UObject* const Object = *Found;
+			const std::string Member = MemberPath(Default, Subobject.Name);
 			const FObjectProperty* Field = FindProperty<FObjectProperty>(Class, Subobject.Field);
-			ASSERT_TRUE(Field);
-			EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_InstancedReference));
-			EXPECT_EQ(Field->GetPropertyValue_InContainer(Default), Made[Index]) << "made in this place";
-			EXPECT_EQ(Made[Index]->GetFName(), FName(Subobject.Name));
-			EXPECT_EQ(Made[Index]->GetClass()->GetPathName().View(), Subobject.ClassPath);
-			EXPECT_FALSE(Made[Index]->HasAnyFlags(RF_Transient));
+			EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_InstancedReference))
+				<< Member << ": its field " << Subobject.Field << " is not instanced";
+			EXPECT_EQ(Field->GetPropertyValue_InContainer(Default), Object) << Member << ": not held by its field " << Subobject.Field;
+			EXPECT_EQ(Object->GetClass()->GetPathName().View(), std::string_view(Subobject.ClassPath)) << Member << ": class";
+			EXPECT_FALSE(Object->HasAnyFlags(RF_Transient)) << Member << ": transient, so not saved";
 			// Through the components' own properties: the support does not link the engine.
-			if (Made[Index]->GetClass()->FindPropertyByName("AttachParent"))
+			if (Object->GetClass()->FindPropertyByName("AttachParent"))
 			{
-				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachParent"), "null") << "attached by the constructor";
-				EXPECT_EQ(ValueText(Made[Index]->GetClass(), Made[Index], "AttachChildren"), "[]")
-					<< "something attached to it by the constructor";
+				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachParent"), "null") << Member << ": attached by the constructor";
+				EXPECT_EQ(ValueText(Object->GetClass(), Object, "AttachChildren"), "[]")
+					<< Member << ": something attached to it by the constructor";
 			}
 		}
 		// The constructor makes none of them the root: the root stays what the super's constructor left, none here.

@@ -203,6 +203,7 @@ namespace ReflectionTest
 		bool bPushBased = false;
 	};
 
-	// The class's replication list: its super's, then exactly these in order.
+	// The class's replication list: its super's, then exactly these in order, a
+	// fixed array once per element.
 	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own);
 }

@@ -9,6 +9,7 @@
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 // Lists of names (calls received, notifications run) as a failed check shows them: [A, B].
 inline void PrintTo(const TArray<FName>& Names, std::ostream* Out)
@@ -33,6 +34,30 @@ namespace ReflectionTest
 		T* Found = FindObject<T>(nullptr, Path);
 		if (!Found) LookupFailed("nothing of the expected kind registered at " + std::string(Path));
 		return Found;
+	}
+
+	// "/Script/Pkg.Type.Member": how a failed check names a member.
+	std::string MemberPath(const UObject* Owner, std::string_view Member);
+
+	// Compares the names of Owner's members of one Kind ("property", "function", ...) as
+	// registered with those of the rows given, both in order, and fails once for each
+	// member that is missing, unexpected or out of order, naming it. Each row's other
+	// columns are the caller's to check.
+	void ExpectMemberNames(std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered,
+		const std::vector<std::string>& Expected);
+
+	// A type's or a function's own properties, not its super's: their names in
+	// order, and one by name (null when it has none of that name).
+	std::vector<std::string> OwnPropertyNames(const UStruct* Owner);
+	const FProperty* FindOwnProperty(const UStruct* Owner, const char* Name);
+
+	// The names of a table's rows, read from the member Field of each.
+	template <typename RowType, typename FieldType>
+	std::vector<std::string> RowNames(const std::vector<RowType>& Rows, FieldType RowType::*Field)
+	{
+		std::vector<std::string> Names;
+		for (const RowType& Row : Rows) Names.emplace_back(Row.*Field);
+		return Names;
 	}
 
 	// Members that must exist, found in the type or its supers.

@@ -14,8 +14,8 @@ namespace ReflectionTest
 		int64 Value;
 	};
 
-	// The declared entries in order, each registered as "EName::Entry", then the
-	// entry the engine adds: "EName_MAX", one past the highest value.
+	// The declared entries, exactly these in order, each registered as "EName::Entry",
+	// then the entry the engine adds: "EName_MAX", one past the highest value.
 	void ExpectEnumerators(const UEnum* Enum, const std::vector<FExpectedEnumerator>& Declared);
 
 	// Property flags that a declaration's specifiers and access decide.

@@ -1,5 +1,6 @@
 #include "DumpTargets.h"
 #include "JsonWriter.h"
+#include "Modules/ModuleManager.h"
 #include "TypeDump.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -10,6 +11,18 @@ namespace
 	bool IsType(const UObject* Object)
 	{
 		return Cast<UClass>(Object) || Cast<UScriptStruct>(Object) || Cast<UEnum>(Object) || Cast<UDelegateFunction>(Object);
+	}
+
+	constexpr std::string_view ScriptRoot = "/Script/";
+
+	// A loaded module that registered no type made no package; the listing shows
+	// its package path all the same, which then names no type.
+	bool IsPackageOfModuleWithoutTypes(const FString& Path)
+	{
+		if (!Path.StartsWith(ScriptRoot)) return false;
+		const std::string_view Module = Path.View().substr(ScriptRoot.size());
+		return !Module.empty() && Module.find_first_of(".:/") == std::string_view::npos &&
+			FModuleManager::Get().IsModuleLoaded(FName(Module));
 	}
 }
 
@@ -44,7 +57,7 @@ FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
 			Targets.bSingleType = Paths.Num() == 1;
 		}
 		else if (const UPackage* Package = FindPackage(Path.View())) { Targets.Types.Append(GetPackageTypes(Package)); }
-		else { Targets.Missing.Add(Path); }
+		else if (!IsPackageOfModuleWithoutTypes(Path)) { Targets.Missing.Add(Path); }
 	}
 	return Targets;
 }
@@ -52,7 +65,6 @@ FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
 TArray<FString> GetModulesOfPaths(const TArray<FString>& Paths, const TArray<FString>& ModuleNames)
 {
 	// Paths compare without case, as names do.
-	constexpr std::string_view ScriptRoot = "/Script/";
 	TArray<FString> Modules;
 	for (const FString& Path : Paths)
 	{

@@ -7,7 +7,8 @@ class FJsonWriter;
 // What `dump` writes for its paths, in their order. A path names a type, or a
 // package ("/Script/Pkg") that stands for every type of the package: classes,
 // interfaces, structures, enumerations and delegate signatures (class-owned
-// ones included), sorted by path.
+// ones included), sorted by path; the package path of a loaded module without
+// types stands for none.
 struct FDumpTargets
 {
 	TArray<UField*> Types;

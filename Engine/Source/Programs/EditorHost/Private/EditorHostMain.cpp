@@ -114,10 +114,10 @@ namespace
 	}
 
 	// Loads each module once, names comparing without case as module names do,
-	// reporting failures on the standard error; returns how many loaded.
-	int32 LoadModules(const TArray<FString>& Names, bool& bOutAllLoaded)
+	// reporting failures on the standard error; returns the modules loaded.
+	TArray<FString> LoadModules(const TArray<FString>& Names, bool& bOutAllLoaded)
 	{
-		int32 Loaded = 0;
+		TArray<FString> Loaded;
 		bOutAllLoaded = true;
 		TArray<FString> Tried;
 		for (const FString& Name : Names)
@@ -125,7 +125,7 @@ namespace
 			if (Tried.Contains(Name)) continue;
 			Tried.Add(Name);
 			FString Reason;
-			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason)) { ++Loaded; }
+			if (FModuleManager::Get().LoadModuleWithFailureReason(FName(Name), Reason)) { Loaded.Add(Name); }
 			else
 			{
 				ReportError(Reason);
@@ -156,7 +156,7 @@ int main(int ArgC, char** ArgV)
 	const TArray<FString> Modules = ChooseModules(CommandLine);
 	const auto Start = std::chrono::steady_clock::now();
 	bool bAllLoaded = false;
-	const int32 Loaded = LoadModules(Modules, bAllLoaded);
+	const TArray<FString> Loaded = LoadModules(Modules, bAllLoaded);
 	const std::chrono::duration<double, std::milli> Elapsed = std::chrono::steady_clock::now() - Start;
 
 	int Status = bAllLoaded ? ExitSuccess : ExitFailure;
@@ -172,10 +172,12 @@ int main(int ArgC, char** ArgV)
 		}
 		else { Status = ExitFailure; }
 	}
-	else
+	// With none of the modules asked for loaded, a listing would show only the object system's own classes.
+	else if (!Loaded.IsEmpty() || bAllLoaded)
 	{
-		for (const FString& Line : FormatPackageListing(SummarizeScriptPackages(), GetSystemModuleNames())) std::printf("%s\n", *Line);
-		std::printf("Loaded %d modules in %.1f ms\n", Loaded, Elapsed.count());
+		for (const FString& Line : FormatPackageListing(SummarizeScriptPackages(Loaded), GetSystemModuleNames()))
+			std::printf("%s\n", *Line);
+		std::printf("Loaded %d modules in %.1f ms\n", Loaded.Num(), Elapsed.count());
 	}
 	// Shut the modules down as the editor does on exit.
 	FModuleManager::Get().UnloadModules();

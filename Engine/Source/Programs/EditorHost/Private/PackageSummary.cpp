@@ -32,7 +32,7 @@ FPackageSummary SummarizePackage(const UPackage* Package)
 	return Summary;
 }
 
-TArray<FPackageSummary> SummarizeScriptPackages()
+TArray<FPackageSummary> SummarizeScriptPackages(const TArray<FString>& LoadedModules)
 {
 	TArray<FPackageSummary> Summaries;
 	ForEachObjectOfClass(UPackage::StaticClass(), [&Summaries](UObject* Object) {
@@ -41,6 +41,15 @@ TArray<FPackageSummary> SummarizeScriptPackages()
 			Summaries.Add(SummarizePackage(static_cast<UPackage*>(Object)));
 		}
 	});
+	for (const FString& Module : LoadedModules)
+	{
+		FPackageSummary Empty;
+		Empty.Path = "/Script/" + Module;
+		if (!Summaries.FindByPredicate([&Empty](const FPackageSummary& Each) { return Each.Path.View() == Empty.Path.View(); }))
+		{
+			Summaries.Add(Empty);
+		}
+	}
 	std::sort(Summaries.begin(), Summaries.end(),
 		[](const FPackageSummary& A, const FPackageSummary& B) { return A.Path.View() < B.Path.View(); });
 	return Summaries;

@@ -18,8 +18,10 @@ struct FPackageSummary
 };
 
 FPackageSummary SummarizePackage(const UPackage* Package);
-// Every "/Script/" package in the registry, sorted by path.
-TArray<FPackageSummary> SummarizeScriptPackages();
+// Every "/Script/" package in the registry, sorted by path. A loaded module that
+// registered no type has no package: it shows as one with nothing in it, so that
+// every module loaded is listed.
+TArray<FPackageSummary> SummarizeScriptPackages(const TArray<FString>& LoadedModules);
 // "/Script/Pkg: 4 classes, 8 structures, 0 enumerations, 0 delegate signatures, 0 interfaces"
 FString FormatSummaryLine(const FPackageSummary& Summary);
 // The listing's lines: the packages of the system's modules first, then those

@@ -3,6 +3,7 @@
 #   ARGS            its arguments, separated by spaces
 #   LIBRARY_PATH    LD_LIBRARY_PATH for it (default: as set)
 #   STATUS          the exit status expected (default 0)
+#   STDOUT          a regular expression the whole standard output matches
 #   EVERY_LINE      a regular expression every line of the standard output matches
 #   SOME_LINE       a regular expression some line of the standard output matches
 #   LAST_LINE       a regular expression the last line of the standard output matches
@@ -28,6 +29,9 @@ if(NOT Status STREQUAL STATUS)
   list(APPEND Failures "exit status ${Status}, expected ${STATUS}")
 endif()
 
+if(DEFINED STDOUT AND NOT Out MATCHES "${STDOUT}")
+  list(APPEND Failures "standard output does not match '${STDOUT}'")
+endif()
 string(REGEX REPLACE "\n$" "" Trimmed "${Out}")
 string(REPLACE ";" "\\;" Trimmed "${Trimmed}")
 string(REPLACE "\n" ";" Lines "${Trimmed}")

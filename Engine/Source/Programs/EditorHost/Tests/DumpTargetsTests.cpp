@@ -1,6 +1,7 @@
 #include "DumpTargets.h"
 #include "HostTestTypes.h"
 #include "JsonWriter.h"
+#include "Modules/ModuleManager.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -54,6 +55,16 @@ TEST(DumpTargets, PathsKeepTheirOrderAndOnlyASingleTypeIsDumpedAlone)
 	const FDumpTargets Missing =
 		FindDumpTargets({"/Script/EditorHostTests.HostInner", "/Script/EditorHostTests.Nothing", "/Script/Nowhere"});
 	EXPECT_EQ(Missing.Missing, (TArray<FString>{"/Script/EditorHostTests.Nothing", "/Script/Nowhere"}));
+}
+
+// Core registers no type, so it has no package; loaded, it is listed, and its package path names no type.
+TEST(DumpTargets, ThePackagePathOfALoadedModuleWithoutTypesStandsForNone)
+{
+	ASSERT_TRUE(FModuleManager::Get().LoadModule("Core"));
+	const FDumpTargets Targets = FindDumpTargets({"/Script/Core", "/Script/Core.Nothing"});
+	EXPECT_TRUE(Targets.Types.IsEmpty());
+	ASSERT_EQ(Targets.Missing.Num(), 1);
+	EXPECT_EQ(Targets.Missing[0].View(), "/Script/Core.Nothing");
 }
 
 // A path's package names its module; a module not built names nothing, so that

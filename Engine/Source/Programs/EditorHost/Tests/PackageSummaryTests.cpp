@@ -18,11 +18,26 @@ TEST(PackageSummary, ListsScriptPackagesByPath)
 	GetTransientPackage();
 	UPackage* const Empty[] = {CreatePackage("/Script/ZzzEmpty"), CreatePackage("/Script/AaaEmpty")};
 	TArray<FString> Paths;
-	for (const FPackageSummary& Summary : SummarizeScriptPackages()) Paths.Add(Summary.Path);
+	for (const FPackageSummary& Summary : SummarizeScriptPackages({})) Paths.Add(Summary.Path);
 	for (UPackage* Package : Empty) Package->ConditionalBeginDestroy();
 	EXPECT_TRUE(std::is_sorted(Paths.begin(), Paths.end(), [](const FString& A, const FString& B) { return A.View() < B.View(); }));
 	EXPECT_TRUE(Paths.Contains("/Script/AaaEmpty") && Paths.Contains("/Script/ZzzEmpty") && Paths.Contains("/Script/EditorHostTests"));
 	EXPECT_FALSE(Paths.Contains("/Engine/Transient"));
+}
+
+// A module without reflected types makes no package, yet it loaded: it shows with nothing in it, in its place.
+TEST(PackageSummary, ListsALoadedModuleWithoutTypesAsAnEmptyPackage)
+{
+	RegisterHostTestTypes();
+	const TArray<FPackageSummary> Summaries = SummarizeScriptPackages({"EditorHostTests", "MmmNoTypes"});
+	TArray<FString> Lines;
+	for (const FPackageSummary& Summary : Summaries) Lines.Add(FormatSummaryLine(Summary));
+	EXPECT_TRUE(std::is_sorted(Lines.begin(), Lines.end(), [](const FString& A, const FString& B) { return A.View() < B.View(); }));
+	EXPECT_EQ(std::count(Lines.begin(), Lines.end(),
+				  FString("/Script/MmmNoTypes: 0 classes, 0 structures, 0 enumerations, 0 delegate signatures, 0 interfaces")),
+		1);
+	EXPECT_EQ(std::count_if(Lines.begin(), Lines.end(), [](const FString& Line) { return Line.StartsWith("/Script/EditorHostTests:"); }), 1)
+		<< "a module with types is its package's line alone";
 }
 
 TEST(PackageSummary, ListsTheSystemsPackagesFirstAndTheStandInsApart)
