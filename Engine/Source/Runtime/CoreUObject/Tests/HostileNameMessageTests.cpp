@@ -44,11 +44,9 @@ namespace
 	{
 		SCOPED_TRACE(testing::Message() << EntryPoint << " with " << Name.Shown);
 		EXPECT_EQ(std::count(Log.begin(), Log.end(), '\n'), Lines) << Log;
-		const auto Control = std::find_if(Log.begin(), Log.end(), [](char Char) {
-			const uint8 Byte = uint8(Char);
-			return (Byte < 0x20 && Char != '\n') || Byte == 0x7f;
-		});
-		EXPECT_EQ(Control, Log.end()) << "a control byte at " << (Control - Log.begin()) << " of " << Log;
+		const auto IsControl = [](char Char) { return (uint8(Char) < 0x20 && Char != '\n') || uint8(Char) == 0x7f; };
+		const size_t Control = size_t(std::find_if(Log.begin(), Log.end(), IsControl) - Log.begin());
+		EXPECT_EQ(Control, Log.size()) << "a control byte at " << Control << " of " << Log;
 		EXPECT_EQ(Log.find("\xc2\x9b"), std::string::npos) << Log;
 		EXPECT_NE(Log.find(Name.Shown), std::string::npos) << Log;
 	}
