@@ -327,7 +327,8 @@ namespace
 		return {};
 	}
 
-	// The rows of the package's tables by kind, and what their records take.
+	// Tallies the rows of the package's tables by kind, and what their records
+	// take; says why it cannot, for a row of a kind there is not.
 	FString TablesRefusal(const FPackageRegisterCompiledInInfo& Package, FKindTally& OutTally, SIZE_T& OutBytes)
 	{
 		for (uint32 Table = 0; Table < Package.NumPropertyTables; ++Table)
