@@ -74,20 +74,16 @@ namespace
 	using FDamagedLibrary = TCountedRowsLibrary<0>;
 	using FSoundLibrary = TCountedRowsLibrary<1>;
 
-	// The whole of what a test's child process writes: Lines, each as it is.
-	std::string WholeLog(std::initializer_list<std::string_view> Lines)
+	// The whole of what a test's child process writes: Line, as it is.
+	std::string WholeLog(std::string_view Line)
 	{
 		std::string Pattern = "^";
-		for (const std::string_view Line : Lines)
+		for (const char Char : Line)
 		{
-			for (const char Char : Line)
-			{
-				if (std::string_view(".^$|()[]{}*+?\\").find(Char) != std::string_view::npos) Pattern += '\\';
-				Pattern += Char;
-			}
-			Pattern += '\n';
+			if (std::string_view(".^$|()[]{}*+?\\").find(Char) != std::string_view::npos) Pattern += '\\';
+			Pattern += Char;
 		}
-		return Pattern + "$";
+		return Pattern + "\n$";
 	}
 }
 
@@ -135,8 +131,8 @@ TEST(RegistrationCountTest, DamagedCountsAreRefusedWithTheirReason)
 				std::exit(FDamagedLibrary::IsRegistered() ? 0 : 1);
 			},
 			testing::ExitedWithCode(0),
-			WholeLog({"LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests " + std::string(Case.Reason) +
-				"; its counts are damaged"}));
+			WholeLog("LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests " + std::string(Case.Reason) +
+				"; its counts are damaged"));
 	}
 }
 
@@ -152,8 +148,8 @@ TEST(RegistrationCountTest, ADamagedLibraryLeavesTheOthersOfItsBatchAlone)
 			std::exit(FSoundLibrary::IsRegistered() && FDamagedLibrary::IsRegistered() ? 0 : 1);
 		},
 		testing::ExitedWithCode(0),
-		WholeLog({"LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests counts 2 IntProperty records "
-				  "where its tables hold 1; its counts are damaged"}));
+		WholeLog("LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests counts 2 IntProperty records "
+				 "where its tables hold 1; its counts are damaged"));
 }
 
 // Counts that agree with the tables listed, where the library leaves out a table
