@@ -92,6 +92,18 @@ namespace
 			{"PropertyKinds", uint32_t(Rows.size())}};
 		std::erase_if(Expected, [](const auto& Entry) { return Entry.second == 0; });
 		EXPECT_EQ(Tally(Section(Source, "FPackageRegisterCompiledInInfo PackageInfo", ";"), ".Num", " = "), Expected);
+
+		// Registration checks the counts against the tables listed: every table, once.
+		EXPECT_NE(Source.find("PackagePropertyTables, " + std::to_string(Tables["PropertyParams"]) + "u};"), std::string::npos);
+		std::map<std::string, uint32_t> Listed = Tally(Section(Source, "FPropertyTableRows PackagePropertyTables", "};"), "\t{");
+		EXPECT_EQ(Listed.size(), Tables["PropertyParams"]);
+		for (const auto& [Statics, Count] : Listed)
+		{
+			EXPECT_EQ(Count, 1u) << Statics;
+			EXPECT_NE(Section(Source, "struct " + Statics + "\n", "\n};").find("static constexpr FPropertyParams Properties[]"),
+				std::string::npos)
+				<< Statics << " lists no table of its own";
+		}
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Cases, FRegistrationCountTest, testing::ValuesIn(CaseModules()), CaseModuleName);

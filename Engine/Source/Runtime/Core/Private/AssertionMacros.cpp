@@ -1,28 +1,27 @@
 #include "CoreTypes.h"
+#include "PrintableLine.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 void FDebug::AssertFailed(const char* Expression, const char* File, int Line, const char* Format, ...)
 {
-	std::fprintf(stderr, "Assertion failed: %s [File:%s] [Line: %d]\n", Expression, File, Line);
 	va_list Args;
 	va_start(Args, Format);
-	std::vfprintf(stderr, Format, Args);
+	const std::string Message = FormatPrintableLine(Format, Args);
 	va_end(Args);
-	std::fputc('\n', stderr);
+	std::fprintf(stderr, "Assertion failed: %s [File:%s] [Line: %d]\n%s\n", Expression, File, Line, Message.c_str());
 	std::fflush(stderr);
 	std::abort();
 }
 
 void FDebug::Fatal(const char* Format, ...)
 {
-	std::fputs("Fatal error: ", stderr);
 	va_list Args;
 	va_start(Args, Format);
-	std::vfprintf(stderr, Format, Args);
+	const std::string Message = FormatPrintableLine(Format, Args);
 	va_end(Args);
-	std::fputc('\n', stderr);
+	std::fprintf(stderr, "Fatal error: %s\n", Message.c_str());
 	std::fflush(stderr);
 	std::abort();
 }

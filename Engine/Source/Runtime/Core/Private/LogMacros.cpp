@@ -1,4 +1,5 @@
 #include "Logging/LogMacros.h"
+#include "PrintableLine.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,11 @@ void FLog::Write(const FLogCategory& Category, ELogVerbosity::Type Verbosity, co
 {
 	static const char* const Labels[] = {"", "Fatal", "Error", "Warning", "Display", "Log", "Verbose", "VeryVerbose"};
 	if (Verbosity > Category.DefaultVerbosity && Verbosity != ELogVerbosity::Fatal) return;
-	std::fprintf(stderr, "%s: %s: ", Category.Name, Labels[Verbosity]);
 	va_list Args;
 	va_start(Args, Format);
-	std::vfprintf(stderr, Format, Args);
+	const std::string Message = FormatPrintableLine(Format, Args);
 	va_end(Args);
-	std::fputc('\n', stderr);
+	std::fprintf(stderr, "%s: %s: %s\n", Category.Name, Labels[Verbosity], Message.c_str());
 	if (Verbosity == ELogVerbosity::Fatal)
 	{
 		std::fflush(stderr);

@@ -1,6 +1,7 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
 #include "LibrarySearch.h"
+#include "Misc/PrintableText.h"
 #include "ModuleLibraryFile.h"
 #include <algorithm>
 #include <dirent.h>
@@ -147,6 +148,13 @@ IModuleInterface* FModuleManager::LoadModule(FName ModuleName)
 IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason)
 {
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
+	// Either would make the library's file name another file's, and a NUL would cut the name short in messages.
+	if (ModuleName.View().find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+	{
+		OutFailureReason = FString::Printf("Module '%s': a module name may not hold '/' or a NUL",
+			PrintableText::Printable(ModuleName.View(), PrintableText::EBackslash::Keep).c_str());
+		return nullptr;
+	}
 
 	const FString FileName = GetLibraryFileName(ModuleName);
 	const auto Fail = [&](const FString& Path, const FString& Problem) {

@@ -288,3 +288,24 @@ TEST(FModuleManager, SaysWhatIsInAModuleLibrarysPlace)
 		<< *Reason;
 	EXPECT_NE(Reason.Find("'" + Temp.Path + "'"), INDEX_NONE) << *Reason;
 }
+
+// A module's library is "libUnrealEditor-<Name>.so" in a module folder: a name
+// that would make it a file elsewhere, or another file, is refused before any
+// file is looked at.
+TEST(FModuleManager, RefusesAModuleNameThatIsNoFileName)
+{
+	const struct
+	{
+		std::string_view Module;
+		const char* Shown;
+	} Cases[] = {
+		{"Folder/../Core", "Folder/../Core"},
+		{std::string_view("Core\0Other", 10), "Core\\x00Other"},
+	};
+	for (const auto& Case : Cases)
+	{
+		FString Reason;
+		EXPECT_EQ(FModuleManager::Get().LoadModuleWithFailureReason(FName(Case.Module), Reason), nullptr);
+		EXPECT_EQ(Reason.View(), FString::Printf("Module '%s': a module name may not hold '/' or a NUL", Case.Shown).View());
+	}
+}

@@ -33,15 +33,6 @@ namespace
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 	};
 
-	// "/Script/A, /Script/B": what a batch registers, for messages.
-	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
-	{
-		FString Names;
-		for (const FPackageRegisterCompiledInInfo* Info : Packages)
-			Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName();
-		return Names.IsEmpty() ? FString("no package") : Names;
-	}
-
 	// The file name of the library that holds Address: the module library of a
 	// registration record, or the program.
 	FString LibraryHolding(const void* Address)
@@ -50,6 +41,15 @@ namespace
 		if (!dladdr(Address, &Info) || !Info.dli_fname || !*Info.dli_fname) return "an unknown library";
 		const std::string_view Path(Info.dli_fname);
 		return FString(Path.substr(Path.rfind('/') + 1));
+	}
+
+	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
+	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
+	{
+		FString Names;
+		for (const FPackageRegisterCompiledInInfo* Info : Packages)
+			Names += (Names.IsEmpty() ? "" : ", ") + Info->OuterRegister()->GetPathName() + " (" + LibraryHolding(Info) + ")";
+		return Names.IsEmpty() ? FString("no package") : Names;
 	}
 
 	// The packages of the batch that this thread registers: the classes of a
@@ -294,22 +294,22 @@ void ProcessNewlyLoadedUObjects()
 		}
 		static_assert(sizeof(UDelegateFunction) == sizeof(UFunction), "Functions and delegate signatures take the same room");
 		const int64 Room = FUObjectRegistry::Get().Room();
-		bool bRecordsCounted = true;
+		// The records of packages whose counts are refused, made beyond the reservation.
+		SIZE_T UnreservedRecordBytes = 0;
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
 		{
-			// Only a damaged count asks for more than the registry can hold, or names
-			// properties HeaderTool cannot have counted: the types are still
+			// Only a damaged library asks for more than the registry can hold, or
+			// counts other properties than its tables hold: its types are still
 			// registered from their tables, without the room.
-			const TOptional<SIZE_T> PackageRecordBytes = PropertyRecordBytes(Info->Counts);
-			if (!PackageRecordBytes.IsSet())
+			const FPropertyCountCheck Records = CheckPropertyCounts(*Info);
+			if (!Records.Refusal.IsEmpty())
 			{
-				UE_LOG(LogRegistration, Error,
-					"%s: the registration of %s counts its %u properties by kinds that do not add up to them; its count is damaged",
-					*LibraryHolding(Info), *Info->OuterRegister()->GetPathName(), Info->Counts.NumProperties);
-				bRecordsCounted = false;
+				UE_LOG(LogRegistration, Error, "%s: the registration of %s %s; its counts are damaged", *LibraryHolding(Info),
+					*Info->OuterRegister()->GetPathName(), *Records.Refusal);
+				UnreservedRecordBytes += Records.Bytes;
 				continue;
 			}
-			RecordBytes += PackageRecordBytes.GetValue();
+			RecordBytes += Records.Bytes;
 			if (NumObjects + Info->Counts.NumFunctions > Room)
 			{
 				UE_LOG(LogRegistration, Error,
@@ -336,12 +336,16 @@ void ProcessNewlyLoadedUObjects()
 		TArray<UClass*> NewClasses;
 		NewClasses.Reserve(Batch.Classes.Num());
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) NewClasses.Add(Info->OuterRegister());
-		// HeaderTool's counts must be those of the tables it wrote. One comparison
-		// per batch: every build makes it, unless a damaged count was refused above.
+		// The tables that the libraries list must be those their types are built
+		// from: one comparison per batch, which every build makes.
 		const FPropertyRecordUse Use = PropertyRecordUseSinceReservation();
-		checkf(!bRecordsCounted || (Use.Unused == 0 && Use.Beyond == 0),
-			"HeaderTool counted %zu bytes of property records for %s; registration made %zu", RecordBytes, *PackageNames(Batch.Packages),
-			RecordBytes - Use.Unused + Use.Beyond);
+		const SIZE_T ListedBytes = RecordBytes + UnreservedRecordBytes;
+		if (RecordBytes - Use.Unused + Use.Beyond != ListedBytes)
+		{
+			UE_LOG(LogRegistration, Error,
+				"The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
+				*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond);
+		}
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
 		PackagesOfBatch = EnclosingBatch;
 	}

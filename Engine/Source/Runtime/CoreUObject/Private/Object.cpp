@@ -4,6 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "Misc/PrintableText.h"
 #include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -271,7 +272,8 @@ UPackage* CreatePackage(std::string_view PackagePath)
 	static std::recursive_mutex Creation;
 	if (const char* Refusal = PackagePathRefusal(PackagePath))
 	{
-		UE_LOG(LogUObject, Error, "Cannot create package '%.*s': %s", int(PackagePath.size()), PackagePath.data(), Refusal);
+		UE_LOG(LogUObject, Error, "Cannot create package '%s': %s",
+			PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
 		return nullptr;
 	}
 	std::lock_guard Guard(Creation);

@@ -1,4 +1,5 @@
 #include "PropertyConstruction.h"
+#include <array>
 
 using namespace UECodeGen_Private;
 
@@ -63,6 +64,7 @@ namespace
 	struct FKindRow
 	{
 		EPropertyGenFlags Kind;
+		const char* Name;
 		SIZE_T Size;
 		FConstructKind Construct;
 	};
@@ -220,7 +222,7 @@ namespace
 	template <typename T>
 	constexpr FKindRow Row(EPropertyGenFlags Kind, FConstructKind Construct)
 	{
-		return FKindRow{Kind, sizeof(T), Construct};
+		return FKindRow{Kind, T::StaticClassName, sizeof(T), Construct};
 	}
 
 	// One row per kind, in the order of the kinds.
@@ -293,23 +295,71 @@ namespace
 	}
 }
 
-TOptional<SIZE_T> PropertyRecordBytes(const FRegistrationCounts& Counts)
+namespace
 {
-	// HeaderTool counts each kind once, and the counts add up to the properties. The
-	// bound is far above any module's properties and keeps the sums from overflowing.
-	constexpr uint32 MaxProperties = 1u << 24;
-	if (Counts.NumPropertyKinds > std::size(KindRows) || Counts.NumProperties > MaxProperties) return {};
-	uint64 NumRecords = 0;
-	SIZE_T Bytes = 0;
-	for (uint32 Index = 0; Index < Counts.NumPropertyKinds; ++Index)
+	constexpr SIZE_T NumKinds = std::size(KindRows);
+	// Records of each kind, by the kind's value.
+	using FKindTally = std::array<uint64, NumKinds>;
+
+	// HeaderTool counts each kind it knows, and the counts add up to the
+	// properties. The bound is far above any module's properties and keeps sums
+	// of records' sizes from overflowing.
+	FString CountsRefusal(const FRegistrationCounts& Counts, FKindTally& OutTally)
 	{
-		const FPropertyKindCount& Kind = Counts.PropertyKinds[Index];
-		if (SIZE_T(Kind.Kind) >= std::size(KindRows)) return {};
-		NumRecords += Kind.Count;
-		Bytes += SIZE_T(Kind.Count) * RecordSize(RowOf(Kind.Kind).Size);
+		constexpr uint32 MaxProperties = 1u << 24;
+		if (Counts.NumPropertyKinds > NumKinds)
+			return FString::Printf("counts properties of %u kinds, more than the %zu there are", Counts.NumPropertyKinds, NumKinds);
+		uint64 Sum = 0;
+		for (uint32 Index = 0; Index < Counts.NumPropertyKinds; ++Index)
+		{
+			const FPropertyKindCount& Kind = Counts.PropertyKinds[Index];
+			if (SIZE_T(Kind.Kind) >= NumKinds) return FString::Printf("counts properties of a kind %d that there is not", int(Kind.Kind));
+			OutTally[SIZE_T(Kind.Kind)] += Kind.Count;
+			Sum += Kind.Count;
+		}
+		if (Sum != Counts.NumProperties)
+			return FString::Printf("counts its %u properties by kinds that add up to %llu", Counts.NumProperties, (unsigned long long)Sum);
+		if (Counts.NumProperties > MaxProperties)
+		{
+			return FString::Printf(
+				"counts %u properties, more than registration takes of one library (%u)", Counts.NumProperties, MaxProperties);
+		}
+		return {};
 	}
-	if (NumRecords != Counts.NumProperties) return {};
-	return Bytes;
+
+	// Tallies the rows of the package's tables by kind, and what their records
+	// take; says why it cannot, for a row of a kind there is not.
+	FString TablesRefusal(const FPackageRegisterCompiledInInfo& Package, FKindTally& OutTally, SIZE_T& OutBytes)
+	{
+		for (uint32 Table = 0; Table < Package.NumPropertyTables; ++Table)
+		{
+			const FPropertyTableRows& Rows = Package.PropertyTables[Table];
+			for (uint32 Row = 0; Row < Rows.NumRows; ++Row)
+			{
+				const EPropertyGenFlags Kind = Rows.Rows[Row].Kind;
+				if (SIZE_T(Kind) >= NumKinds)
+					return FString::Printf("has a property table with a row of a kind %d that there is not", int(Kind));
+				++OutTally[SIZE_T(Kind)];
+				OutBytes += RecordSize(KindRows[SIZE_T(Kind)].Size);
+			}
+		}
+		return {};
+	}
+}
+
+FPropertyCountCheck CheckPropertyCounts(const FPackageRegisterCompiledInInfo& Package)
+{
+	FPropertyCountCheck Check;
+	FKindTally Counted{}, Tabled{};
+	Check.Refusal = TablesRefusal(Package, Tabled, Check.Bytes);
+	if (Check.Refusal.IsEmpty()) Check.Refusal = CountsRefusal(Package.Counts, Counted);
+	for (SIZE_T Kind = 0; Kind < NumKinds && Check.Refusal.IsEmpty(); ++Kind)
+	{
+		if (Counted[Kind] == Tabled[Kind]) continue;
+		Check.Refusal = FString::Printf("counts %llu %s records where its tables hold %llu", (unsigned long long)Counted[Kind],
+			KindRows[Kind].Name, (unsigned long long)Tabled[Kind]);
+	}
+	return Check;
 }
 
 void ReservePropertyRecords(void* Memory, SIZE_T Bytes)

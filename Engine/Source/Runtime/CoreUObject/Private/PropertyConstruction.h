@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Misc/Optional.h"
 #include "UObject/CodeGen.h"
 
 // A name from the text of a table, with the hash that HeaderTool computed for it (0: none).
@@ -23,9 +22,15 @@ struct FPropertyTable
 // Builds Owner's properties from their table's rows and appends them to its own properties in order.
 void ConstructFProperties(UStruct* Owner, const FPropertyTable& Table);
 
-// The memory that the property records of a package's counts take; unset when
-// the counts cannot be HeaderTool's (a damaged library).
-TOptional<SIZE_T> PropertyRecordBytes(const FRegistrationCounts& Counts);
+// A package's counts of property records, checked against the tables it lists.
+struct FPropertyCountCheck
+{
+	// What the records of the listed tables take.
+	SIZE_T Bytes = 0;
+	// Why the counts cannot be HeaderTool's (a damaged library); empty when they are.
+	FString Refusal;
+};
+FPropertyCountCheck CheckPropertyCounts(const FPackageRegisterCompiledInInfo& Package);
 // Gives the Bytes at Memory to the property records made next (what registration
 // of a batch of modules is about to make).
 void ReservePropertyRecords(void* Memory, SIZE_T Bytes);

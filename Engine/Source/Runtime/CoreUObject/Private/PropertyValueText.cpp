@@ -1,4 +1,5 @@
 #include "PropertyValueText.h"
+#include "Misc/PrintableText.h"
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -167,14 +168,7 @@ namespace UE::PropertyText
 
 	FString Printable(std::string_view Text)
 	{
-		FString Out;
-		for (const char Character : Text)
-		{
-			if (static_cast<unsigned char>(Character) < 0x20 || Character == 0x7f)
-				Out += FString::Printf("\\x%02x", unsigned(static_cast<unsigned char>(Character)));
-			else Out += Character;
-		}
-		return Out;
+		return FString(PrintableText::Printable(Text, PrintableText::EBackslash::Keep));
 	}
 
 	FString EnumValueText(const UEnum* Enum, int64 Value)

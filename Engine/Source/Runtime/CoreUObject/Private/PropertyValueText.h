@@ -36,6 +36,7 @@ namespace UE::PropertyText
 	bool ParseEnumValue(const UEnum* Enum, std::string_view Text, bool bUnsigned, int32 Size, int64& OutValue);
 	// The entry's name without its qualifier, or the number for a value no entry has.
 	FString EnumValueText(const UEnum* Enum, int64 Value);
-	// Text for a message: control characters (a zero inside a word) written as \xNN.
+	// Text for a message: control characters (a zero inside a word) and bytes that
+	// are no UTF-8 written as \xNN, as PrintableText writes them.
 	FString Printable(std::string_view Text);
 }

@@ -1,6 +1,7 @@
 #include "UObjectRegistry.h"
 #include "UObject/Class.h"
 #include "UObject/NameHash.h"
+#include "Misc/PrintableText.h"
 #include <algorithm>
 #include <thread>
 
@@ -237,11 +238,12 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	}
 	if (Refusal)
 	{
-		const std::string_view Name = AskedName.IsNone() ? std::string_view() : AskedName.View();
+		const std::string Name =
+			PrintableText::Printable(AskedName.IsNone() ? std::string_view() : AskedName.View(), PrintableText::EBackslash::Keep);
 		// An outer that is gone is not read.
 		const FString Inside = Outer && ItemOf(Outer) ? " inside " + Outer->GetPathName() : FString();
-		UE_LOG(LogObjectRegistry, Error, "Cannot create %s '%.*s'%s: %s", Class ? *Class->GetName() : "an object", int(Name.size()),
-			Name.data(), *Inside, Refusal);
+		UE_LOG(LogObjectRegistry, Error, "Cannot create %s '%s'%s: %s", Class ? *Class->GetName() : "an object", Name.c_str(), *Inside,
+			Refusal);
 	}
 	return Index;
 }

@@ -5,6 +5,7 @@
 namespace
 {
 	[[maybe_unused]] int PackagePropertyKinds = 0;
+	[[maybe_unused]] int PackagePropertyTables = 0;
 	[[maybe_unused]] int PackageInfo = 0;
 	[[maybe_unused]] int FID_HeaderToolFixtures_EOwnNamesProbeKind_h_EnumInfo = 0;
 	[[maybe_unused]] int FID_HeaderToolFixtures_OwnNamesProbe_h_ClassInfo = 0;

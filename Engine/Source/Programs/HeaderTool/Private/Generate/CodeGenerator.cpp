@@ -73,10 +73,8 @@ namespace
 		return Counts;
 	}
 
-	// The package function and its record. Every delegate signature of the module
-	// is one of the package's singletons.
-	void WritePackage(
-		FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, uint32_t BodyHash, uint32_t DeclarationsHash)
+	// The package function. Every delegate signature of the module is one of the package's singletons.
+	void WritePackage(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, const char* Hashes)
 	{
 		std::vector<std::string> Singletons;
 		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
@@ -86,12 +84,7 @@ namespace
 				if (Decl.Kind == ETypeKind::Delegate) Singletons.push_back(References.Delegate(static_cast<FDelegateDecl&>(Decl)));
 			});
 		}
-		const std::string Package = References.Package();
-		const FRegistrationCounts Counts = CountRegistrations(Model);
-		char Hashes[64];
-		std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
-
-		Out.Line("static UPackage* ", Package, "()").Open();
+		Out.Line("static UPackage* ", References.Package(), "()").Open();
 		if (!Singletons.empty())
 		{
 			Out.Line("static constexpr UECodeGen_Private::FFunctionFunc Singletons[] = {").Indent();
@@ -110,7 +103,16 @@ namespace
 		Out.Line("UECodeGen_Private::ConstructUPackage(Package, Params);");
 		Out.Line("return Package;");
 		Out.Close().Blank();
-		// What the module registers, so that registration sizes its memory up front.
+	}
+
+	// The package's record: what the module registers, so that registration
+	// sizes its memory up front, and the property tables (the statics that hold
+	// them) that registration checks those counts against first. It follows
+	// every table.
+	void WritePackageRecord(FCodeWriter& Out, const FModuleModel& Model, FGeneratedReferences& References, const char* Hashes,
+		const std::vector<std::string>& PropertyTables)
+	{
+		const FRegistrationCounts Counts = CountRegistrations(Model);
 		std::string CountFields = ".NumClasses = " + std::to_string(Counts.Classes) + ", .NumStructs = " + std::to_string(Counts.Structs) +
 			", .NumEnums = " + std::to_string(Counts.Enums) + ", .NumFunctions = " + std::to_string(Counts.Functions) +
 			", .NumProperties = " + std::to_string(Counts.Properties);
@@ -118,6 +120,9 @@ namespace
 		{
 			CountFields += ", .PropertyKinds = PackagePropertyKinds, .NumPropertyKinds = " + std::to_string(Counts.RowsByKind.size());
 		}
+		const std::string TableFields =
+			PropertyTables.empty() ? std::string() : ", PackagePropertyTables, " + std::to_string(PropertyTables.size()) + "u";
+		Out.Blank().Line("// What the module registers, and the property tables that registration checks the counts against.");
 		Out.Namespace(CodeNames::OwnNamespace(Model.Module), [&](FCodeWriter& Own) {
 			if (!Counts.RowsByKind.empty())
 			{
@@ -126,12 +131,19 @@ namespace
 					Own.Line("{UECodeGen_Private::EPropertyGenFlags::", Kind, ", ", std::to_string(Rows), "},");
 				Own.Close("};");
 			}
-			Own.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", Package, ", ", Hashes, ", {", CountFields, "}};");
+			if (!PropertyTables.empty())
+			{
+				Own.Line("static constexpr FPropertyTableRows PackagePropertyTables[] = {").Indent();
+				for (const std::string& Statics : PropertyTables)
+					Own.Line("{", Statics, "::Properties, UE_ARRAY_COUNT(", Statics, "::Properties)},");
+				Own.Close("};");
+			}
+			Own.Line("static const FPackageRegisterCompiledInInfo PackageInfo = {&", References.Package(), ", ", Hashes, ", {", CountFields,
+				"}", TableFields, "};");
 			Own.Line("[[maybe_unused]] static const bool bPackageRegistered = (RegisterCompiledInInfo(TEXT(", FQuoted{Model.Package},
 				"), PackageInfo), true);");
 		});
 	}
-
 
 	// A header's types register when its part of the module's source is
 	// initialised. The parts follow the headers' file identifiers, in which the
@@ -183,6 +195,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	FGeneratedReferences References(Model.Module, Model.Api);
 	uint32_t BodyHash = 0, DeclarationsHash = 0;
 	bool bUsesNetCode = false;
+	std::vector<std::string> PropertyTables;
 	for (const FHeader* Header : InRegistrationOrder(Model))
 	{
 		// The build expects a generated header for every header it hands over,
@@ -199,12 +212,16 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 		BodyHash = Crc32(std::string_view(Parts.GetText()).substr(Start), Crc32(Text.GeneratedHeader, BodyHash));
 		DeclarationsHash = Crc32(Text.GeneratedHeader, DeclarationsHash);
 		bUsesNetCode = bUsesNetCode || Text.bUsesNetCode;
+		PropertyTables.insert(PropertyTables.end(), Text.PropertyTables.begin(), Text.PropertyTables.end());
 		Output.Add(Manifest.OutDir + "/" + Stem(*Header) + ".generated.h", std::move(Text.GeneratedHeader));
 		Headers.push_back(Header);
 	}
 
+	char Hashes[64];
+	std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
 	FCodeWriter Package;
-	WritePackage(Package, Model, References, BodyHash, DeclarationsHash);
+	WritePackage(Package, Model, References, Hashes);
+	WritePackageRecord(Parts, Model, References, Hashes, PropertyTables);
 	FCodeWriter Front;
 	Front.Line("// Generated by HeaderTool for the module ", Model.Module, ". Do not edit.");
 	for (const FHeader* Header : Headers) Front.Line("#include \"", Header->IncludePath, "\"");

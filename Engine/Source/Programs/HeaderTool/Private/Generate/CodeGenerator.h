@@ -6,6 +6,8 @@
 #include "OutputStage.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 // Writes, for every header of the module that declares reflected types, the
 // "<Header>.generated.h" that its GENERATED_BODY() lines expand from, and one
@@ -24,6 +26,8 @@ struct FGeneratedHeaderText
 {
 	std::string GeneratedHeader;
 	bool bUsesNetCode = false; // its part of the module's source needs the replication declarations
+	// The statics structs of its part that hold a property table (Properties).
+	std::vector<std::string> PropertyTables;
 };
 
 // Appends the header's part of the module's source to Body. References

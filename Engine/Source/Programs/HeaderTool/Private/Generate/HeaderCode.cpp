@@ -51,7 +51,7 @@ namespace
 				}
 			}
 			WriteRecords();
-			return {Generated.TakeText(), bUsesNetCode};
+			return {Generated.TakeText(), bUsesNetCode, std::move(PropertyTables)};
 		}
 
 	private:
@@ -92,6 +92,12 @@ namespace
 			Fill(Body);
 			Body.Close("};");
 			return Crc32(std::string_view(Body.GetText()).substr(Start));
+		}
+
+		// The statics whose PropertyFields name a table: the module's record lists the table.
+		void ListPropertyTable(const std::string& Statics, const std::string& PropertyFields)
+		{
+			if (!PropertyFields.empty()) PropertyTables.push_back(Statics);
 		}
 
 		// The Params fields that give the metadata's place among the Strings, when there is metadata.
@@ -194,6 +200,7 @@ namespace
 				Out.Line("static ICppStructOps* NewStructOps() { return new TCppStructOps<", Struct.Name, ">(); }");
 				FTableStrings Strings;
 				const std::string PropertyFields = WritePropertyTable(Out, References, Strings, Struct.Name, Struct.Properties);
+				ListPropertyTable(Statics, PropertyFields);
 				const std::string Name = Strings.Field(RegisteredName(Struct));
 				Strings.Add(Struct.Metadata);
 				OpenParams(Out, Strings, "FStructParams");
@@ -311,6 +318,7 @@ namespace
 			WriteStatics(CodeNames::StaticsOf(Function), [&](FCodeWriter& Out) {
 				FTableStrings Strings;
 				const std::string PropertyFields = WriteParms(Out, Strings, Delegate.Params, Delegate.Return);
+				ListPropertyTable(CodeNames::StaticsOf(Function), PropertyFields);
 				const std::string Outer = Delegate.Owner ? ".OuterClassFunc = &" + References.ClassNoRegister(*Delegate.Owner) + ","
 														 : ".OuterPackageFunc = &" + References.Package() + ",";
 				WriteFunctionParams(Out, Strings, Outer, RegisteredName(Delegate), PropertyFields, Delegate.Flags, Delegate.Metadata, true);
@@ -338,6 +346,7 @@ namespace
 			WriteStatics(CodeNames::StaticsOf(Construct), [&](FCodeWriter& Out) {
 				FTableStrings Strings;
 				const std::string PropertyFields = WriteParms(Out, Strings, Function.Params, Function.Return);
+				ListPropertyTable(CodeNames::StaticsOf(Construct), PropertyFields);
 				WriteFunctionParams(Out, Strings, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name,
 					PropertyFields, Function.Flags, Function.Metadata, false);
 			});
@@ -505,6 +514,7 @@ namespace
 				}
 				FTableStrings Strings;
 				const std::string PropertyFields = WritePropertyTable(Out, References, Strings, Class.Name, Class.Properties);
+				ListPropertyTable(CodeNames::StaticsOf(References.Class(Class)), PropertyFields);
 				WriteImplementedInterfaces(Out, References, Class);
 				const std::string ConfigName = Class.ConfigName.empty() ? "" : Strings.Field(Class.ConfigName);
 				Strings.Add(Class.Metadata);
@@ -673,6 +683,7 @@ namespace
 		FCodeWriter& Body;
 		std::vector<std::string> ClassRecords, StructRecords, EnumRecords;
 		bool bUsesNetCode = false; // the source needs the replication declarations
+		std::vector<std::string> PropertyTables;
 	};
 } // namespace
 

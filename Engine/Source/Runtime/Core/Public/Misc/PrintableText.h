@@ -9,8 +9,9 @@
 // Text from a header, the command line or the file system as a terminal may
 // show it: control characters (escape sequences among them) and bytes that are
 // no UTF-8 are written as \xNN, so that a name cannot rewrite the screen. The
-// editor host prints through it, and so does HeaderTool, from this header: it
-// holds only standard types, since HeaderTool links nothing of the engine.
+// editor host prints through it, the engine's log and assertions too, and so
+// does HeaderTool, from this header: it holds only standard types, since
+// HeaderTool links nothing of the engine.
 namespace PrintableText
 {
 	enum class EBackslash
@@ -59,5 +60,13 @@ namespace PrintableText
 			}
 			Text.remove_prefix(Length);
 		}
+	}
+
+	// Text as Append writes it.
+	inline std::string Printable(std::string_view Text, EBackslash Backslash)
+	{
+		std::string Out;
+		Append(Out, Text, Backslash);
+		return Out;
 	}
 }

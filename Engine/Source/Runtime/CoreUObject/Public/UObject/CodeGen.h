@@ -308,12 +308,23 @@ struct FRegistrationCounts
 	uint32 NumPropertyKinds = 0;
 };
 
+// The rows of one property table that registration makes records from: a type's or a function's.
+struct FPropertyTableRows
+{
+	const UECodeGen_Private::FPropertyParams* Rows = nullptr;
+	uint32 NumRows = 0;
+};
+
 struct FPackageRegisterCompiledInInfo
 {
 	UPackage* (*OuterRegister)();
 	uint32 BodyHash;
 	uint32 DeclarationsHash;
 	FRegistrationCounts Counts = {};
+	// Every property table of the module's types and functions: registration
+	// checks the counts against them before it sizes anything by the counts.
+	const FPropertyTableRows* PropertyTables = nullptr;
+	uint32 NumPropertyTables = 0;
 };
 
 COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
