@@ -100,7 +100,7 @@ namespace
 		for (const auto& [Statics, Count] : Listed)
 		{
 			EXPECT_EQ(Count, 1u) << Statics;
-			EXPECT_NE(Section(Source, "struct " + Statics + "\n", "\n};").find("static constexpr FPropertyParams Properties[]"),
+			EXPECT_NE(Section(Source, "struct " + Statics + "\n", "\n};").find("static constexpr UECodeGen_Private::FPropertyParams Properties[]"),
 				std::string::npos)
 				<< Statics << " lists no table of its own";
 		}
