@@ -868,8 +868,8 @@ TEST(RegistryThreads, AConstructorThatThrowsLeavesNothingBehind)
 }
 
 // A duplication that throws (a constructor of a part that it copies) leaves
-// nothing behind: no copy, its source let go of, and the next duplication on
-// the thread a copy of its own.
+// nothing behind: no copy (its name is free again), its source let go of, and
+// the next duplication on the thread a copy of its own.
 TEST(RegistryThreads, ADuplicationThatThrowsLeavesNothingBehind)
 {
 	FProbeHooks Hooks;
@@ -888,8 +888,8 @@ TEST(RegistryThreads, ADuplicationThatThrowsLeavesNothingBehind)
 
 	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/DuplicationThrows.Copy"));
 	EXPECT_EQ(CountInside(Package), 1);
-	UFixturePart* Again = DuplicateObject(Source, Package, "Again");
-	ASSERT_TRUE(Again && Again->Child && Again->Link);
+	UFixturePart* Again = DuplicateObject(Source, Package, "Copy");
+	ASSERT_TRUE(Again && Again->Child && Again->Link) << "its name is free again";
 	EXPECT_EQ(Again->Child->Depth, 3);
 	EXPECT_EQ(Again->Link->GetOuter(), Again);
 	FWatchedThreads Destroyer("Destroying the source of a duplication that threw");
