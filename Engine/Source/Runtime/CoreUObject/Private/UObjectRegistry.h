@@ -17,8 +17,8 @@
 // give two objects one path, is refused while the maker can still give up;
 // Built makes it findable once it is whole; Destroy hides it and every object
 // inside it at once (no lookup, visit or iteration finds them, and their names
-// are free again); Release then runs their destructors, inners first, and
-// frees their memory and records, once nothing reads them any more.
+// are free again); they are released (their destructors run, inners first,
+// then their memory and records are freed) once nothing reads them any more.
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
@@ -29,8 +29,8 @@
 // wait for each other.
 //
 // The lock. Any thread may make, destroy and look up objects. Add, Built,
-// Destroy and releases hold the writer lock, one at a time, and never while a
-// constructor or destructor runs. Lookups by name or path and weak references
+// Abandon, Destroy and releases hold the writer lock, one at a time, and never
+// while a constructor or destructor runs. Lookups by name or path and weak references
 // take no lock: they read records, which never move and are never freed, and
 // the path table, whose replaced tables stay readable; a record's fields are
 // read as one snapshot (FItem::Version), and whatever a slot of the table names
@@ -49,8 +49,8 @@ private:
 public:
 	static FUObjectRegistry& Get();
 
-	// A duplication's hold on the object it reads (see Pin): let go of when it
-	// goes, however the duplication ends.
+	// A hold on an object that a visit or duplication reads (see Pin): let go
+	// of as it goes, however the reading ends.
 	class FPin
 	{
 	public:
@@ -116,8 +116,8 @@ public:
 	// Visits the objects of Class and its subclasses that are whole, and every
 	// object they are inside too, in record order, each pinned while visited.
 	void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
-	// Visits the whole objects inside Outer, in the order they were made, each
-	// pinned while visited.
+	// Visits the objects inside Outer that are built and not destroyed, in the
+	// order they were made, each pinned while visited.
 	void ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
 	// A name that no object inside Outer has: the class's name and a number not
 	// handed out before.
@@ -181,11 +181,11 @@ private:
 		bool bWhole = true;
 		// Whether it is a destroyed object whose outer is not: in Doomed.
 		bool bDoomedRoot = false;
-		// Whether its destruction's destructors run now.
+		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing = false;
 		// Inners by record index, the newest first. A destroyed object stays in
-		// its outer's list (never listed) until it is released, so that a later
-		// destruction of the outer takes it along.
+		// its outer's list (visits leave it out) until it is released, so that a
+		// later destruction of the outer takes it along.
 		int32 FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;

@@ -62,6 +62,21 @@ private:
 	std::atomic<int32> Running = 0;
 };
 
+// Destroys Object on a thread of its own, which the caller waits for (never
+// long: a destruction waits for nothing), and gives that thread's id. What
+// names the destruction if it hangs.
+inline std::thread::id DestroyOnAnotherThread(UObject* Object, const char* What)
+{
+	std::thread::id Destroying;
+	FWatchedThreads Destroyer(What);
+	Destroyer.Start([&] {
+		Destroying = std::this_thread::get_id();
+		Object->ConditionalBeginDestroy();
+	});
+	Destroyer.Join();
+	return Destroying;
+}
+
 // Where threads wait until all of them have come, so that each is in the
 // middle of what it does before any goes on.
 class FMeetingPoint

@@ -320,9 +320,7 @@ TEST(RegistryThreads, ADuplicationReleasesTheSourceAnotherThreadDestroys)
 	bool bAliveMeanwhile = false;
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
 		// The copy is being made.
-		FWatchedThreads Destroyer("Destroying the source of another thread's duplication");
-		Destroyer.Start([Source] { Source->ConditionalBeginDestroy(); });
-		Destroyer.Join();
+		DestroyOnAnotherThread(Source, "Destroying the source of another thread's duplication");
 		bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source") != nullptr;
 		bAliveMeanwhile = Source->IsAlive();
 	};
@@ -354,9 +352,7 @@ TEST(RegistryThreads, ADuplicationReleasesWhatIsInsideItsSourceAnotherThreadDest
 	const FWeakObjectPtr WeakChild(Child);
 	bool bFoundMeanwhile = true;
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
-		FWatchedThreads Destroyer("Destroying an object inside the source of another thread's duplication");
-		Destroyer.Start([Child] { Child->ConditionalBeginDestroy(); });
-		Destroyer.Join();
+		DestroyOnAnotherThread(Child, "Destroying an object inside the source of another thread's duplication");
 		bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/InnerDestroyedWhileDuplicated.Source.Child") != nullptr;
 	};
 	UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
@@ -415,9 +411,7 @@ TEST(RegistryThreads, AConstructionReleasesTheOuterAnotherThreadDestroys)
 	UProbeObject::OnConstruct = [&](UProbeObject* Object) {
 		if (Object->GetOuter() != Outer) return;
 		Made = Object;
-		FWatchedThreads Destroyer("Destroying an object while another thread builds inside it");
-		Destroyer.Start([Outer] { Outer->ConditionalBeginDestroy(); });
-		Destroyer.Join();
+		DestroyOnAnotherThread(Outer, "Destroying an object while another thread builds inside it");
 		bAliveMeanwhile = Outer->IsAlive();
 		Part = Object->CreateDefaultSubobject<UProbeObject>("Part");
 	};
@@ -786,9 +780,7 @@ TEST(RegistryThreads, VisitsReleaseWhatAnotherThreadDestroys)
 			const auto Visit = [&](UObject* Object) {
 				if (Object != Inner) return;
 				++Visits;
-				FWatchedThreads Destroyer("Destroying an object that a visit holds");
-				Destroyer.Start([&] { (bItsOuter ? Outer : Inner)->ConditionalBeginDestroy(); });
-				Destroyer.Join();
+				DestroyOnAnotherThread(bItsOuter ? Outer : Inner, "Destroying an object that a visit holds");
 				bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/VisitedWhileDestroyed.Outer:Inner") != nullptr;
 				bAliveMeanwhile = Inner->IsAlive() && Outer->IsAlive();
 			};
@@ -822,13 +814,7 @@ TEST(RegistryThreads, AVisitThatThrowsLetsGoOfItsObject)
 		};
 		if (bByClass) EXPECT_THROW(ForEachObjectOfClass(UProbeObject::StaticClass(), Visit), std::runtime_error);
 		else EXPECT_THROW(ForEachObjectWithOuter(Package, Visit), std::runtime_error);
-		std::thread::id Destroying;
-		FWatchedThreads Destroyer("Destroying an object that a visit threw out of");
-		Destroyer.Start([&] {
-			Destroying = std::this_thread::get_id();
-			Visited->ConditionalBeginDestroy();
-		});
-		Destroyer.Join();
+		const std::thread::id Destroying = DestroyOnAnotherThread(Visited, "Destroying an object that a visit threw out of");
 
 		EXPECT_EQ(Destructions.Count(Visited), 1) << (bByClass ? "by class" : "by outer");
 		EXPECT_EQ(Destructions.Thread(Visited), Destroying);
@@ -860,9 +846,7 @@ TEST(RegistryThreads, AConstructorThatThrowsLeavesNothingBehind)
 	ASSERT_TRUE(Part);
 	EXPECT_EQ(Destructions.Count(Part), 1) << "what it made goes with it";
 	EXPECT_TRUE(NewProbe(Outer, "Thrown")) << "its name is free again";
-	FWatchedThreads Destroyer("Destroying the outer of an object whose constructor threw");
-	Destroyer.Start([Outer] { Outer->ConditionalBeginDestroy(); });
-	Destroyer.Join();
+	DestroyOnAnotherThread(Outer, "Destroying the outer of an object whose constructor threw");
 	EXPECT_EQ(Destructions.Count(Outer), 1);
 	Package->ConditionalBeginDestroy();
 }
@@ -892,9 +876,7 @@ TEST(RegistryThreads, ADuplicationThatThrowsLeavesNothingBehind)
 	ASSERT_TRUE(Again && Again->Child && Again->Link) << "its name is free again";
 	EXPECT_EQ(Again->Child->Depth, 3);
 	EXPECT_EQ(Again->Link->GetOuter(), Again);
-	FWatchedThreads Destroyer("Destroying the source of a duplication that threw");
-	Destroyer.Start([Source] { Source->ConditionalBeginDestroy(); });
-	Destroyer.Join();
+	DestroyOnAnotherThread(Source, "Destroying the source of a duplication that threw");
 	EXPECT_EQ(Destructions.Count(Probe), 1) << "released with the source";
 	Package->ConditionalBeginDestroy();
 }
