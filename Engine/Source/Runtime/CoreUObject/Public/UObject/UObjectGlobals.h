@@ -49,7 +49,8 @@ private:
 // another thread that destroyed it or its outer meanwhile), unless a
 // constructor of an object it is inside still runs on this thread: that one
 // goes on with it, and it is released once that one is built. An exception out
-// of a constructor destroys the object, with what its constructors made.
+// of a constructor goes on to the caller; the object is destroyed, with what
+// its constructors made.
 //
 // What the pointer is worth: it is valid while the object lives. Once another
 // thread destroys the object or an object it is inside, that thread frees it at
@@ -117,6 +118,7 @@ COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void
 // A name for a new object of Class that no other object in Outer has.
 COREUOBJECT_API FName MakeUniqueObjectName(UObject* Outer, const UClass* Class);
 
+// StaticConstructObject_Internal for an object of T (or of Class, a subclass of T).
 template <typename T>
 T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
