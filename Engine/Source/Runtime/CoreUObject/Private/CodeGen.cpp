@@ -102,7 +102,7 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 		checkf(Initializer.IsRegistered(), "Class %s cannot be registered in %s", Params.Name, Params.PackageName);
 		new (Memory) UClass(Initializer);
 	}
-	FUObjectRegistry::Get().Publish(ReturnClass, bHeapMemory);
+	FUObjectRegistry::Get().Built(ReturnClass, bHeapMemory);
 	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
 
 	ReturnClass->ClassFlags = Params.ClassFlags | CLASS_Native;

@@ -53,10 +53,8 @@ UObjectBase::UObjectBase(const FObjectInitializer& Initializer)
 		Initializer.Name.GetChars());
 }
 
-UObjectBase::~UObjectBase()
-{
-	FUObjectRegistry::Get().Remove(this);
-}
+// The registry frees the object's record once it has released the object.
+UObjectBase::~UObjectBase() = default;
 
 UObject::UObject() = default;
 
@@ -152,24 +150,59 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 
 void UObject::ConditionalBeginDestroy()
 {
+	// What the registry itself relies on.
+	const char* Refusal = nullptr;
+	if (HasAnyFlags(RF_ClassDefaultObject) && GetClass() && GetClass()->GetDefaultObject(false) == this)
+		Refusal = "a class's default object lives as long as its class";
+	else if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
+	if (Refusal)
+	{
+		UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), Refusal);
+		return;
+	}
 	// Its subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	// All of them are hidden from other threads before any destructor runs, and
-	// come outers before their inners (none when another thread destroys this
-	// already, or when it is refused).
-	const TArray<FUObjectRegistry::FDoomed> Doomed = FUObjectRegistry::Get().BeginDestroy(this);
-	// Inners first.
-	for (int32 Index = Doomed.Num() - 1; Index >= 0; --Index)
-	{
-		UObject* Object = Doomed[Index].Object;
-		Object->~UObject();
-		if (Doomed[Index].bHeapMemory) FMemory::Free(Object);
-	}
+	FUObjectRegistry::Get().Destroy(this);
 }
 
 bool IsValid(const UObject* Object)
 {
 	return Object && !Object->HasAnyFlags(RF_MirroredGarbage);
+}
+
+namespace
+{
+	// An object from the claim of its record until it is whole. However its
+	// making ends, the registry lets go of it: an object whose making throws is
+	// destroyed, with what it made inside it (its own destructor runs only when
+	// its constructors have all returned: C++ undoes what a throwing one built).
+	class FMaking
+	{
+	public:
+		FMaking(UObject* InObject, bool bInHeapMemory) : Object(InObject), bHeapMemory(bInHeapMemory) {}
+		FMaking(const FMaking&) = delete;
+		FMaking& operator=(const FMaking&) = delete;
+		~FMaking()
+		{
+			if (bClaimed) FUObjectRegistry::Get().Abandon(Object, bWhole, bHeapMemory);
+		}
+
+		// The registry gave the object a record.
+		void Claimed() { bClaimed = true; }
+		void ConstructorsReturned() { bWhole = true; }
+		// Whether the maker may go on with the object: not once it is destroyed.
+		bool Finish()
+		{
+			bClaimed = false;
+			return FUObjectRegistry::Get().Built(Object, bHeapMemory);
+		}
+
+	private:
+		UObject* Object;
+		bool bHeapMemory;
+		bool bClaimed = false;
+		bool bWhole = false;
+	};
 }
 
 UObject* ConstructObject(
@@ -194,6 +227,7 @@ UObject* ConstructObject(
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(Size, uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
+	FMaking Making(Object, bHeapMemory);
 	{
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
 		if (!Initializer.IsRegistered())
@@ -201,13 +235,14 @@ UObject* ConstructObject(
 			if (bHeapMemory) FMemory::Free(Memory);
 			return nullptr;
 		}
+		Making.Claimed();
 		Class->ClassConstructor(Initializer);
 	}
+	Making.ConstructorsReturned();
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	Object->PostInitProperties();
-	FUObjectRegistry::Get().Publish(Object, bHeapMemory);
-	return Object;
+	return Making.Finish() ? Object : nullptr;
 }
 
 UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)
@@ -219,8 +254,10 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 {
 	checkf(Source, "DuplicateObject called without an object");
 	if (!DestOuter) DestOuter = GetTransientPackage();
-	// Kept from destruction while it is read, with what is inside it.
-	if (FString Refused; !FUObjectRegistry::Get().Pin(Source, Refused))
+	// Held back from release while it is read, with what is inside it, whoever destroys it meanwhile.
+	FString Refused;
+	const FUObjectRegistry::FPin Pinned = FUObjectRegistry::Get().Pin(Source, Refused);
+	if (!Pinned)
 	{
 		UE_LOG(LogUObject, Error, "Cannot duplicate %s", *Refused);
 		return nullptr;
@@ -242,7 +279,6 @@ UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName 
 		const EObjectFlags Flags = Source->GetFlags() & (RF_Public | RF_Transactional | RF_Transient);
 		Copy = ConstructObject(Source->GetClass(), DestOuter, DestName, Flags, Source, CPF_Transient | CPF_DuplicateTransient);
 	}
-	FUObjectRegistry::Get().Unpin(Source);
 	return Copy;
 }
 
@@ -292,7 +328,7 @@ UPackage* CreatePackage(std::string_view PackagePath)
 		new (Memory) UPackage(Initializer);
 	}
 	// Findable before it has its class: the package class, asked for next, may live in it.
-	FUObjectRegistry::Get().Publish(Package);
+	if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
 	FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
 	return Package;
 }

@@ -100,6 +100,17 @@ namespace
 	};
 	thread_local FCopyRun* ActiveRun = nullptr;
 
+	// Makes a run the one under way on this thread until it goes: a copy that
+	// throws leaves none behind for the next.
+	class FActiveRunScope
+	{
+	public:
+		explicit FActiveRunScope(FCopyRun& Run) { ActiveRun = &Run; }
+		~FActiveRunScope() { ActiveRun = nullptr; }
+		FActiveRunScope(const FActiveRunScope&) = delete;
+		FActiveRunScope& operator=(const FActiveRunScope&) = delete;
+	};
+
 	template <typename VisitType>
 	void ForEachCopiedProperty(const FPendingCopy& Copy, const VisitType& Visit)
 	{
@@ -164,7 +175,7 @@ namespace
 		FCopyRun Run;
 		Run.Roots.Add(FCopyRoot(Template, Object));
 		Run.Copies.Add(FPendingCopy{Object, Template, 0, SkippedProperties, bSubobjectsOnly});
-		ActiveRun = &Run;
+		const FActiveRunScope Active(Run);
 		for (int32 Index = 0; Index < Run.Copies.Num(); ++Index)
 		{
 			// By value: copying adds to the queue, which may move.
@@ -184,7 +195,6 @@ namespace
 				});
 			});
 		}
-		ActiveRun = nullptr;
 	}
 }
 

@@ -9,20 +9,6 @@ DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
 
 namespace
 {
-	// The objects that this thread's duplications and visits read: their
-	// destruction waits for other threads' pins only, never for the thread's own.
-	thread_local TArray<const UObject*> PinnedByThisThread;
-
-	void ForgetOwnPin(const UObject* Object)
-	{
-		for (int32 Index = PinnedByThisThread.Num() - 1; Index >= 0; --Index)
-		{
-			if (PinnedByThisThread[Index] != Object) continue;
-			PinnedByThisThread.RemoveAt(Index);
-			return;
-		}
-	}
-
 	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
 	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
 	{
@@ -142,6 +128,13 @@ void FUObjectRegistry::EndChange(FItem& Item)
 	Item.Version.store(Item.Version.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
+void FUObjectRegistry::SetState(FItem& Item, EState State)
+{
+	BeginChange(Item);
+	Item.State.store(State, std::memory_order_relaxed);
+	EndChange(Item);
+}
+
 FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 {
 	if (FreeItems.Num() > 0)
@@ -165,7 +158,6 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
 	int32& First = FirstInnerOf(Outer);
-	Item.bListed = true;
 	Item.PreviousSibling = NoIndex;
 	Item.NextSibling = First;
 	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
@@ -177,7 +169,6 @@ void FUObjectRegistry::Unlink(FItem& Item)
 	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
 	else FirstInnerOf(Item.Outer.load(std::memory_order_relaxed)) = Item.NextSibling;
 	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
-	Item.bListed = false;
 }
 
 const char* FUObjectRegistry::RefusalLocked(
@@ -185,7 +176,9 @@ const char* FUObjectRegistry::RefusalLocked(
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
-	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroying) return "its outer is being destroyed";
+	// A constructor on this thread may still go on making what its object holds.
+	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroyed && !IsBuiltHereLocked(OutOuter))
+		return "its outer is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
 	switch (FirstSeparator(Name.View()))
@@ -216,7 +209,9 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			FItem& Item = AllocateItem();
 			Item.bNamedAfterClass = InOutName.IsNone();
 			Item.bHeapMemory = true;
+			Item.bWhole = true;
 			Item.Builder = std::this_thread::get_id();
+			Item.Holds.store(1, std::memory_order_relaxed);
 			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
@@ -233,7 +228,11 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			EndChange(Item);
 			ByPath.Add(Hash.Key(), &Item);
 			Link(Item, OuterItem);
+			// Made inside a destroyed outer: never found, and released with it.
+			if (OuterItem && OuterItem->State.load(std::memory_order_relaxed) == EState::Destroyed) HideLocked(Item);
 			Index = Item.Index;
+			// Before any constructor: a constructor that throws before the object's first one has run is still found by it.
+			std::atomic_ref<int32>(Object->InternalIndex).store(Index, std::memory_order_release);
 		}
 	}
 	if (Refusal)
@@ -248,88 +247,55 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	return Index;
 }
 
-void FUObjectRegistry::Publish(const UObjectBase* Object, bool bHeapMemory)
+bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 {
 	std::unique_lock Guard(Lock);
 	FItem& Item = *ItemOf(Object);
-	if (Item.State.load(std::memory_order_relaxed) != EState::Constructing) return;
 	Item.bHeapMemory = bHeapMemory;
-	BeginChange(Item);
-	Item.State.store(EState::Live, std::memory_order_relaxed);
-	EndChange(Item);
+	Item.Builder = std::thread::id();
+	if (Item.State.load(std::memory_order_relaxed) == EState::Constructing) SetState(Item, EState::Live);
+	const bool bGoesOn =
+		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
+	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+	ReleaseUnheldLocked(Guard);
+	return bGoesOn;
 }
 
-TArray<FUObjectRegistry::FDoomed> FUObjectRegistry::BeginDestroy(UObject* Object)
+void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHeapMemory)
 {
-	TArray<FDoomed> Doomed;
-	TArray<FWatched> Read;
-	UObject* BuiltHere = nullptr;
-	{
-		std::unique_lock Guard(Lock);
-		FItem* Root = ItemOf(Object);
-		if (!Root || Root->Object.load(std::memory_order_relaxed) != Object ||
-			Root->State.load(std::memory_order_relaxed) == EState::Destroying)
-		{
-			return Doomed;
-		}
-		// Waiting for this thread's own constructors would never end.
-		if (const FItem* Building = BuiltByThisThreadLocked(*Root)) BuiltHere = AsObject(Building->Object.load(std::memory_order_relaxed));
-		else if (const TArray<FItem*> Marked = MarkOnceBuilt(Guard, *Root); !Marked.IsEmpty())
-		{
-			for (FItem* Each : Marked)
-			{
-				Doomed.Add(FDoomed{AsObject(Each->Object.load(std::memory_order_relaxed)), Each->bHeapMemory});
-				Read.Add(Watch(Each));
-			}
-			// A duplication of an object that Object is inside reads Object too.
-			for (FItem* Outer = Root->Outer.load(std::memory_order_relaxed); Outer; Outer = Outer->Outer.load(std::memory_order_relaxed))
-				Read.Add(Watch(Outer));
-		}
-	}
-	if (BuiltHere)
-	{
-		UE_LOG(LogObjectRegistry, Error, "Cannot destroy %s: %s is being built on this thread, and would be freed under its constructor",
-			*Object->GetPathName(), *BuiltHere->GetPathName());
-	}
-	for (const FWatched& Each : Read) WaitUntilUnpinned(Each);
-	return Doomed;
+	std::unique_lock Guard(Lock);
+	FItem& Item = *ItemOf(Object);
+	Item.bHeapMemory = bHeapMemory;
+	Item.bWhole = bWhole;
+	Item.Builder = std::thread::id();
+	if (Item.State.load(std::memory_order_relaxed) != EState::Destroyed) HideLocked(Item);
+	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+	ReleaseUnheldLocked(Guard);
 }
 
-TArray<FUObjectRegistry::FItem*> FUObjectRegistry::MarkOnceBuilt(std::unique_lock<FLock>& Guard, FItem& Root)
+void FUObjectRegistry::Destroy(UObject* Object)
 {
-	TArray<FItem*> Marked;
-	for (TArray<FItem*> Roots = {&Root}; !Roots.IsEmpty();)
+	std::unique_lock Guard(Lock);
+	FItem* Item = ItemOf(Object);
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
+		Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
 	{
-		TArray<FWatched> Building;
-		for (FItem* Each : Roots) MarkLocked(*Each, Marked, Building);
-		Roots.Reset();
-		if (Building.IsEmpty()) break;
-		// Other threads finish them, which takes the lock.
-		Guard.unlock();
-		for (const FWatched& Each : Building) WaitUntilBuilt(Each);
-		Guard.lock();
-		// Unless another thread destroys one already.
-		for (const FWatched& Each : Building)
-		{
-			if (Each.Item->SerialNumber.load(std::memory_order_relaxed) == Each.SerialNumber &&
-				Each.Item->State.load(std::memory_order_relaxed) == EState::Live)
-			{
-				Roots.Add(Each.Item);
-			}
-		}
+		return;
 	}
-	return Marked;
+	HideLocked(*Item);
+	ReleaseUnheldLocked(Guard);
 }
 
-template <typename StopType>
-const FUObjectRegistry::FItem* FUObjectRegistry::FindInsideLocked(const FItem& Root, StopType&& Stop)
+template <typename VisitType>
+bool FUObjectRegistry::WalkLocked(FItem& Root, VisitType&& Visit)
 {
-	// Depth first, without a stack: from an object to its first inner, else to
-	// the next sibling of it or of its nearest outer that has one.
-	for (const FItem* Each = Root.FirstInner != NoIndex ? &ItemAt(Root.FirstInner) : nullptr; Each;)
+	// From a record to its first inner, else to the next sibling of it or of
+	// its nearest outer that has one.
+	for (FItem* Each = &Root; Each;)
 	{
-		if (Stop(*Each)) return Each;
-		if (Each->FirstInner != NoIndex && Each->State.load(std::memory_order_relaxed) != EState::Destroying)
+		const EWalk Next = Visit(*Each);
+		if (Next == EWalk::Stop) return true;
+		if (Next == EWalk::Inside && Each->FirstInner != NoIndex)
 		{
 			Each = &ItemAt(Each->FirstInner);
 			continue;
@@ -337,88 +303,148 @@ const FUObjectRegistry::FItem* FUObjectRegistry::FindInsideLocked(const FItem& R
 		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
 		Each = Each != &Root ? &ItemAt(Each->NextSibling) : nullptr;
 	}
-	return nullptr;
+	return false;
 }
 
-const FUObjectRegistry::FItem* FUObjectRegistry::BuiltByThisThreadLocked(const FItem& Root)
+bool FUObjectRegistry::IsBuiltHereLocked(const FItem* Item)
 {
-	const auto BuiltHere = [](const FItem& Item) {
-		return Item.State.load(std::memory_order_relaxed) == EState::Constructing && Item.Builder == std::this_thread::get_id();
-	};
-	return BuiltHere(Root) ? &Root : FindInsideLocked(Root, BuiltHere);
-}
-
-void FUObjectRegistry::MarkLocked(FItem& Root, TArray<FItem*>& Marked, TArray<FWatched>& Building)
-{
-	if (Root.State.load(std::memory_order_relaxed) == EState::Constructing)
+	for (; Item; Item = Item->Outer.load(std::memory_order_relaxed))
 	{
-		Building.Add(Watch(&Root));
-		return;
+		if (Item->Builder == std::this_thread::get_id()) return true;
 	}
-	// Breadth first. An inner that another thread destroys already is left to it.
-	const int32 First = Marked.Num();
-	Marked.Add(&Root);
-	for (int32 At = First; At < Marked.Num(); ++At)
-	{
-		FItem& Each = *Marked[At];
-		BeginChange(Each);
-		Each.State.store(EState::Destroying, std::memory_order_relaxed);
-		EndChange(Each);
-		for (int32 Inner = Each.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+	return false;
+}
+
+void FUObjectRegistry::HideLocked(FItem& Root)
+{
+	WalkLocked(Root, [this, &Root](FItem& Each) {
+		// A release under way inside is left to finish; Root's waits for it.
+		if (Each.bReleasing) return EWalk::Past;
+		if (Each.State.load(std::memory_order_relaxed) == EState::Destroyed)
 		{
-			FItem& InnerItem = ItemAt(Inner);
-			const EState State = InnerItem.State.load(std::memory_order_relaxed);
-			if (State == EState::Constructing) Building.Add(Watch(&InnerItem));
-			else if (State != EState::Destroying) Marked.Add(&InnerItem);
+			// Another destruction hid it: it now goes with Root.
+			if (Each.bDoomedRoot)
+			{
+				Each.bDoomedRoot = false;
+				Doomed.Remove(&Each);
+			}
+			return EWalk::Inside;
+		}
+		SetState(Each, EState::Destroyed);
+		ByPath.Remove(KeyOfItem(&Each), &Each);
+		if (Each.bNamedAfterClass)
+		{
+			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName())
+				.Free.Add(Each.Name.load(std::memory_order_relaxed));
+			Each.bNamedAfterClass = false;
+		}
+		return EWalk::Inside;
+	});
+	// Unless its outer is destroyed too (an object made inside one), which takes it along.
+	const FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
+	if (Outer && Outer->State.load(std::memory_order_relaxed) == EState::Destroyed) return;
+	Root.bDoomedRoot = true;
+	Doomed.Add(&Root);
+}
+
+bool FUObjectRegistry::IsHeldLocked(FItem& Root)
+{
+	for (const FItem* Outer = Root.Outer.load(std::memory_order_relaxed); Outer; Outer = Outer->Outer.load(std::memory_order_relaxed))
+	{
+		if (Outer->Holds.load(std::memory_order_relaxed) > 0) return true;
+	}
+	return WalkLocked(Root, [&Root](const FItem& Each) {
+		const bool bHeld = Each.Holds.load(std::memory_order_relaxed) > 0 || (&Each != &Root && Each.bReleasing);
+		return bHeld ? EWalk::Stop : EWalk::Inside;
+	});
+}
+
+void FUObjectRegistry::LetGo(FItem& Item)
+{
+	{
+		std::shared_lock Guard(Lock);
+		// Nothing awaits release: no hold matters to one.
+		if (Doomed.IsEmpty())
+		{
+			Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+			return;
 		}
 	}
-}
-
-void FUObjectRegistry::WaitUntilBuilt(const FWatched& Watched)
-{
-	// Constructions are short: no need to sleep.
-	while (Watched.Item->State.load(std::memory_order_acquire) == EState::Constructing &&
-		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
-	{
-		std::this_thread::yield();
-	}
-}
-
-void FUObjectRegistry::Remove(UObjectBase* Object)
-{
 	std::unique_lock Guard(Lock);
-	FItem* Found = ItemOf(Object);
-	if (!Found || Found->Object.load(std::memory_order_relaxed) != Object) return;
-	FItem& Item = *Found;
-	if (Item.bListed)
+	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+	ReleaseUnheldLocked(Guard);
+}
+
+FUObjectRegistry::FPin::~FPin()
+{
+	if (Item) Get().LetGo(*Item);
+}
+
+void FUObjectRegistry::ReleaseUnheldLocked(std::unique_lock<FLock>& Guard)
+{
+	// Releasing one may leave the root of its outer unheld: look again.
+	for (;;)
 	{
-		ByPath.Remove(KeyOfItem(&Item), &Item);
-		Unlink(Item);
+		FItem* Unheld = nullptr;
+		for (FItem* Root : Doomed)
+		{
+			if (Root->bReleasing || IsHeldLocked(*Root)) continue;
+			Unheld = Root;
+			break;
+		}
+		if (!Unheld) return;
+		ReleaseLocked(Guard, *Unheld);
 	}
-	// Inners that another thread still destroys keep no link to this record, which the next object takes.
-	for (int32 Inner = Item.FirstInner; Inner != NoIndex; Inner = ItemAt(Inner).NextSibling)
+}
+
+void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root)
+{
+	struct FReleased
 	{
-		ByPath.Remove(KeyOfItem(&ItemAt(Inner)), &ItemAt(Inner));
-		ItemAt(Inner).bListed = false;
+		FItem* Item;
+		UObject* Object;
+		bool bWhole;
+		bool bHeapMemory;
+	};
+	TArray<FReleased> Released;
+	WalkLocked(Root, [&Released](FItem& Each) {
+		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Each.bWhole, Each.bHeapMemory});
+		return EWalk::Inside;
+	});
+	Root.bReleasing = true;
+	Guard.unlock();
+	// Inners first: a destructor may read the objects its object is inside.
+	for (int32 Index = Released.Num() - 1; Index >= 0; --Index)
+	{
+		const FReleased& Each = Released[Index];
+		if (Each.bWhole) Each.Object->~UObject();
+		if (Each.bHeapMemory) FMemory::Free(Each.Object);
+		// Registration's memory stays: a pointer kept to it finds no record.
+		else std::atomic_ref<int32>(Each.Object->InternalIndex).store(-1, std::memory_order_release);
 	}
-	Item.FirstInner = NoIndex;
-	// The object's class named it.
-	if (Item.bNamedAfterClass)
-		GeneratedNames.FindChecked(Item.Class.load(std::memory_order_relaxed)->GetFName())
-			.Free.Add(Item.Name.load(std::memory_order_relaxed));
+	Guard.lock();
+	Unlink(Root);
+	Root.bDoomedRoot = false;
+	Doomed.Remove(&Root);
+	for (const FReleased& Each : Released) FreeLocked(*Each.Item);
+}
+
+void FUObjectRegistry::FreeLocked(FItem& Item)
+{
 	BeginChange(Item);
 	Item.State.store(EState::Free, std::memory_order_relaxed);
 	Item.Object.store(nullptr, std::memory_order_relaxed);
 	Item.Class.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
+	Item.bReleasing = false;
+	Item.FirstInner = NoIndex;
 	FreeItems.Add(Item.Index);
-	std::atomic_ref<int32>(Object->InternalIndex).store(-1, std::memory_order_release);
 }
 
-bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
+FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 {
-	// Shared: BeginDestroy marks objects under the writer lock, so a pin either
-	// comes before the mark, and is waited for, or sees it.
+	// Shared: Destroy hides objects under the writer lock, so a pin either
+	// comes before, and holds back their release, or finds them hidden.
 	std::shared_lock Guard(Lock);
 	FItem* Item = ItemOf(Object);
 	const EState State =
@@ -427,39 +453,24 @@ bool FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 	{
 		// Not named: another thread may be freeing it.
 		OutRefusal = "an object that is being destroyed";
-		return false;
+		return FPin();
 	}
-	// What is inside it is read too, and one being destroyed may be freed at any moment.
-	const auto IsGoing = [](const FItem& Inner) { return Inner.State.load(std::memory_order_relaxed) == EState::Destroying; };
-	if (const FItem* Going = FindInsideLocked(*Item, IsGoing))
+	// What was inside it is read too, and a destructor under way cannot be held back.
+	const FItem* Going = nullptr;
+	WalkLocked(*Item, [&Going](FItem& Each) {
+		if (!Each.bReleasing) return EWalk::Inside;
+		Going = &Each;
+		return EWalk::Stop;
+	});
+	if (Going)
 	{
 		// The object is whole while the lock is held; the inner is named from its record.
 		OutRefusal = FString::Printf(
 			"%s: %s inside it is being destroyed", *Object->GetPathName(), Going->Name.load(std::memory_order_relaxed).GetChars());
-		return false;
+		return FPin();
 	}
-	Item->Pins.fetch_add(1, std::memory_order_relaxed);
-	PinnedByThisThread.Add(Object);
-	return true;
-}
-
-void FUObjectRegistry::Unpin(const UObject* Object)
-{
-	ForgetOwnPin(Object);
-	ItemOf(Object)->Pins.fetch_sub(1, std::memory_order_release);
-}
-
-void FUObjectRegistry::WaitUntilUnpinned(const FWatched& Watched)
-{
-	int32 Own = 0;
-	const UObjectBase* Object = Watched.Item->Object.load(std::memory_order_relaxed);
-	for (const UObject* Pinned : PinnedByThisThread) Own += Pinned == Object;
-	// Duplications are short and destroying what one reads is rare: no need to sleep.
-	while (Watched.Item->Pins.load(std::memory_order_acquire) > Own &&
-		Watched.Item->SerialNumber.load(std::memory_order_relaxed) == Watched.SerialNumber)
-	{
-		std::this_thread::yield();
-	}
+	Item->Holds.fetch_add(1, std::memory_order_relaxed);
+	return FPin(*Item);
 }
 
 bool FUObjectRegistry::Reserve(int64 Count)
@@ -714,18 +725,16 @@ void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listab
 	{
 		UObject* Object = nullptr;
 		{
-			// Shared: BeginDestroy marks objects under the writer lock, so the pin
-			// either comes first, and is waited for, or sees the mark.
+			// Shared: Destroy hides objects under the writer lock, so the pin
+			// either comes first, and holds back their release, or finds them hidden.
 			std::shared_lock Guard(Lock);
 			if (Each.Item->SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber || !Listable(*Each.Item)) continue;
 			Object = AsObject(Each.Item->Object.load(std::memory_order_relaxed));
-			Each.Item->Pins.fetch_add(1, std::memory_order_relaxed);
-			PinnedByThisThread.Add(Object);
+			Each.Item->Holds.fetch_add(1, std::memory_order_relaxed);
 		}
+		// Let go of however the visit ends, through the record: the visit may
+		// have destroyed the object, which the record keeps until then.
+		const FPin Pinned(*Each.Item);
 		Visit(Object);
-		// Through the record, not the object: the visit may have destroyed it,
-		// and the pin counts on the record whichever object holds it now.
-		ForgetOwnPin(Object);
-		Each.Item->Pins.fetch_sub(1, std::memory_order_release);
 	}
 }

@@ -15,59 +15,86 @@
 // An object's way through the registry: Add claims a record and the object's
 // name before any constructor runs, so that a name that is taken, or that would
 // give two objects one path, is refused while the maker can still give up;
-// Publish makes it findable once it is whole; BeginDestroy hides it and its
-// inners before any destructor runs; Remove frees its record as it goes.
+// Built makes it findable once it is whole; Destroy hides it and every object
+// inside it at once (no lookup, visit or iteration finds them, and their names
+// are free again); they are released (their destructors run, inners first,
+// then their memory and records are freed) once nothing reads them any more.
 //
-// The lock. Any thread may make, destroy and look up objects. Add, Publish,
-// BeginDestroy and Remove hold the writer lock, one at a time. Lookups by name
-// or path and weak references take no lock: they read records, which never
-// move and are never freed, and the path table, whose replaced tables stay
-// readable; a record's fields are read as one snapshot (FItem::Version), and
-// whatever a slot of the table names is checked against what was asked for.
-// A lookup never reads the object it finds, which another thread may be
-// freeing: its class comes from the record too, fixed for the object's life.
-// Listing the objects inside an outer or of a class shares the lock. No entry
+// What reads an object holds it (FItem::Holds): its constructors while they
+// run, and each visit and duplication that pins it. A hold keeps the object,
+// every object it is inside and every object inside it from release. Nothing
+// waits for a hold: a destroyed object that is still held is released by the
+// thread that lets go of it last, as its visit, duplication or constructor
+// ends. No thread ever waits for another inside the registry, so no two can
+// wait for each other.
+//
+// The lock. Any thread may make, destroy and look up objects. Add, Built,
+// Abandon, Destroy and releases hold the writer lock, one at a time, and never
+// while a constructor or destructor runs. Lookups by name or path and weak references
+// take no lock: they read records, which never move and are never freed, and
+// the path table, whose replaced tables stay readable; a record's fields are
+// read as one snapshot (FItem::Version), and whatever a slot of the table names
+// is checked against what was asked for. A lookup never reads the object it
+// finds, which another thread may be releasing: its class comes from the
+// record too, fixed for the object's life. Listing objects, pinning them and
+// letting go of a hold share the lock, so that a destruction sees every hold
+// taken before it, and a hold taken after it finds the object hidden. No entry
 // point calls out while it holds the lock (lists are handed back as copies),
 // so that what the caller does next may make or destroy objects.
-//
-// What destruction waits for, so that no thread goes on with freed memory:
-// objects that other threads still build inside what it destroys (a thread
-// that builds one itself is refused), and duplications that read what it
-// destroys or an object it is inside.
 struct FUObjectRegistry
 {
+private:
+	struct FItem;
+
+public:
 	static FUObjectRegistry& Get();
+
+	// A hold on an object that a visit or duplication reads (see Pin): let go
+	// of as it goes, however the reading ends.
+	class FPin
+	{
+	public:
+		FPin() = default;
+		FPin(FPin&& Other) noexcept : Item(Other.Item) { Other.Item = nullptr; }
+		FPin& operator=(FPin&&) = delete;
+		~FPin();
+		explicit operator bool() const { return Item != nullptr; }
+
+	private:
+		friend struct FUObjectRegistry;
+		explicit FPin(FItem& InItem) : Item(&InItem) {}
+		FItem* Item = nullptr;
+	};
 
 	// Claims a record for Object, about to be built by a constructor of Class
 	// inside Outer, and its name; one made without a name is given one here
-	// (InOutName). Returns the record's index, or -1 with the reason logged when
-	// the name is refused: Outer holds it already, it holds '.', ':' or a NUL,
-	// there is neither a name nor a class to name it after, or Outer is being
-	// destroyed.
+	// (InOutName). Its constructors hold it until Built or Abandon. Returns the
+	// record's index, or -1 with the reason logged when the name is refused:
+	// Outer holds it already, it holds '.', ':' or a NUL, there is neither a name
+	// nor a class to name it after, or Outer is destroyed. An object made inside
+	// a destroyed outer that a constructor on this thread still builds (or is
+	// inside) is made, hidden from the start, and released with it.
 	int32 Add(UObjectBase* Object, const UClass* Class, const UObject* Outer, FName& InOutName);
-	// Makes an object that Add claimed findable: called once it is whole. Its
-	// memory is the heap's unless it came from registration's (which is never freed).
-	void Publish(const UObjectBase* Object, bool bHeapMemory = true);
-	struct FDoomed
-	{
-		UObject* Object;
-		// Whether its memory goes back to the heap.
-		bool bHeapMemory;
-	};
-	// Hides Object and every object inside it from lookups and hands them back,
-	// outers before their inners. Objects that other threads build inside it are
-	// waited for until whole, then go with it; the objects handed back are
-	// those no duplication reads any more. Empty when another thread destroys
-	// Object already, and empty with an error when this thread builds Object or
-	// an object inside it (its constructor would go on with freed memory).
-	TArray<FDoomed> BeginDestroy(UObject* Object);
-	// Frees Object's record: called as the object goes.
-	void Remove(UObjectBase* Object);
-	// Holds back the destruction of Object and of every object inside it until
-	// Unpin, for a duplication that reads them. False, with what to refuse
-	// (OutRefusal), when the destruction of Object or of an object inside it has begun.
-	bool Pin(const UObject* Object, FString& OutRefusal);
-	void Unpin(const UObject* Object);
+	// Ends the construction of an object that Add claimed: other threads find it
+	// from now on, unless it was destroyed meanwhile. Its memory is the heap's
+	// unless it came from registration's (which is never freed). Whether the
+	// maker may go on with the object: false once it is destroyed, unless an
+	// object it is inside is still being built on this thread (whose
+	// constructor goes on with it; it is released after that one is built).
+	bool Built(const UObjectBase* Object, bool bHeapMemory = true);
+	// Ends the construction of an object whose making threw: it is destroyed,
+	// with what it made inside it, its own destructor run only when bWhole (its
+	// constructors had all returned).
+	void Abandon(const UObjectBase* Object, bool bWhole, bool bHeapMemory);
+	// Hides Object and every object inside it, and releases them unless another
+	// thread still holds them: that thread releases them when it lets go.
+	// Nothing when Object is destroyed already.
+	void Destroy(UObject* Object);
+	// Holds Object, what it is inside and what is inside it, back from release
+	// while the pin lives, for a duplication that reads them. Empty, with what
+	// to refuse (OutRefusal), when Object is destroyed, or the destructor of an
+	// object inside it runs (the copy would read it as it is freed).
+	FPin Pin(const UObject* Object, FString& OutRefusal);
 	// Makes room for Count more objects, so that adding them copies no table;
 	// false when the registry cannot hold that many more.
 	bool Reserve(int64 Count);
@@ -82,14 +109,15 @@ struct FUObjectRegistry
 	// The object at Path inside Outer: names set apart by '.' or ':', without
 	// regard to case. Found once it and every outer below Outer are whole.
 	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const;
-	// What a weak reference to Object holds; false when Object is being destroyed or is not registered.
+	// What a weak reference to Object holds; false when Object is destroyed or is not registered.
 	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
-	// The object that a weak reference names, if it is still there and not being destroyed.
+	// The object that a weak reference names, if it is still there and not destroyed.
 	UObject* GetObject(int32 Index, int32 SerialNumber) const;
 	// Visits the objects of Class and its subclasses that are whole, and every
-	// object they are inside too, in record order.
+	// object they are inside too, in record order, each pinned while visited.
 	void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
-	// Visits the published objects inside Outer, in the order they were made.
+	// Visits the objects inside Outer that are built and not destroyed, in the
+	// order they were made, each pinned while visited.
 	void ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
 	// A name that no object inside Outer has: the class's name and a number not
 	// handed out before.
@@ -110,7 +138,8 @@ private:
 		Free,
 		Constructing,
 		Live,
-		Destroying,
+		// Hidden from every lookup, visit and iteration; released once nothing holds it.
+		Destroyed,
 	};
 
 	// One object's record. Records never move and are never freed: a freed one
@@ -135,21 +164,28 @@ private:
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
-		// Duplications and visits that read the object.
-		std::atomic<int32> Pins = 0;
+		// What reads the object and holds back its release: its constructors
+		// while they run, and each visit and duplication that pins it. Changed
+		// under the lock, shared or not.
+		std::atomic<int32> Holds = 0;
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
-		// The thread whose constructors build the object while it is Constructing.
+		// The thread whose constructors build the object, until it is built.
 		std::thread::id Builder;
 		// Whether the registry gave the object its name, which the generated
-		// names of its class take back with it.
+		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass = false;
-		// Whether the object is in its outer's list (it is not once its outer
-		// went first, which only another thread's destruction of it allows).
-		bool bListed = false;
 		bool bHeapMemory = true;
-		// Inners by record index, the newest first.
+		// False when its constructors threw: C++ has undone what they built.
+		bool bWhole = true;
+		// Whether it is a destroyed object whose outer is not: in Doomed.
+		bool bDoomedRoot = false;
+		// Whether the destructors of this doomed root, and of what is inside it, run now.
+		bool bReleasing = false;
+		// Inners by record index, the newest first. A destroyed object stays in
+		// its outer's list (visits leave it out) until it is released, so that a
+		// later destruction of the outer takes it along.
 		int32 FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
@@ -180,6 +216,14 @@ private:
 		pthread_rwlock_t RwLock;
 	};
 
+	// How a walk over the records inside an object goes on after one record.
+	enum class EWalk : uint8
+	{
+		Inside,
+		Past,
+		Stop,
+	};
+
 	FUObjectRegistry();
 	int64 RoomLocked() const;
 	static FItem& ItemAt(int32 Index);
@@ -190,6 +234,7 @@ private:
 	// Brackets a change of the fields that lookups read.
 	static void BeginChange(FItem& Item);
 	static void EndChange(FItem& Item);
+	static void SetState(FItem& Item, EState State);
 	// Why an object of Class may not be named Name inside Outer, or null; with
 	// Outer's record and, for a name given, the hash of the object's path.
 	const char* RefusalLocked(
@@ -205,13 +250,14 @@ private:
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
 	static bool IsLiveLocked(const FItem& Item);
-	// The first object inside Root for which Stop holds, or null; what is
-	// inside an object being destroyed is left out.
-	template <typename StopType>
-	static const FItem* FindInsideLocked(const FItem& Root, StopType&& Stop);
-	// An object inside Root (or Root) that this thread builds, or null.
-	static const FItem* BuiltByThisThreadLocked(const FItem& Root);
-	// A record that a destruction waits on, without the lock.
+	// Calls Visit on Root and the records inside it, outers before their
+	// inners, depth first without a stack (outer chains may be deep); Visit
+	// says whether to go inside the record, past it, or stop. Whether it stopped.
+	template <typename VisitType>
+	static bool WalkLocked(FItem& Root, VisitType&& Visit);
+	// Whether the object or one it is inside is being built on this thread.
+	static bool IsBuiltHereLocked(const FItem* Item);
+	// A record that a visit lists, to be checked again when its turn comes.
 	struct FWatched
 	{
 		FItem* Item;
@@ -220,29 +266,33 @@ private:
 	};
 	static FWatched Watch(FItem* Item) { return FWatched{Item, Item->SerialNumber.load(std::memory_order_relaxed)}; }
 	// Visits each listed object that is still the one listed and still passes
-	// Listable when its turn comes. While it is visited, it is pinned: another
-	// thread's destruction of it, or of an object it is inside, waits for the
-	// visit, and the visit may make or destroy objects itself.
+	// Listable when its turn comes, pinned while it is visited: the visit may
+	// make or destroy objects, and another thread's destruction of the object,
+	// or of one it is inside, leaves it to the visit to release.
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
-	// Marks Root, and the objects inside it that are whole, as being destroyed,
-	// outers before their inners, adding them to Marked; an object still being
-	// built is added to Building instead, and what is inside it left.
-	void MarkLocked(FItem& Root, TArray<FItem*>& Marked, TArray<FWatched>& Building);
-	// Marks Root and the objects inside it, outers before their inners, waiting
-	// (without the lock that Guard holds) for those that other threads still
-	// build. Those that another thread destroys meanwhile are left to it: empty
-	// when it destroys Root.
-	TArray<FItem*> MarkOnceBuilt(std::unique_lock<FLock>& Guard, FItem& Root);
+	// Hides Root and what is inside it and is not destroyed yet: out of the
+	// path table, their generated names free. Root becomes a doomed root, and
+	// the doomed roots inside it come along with it.
+	void HideLocked(FItem& Root);
+	// Whether anything holds the objects of a doomed root: a hold on one of
+	// them or on an object they are inside, or a release inside them under way.
+	static bool IsHeldLocked(FItem& Root);
+	// Lets go of a hold on Item; releases what that was the last hold of.
+	void LetGo(FItem& Item);
+	// Releases every doomed root that nothing holds. Whatever lets go of the
+	// last hold of one calls this under the same lock, so that the thread
+	// that let go of it last releases it.
+	void ReleaseUnheldLocked(std::unique_lock<FLock>& Guard);
+	// Runs the destructors of Root and of what is inside it, inners first,
+	// without the lock, then frees their memory and records.
+	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root);
+	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
 	// With the hash of the path that the name gives.
 	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
-	// Until the object is whole, or gone.
-	static void WaitUntilBuilt(const FWatched& Watched);
-	// Until no other thread's duplication reads the object, or it is gone.
-	static void WaitUntilUnpinned(const FWatched& Watched);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no
@@ -258,6 +308,8 @@ private:
 	mutable FLock Lock;
 	std::atomic<int32> NumItems = 0;
 	TArray<int32> FreeItems;
+	// Destroyed objects whose outers are not, awaiting release or being released.
+	TArray<FItem*> Doomed;
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;

@@ -1,5 +1,7 @@
 #include "FixtureModule.h"
+#include "FixtureValues.h"
 #include "ProbeObject.h"
+#include "RegistryTestSupport.h"
 #include "UObject/Package.h"
 #include "UObject/WeakObjectPtr.h"
 #include <functional>
@@ -23,13 +25,6 @@ namespace
 		ASSERT_EQ(pthread_create(&Thread, &Attributes, Start, const_cast<std::function<void()>*>(&Work)), 0);
 		pthread_join(Thread, nullptr);
 		pthread_attr_destroy(&Attributes);
-	}
-
-	int32 CountInside(const UObject* Outer)
-	{
-		int32 Count = 0;
-		ForEachObjectWithOuter(Outer, [&Count](UObject*) { ++Count; });
-		return Count;
 	}
 }
 
@@ -196,32 +191,138 @@ TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
 	Package->ConditionalBeginDestroy();
 }
 
-// A constructor that destroys its own object, or an object its object is
-// inside, is refused with an error naming both: the object it builds would be
-// freed under it. Both stay.
-TEST(ObjectLifetime, DestroyingWhatAConstructorBuildsIsRefused)
+// A constructor may destroy its own object, or the object its object is
+// inside: they are gone to lookups at once, the constructor goes on with its
+// object, NewObject gives null, and both are released once it is built.
+TEST(ObjectLifetime, AConstructorMayDestroyWhatItBuilds)
 {
 	FProbeHooks Hooks;
 	UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
-	UProbeObject* Outer = NewProbe(Package, "Outer");
 	for (const bool bItsOuter : {true, false})
 	{
-		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
-			(bItsOuter ? static_cast<UObject*>(Outer) : Made)->ConditionalBeginDestroy();
+		FProbeDestructions Destructions;
+		UProbeObject* Outer = NewProbe(Package, "Outer");
+		UProbeObject* Made = nullptr;
+		bool bFoundMeanwhile = true;
+		bool bAliveMeanwhile = false;
+		UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+			Made = Object;
+			(bItsOuter ? static_cast<UObject*>(Outer) : Object)->ConditionalBeginDestroy();
+			bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner") ||
+				(bItsOuter && StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"));
+			bAliveMeanwhile = Object->IsAlive() && Outer->IsAlive();
 		};
 		testing::internal::CaptureStderr();
 		UProbeObject* Inner = NewProbe(Outer, "Inner");
 		const std::string Errors = testing::internal::GetCapturedStderr();
 		UProbeObject::OnConstruct = nullptr;
 
-		const std::string Destroyed = bItsOuter ? "/Engine/DestroyedByItsInner.Outer" : "/Engine/DestroyedByItsInner.Outer:Inner";
-		EXPECT_NE(Errors.find("Cannot destroy " + Destroyed + ":"), std::string::npos) << Errors;
-		EXPECT_NE(Errors.find("/Engine/DestroyedByItsInner.Outer:Inner is being built"), std::string::npos) << Errors;
-		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner"), Inner);
-		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"), Outer);
-		if (Inner) Inner->ConditionalBeginDestroy();
+		EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
+		EXPECT_FALSE(bFoundMeanwhile);
+		EXPECT_TRUE(bAliveMeanwhile);
+		EXPECT_EQ(Destructions.Count(Made), 1);
+		EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0);
+		EXPECT_EQ(Errors, "");
+		if (!bItsOuter) Outer->ConditionalBeginDestroy();
 	}
+	EXPECT_EQ(CountInside(Package), 0);
 	Package->ConditionalBeginDestroy();
+}
+
+// A constructor that a duplication runs may destroy the source, or an object
+// inside it: they are gone to lookups at once, the copy goes on reading them,
+// and the duplication releases them once the copy is made.
+TEST(ObjectLifetime, ADuplicationReleasesWhatItsCopyDestroys)
+{
+	FProbeHooks Hooks;
+	LoadFixtureModule();
+	UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+	UPackage* Package = CreatePackage("/Engine/DestroyedByItsCopy");
+	for (const bool bSource : {true, false})
+	{
+		FProbeDestructions Destructions;
+		UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+		// The copy takes the child's values after it has made the probe's copy, whose constructor destroys.
+		Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
+		Source->Child->Depth = 3;
+		UProbeObject* Probe = NewProbe(Source, "Probe");
+		Source->Link = Probe;
+		UObject* Destroyed = bSource ? static_cast<UObject*>(Source) : Source->Child;
+		const FWeakObjectPtr Weak(Destroyed);
+		const FString Path = Destroyed->GetPathName();
+		bool bFoundMeanwhile = true;
+		UProbeObject::OnConstruct = [&](UProbeObject*) {
+			Destroyed->ConditionalBeginDestroy();
+			bFoundMeanwhile = StaticFindObject(nullptr, nullptr, Path.View()) != nullptr;
+		};
+		UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
+		UProbeObject::OnConstruct = nullptr;
+
+		EXPECT_FALSE(bFoundMeanwhile);
+		ASSERT_TRUE(Copy && Copy->Child && Copy->Link);
+		EXPECT_EQ(Copy->Child->Depth, 3);
+		EXPECT_EQ(Copy->Link->GetOuter(), Copy);
+		EXPECT_EQ(Weak.Get(), nullptr);
+		EXPECT_EQ(Destructions.Count(Probe), bSource ? 1 : 0) << "released with the source";
+		Copy->ConditionalBeginDestroy();
+		if (!bSource) Source->ConditionalBeginDestroy();
+	}
+	EXPECT_EQ(CountInside(Package), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// A class's default object lives as long as its class: destroying every object
+// of a class, as a visit by class hands them out, refuses it with an error
+// naming it, and new objects of the class go on taking its subobjects' values.
+TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/EveryObjectOfAClass");
+	UClass* ProbeClass = UProbeObject::StaticClass();
+	// Probes with a default subobject, which takes the values of the class default object's.
+	UProbeObject::OnConstruct = [](UProbeObject* Made) {
+		if (!Made->HasAnyFlags(RF_DefaultSubObject)) Made->CreateDefaultSubobject<UProbeObject>("Part");
+	};
+	UObject* Default = ProbeClass->GetDefaultObject();
+	NewProbe(Package, "First");
+	bool bHandedOut = false;
+	testing::internal::CaptureStderr();
+	ForEachObjectOfClass(ProbeClass, [&](UObject* Object) {
+		bHandedOut = bHandedOut || Object == Default;
+		if (Object == Default || Object->GetOuter() == Package) Object->ConditionalBeginDestroy();
+	});
+	const std::string Errors = testing::internal::GetCapturedStderr();
+
+	EXPECT_TRUE(bHandedOut);
+	EXPECT_NE(Errors.find("Cannot destroy /Script/CoreUObjectTests.Default__ProbeObject: a class's default object lives as long as its class"),
+		std::string::npos)
+		<< Errors;
+	EXPECT_EQ(ProbeClass->GetDefaultObject(false), Default);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Script/CoreUObjectTests.Default__ProbeObject"), Default);
+	EXPECT_EQ(CountInside(Package), 0);
+	UProbeObject* Next = NewProbe(Package, "Next");
+	ASSERT_TRUE(Next);
+	EXPECT_TRUE(StaticFindObjectFast(nullptr, Next, "Part"));
+	Package->ConditionalBeginDestroy();
+}
+
+// The transient package holds what is made without an outer: destroying it is
+// refused with an error naming it, and objects are made in it as before.
+TEST(ObjectLifetime, TheTransientPackageIsNotDestroyed)
+{
+	UPackage* Transient = GetTransientPackage();
+	testing::internal::CaptureStderr();
+	Transient->ConditionalBeginDestroy();
+	const std::string Errors = testing::internal::GetCapturedStderr();
+
+	EXPECT_NE(Errors.find("Cannot destroy /Engine/Transient: objects made without an outer are made in the transient package"),
+		std::string::npos)
+		<< Errors;
+	EXPECT_EQ(FindPackage("/Engine/Transient"), Transient);
+	UProbeObject* Made = NewProbe(nullptr);
+	ASSERT_TRUE(Made);
+	EXPECT_EQ(Made->GetOuter(), Transient);
+	Made->ConditionalBeginDestroy();
 }
 
 // A name that its outer already holds, or that would give two objects one
@@ -299,16 +400,15 @@ TEST(ObjectLifetime, ManySiblingsAreDestroyedOneByOne)
 	Package->ConditionalBeginDestroy();
 }
 
-// Registration makes types and class default objects in memory of its own,
-// which is never given back to the heap: destroying one frees nothing.
-TEST(ObjectLifetime, RegisteredTypesAndDefaultObjectsCanBeDestroyed)
+// Registration makes types in memory of its own, which is never given back to
+// the heap: destroying one frees nothing.
+TEST(ObjectLifetime, RegisteredTypesCanBeDestroyed)
 {
 	LoadFixtureModule();
 	// In a child process, so that the types stay for the other tests.
 	EXPECT_EXIT(
 		{
 			FindChecked<UObject>("/Script/CoreUObjectFixtures.FixtureRow")->ConditionalBeginDestroy();
-			FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject")->GetDefaultObject()->ConditionalBeginDestroy();
 			std::exit(FindObject<UObject>(nullptr, "/Script/CoreUObjectFixtures.FixtureRow") ? 1 : 0);
 		},
 		testing::ExitedWithCode(0), "");

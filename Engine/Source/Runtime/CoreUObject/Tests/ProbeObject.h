@@ -6,16 +6,26 @@
 
 // A class made the way generated code makes one, whose constructor and
 // destructor call hooks a test sets: they run while the registry holds the
-// object half made or half destroyed. Hooks are set before a test starts
-// threads and cleared when it ends.
+// object half made or half destroyed (a hook that throws, throws out of the
+// constructor). Hooks are set before a test starts threads and cleared when it
+// ends.
 class UProbeObject : public UObject
 {
 public:
 	using UObject::UObject;
+	explicit UProbeObject(const FObjectInitializer& Initializer) : UObject(Initializer)
+	{
+		if (OnConstruct) OnConstruct(this);
+	}
 	~UProbeObject() override
 	{
 		if (OnDestroy) OnDestroy(this);
+		Mark = 0;
 	}
+
+	// Whether the object's destructor has not run: what a test reads of an
+	// object it may only reach while the registry holds it.
+	bool IsAlive() const { return Mark == AliveMark; }
 
 	static UClass* StaticClass()
 	{
@@ -40,11 +50,10 @@ public:
 	static inline std::function<void(UProbeObject*)> OnDestroy;
 
 private:
-	static void Construct(const FObjectInitializer& Initializer)
-	{
-		UProbeObject* Probe = new (Initializer.GetObj()) UProbeObject(Initializer);
-		if (OnConstruct) OnConstruct(Probe);
-	}
+	static constexpr uint32 AliveMark = 0xA11FE;
+	uint32 Mark = AliveMark;
+
+	static void Construct(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UProbeObject(Initializer); }
 };
 
 // Clears the probe's hooks when a test ends, however it ends.

@@ -1,10 +1,14 @@
 #include "FixtureModule.h"
 #include "FixtureValues.h"
 #include "ProbeObject.h"
+#include "RegistryTestSupport.h"
 #include "UObject/Package.h"
 #include "UObject/WeakObjectPtr.h"
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <random>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -51,37 +55,87 @@ namespace
 		}
 	}
 
-	// Destroys an object on a thread of its own while the test's thread is in
-	// the middle of something that the destruction must wait for.
-	class FDestroyer
+	// A number below Bound, from a generator of the calling thread's own.
+	uint32 RandomBelow(uint32 Bound)
+	{
+		static std::atomic<uint32> Seeds = 1;
+		thread_local std::minstd_rand Generator(Seeds.fetch_add(1));
+		return uint32(Generator()) % Bound;
+	}
+
+	// Threads that make, visit, duplicate and destroy probes at random inside
+	// a few packages, touching an object only inside a visit of it or its
+	// constructor, where the registry holds it.
+	class FRandomWork
 	{
 	public:
-		FDestroyer() = default;
-		FDestroyer(const FDestroyer&) = delete;
-		~FDestroyer() { Join(); }
+		static constexpr int32 NumPackages = 3;
 
-		void Start(UObject* Object)
+		FRandomWork()
 		{
-			Thread = std::thread([this, Object] {
-				Object->ConditionalBeginDestroy();
-				bDone = true;
-			});
+			for (int32 Index = 0; Index < NumPackages; ++Index) Packages[Index] = CreatePackage(FString::Printf("/Engine/RandomWork%d", Index).View());
 		}
-		// Whether the destruction ends within a fifth of a second; one that waits does not.
-		bool EndsSoon() const
+
+		void Run(std::chrono::steady_clock::time_point Deadline)
 		{
-			const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-			while (!bDone && std::chrono::steady_clock::now() < Deadline) std::this_thread::yield();
-			return bDone;
+			while (std::chrono::steady_clock::now() < Deadline)
+			{
+				UPackage* Package = Packages[RandomBelow(NumPackages)];
+				switch (RandomBelow(3))
+				{
+				case 0: NewProbe(Package, NewName()); break;
+				case 1: ForEachObjectWithOuter(Package, [this](UObject* Object) { Act(Object, 0); }); break;
+				default: VisitOwnByClass(0); break;
+				}
+			}
 		}
-		void Join()
+
+		// Now and then the constructor of an object inside another destroys that one.
+		void Constructed(UProbeObject* Object)
 		{
-			if (Thread.joinable()) Thread.join();
+			if (RandomBelow(32) == 0 && Object->GetOuter()->IsA<UProbeObject>()) Object->GetOuter()->ConditionalBeginDestroy();
 		}
+
+		UPackage* Packages[NumPackages];
 
 	private:
-		std::thread Thread;
-		std::atomic<bool> bDone = false;
+		FName NewName() { return FName(FString::Printf("Random%d", NextName.fetch_add(1))); }
+
+		bool IsOwn(const UObject* Object) const
+		{
+			const UPackage* Package = Object->GetPackage();
+			return Package == Packages[0] || Package == Packages[1] || Package == Packages[2];
+		}
+
+		void VisitOwnByClass(int32 Depth)
+		{
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [this, Depth](UObject* Object) {
+				if (IsOwn(Object)) Act(Object, Depth);
+			});
+		}
+
+		// Inside a visit of Object.
+		void Act(UObject* Object, int32 Depth)
+		{
+			switch (RandomBelow(12))
+			{
+			case 0: Object->ConditionalBeginDestroy(); break;
+			case 1:
+				if (Object->GetOuter()->IsA<UProbeObject>()) Object->GetOuter()->ConditionalBeginDestroy();
+				break;
+			case 2: NewProbe(Object, NewName()); break;
+			case 3: DuplicateObject(Object, Packages[RandomBelow(NumPackages)], NewName()); break;
+			case 4:
+				if (Depth < 2) ForEachObjectWithOuter(Object, [this, Depth](UObject* Inner) { Act(Inner, Depth + 1); });
+				break;
+			case 5:
+				if (Depth == 0 && RandomBelow(4) == 0) VisitOwnByClass(Depth + 1);
+				break;
+			default: break;
+			}
+		}
+
+		std::atomic<int32> NextName = 0;
 	};
 }
 
@@ -253,35 +307,37 @@ TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
 	Package->ConditionalBeginDestroy();
 }
 
-// A thread that destroys an object another thread is duplicating waits until
-// the copy is made: the copy never reads a freed object.
-TEST(RegistryThreads, DuplicationKeepsItsSourceUntilTheCopyIsMade)
+// A thread that destroys the source of another thread's duplication goes on
+// at once: the source is gone to lookups, and the duplication, which still
+// reads it, releases it once the copy is made.
+TEST(RegistryThreads, ADuplicationReleasesTheSourceAnotherThreadDestroys)
 {
 	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
 	UPackage* Package = CreatePackage("/Engine/DuplicatedWhileDestroyed");
 	UProbeObject* Source = NewProbe(Package, "Source");
-	FDestroyer Destroyer;
-	bool bDestroyedDuringCopy = true;
+	bool bFoundMeanwhile = true;
+	bool bAliveMeanwhile = false;
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
-		// The copy is being made: another thread destroys its source now.
-		Destroyer.Start(Source);
-		while (StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source")) std::this_thread::yield();
-		// Its destruction has begun; it must not end while the copy is made.
-		bDestroyedDuringCopy = Destroyer.EndsSoon();
+		// The copy is being made.
+		DestroyOnAnotherThread(Source, "Destroying the source of another thread's duplication");
+		bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Source") != nullptr;
+		bAliveMeanwhile = Source->IsAlive();
 	};
 	UObject* Copy = StaticDuplicateObject(Source, Package, "Copy");
 	UProbeObject::OnConstruct = nullptr;
-	Destroyer.Join();
 
-	EXPECT_FALSE(bDestroyedDuringCopy);
+	EXPECT_FALSE(bFoundMeanwhile);
+	EXPECT_TRUE(bAliveMeanwhile);
+	EXPECT_EQ(Destructions.Count(Source), 1);
+	EXPECT_EQ(Destructions.Thread(Source), std::this_thread::get_id()) << "released by the duplication";
 	EXPECT_TRUE(Copy);
 	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/DuplicatedWhileDestroyed.Copy"), Copy);
 	Package->ConditionalBeginDestroy();
 }
 
-// A thread that destroys an object inside the source of another thread's
-// duplication waits until the copy is made: the copy reads what is inside its source.
-TEST(RegistryThreads, DuplicationKeepsWhatIsInsideItsSourceUntilTheCopyIsMade)
+// The same for an object inside the source: the copy reads it, hidden, and copies it.
+TEST(RegistryThreads, ADuplicationReleasesWhatIsInsideItsSourceAnotherThreadDestroys)
 {
 	FProbeHooks Hooks;
 	LoadFixtureModule();
@@ -289,24 +345,24 @@ TEST(RegistryThreads, DuplicationKeepsWhatIsInsideItsSourceUntilTheCopyIsMade)
 	UPackage* Package = CreatePackage("/Engine/InnerDestroyedWhileDuplicated");
 	UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
 	// The copy takes the child's values after it has made the probe's copy, whose constructor lets the destroyer go.
-	Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
-	Source->Child->Depth = 3;
+	UFixturePart* Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
+	Source->Child = Child;
+	Child->Depth = 3;
 	Source->Link = NewProbe(Source, "Probe");
-	FDestroyer Destroyer;
-	bool bDestroyedDuringCopy = true;
+	const FWeakObjectPtr WeakChild(Child);
+	bool bFoundMeanwhile = true;
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
-		Destroyer.Start(Source->Child);
-		bDestroyedDuringCopy = Destroyer.EndsSoon();
+		DestroyOnAnotherThread(Child, "Destroying an object inside the source of another thread's duplication");
+		bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/InnerDestroyedWhileDuplicated.Source.Child") != nullptr;
 	};
 	UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
 	UProbeObject::OnConstruct = nullptr;
-	Destroyer.Join();
 
-	EXPECT_FALSE(bDestroyedDuringCopy);
+	EXPECT_FALSE(bFoundMeanwhile);
 	ASSERT_TRUE(Copy && Copy->Child && Copy->Link);
 	EXPECT_EQ(Copy->Child->GetOuter(), Copy);
 	EXPECT_EQ(Copy->Child->Depth, 3);
-	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/InnerDestroyedWhileDuplicated.Source.Child"));
+	EXPECT_EQ(WeakChild.Get(), nullptr);
 	Package->ConditionalBeginDestroy();
 }
 
@@ -340,33 +396,37 @@ TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
 }
 
 // A thread that destroys an object while another builds an object inside it
-// waits until that object is whole, then destroys it too, with what its
-// constructor made meanwhile: a constructor never goes on with freed memory.
-TEST(RegistryThreads, DestroyingAnOuterWaitsForConstructionsInsideIt)
+// goes on at once: the constructor goes on with its object (and makes what it
+// holds), NewObject then gives null, and the building thread releases them
+// all: a constructor never goes on with freed memory.
+TEST(RegistryThreads, AConstructionReleasesTheOuterAnotherThreadDestroys)
 {
 	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
 	UPackage* Package = CreatePackage("/Engine/DestroyedWhileMade");
 	UProbeObject* Outer = NewProbe(Package, "Outer");
-	FDestroyer Destroyer;
-	bool bDestroyedDuringConstruction = true;
-	FWeakObjectPtr Part;
-	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
-		if (Made->GetOuter() != Outer) return;
-		Destroyer.Start(Outer);
-		bDestroyedDuringConstruction = Destroyer.EndsSoon();
-		// The constructor goes on with its object.
-		Part = Made->CreateDefaultSubobject<UProbeObject>("Part");
+	UProbeObject* Made = nullptr;
+	UProbeObject* Part = nullptr;
+	bool bAliveMeanwhile = false;
+	UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+		if (Object->GetOuter() != Outer) return;
+		Made = Object;
+		DestroyOnAnotherThread(Outer, "Destroying an object while another thread builds inside it");
+		bAliveMeanwhile = Outer->IsAlive();
+		Part = Object->CreateDefaultSubobject<UProbeObject>("Part");
 	};
 	UProbeObject* Inner = NewProbe(Outer, "Inner");
 	UProbeObject::OnConstruct = nullptr;
-	Destroyer.Join();
 
-	EXPECT_FALSE(bDestroyedDuringConstruction);
-	EXPECT_TRUE(Inner);
-	EXPECT_FALSE(Part.Get()) << "what the constructor made goes with the outer";
-	int32 Left = 0;
-	ForEachObjectWithOuter(Package, [&Left](UObject*) { ++Left; });
-	EXPECT_EQ(Left, 0);
+	EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
+	EXPECT_TRUE(bAliveMeanwhile);
+	EXPECT_TRUE(Part) << "made inside its destroyed object, for the constructor to go on with";
+	for (const UObject* Object : {static_cast<UObject*>(Outer), static_cast<UObject*>(Made), static_cast<UObject*>(Part)})
+	{
+		EXPECT_EQ(Destructions.Count(Object), 1);
+		EXPECT_EQ(Destructions.Thread(Object), std::this_thread::get_id()) << "released by the constructor's thread";
+	}
+	EXPECT_EQ(CountInside(Package), 0);
 	Package->ConditionalBeginDestroy();
 }
 
@@ -554,4 +614,312 @@ TEST(RegistryThreads, ShortNameLookupsRacingDestructionReadNothingFreed)
 	for (std::thread& Reader : Readers) Reader.join();
 	testing::internal::GetCapturedStderr();
 	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
+}
+
+// Two threads visit one object, and each destroys an object inside it while
+// both are inside the visit: neither waits for the other's visit, and the last
+// visit to end releases both.
+TEST(RegistryThreads, TwoVisitsOfAnObjectEachDestroyAnObjectInsideIt)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	UPackage* Package = CreatePackage("/Engine/TwoVisitsDestroyInside");
+	UProbeObject* Visited = NewProbe(Package, "Visited");
+	UProbeObject* Inners[] = {NewProbe(Visited, "X"), NewProbe(Visited, "Y")};
+	FMeetingPoint BothInside(2), BothDestroyed(2);
+	FWatchedThreads Threads("Two visits of an object that each destroy an object inside it");
+	for (UProbeObject* Inner : Inners)
+	{
+		Threads.Start([&, Inner] {
+			ForEachObjectWithOuter(Package, [&](UObject*) {
+				BothInside.Arrive();
+				Inner->ConditionalBeginDestroy();
+				BothDestroyed.Arrive();
+			});
+		});
+	}
+	Threads.Join();
+
+	for (UProbeObject* Inner : Inners) EXPECT_EQ(Destructions.Count(Inner), 1);
+	EXPECT_EQ(Destructions.Thread(Inners[0]), Destructions.Thread(Inners[1])) << "both by the visit that ended last";
+	EXPECT_EQ(CountInside(Visited), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// Each of two threads visits an object and destroys the one the other visits:
+// each object is released by the visit that holds it, as it ends.
+TEST(RegistryThreads, TwoVisitsDestroyEachOthersObject)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	UPackage* Packages[] = {CreatePackage("/Engine/VisitedFirst"), CreatePackage("/Engine/VisitedSecond")};
+	UProbeObject* Visited[] = {NewProbe(Packages[0], "Visited"), NewProbe(Packages[1], "Visited")};
+	std::thread::id Visitors[2];
+	FMeetingPoint BothInside(2), BothDestroyed(2);
+	FWatchedThreads Threads("Two visits that destroy each other's object");
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		Threads.Start([&, Thread] {
+			Visitors[Thread] = std::this_thread::get_id();
+			ForEachObjectWithOuter(Packages[Thread], [&](UObject*) {
+				BothInside.Arrive();
+				Visited[1 - Thread]->ConditionalBeginDestroy();
+				BothDestroyed.Arrive();
+			});
+		});
+	}
+	Threads.Join();
+
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		EXPECT_EQ(Destructions.Count(Visited[Thread]), 1);
+		EXPECT_EQ(Destructions.Thread(Visited[Thread]), Visitors[Thread]) << "released by its visit";
+		EXPECT_EQ(CountInside(Packages[Thread]), 0);
+		Packages[Thread]->ConditionalBeginDestroy();
+	}
+}
+
+// Two constructors, on two threads, each destroy the outer of the other: each
+// goes on with its object, and each thread releases its object and its outer
+// once its constructor is done.
+TEST(RegistryThreads, TwoConstructorsDestroyEachOthersOuter)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	UPackage* Package = CreatePackage("/Engine/ConstructorsDestroyOuters");
+	UProbeObject* Outers[] = {NewProbe(Package, "First"), NewProbe(Package, "Second")};
+	UProbeObject* Returned[] = {Outers[0], Outers[1]};
+	std::thread::id Builders[2];
+	FMeetingPoint BothBuilding(2), BothDestroyed(2);
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		BothBuilding.Arrive();
+		(Made->GetOuter() == Outers[0] ? Outers[1] : Outers[0])->ConditionalBeginDestroy();
+		BothDestroyed.Arrive();
+	};
+	FWatchedThreads Threads("Two constructors that destroy each other's outer");
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		Threads.Start([&, Thread] {
+			Builders[Thread] = std::this_thread::get_id();
+			Returned[Thread] = NewProbe(Outers[Thread], "Inner");
+		});
+	}
+	Threads.Join();
+	UProbeObject::OnConstruct = nullptr;
+
+	for (int32 Thread = 0; Thread < 2; ++Thread)
+	{
+		EXPECT_EQ(Returned[Thread], nullptr) << "destroyed before it was whole";
+		EXPECT_EQ(Destructions.Count(Outers[Thread]), 1);
+		EXPECT_EQ(Destructions.Thread(Outers[Thread]), Builders[Thread]) << "released by the constructor inside it";
+	}
+	EXPECT_EQ(CountInside(Package), 0);
+	Package->ConditionalBeginDestroy();
+}
+
+// A visit destroys the outer that another thread builds in, and that
+// constructor destroys the visited object: the visit releases what it visits,
+// the constructor's thread what it builds in.
+TEST(RegistryThreads, AVisitAndAConstructorDestroyEachOthersObject)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	UPackage* Package = CreatePackage("/Engine/VisitAndConstructor");
+	UProbeObject* Visited = NewProbe(NewProbe(Package, "Visits"), "Visited");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	UProbeObject* Returned = Outer;
+	std::thread::id Visitor, Builder;
+	FMeetingPoint BothInside(2), BothDestroyed(2);
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		BothInside.Arrive();
+		Visited->ConditionalBeginDestroy();
+		BothDestroyed.Arrive();
+	};
+	FWatchedThreads Threads("A visit and a constructor that destroy each other's object");
+	Threads.Start([&] {
+		Visitor = std::this_thread::get_id();
+		ForEachObjectWithOuter(Visited->GetOuter(), [&](UObject*) {
+			BothInside.Arrive();
+			Outer->ConditionalBeginDestroy();
+			BothDestroyed.Arrive();
+		});
+	});
+	Threads.Start([&] {
+		Builder = std::this_thread::get_id();
+		Returned = NewProbe(Outer, "Built");
+	});
+	Threads.Join();
+	UProbeObject::OnConstruct = nullptr;
+
+	EXPECT_EQ(Returned, nullptr);
+	EXPECT_EQ(Destructions.Count(Visited), 1);
+	EXPECT_EQ(Destructions.Thread(Visited), Visitor);
+	EXPECT_EQ(Destructions.Count(Outer), 1);
+	EXPECT_EQ(Destructions.Thread(Outer), Builder);
+	Package->ConditionalBeginDestroy();
+}
+
+// A visit holds the object it hands out, by outer as by class: another
+// thread's destruction of it, or of its outer, hides it at once without
+// waiting, and the visit releases it as it returns.
+TEST(RegistryThreads, VisitsReleaseWhatAnotherThreadDestroys)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/VisitedWhileDestroyed");
+	for (const bool bByClass : {false, true})
+	{
+		for (const bool bItsOuter : {false, true})
+		{
+			const std::string Case = std::string(bByClass ? "by class" : "by outer") + (bItsOuter ? ", its outer destroyed" : "");
+			FProbeDestructions Destructions;
+			UProbeObject* Outer = NewProbe(Package, "Outer");
+			UProbeObject* Inner = NewProbe(Outer, "Inner");
+			int32 Visits = 0;
+			bool bFoundMeanwhile = true;
+			bool bAliveMeanwhile = false;
+			const auto Visit = [&](UObject* Object) {
+				if (Object != Inner) return;
+				++Visits;
+				DestroyOnAnotherThread(bItsOuter ? Outer : Inner, "Destroying an object that a visit holds");
+				bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/VisitedWhileDestroyed.Outer:Inner") != nullptr;
+				bAliveMeanwhile = Inner->IsAlive() && Outer->IsAlive();
+			};
+			if (bByClass) ForEachObjectOfClass(UProbeObject::StaticClass(), Visit);
+			else ForEachObjectWithOuter(Outer, Visit);
+
+			EXPECT_EQ(Visits, 1) << Case;
+			EXPECT_FALSE(bFoundMeanwhile) << Case;
+			EXPECT_TRUE(bAliveMeanwhile) << Case;
+			EXPECT_EQ(Destructions.Count(Inner), 1) << Case;
+			EXPECT_EQ(Destructions.Thread(Inner), std::this_thread::get_id()) << Case << ": released by the visit";
+			EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0) << Case;
+			if (!bItsOuter) Outer->ConditionalBeginDestroy();
+		}
+	}
+	Package->ConditionalBeginDestroy();
+}
+
+// A visit that throws lets go of what it visits, by outer as by class: another
+// thread that then destroys it releases it at once.
+TEST(RegistryThreads, AVisitThatThrowsLetsGoOfItsObject)
+{
+	FProbeHooks Hooks;
+	UPackage* Package = CreatePackage("/Engine/VisitThrows");
+	for (const bool bByClass : {false, true})
+	{
+		FProbeDestructions Destructions;
+		UProbeObject* Visited = NewProbe(Package, "Visited");
+		const auto Visit = [Visited](UObject* Object) {
+			if (Object == Visited) throw std::runtime_error("out of the visit");
+		};
+		if (bByClass) EXPECT_THROW(ForEachObjectOfClass(UProbeObject::StaticClass(), Visit), std::runtime_error);
+		else EXPECT_THROW(ForEachObjectWithOuter(Package, Visit), std::runtime_error);
+		const std::thread::id Destroying = DestroyOnAnotherThread(Visited, "Destroying an object that a visit threw out of");
+
+		EXPECT_EQ(Destructions.Count(Visited), 1) << (bByClass ? "by class" : "by outer");
+		EXPECT_EQ(Destructions.Thread(Visited), Destroying);
+	}
+	Package->ConditionalBeginDestroy();
+}
+
+// A constructor that throws leaves nothing behind: its object is taken out of
+// the registry with what it made inside it, its name is free again, and its
+// outer can be destroyed from another thread at once.
+TEST(RegistryThreads, AConstructorThatThrowsLeavesNothingBehind)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	UPackage* Package = CreatePackage("/Engine/ConstructorThrows");
+	UProbeObject* Outer = NewProbe(Package, "Outer");
+	UProbeObject* Part = nullptr;
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		if (Made->GetOuter() != Outer) return;
+		Part = Made->CreateDefaultSubobject<UProbeObject>("Part");
+		throw std::runtime_error("out of the constructor");
+	};
+	EXPECT_THROW(NewProbe(Outer, "Thrown"), std::runtime_error);
+	UProbeObject::OnConstruct = nullptr;
+
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/ConstructorThrows.Outer:Thrown"));
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/ConstructorThrows.Outer:Thrown.Part"));
+	EXPECT_EQ(CountInside(Outer), 0);
+	ASSERT_TRUE(Part);
+	EXPECT_EQ(Destructions.Count(Part), 1) << "what it made goes with it";
+	EXPECT_TRUE(NewProbe(Outer, "Thrown")) << "its name is free again";
+	DestroyOnAnotherThread(Outer, "Destroying the outer of an object whose constructor threw");
+	EXPECT_EQ(Destructions.Count(Outer), 1);
+	Package->ConditionalBeginDestroy();
+}
+
+// A duplication that throws (a constructor of a part that it copies) leaves
+// nothing behind: no copy (its name is free again), its source let go of, and
+// the next duplication on the thread a copy of its own.
+TEST(RegistryThreads, ADuplicationThatThrowsLeavesNothingBehind)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	LoadFixtureModule();
+	UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+	UPackage* Package = CreatePackage("/Engine/DuplicationThrows");
+	UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+	Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
+	Source->Child->Depth = 3;
+	UProbeObject* Probe = NewProbe(Source, "Probe");
+	Source->Link = Probe;
+	UProbeObject::OnConstruct = [](UProbeObject*) { throw std::runtime_error("out of the copy"); };
+	EXPECT_THROW(DuplicateObject(Source, Package, "Copy"), std::runtime_error);
+	UProbeObject::OnConstruct = nullptr;
+
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, "/Engine/DuplicationThrows.Copy"));
+	EXPECT_EQ(CountInside(Package), 1);
+	UFixturePart* Again = DuplicateObject(Source, Package, "Copy");
+	ASSERT_TRUE(Again && Again->Child && Again->Link) << "its name is free again";
+	EXPECT_EQ(Again->Child->Depth, 3);
+	EXPECT_EQ(Again->Link->GetOuter(), Again);
+	DestroyOnAnotherThread(Source, "Destroying the source of a duplication that threw");
+	EXPECT_EQ(Destructions.Count(Probe), 1) << "released with the source";
+	Package->ConditionalBeginDestroy();
+}
+
+// Threads that make, visit (by outer, nested and by class), duplicate and
+// destroy objects at random all finish; afterwards every object found by its
+// path is alive, no destroyed object is found, and every object made is
+// released once its package is destroyed.
+TEST(RegistryThreads, RandomWorkOnManyThreadsFinishes)
+{
+	FProbeHooks Hooks;
+	FRandomWork Work;
+	std::atomic<int32> Constructed = 0, Destructed = 0;
+	std::mutex DestroyedMutex;
+	TArray<FString> DestroyedPaths;
+	UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+		++Constructed;
+		Work.Constructed(Object);
+	};
+	UProbeObject::OnDestroy = [&](UProbeObject* Object) {
+		++Destructed;
+		const FString Path = Object->GetPathName();
+		std::lock_guard Guard(DestroyedMutex);
+		DestroyedPaths.Add(Path);
+	};
+	const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+	{
+		FWatchedThreads Threads("Threads that make, visit, duplicate and destroy objects at random");
+		for (int32 Thread = 0; Thread < 4; ++Thread) Threads.Start([&Work, Deadline] { Work.Run(Deadline); });
+	}
+	UProbeObject::OnConstruct = nullptr;
+
+	TArray<UObject*> Found;
+	for (UPackage* Package : Work.Packages) ForEachObjectWithOuter(Package, [&Found](UObject* Object) { Found.Add(Object); });
+	for (int32 Index = 0; Index < Found.Num(); ++Index)
+		ForEachObjectWithOuter(Found[Index], [&Found](UObject* Object) { Found.Add(Object); });
+	for (UObject* Object : Found)
+	{
+		EXPECT_TRUE(static_cast<UProbeObject*>(Object)->IsAlive());
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, Object->GetPathName().View()), Object);
+	}
+	for (const FString& Path : DestroyedPaths) EXPECT_FALSE(StaticFindObject(nullptr, nullptr, Path.View())) << *Path;
+	EXPECT_GT(DestroyedPaths.Num(), 0);
+	for (UPackage* Package : Work.Packages) Package->ConditionalBeginDestroy();
+	EXPECT_EQ(Destructed.load(), Constructed.load()) << "every object made is released";
 }

@@ -139,10 +139,17 @@ public:
 	UObject* CreateDefaultSubobject(
 		FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient);
 
-	// Removes the object from the registry and destroys it, with every object
-	// inside it. Objects that other threads build inside it are waited for and
-	// go too. Refused, with an error, while this thread builds the object or one
-	// inside it: its constructor would go on with freed memory.
+	// Destroys the object, with every object inside it: at once no lookup,
+	// visit or iteration finds them, and their names are free for new objects.
+	// Their destructors run (inners first) and their memory is freed on this
+	// thread, unless something still reads one of them or an object they are
+	// inside: a visit, a duplication or a constructor, of this thread or
+	// another. Then they run on the thread of whichever of those ends last, as
+	// it ends; no thread waits for another. So a visit may destroy what it
+	// visits, and a constructor its own object or its outer: they go once the
+	// visit or constructor is done. A class's default object, which lives as
+	// long as its class, and the transient package are not destroyed: an
+	// error names them.
 	void ConditionalBeginDestroy();
 
 	static void __DefaultConstructor(const FObjectInitializer& Initializer);

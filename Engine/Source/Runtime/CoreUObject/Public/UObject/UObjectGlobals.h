@@ -44,7 +44,21 @@ private:
 // constructor; given a Template of the class, the object then takes its values.
 // Other threads find it once it is whole. Null, with an error logged, when
 // Outer already holds an object named Name, or Name holds '.', ':' or a NUL
-// (it would give two objects one path).
+// (it would give two objects one path), or Outer is destroyed. Null too when
+// the object was destroyed before it was whole (by its own constructors, or by
+// another thread that destroyed it or its outer meanwhile), unless a
+// constructor of an object it is inside still runs on this thread: that one
+// goes on with it, and it is released once that one is built. An exception out
+// of a constructor goes on to the caller; the object is destroyed, with what
+// its constructors made.
+//
+// What the pointer is worth: it is valid while the object lives. Once another
+// thread destroys the object or an object it is inside, that thread frees it at
+// once unless this thread still reads it in a visit, a duplication or a
+// constructor (see UObject::ConditionalBeginDestroy). Objects that several
+// threads make and destroy are reached inside visits (ForEachObjectWithOuter,
+// ForEachObjectOfClass), which hold each object they hand out until the visit
+// returns.
 COREUOBJECT_API UObject* StaticConstructObject_Internal(
 	UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags, const UObject* Template = nullptr);
 
@@ -53,9 +67,11 @@ COREUOBJECT_API UObject* StaticConstructObject_Internal(
 // with the copy as their outer, and references into Source follow the copies;
 // references to other objects are kept. Transient and DuplicateTransient
 // properties keep what the constructors set. Null, with an error logged, when
-// DestOuter already holds an object named DestName, the class is abstract or
-// Source, or an object inside it, is being destroyed; a thread that destroys
-// Source or an object inside it while it is copied waits until the copy is made.
+// DestOuter already holds an object named DestName, the class is abstract,
+// Source is destroyed or the destructor of an object inside it runs. Source and
+// what is inside it are held while the copy is made: destroyed meanwhile (by
+// another thread, or by a constructor that the copy runs), they are hidden at
+// once and released on this thread once the copy is made.
 COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* Source, UObject* DestOuter, FName DestName = NAME_None);
 
 template <typename T>
@@ -84,15 +100,25 @@ COREUOBJECT_API UPackage* GetTransientPackage();
 // The transient package, for code that does not see the package class.
 COREUOBJECT_API UObject* GetTransientOuter();
 
+// Visits hand out objects that other threads may destroy: each object is held
+// while Visit runs on it, however Visit ends. Visit may make and destroy
+// objects, the one it visits included; another thread's destruction of that
+// object, or of an object it is inside, hides it at once and leaves its
+// release to the visit (its destructor then runs on this thread as Visit
+// returns). An object that another thread destroys before its turn is left out.
+
 // Calls Visit for every live object whose outer is Outer.
 COREUOBJECT_API void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Visit);
 // Calls Visit for every live object of Class or a subclass, once it and every
-// object it is inside are whole (as a lookup by path finds them).
+// object it is inside are whole (as a lookup by path finds them). Class default
+// objects are objects of their classes and are handed out too; destroying one
+// is refused.
 COREUOBJECT_API void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Visit);
 
 // A name for a new object of Class that no other object in Outer has.
 COREUOBJECT_API FName MakeUniqueObjectName(UObject* Outer, const UClass* Class);
 
+// StaticConstructObject_Internal for an object of T (or of Class, a subclass of T).
 template <typename T>
 T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
