@@ -179,10 +179,14 @@ private:
 		bool bHeapMemory = true;
 		// False when its constructors threw: C++ has undone what they built.
 		bool bWhole = true;
-		// Whether it is a destroyed object whose outer is not: in Doomed.
+		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
 		bool bDoomedRoot = false;
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing = false;
+		// The doomed roots that are this object or inside it: a let-go whose
+		// object has none, and is not destroyed, ends no wait and looks no further.
+		// Read under the lock, shared or not.
+		int32 DoomedInside = 0;
 		// Inners by record index, the newest first. A destroyed object stays in
 		// its outer's list (visits leave it out) until it is released, so that a
 		// later destruction of the outer takes it along.
@@ -274,15 +278,22 @@ private:
 	// path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it.
 	void HideLocked(FItem& Root);
+	// Makes Root a doomed root or ends that, counted in DoomedInside of Root and
+	// of every object it is inside.
+	static void SetDoomedRootLocked(FItem& Root, bool bDoomed);
+	// Whether a hold on Item holds back a release: it is destroyed (inside a
+	// doomed root), or a doomed root is inside it.
+	static bool HoldsBackReleaseLocked(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
 	// them or on an object they are inside, or a release inside them under way.
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
-	// Releases every doomed root that nothing holds. Whatever lets go of the
-	// last hold of one calls this under the same lock, so that the thread
-	// that let go of it last releases it.
-	void ReleaseUnheldLocked(std::unique_lock<FLock>& Guard);
+	// Releases the doomed roots that a hold on Item held back (those it is
+	// inside and those inside it) once nothing holds them. Whatever lets go of
+	// a hold calls this under the same lock, so that the thread that let go of
+	// one last releases it; a hold elsewhere holds none of them back.
+	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it, inners first,
 	// without the lock, then frees their memory and records.
 	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root);
@@ -308,8 +319,6 @@ private:
 	mutable FLock Lock;
 	std::atomic<int32> NumItems = 0;
 	TArray<int32> FreeItems;
-	// Destroyed objects whose outers are not, awaiting release or being released.
-	TArray<FItem*> Doomed;
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;
