@@ -3,6 +3,7 @@
 #include "UObjectRegistry.h"
 #include "PropertyConstruction.h"
 #include "RegistrationMemory.h"
+#include "ScriptPackage.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
 #include <dlfcn.h>
@@ -65,7 +66,7 @@ namespace
 				if (Package->GetFName().View() == Path) return Package;
 			}
 		}
-		return CreatePackage(Path);
+		return CreateScriptPackage(Path);
 	}
 
 	FPendingRegistrations& Pending()
@@ -132,7 +133,7 @@ namespace UECodeGen_Private
 	void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
 	{
 		if (OutPackage) return;
-		OutPackage = CreatePackage(Params.NameUTF8);
+		OutPackage = CreateScriptPackage(Params.NameUTF8);
 		OutPackage->PackageFlags |= Params.PackageFlags | PKG_CompiledIn;
 		OutPackage->BodyHash = Params.BodyCRC;
 		OutPackage->DeclarationsHash = Params.DeclarationsCRC;

@@ -1,4 +1,5 @@
 #include "UObjectRegistry.h"
+#include "Subobjects.h"
 #include "UObject/Class.h"
 #include "UObject/NameHash.h"
 #include "Misc/PrintableText.h"
@@ -436,6 +437,8 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	});
 	Root.bReleasing = true;
 	Guard.unlock();
+	// A let-go inside a copy may run destructors, which are not part of it.
+	const FOutsideCopyRun Outside;
 	// Inners first: a destructor may read the objects its object is inside,
 	// unless a constructor of one of them threw (see Abandon).
 	for (int32 Index = Released.Num() - 1; Index >= 0; --Index)
