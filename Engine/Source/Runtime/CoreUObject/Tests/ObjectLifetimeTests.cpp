@@ -314,9 +314,9 @@ TEST(ObjectLifetime, ADuplicationInsideAnotherReturnsAWholeCopy)
 
 			ASSERT_TRUE(Copy && InnerCopy) << bDestroyItsSource;
 			EXPECT_EQ(CountOnReturn, 1234) << bDestroyItsSource;
-			EXPECT_EQ(LabelOnReturn, "inner") << bDestroyItsSource;
+			EXPECT_STREQ(*LabelOnReturn, "inner") << bDestroyItsSource;
 			EXPECT_EQ(InnerCopy->Count, 1234) << bDestroyItsSource;
-			EXPECT_EQ(InnerCopy->Label, "inner") << bDestroyItsSource;
+			EXPECT_STREQ(*InnerCopy->Label, "inner") << bDestroyItsSource;
 			for (UObject* Object : {static_cast<UObject*>(Source), static_cast<UObject*>(Copy), static_cast<UObject*>(InnerCopy)})
 				Object->ConditionalBeginDestroy();
 			if (!bDestroyItsSource) Inner->ConditionalBeginDestroy();
@@ -477,6 +477,7 @@ TEST(ObjectLifetime, ManySiblingsAreDestroyedOneByOne)
 TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 {
 	LoadFixtureModule();
+	UClass* ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
 	UPackage* Mine = CreatePackage("/Engine/DestroyedWithEverything");
 	NewProbe(Mine, "Probe");
 	// In a child process, so that the other tests keep their objects.
@@ -508,8 +509,7 @@ TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 			{
 				Expect(Errors.find(Refusal) != std::string::npos, std::string("refused: ") + Refusal);
 			}
-			const UFixtureValues* Default = static_cast<const UFixtureValues*>(
-				FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues")->GetDefaultObject(false));
+			const UFixtureValues* Default = static_cast<const UFixtureValues*>(ValuesClass->GetDefaultObject(false));
 			Expect(Default && Default->Label == "start" && Default->Count == 7, "the default object keeps its values");
 			std::fprintf(stderr, "%s", Wrong.c_str());
 			std::exit(Wrong.empty() ? 0 : 1);
