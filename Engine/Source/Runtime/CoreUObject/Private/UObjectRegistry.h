@@ -19,6 +19,8 @@
 // inside it at once (no lookup, visit or iteration finds them, and their names
 // are free again); they are released (their destructors run, inners first,
 // then their memory and records are freed) once nothing reads them any more.
+// A destructor may so read the objects its object is inside, unless one of
+// them is abandoned because its constructor threw (see Abandon).
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
@@ -26,7 +28,11 @@
 // waits for a hold: a destroyed object that is still held is released by the
 // thread that lets go of it last, as its visit, duplication or constructor
 // ends. No thread ever waits for another inside the registry, so no two can
-// wait for each other.
+// wait for each other. Each record counts the destroyed objects awaiting
+// release whose outers are not destroyed (doomed roots) at or inside it
+// (FItem::DoomedInside): a let-go looks only at those around and inside its
+// object, and one that ends no wait costs what a let-go costs when nothing
+// waits.
 //
 // The lock. Any thread may make, destroy and look up objects. Add, Built,
 // Abandon, Destroy and releases hold the writer lock, one at a time, and never
@@ -84,7 +90,10 @@ public:
 	bool Built(const UObjectBase* Object, bool bHeapMemory = true);
 	// Ends the construction of an object whose making threw: it is destroyed,
 	// with what it made inside it, its own destructor run only when bWhole (its
-	// constructors had all returned).
+	// constructors had all returned). When they had not, C++ has already
+	// destroyed its members, and those of the bases it had built, before the
+	// objects made inside it are released: their destructors, which may read
+	// the objects they are inside otherwise, must not read that one.
 	void Abandon(const UObjectBase* Object, bool bWhole, bool bHeapMemory);
 	// Hides Object and every object inside it, and releases them unless another
 	// thread still holds them: that thread releases them when it lets go.
