@@ -217,7 +217,7 @@ int main(int ArgC, char** ArgV)
 	const double Free = MedianOf(Runs, [] { return UnrelatedVisits(false); });
 	Bench::PrintFigure("unrelated visits while 100000 wait", Waiting, "objects/s", 0);
 	Bench::PrintFigure("unrelated visits with nothing waiting", Free, "objects/s", 0);
-	Bench::PrintFigure("unrelated visits waiting/nothing waiting", Waiting / Free, "x", 3);
+	Bench::PrintFigure("unrelated visits waiting/nothing waiting", Waiting / Free, "x", 4);
 
 	const double MixedWaiting = MedianOf(Runs, [] { return MixedWork(true); });
 	const double MixedFree = MedianOf(Runs, [] { return MixedWork(false); });
