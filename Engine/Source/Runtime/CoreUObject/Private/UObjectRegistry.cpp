@@ -209,11 +209,12 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		{
 			FItem& Item = AllocateItem();
 			Item.bNamedAfterClass = InOutName.IsNone();
+			if (Item.bNamedAfterClass) Item.NamedAfter = Class->GetFName();
 			Item.bHeapMemory = true;
 			Item.bWhole = true;
 			Item.Builder = std::this_thread::get_id();
 			Item.Holds.store(1, std::memory_order_relaxed);
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
+			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Item.NamedAfter, Hash);
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
@@ -331,8 +332,7 @@ void FUObjectRegistry::HideLocked(FItem& Root)
 		ByPath.Remove(KeyOfItem(&Each), &Each);
 		if (Each.bNamedAfterClass)
 		{
-			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName())
-				.Free.Add(Each.Name.load(std::memory_order_relaxed));
+			GeneratedNames.FindChecked(Each.NamedAfter).Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
 		}
 		return EWalk::Inside;

@@ -185,6 +185,8 @@ private:
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass = false;
+		// The name of that class, kept here: a script class may be gone before its objects.
+		FName NamedAfter;
 		bool bHeapMemory = true;
 		// False when its constructors threw: C++ has undone what they built.
 		bool bWhole = true;
