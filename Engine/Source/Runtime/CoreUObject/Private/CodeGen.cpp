@@ -340,8 +340,8 @@ FString ProcessNewlyLoadedUObjects()
 		for (int32 Index = 0; Index < Packages.Num(); ++Index)
 		{
 			if (CountRefusals[Index].IsEmpty()) continue;
-			Refuse(FString::Printf("%s: the registration of %s %s", *LibraryHolding(Batch.Packages[Index]),
-				*Packages[Index]->GetPathName(), *CountRefusals[Index]));
+			Refuse(FString::Printf("%s: the registration of %s %s", *LibraryHolding(Batch.Packages[Index]), *Packages[Index]->GetPathName(),
+				*CountRefusals[Index]));
 		}
 		const TArray<UPackage*>* const EnclosingBatch = PackagesOfBatch;
 		PackagesOfBatch = &Packages;

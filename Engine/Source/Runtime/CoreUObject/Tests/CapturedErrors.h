@@ -78,7 +78,10 @@ private:
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 	// The sanitizer handles crashes itself and calls this once it has written its report.
-	static void WatchForDeath(bool bWatch) { __sanitizer_set_death_callback(bWatch ? &PrintIfCapturing : nullptr); }
+	static void WatchForDeath(bool bWatch)
+	{
+		__sanitizer_set_death_callback(bWatch ? &PrintIfCapturing : nullptr);
+	}
 #else
 	static constexpr int DeadlySignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 	static inline void (*Previous[std::size(DeadlySignals)])(int) = {};

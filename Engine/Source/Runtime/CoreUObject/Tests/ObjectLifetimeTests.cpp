@@ -492,20 +492,21 @@ TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 				if (!bTrue) Wrong += What + "\n";
 			};
 			Expect(!FindPackage("/Engine/DestroyedWithEverything"), "the caller's package is destroyed");
-			for (const char* Path : {"/Script/CoreUObjectFixtures", "/Script/CoreUObjectFixtures.FixtureValues",
-					 "/Script/CoreUObjectFixtures.FixtureRow", "/Script/CoreUObjectFixtures.EFixtureColor",
-					 "/Script/CoreUObjectFixtures.FixtureCalls.ByValue",
-					 "/Script/CoreUObjectFixtures.FixtureScoreDelegate__DelegateSignature",
-					 "/Script/CoreUObjectFixtures.Default__FixtureValues", "/Script/CoreUObject.Object"})
+			for (const char* Path :
+				{"/Script/CoreUObjectFixtures", "/Script/CoreUObjectFixtures.FixtureValues", "/Script/CoreUObjectFixtures.FixtureRow",
+					"/Script/CoreUObjectFixtures.EFixtureColor", "/Script/CoreUObjectFixtures.FixtureCalls.ByValue",
+					"/Script/CoreUObjectFixtures.FixtureScoreDelegate__DelegateSignature",
+					"/Script/CoreUObjectFixtures.Default__FixtureValues", "/Script/CoreUObject.Object"})
 			{
 				Expect(FindObject<UObject>(nullptr, Path), std::string("found: ") + Path);
 			}
-			for (const char* Refusal : {"Cannot destroy /Script/CoreUObjectFixtures: a module's script package lives as long as the process",
-					 "Cannot destroy /Script/CoreUObjectFixtures.FixtureValues: a registered Class lives as long as the process",
-					 "Cannot destroy /Script/CoreUObjectFixtures.FixtureRow: a registered ScriptStruct lives as long as the process",
-					 "Cannot destroy /Script/CoreUObjectFixtures.FixtureCalls:ByValue: a registered Function lives as long as the process",
-					 "Cannot destroy /Script/CoreUObjectFixtures.Default__FixtureValues: a class's default object lives as long as its "
-					 "class"})
+			for (const char* Refusal :
+				{"Cannot destroy /Script/CoreUObjectFixtures: a module's script package lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureValues: a registered Class lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureRow: a registered ScriptStruct lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureCalls:ByValue: a registered Function lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.Default__FixtureValues: a class's default object lives as long as its "
+					"class"})
 			{
 				Expect(Errors.find(Refusal) != std::string::npos, std::string("refused: ") + Refusal);
 			}
