@@ -3,6 +3,7 @@
 #include "ProbeObject.h"
 #include "RegistryTestSupport.h"
 #include "UObject/Package.h"
+#include "UObject/ScriptClass.h"
 #include "UObject/WeakObjectPtr.h"
 #include <functional>
 #include <pthread.h>
@@ -326,6 +327,53 @@ TEST(ObjectLifetime, ADuplicationInsideAnotherReturnsAWholeCopy)
 	});
 }
 
+// A new object whose default subobjects take their values from the class
+// default object's, made by a constructor inside a duplication's copy, has
+// them when it is returned.
+TEST(ObjectLifetime, ANewObjectInsideADuplicationHasItsDefaults)
+{
+	RunWatched("a new object inside a duplication", [] {
+		FProbeHooks Hooks;
+		LoadFixtureModule();
+		UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+		UClass* ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+		UPackage* Package = CreatePackage("/Engine/NewObjectInsideADuplication");
+		// Probes of this class hold values as a default subobject, which an editor set on its default object.
+		UClass* WithValues = CreateScriptClass(UProbeObject::StaticClass(), "/Engine/ProbesWithValues", "ProbeWithValues");
+		ASSERT_TRUE(WithValues);
+		const auto GiveValues = [&](UProbeObject* Made) {
+			if (Made->GetClass() == WithValues && !Made->HasAnyFlags(RF_DefaultSubObject))
+				Made->CreateDefaultSubobject("Values", ValuesClass, ValuesClass, true, false);
+		};
+		UProbeObject::OnConstruct = GiveValues;
+		UFixtureValues* DefaultValues =
+			static_cast<UFixtureValues*>(StaticFindObjectFast(nullptr, WithValues->GetDefaultObject(), "Values"));
+		ASSERT_TRUE(DefaultValues);
+		DefaultValues->Count = 4321;
+
+		// The copy of the source's probe makes one in its constructor.
+		UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+		Source->Link = NewProbe(Source, "Probe");
+		UObject* Made = nullptr;
+		int32 CountOnReturn = 0;
+		UProbeObject::OnConstruct = [&](UProbeObject* Constructed) {
+			GiveValues(Constructed);
+			if (Constructed->GetClass() != UProbeObject::StaticClass() || Made) return;
+			Made = StaticConstructObject_Internal(WithValues, Package, "Made");
+			const UObject* Values = Made ? StaticFindObjectFast(nullptr, Made, "Values") : nullptr;
+			CountOnReturn = Values ? static_cast<const UFixtureValues*>(Values)->Count : -1;
+		};
+		UObject* Copy = DuplicateObject(Source, Package, "Copy");
+		UProbeObject::OnConstruct = nullptr;
+
+		EXPECT_TRUE(Copy && Made);
+		EXPECT_EQ(CountOnReturn, 4321);
+		Package->ConditionalBeginDestroy();
+		// Its objects are gone with their package: the class may go now.
+		WithValues->GetOuter()->ConditionalBeginDestroy();
+	});
+}
+
 // A class's default object lives as long as its class, and so does every
 // object inside it: destroying every object of a class, as a visit by class
 // hands them out, refuses the default object and its default subobject with
@@ -336,41 +384,43 @@ TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
 	RunWatched("a visit that destroys every object of a class", [] {
 		FProbeHooks Hooks;
 		UPackage* Package = CreatePackage("/Engine/EveryObjectOfAClass");
-		UClass* ProbeClass = UProbeObject::StaticClass();
-		// Probes with a default subobject, which takes the values of the class default object's.
-		UProbeObject::OnConstruct = [](UProbeObject* Made) {
-			if (!Made->HasAnyFlags(RF_DefaultSubObject)) Made->CreateDefaultSubobject<UProbeObject>("Part");
+		// A class of its own, whose default object this test makes: with a default subobject of the same class.
+		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), "/Engine/EveryObjectOfAClassTypes", "PartedProbe");
+		ASSERT_TRUE(Class);
+		UProbeObject::OnConstruct = [Class](UProbeObject* Made) {
+			if (Made->GetClass() == Class && !Made->HasAnyFlags(RF_DefaultSubObject))
+				Made->CreateDefaultSubobject("Part", Class, Class, true, false);
 		};
-		UObject* Default = ProbeClass->GetDefaultObject();
+		UObject* Default = Class->GetDefaultObject();
 		UProbeObject* Part = static_cast<UProbeObject*>(StaticFindObjectFast(nullptr, Default, "Part"));
 		ASSERT_TRUE(Part);
-		NewProbe(Package, "First");
-		bool bHandedOut = false;
+		StaticConstructObject_Internal(Class, Package, "First");
+		TArray<UObject*> HandedOut;
 		FCapturedErrors Captured;
-		// Every probe of this test, the default object's included (other tests' stay).
-		ForEachObjectOfClass(ProbeClass, [&](UObject* Object) {
-			bHandedOut = bHandedOut || Object == Default;
-			if (Object->GetPackage() == Package || Object->GetPackage() == Default->GetPackage()) Object->ConditionalBeginDestroy();
+		ForEachObjectOfClass(Class, [&](UObject* Object) {
+			HandedOut.Add(Object);
+			Object->ConditionalBeginDestroy();
 		});
 		const std::string Errors = Captured.End();
 
-		EXPECT_TRUE(bHandedOut);
-		for (const char* Refusal : {"Cannot destroy /Script/CoreUObjectTests.Default__ProbeObject: a class's default object lives as "
-									"long as its class",
-				 "Cannot destroy /Script/CoreUObjectTests.Default__ProbeObject:Part: it is inside Default__ProbeObject, a class's "
-				 "default object, which lives as long as its class"})
+		EXPECT_TRUE(HandedOut.Contains(Default) && HandedOut.Contains(Part));
+		for (const char* Refusal : {"Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe: a class's default object "
+									"lives as long as its class",
+				 "Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part: it is inside Default__PartedProbe, a "
+				 "class's default object, which lives as long as its class"})
 		{
 			EXPECT_NE(Errors.find(Refusal), std::string::npos) << Errors;
 		}
-		EXPECT_EQ(ProbeClass->GetDefaultObject(false), Default);
-		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Script/CoreUObjectTests.Default__ProbeObject"), Default);
-		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Script/CoreUObjectTests.Default__ProbeObject:Part"), Part);
+		EXPECT_EQ(Class->GetDefaultObject(false), Default);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/EveryObjectOfAClassTypes.Default__PartedProbe"), Default);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part"), Part);
 		EXPECT_TRUE(Part->IsAlive());
 		EXPECT_EQ(CountInside(Package), 0);
-		UProbeObject* Next = NewProbe(Package, "Next");
+		UObject* Next = StaticConstructObject_Internal(Class, Package, "Next");
 		ASSERT_TRUE(Next);
 		EXPECT_TRUE(StaticFindObjectFast(nullptr, Next, "Part"));
 		Package->ConditionalBeginDestroy();
+		Class->GetOuter()->ConditionalBeginDestroy();
 	});
 }
 
