@@ -227,7 +227,7 @@ namespace
 		FModuleManager& Manager = FModuleManager::Get();
 		// The callback is a plain function: it finds the sample and the registration it wraps here.
 		static FSample* Measured;
-		static void (*ProcessLoadedObjects)();
+		static FString (*ProcessLoadedObjects)();
 		Measured = &Sample;
 		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
 		Manager.ProcessLoadedObjectsCallback = [] {
@@ -235,13 +235,14 @@ namespace
 			const size_t HeapBefore = HeapInUse();
 			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
-			ProcessLoadedObjects();
+			const FString Refused = ProcessLoadedObjects();
 			const FClock::time_point End = FClock::now();
 			Measured->RegistrationMs += std::chrono::duration<double, std::milli>(End - Start).count();
 			Measured->RegistrationHeap += HeapInUse() - HeapBefore;
 			Measured->RegistrationResident += ResidentBytes() - ResidentBefore;
 			// What the heap and resident memory readings took is the benchmark's, not the load's.
 			Measured->ProbeMs += std::chrono::duration<double, std::milli>(Start - ProbeStart).count() + MillisecondsSince(End);
+			return Refused;
 		};
 
 		const size_t ResidentBefore = ResidentBytes();

@@ -170,6 +170,8 @@ function(velmora_test Name)
     add_dependencies(${Name} ${ARG_DEPENDS})
   endif()
   add_test(NAME ${Name} COMMAND ${Name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/Binaries)
+  # A test that hangs fails the run instead of holding it until CI's own limit.
+  set_tests_properties(${Name} PROPERTIES TIMEOUT 600)
 endfunction()
 
 # Every module its dependencies depend on, deepest first, each once; HeaderTool

@@ -148,6 +148,11 @@ IModuleInterface* FModuleManager::LoadModule(FName ModuleName)
 IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason)
 {
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
+	if (const FString* Refused = RefusedModules.Find(ModuleName))
+	{
+		OutFailureReason = *Refused;
+		return nullptr;
+	}
 	// Either would make the library's file name another file's, and a NUL would cut the name short in messages.
 	if (ModuleName.View().find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
 	{
@@ -203,8 +208,14 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
 	if (!Initializer) return Fail(Path, "does not register a module of that name");
 	// The library's static initialisers have queued its types; register them
-	// before the module object exists, as the engine does.
-	if (ProcessLoadedObjectsCallback) ProcessLoadedObjectsCallback();
+	// before the module object exists, as the engine does. A damaged library
+	// (its own, or one it needs) fails the load, now and when asked again.
+	if (const FString Refused = ProcessLoadedObjectsCallback ? ProcessLoadedObjectsCallback() : FString(); !Refused.IsEmpty())
+	{
+		OutFailureReason = FString::Printf("Module '%s': %s", ModuleName.GetChars(), *Refused);
+		RefusedModules.Add(ModuleName, OutFailureReason);
+		return nullptr;
+	}
 
 	FModuleInfo* Info = new FModuleInfo();
 	Info->Handle = Handle;

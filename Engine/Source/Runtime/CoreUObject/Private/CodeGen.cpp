@@ -3,6 +3,7 @@
 #include "UObjectRegistry.h"
 #include "PropertyConstruction.h"
 #include "RegistrationMemory.h"
+#include "ScriptPackage.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
 #include <dlfcn.h>
@@ -65,7 +66,7 @@ namespace
 				if (Package->GetFName().View() == Path) return Package;
 			}
 		}
-		return CreatePackage(Path);
+		return CreateScriptPackage(Path);
 	}
 
 	FPendingRegistrations& Pending()
@@ -132,7 +133,7 @@ namespace UECodeGen_Private
 	void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
 	{
 		if (OutPackage) return;
-		OutPackage = CreatePackage(Params.NameUTF8);
+		OutPackage = CreateScriptPackage(Params.NameUTF8);
 		OutPackage->PackageFlags |= Params.PackageFlags | PKG_CompiledIn;
 		OutPackage->BodyHash = Params.BodyCRC;
 		OutPackage->DeclarationsHash = Params.DeclarationsCRC;
@@ -270,16 +271,21 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterComp
 
 void RegisterIntrinsicClasses();
 
-void ProcessNewlyLoadedUObjects()
+FString ProcessNewlyLoadedUObjects()
 {
 	RegisterIntrinsicClasses();
+	FString Refusals;
+	const auto Refuse = [&Refusals](const FString& Refusal) {
+		UE_LOG(LogRegistration, Error, "%s", *Refusal);
+		Refusals += (Refusals.IsEmpty() ? "" : "; ") + Refusal;
+	};
 	// Registering may load nothing new, but it may queue more (a library's
 	// registration never does today); take the queue whole each round.
 	for (;;)
 	{
 		FPendingRegistrations Batch;
 		std::swap(Batch, Pending());
-		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return;
+		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
 
 		// Room up front, from HeaderTool's counts: the packages, types, functions
 		// and class default objects in the registry, and the property records,
@@ -296,25 +302,28 @@ void ProcessNewlyLoadedUObjects()
 		const int64 Room = FUObjectRegistry::Get().Room();
 		// The records of packages whose counts are refused, made beyond the reservation.
 		SIZE_T UnreservedRecordBytes = 0;
-		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
+		// What is refused of each package, told once its package is made: making
+		// one makes records (of its delegate signatures), which belong to the batch.
+		TArray<FString> CountRefusals;
+		CountRefusals.SetNum(Batch.Packages.Num());
+		for (int32 Index = 0; Index < Batch.Packages.Num(); ++Index)
 		{
+			const FPackageRegisterCompiledInInfo* Info = Batch.Packages[Index];
 			// Only a damaged library asks for more than the registry can hold, or
 			// counts other properties than its tables hold: its types are still
 			// registered from their tables, without the room.
 			const FPropertyCountCheck Records = CheckPropertyCounts(*Info);
 			if (!Records.Refusal.IsEmpty())
 			{
-				UE_LOG(LogRegistration, Error, "%s: the registration of %s %s; its counts are damaged", *LibraryHolding(Info),
-					*Info->OuterRegister()->GetPathName(), *Records.Refusal);
+				CountRefusals[Index] = Records.Refusal + "; its counts are damaged";
 				UnreservedRecordBytes += Records.Bytes;
 				continue;
 			}
 			RecordBytes += Records.Bytes;
 			if (NumObjects + Info->Counts.NumFunctions > Room)
 			{
-				UE_LOG(LogRegistration, Error,
-					"%s: the registration of %s asks room for %u functions, more than the registry can hold; its count is damaged",
-					*LibraryHolding(Info), *Info->OuterRegister()->GetPathName(), Info->Counts.NumFunctions);
+				CountRefusals[Index] = FString::Printf(
+					"asks room for %u functions, more than the registry can hold; its count is damaged", Info->Counts.NumFunctions);
 				continue;
 			}
 			NumObjects += Info->Counts.NumFunctions;
@@ -328,6 +337,12 @@ void ProcessNewlyLoadedUObjects()
 		TArray<UPackage*> Packages;
 		Packages.Reserve(Batch.Packages.Num());
 		for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Packages.Add(Info->OuterRegister());
+		for (int32 Index = 0; Index < Packages.Num(); ++Index)
+		{
+			if (CountRefusals[Index].IsEmpty()) continue;
+			Refuse(FString::Printf("%s: the registration of %s %s", *LibraryHolding(Batch.Packages[Index]), *Packages[Index]->GetPathName(),
+				*CountRefusals[Index]));
+		}
 		const TArray<UPackage*>* const EnclosingBatch = PackagesOfBatch;
 		PackagesOfBatch = &Packages;
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
@@ -342,9 +357,8 @@ void ProcessNewlyLoadedUObjects()
 		const SIZE_T ListedBytes = RecordBytes + UnreservedRecordBytes;
 		if (RecordBytes - Use.Unused + Use.Beyond != ListedBytes)
 		{
-			UE_LOG(LogRegistration, Error,
-				"The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
-				*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond);
+			Refuse(FString::Printf("The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
+				*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond));
 		}
 		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
 		PackagesOfBatch = EnclosingBatch;

@@ -4,6 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "ScriptPackage.h"
 #include "Misc/PrintableText.h"
 #include <mutex>
 
@@ -148,16 +149,40 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
+namespace
+{
+	bool IsDefaultObjectOfItsClass(const UObject* Object)
+	{
+		// Not every object flagged as one: a class's stand-ins for comparisons are the caller's.
+		return Object->HasAnyFlags(RF_ClassDefaultObject) && Object->GetClass() && Object->GetClass()->GetDefaultObject(false) == Object;
+	}
+
+	// Why Object is not its caller's to destroy, or empty. The registry relies on
+	// the transient package; types, and what lives as long as a class, are read
+	// through pointers that registration and classes keep for good.
+	FString LifetimeRefusal(const UObject* Object)
+	{
+		if (Object == GetTransientPackage()) return "objects made without an outer are made in the transient package";
+		if (Object->HasAnyFlags(RF_MarkAsRootSet))
+		{
+			if (Object->IsA(UPackage::StaticClass())) return "a module's script package lives as long as the process";
+			return FString::Printf("a registered %s lives as long as the process", *Object->GetClass()->GetName());
+		}
+		if (IsDefaultObjectOfItsClass(Object)) return "a class's default object lives as long as its class";
+		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
+		{
+			if (IsDefaultObjectOfItsClass(Outer))
+				return "it is inside " + Outer->GetName() + ", a class's default object, which lives as long as its class";
+		}
+		return FString();
+	}
+}
+
 void UObject::ConditionalBeginDestroy()
 {
-	// What the registry itself relies on.
-	const char* Refusal = nullptr;
-	if (HasAnyFlags(RF_ClassDefaultObject) && GetClass() && GetClass()->GetDefaultObject(false) == this)
-		Refusal = "a class's default object lives as long as its class";
-	else if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
-	if (Refusal)
+	if (const FString Refusal = LifetimeRefusal(this); !Refusal.IsEmpty())
 	{
-		UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), Refusal);
+		UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 		return;
 	}
 	// Its subobjects go with it: left behind, they would keep its path and collide
@@ -236,12 +261,36 @@ UObject* ConstructObject(
 			return nullptr;
 		}
 		Making.Claimed();
+		const FOutsideCopyRun Outside;
 		Class->ClassConstructor(Initializer);
 	}
 	Making.ConstructorsReturned();
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
-	Object->PostInitProperties();
+	{
+		const FOutsideCopyRun Outside;
+		Object->PostInitProperties();
+	}
+	return Making.Finish() ? Object : nullptr;
+}
+
+UObject* ConstructVTableObject(
+	UClass* Class, SIZE_T Size, SIZE_T Alignment, void (*Construct)(void* Memory, FVTableHelper& Helper), FVTableHelper& Helper)
+{
+	void* Memory = FMemory::MallocZeroed(Size, uint32(Alignment));
+	UObject* Object = static_cast<UObject*>(Memory);
+	FMaking Making(Object, true);
+	{
+		FObjectInitializer Initializer(Object, Class, GetTransientOuter(), NAME_None, RF_Transient);
+		if (!Initializer.IsRegistered())
+		{
+			FMemory::Free(Memory);
+			return nullptr;
+		}
+		Making.Claimed();
+		Construct(Memory, Helper);
+	}
+	Making.ConstructorsReturned();
 	return Making.Finish() ? Object : nullptr;
 }
 
@@ -301,36 +350,54 @@ UPackage* FindPackage(std::string_view PackagePath)
 	return reinterpret_cast<UPackage*>(FUObjectRegistry::Get().Find(nullptr, PackagePath));
 }
 
-UPackage* CreatePackage(std::string_view PackagePath)
+namespace
 {
-	// Finding and making as one step: threads that ask for the same new package
-	// get one. Recursive: the package class, asked for below, may make its own.
-	static std::recursive_mutex Creation;
-	if (const char* Refusal = PackagePathRefusal(PackagePath))
+	UPackage* MakePackage(std::string_view PackagePath, EObjectFlags ExtraFlags)
 	{
-		UE_LOG(LogUObject, Error, "Cannot create package '%s': %s",
-			PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
-		return nullptr;
-	}
-	std::lock_guard Guard(Creation);
-	if (UPackage* Existing = FindPackage(PackagePath)) return Existing;
-	// Built without asking for the package class first: that class lives in a
-	// package too, which may be this one.
-	void* Memory = FMemory::MallocZeroed(sizeof(UPackage), alignof(UPackage));
-	UPackage* Package = static_cast<UPackage*>(Memory);
-	{
-		FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone);
-		if (!Initializer.IsRegistered())
+		// Finding and making as one step: threads that ask for the same new package
+		// get one. Recursive: the package class, asked for below, may make its own.
+		static std::recursive_mutex Creation;
+		if (const char* Refusal = PackagePathRefusal(PackagePath))
 		{
-			FMemory::Free(Memory);
+			UE_LOG(LogUObject, Error, "Cannot create package '%s': %s",
+				PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
 			return nullptr;
 		}
-		new (Memory) UPackage(Initializer);
+		std::lock_guard Guard(Creation);
+		if (UPackage* Existing = FindPackage(PackagePath))
+		{
+			// Made by hand before a module's types came into it.
+			if (ExtraFlags && !Existing->HasAnyFlags(ExtraFlags)) Existing->SetFlags(ExtraFlags);
+			return Existing;
+		}
+		// Built without asking for the package class first: that class lives in a
+		// package too, which may be this one.
+		void* Memory = FMemory::MallocZeroed(sizeof(UPackage), alignof(UPackage));
+		UPackage* Package = static_cast<UPackage*>(Memory);
+		{
+			FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone | ExtraFlags);
+			if (!Initializer.IsRegistered())
+			{
+				FMemory::Free(Memory);
+				return nullptr;
+			}
+			new (Memory) UPackage(Initializer);
+		}
+		// Findable before it has its class: the package class, asked for next, may live in it.
+		if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
+		FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
+		return Package;
 	}
-	// Findable before it has its class: the package class, asked for next, may live in it.
-	if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
-	FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
-	return Package;
+}
+
+UPackage* CreatePackage(std::string_view PackagePath)
+{
+	return MakePackage(PackagePath, RF_NoFlags);
+}
+
+UPackage* CreateScriptPackage(std::string_view PackagePath)
+{
+	return MakePackage(PackagePath, RF_MarkAsRootSet);
 }
 
 UPackage* GetTransientPackage()

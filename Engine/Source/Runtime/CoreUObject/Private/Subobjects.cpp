@@ -81,34 +81,36 @@ namespace
 	{
 		UObject* Object;
 		const UObject* Template;
-		int32 Root;
 		EPropertyFlags SkippedProperties;
 		// Only the object's default subobjects take their templates' values.
 		bool bSubobjectsOnly;
 	};
 
-	// The copies under way on this thread. An object made for an instanced reference
+	// The copy under way on this thread. An object made for an instanced reference
 	// waits here for its values rather than taking them inside the copy that made it:
 	// chains of parts are copied one after the other however long they are, and every
 	// object of a copy exists before references between them are resolved.
 	struct FCopyRun
 	{
-		TArray<FCopyRoot> Roots;
+		explicit FCopyRun(FCopyRoot InRoot) : Root(std::move(InRoot)) {}
+		FCopyRoot Root;
 		TArray<FPendingCopy> Copies;
-		// The root of the copy being made, which the objects it makes belong to.
-		int32 CurrentRoot = -1;
 	};
+	// Null while code that the run calls out to runs (FOutsideCopyRun).
 	thread_local FCopyRun* ActiveRun = nullptr;
 
-	// Makes a run the one under way on this thread until it goes: a copy that
-	// throws leaves none behind for the next.
+	// Makes a run the one under way on this thread until it goes, however it
+	// goes: a copy that throws leaves none behind for the next.
 	class FActiveRunScope
 	{
 	public:
-		explicit FActiveRunScope(FCopyRun& Run) { ActiveRun = &Run; }
-		~FActiveRunScope() { ActiveRun = nullptr; }
+		explicit FActiveRunScope(FCopyRun* Run) : Previous(ActiveRun) { ActiveRun = Run; }
+		~FActiveRunScope() { ActiveRun = Previous; }
 		FActiveRunScope(const FActiveRunScope&) = delete;
 		FActiveRunScope& operator=(const FActiveRunScope&) = delete;
+
+	private:
+		FCopyRun* Previous;
 	};
 
 	template <typename VisitType>
@@ -123,17 +125,17 @@ namespace
 	// What a reference copied from the template refers to in the instance.
 	UObject* InstanceReference(const FProperty* Property, UObject* Referenced, const FPendingCopy& Copy)
 	{
-		if (UObject* Found = ActiveRun->Roots[Copy.Root].Counterpart(Referenced)) return Found;
+		if (UObject* Found = ActiveRun->Root.Counterpart(Referenced)) return Found;
 		// An instanced reference never shares its template's object: one inside the
 		// root without a counterpart yet gets its own, where it stands in the template.
 		const bool bInstanced = Property->HasAnyPropertyFlags(CPF_InstancedReference) && Referenced->GetOuter();
-		UObject* Outer = bInstanced ? ActiveRun->Roots[Copy.Root].Counterpart(Referenced->GetOuter()) : nullptr;
+		UObject* Outer = bInstanced ? ActiveRun->Root.Counterpart(Referenced->GetOuter()) : nullptr;
 		if (!Outer) return Referenced;
 		const EObjectFlags Flags = (Outer->GetFlags() & PropagatedToSubobjects) | (Referenced->GetFlags() & RF_DefaultSubObject);
+		// Its values wait in the run, as the template is part of what the run copies.
 		UObject* Made = ConstructObject(Referenced->GetClass(), Outer, Referenced->GetFName(), Flags, Referenced, Copy.SkippedProperties);
 		if (!Made) return Referenced;
-		// By index: making it may have started copies of other roots.
-		ActiveRun->Roots[Copy.Root].AddCounterpart(Referenced, Made);
+		ActiveRun->Root.AddCounterpart(Referenced, Made);
 		return Made;
 	}
 
@@ -155,47 +157,51 @@ namespace
 			const UObject* SubobjectTemplate = StaticFindObjectFast(nullptr, Copy.Template, Subobject->GetFName());
 			if (SubobjectTemplate && SubobjectTemplate->GetClass() == Subobject->GetClass())
 			{
-				ActiveRun->Roots[Copy.Root].AddCounterpart(SubobjectTemplate, Subobject);
-				ActiveRun->Copies.Add(FPendingCopy{Subobject, SubobjectTemplate, Copy.Root, Copy.SkippedProperties, false});
+				ActiveRun->Root.AddCounterpart(SubobjectTemplate, Subobject);
+				ActiveRun->Copies.Add(FPendingCopy{Subobject, SubobjectTemplate, Copy.SkippedProperties, false});
 			}
 		});
 	}
 
-	// Copies Object from Template, within the copy under way when Template is part of
-	// what it copies, else as a copy of its own.
+	// Copies Object from Template: as part of the copy under way, which only the
+	// objects it makes for instanced references join (their templates are inside
+	// its own), else as a copy of its own, whole when this returns.
 	void RunCopy(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties, bool bSubobjectsOnly)
 	{
 		if (ActiveRun)
 		{
-			int32 Root = ActiveRun->CurrentRoot;
-			if (Root < 0 || !ActiveRun->Roots[Root].Contains(Template)) Root = ActiveRun->Roots.Add(FCopyRoot(Template, Object));
-			ActiveRun->Copies.Add(FPendingCopy{Object, Template, Root, SkippedProperties, bSubobjectsOnly});
+			checkf(ActiveRun->Root.Contains(Template), "%s joins a copy that %s is not part of", *Object->GetPathName(),
+				*Template->GetPathName());
+			ActiveRun->Copies.Add(FPendingCopy{Object, Template, SkippedProperties, bSubobjectsOnly});
 			return;
 		}
-		FCopyRun Run;
-		Run.Roots.Add(FCopyRoot(Template, Object));
-		Run.Copies.Add(FPendingCopy{Object, Template, 0, SkippedProperties, bSubobjectsOnly});
-		const FActiveRunScope Active(Run);
-		for (int32 Index = 0; Index < Run.Copies.Num(); ++Index)
-		{
-			// By value: copying adds to the queue, which may move.
-			const FPendingCopy Copy = Run.Copies[Index];
-			Run.CurrentRoot = Copy.Root;
-			CopyValues(Copy);
-			Run.CurrentRoot = -1;
-		}
+		FCopyRun Run(FCopyRoot(Template, Object));
+		Run.Copies.Add(FPendingCopy{Object, Template, SkippedProperties, bSubobjectsOnly});
+		const FActiveRunScope Active(&Run);
+		// By value: copying adds to the queue, which may move.
+		for (int32 Index = 0; Index < Run.Copies.Num(); ++Index) CopyValues(FPendingCopy(Run.Copies[Index]));
 		// A reference met before the object that stands for its target was made.
 		for (const FPendingCopy& Copy : Run.Copies)
 		{
 			if (Copy.bSubobjectsOnly) continue;
 			ForEachCopiedProperty(Copy, [&](const FProperty* Property) {
 				RemapObjectReferences(FNestedStart::PropertyIn(Property, Copy.Object), [&](const FProperty*, UObject* Referenced) {
-					UObject* Found = Run.Roots[Copy.Root].Counterpart(Referenced);
+					UObject* Found = Run.Root.Counterpart(Referenced);
 					return Found ? Found : Referenced;
 				});
 			});
 		}
 	}
+}
+
+FOutsideCopyRun::FOutsideCopyRun() : Paused(ActiveRun)
+{
+	ActiveRun = nullptr;
+}
+
+FOutsideCopyRun::~FOutsideCopyRun()
+{
+	ActiveRun = static_cast<FCopyRun*>(Paused);
 }
 
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties)

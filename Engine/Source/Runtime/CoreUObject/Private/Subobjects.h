@@ -10,6 +10,24 @@
 // of SkippedProperties keep what the constructors set.
 void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPropertyFlags SkippedProperties = CPF_None);
 
+// Code that a copy calls out to (the constructors of the objects it makes for
+// instanced references, their PostInitProperties, the destructors that its
+// let-gos run) runs outside it while this
+// lives: a duplication, or a new object's default subobjects, started there is
+// copied whole before it returns, while what it reads is still held, instead of
+// waiting in the copy under way.
+class FOutsideCopyRun
+{
+public:
+	FOutsideCopyRun();
+	~FOutsideCopyRun();
+	FOutsideCopyRun(const FOutsideCopyRun&) = delete;
+	FOutsideCopyRun& operator=(const FOutsideCopyRun&) = delete;
+
+private:
+	void* Paused;
+};
+
 // What to report of the first value of Object, or of an object inside it, whose
 // structures nest deeper than values may: "<object path>: <Class.Property...> nests
 // structures deeper than 64 levels"; empty when none.

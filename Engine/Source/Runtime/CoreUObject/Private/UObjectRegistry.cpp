@@ -1,4 +1,5 @@
 #include "UObjectRegistry.h"
+#include "Subobjects.h"
 #include "UObject/Class.h"
 #include "UObject/NameHash.h"
 #include "Misc/PrintableText.h"
@@ -208,11 +209,12 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		{
 			FItem& Item = AllocateItem();
 			Item.bNamedAfterClass = InOutName.IsNone();
+			if (Item.bNamedAfterClass) Item.NamedAfter = Class->GetFName();
 			Item.bHeapMemory = true;
 			Item.bWhole = true;
 			Item.Builder = std::this_thread::get_id();
 			Item.Holds.store(1, std::memory_order_relaxed);
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
+			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Item.NamedAfter, Hash);
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
@@ -257,7 +259,7 @@ bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 	const bool bGoesOn =
 		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
 	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
-	ReleaseUnheldLocked(Guard);
+	if (HoldsBackReleaseLocked(Item)) ReleaseUnheldAroundLocked(Guard, Item);
 	return bGoesOn;
 }
 
@@ -270,7 +272,7 @@ void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHea
 	Item.Builder = std::thread::id();
 	if (Item.State.load(std::memory_order_relaxed) != EState::Destroyed) HideLocked(Item);
 	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
-	ReleaseUnheldLocked(Guard);
+	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
 void FUObjectRegistry::Destroy(UObject* Object)
@@ -283,7 +285,7 @@ void FUObjectRegistry::Destroy(UObject* Object)
 		return;
 	}
 	HideLocked(*Item);
-	ReleaseUnheldLocked(Guard);
+	ReleaseUnheldAroundLocked(Guard, *Item);
 }
 
 template <typename VisitType>
@@ -323,19 +325,14 @@ void FUObjectRegistry::HideLocked(FItem& Root)
 		if (Each.State.load(std::memory_order_relaxed) == EState::Destroyed)
 		{
 			// Another destruction hid it: it now goes with Root.
-			if (Each.bDoomedRoot)
-			{
-				Each.bDoomedRoot = false;
-				Doomed.Remove(&Each);
-			}
+			if (Each.bDoomedRoot) SetDoomedRootLocked(Each, false);
 			return EWalk::Inside;
 		}
 		SetState(Each, EState::Destroyed);
 		ByPath.Remove(KeyOfItem(&Each), &Each);
 		if (Each.bNamedAfterClass)
 		{
-			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName())
-				.Free.Add(Each.Name.load(std::memory_order_relaxed));
+			GeneratedNames.FindChecked(Each.NamedAfter).Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
 		}
 		return EWalk::Inside;
@@ -343,8 +340,19 @@ void FUObjectRegistry::HideLocked(FItem& Root)
 	// Unless its outer is destroyed too (an object made inside one), which takes it along.
 	const FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
 	if (Outer && Outer->State.load(std::memory_order_relaxed) == EState::Destroyed) return;
-	Root.bDoomedRoot = true;
-	Doomed.Add(&Root);
+	SetDoomedRootLocked(Root, true);
+}
+
+void FUObjectRegistry::SetDoomedRootLocked(FItem& Root, bool bDoomed)
+{
+	Root.bDoomedRoot = bDoomed;
+	for (FItem* Each = &Root; Each; Each = Each->Outer.load(std::memory_order_relaxed)) Each->DoomedInside += bDoomed ? 1 : -1;
+}
+
+bool FUObjectRegistry::HoldsBackReleaseLocked(const FItem& Item)
+{
+	// What is inside a doomed root is destroyed too.
+	return Item.DoomedInside > 0 || Item.State.load(std::memory_order_relaxed) == EState::Destroyed;
 }
 
 bool FUObjectRegistry::IsHeldLocked(FItem& Root)
@@ -362,17 +370,15 @@ bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 void FUObjectRegistry::LetGo(FItem& Item)
 {
 	{
+		// Shared: a destruction, under the writer lock, sees this hold gone or
+		// leaves the release to this let-go.
 		std::shared_lock Guard(Lock);
-		// Nothing awaits release: no hold matters to one.
-		if (Doomed.IsEmpty())
-		{
-			Item.Holds.fetch_sub(1, std::memory_order_relaxed);
-			return;
-		}
+		const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
+		// Another hold on it, or no destroyed object near it: no wait ends here.
+		if (Left > 0 || !HoldsBackReleaseLocked(Item)) return;
 	}
 	std::unique_lock Guard(Lock);
-	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
-	ReleaseUnheldLocked(Guard);
+	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
 FUObjectRegistry::FPin::~FPin()
@@ -380,20 +386,38 @@ FUObjectRegistry::FPin::~FPin()
 	if (Item) Get().LetGo(*Item);
 }
 
-void FUObjectRegistry::ReleaseUnheldLocked(std::unique_lock<FLock>& Guard)
+void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item)
 {
-	// Releasing one may leave the root of its outer unheld: look again.
-	for (;;)
+	TArray<FWatched> Roots;
+	const auto AddRootsAround = [&Roots](FItem* From) {
+		for (FItem* Each = From; Each; Each = Each->Outer.load(std::memory_order_relaxed))
+			if (Each->bDoomedRoot) Roots.Add(Watch(Each));
+	};
+	AddRootsAround(&Item);
+	// Down only where DoomedInside says a root is: the objects around them are not walked.
+	if (Item.DoomedInside > (Item.bDoomedRoot ? 1 : 0))
 	{
-		FItem* Unheld = nullptr;
-		for (FItem* Root : Doomed)
+		WalkLocked(Item, [&Roots, &Item](FItem& Each) {
+			if (Each.DoomedInside == 0) return EWalk::Past;
+			if (&Each == &Item || !Each.bDoomedRoot) return EWalk::Inside;
+			Roots.Add(Watch(&Each));
+			return EWalk::Past;
+		});
+	}
+	for (int32 Index = 0; Index < Roots.Num(); ++Index)
+	{
+		// The lock is let go while destructors run: another thread may have
+		// released a listed root meanwhile, and its record gone to another object.
+		FItem& Root = *Roots[Index].Item;
+		if (Root.SerialNumber.load(std::memory_order_relaxed) != Roots[Index].SerialNumber || !Root.bDoomedRoot || Root.bReleasing ||
+			IsHeldLocked(Root))
 		{
-			if (Root->bReleasing || IsHeldLocked(*Root)) continue;
-			Unheld = Root;
-			break;
+			continue;
 		}
-		if (!Unheld) return;
-		ReleaseLocked(Guard, *Unheld);
+		FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
+		ReleaseLocked(Guard, Root);
+		// A root around it waited for this release.
+		AddRootsAround(Outer);
 	}
 }
 
@@ -413,7 +437,10 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	});
 	Root.bReleasing = true;
 	Guard.unlock();
-	// Inners first: a destructor may read the objects its object is inside.
+	// A let-go inside a copy may run destructors, which are not part of it.
+	const FOutsideCopyRun Outside;
+	// Inners first: a destructor may read the objects its object is inside,
+	// unless a constructor of one of them threw (see Abandon).
 	for (int32 Index = Released.Num() - 1; Index >= 0; --Index)
 	{
 		const FReleased& Each = Released[Index];
@@ -424,8 +451,7 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	}
 	Guard.lock();
 	Unlink(Root);
-	Root.bDoomedRoot = false;
-	Doomed.Remove(&Root);
+	SetDoomedRootLocked(Root, false);
 	for (const FReleased& Each : Released) FreeLocked(*Each.Item);
 }
 
@@ -455,9 +481,11 @@ FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& Out
 		OutRefusal = "an object that is being destroyed";
 		return FPin();
 	}
-	// What was inside it is read too, and a destructor under way cannot be held back.
+	// What was inside it is read too, and a destructor under way cannot be
+	// held back: one runs only inside a doomed root.
 	const FItem* Going = nullptr;
 	WalkLocked(*Item, [&Going](FItem& Each) {
+		if (Each.DoomedInside == 0) return EWalk::Past;
 		if (!Each.bReleasing) return EWalk::Inside;
 		Going = &Each;
 		return EWalk::Stop;

@@ -19,6 +19,8 @@
 // inside it at once (no lookup, visit or iteration finds them, and their names
 // are free again); they are released (their destructors run, inners first,
 // then their memory and records are freed) once nothing reads them any more.
+// A destructor may so read the objects its object is inside, unless one of
+// them is abandoned because its constructor threw (see Abandon).
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
@@ -26,7 +28,11 @@
 // waits for a hold: a destroyed object that is still held is released by the
 // thread that lets go of it last, as its visit, duplication or constructor
 // ends. No thread ever waits for another inside the registry, so no two can
-// wait for each other.
+// wait for each other. Each record counts the destroyed objects awaiting
+// release whose outers are not destroyed (doomed roots) at or inside it
+// (FItem::DoomedInside): a let-go looks only at those around and inside its
+// object, and one that ends no wait costs what a let-go costs when nothing
+// waits.
 //
 // The lock. Any thread may make, destroy and look up objects. Add, Built,
 // Abandon, Destroy and releases hold the writer lock, one at a time, and never
@@ -84,7 +90,10 @@ public:
 	bool Built(const UObjectBase* Object, bool bHeapMemory = true);
 	// Ends the construction of an object whose making threw: it is destroyed,
 	// with what it made inside it, its own destructor run only when bWhole (its
-	// constructors had all returned).
+	// constructors had all returned). When they had not, C++ has already
+	// destroyed its members, and those of the bases it had built, before the
+	// objects made inside it are released: their destructors, which may read
+	// the objects they are inside otherwise, must not read that one.
 	void Abandon(const UObjectBase* Object, bool bWhole, bool bHeapMemory);
 	// Hides Object and every object inside it, and releases them unless another
 	// thread still holds them: that thread releases them when it lets go.
@@ -176,13 +185,19 @@ private:
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass = false;
+		// The name of that class, kept here: a script class may be gone before its objects.
+		FName NamedAfter;
 		bool bHeapMemory = true;
 		// False when its constructors threw: C++ has undone what they built.
 		bool bWhole = true;
-		// Whether it is a destroyed object whose outer is not: in Doomed.
+		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
 		bool bDoomedRoot = false;
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing = false;
+		// The doomed roots that are this object or inside it: a let-go whose
+		// object has none, and is not destroyed, ends no wait and looks no further.
+		// Read under the lock, shared or not.
+		int32 DoomedInside = 0;
 		// Inners by record index, the newest first. A destroyed object stays in
 		// its outer's list (visits leave it out) until it is released, so that a
 		// later destruction of the outer takes it along.
@@ -274,15 +289,22 @@ private:
 	// path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it.
 	void HideLocked(FItem& Root);
+	// Makes Root a doomed root or ends that, counted in DoomedInside of Root and
+	// of every object it is inside.
+	static void SetDoomedRootLocked(FItem& Root, bool bDoomed);
+	// Whether a hold on Item holds back a release: it is destroyed (inside a
+	// doomed root), or a doomed root is inside it.
+	static bool HoldsBackReleaseLocked(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
 	// them or on an object they are inside, or a release inside them under way.
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
-	// Releases every doomed root that nothing holds. Whatever lets go of the
-	// last hold of one calls this under the same lock, so that the thread
-	// that let go of it last releases it.
-	void ReleaseUnheldLocked(std::unique_lock<FLock>& Guard);
+	// Releases the doomed roots that a hold on Item held back (those it is
+	// inside and those inside it) once nothing holds them. Whatever lets go of
+	// a hold calls this under the same lock, so that the thread that let go of
+	// one last releases it; a hold elsewhere holds none of them back.
+	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it, inners first,
 	// without the lock, then frees their memory and records.
 	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root);
@@ -308,8 +330,6 @@ private:
 	mutable FLock Lock;
 	std::atomic<int32> NumItems = 0;
 	TArray<int32> FreeItems;
-	// Destroyed objects whose outers are not, awaiting release or being released.
-	TArray<FItem*> Doomed;
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;

@@ -39,7 +39,10 @@ TEST_F(NativeCallTest, EveryParameterKindRoundTripsThroughTheThunk)
 			},
 			[](FParmsRecord& Parms) {
 				EXPECT_EQ(Parms.Get<int32>("ReturnValue"), 9);
-				EXPECT_EQ(Parms.Get<FString>("Text"), "abc") << "a value parameter is a copy";
+				// Value parameters are the function's copies, which it changes.
+				EXPECT_EQ(Parms.Get<int32>("Number"), 4);
+				EXPECT_EQ(Parms.Get<FString>("Text"), "abc");
+				EXPECT_EQ(Parms.Get<FFixtureRow>("Row").Tags, (TArray<FString>{"x", "y"}));
 			}},
 		{"ByConstValue",
 			[](FParmsRecord& Parms) {
@@ -71,7 +74,10 @@ TEST_F(NativeCallTest, EveryParameterKindRoundTripsThroughTheThunk)
 				Parms.Get<TMap<FName, int32>>("Counts") = {{"a", 2}, {"b", 3}};
 				Parms.Get<TMap<FString, int32>>("Weights") = {{"x", 4}};
 			},
-			[](FParmsRecord& Parms) { EXPECT_EQ(Parms.Get<int32>("ReturnValue"), 20); }},
+			[](FParmsRecord& Parms) {
+				EXPECT_EQ(Parms.Get<int32>("ReturnValue"), 20);
+				EXPECT_EQ((Parms.Get<TMap<FName, int32>>("Counts").Num()), 2);
+			}},
 		{"makeRow",
 			[](FParmsRecord& Parms) {
 				Parms.Get<FName>("Id") = "R";
@@ -82,15 +88,23 @@ TEST_F(NativeCallTest, EveryParameterKindRoundTripsThroughTheThunk)
 				EXPECT_EQ(Row.Id, FName("R"));
 				EXPECT_EQ(Row.Color, EFixtureColor::Blue);
 				EXPECT_EQ(Row.bFlagB, 1) << "a structure result starts from its default";
+				EXPECT_EQ(Parms.Get<FName>("Id"), FName("R"));
+				EXPECT_EQ(Parms.Get<EFixtureColor>("Color"), EFixtureColor::Blue);
 			}},
 		{"apply_Scale",
 			[](FParmsRecord& Parms) {
 				Parms.Get<float>("Value") = 2.5f;
 				Parms.Get<float>("Scale") = 4.0f;
 			},
-			[](FParmsRecord& Parms) { EXPECT_EQ(Parms.Get<float>("ReturnValue"), 10.0f); }},
+			[](FParmsRecord& Parms) {
+				EXPECT_EQ(Parms.Get<float>("ReturnValue"), 10.0f);
+				EXPECT_EQ(Parms.Get<float>("Value"), 2.5f);
+			}},
 		{"echoFlag", [](FParmsRecord& Parms) { Parms.Get<bool>("bFlag") = true; },
-			[](FParmsRecord& Parms) { EXPECT_TRUE(Parms.Get<bool>("ReturnValue")); }},
+			[](FParmsRecord& Parms) {
+				EXPECT_TRUE(Parms.Get<bool>("ReturnValue"));
+				EXPECT_TRUE(Parms.Get<bool>("bFlag"));
+			}},
 	};
 	for (const FCase& Case : Cases)
 	{

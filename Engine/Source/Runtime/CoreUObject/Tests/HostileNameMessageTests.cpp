@@ -2,6 +2,7 @@
 // control character among them, printed as it is, would drive the terminal or
 // start a line that seems the log's own.
 
+#include "CapturedErrors.h"
 #include "FixtureModule.h"
 #include "UObject/Package.h"
 #include <functional>
@@ -34,9 +35,9 @@ namespace
 	// What Run writes to the standard error.
 	std::string LogOf(const std::function<void()>& Run)
 	{
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		Run();
-		return testing::internal::GetCapturedStderr();
+		return Captured.End();
 	}
 
 	// The log holds lines of printable text only, Lines of them, and shows the name escaped.

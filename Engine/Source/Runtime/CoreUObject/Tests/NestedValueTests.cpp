@@ -1,4 +1,5 @@
 // The one walk over the values nested in a value, and every visitor of it.
+#include "CapturedErrors.h"
 #include "ModuleTest.h"
 #include "UObject/NestedValues.h"
 #include "UObject/ObjectReferenceRemap.h"
@@ -197,9 +198,9 @@ TEST_F(NestedValues, EveryVisitorDoesItsPartForEveryKindInEveryPlace)
 		FString TooDeepPath(Place.Path);
 		for (int32 Level = 1; Level < MaxDepth; ++Level) TooDeepPath += ".Children[0]";
 		const std::string TooDeepError = std::string(TooDeepPath.View()) + " nests structures deeper than 64 levels";
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		EXPECT_EQ(DuplicateObject(TooDeep, nullptr), nullptr);
-		EXPECT_NE(testing::internal::GetCapturedStderr().find(": FixtureValues." + TooDeepError), std::string::npos) << TooDeepError;
+		EXPECT_NE(Captured.End().find(": FixtureValues." + TooDeepError), std::string::npos) << TooDeepError;
 
 		// A receiver refuses them, and the dump shows null where they go too deep.
 		EXPECT_EQ(FindValueOfNoEntry(FNestedStart::PropertyIn(Items, TooDeep)), FString(TooDeepError));

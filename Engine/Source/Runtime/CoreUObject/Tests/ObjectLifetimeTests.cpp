@@ -3,6 +3,7 @@
 #include "ProbeObject.h"
 #include "RegistryTestSupport.h"
 #include "UObject/Package.h"
+#include "UObject/ScriptClass.h"
 #include "UObject/WeakObjectPtr.h"
 #include <functional>
 #include <pthread.h>
@@ -127,41 +128,43 @@ TEST(ObjectLifetime, ObjectsAreFoundOnlyOnceConstructed)
 // name the object that takes its slot, and it cannot be duplicated.
 TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
 {
-	FProbeHooks Hooks;
-	UPackage* Package = CreatePackage("/Engine/HalfGone");
-	UProbeObject* Probe = NewProbe(Package, "Dying");
-	struct FSeen
-	{
-		UObject* ByPath = nullptr;
-		UObject* Weak = nullptr;
-		UObject* Copy = nullptr;
-		int32 Inside = -1;
-	} Seen;
-	FWeakObjectPtr Weak;
-	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
-		std::thread([&] {
-			Seen.ByPath = StaticFindObject(nullptr, nullptr, "/Engine/HalfGone.Dying");
-			Weak = Dying;
-			Seen.Weak = Weak.Get();
-			Seen.Inside = CountInside(Package);
-			Seen.Copy = StaticDuplicateObject(Dying, Package, "Copy");
-		}).join();
-	};
-	testing::internal::CaptureStderr();
-	Probe->ConditionalBeginDestroy();
-	const std::string Errors = testing::internal::GetCapturedStderr();
-	UProbeObject::OnDestroy = nullptr;
+	RunWatched("a destruction whose destructor reads on another thread", [] {
+		FProbeHooks Hooks;
+		UPackage* Package = CreatePackage("/Engine/HalfGone");
+		UProbeObject* Probe = NewProbe(Package, "Dying");
+		struct FSeen
+		{
+			UObject* ByPath = nullptr;
+			UObject* Weak = nullptr;
+			UObject* Copy = nullptr;
+			int32 Inside = -1;
+		} Seen;
+		FWeakObjectPtr Weak;
+		UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
+			std::thread([&] {
+				Seen.ByPath = StaticFindObject(nullptr, nullptr, "/Engine/HalfGone.Dying");
+				Weak = Dying;
+				Seen.Weak = Weak.Get();
+				Seen.Inside = CountInside(Package);
+				Seen.Copy = StaticDuplicateObject(Dying, Package, "Copy");
+			}).join();
+		};
+		FCapturedErrors Captured;
+		Probe->ConditionalBeginDestroy();
+		const std::string Errors = Captured.End();
+		UProbeObject::OnDestroy = nullptr;
 
-	EXPECT_EQ(Seen.ByPath, nullptr);
-	EXPECT_EQ(Seen.Weak, nullptr);
-	EXPECT_EQ(Seen.Inside, 0);
-	EXPECT_EQ(Seen.Copy, nullptr);
-	EXPECT_NE(Errors.find("being destroyed"), std::string::npos) << Errors;
-	// The freed slot goes to the next object made.
-	UProbeObject* Next = NewProbe(Package, "Dying");
-	EXPECT_EQ(Weak.Get(), nullptr);
-	EXPECT_EQ(FWeakObjectPtr(Next).Get(), Next);
-	Package->ConditionalBeginDestroy();
+		EXPECT_EQ(Seen.ByPath, nullptr);
+		EXPECT_EQ(Seen.Weak, nullptr);
+		EXPECT_EQ(Seen.Inside, 0);
+		EXPECT_EQ(Seen.Copy, nullptr);
+		EXPECT_NE(Errors.find("being destroyed"), std::string::npos) << Errors;
+		// The freed slot goes to the next object made.
+		UProbeObject* Next = NewProbe(Package, "Dying");
+		EXPECT_EQ(Weak.Get(), nullptr);
+		EXPECT_EQ(FWeakObjectPtr(Next).Get(), Next);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
 // A visit may destroy what it visits: its own hold on the object never makes it
@@ -169,26 +172,28 @@ TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
 // on another thread without waiting (a hold left behind would hang here).
 TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
 {
-	UPackage* Package = CreatePackage("/Engine/VisitedAndDestroyed");
-	const auto MakeThree = [Package] {
-		TArray<UObject*> Made;
-		for (int32 Index = 0; Index < 3; ++Index) Made.Add(NewProbe(Package));
-		return Made;
-	};
-	MakeThree();
-	ForEachObjectWithOuter(Package, [](UObject* Object) { Object->ConditionalBeginDestroy(); });
-	EXPECT_EQ(CountInside(Package), 0);
-	MakeThree();
-	ForEachObjectOfClass(UProbeObject::StaticClass(), [Package](UObject* Object) {
-		if (Object->GetOuter() == Package) Object->ConditionalBeginDestroy();
+	RunWatched("visits that destroy what they visit", [] {
+		UPackage* Package = CreatePackage("/Engine/VisitedAndDestroyed");
+		const auto MakeThree = [Package] {
+			TArray<UObject*> Made;
+			for (int32 Index = 0; Index < 3; ++Index) Made.Add(NewProbe(Package));
+			return Made;
+		};
+		MakeThree();
+		ForEachObjectWithOuter(Package, [](UObject* Object) { Object->ConditionalBeginDestroy(); });
+		EXPECT_EQ(CountInside(Package), 0);
+		MakeThree();
+		ForEachObjectOfClass(UProbeObject::StaticClass(), [Package](UObject* Object) {
+			if (Object->GetOuter() == Package) Object->ConditionalBeginDestroy();
+		});
+		EXPECT_EQ(CountInside(Package), 0);
+		const TArray<UObject*> Next = MakeThree();
+		std::thread([&Next] {
+			for (UObject* Object : Next) Object->ConditionalBeginDestroy();
+		}).join();
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
 	});
-	EXPECT_EQ(CountInside(Package), 0);
-	const TArray<UObject*> Next = MakeThree();
-	std::thread([&Next] {
-		for (UObject* Object : Next) Object->ConditionalBeginDestroy();
-	}).join();
-	EXPECT_EQ(CountInside(Package), 0);
-	Package->ConditionalBeginDestroy();
 }
 
 // A constructor may destroy its own object, or the object its object is
@@ -196,37 +201,39 @@ TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
 // object, NewObject gives null, and both are released once it is built.
 TEST(ObjectLifetime, AConstructorMayDestroyWhatItBuilds)
 {
-	FProbeHooks Hooks;
-	UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
-	for (const bool bItsOuter : {true, false})
-	{
-		FProbeDestructions Destructions;
-		UProbeObject* Outer = NewProbe(Package, "Outer");
-		UProbeObject* Made = nullptr;
-		bool bFoundMeanwhile = true;
-		bool bAliveMeanwhile = false;
-		UProbeObject::OnConstruct = [&](UProbeObject* Object) {
-			Made = Object;
-			(bItsOuter ? static_cast<UObject*>(Outer) : Object)->ConditionalBeginDestroy();
-			bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner") ||
-				(bItsOuter && StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"));
-			bAliveMeanwhile = Object->IsAlive() && Outer->IsAlive();
-		};
-		testing::internal::CaptureStderr();
-		UProbeObject* Inner = NewProbe(Outer, "Inner");
-		const std::string Errors = testing::internal::GetCapturedStderr();
-		UProbeObject::OnConstruct = nullptr;
+	RunWatched("a constructor that destroys what it builds", [] {
+		FProbeHooks Hooks;
+		UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
+		for (const bool bItsOuter : {true, false})
+		{
+			FProbeDestructions Destructions;
+			UProbeObject* Outer = NewProbe(Package, "Outer");
+			UProbeObject* Made = nullptr;
+			bool bFoundMeanwhile = true;
+			bool bAliveMeanwhile = false;
+			UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+				Made = Object;
+				(bItsOuter ? static_cast<UObject*>(Outer) : Object)->ConditionalBeginDestroy();
+				bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner") ||
+					(bItsOuter && StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"));
+				bAliveMeanwhile = Object->IsAlive() && Outer->IsAlive();
+			};
+			FCapturedErrors Captured;
+			UProbeObject* Inner = NewProbe(Outer, "Inner");
+			const std::string Errors = Captured.End();
+			UProbeObject::OnConstruct = nullptr;
 
-		EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
-		EXPECT_FALSE(bFoundMeanwhile);
-		EXPECT_TRUE(bAliveMeanwhile);
-		EXPECT_EQ(Destructions.Count(Made), 1);
-		EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0);
-		EXPECT_EQ(Errors, "");
-		if (!bItsOuter) Outer->ConditionalBeginDestroy();
-	}
-	EXPECT_EQ(CountInside(Package), 0);
-	Package->ConditionalBeginDestroy();
+			EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
+			EXPECT_FALSE(bFoundMeanwhile);
+			EXPECT_TRUE(bAliveMeanwhile);
+			EXPECT_EQ(Destructions.Count(Made), 1);
+			EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0);
+			EXPECT_EQ(Errors, "");
+			if (!bItsOuter) Outer->ConditionalBeginDestroy();
+		}
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
 // A constructor that a duplication runs may destroy the source, or an object
@@ -234,76 +241,187 @@ TEST(ObjectLifetime, AConstructorMayDestroyWhatItBuilds)
 // and the duplication releases them once the copy is made.
 TEST(ObjectLifetime, ADuplicationReleasesWhatItsCopyDestroys)
 {
-	FProbeHooks Hooks;
-	LoadFixtureModule();
-	UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
-	UPackage* Package = CreatePackage("/Engine/DestroyedByItsCopy");
-	for (const bool bSource : {true, false})
-	{
-		FProbeDestructions Destructions;
-		UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
-		// The copy takes the child's values after it has made the probe's copy, whose constructor destroys.
-		Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
-		Source->Child->Depth = 3;
-		UProbeObject* Probe = NewProbe(Source, "Probe");
-		Source->Link = Probe;
-		UObject* Destroyed = bSource ? static_cast<UObject*>(Source) : Source->Child;
-		const FWeakObjectPtr Weak(Destroyed);
-		const FString Path = Destroyed->GetPathName();
-		bool bFoundMeanwhile = true;
-		UProbeObject::OnConstruct = [&](UProbeObject*) {
-			Destroyed->ConditionalBeginDestroy();
-			bFoundMeanwhile = StaticFindObject(nullptr, nullptr, Path.View()) != nullptr;
-		};
-		UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
-		UProbeObject::OnConstruct = nullptr;
+	RunWatched("a duplication whose copy destroys its source", [] {
+		FProbeHooks Hooks;
+		LoadFixtureModule();
+		UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+		UPackage* Package = CreatePackage("/Engine/DestroyedByItsCopy");
+		for (const bool bSource : {true, false})
+		{
+			FProbeDestructions Destructions;
+			UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+			// The copy takes the child's values after it has made the probe's copy, whose constructor destroys.
+			Source->Child = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, "Child"));
+			Source->Child->Depth = 3;
+			UProbeObject* Probe = NewProbe(Source, "Probe");
+			Source->Link = Probe;
+			UObject* Destroyed = bSource ? static_cast<UObject*>(Source) : Source->Child;
+			const FWeakObjectPtr Weak(Destroyed);
+			const FString Path = Destroyed->GetPathName();
+			bool bFoundMeanwhile = true;
+			UProbeObject::OnConstruct = [&](UProbeObject*) {
+				Destroyed->ConditionalBeginDestroy();
+				bFoundMeanwhile = StaticFindObject(nullptr, nullptr, Path.View()) != nullptr;
+			};
+			UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
+			UProbeObject::OnConstruct = nullptr;
 
-		EXPECT_FALSE(bFoundMeanwhile);
-		ASSERT_TRUE(Copy && Copy->Child && Copy->Link);
-		EXPECT_EQ(Copy->Child->Depth, 3);
-		EXPECT_EQ(Copy->Link->GetOuter(), Copy);
-		EXPECT_EQ(Weak.Get(), nullptr);
-		EXPECT_EQ(Destructions.Count(Probe), bSource ? 1 : 0) << "released with the source";
-		Copy->ConditionalBeginDestroy();
-		if (!bSource) Source->ConditionalBeginDestroy();
-	}
-	EXPECT_EQ(CountInside(Package), 0);
-	Package->ConditionalBeginDestroy();
+			EXPECT_FALSE(bFoundMeanwhile);
+			ASSERT_TRUE(Copy && Copy->Child && Copy->Link);
+			EXPECT_EQ(Copy->Child->Depth, 3);
+			EXPECT_EQ(Copy->Link->GetOuter(), Copy);
+			EXPECT_EQ(Weak.Get(), nullptr);
+			EXPECT_EQ(Destructions.Count(Probe), bSource ? 1 : 0) << "released with the source";
+			Copy->ConditionalBeginDestroy();
+			if (!bSource) Source->ConditionalBeginDestroy();
+		}
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
-// A class's default object lives as long as its class: destroying every object
-// of a class, as a visit by class hands them out, refuses it with an error
-// naming it, and new objects of the class go on taking its subobjects' values.
+// A duplication that a constructor starts inside another duplication's copy
+// returns a whole copy, with the values of its source, however it is nested;
+// its source stays held until they are copied, so destroying it as soon as the
+// duplication returns, while the outer copy goes on, frees nothing it reads.
+TEST(ObjectLifetime, ADuplicationInsideAnotherReturnsAWholeCopy)
+{
+	RunWatched("a duplication inside another", [] {
+		FProbeHooks Hooks;
+		LoadFixtureModule();
+		UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+		UClass* ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+		UPackage* Package = CreatePackage("/Engine/NestedDuplication");
+		for (const bool bDestroyItsSource : {false, true})
+		{
+			// The outer copy makes the probe's copy, whose constructor duplicates Inner.
+			UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+			Source->Link = NewProbe(Source, "Probe");
+			UFixtureValues* Inner = static_cast<UFixtureValues*>(StaticConstructObject_Internal(ValuesClass, Package, "Inner"));
+			Inner->Count = 1234;
+			Inner->Label = "inner";
+			UFixtureValues* InnerCopy = nullptr;
+			int32 CountOnReturn = 0;
+			FString LabelOnReturn;
+			UProbeObject::OnConstruct = [&](UProbeObject*) {
+				InnerCopy = DuplicateObject(Inner, Package, "InnerCopy");
+				if (!InnerCopy) return;
+				CountOnReturn = InnerCopy->Count;
+				LabelOnReturn = InnerCopy->Label;
+				if (bDestroyItsSource) Inner->ConditionalBeginDestroy();
+			};
+			UFixturePart* Copy = DuplicateObject(Source, Package, "Copy");
+			UProbeObject::OnConstruct = nullptr;
+
+			ASSERT_TRUE(Copy && InnerCopy) << bDestroyItsSource;
+			EXPECT_EQ(CountOnReturn, 1234) << bDestroyItsSource;
+			EXPECT_STREQ(*LabelOnReturn, "inner") << bDestroyItsSource;
+			EXPECT_EQ(InnerCopy->Count, 1234) << bDestroyItsSource;
+			EXPECT_STREQ(*InnerCopy->Label, "inner") << bDestroyItsSource;
+			for (UObject* Object : {static_cast<UObject*>(Source), static_cast<UObject*>(Copy), static_cast<UObject*>(InnerCopy)})
+				Object->ConditionalBeginDestroy();
+			if (!bDestroyItsSource) Inner->ConditionalBeginDestroy();
+		}
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
+	});
+}
+
+// A new object whose default subobjects take their values from the class
+// default object's, made by a constructor inside a duplication's copy, has
+// them when it is returned.
+TEST(ObjectLifetime, ANewObjectInsideADuplicationHasItsDefaults)
+{
+	RunWatched("a new object inside a duplication", [] {
+		FProbeHooks Hooks;
+		LoadFixtureModule();
+		UClass* PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+		UClass* ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+		UPackage* Package = CreatePackage("/Engine/NewObjectInsideADuplication");
+		// Probes of this class hold values as a default subobject, which an editor set on its default object.
+		UClass* WithValues = CreateScriptClass(UProbeObject::StaticClass(), "/Engine/ProbesWithValues", "ProbeWithValues");
+		ASSERT_TRUE(WithValues);
+		const auto GiveValues = [&](UProbeObject* Made) {
+			if (Made->GetClass() == WithValues && !Made->HasAnyFlags(RF_DefaultSubObject))
+				Made->CreateDefaultSubobject("Values", ValuesClass, ValuesClass, true, false);
+		};
+		UProbeObject::OnConstruct = GiveValues;
+		UFixtureValues* DefaultValues =
+			static_cast<UFixtureValues*>(StaticFindObjectFast(nullptr, WithValues->GetDefaultObject(), "Values"));
+		ASSERT_TRUE(DefaultValues);
+		DefaultValues->Count = 4321;
+
+		// The copy of the source's probe makes one in its constructor.
+		UFixturePart* Source = static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Package, "Source"));
+		Source->Link = NewProbe(Source, "Probe");
+		UObject* Made = nullptr;
+		int32 CountOnReturn = 0;
+		UProbeObject::OnConstruct = [&](UProbeObject* Constructed) {
+			GiveValues(Constructed);
+			if (Constructed->GetClass() != UProbeObject::StaticClass() || Made) return;
+			Made = StaticConstructObject_Internal(WithValues, Package, "Made");
+			const UObject* Values = Made ? StaticFindObjectFast(nullptr, Made, "Values") : nullptr;
+			CountOnReturn = Values ? static_cast<const UFixtureValues*>(Values)->Count : -1;
+		};
+		UObject* Copy = DuplicateObject(Source, Package, "Copy");
+		UProbeObject::OnConstruct = nullptr;
+
+		EXPECT_TRUE(Copy && Made);
+		EXPECT_EQ(CountOnReturn, 4321);
+		Package->ConditionalBeginDestroy();
+		// Its objects are gone with their package: the class may go now.
+		WithValues->GetOuter()->ConditionalBeginDestroy();
+	});
+}
+
+// A class's default object lives as long as its class, and so does every
+// object inside it: destroying every object of a class, as a visit by class
+// hands them out, refuses the default object and its default subobject with
+// errors naming them, and new objects of the class go on taking the
+// subobject's values.
 TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
 {
-	FProbeHooks Hooks;
-	UPackage* Package = CreatePackage("/Engine/EveryObjectOfAClass");
-	UClass* ProbeClass = UProbeObject::StaticClass();
-	// Probes with a default subobject, which takes the values of the class default object's.
-	UProbeObject::OnConstruct = [](UProbeObject* Made) {
-		if (!Made->HasAnyFlags(RF_DefaultSubObject)) Made->CreateDefaultSubobject<UProbeObject>("Part");
-	};
-	UObject* Default = ProbeClass->GetDefaultObject();
-	NewProbe(Package, "First");
-	bool bHandedOut = false;
-	testing::internal::CaptureStderr();
-	ForEachObjectOfClass(ProbeClass, [&](UObject* Object) {
-		bHandedOut = bHandedOut || Object == Default;
-		if (Object == Default || Object->GetOuter() == Package) Object->ConditionalBeginDestroy();
-	});
-	const std::string Errors = testing::internal::GetCapturedStderr();
+	RunWatched("a visit that destroys every object of a class", [] {
+		FProbeHooks Hooks;
+		UPackage* Package = CreatePackage("/Engine/EveryObjectOfAClass");
+		// A class of its own, whose default object this test makes: with a default subobject of the same class.
+		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), "/Engine/EveryObjectOfAClassTypes", "PartedProbe");
+		ASSERT_TRUE(Class);
+		UProbeObject::OnConstruct = [Class](UProbeObject* Made) {
+			if (Made->GetClass() == Class && !Made->HasAnyFlags(RF_DefaultSubObject))
+				Made->CreateDefaultSubobject("Part", Class, Class, true, false);
+		};
+		UObject* Default = Class->GetDefaultObject();
+		UProbeObject* Part = static_cast<UProbeObject*>(StaticFindObjectFast(nullptr, Default, "Part"));
+		ASSERT_TRUE(Part);
+		StaticConstructObject_Internal(Class, Package, "First");
+		TArray<UObject*> HandedOut;
+		FCapturedErrors Captured;
+		ForEachObjectOfClass(Class, [&](UObject* Object) {
+			HandedOut.Add(Object);
+			Object->ConditionalBeginDestroy();
+		});
+		const std::string Errors = Captured.End();
 
-	EXPECT_TRUE(bHandedOut);
-	EXPECT_NE(Errors.find("Cannot destroy /Script/CoreUObjectTests.Default__ProbeObject: a class's default object lives as long as its class"),
-		std::string::npos)
-		<< Errors;
-	EXPECT_EQ(ProbeClass->GetDefaultObject(false), Default);
-	EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Script/CoreUObjectTests.Default__ProbeObject"), Default);
-	EXPECT_EQ(CountInside(Package), 0);
-	UProbeObject* Next = NewProbe(Package, "Next");
-	ASSERT_TRUE(Next);
-	EXPECT_TRUE(StaticFindObjectFast(nullptr, Next, "Part"));
-	Package->ConditionalBeginDestroy();
+		EXPECT_TRUE(HandedOut.Contains(Default) && HandedOut.Contains(Part));
+		for (const char* Refusal : {"Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe: a class's default object "
+									"lives as long as its class",
+				 "Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part: it is inside Default__PartedProbe, a "
+				 "class's default object, which lives as long as its class"})
+		{
+			EXPECT_NE(Errors.find(Refusal), std::string::npos) << Errors;
+		}
+		EXPECT_EQ(Class->GetDefaultObject(false), Default);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/EveryObjectOfAClassTypes.Default__PartedProbe"), Default);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, "/Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part"), Part);
+		EXPECT_TRUE(Part->IsAlive());
+		EXPECT_EQ(CountInside(Package), 0);
+		UObject* Next = StaticConstructObject_Internal(Class, Package, "Next");
+		ASSERT_TRUE(Next);
+		EXPECT_TRUE(StaticFindObjectFast(nullptr, Next, "Part"));
+		Package->ConditionalBeginDestroy();
+		Class->GetOuter()->ConditionalBeginDestroy();
+	});
 }
 
 // The transient package holds what is made without an outer: destroying it is
@@ -311,9 +429,9 @@ TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
 TEST(ObjectLifetime, TheTransientPackageIsNotDestroyed)
 {
 	UPackage* Transient = GetTransientPackage();
-	testing::internal::CaptureStderr();
+	FCapturedErrors Captured;
 	Transient->ConditionalBeginDestroy();
-	const std::string Errors = testing::internal::GetCapturedStderr();
+	const std::string Errors = Captured.End();
 
 	EXPECT_NE(Errors.find("Cannot destroy /Engine/Transient: objects made without an outer are made in the transient package"),
 		std::string::npos)
@@ -348,9 +466,9 @@ TEST(ObjectLifetime, NamesThatWouldShareAPathAreRefused)
 	};
 	for (const auto& Case : Cases)
 	{
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		UObject* Made = NewProbe(Case.Outer, FName(Case.Name));
-		const std::string Errors = testing::internal::GetCapturedStderr();
+		const std::string Errors = Captured.End();
 		EXPECT_EQ(Made, nullptr) << Case.Name;
 		EXPECT_NE(Errors.find(Case.Error), std::string::npos) << Errors;
 		EXPECT_NE(Errors.find("/Engine/Refusals"), std::string::npos) << Errors;
@@ -375,9 +493,9 @@ TEST(ObjectLifetime, NamesThatWouldShareAPathAreRefused)
 	};
 	for (const auto& Case : PackageCases)
 	{
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		EXPECT_EQ(CreatePackage(Case.Path), nullptr) << Case.Path;
-		const std::string Errors = testing::internal::GetCapturedStderr();
+		const std::string Errors = Captured.End();
 		EXPECT_NE(Errors.find("Cannot create"), std::string::npos) << Errors;
 		EXPECT_NE(Errors.find(Case.Error), std::string::npos) << Errors;
 		EXPECT_EQ(FindPackage(Case.Path), nullptr) << Case.Path;
@@ -400,16 +518,68 @@ TEST(ObjectLifetime, ManySiblingsAreDestroyedOneByOne)
 	Package->ConditionalBeginDestroy();
 }
 
-// Registration makes types in memory of its own, which is never given back to
-// the heap: destroying one frees nothing.
-TEST(ObjectLifetime, RegisteredTypesCanBeDestroyed)
+// What registration made lives as long as the process: a loop that destroys
+// every top-level package, then every object, destroys only what is the
+// caller's. Each module's script package, its types and every class's default
+// object are refused with an error naming them, stay found by path, and the
+// default objects keep their values (reading one that was freed is a
+// use-after-free under the sanitizer).
+TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 {
 	LoadFixtureModule();
-	// In a child process, so that the types stay for the other tests.
+	UClass* ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+	UPackage* Mine = CreatePackage("/Engine/DestroyedWithEverything");
+	NewProbe(Mine, "Probe");
+	// In a child process, so that the other tests keep their objects.
 	EXPECT_EXIT(
 		{
-			FindChecked<UObject>("/Script/CoreUObjectFixtures.FixtureRow")->ConditionalBeginDestroy();
-			std::exit(FindObject<UObject>(nullptr, "/Script/CoreUObjectFixtures.FixtureRow") ? 1 : 0);
+			FCapturedErrors Captured;
+			ForEachObjectWithOuter(nullptr, [](UObject* Package) { Package->ConditionalBeginDestroy(); });
+			ForEachObjectOfClass(UObject::StaticClass(), [](UObject* Object) { Object->ConditionalBeginDestroy(); });
+			const std::string Errors = Captured.End();
+			std::string Wrong;
+			const auto Expect = [&](bool bTrue, const std::string& What) {
+				if (!bTrue) Wrong += What + "\n";
+			};
+			Expect(!FindPackage("/Engine/DestroyedWithEverything"), "the caller's package is destroyed");
+			for (const char* Path :
+				{"/Script/CoreUObjectFixtures", "/Script/CoreUObjectFixtures.FixtureValues", "/Script/CoreUObjectFixtures.FixtureRow",
+					"/Script/CoreUObjectFixtures.EFixtureColor", "/Script/CoreUObjectFixtures.FixtureCalls.ByValue",
+					"/Script/CoreUObjectFixtures.FixtureScoreDelegate__DelegateSignature",
+					"/Script/CoreUObjectFixtures.Default__FixtureValues", "/Script/CoreUObject.Object"})
+			{
+				Expect(FindObject<UObject>(nullptr, Path), std::string("found: ") + Path);
+			}
+			for (const char* Refusal :
+				{"Cannot destroy /Script/CoreUObjectFixtures: a module's script package lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureValues: a registered Class lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureRow: a registered ScriptStruct lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.FixtureCalls:ByValue: a registered Function lives as long as the process",
+					"Cannot destroy /Script/CoreUObjectFixtures.Default__FixtureValues: a class's default object lives as long as its "
+					"class"})
+			{
+				Expect(Errors.find(Refusal) != std::string::npos, std::string("refused: ") + Refusal);
+			}
+			const UFixtureValues* Default = static_cast<const UFixtureValues*>(ValuesClass->GetDefaultObject(false));
+			Expect(Default && Default->Label == "start" && Default->Count == 7, "the default object keeps its values");
+			std::fprintf(stderr, "%s", Wrong.c_str());
+			std::exit(Wrong.empty() ? 0 : 1);
 		},
-		testing::ExitedWithCode(0), "");
+		testing::ExitedWithCode(0), "^$");
+	Mine->ConditionalBeginDestroy();
+}
+
+// An object built only for its virtual table is whole once built: found, and
+// released when it is destroyed.
+TEST(ObjectLifetime, AnObjectBuiltForItsVirtualTableIsWhole)
+{
+	FProbeHooks Hooks;
+	FProbeDestructions Destructions;
+	FVTableHelper Helper;
+	UObject* Made = ConstructWithVTableHelper<UProbeObject>(Helper);
+	ASSERT_TRUE(Made);
+	EXPECT_EQ(Made->GetOuter(), GetTransientPackage());
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, Made->GetPathName().View()), Made);
+	Made->ConditionalBeginDestroy();
+	EXPECT_EQ(Destructions.Count(Made), 1);
 }

@@ -2,7 +2,9 @@
 // HeaderTool wrote into each, once it has checked them against the property
 // tables the library lists. These libraries are made here, as a library's
 // static initialisers would queue them: one structure of one int row per
-// package, with counts and a list of tables that each test chooses.
+// package, and a delegate signature of the package with one int parameter
+// (made with the package), with counts and a list of tables that each test
+// chooses.
 
 #include "FixtureModule.h"
 #include "UObject/CodeGen.h"
@@ -16,10 +18,11 @@ namespace
 		int32 Value = 0;
 	};
 
-	constexpr char CountedRowsStrings[] = "\0Value\0CountedRows";
+	constexpr char CountedRowsStrings[] = "\0Value\0CountedRows\0CountedRows__DelegateSignature";
 	constexpr UECodeGen_Private::FPropertyParams CountedRowsProperties[] = {
 		{.Name = 1, .Kind = EPropertyGenFlags::Int, .Offset = int32(STRUCT_OFFSET(FCountedRows, Value))}};
-	constexpr FPropertyTableRows CountedRowsTables[] = {{CountedRowsProperties, 1}};
+	// The structure's and the signature's.
+	constexpr FPropertyTableRows CountedRowsTables[] = {{CountedRowsProperties, 1}, {CountedRowsProperties, 1}};
 
 	// The library whose counts a test chooses, and a sound one that may share its batch.
 	constexpr const char* PackageNames[] = {"/Script/CountedRowTests", "/Script/SoundCountedRowTests"};
@@ -30,9 +33,26 @@ namespace
 		static UPackage* ConstructPackage()
 		{
 			static UPackage* Package = nullptr;
-			static constexpr UECodeGen_Private::FPackageParams Params = {.NameUTF8 = PackageNames[Library]};
+			static constexpr UECodeGen_Private::FFunctionFunc Signatures[] = {&ConstructSignature};
+			static constexpr UECodeGen_Private::FPackageParams Params = {
+				.NameUTF8 = PackageNames[Library], .SingletonFuncs = Signatures, .NumSingletons = 1};
 			UECodeGen_Private::ConstructUPackage(Package, Params);
 			return Package;
+		}
+
+		static UFunction* ConstructSignature()
+		{
+			static constexpr UECodeGen_Private::FFunctionParams Params = {.OuterPackageFunc = &ConstructPackage,
+				.Strings = CountedRowsStrings,
+				.Name = 19,
+				.Properties = CountedRowsProperties,
+				.NumProperties = 1,
+				.ParmsSize = sizeof(FCountedRows),
+				.FunctionFlags = FUNC_Delegate,
+				.bIsDelegateSignature = true};
+			static UFunction* Signature = nullptr;
+			UECodeGen_Private::ConstructUFunction(Signature, Params);
+			return Signature;
 		}
 
 		static UScriptStruct* ConstructStruct()
@@ -58,7 +78,7 @@ namespace
 			static FPackageRegisterCompiledInInfo Package;
 			Package = {&ConstructPackage, 0, 0,
 				{.NumStructs = 1, .NumProperties = NumProperties, .PropertyKinds = Kinds, .NumPropertyKinds = 1},
-				bListsTables ? CountedRowsTables : nullptr, bListsTables ? 1u : 0u};
+				bListsTables ? CountedRowsTables : nullptr, bListsTables ? 2u : 0u};
 			static constexpr FStructRegisterCompiledInInfo Struct = {
 				&ConstructStruct, nullptr, TEXT("CountedRows"), sizeof(FCountedRows), 0};
 			RegisterCompiledInInfo(PackageNames[Library], Package);
@@ -93,16 +113,17 @@ TEST(RegistrationCountTest, CountsOfTheTablesListedSizeTheRecords)
 	EXPECT_EXIT(
 		{
 			ProcessNewlyLoadedUObjects();
-			FSoundLibrary::Queue(1, 1, EPropertyGenFlags::Int, true);
-			ProcessNewlyLoadedUObjects();
-			std::exit(FSoundLibrary::IsRegistered() ? 0 : 1);
+			FSoundLibrary::Queue(2, 2, EPropertyGenFlags::Int, true);
+			const FString Refused = ProcessNewlyLoadedUObjects();
+			std::exit(FSoundLibrary::IsRegistered() && Refused.IsEmpty() ? 0 : 1);
 		},
 		testing::ExitedWithCode(0), "^$");
 }
 
 // Counts that are not HeaderTool's (a damaged library), even where they add up,
 // are refused before anything is sized by them, naming the library with the
-// reason; the process lives on and the types register from their tables.
+// reason, once: the reason goes to the caller too; the process lives on and
+// the types register from their tables.
 TEST(RegistrationCountTest, DamagedCountsAreRefusedWithTheirReason)
 {
 	constexpr uint32 TooMany = (1u << 24) + 1;
@@ -113,9 +134,9 @@ TEST(RegistrationCountTest, DamagedCountsAreRefusedWithTheirReason)
 		EPropertyGenFlags Kind;
 		const char* Reason;
 	} Cases[] = {
-		{2, 2, EPropertyGenFlags::Int, "counts 2 IntProperty records where its tables hold 1"},
-		{0, 0, EPropertyGenFlags::Int, "counts 0 IntProperty records where its tables hold 1"},
-		{1, 1, EPropertyGenFlags::Float, "counts 0 IntProperty records where its tables hold 1"},
+		{3, 3, EPropertyGenFlags::Int, "counts 3 IntProperty records where its tables hold 2"},
+		{0, 0, EPropertyGenFlags::Int, "counts 0 IntProperty records where its tables hold 2"},
+		{2, 2, EPropertyGenFlags::Float, "counts 0 IntProperty records where its tables hold 2"},
 		{TooMany, TooMany, EPropertyGenFlags::Int, "counts 16777217 properties, more than registration takes of one library (16777216)"},
 		{0xFF000001u, 1, EPropertyGenFlags::Int, "counts its 1 properties by kinds that add up to 4278190081"},
 		{1, 0xFF000001u, EPropertyGenFlags::Int, "counts its 4278190081 properties by kinds that add up to 1"},
@@ -123,16 +144,16 @@ TEST(RegistrationCountTest, DamagedCountsAreRefusedWithTheirReason)
 	};
 	for (const auto& Case : Cases)
 	{
+		const std::string Refusal =
+			"CoreUObjectTests: the registration of /Script/CountedRowTests " + std::string(Case.Reason) + "; its counts are damaged";
 		EXPECT_EXIT(
 			{
 				ProcessNewlyLoadedUObjects();
 				FDamagedLibrary::Queue(Case.Count, Case.NumProperties, Case.Kind, true);
-				ProcessNewlyLoadedUObjects();
-				std::exit(FDamagedLibrary::IsRegistered() ? 0 : 1);
+				const FString Refused = ProcessNewlyLoadedUObjects();
+				std::exit(FDamagedLibrary::IsRegistered() && Refused == Refusal.c_str() ? 0 : 1);
 			},
-			testing::ExitedWithCode(0),
-			WholeLog("LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests " + std::string(Case.Reason) +
-				"; its counts are damaged"));
+			testing::ExitedWithCode(0), WholeLog("LogRegistration: Error: " + Refusal));
 	}
 }
 
@@ -142,14 +163,36 @@ TEST(RegistrationCountTest, ADamagedLibraryLeavesTheOthersOfItsBatchAlone)
 	EXPECT_EXIT(
 		{
 			ProcessNewlyLoadedUObjects();
-			FSoundLibrary::Queue(1, 1, EPropertyGenFlags::Int, true);
-			FDamagedLibrary::Queue(2, 2, EPropertyGenFlags::Int, true);
+			FSoundLibrary::Queue(2, 2, EPropertyGenFlags::Int, true);
+			FDamagedLibrary::Queue(3, 3, EPropertyGenFlags::Int, true);
 			ProcessNewlyLoadedUObjects();
 			std::exit(FSoundLibrary::IsRegistered() && FDamagedLibrary::IsRegistered() ? 0 : 1);
 		},
 		testing::ExitedWithCode(0),
-		WholeLog("LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests counts 2 IntProperty records "
-				 "where its tables hold 1; its counts are damaged"));
+		WholeLog("LogRegistration: Error: CoreUObjectTests: the registration of /Script/CountedRowTests counts 3 IntProperty records "
+				 "where its tables hold 2; its counts are damaged"));
+}
+
+// A library loaded with a damaged one fails to load with the damaged one's
+// reason, whenever it is asked for again too.
+TEST(RegistrationCountTest, ALoadWithADamagedLibraryFailsWithItsReason)
+{
+	EXPECT_EXIT(
+		{
+			ProcessNewlyLoadedUObjects();
+			// Queued as a library that the module's library brings along would queue it.
+			FDamagedLibrary::Queue(3, 3, EPropertyGenFlags::Int, true);
+			FString Reason;
+			FString Again;
+			const bool bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("Core", Reason) != nullptr;
+			const bool bLoadedAgain = FModuleManager::Get().LoadModuleWithFailureReason("Core", Again) != nullptr;
+			std::fprintf(stderr, "%d %d %s\n%s\n", bLoaded, bLoadedAgain, *Reason, *Again);
+			std::exit(0);
+		},
+		testing::ExitedWithCode(0),
+		"\n0 0 Module 'Core': CoreUObjectTests: the registration of /Script/CountedRowTests counts 3 IntProperty records where its "
+		"tables hold 2; its counts are damaged\nModule 'Core': CoreUObjectTests: the registration of /Script/CountedRowTests counts 3 "
+		"IntProperty records where its tables hold 2; its counts are damaged\n$");
 }
 
 // Counts that agree with the tables listed, where the library leaves out a table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedErrors.h"
 #include "ProbeObject.h"
 #include "UObject/UObjectGlobals.h"
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ public:
 		{
 			if (std::chrono::steady_clock::now() > Deadline)
 			{
+				FCapturedErrors::PrintIfCapturing();
 				ADD_FAILURE() << What << ": not finished after " << WatchdogSeconds << " seconds, its threads wait for one another";
 				std::fflush(stdout);
 				std::_Exit(1);
@@ -61,6 +63,16 @@ private:
 	std::vector<std::thread> Threads;
 	std::atomic<int32> Running = 0;
 };
+
+// Runs Work on a watched thread: work on one thread that could wait for itself
+// (a destruction waiting for its own thread's hold) fails the program instead
+// of hanging it.
+inline void RunWatched(const char* What, std::function<void()> Work)
+{
+	FWatchedThreads Watched(What);
+	Watched.Start(std::move(Work));
+	Watched.Join();
+}
 
 // Destroys Object on a thread of its own, which the caller waits for (never
 // long: a destruction waits for nothing), and gives that thread's id. What

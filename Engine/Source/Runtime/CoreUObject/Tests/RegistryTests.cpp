@@ -1,3 +1,4 @@
+#include "CapturedErrors.h"
 #include "ExportTestSupport.h"
 #include "FixtureModule.h"
 #include "StructUtils/InstancedStruct.h"
@@ -51,9 +52,9 @@ TEST_F(RegistryTest, ShortNamesFindOnlyWhatTheyNameUnambiguously)
 
 	for (const char* Ambiguous : {"ShortTwin", "Second"})
 	{
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		EXPECT_EQ(StaticFindFirstObject(nullptr, Ambiguous), nullptr) << Ambiguous;
-		const std::string Error = testing::internal::GetCapturedStderr();
+		const std::string Error = Captured.End();
 		EXPECT_NE(Error.find("ambiguous"), std::string::npos) << Error;
 		EXPECT_NE(Error.find("/Game/ShortNames/First"), std::string::npos) << Error;
 		EXPECT_NE(Error.find("/Game/ShortNames/Second"), std::string::npos) << Error;
@@ -219,9 +220,9 @@ TEST_F(RegistryTest, ADamagedCountIsRefusedItsRoom)
 	for (const FPackageRegisterCompiledInInfo& Info : Damaged)
 	{
 		RegisterCompiledInInfo(TEXT(""), Info);
-		testing::internal::CaptureStderr();
+		FCapturedErrors Captured;
 		ProcessNewlyLoadedUObjects();
-		const std::string Errors = testing::internal::GetCapturedStderr();
+		const std::string Errors = Captured.End();
 		UPackage* Package = Info.OuterRegister();
 		const FString Expected =
 			FString::Printf("CoreUObjectTests: the registration of %s asks room for %u functions, more than the registry can hold",

@@ -284,7 +284,7 @@ TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
 TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
 {
 	UPackage* Package = CreatePackage("/Engine/RacedNames");
-	testing::internal::CaptureStderr();
+	FCapturedErrors Captured;
 	for (int32 Round = 0; Round < 50; ++Round)
 	{
 		const FName Name(FString::Printf("Raced%d", Round));
@@ -303,7 +303,7 @@ TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
 		for (UObject* Object : Got) Made += Object != nullptr;
 		EXPECT_EQ(Made, 1) << *Name.ToString();
 	}
-	testing::internal::GetCapturedStderr();
+	Captured.End();
 	Package->ConditionalBeginDestroy();
 }
 
@@ -379,9 +379,9 @@ TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
 	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
 		if (Dying != Inner) return;
 		std::thread([&] {
-			testing::internal::CaptureStderr();
+			FCapturedErrors Captured;
 			Copy = StaticDuplicateObject(Source, Package, "Copy");
-			Errors = testing::internal::GetCapturedStderr();
+			Errors = Captured.End();
 		}).join();
 	};
 	Inner->ConditionalBeginDestroy();
@@ -593,7 +593,7 @@ TEST(RegistryThreads, ShortNameLookupsRacingDestructionReadNothingFreed)
 	UPackage* Packages[] = {CreatePackage("/Engine/ShortNamedFirst"), CreatePackage("/Engine/ShortNamedSecond")};
 	UClass* ProbeClass = UProbeObject::StaticClass();
 	std::atomic<bool> bDone = false;
-	testing::internal::CaptureStderr(); // the ambiguous lookups' errors
+	FCapturedErrors Captured; // the ambiguous lookups' errors
 	std::vector<std::thread> Readers;
 	for (int32 Thread = 0; Thread < 2; ++Thread)
 	{
@@ -612,7 +612,7 @@ TEST(RegistryThreads, ShortNameLookupsRacingDestructionReadNothingFreed)
 	for (std::thread& Maker : Makers) Maker.join();
 	bDone = true;
 	for (std::thread& Reader : Readers) Reader.join();
-	testing::internal::GetCapturedStderr();
+	Captured.End();
 	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
 }
 

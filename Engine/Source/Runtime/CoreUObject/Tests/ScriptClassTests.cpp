@@ -1,3 +1,4 @@
+#include "CapturedErrors.h"
 #include "FixtureBroadcaster.h"
 #include "FixtureEventful.h"
 #include "FixtureModule.h"
@@ -198,9 +199,9 @@ TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadc
 	FScriptDelegate Mismatched;
 	Mismatched.BindUFunction(Binding.GetUObject(), "HeardPing");
 	Broadcaster->OnChanged.AddUnique(Mismatched);
-	testing::internal::CaptureStderr();
+	FCapturedErrors Captured;
 	std::unique_ptr<FParmsRecord> Changed(Call(Broadcaster, "Change", [](FParmsRecord& Parms) { Parms.Get<int32>("Value") = 3; }));
-	EXPECT_NE(testing::internal::GetCapturedStderr().find("whose parameters differ"), std::string::npos);
+	EXPECT_NE(Captured.End().find("whose parameters differ"), std::string::npos);
 	EXPECT_EQ(Heard.Num(), 2);
 
 	EXPECT_EQ(AddScriptEvent(Native, "HeardPing", Signature, {}), nullptr) << "native classes take no script events";

@@ -44,13 +44,16 @@ public:
 	// Names of every module library found in the search folders, sorted.
 	TArray<FString> FindModuleNames() const;
 
-	// Called after each library load so that newly compiled-in types get registered.
-	void (*ProcessLoadedObjectsCallback)() = nullptr;
+	// Called after each library load so that newly compiled-in types get
+	// registered; why a library's registration was refused, empty when none was.
+	FString (*ProcessLoadedObjectsCallback)() = nullptr;
 
 private:
 	FModuleManager();
 	struct FModuleInfo;
 	TMap<FName, FModuleInfo*> Modules;
+	// Modules whose libraries loaded but whose registration was refused, with the reason.
+	TMap<FName, FString> RefusedModules;
 	TArray<FString> SearchPaths;
 };
 

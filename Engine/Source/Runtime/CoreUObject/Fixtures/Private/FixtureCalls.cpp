@@ -2,7 +2,12 @@
 
 int32 UFixtureCalls::ByValue(int32 Number, FString Text, FFixtureRow Row)
 {
-	return Number + Text.Len() + Row.Tags.Num();
+	const int32 Result = Number + Text.Len() + Row.Tags.Num();
+	// Its own copies: the caller's record keeps what it passed.
+	Number = -1;
+	Text = "changed";
+	Row.Tags.Empty();
+	return Result;
 }
 
 FString UFixtureCalls::ByConstValue(const int32 Count, const FName Name)
@@ -33,6 +38,7 @@ int32 UFixtureCalls::ByMap(TMap<FName, int32> Counts, const TMap<FString, int32>
 	int32 Sum = 0;
 	for (const auto& Pair : Counts) Sum += Pair.Value;
 	const int32* Weight = Weights.Find("x");
+	Counts.Empty();
 	return Sum * (Weight ? *Weight : 1);
 }
 
@@ -41,15 +47,21 @@ FFixtureRow UFixtureCalls::makeRow(FName Id, EFixtureColor Color)
 	FFixtureRow Row;
 	Row.Id = Id;
 	Row.Color = Color;
+	Id = NAME_None;
+	Color = EFixtureColor::Green;
 	return Row;
 }
 
 float UFixtureCalls::apply_Scale(float Value, float Scale)
 {
-	return Value * Scale;
+	const float Result = Value * Scale;
+	Value = 0;
+	return Result;
 }
 
 bool UFixtureCalls::echoFlag(bool bFlag) const
 {
-	return bFlag;
+	const bool Echo = bFlag;
+	bFlag = !bFlag;
+	return Echo;
 }

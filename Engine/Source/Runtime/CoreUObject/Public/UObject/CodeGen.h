@@ -333,4 +333,7 @@ COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FPac
 
 // Registers everything queued since the last call: packages, then enumerations
 // and structures, then classes (supers first), then class default objects.
-COREUOBJECT_API void ProcessNewlyLoadedUObjects();
+// Why a library's registration was refused (its counts, or its tables, are
+// damaged: its types still register from their tables), each logged once as
+// well; empty when none was.
+COREUOBJECT_API FString ProcessNewlyLoadedUObjects();

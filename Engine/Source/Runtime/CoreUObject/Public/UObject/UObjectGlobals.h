@@ -166,13 +166,16 @@ const T* GetDefault()
 	return GetMutableDefault<T>();
 }
 
+// Builds an object of Class (Size and Alignment its C++ type's) in the transient
+// package with Construct, which runs the constructor that only sets up its
+// virtual table: whole, and found, once this returns; null when it is refused.
+COREUOBJECT_API UObject* ConstructVTableObject(
+	UClass* Class, SIZE_T Size, SIZE_T Alignment, void (*Construct)(void* Memory, FVTableHelper& Helper), FVTableHelper& Helper);
+
 // Builds an object with the constructor that only sets up its virtual table.
 template <typename T>
 UObject* ConstructWithVTableHelper(FVTableHelper& Helper)
 {
-	void* Memory = FMemory::MallocZeroed(sizeof(T), alignof(T));
-	UObject* Outer = GetTransientOuter();
-	FObjectInitializer Initializer(
-		static_cast<UObject*>(Memory), T::StaticClass(), Outer, MakeUniqueObjectName(Outer, T::StaticClass()), RF_Transient);
-	return new (Memory) T(Helper);
+	return ConstructVTableObject(
+		T::StaticClass(), sizeof(T), alignof(T), [](void* Memory, FVTableHelper& InHelper) { new (Memory) T(InHelper); }, Helper);
 }
