@@ -128,7 +128,6 @@ namespace ReflectionTest
 		EXPECT_EQ(Struct->GetSuperStruct(), Super);
 		EXPECT_EQ(Struct->GetMetaData("BlueprintType").View(), "true");
 		ASSERT_TRUE(Struct->GetCppStructOps());
-		EXPECT_TRUE(Struct->GetCppStructOps()->HasGetTypeHash());
 		FStructValue Value(Struct);
 		EXPECT_EQ(Struct->GetStructTypeHash(Value.Get()), 0u);
 	}

@@ -41,8 +41,9 @@ namespace ReflectionTest
 	// configured with the "Engine" of its supers.
 	void ExpectExportedBlueprintClass(UClass* Class, std::string_view SuperPath);
 
-	// A Blueprint structure whose values all hash to 0, as every reflected structure's
-	// do unless it declares a hash of its own, so that sets and maps can hold it.
+	// A Blueprint structure whose default value hashes to 0, as every reflected
+	// structure's values do unless it declares a hash of its own, so that sets and
+	// maps can hold it.
 	void ExpectBlueprintStruct(const UScriptStruct* Struct, const UScriptStruct* Super = nullptr);
 
 	struct FExpectedSubobject

@@ -39,7 +39,7 @@ TEST_F(HeaderToolFixturesTest, AHashWrittenAfterTheBodyIsTheRegistrysHash)
 	EXPECT_NE(GetTypeHash(Key(1)), GetTypeHash(Key(2)));
 	const UScriptStruct* Unhashed = Types().Struct("OwnNamesProbeValue");
 	const FStructValue Value(Unhashed);
-	EXPECT_TRUE(Unhashed->GetCppStructOps()->HasGetTypeHash());
+	EXPECT_FALSE(Unhashed->GetCppStructOps()->HasGetTypeHash()) << "the fallback is not a hash of the structure's own";
 	EXPECT_EQ(Unhashed->GetStructTypeHash(Value.Get()), 0u) << "a structure without a hash of its own keeps the fallback";
 }
 

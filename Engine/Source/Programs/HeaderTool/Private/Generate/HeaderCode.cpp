@@ -239,10 +239,24 @@ namespace
 			}
 			// Reflected structures hash alike unless their author gives them a hash, in
 			// the body or after it: a template, this one loses to any such function.
-			Lines.push_back(
-				"template <typename T> requires std::is_same_v<T, " + Struct.Name + "> friend uint32 GetTypeHash(const T&) { return 0; }");
+			Lines.push_back("template <typename T> requires std::is_same_v<T, " + Struct.Name +
+				"> friend FFallbackTypeHash GetTypeHash(const T&) { return {}; }");
+			WriteHashCheck(Struct);
 			WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 			StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
+		}
+
+		// A hash that takes the structure by non-const reference is one that sets, maps
+		// and the registry, which hold their keys const, never call: they would fall
+		// back to zero in silence.
+		void WriteHashCheck(const FStructDecl& Struct)
+		{
+			const std::string Type = Struct.Name;
+			Body.Blank().Line("static_assert(CAuthoredTypeHash<const ", Type, "&> || !CAuthoredTypeHash<", Type, "&>,").Indent();
+			Body.Line(FQuoted{"GetTypeHash of " + Type + " takes a non-const reference: declare it as 'uint32 GetTypeHash(const " + Type +
+								"&)', which sets, maps and the registry can call"},
+				");");
+			Body.Outdent();
 		}
 
 		// A structure that writes no default of its own, neither a constructor nor a field
