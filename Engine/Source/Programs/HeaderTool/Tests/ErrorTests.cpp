@@ -69,6 +69,15 @@ struct FHelper
 			"FHandle Handle; };\n"},
 	};
 
+	// The headers that IncludeOrder below includes, or would need to.
+	const std::vector<FOtherHeader> IncludeOrderHeaders = {
+		{"Cycle.h", "#pragma once\n#include \"Bad.h\"\n#include \"Cycle.generated.h\"\nUSTRUCT() struct FCycled { GENERATED_BODY() };\n"},
+		{"Maybe.h", "#pragma once\n#include \"Maybe.generated.h\"\nUSTRUCT() struct FMaybe { GENERATED_BODY() };\n"},
+		{"Compiled.h", "#pragma once\n#include \"Compiled.generated.h\"\nUSTRUCT() struct FCompiled { GENERATED_BODY() };\n"},
+		{"Loose.h", "#pragma once\n#include \"Loose.generated.h\"\nUSTRUCT() struct FHandle { GENERATED_BODY() };\n"},
+		{"After.h", "#pragma once\n#include \"After.generated.h\"\nUENUM() enum class EAfter : uint8 { A };\n"},
+	};
+
 	// Count copies of Text, with the marker before the one past the depth limit.
 	std::string Nested(const std::string& Text, int Count)
 	{
@@ -1082,6 +1091,96 @@ public:
 				"'FSpan' is declared in \"Loose.h\", which this header does not include",
 				"'ETone' is declared in \"Loose.h\", which this header does not include"},
 			false, IncludedTypesHeaders},
+		// The generated header comes before the reflected types, as the last include.
+		{"GeneratedHeaderMissing", R"(
+#pragma once
+#include "CoreMinimal.h"
+#if !CPP
+UENUM() enum class EScriptOnly : uint8 { A };
+#endif
+USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
+@UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"'UBad' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
+		{"GeneratedHeaderNotLast", R"(
+#pragma once
+#include "Bad.generated.h"
+@#include "CoreMinimal.h"
+#if !CPP
+#include "ForHeaderToolOnly.h"
+#endif
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"#include after \"Bad.generated.h\": the generated header must be the header's last include"}},
+		{"GeneratedHeaderAfterTypes", R"(
+#pragma once
+#include "CoreMinimal.h"
+UENUM() enum class EFine : uint8 { A };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+};
+@#include "Bad.generated.h"
+)",
+			{"\"Bad.generated.h\" is included after 'FBad' (line 5), whose generated code it declares: include it before the reflected "
+			 "types"}},
+		// The compiler meets each use after its type: includes count from where they
+		// stand, under the conditions the compiler reads them, and not through a cycle.
+		{"IncludeOrder", R"(
+#pragma once
+#include "Cycle.h"
+#ifdef WITH_NOTHING
+#include "Maybe.h"
+#endif
+#if CPP
+#include "Compiled.h"
+#endif
+#if !CPP
+#include "Loose.h"
+#endif
+#include "Bad.generated.h"
+
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FCycled Cycled;
+	UPROPERTY()
+	@FMaybe Maybe;
+	UPROPERTY()
+	FCompiled Compiled;
+	UPROPERTY()
+	@FHandle Handle;
+	UPROPERTY()
+	@FLater Later;
+	UPROPERTY()
+	@EAfter After;
+};
+
+USTRUCT()
+struct FLater
+{
+	GENERATED_BODY()
+};
+@#include "After.h"
+)",
+			{"'FCycled' is declared in \"Cycle.h\", which this header includes, and which includes this header in turn: whichever of the "
+			 "two the compiler reads first, it meets one's use before the other's declaration; remove one of the includes",
+				"'FMaybe' is declared in \"Maybe.h\", which this header includes only under '#ifdef WITH_NOTHING' (line 4), a condition "
+				"HeaderTool cannot decide: include it where the compiler always reads it",
+				"'FHandle' is declared in \"Loose.h\", which this header does not include",
+				"'FLater' is declared further down this header, at line 33: declare it before its use",
+				"'EAfter' is declared in \"After.h\", which this header includes only after this use, at line 38: include it before",
+				"#include after \"Bad.generated.h\": the generated header must be the header's last include"},
+			false, IncludeOrderHeaders},
 		{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad
@@ -1134,7 +1233,12 @@ struct FDependencyBad
 	TEST_P(FErrorTest, ReportsExactLinesAndWritesNothing)
 	{
 		const FErrorCase& Case = GetParam();
-		const FMarkedHeader Header = RemoveMarkers(Case.Header);
+		// A case without includes of its own includes its generated header first, as
+		// every header must: on the first line, which most cases leave empty.
+		const bool bAddGenerated = Case.Header.find("#include") == std::string::npos;
+		const std::string Generated = "#include \"Bad.generated.h\"";
+		const FMarkedHeader Header = RemoveMarkers(
+			!bAddGenerated ? Case.Header : Case.Header.starts_with('\n') ? Generated + Case.Header : Generated + "\n" + Case.Header);
 		ASSERT_EQ(Header.Markers.size(), Case.Messages.size()) << "one '@' per expected message";
 
 		FTempDir Temp;

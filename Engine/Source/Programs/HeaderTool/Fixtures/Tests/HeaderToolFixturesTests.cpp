@@ -22,7 +22,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 2, .Structures = 3, .Enumerations = 1, .DelegateSignatures = 1, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 2, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 1, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }

@@ -149,6 +149,7 @@ private:
 	{
 		auto Decl = std::make_unique<TDecl>();
 		Decl->Location = Macro.Location();
+		Decl->bHeaderToolOnly = Macro.bHeaderToolOnly;
 		Decl->Header = &Header;
 		Decl->Module = Header.Module;
 		return Decl;
