@@ -1091,6 +1091,21 @@ public:
 				"'FSpan' is declared in \"Loose.h\", which this header does not include",
 				"'ETone' is declared in \"Loose.h\", which this header does not include"},
 			false, IncludedTypesHeaders},
+		// A result registers as the parameter "ReturnValue".
+		{"ParameterNamedAsTheResult", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	int32 Take(@int32 ReturnValue);
+	UFUNCTION()
+	void Fine(int32 ReturnValue);
+};
+DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(int32, FOnBad, @int32, returnValue);
+)",
+			{"parameter 'ReturnValue' of 'Take' has the name that its result registers under: rename it",
+				"parameter 'returnValue' of 'FOnBad' has the name that its result registers under: rename it"}},
 		// The generated header comes before the reflected types, as the last include.
 		{"GeneratedHeaderMissing", R"(
 #pragma once
