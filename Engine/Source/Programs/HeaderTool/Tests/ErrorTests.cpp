@@ -1091,6 +1091,42 @@ public:
 				"'FSpan' is declared in \"Loose.h\", which this header does not include",
 				"'ETone' is declared in \"Loose.h\", which this header does not include"},
 			false, IncludedTypesHeaders},
+		// Generated names join names with '_': two declarations may meet in one.
+		{"GeneratedNamesMeet", R"(
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	void X_Y();
+	DECLARE_DYNAMIC_DELEGATE(FX_Y);
+	UFUNCTION()
+	void Z();
+};
+UCLASS()
+class UProbe_X : public UObject
+{
+	GENERATED_BODY()
+	@UFUNCTION()
+	void Y();
+	@DECLARE_DYNAMIC_DELEGATE(FY);
+};
+UCLASS()
+class UProbe_Z : public UObject
+{
+	GENERATED_BODY()
+};
+@UCLASS()
+class UProbe_NoRegister : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"generated code would name 'UProbe_X::Y' 'Z_Construct_UFunction_UProbe_X_Y', as it names 'UProbe::X_Y' ({Bad}:6): rename one "
+			 "of them",
+				"generated code would name 'UProbe_X::FY' 'Z_Construct_UDelegateFunction_UProbe_X_Y__DelegateSignature', as it names "
+				"'UProbe::FX_Y' ({Bad}:8): rename one of them",
+				"generated code would name 'UProbe_NoRegister' 'Z_Construct_UClass_UProbe_NoRegister', as it names 'UProbe' ({Bad}:2): "
+				"rename one of them"}},
 		// A result registers as the parameter "ReturnValue".
 		{"ParameterNamedAsTheResult", R"(
 UCLASS()
@@ -1274,7 +1310,7 @@ struct FDependencyBad
 		{
 			const auto [Line, Column] = Header.Markers[Index];
 			Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) +
-				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")) + "\n";
+				": error: " + ReplaceAll(ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")), "{Bad}", HeaderPath) + "\n";
 		}
 		EXPECT_EQ(Result.Err, Expected);
 		EXPECT_EQ(Result.ExitCode, 1);

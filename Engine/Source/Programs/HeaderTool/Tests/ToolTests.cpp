@@ -347,6 +347,21 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
 	}
 
+	// A header's file identifier joins its folders with '_': two headers may meet in one.
+	TEST(HeaderToolTest, HeadersWhoseFileIdentifiersMeetAreRefused)
+	{
+		FTempDir Temp;
+		const std::string First = Temp.Write("M/Public/Sub/ProbeAA.h", "#include \"ProbeAA.generated.h\"\nUSTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Second =
+			Temp.Write("M/Public/Sub_ProbeAA.h", "#pragma once\n#include \"Sub_ProbeAA.generated.h\"\nUSTRUCT()\nstruct FB\n{\n\tGENERATED_BODY()\n};\n");
+		const FToolResult Result = RunTool({"--dump-model", "-",
+			Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Temp.Path() + "/Out\nheader " + First + "\nheader " + Second + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Second + ":2:1: error: generated code would name the file identifier of \"Sub_ProbeAA.h\" 'FID_M_Sub_ProbeAA_h', as it "
+			"names the file identifier of \"Sub/ProbeAA.h\" (" + First + ":1): rename one of them\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
+	}
+
 	TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)
 	{
 		FTempDir Temp;
