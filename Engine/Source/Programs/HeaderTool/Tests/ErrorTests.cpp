@@ -439,6 +439,25 @@ class UBad : public UObject
 };)",
 			{"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class",
 				"unsupported type 'EBadLegacy&': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+		{"EnumAsByteOfAnotherForm", R"(
+UENUM()
+enum EKind { Zero, One };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@TEnumAsByte<EKind*> Pointer;
+	UPROPERTY()
+	@TEnumAsByte<const EKind> Constant;
+	UPROPERTY()
+	@TEnumAsByte<EKind<int>> Template;
+	UPROPERTY()
+	TEnumAsByte<EKind> Fine;
+};)",
+			{"unsupported type 'TEnumAsByte<EKind*>': TEnumAsByte takes an enumeration's name alone",
+				"unsupported type 'TEnumAsByte<const EKind>': TEnumAsByte takes an enumeration's name alone",
+				"unsupported type 'TEnumAsByte<EKind<int>>': TEnumAsByte takes an enumeration's name alone"}},
 		{"SetOfText", R"(
 USTRUCT()
 struct FBad
