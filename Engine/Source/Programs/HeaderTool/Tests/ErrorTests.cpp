@@ -1110,6 +1110,55 @@ public:
 				"'FSpan' is declared in \"Loose.h\", which this header does not include",
 				"'ETone' is declared in \"Loose.h\", which this header does not include"},
 			false, IncludedTypesHeaders},
+		// What the compiler refuses around and inside reflected types.
+		{"StrayClosersAtFileScope", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+};
+@};
+@)
+@]
+extern "C" { inline int Fine() { return (1); } }
+)",
+			{"stray '}' at file scope: nothing it closes is open", "stray ')' at file scope: nothing it closes is open",
+				"stray ']' at file scope: nothing it closes is open"}},
+		{"StrayCloserInABody", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	void Count() { int32 X = (1)@); }
+	UPROPERTY()
+	int32 A;
+};)",
+			{"stray ')' in the body of 'FBad': nothing it closes is open"}},
+		{"UnclosedBracketInABody", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	void Count() { int32 X = @(1; }
+	UPROPERTY()
+	int32 A;
+};)",
+			{"unclosed '(' in the body of 'FBad'"}},
+		{"MisspeltMacros", R"(
+@UENM()
+enum class EBad : uint8 { A };
+@uenum(BlueprintType)
+enum class EWorse : uint8 { A };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	@UPROPRETY()
+	int32 A;
+};)",
+			{"'UENM' is not a reflection macro: did you mean UENUM?", "'uenum' is not a reflection macro: did you mean UENUM?",
+				"'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}},
+		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
 		// Generated names join names with '_': two declarations may meet in one.
 		{"GeneratedNamesMeet", R"(
 UCLASS()

@@ -31,4 +31,8 @@ public:
 
 	UPROPERTY()
 	FParameterNamesProbeSignal Signal;
+
+	// Registered where the compiler aligns it.
+	UPROPERTY()
+	alignas(16) int32 Aligned;
 };

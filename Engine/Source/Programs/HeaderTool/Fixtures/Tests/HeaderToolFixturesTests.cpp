@@ -97,5 +97,10 @@ TEST_F(HeaderToolFixturesTest, ParametersNamedAsGeneratedLocalsKeepTheirPlaces)
 	Weighed.Param<int32>("Right") = 6;
 	Weighed.Call(Probe);
 	EXPECT_EQ(Weighed.Param<int32>("ReturnValue"), 56);
+
+	const FProperty* Aligned = Probe->GetClass()->FindPropertyByName("Aligned");
+	ASSERT_TRUE(Aligned);
+	EXPECT_EQ(Aligned->GetOffset_ForInternal(), int32(offsetof(UParameterNamesProbe, Aligned)));
+	EXPECT_EQ(Aligned->GetOffset_ForInternal() % 16, 0);
 	Probe->ConditionalBeginDestroy();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace
 {
@@ -28,6 +29,34 @@ namespace
 	bool IsIdentifierChar(char Char)
 	{
 		return IdentifierChars[static_cast<unsigned char>(Char)];
+	}
+
+	// The offset of the first byte of Text that does not belong to a well-formed
+	// UTF-8 sequence, or npos.
+	size_t FirstInvalidUtf8(std::string_view Text)
+	{
+		for (size_t Index = 0; Index < Text.size();)
+		{
+			const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
+			if (Lead < 0x80)
+			{
+				++Index;
+				continue;
+			}
+			const size_t Length = Lead >= 0xC2 && Lead <= 0xDF ? 2 : Lead >= 0xE0 && Lead <= 0xEF ? 3 : Lead >= 0xF0 && Lead <= 0xF4 ? 4 : 0;
+			if (Length == 0 || Index + Length > Text.size()) { return Index; }
+			// The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+			const unsigned char Second = static_cast<unsigned char>(Text[Index + 1]);
+			const unsigned char Low = Lead == 0xE0 ? 0xA0 : Lead == 0xF0 ? 0x90 : 0x80;
+			const unsigned char High = Lead == 0xED ? 0x9F : Lead == 0xF4 ? 0x8F : 0xBF;
+			if (Second < Low || Second > High) { return Index; }
+			for (size_t Next = 2; Next < Length; ++Next)
+			{
+				if ((static_cast<unsigned char>(Text[Index + Next]) & 0xC0) != 0x80) { return Index; }
+			}
+			Index += Length;
+		}
+		return std::string_view::npos;
 	}
 
 	bool IsBlank(char Char)
@@ -188,6 +217,14 @@ namespace
 				while (Pos < Size && IsIdentifierChar(Text[Pos])) { ++Pos; }
 				Kind = ETokenKind::Identifier;
 				const std::string_view Word = Text.substr(Start, Pos - Start);
+				// Names go into generated code, which the compiler reads as UTF-8.
+				if (const size_t Invalid = FirstInvalidUtf8(Word); Invalid != std::string_view::npos)
+				{
+					char Byte[8];
+					std::snprintf(Byte, sizeof(Byte), "0x%02X", static_cast<unsigned char>(Word[Invalid]));
+					Fail(Start + Invalid, StartLine, StartLineStart, "a name holds the byte " + std::string(Byte) + ", which is not UTF-8 text");
+					return;
+				}
 				const char Next = At(Pos);
 				if ((Next == '"' || Next == '\'') && IsLiteralPrefix(Word))
 				{
