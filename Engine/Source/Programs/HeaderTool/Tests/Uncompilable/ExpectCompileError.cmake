@@ -2,7 +2,7 @@
 # must fail with an error matching ERROR: generated code that refuses a header
 # the compiler would otherwise take in silence.
 # -DHEADER_TOOL=... -DCASE=<folder> -DOUT=<scratch folder> -DCOMPILER=...
-# -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex>
+# -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex> -DEXPECT_FAILURE=<cmake/Tests/ExpectFailure.cmake>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(READ ${CASE}/HeaderTool.manifest Manifest)
@@ -20,9 +20,5 @@ list(TRANSFORM DEFINES PREPEND -D)
 execute_process(
   COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${DEFINES} ${INCLUDES} -I${CASE}/Public -I${OUT} ${Generated}
   RESULT_VARIABLE Status ERROR_VARIABLE Errors)
-if(Status EQUAL 0)
-  message(FATAL_ERROR "the generated source of ${CASE} compiled; expected an error matching: ${ERROR}")
-endif()
-if(NOT Errors MATCHES "${ERROR}")
-  message(FATAL_ERROR "the generated source of ${CASE} failed without an error matching '${ERROR}':\n${Errors}")
-endif()
+include(${EXPECT_FAILURE})
+velmora_expect_failure("compiling the generated source of ${CASE}" "${Status}" "${Errors}" "${ERROR}")
