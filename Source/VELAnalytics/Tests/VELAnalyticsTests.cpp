@@ -178,7 +178,7 @@ TEST_F(VELAnalyticsTest, EveryStructureFollowsTheRecordConventions)
 
 		const ICppStructOps* Ops = Struct->GetCppStructOps();
 		ASSERT_TRUE(Ops);
-		EXPECT_TRUE(Ops->HasGetTypeHash());
+		EXPECT_FALSE(Ops->HasGetTypeHash()) << "records declare no hash";
 		EXPECT_FALSE(Ops->HasIdentical()) << "records declare no equality";
 		EXPECT_EQ(Ops->HasDestructor(), !TriviallyDestructible.contains(Name));
 

@@ -29,6 +29,14 @@ endforeach()
 if(VELMORA_TESTS)
   list(JOIN SystemModules "," SystemList)
   list(JOIN FixtureModules "," FixtureList)
+  get_property(ListedModules GLOBAL PROPERTY VELMORA_MODULES)
+  list(REMOVE_ITEM ListedModules ${FixtureModules})
+  list(JOIN ListedModules "," ModuleList)
+  set(ListingArguments -DSYSTEM=${SystemList} -DFIXTURES=${FixtureList} -DMODULES=${ModuleList})
   add_test(NAME EditorHost.ListsTheSystemFirstAndNoTestOnlyModule COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
-    -DSYSTEM=${SystemList} -DFIXTURES=${FixtureList} -P ${CMAKE_CURRENT_LIST_DIR}/Tests/CheckListing.cmake)
+    ${ListingArguments} -P ${CMAKE_CURRENT_LIST_DIR}/Tests/CheckListing.cmake)
+  # The check itself names a module that a listing leaves out, a stand-in's as a system module's.
+  add_test(NAME EditorHost.ListingCheckNamesEveryModuleLeftOut COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHost>
+    ${ListingArguments} -DLEAVE_OUT=Core,TickKit -DLISTING=${CMAKE_CURRENT_BINARY_DIR}/ListingWithoutCore.txt
+    -P ${CMAKE_CURRENT_LIST_DIR}/Tests/CheckListingLeftOut.cmake)
 endif()

@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "ReflectionTestSupport.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
 #include <cstdlib>
@@ -87,8 +88,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectExports(const char* ModuleName, const std::vector<std::string>& Declarations)
+	void ExpectExports(const char* ModuleName, const std::vector<std::string>& Declarations, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const FDynamicSymbols* Symbols = LoadedSymbols(ModuleName);
 		ASSERT_TRUE(Symbols) << "the library of " << ModuleName << " is not loaded";
 		for (const std::string& Declaration : Declarations)
@@ -97,8 +99,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectNotExported(const char* ModuleName, const std::vector<std::string>& Declarations)
+	void ExpectNotExported(const char* ModuleName, const std::vector<std::string>& Declarations, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const FDynamicSymbols* Symbols = LoadedSymbols(ModuleName);
 		ASSERT_TRUE(Symbols) << "the library of " << ModuleName << " is not loaded";
 		for (const std::string& Declaration : Declarations)

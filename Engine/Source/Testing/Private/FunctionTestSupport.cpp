@@ -80,8 +80,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record)
+	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		UFunction* Function = Record.GetFunction();
 		const FProperty* Result = Function->GetReturnProperty();
 		ASSERT_TRUE(Result) << Function->GetPathName().View() << " has no result";
@@ -107,8 +108,9 @@ namespace ReflectionTest
 		return Object->GetFunctionCallspace(Object->FindFunctionChecked(FName(Name)), nullptr);
 	}
 
-	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected)
+	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const std::string Member = MemberPath(Class, Expected.Name);
 		const UFunction* Function = Class->FindFunctionByName(Expected.Name, false);
 		ASSERT_TRUE(Function) << "missing function " << Member;
@@ -123,8 +125,9 @@ namespace ReflectionTest
 		ExpectParams(Function, Expected.Params);
 	}
 
-	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params)
+	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const std::vector<std::string> Registered = OwnPropertyNames(Function);
 		EXPECT_EQ(size_t(Function->NumParms), Registered.size()) << Function->GetPathName().View() << ": NumParms";
 		ExpectMemberNames(Function->GetPathName().View(), "parameter", Registered, RowNames(Params, &FExpectedParam::Name));
@@ -147,8 +150,9 @@ namespace ReflectionTest
 		return Names;
 	}
 
-	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions)
+	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		std::vector<std::string> Registered;
 		for (const FString& Name : FunctionNames(Class)) Registered.emplace_back(Name.View());
 		ExpectMemberNames(Class->GetPathName().View(), "function", Registered, RowNames(Functions, &FExpectedFunction::Name));

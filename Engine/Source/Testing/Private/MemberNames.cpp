@@ -53,8 +53,9 @@ namespace ReflectionTest
 	}
 
 	void ExpectMemberNames(
-		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected)
+		std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered, const std::vector<std::string>& Expected, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		std::vector<bool> RegisteredMatched, ExpectedMatched;
 		MarkCommonOrder(Registered, Expected, RegisteredMatched, ExpectedMatched);
 		for (size_t E = 0; E < Expected.size(); ++E)

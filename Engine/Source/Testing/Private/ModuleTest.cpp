@@ -148,34 +148,39 @@ namespace ReflectionTest
 		return Elements.GetRawPtr(Elements.AddValue());
 	}
 
-	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows)
+	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		for (const FExpectedValue& Row : Rows)
 		{
 			EXPECT_EQ(ValueText(Owner, Container, Row.Property), Row.Text) << MemberPath(Owner, Row.Property);
 		}
 	}
 
-	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows)
+	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ExpectValues(Object->GetClass(), Object, Rows);
 	}
 
-	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows)
+	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const UObject* Defaults = const_cast<UClass*>(Class)->GetDefaultObject();
 		if (!Defaults) LookupFailed(std::string(Class->GetPathName().View()) + " has no class default object");
 		ExpectValues(Class, Defaults, Rows);
 	}
 
-	void ExpectDefaults(const UScriptStruct* Struct, const std::vector<FExpectedValue>& Rows)
+	void ExpectDefaults(const UScriptStruct* Struct, const std::vector<FExpectedValue>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		FStructValue Defaults(Struct);
 		ExpectValues(Struct, Defaults.Get(), Rows);
 	}
 
-	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except)
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		for (TFieldIterator<FProperty> It(Owner, false); It; ++It)
 		{
 			if (std::find(Except.begin(), Except.end(), It->GetName().View()) != Except.end()) continue;
@@ -207,8 +212,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows)
+	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		for (const FExpectedPropertyFlags& Row : Rows)
 		{
 			const EPropertyFlags Flags = PropertyOrElementOf(Owner, Row.Property)->PropertyFlags & ~LayoutPropertyFlags;
@@ -217,8 +223,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectFunctionFlags(const UClass* Class, const std::vector<FExpectedFunctionFlags>& Rows)
+	void ExpectFunctionFlags(const UClass* Class, const std::vector<FExpectedFunctionFlags>& Rows, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		for (const FExpectedFunctionFlags& Row : Rows)
 		{
 			EXPECT_EQ(JoinedNames(UE::FunctionFlagNames(FunctionOf(Class, Row.Function)->FunctionFlags)),
@@ -227,8 +234,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own)
+	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		const std::string Path(Class->GetPathName().View());
 		UClass* Super = Class->GetSuperClass();
 		const TArray<FLifetimeProperty> Inherited =

@@ -55,8 +55,9 @@ namespace ReflectionTest
 		FMemory::Free(Memory);
 	}
 
-	void ExpectEnumerators(const UEnum* Enum, const std::vector<FExpectedEnumerator>& Declared)
+	void ExpectEnumerators(const UEnum* Enum, const std::vector<FExpectedEnumerator>& Declared, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Enum);
 		const std::string EnumName(Enum->GetName().View());
 		const std::string MaxName = EnumName + "_MAX";
@@ -85,8 +86,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected)
+	void ExpectOwnProperties(const UStruct* Owner, const std::vector<FExpectedProperty>& Expected, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Owner);
 		ExpectMemberNames(Owner->GetPathName().View(), "property", OwnPropertyNames(Owner), RowNames(Expected, &FExpectedProperty::Name));
 		for (const FExpectedProperty& Each : Expected)
@@ -105,8 +107,9 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectExportedBlueprintClass(UClass* Class, std::string_view SuperPath)
+	void ExpectExportedBlueprintClass(UClass* Class, std::string_view SuperPath, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Class);
 		SCOPED_TRACE(*Class->GetName());
 		ASSERT_TRUE(Class->GetSuperClass());
@@ -121,20 +124,21 @@ namespace ReflectionTest
 		EXPECT_TRUE(Class->GetDefaultObject(false)) << "registration builds the class default object";
 	}
 
-	void ExpectBlueprintStruct(const UScriptStruct* Struct, const UScriptStruct* Super)
+	void ExpectBlueprintStruct(const UScriptStruct* Struct, const UScriptStruct* Super, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Struct);
 		SCOPED_TRACE(*Struct->GetName());
 		EXPECT_EQ(Struct->GetSuperStruct(), Super);
 		EXPECT_EQ(Struct->GetMetaData("BlueprintType").View(), "true");
 		ASSERT_TRUE(Struct->GetCppStructOps());
-		EXPECT_TRUE(Struct->GetCppStructOps()->HasGetTypeHash());
 		FStructValue Value(Struct);
 		EXPECT_EQ(Struct->GetStructTypeHash(Value.Get()), 0u);
 	}
 
-	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected)
+	void ExpectDefaultSubobjects(UClass* Class, const std::vector<FExpectedSubobject>& Expected, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		SCOPED_TRACE(*Class->GetName());
 		UObject* Default = Class->GetDefaultObject();
 		std::vector<UObject*> Made;
@@ -172,16 +176,18 @@ namespace ReflectionTest
 		}
 	}
 
-	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts)
+	void ExpectGameModule(const char* ModuleName, const FPackageCounts& Counts, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		EXPECT_EQ(CountPackage(FString("/Script/").Append(ModuleName).View()), Counts);
 		IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
 		ASSERT_TRUE(Module);
 		EXPECT_TRUE(Module->IsGameModule());
 	}
 
-	void ExpectDefaultModule(const char* ModuleName, const FPackageCounts& Counts)
+	void ExpectDefaultModule(const char* ModuleName, const FPackageCounts& Counts, std::source_location Caller)
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		EXPECT_EQ(CountPackage(FString("/Script/").Append(ModuleName).View()), Counts);
 		IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
 		ASSERT_TRUE(Module);

@@ -6,6 +6,7 @@
 //     ExpectNotExported("CharK40", {"AK40Power::GetPrivateStaticClass()"});
 //
 // Each declaration is looked up among the demangled names of the library's dynamic symbol table.
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,10 @@ class UClass;
 namespace ReflectionTest
 {
 	// Checks that the module's library, once loaded, defines each declaration among its exports.
-	void ExpectExports(const char* ModuleName, const std::vector<std::string>& Declarations);
+	void ExpectExports(const char* ModuleName, const std::vector<std::string>& Declarations, std::source_location Caller = std::source_location::current());
 
 	// Checks that the module's library, once loaded, defines none of the declarations among its exports.
-	void ExpectNotExported(const char* ModuleName, const std::vector<std::string>& Declarations);
+	void ExpectNotExported(const char* ModuleName, const std::vector<std::string>& Declarations, std::source_location Caller = std::source_location::current());
 
 	// The address of a declaration that the module's loaded library exports, or null.
 	void* ExportedSymbol(const char* ModuleName, std::string_view Declaration);

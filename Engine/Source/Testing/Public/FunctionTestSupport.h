@@ -54,22 +54,23 @@ namespace ReflectionTest
 	// Calls Record's function on Object and checks that the result is the default of
 	// its type (zero, false, null, empty, or for texts a copy of the shared empty
 	// text), also when the record held another value before the call.
-	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record);
+	void ExpectDefaultResult(UObject* Object, FParameterRecord& Record, std::source_location Caller = std::source_location::current());
 
 	// Calls the static or member function Name of Object's class with the inputs Fill
 	// sets, and checks that the result is the default of its type.
 	template <typename FillType>
-	void ExpectPlaceholderResult(UObject* Object, const char* Name, FillType&& Fill)
+	void ExpectPlaceholderResult(UObject* Object, const char* Name, FillType&& Fill, std::source_location Caller = std::source_location::current())
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		SCOPED_TRACE(Name);
 		FParameterRecord Record(FunctionOf(Object->GetClass(), Name));
 		Fill(Record);
-		ExpectDefaultResult(Object, Record);
+		ExpectDefaultResult(Object, Record, Caller);
 	}
 
-	inline void ExpectPlaceholderResult(UObject* Object, const char* Name)
+	inline void ExpectPlaceholderResult(UObject* Object, const char* Name, std::source_location Caller = std::source_location::current())
 	{
-		ExpectPlaceholderResult(Object, Name, [](FParameterRecord&) {});
+		ExpectPlaceholderResult(Object, Name, [](FParameterRecord&) {}, Caller);
 	}
 
 	// Parameter flags that the declaration decides: passing, constness, result.
@@ -103,14 +104,14 @@ namespace ReflectionTest
 
 	// Checks the function's flags exactly and its parameters in order, that it
 	// carries no category, and that a native one has its entry in the class's table.
-	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected);
+	void ExpectFunction(const UClass* Class, const FExpectedFunction& Expected, std::source_location Caller = std::source_location::current());
 
 	// The parameters of a function or delegate signature, exactly these in order.
-	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params);
+	void ExpectParams(const UFunction* Function, const std::vector<FExpectedParam>& Params, std::source_location Caller = std::source_location::current());
 
 	// The class's own functions in registration order.
 	TArray<FString> FunctionNames(const UClass* Class);
 
 	// The class's own functions: exactly these, in registration order, each checked as ExpectFunction does.
-	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions);
+	void ExpectFunctions(const UClass* Class, const std::vector<FExpectedFunction>& Functions, std::source_location Caller = std::source_location::current());
 }

@@ -109,14 +109,14 @@ namespace ReflectionTest
 	};
 
 	// The class default object's values, a fresh structure's, or any object's.
-	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows);
-	void ExpectDefaults(const UScriptStruct* Struct, const std::vector<FExpectedValue>& Rows);
-	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows);
-	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows);
+	void ExpectDefaults(const UClass* Class, const std::vector<FExpectedValue>& Rows, std::source_location Caller = std::source_location::current());
+	void ExpectDefaults(const UScriptStruct* Struct, const std::vector<FExpectedValue>& Rows, std::source_location Caller = std::source_location::current());
+	void ExpectValues(const UObject* Object, const std::vector<FExpectedValue>& Rows, std::source_location Caller = std::source_location::current());
+	void ExpectValues(const UStruct* Owner, const void* Container, const std::vector<FExpectedValue>& Rows, std::source_location Caller = std::source_location::current());
 
 	// Each of Owner's own properties inside Container holds the default of its type:
 	// zero, false, null, None or empty; but those named in Except.
-	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except = {});
+	void ExpectEmptyOwnValues(const UStruct* Owner, const void* Container, const std::vector<std::string_view>& Except = {}, std::source_location Caller = std::source_location::current());
 
 	// Property flags named after the UPROPERTY specifiers that give them, in the order headers
 	// write them ("Blueprint" said once); the member's access joins them:
@@ -182,7 +182,7 @@ namespace ReflectionTest
 	};
 
 	// Each property's flags exactly, apart from the layout flags.
-	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows);
+	void ExpectPropertyFlags(const UStruct* Owner, const std::vector<FExpectedPropertyFlags>& Rows, std::source_location Caller = std::source_location::current());
 
 	struct FExpectedFunctionFlags
 	{
@@ -191,7 +191,7 @@ namespace ReflectionTest
 	};
 
 	// Each function's flags exactly.
-	void ExpectFunctionFlags(const UClass* Class, const std::vector<FExpectedFunctionFlags>& Rows);
+	void ExpectFunctionFlags(const UClass* Class, const std::vector<FExpectedFunctionFlags>& Rows, std::source_location Caller = std::source_location::current());
 
 	struct FExpectedReplicated
 	{
@@ -205,5 +205,5 @@ namespace ReflectionTest
 
 	// The class's replication list: its super's, then exactly these in order, a
 	// fixed array once per element.
-	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own);
+	void ExpectReplicated(const UClass* Class, const std::vector<FExpectedReplicated>& Own, std::source_location Caller = std::source_location::current());
 }

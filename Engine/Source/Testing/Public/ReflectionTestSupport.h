@@ -7,9 +7,17 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
+
+// Strings as a failed check shows them: quoted text, where GoogleTest would print bytes.
+void PrintTo(const FString& Text, std::ostream* Out);
+void PrintTo(const FName& Name, std::ostream* Out);
+void PrintTo(const FText& Text, std::ostream* Out);
 
 // Lists of names (calls received, notifications run) as a failed check shows them: [A, B].
 inline void PrintTo(const TArray<FName>& Names, std::ostream* Out)
@@ -21,6 +29,24 @@ inline void PrintTo(const TArray<FName>& Names, std::ostream* Out)
 
 namespace ReflectionTest
 {
+	// Holds the failures that a check of the support reports while it lives, then
+	// reports each at the line of the test that called the check, its own line in
+	// the message: a failed row names the test's line, not the support's. A check
+	// called from another reports at its caller's, and so on up to the test.
+	class FFailuresAtCaller
+	{
+	public:
+		explicit FFailuresAtCaller(std::source_location InCaller);
+		~FFailuresAtCaller();
+		FFailuresAtCaller(const FFailuresAtCaller&) = delete;
+		FFailuresAtCaller& operator=(const FFailuresAtCaller&) = delete;
+
+	private:
+		std::source_location Caller;
+		::testing::TestPartResultArray Results;
+		std::optional<::testing::ScopedFakeTestPartResultReporter> Reporter;
+	};
+
 	// Loads the module (once per process); fails the test with the reason otherwise.
 	void LoadModule(const char* ModuleName);
 
@@ -44,7 +70,7 @@ namespace ReflectionTest
 	// member that is missing, unexpected or out of order, naming it. Each row's other
 	// columns are the caller's to check.
 	void ExpectMemberNames(std::string_view Owner, std::string_view Kind, const std::vector<std::string>& Registered,
-		const std::vector<std::string>& Expected);
+		const std::vector<std::string>& Expected, std::source_location Caller = std::source_location::current());
 
 	// A type's or a function's own properties, not its super's: their names in
 	// order, and one by name (null when it has none of that name).

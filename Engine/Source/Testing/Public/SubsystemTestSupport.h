@@ -16,8 +16,9 @@ namespace ReflectionTest
 	// Each game instance makes one object of Subsystem when it starts, its own and
 	// inside it, and ends it when it shuts down; Check sees every object made.
 	template <typename CheckType>
-	void ExpectOnePerGameInstance(UClass* Subsystem, CheckType&& Check)
+	void ExpectOnePerGameInstance(UClass* Subsystem, CheckType&& Check, std::source_location Caller = std::source_location::current())
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Subsystem);
 		SCOPED_TRACE(*Subsystem->GetName());
 		UGameInstance* Instances[] = {NewObject<UGameInstance>(), NewObject<UGameInstance>()};
@@ -38,16 +39,17 @@ namespace ReflectionTest
 		}
 	}
 
-	inline void ExpectOnePerGameInstance(UClass* Subsystem)
+	inline void ExpectOnePerGameInstance(UClass* Subsystem, std::source_location Caller = std::source_location::current())
 	{
-		ExpectOnePerGameInstance(Subsystem, [](UGameInstanceSubsystem*) {});
+		ExpectOnePerGameInstance(Subsystem, [](UGameInstanceSubsystem*) {}, Caller);
 	}
 
 	// The engine makes one object of Subsystem when it starts, inside it, and ends and
 	// destroys it when it exits; Check sees the object made.
 	template <typename CheckType>
-	void ExpectOnePerEngine(UClass* Subsystem, CheckType&& Check)
+	void ExpectOnePerEngine(UClass* Subsystem, CheckType&& Check, std::source_location Caller = std::source_location::current())
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Subsystem);
 		SCOPED_TRACE(*Subsystem->GetName());
 		UEngine* Engine = NewObject<UEngine>();
@@ -66,17 +68,18 @@ namespace ReflectionTest
 		EXPECT_EQ(Weak.Get(), nullptr) << "destroyed with the engine's end";
 	}
 
-	inline void ExpectOnePerEngine(UClass* Subsystem)
+	inline void ExpectOnePerEngine(UClass* Subsystem, std::source_location Caller = std::source_location::current())
 	{
-		ExpectOnePerEngine(Subsystem, [](UEngineSubsystem*) {});
+		ExpectOnePerEngine(Subsystem, [](UEngineSubsystem*) {}, Caller);
 	}
 
 	// Each world makes one object of Subsystem when it starts, however often it is
 	// started, its own and inside it, and ends and destroys it when it is cleaned
 	// up; Check sees every object made.
 	template <typename CheckType>
-	void ExpectOnePerWorld(UClass* Subsystem, CheckType&& Check)
+	void ExpectOnePerWorld(UClass* Subsystem, CheckType&& Check, std::source_location Caller = std::source_location::current())
 	{
+		const FFailuresAtCaller AtCaller(Caller);
 		ASSERT_TRUE(Subsystem);
 		SCOPED_TRACE(*Subsystem->GetName());
 		UWorld* Worlds[] = {NewObject<UWorld>(), NewObject<UWorld>()};
@@ -106,8 +109,8 @@ namespace ReflectionTest
 		}
 	}
 
-	inline void ExpectOnePerWorld(UClass* Subsystem)
+	inline void ExpectOnePerWorld(UClass* Subsystem, std::source_location Caller = std::source_location::current())
 	{
-		ExpectOnePerWorld(Subsystem, [](UWorldSubsystem*) {});
+		ExpectOnePerWorld(Subsystem, [](UWorldSubsystem*) {}, Caller);
 	}
 }

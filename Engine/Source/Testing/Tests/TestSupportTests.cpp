@@ -12,14 +12,14 @@ namespace
 
 	// The messages of the failures that Expect(Subject, Rows) reports, kept from the running test.
 	template <typename SubjectType, typename CheckedType, typename RowType>
-	std::vector<std::string> FailuresOf(
-		void (*Expect)(CheckedType, const std::vector<RowType>&), SubjectType Subject, const std::vector<RowType>& Rows)
+	std::vector<std::string> FailuresOf(void (*Expect)(CheckedType, const std::vector<RowType>&, std::source_location),
+		SubjectType Subject, const std::vector<RowType>& Rows)
 	{
 		::testing::TestPartResultArray Results;
 		{
 			::testing::ScopedFakeTestPartResultReporter Reporter(
 				::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Results);
-			Expect(Subject, Rows);
+			Expect(Subject, Rows, std::source_location::current());
 		}
 		std::vector<std::string> Messages;
 		for (int Index = 0; Index < Results.size(); ++Index) Messages.emplace_back(Results.GetTestPartResult(Index).message());
@@ -137,4 +137,27 @@ TEST_F(TestSupportTest, DefaultSubobjectsNameTheObjectAtFault)
 	ExpectFailures(FailuresOf(ExpectDefaultSubobjects, Part, {{"Inner", "Inner", "/Script/EngineFixtures.FixtureInnerObject"}}), {});
 	ExpectFailures(
 		FailuresOf(ExpectDefaultSubobjects, Part, {}), {"FixturePartComponent: unexpected default subobject Inner (registered first)"});
+}
+
+// A failed row is reported at the line of the test that made the check, the
+// support's own line in its message; values of the engine's string types print
+// as text.
+TEST_F(TestSupportTest, FailuresNameTheTestsLineAndPrintStringsAsText)
+{
+	const UEnum* Color = Types().Enum("EFixtureColor");
+	::testing::TestPartResultArray Results;
+	int CallLine = 0;
+	{
+		::testing::ScopedFakeTestPartResultReporter Reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Results);
+		CallLine = int(std::source_location::current().line()), ExpectEnumerators(Color, {{"Red", 0}, {"Green", 3}, {"Blue", 5}});
+	}
+	ASSERT_EQ(Results.size(), 1);
+	const ::testing::TestPartResult& Failure = Results.GetTestPartResult(0);
+	EXPECT_EQ(std::string_view(Failure.file_name()), std::string_view(std::source_location::current().file_name()));
+	EXPECT_EQ(Failure.line_number(), CallLine);
+	EXPECT_NE(std::string_view(Failure.message()).find("TypeTestSupport.cpp:"), std::string_view::npos) << Failure.message();
+
+	EXPECT_EQ(::testing::PrintToString(FString("Row \"A\"")), R"("Row \"A\"")");
+	EXPECT_EQ(::testing::PrintToString(FName("Red")), R"("Red")");
+	EXPECT_EQ(::testing::PrintToString(FText::FromString("Shown")), R"("Shown")");
 }

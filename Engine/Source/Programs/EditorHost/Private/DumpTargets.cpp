@@ -62,6 +62,40 @@ FDumpTargets FindDumpTargets(const TArray<FString>& Paths)
 	return Targets;
 }
 
+FString DescribeMissingPath(const FString& Path, const TArray<FString>& ModuleNames, bool bModulesNamed)
+{
+	const bool bPackagePath = Path.StartsWith(ScriptRoot) && Path.View().find_first_of(".:", ScriptRoot.size()) == std::string_view::npos;
+	const FString Head = FString::Printf("no %s at '%s': ", bPackagePath ? "package" : "type", *Path);
+	if (!Path.StartsWith(ScriptRoot) || Path.Len() == int32(ScriptRoot.size()))
+	{
+		return Head + "a path names a module's package, /Script/<Module>, or a type in it, /Script/<Module>.<Type>";
+	}
+	const std::string_view InRoot = Path.View().substr(ScriptRoot.size());
+	const FString Module(InRoot.substr(0, InRoot.find_first_of(".:")));
+	const FString PackagePath = FString(ScriptRoot) + Module;
+	if (FindPackage(PackagePath.View()))
+	{
+		// Classes and structures go by their name without its prefix, enumerations by theirs whole.
+		const std::string_view Name = InRoot.substr(Module.Len() + 1);
+		const FString Unprefixed = PackagePath + "." + FString(Name.substr(1));
+		if (Name.size() > 1 && std::string_view("UAFI").find(Name[0]) != std::string_view::npos && FindTypeByPath(Unprefixed.View()))
+		{
+			return Head + "it holds '" + Unprefixed + "': classes and structures drop their prefix in a path";
+		}
+		const FString Prefixed = PackagePath + ".E" + FString(Name);
+		if (Cast<UEnum>(FindTypeByPath(Prefixed.View())))
+		{
+			return Head + "it holds '" + Prefixed + "': enumerations keep their prefix in a path";
+		}
+		return Head + "the package '" + PackagePath + "' holds no type of that name";
+	}
+	const FString* Known = ModuleNames.FindByPredicate([&Module](const FString& Name) { return Name == Module; });
+	if (!Known) return Head + "no module or library is named '" + Module + "'";
+	if (FModuleManager::Get().IsModuleLoaded(FName(Known->View()))) return Head + "the module " + *Known + " registers no types";
+	return Head + "the package '" + PackagePath + "' is not loaded: " +
+		(bModulesNamed ? "--modules leaves out " + *Known : FString("the library of ") + *Known + " failed to load");
+}
+
 TArray<FString> GetModulesOfPaths(const TArray<FString>& Paths, const TArray<FString>& ModuleNames)
 {
 	// Paths compare without case, as names do.

@@ -20,6 +20,13 @@ struct FDumpTargets
 
 FDumpTargets FindDumpTargets(const TArray<FString>& Paths);
 
+// What answers a path of Missing: "no type at '<Path>': " and why. The module
+// or library the path names does not exist (ModuleNames: those built), its
+// package is not loaded (left out by --modules when bModulesNamed, else its
+// library failed to load), or the package holds no type of that name: then
+// the name it holds when one differs from the path's by its prefix.
+FString DescribeMissingPath(const FString& Path, const TArray<FString>& ModuleNames, bool bModulesNamed);
+
 // The modules that hold what the paths name, each once, in the order of the
 // paths: a path's package ("/Script/<Module>") names its module. Only those of
 // ModuleNames (the modules built) count; what the others name is missing, as

@@ -163,7 +163,11 @@ int main(int ArgC, char** ArgV)
 	if (CommandLine.bDump)
 	{
 		const FDumpTargets Targets = FindDumpTargets(CommandLine.DumpPaths);
-		for (const FString& Path : Targets.Missing) ReportError(FString::Printf("no type at '%s'", *Path));
+		if (!Targets.Missing.IsEmpty())
+		{
+			const TArray<FString> Built = FModuleManager::Get().FindModuleNames();
+			for (const FString& Path : Targets.Missing) ReportError(DescribeMissingPath(Path, Built, !CommandLine.bAllModules));
+		}
 		if (Targets.Missing.IsEmpty())
 		{
 			FJsonWriter Writer;

@@ -1,19 +1,27 @@
 # Runs EditorHost with no argument and checks its listing: under the first
 # heading the package of every system module, sorted; under the second the
-# other packages, none of them a system module's or a test-only module's; last,
-# the line of what loaded, one package line per module loaded. A failure names
-# each module missing or listed where it does not belong. Used as a CTest script.
+# other packages, none of them a system module's or a test-only module's; the
+# package of every module that is not test-only; last, the line of what loaded, one package line per
+# module loaded. A failure names each module missing or listed where it does
+# not belong. Used as a CTest script.
 #   EDITOR_HOST  the program
+#   LISTING      instead of running it, a file that holds its output
 #   SYSTEM       the system's modules, separated by commas
 #   FIXTURES     the test-only modules, separated by commas
+#   MODULES      every module that is not test-only, separated by commas
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${EDITOR_HOST} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
-if(NOT Status EQUAL 0)
-  message(FATAL_ERROR "EditorHost failed (${Status}):\n${Err}")
+if(LISTING)
+  file(READ ${LISTING} Out)
+else()
+  execute_process(COMMAND ${EDITOR_HOST} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+  if(NOT Status EQUAL 0)
+    message(FATAL_ERROR "EditorHost failed (${Status}):\n${Err}")
+  endif()
 endif()
 string(REPLACE "," ";" System "${SYSTEM}")
 string(REPLACE "," ";" Fixtures "${FIXTURES}")
+string(REPLACE "," ";" Modules "${MODULES}")
 list(SORT System)
 string(REGEX REPLACE "\n$" "" Trimmed "${Out}")
 string(REPLACE "\n" ";" Lines "${Trimmed}")
@@ -77,6 +85,12 @@ endif()
 foreach(Module IN LISTS Listed2)
   if(Module IN_LIST System OR Module IN_LIST Fixtures)
     list(APPEND Failures "the package of ${Module} is listed among the stand-ins")
+  endif()
+endforeach()
+
+foreach(Module IN LISTS Modules)
+  if(NOT Module IN_LIST Listed1 AND NOT Module IN_LIST Listed2)
+    list(APPEND Failures "the module ${Module} is not listed")
   endif()
 endforeach()
 

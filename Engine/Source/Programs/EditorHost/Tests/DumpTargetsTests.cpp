@@ -77,3 +77,44 @@ TEST(DumpTargets, ThePathsNameTheModulesOfTheirPackagesOnce)
 				  Built),
 		(TArray<FString>{"NetCore", "InputCore", "KilnFlow"}));
 }
+
+// A path that answers nothing says why: no such module or library, a package not
+// loaded, or no such type in a loaded package, with the name that the path
+// misses by a prefix.
+TEST(DumpTargets, AMissingPathSaysWhatIsMissing)
+{
+	RegisterHostTestTypes();
+	ASSERT_TRUE(FModuleManager::Get().LoadModule("Core"));
+	const TArray<FString> Built = {"Core", "NetCore"};
+	struct FCase
+	{
+		const char* Path;
+		bool bModulesNamed;
+		const char* Message;
+	};
+	const FCase Cases[] = {
+		{"/Script/Nowhere.Type", false, "no type at '/Script/Nowhere.Type': no module or library is named 'Nowhere'"},
+		{"/Script/Nowhere", false, "no package at '/Script/Nowhere': no module or library is named 'Nowhere'"},
+		{"/Script/NetCore.Key", true, "no type at '/Script/NetCore.Key': the package '/Script/NetCore' is not loaded: --modules leaves out NetCore"},
+		{"/Script/netcore", false, "no package at '/Script/netcore': the package '/Script/netcore' is not loaded: the library of NetCore failed to load"},
+		{"/Script/Core.Nothing", false, "no type at '/Script/Core.Nothing': the module Core registers no types"},
+		{"/Script/EditorHostTests.UHostTestObject", false,
+			"no type at '/Script/EditorHostTests.UHostTestObject': it holds '/Script/EditorHostTests.HostTestObject': classes and "
+			"structures drop their prefix in a path"},
+		{"/Script/EditorHostTests.FHostInner", false,
+			"no type at '/Script/EditorHostTests.FHostInner': it holds '/Script/EditorHostTests.HostInner': classes and structures drop "
+			"their prefix in a path"},
+		{"/Script/EditorHostTests.HostColor", false,
+			"no type at '/Script/EditorHostTests.HostColor': it holds '/Script/EditorHostTests.EHostColor': enumerations keep their prefix "
+			"in a path"},
+		{"/Script/EditorHostTests.Nothing", false,
+			"no type at '/Script/EditorHostTests.Nothing': the package '/Script/EditorHostTests' holds no type of that name"},
+		{"EditorHostTests.HostInner", false,
+			"no type at 'EditorHostTests.HostInner': a path names a module's package, /Script/<Module>, or a type in it, "
+			"/Script/<Module>.<Type>"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(DescribeMissingPath(Case.Path, Built, Case.bModulesNamed).View(), std::string_view(Case.Message)) << Case.Path;
+	}
+}

@@ -78,4 +78,4 @@ add_test(NAME EditorHost.DumpPackage COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TA
   "-DJSON=#34|0/path=/Script/CoreUObjectFixtures.EFixtureColor|33/path=/Script/CoreUObjectFixtures.FixtureRow" -P ${EditorHostCheckScript})
 add_test(NAME EditorHost.DumpSeveralWithAMissingPath COMMAND ${CMAKE_COMMAND} -DEDITOR_HOST=$<TARGET_FILE:EditorHostWithFixtures>
   "-DARGS=--modules CoreUObjectFixtures dump /Script/CoreUObjectFixtures.FixtureRow /Script/CoreUObjectFixtures.Missing /Script/Nowhere"
-  -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing'.*no type at '/Script/Nowhere'" -P ${EditorHostCheckScript})
+  -DSTATUS=1 "-DSTDERR=no type at '/Script/CoreUObjectFixtures\\.Missing': the package '/Script/CoreUObjectFixtures' holds no type of that name\nerror: no package at '/Script/Nowhere': no module or library is named 'Nowhere'\n" -P ${EditorHostCheckScript})

@@ -69,6 +69,15 @@ struct FHelper
 			"FHandle Handle; };\n"},
 	};
 
+	// The headers that IncludeOrder below includes, or would need to.
+	const std::vector<FOtherHeader> IncludeOrderHeaders = {
+		{"Cycle.h", "#pragma once\n#include \"Bad.h\"\n#include \"Cycle.generated.h\"\nUSTRUCT() struct FCycled { GENERATED_BODY() };\n"},
+		{"Maybe.h", "#pragma once\n#include \"Maybe.generated.h\"\nUSTRUCT() struct FMaybe { GENERATED_BODY() };\n"},
+		{"Compiled.h", "#pragma once\n#include \"Compiled.generated.h\"\nUSTRUCT() struct FCompiled { GENERATED_BODY() };\n"},
+		{"Loose.h", "#pragma once\n#include \"Loose.generated.h\"\nUSTRUCT() struct FHandle { GENERATED_BODY() };\n"},
+		{"After.h", "#pragma once\n#include \"After.generated.h\"\nUENUM() enum class EAfter : uint8 { A };\n"},
+	};
+
 	// Count copies of Text, with the marker before the one past the depth limit.
 	std::string Nested(const std::string& Text, int Count)
 	{
@@ -430,6 +439,25 @@ class UBad : public UObject
 };)",
 			{"unsupported type 'EBadLegacy': wrap it in TEnumAsByte<> or declare it as an enum class",
 				"unsupported type 'EBadLegacy&': wrap it in TEnumAsByte<> or declare it as an enum class"}},
+		{"EnumAsByteOfAnotherForm", R"(
+UENUM()
+enum EKind { Zero, One };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@TEnumAsByte<EKind*> Pointer;
+	UPROPERTY()
+	@TEnumAsByte<const EKind> Constant;
+	UPROPERTY()
+	@TEnumAsByte<EKind<int>> Template;
+	UPROPERTY()
+	TEnumAsByte<EKind> Fine;
+};)",
+			{"unsupported type 'TEnumAsByte<EKind*>': TEnumAsByte takes an enumeration's name alone",
+				"unsupported type 'TEnumAsByte<const EKind>': TEnumAsByte takes an enumeration's name alone",
+				"unsupported type 'TEnumAsByte<EKind<int>>': TEnumAsByte takes an enumeration's name alone"}},
 		{"SetOfText", R"(
 USTRUCT()
 struct FBad
@@ -1082,6 +1110,196 @@ public:
 				"'FSpan' is declared in \"Loose.h\", which this header does not include",
 				"'ETone' is declared in \"Loose.h\", which this header does not include"},
 			false, IncludedTypesHeaders},
+		// What the compiler refuses around and inside reflected types.
+		{"StrayClosersAtFileScope", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+};
+@};
+@)
+@]
+extern "C" { inline int Fine() { return (1); } }
+)",
+			{"stray '}' at file scope: nothing it closes is open", "stray ')' at file scope: nothing it closes is open",
+				"stray ']' at file scope: nothing it closes is open"}},
+		{"StrayCloserInABody", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	void Count() { int32 X = (1)@); }
+	UPROPERTY()
+	int32 A;
+};)",
+			{"stray ')' in the body of 'FBad': nothing it closes is open"}},
+		{"UnclosedBracketInABody", R"(
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	void Count() { int32 X = @(1; }
+	UPROPERTY()
+	int32 A;
+};)",
+			{"unclosed '(' in the body of 'FBad'"}},
+		{"MisspeltMacros", R"(
+@UENM()
+enum class EBad : uint8 { A };
+@uenum(BlueprintType)
+enum class EWorse : uint8 { A };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	@UPROPRETY()
+	int32 A;
+};)",
+			{"'UENM' is not a reflection macro: did you mean UENUM?", "'uenum' is not a reflection macro: did you mean UENUM?",
+				"'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}},
+		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
+		// Generated names join names with '_': two declarations may meet in one.
+		{"GeneratedNamesMeet", R"(
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	void X_Y();
+	DECLARE_DYNAMIC_DELEGATE(FX_Y);
+	UFUNCTION()
+	void Z();
+};
+UCLASS()
+class UProbe_X : public UObject
+{
+	GENERATED_BODY()
+	@UFUNCTION()
+	void Y();
+	@DECLARE_DYNAMIC_DELEGATE(FY);
+};
+UCLASS()
+class UProbe_Z : public UObject
+{
+	GENERATED_BODY()
+};
+@UCLASS()
+class UProbe_NoRegister : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"generated code would name 'UProbe_X::Y' 'Z_Construct_UFunction_UProbe_X_Y', as it names 'UProbe::X_Y' ({Bad}:6): rename one "
+			 "of them",
+				"generated code would name 'UProbe_X::FY' 'Z_Construct_UDelegateFunction_UProbe_X_Y__DelegateSignature', as it names "
+				"'UProbe::FX_Y' ({Bad}:8): rename one of them",
+				"generated code would name 'UProbe_NoRegister' 'Z_Construct_UClass_UProbe_NoRegister', as it names 'UProbe' ({Bad}:2): "
+				"rename one of them"}},
+		// A result registers as the parameter "ReturnValue".
+		{"ParameterNamedAsTheResult", R"(
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	int32 Take(@int32 ReturnValue);
+	UFUNCTION()
+	void Fine(int32 ReturnValue);
+};
+DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(int32, FOnBad, @int32, returnValue);
+)",
+			{"parameter 'ReturnValue' of 'Take' has the name that its result registers under: rename it",
+				"parameter 'returnValue' of 'FOnBad' has the name that its result registers under: rename it"}},
+		// The generated header comes before the reflected types, as the last include.
+		{"GeneratedHeaderMissing", R"(
+#pragma once
+#include "CoreMinimal.h"
+#if !CPP
+UENUM() enum class EScriptOnly : uint8 { A };
+#endif
+USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
+@UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"'UBad' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
+		{"GeneratedHeaderNotLast", R"(
+#pragma once
+#include "Bad.generated.h"
+@#include "CoreMinimal.h"
+#if !CPP
+#include "ForHeaderToolOnly.h"
+#endif
+UCLASS()
+class UBad : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"#include after \"Bad.generated.h\": the generated header must be the header's last include"}},
+		{"GeneratedHeaderAfterTypes", R"(
+#pragma once
+#include "CoreMinimal.h"
+UENUM() enum class EFine : uint8 { A };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+};
+@#include "Bad.generated.h"
+)",
+			{"\"Bad.generated.h\" is included after 'FBad' (line 5), whose generated code it declares: include it before the reflected "
+			 "types"}},
+		// The compiler meets each use after its type: includes count from where they
+		// stand, under the conditions the compiler reads them, and not through a cycle.
+		{"IncludeOrder", R"(
+#pragma once
+#include "Cycle.h"
+#ifdef WITH_NOTHING
+#include "Maybe.h"
+#endif
+#if CPP
+#include "Compiled.h"
+#endif
+#if !CPP
+#include "Loose.h"
+#endif
+#include "Bad.generated.h"
+
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FCycled Cycled;
+	UPROPERTY()
+	@FMaybe Maybe;
+	UPROPERTY()
+	FCompiled Compiled;
+	UPROPERTY()
+	@FHandle Handle;
+	UPROPERTY()
+	@FLater Later;
+	UPROPERTY()
+	@EAfter After;
+};
+
+USTRUCT()
+struct FLater
+{
+	GENERATED_BODY()
+};
+@#include "After.h"
+)",
+			{"'FCycled' is declared in \"Cycle.h\", which this header includes, and which includes this header in turn: whichever of the "
+			 "two the compiler reads first, it meets one's use before the other's declaration; remove one of the includes",
+				"'FMaybe' is declared in \"Maybe.h\", which this header includes only under '#ifdef WITH_NOTHING' (line 4), a condition "
+				"HeaderTool cannot decide: include it where the compiler always reads it",
+				"'FHandle' is declared in \"Loose.h\", which this header does not include",
+				"'FLater' is declared further down this header, at line 33: declare it before its use",
+				"'EAfter' is declared in \"After.h\", which this header includes only after this use, at line 38: include it before",
+				"#include after \"Bad.generated.h\": the generated header must be the header's last include"},
+			false, IncludeOrderHeaders},
 		{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad
@@ -1134,7 +1352,12 @@ struct FDependencyBad
 	TEST_P(FErrorTest, ReportsExactLinesAndWritesNothing)
 	{
 		const FErrorCase& Case = GetParam();
-		const FMarkedHeader Header = RemoveMarkers(Case.Header);
+		// A case without includes of its own includes its generated header first, as
+		// every header must: on the first line, which most cases leave empty.
+		const bool bAddGenerated = Case.Header.find("#include") == std::string::npos;
+		const std::string Generated = "#include \"Bad.generated.h\"";
+		const FMarkedHeader Header = RemoveMarkers(
+			!bAddGenerated ? Case.Header : Case.Header.starts_with('\n') ? Generated + Case.Header : Generated + "\n" + Case.Header);
 		ASSERT_EQ(Header.Markers.size(), Case.Messages.size()) << "one '@' per expected message";
 
 		FTempDir Temp;
@@ -1155,7 +1378,7 @@ struct FDependencyBad
 		{
 			const auto [Line, Column] = Header.Markers[Index];
 			Expected += HeaderPath + ":" + std::to_string(Line) + ":" + std::to_string(Column) +
-				": error: " + ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")) + "\n";
+				": error: " + ReplaceAll(ReplaceAll(Case.Messages[Index], "{Shared}", CasePath("Shared")), "{Bad}", HeaderPath) + "\n";
 		}
 		EXPECT_EQ(Result.Err, Expected);
 		EXPECT_EQ(Result.ExitCode, 1);

@@ -76,7 +76,7 @@ namespace
 			const std::string Name = std::to_string(Index);
 			const std::string Super = Index == 0 ? "UObject" : "UChain" + std::to_string(Index - 1);
 			const bool bBroken = std::find(Broken.begin(), Broken.end(), Index) != Broken.end();
-			const std::string Header = "UCLASS()\nclass UChain" + Name + " : public " + Super +
+			const std::string Header = "#include \"Chain" + Name + ".generated.h\"\nUCLASS()\nclass UChain" + Name + " : public " + Super +
 				"\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + (bBroken ? "FMissing" : "int32") + " Value" + Name + ";\n};\n";
 			Manifest += "header " + Temp.Write("Chain/Public/Chain" + Name + ".h", Header) + "\n";
 		}
@@ -97,8 +97,8 @@ namespace
 		const FToolResult Broken = RunTool({WriteChainModule(BrokenTemp, 40, {37, 3, 21})});
 		const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
 		EXPECT_EQ(Broken.Err,
-			Folder + "3.h:6:2: error: unknown type 'FMissing'\n" + Folder + "21.h:6:2: error: unknown type 'FMissing'\n" + Folder +
-				"37.h:6:2: error: unknown type 'FMissing'\n");
+			Folder + "3.h:7:2: error: unknown type 'FMissing'\n" + Folder + "21.h:7:2: error: unknown type 'FMissing'\n" + Folder +
+				"37.h:7:2: error: unknown type 'FMissing'\n");
 	}
 
 	// A build pinned to one processor gets one worker, however many the machine has.
@@ -131,7 +131,7 @@ namespace
 		for (const auto& [Path, Include] : Cases)
 		{
 			const std::string Name = Path.substr(Path.rfind('/') + 1, 1);
-			Manifest += "header " + Temp.Write(Path, "USTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
+			Manifest += "header " + Temp.Write(Path, "#include \"" + Name + ".generated.h\"\nUSTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n};\n") + "\n";
 		}
 		const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
 		ASSERT_EQ(Result.ExitCode, 0) << Result.Err;
@@ -148,7 +148,7 @@ namespace
 		FTempDir Temp;
 		const std::string Out = Temp.Path() + "/Out";
 		const std::string Header = Temp.Write("M/Public/T.h",
-			"UCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
+			"#include \"T.generated.h\"\r\nUCLASS()\r\nclass UT : public UObject\r\n{\r\n\tGENERATED_BODY()\r\n"
 			"\tUFUNCTION(BlueprintCallable)\r\n\tvoid Go(int32 N = 1 +\r\n\t\t2);\r\n"
 			"\tUPROPERTY(EditAnywhere, meta=(Note=a\r\nb))\r\n\tint32 Value;\r\n};\r\n");
 		const FToolResult Result =
@@ -167,7 +167,7 @@ namespace
 	{
 		FTempDir Temp;
 		const std::string Out = Temp.Path() + "/Out";
-		const std::string Header = Temp.Write("M/Public/E.h", R"(
+		const std::string Header = Temp.Write("M/Public/E.h", R"(#include "E.generated.h"
 UENUM()
 enum class EWide : uint64 { Low = 1, High = 0x8000000000000000 };
 UENUM()
@@ -289,7 +289,7 @@ enum class ENegative : int64 { Only = -5 };
 		return Names;
 	}
 
-	const char* const SimpleClass = "UCLASS()\nclass UT : public UObject\n{\n\tGENERATED_BODY()\n};\n";
+	const char* const SimpleClass = "#include \"T.generated.h\"\nUCLASS()\nclass UT : public UObject\n{\n\tGENERATED_BODY()\n};\n";
 
 	// A directory where a file is read or written is named in the error, and a
 	// failed write leaves the earlier outputs as they were.
@@ -325,7 +325,7 @@ enum class ENegative : int64 { Only = -5 };
 		const std::string Out = Temp.Path() + "/Out";
 		std::string Manifest = "module M\napi M_API\nout " + Out + "\n";
 		for (const auto& [Name, Text] : std::vector<std::pair<std::string, std::string>>{{"T.h", SimpleClass},
-				 {"M.init.h", "USTRUCT()\nstruct FInit\n{\n\tGENERATED_BODY()\n};\n"},
+				 {"M.init.h", "#include \"M.init.generated.h\"\nUSTRUCT()\nstruct FInit\n{\n\tGENERATED_BODY()\n};\n"},
 				 {"Comment.h", "/*\nUCLASS() is what a reflected class starts with\n*/\n"}})
 		{
 			Manifest += "header " + Temp.Write("M/Public/" + Name, Text) + "\n";
@@ -337,7 +337,7 @@ enum class ENegative : int64 { Only = -5 };
 
 		// Generated headers are found by file name: two headers of one name cannot both have one.
 		const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
-		const std::string Second = Temp.Write("N/Public/B/T.h", "USTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Second = Temp.Write("N/Public/B/T.h", "#include \"T.generated.h\"\nUSTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
 		const FToolResult Clash = RunTool({Temp.Write(
 			"Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
 		EXPECT_EQ(Clash.ExitCode, 1);
@@ -345,6 +345,21 @@ enum class ENegative : int64 { Only = -5 };
 			Second + ": error: 'T.generated.h' would be generated for both this header and '" + First +
 				"': give one of them another file name\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
+	}
+
+	// A header's file identifier joins its folders with '_': two headers may meet in one.
+	TEST(HeaderToolTest, HeadersWhoseFileIdentifiersMeetAreRefused)
+	{
+		FTempDir Temp;
+		const std::string First = Temp.Write("M/Public/Sub/ProbeAA.h", "#include \"ProbeAA.generated.h\"\nUSTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Second =
+			Temp.Write("M/Public/Sub_ProbeAA.h", "#pragma once\n#include \"Sub_ProbeAA.generated.h\"\nUSTRUCT()\nstruct FB\n{\n\tGENERATED_BODY()\n};\n");
+		const FToolResult Result = RunTool({"--dump-model", "-",
+			Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Temp.Path() + "/Out\nheader " + First + "\nheader " + Second + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Second + ":2:1: error: generated code would name the file identifier of \"Sub_ProbeAA.h\" 'FID_M_Sub_ProbeAA_h', as it "
+			"names the file identifier of \"Sub/ProbeAA.h\" (" + First + ":1): rename one of them\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
 
 	TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)

@@ -116,7 +116,7 @@ TEST_F(PropertyTest, StructureOperationsCopyArraysOfStructuresAndHashToZero)
 	EXPECT_EQ(*Target.Memory->Counts.Find("n"), 1);
 	EXPECT_EQ(Row->GetStructTypeHash(Source.Memory), 0u);
 	EXPECT_EQ(Row->GetStructTypeHash(Target.Memory), Row->GetStructTypeHash(Source.Memory));
-	EXPECT_TRUE(Row->GetCppStructOps()->HasGetTypeHash());
+	EXPECT_FALSE(Row->GetCppStructOps()->HasGetTypeHash()) << "the row declares no hash";
 
 	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
 	FArrayProperty* Rows = CastField<FArrayProperty>(Class->FindPropertyByName("Rows"));

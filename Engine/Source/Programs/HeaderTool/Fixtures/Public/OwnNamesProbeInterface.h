@@ -18,4 +18,8 @@ class HEADERTOOLFIXTURES_API IOwnNamesProbeInterface
 public:
 	UFUNCTION(BlueprintImplementableEvent)
 	void OnInterfaceProbed();
+
+	// Named as Execute_ names its object and locals.
+	UFUNCTION(BlueprintImplementableEvent)
+	void OnInterfaceNamed(int32 O, int32 Function, int32 Parms);
 };

@@ -1,5 +1,7 @@
 // What HeaderTool generates, compiled with a module's own code and loaded as the editor loads it.
 #include "FunctionParams.h"
+#include "FunctionTestSupport.h"
+#include "ParameterNamesProbe.h"
 #include "HashedProbeHolder.h"
 #include "ModuleTest.h"
 #include "UObject/Package.h"
@@ -22,7 +24,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 2, .Structures = 3, .Enumerations = 1, .DelegateSignatures = 1, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 3, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -39,7 +41,7 @@ TEST_F(HeaderToolFixturesTest, AHashWrittenAfterTheBodyIsTheRegistrysHash)
 	EXPECT_NE(GetTypeHash(Key(1)), GetTypeHash(Key(2)));
 	const UScriptStruct* Unhashed = Types().Struct("OwnNamesProbeValue");
 	const FStructValue Value(Unhashed);
-	EXPECT_TRUE(Unhashed->GetCppStructOps()->HasGetTypeHash());
+	EXPECT_FALSE(Unhashed->GetCppStructOps()->HasGetTypeHash()) << "the fallback is not a hash of the structure's own";
 	EXPECT_EQ(Unhashed->GetStructTypeHash(Value.Get()), 0u) << "a structure without a hash of its own keeps the fallback";
 }
 
@@ -75,4 +77,30 @@ TEST_F(HeaderToolFixturesTest, SetsAndMapsKeyedByTheStructureAgreeBetweenCppAndR
 	EXPECT_EQ(*Holder->Counts.Find(Added), 40);
 	EXPECT_EQ(Holder->Counts.Num(), 4);
 	Holder->ConditionalBeginDestroy();
+}
+
+// Parameters named as generated code names its own: each value reaches the
+// body through the thunk and the event's wrapper in its place.
+TEST_F(HeaderToolFixturesTest, ParametersNamedAsGeneratedLocalsKeepTheirPlaces)
+{
+	UParameterNamesProbe* Probe = static_cast<UParameterNamesProbe*>(NewObject<UObject>(GetTransientPackage(), Types().Class("ParameterNamesProbe")));
+	FParameterRecord Record(FunctionOf(Probe->GetClass(), "Combine"));
+	Record.Param<int32>("_Result") = 1;
+	Record.Param<int32>("Out_X") = 2;
+	Record.Param<int32>("X") = 3;
+	Record.Param<int32>("Out_XTemp") = 4;
+	Record.Call(Probe);
+	EXPECT_EQ(Record.Param<int32>("ReturnValue"), 1234);
+	EXPECT_EQ(Record.Param<int32>("X"), 7);
+	FParameterRecord Weighed(FunctionOf(Probe->GetClass(), "WeighThroughWrapper"));
+	Weighed.Param<int32>("Left") = 5;
+	Weighed.Param<int32>("Right") = 6;
+	Weighed.Call(Probe);
+	EXPECT_EQ(Weighed.Param<int32>("ReturnValue"), 56);
+
+	const FProperty* Aligned = Probe->GetClass()->FindPropertyByName("Aligned");
+	ASSERT_TRUE(Aligned);
+	EXPECT_EQ(Aligned->GetOffset_ForInternal(), int32(offsetof(UParameterNamesProbe, Aligned)));
+	EXPECT_EQ(Aligned->GetOffset_ForInternal() % 16, 0);
+	Probe->ConditionalBeginDestroy();
 }

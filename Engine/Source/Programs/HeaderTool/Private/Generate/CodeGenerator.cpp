@@ -180,7 +180,76 @@ namespace
 		}
 		return bOk;
 	}
+
+	// Generated names join names with '_', so that different declarations can
+	// meet in one ("UProbe::X_Y" and "UProbe_X::Y"); the names are fixed, so the
+	// later declaration is refused with the earlier one named.
+	class FGeneratedNameCheck
+	{
+	public:
+		explicit FGeneratedNameCheck(FDiagnostics& InDiagnostics) : Diagnostics(InDiagnostics) {}
+
+		void Check(const FModuleModel& Model)
+		{
+			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+			{
+				if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
+				Take({CodeNames::FileId(*Header)}, *Header, Header->GeneratedInclude,
+					"the file identifier of \"" + Header->IncludePath + "\"");
+				ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
+					const std::string Quoted = "'" + CodeNames::CppName(Decl) + "'";
+					if (const FClassDecl* Class = AsClass(&Decl))
+					{
+						Take(Registration(CodeNames::ClassFunction(*Class)), *Header, Class->Location, Quoted);
+						Take(Registration(CodeNames::ClassNoRegisterFunction(*Class)), *Header, Class->Location, Quoted);
+						for (const FFunction& Function : Class->Functions)
+						{
+							const std::string Name = "'" + Class->Name + "::" + Function.Name + "'";
+							Take(Registration(CodeNames::FunctionFunction(*Class, Function)), *Header, Function.Location, Name);
+						}
+					}
+					else if (Decl.Kind == ETypeKind::Struct)
+						Take(Registration(CodeNames::StructFunction(static_cast<const FStructDecl&>(Decl))), *Header, Decl.Location, Quoted);
+					else if (Decl.Kind == ETypeKind::Delegate)
+						Take(Registration(CodeNames::DelegateFunction(static_cast<const FDelegateDecl&>(Decl))), *Header, Decl.Location, Quoted);
+				});
+			}
+		}
+
+	private:
+		struct FOwner
+		{
+			const FHeader* Header;
+			FSourceLocation Location;
+			std::string Description;
+		};
+		FDiagnostics& Diagnostics;
+		std::map<std::string, FOwner> Owners;
+
+		// A registration function and its statics.
+		static std::vector<std::string> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
+
+		// Names that generated code gives to what Description names.
+		void Take(const std::vector<std::string>& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description)
+		{
+			for (const std::string& Each : Names)
+			{
+				const auto [Owner, bNew] = Owners.try_emplace(Each, FOwner{&Header, Location, Description});
+				if (bNew) continue;
+				const FOwner& First = Owner->second;
+				Diagnostics.Error(Header.Path, Header.Order, Location,
+					"generated code would name " + Description + " '" + Each + "', as it names " + First.Description + " (" +
+						First.Header->Path + ":" + std::to_string(First.Location.Line) + "): rename one of them");
+				return;
+			}
+		}
+	};
 } // namespace
+
+void CheckGeneratedNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	FGeneratedNameCheck(Diagnostics).Check(Model);
+}
 
 void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics)
 {

@@ -21,6 +21,10 @@ public:
 	void Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics) override;
 };
 
+// Refuses declarations whose generated names would meet: generated code joins
+// names with '_', which the names themselves may hold.
+void CheckGeneratedNames(const FModuleModel& Model, FDiagnostics& Diagnostics);
+
 // Code generated for one header.
 struct FGeneratedHeaderText
 {

@@ -118,6 +118,12 @@ namespace CodeNames
 		return Namespace + "::" + Name;
 	}
 
+	std::string FreeName(std::string Base, const std::vector<FProperty>& Params)
+	{
+		while (std::any_of(Params.begin(), Params.end(), [&Base](const FProperty& Param) { return Param.Name == Base; })) Base += '_';
+		return Base;
+	}
+
 	std::string CppName(const FTypeDecl& Decl)
 	{
 		if (Decl.Kind == ETypeKind::Enum)

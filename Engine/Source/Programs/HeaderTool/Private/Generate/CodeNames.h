@@ -28,6 +28,10 @@ namespace CodeNames
 	// of an event or remote call finds its function; returns it as the wrapper spells it.
 	std::string WriteEventName(FCodeWriter& Body, const FClassDecl& Class, const FFunction& Function);
 
+	// A name for one of generated code's own locals, parameters or records beside
+	// a function's parameters: Base, or Base with '_' added until no parameter has it.
+	std::string FreeName(std::string Base, const std::vector<FProperty>& Params);
+
 	// The C++ spelling of a declaration outside its own scope ("EFoo::Type" for
 	// a namespaced enumeration, "UOwner::FOnChanged" for a class-owned delegate).
 	std::string CppName(const FTypeDecl& Decl);

@@ -1,5 +1,6 @@
 #include "GeneratedDelegates.h"
 
+#include "CodeNames.h"
 #include "PropertyTables.h"
 
 namespace
@@ -12,7 +13,8 @@ namespace
 	std::string WrapperSignature(const FDelegateDecl& Delegate, const std::string& Qualifier)
 	{
 		const std::string Return = Delegate.Return ? Delegate.Return->Type.ToString() : "void";
-		const std::string Target = Delegate.bMulticast ? "const FMulticastScriptDelegate& Delegate" : "const FScriptDelegate& Delegate";
+		const std::string Target = std::string(Delegate.bMulticast ? "const FMulticastScriptDelegate& " : "const FScriptDelegate& ") +
+			CodeNames::FreeName("Delegate", Delegate.Params);
 		return Return + " " + Qualifier + WrapperName(Delegate) + "(" + Target + (Delegate.Params.empty() ? "" : ", ") +
 			ParameterList(Delegate.Params) + ")";
 	}
@@ -23,15 +25,16 @@ namespace
 	{
 		std::vector<std::string> Lines;
 		const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
-		if (bHasParms) Lines.push_back(RecordType + " Parms{};");
-		for (const FProperty& Param : Delegate.Params) Lines.push_back("Parms." + Param.Name + " = " + Param.Name + ";");
-		Lines.push_back(std::string("Delegate.") + (Delegate.bMulticast ? "ProcessMulticastDelegate(" : "ProcessDelegate(") +
-			(bHasParms ? "&Parms" : "nullptr") + ", " + SignatureFunction + "());");
+		const std::string Parms = CodeNames::FreeName("Parms", Delegate.Params);
+		if (bHasParms) Lines.push_back(RecordType + " " + Parms + "{};");
+		for (const FProperty& Param : Delegate.Params) Lines.push_back(Parms + "." + Param.Name + " = " + Param.Name + ";");
+		Lines.push_back(CodeNames::FreeName("Delegate", Delegate.Params) + (Delegate.bMulticast ? ".ProcessMulticastDelegate(" : ".ProcessDelegate(") +
+			(bHasParms ? "&" + Parms : "nullptr") + ", " + SignatureFunction + "());");
 		for (const FProperty& Param : Delegate.Params)
 		{
-			if (Param.Pass == EParamPass::Ref) Lines.push_back(Param.Name + " = Parms." + Param.Name + ";");
+			if (Param.Pass == EParamPass::Ref) Lines.push_back(Param.Name + " = " + Parms + "." + Param.Name + ";");
 		}
-		if (Delegate.Return) Lines.push_back("return Parms.ReturnValue;");
+		if (Delegate.Return) Lines.push_back("return " + Parms + ".ReturnValue;");
 		return Lines;
 	}
 } // namespace

@@ -10,9 +10,15 @@ namespace
 		return Function.Return ? Function.Return->Type.ToString() : "void";
 	}
 
+	// The object's parameter, named apart from the event's.
+	std::string ObjectName(const FFunction& Function)
+	{
+		return CodeNames::FreeName("O", Function.Params);
+	}
+
 	std::string ExecuteParameters(const FFunction& Function)
 	{
-		const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
+		const std::string Object = (Function.bConst ? "const UObject* " : "UObject* ") + ObjectName(Function);
 		return Function.Params.empty() ? Object : Object + ", " + ParameterList(Function.Params);
 	}
 
@@ -66,6 +72,9 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 {
 	const std::string Execute = "Execute_" + Function.Name;
 	const bool bHasParms = !Function.Params.empty() || Function.Return;
+	const std::string O = ObjectName(Function);
+	const std::string Parms = CodeNames::FreeName("Parms", Function.Params);
+	const std::string Found = CodeNames::FreeName("Function", Function.Params);
 
 	const std::string EventName = CodeNames::WriteEventName(Body.Blank(), Interface, Function);
 	Body.Blank()
@@ -77,20 +86,20 @@ void WriteInterfaceEvent(FCodeWriter& Body, const FInterfaceDecl& Interface, con
 	Body.Close();
 
 	Body.Blank().Line(ReturnTypeOf(Function), " ", Interface.NativeName, "::", Execute, "(", ExecuteParameters(Function), ")").Open();
-	Body.Line("checkf(O, \"", Execute, " called without an object\");");
-	Body.Line("checkf(O->GetClass()->ImplementsInterface(", Interface.Name, "::StaticClass()), \"", Execute, ": %s does not implement ",
-		Interface.NativeName, "\", *O->GetPathName());");
-	if (bHasParms) Body.Line(Statics, "::Parms Parms{};");
+	Body.Line("checkf(", O, ", \"", Execute, " called without an object\");");
+	Body.Line("checkf(", O, "->GetClass()->ImplementsInterface(", Interface.Name, "::StaticClass()), \"", Execute,
+		": %s does not implement ", Interface.NativeName, "\", *", O, "->GetPathName());");
+	if (bHasParms) Body.Line(Statics, "::", Parms, " ", Parms, "{};");
 	// A class that gives the event no body leaves the record's defaults.
-	Body.Line("if (UFunction* const Function = O->FindFunction(", EventName, "))").Open();
-	for (const FProperty& Param : Function.Params) Body.Line("Parms.", Param.Name, " = ", Param.Name, ";");
-	Body.Line("const_cast<UObject*>(O)->ProcessEvent(Function, ", bHasParms ? "&Parms" : "nullptr", ");");
+	Body.Line("if (UFunction* const ", Found, " = ", O, "->FindFunction(", EventName, "))").Open();
+	for (const FProperty& Param : Function.Params) Body.Line(Parms, ".", Param.Name, " = ", Param.Name, ";");
+	Body.Line("const_cast<UObject*>(", O, ")->ProcessEvent(", Found, ", ", bHasParms ? "&" + Parms : "nullptr", ");");
 	for (const FProperty& Param : Function.Params)
 	{
-		if (Param.Pass == EParamPass::Ref) Body.Line(Param.Name, " = Parms.", Param.Name, ";");
+		if (Param.Pass == EParamPass::Ref) Body.Line(Param.Name, " = ", Parms, ".", Param.Name, ";");
 	}
 	Body.Close();
-	if (Function.Return) Body.Line("return Parms.ReturnValue;");
+	if (Function.Return) Body.Line("return ", Parms, ".ReturnValue;");
 	Body.Close();
 }
 

@@ -17,6 +17,7 @@
 #include "PropertyTables.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -239,10 +240,24 @@ namespace
 			}
 			// Reflected structures hash alike unless their author gives them a hash, in
 			// the body or after it: a template, this one loses to any such function.
-			Lines.push_back(
-				"template <typename T> requires std::is_same_v<T, " + Struct.Name + "> friend uint32 GetTypeHash(const T&) { return 0; }");
+			Lines.push_back("template <typename T> requires std::is_same_v<T, " + Struct.Name +
+				"> friend FFallbackTypeHash GetTypeHash(const T&) { return {}; }");
+			WriteHashCheck(Struct);
 			WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 			StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
+		}
+
+		// A hash that takes the structure by non-const reference is one that sets, maps
+		// and the registry, which hold their keys const, never call: they would fall
+		// back to zero in silence.
+		void WriteHashCheck(const FStructDecl& Struct)
+		{
+			const std::string Type = Struct.Name;
+			Body.Blank().Line("static_assert(CAuthoredTypeHash<const ", Type, "&> || !CAuthoredTypeHash<", Type, "&>,").Indent();
+			Body.Line(FQuoted{"GetTypeHash of " + Type + " takes a non-const reference: declare it as 'uint32 GetTypeHash(const " + Type +
+								"&)', which sets, maps and the registry can call"},
+				");");
+			Body.Outdent();
 		}
 
 		// A structure that writes no default of its own, neither a constructor nor a field
@@ -280,7 +295,8 @@ namespace
 			FCodeWriter& Out, FTableStrings& Strings, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
 		{
 			if (Params.empty() && !Return) return {};
-			Out.Line("struct Parms").Open();
+			const std::string Record = CodeNames::FreeName("Parms", Params);
+			Out.Line("struct ", Record).Open();
 			for (const FProperty& Param : Params) Out.Line(ParameterValueType(Param), " ", Param.Name, ";");
 			if (Return) Out.Line(ParameterValueType(*Return), " ReturnValue;");
 			Out.Close("};");
@@ -292,7 +308,8 @@ namespace
 				ReturnValue->Name = "ReturnValue";
 				All.push_back(&*ReturnValue);
 			}
-			return WritePropertyTable(Out, References, Strings, "Parms", All);
+			const std::string Fields = WritePropertyTable(Out, References, Strings, Record, All);
+			return Fields.empty() ? Fields : Fields + " .ParmsSize = sizeof(" + Record + "),";
 		}
 
 		void WriteFunctionParams(FCodeWriter& Out, FTableStrings& Strings, const std::string& OuterField, const std::string& Name,
@@ -305,7 +322,7 @@ namespace
 			Out.Line(".Strings = Strings,");
 			Out.Line(".Name = ", NameField, ",");
 			Out.Line(".NameHash = ", NameHashLiteral(Name), ",");
-			if (!PropertyFields.empty()) Out.Line(PropertyFields, " .ParmsSize = sizeof(Parms),");
+			if (!PropertyFields.empty()) Out.Line(PropertyFields);
 			Out.Line(".FunctionFlags = ", FlagsExpression(Flags, "FUNC_", "FUNC_None"), ",");
 			if (bDelegate) Out.Line(".bIsDelegateSignature = true,");
 			WriteMetaDataFields(Out, Strings, Metadata);
@@ -337,7 +354,8 @@ namespace
 					std::to_string(Delegate.MacroLine), "_DELEGATE");
 			}
 			const bool bHasParms = !Delegate.Params.empty() || Delegate.Return;
-			WriteDelegateWrapper(Body, Delegate, Function, bHasParms ? CodeNames::StaticsOf(Function) + "::Parms" : "");
+			WriteDelegateWrapper(
+				Body, Delegate, Function, bHasParms ? CodeNames::StaticsOf(Function) + "::" + CodeNames::FreeName("Parms", Delegate.Params) : "");
 		}
 
 		void WriteFunctionRegistration(const FClassDecl& Class, const FFunction& Function)
@@ -362,10 +380,17 @@ namespace
 			const std::string Owner = NativeClassName(Class);
 			Body.Blank().Line("DEFINE_FUNCTION(", Owner, "::exec", Function.Name, ")").Open();
 			std::string Arguments;
+			// Locals named after the parameters, with '_' added where two would meet
+			// ("Out_X" and an output "X"), or meet the result's ("_Result"). One read
+			// in place has a second local, its name and "Temp".
+			std::set<std::string> Taken = {"Z_Param__Result"};
 			for (const FProperty& Param : Function.Params)
 			{
-				const std::string Local = (IsOutParam(Param) ? "Z_Param_Out_" : "Z_Param_") + Param.Name;
 				const bool bInPlace = Param.Pass == EParamPass::Ref || Param.Pass == EParamPass::ConstRef;
+				std::string Local = (IsOutParam(Param) ? "Z_Param_Out_" : "Z_Param_") + Param.Name;
+				while (Taken.contains(Local) || (bInPlace && Taken.contains(Local + "Temp"))) Local += '_';
+				Taken.insert(Local);
+				if (bInPlace) Taken.insert(Local + "Temp");
 				if (Param.Kind == EPropertyKind::Map)
 				{
 					Body.Line(bInPlace ? "P_GET_TMAP_REF(" : "P_GET_TMAP(", Param.Inners[0].Type.ValueTypeString(), ", ",
@@ -396,33 +421,37 @@ namespace
 			const std::string Self = Function.bConst ? "const_cast<" + Class.Name + "*>(this)" : std::string("this");
 			const std::string ReturnType = Function.Return ? Function.Return->Type.ToString() : "void";
 
+			// The generated locals take names that no parameter has.
+			const std::string Parms = CodeNames::FreeName("Parms", Function.Params);
+			const std::string Found = CodeNames::FreeName("Function", Function.Params);
+
 			const std::string EventName = CodeNames::WriteEventName(Body.Blank(), Class, Function);
 			Body.Blank()
 				.Line(ReturnType, " ", Class.Name, "::", Function.Name, "(", ParameterList(Function.Params), ")",
 					Function.bConst ? " const" : "")
 				.Open();
-			Body.Line("UFunction* Function = ", Self, "->FindFunctionChecked(", EventName, ");");
+			Body.Line("UFunction* ", Found, " = ", Self, "->FindFunctionChecked(", EventName, ");");
 			if (Function.Flags.Has(EFunctionFlag::Native) && !Function.Flags.Has(EFunctionFlag::Net))
 			{
 				// A native event runs its native body unless a script class overrides it.
 				std::string Arguments;
 				for (const FProperty& Param : Function.Params) Arguments += (Arguments.empty() ? "" : ", ") + Param.Name;
-				Body.Line("if (Function->GetOwnerClass()->HasAnyClassFlags(CLASS_Native))").Open();
+				Body.Line("if (", Found, "->GetOwnerClass()->HasAnyClassFlags(CLASS_Native))").Open();
 				Body.Line(Function.Return ? "return " : "", Self, "->", Function.ImplementationName, "(", Arguments, ");");
 				if (!Function.Return) Body.Line("return;");
 				Body.Close();
 			}
 			if (bHasParms)
 			{
-				Body.Line(Statics, "::Parms Parms{};");
-				for (const FProperty& Param : Function.Params) Body.Line("Parms.", Param.Name, " = ", Param.Name, ";");
+				Body.Line(Statics, "::", Parms, " ", Parms, "{};");
+				for (const FProperty& Param : Function.Params) Body.Line(Parms, ".", Param.Name, " = ", Param.Name, ";");
 			}
-			Body.Line(Self, "->ProcessEvent(Function, ", bHasParms ? "&Parms" : "nullptr", ");");
+			Body.Line(Self, "->ProcessEvent(", Found, ", ", bHasParms ? "&" + Parms : "nullptr", ");");
 			for (const FProperty& Param : Function.Params)
 			{
-				if (IsOutParam(Param)) Body.Line(Param.Name, " = Parms.", Param.Name, ";");
+				if (IsOutParam(Param)) Body.Line(Param.Name, " = ", Parms, ".", Param.Name, ";");
 			}
-			if (Function.Return) Body.Line("return Parms.ReturnValue;");
+			if (Function.Return) Body.Line("return ", Parms, ".ReturnValue;");
 			Body.Close();
 		}
 

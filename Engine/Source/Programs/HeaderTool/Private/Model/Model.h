@@ -180,6 +180,7 @@ struct FTypeDecl
 	std::vector<FSpecifier> Specifiers;
 	FMetadata Metadata;
 	bool bIntrinsic = false;
+	bool bHeaderToolOnly = false; // declared where the compiler never reads it ("#if !CPP")
 
 	bool HasSpecifier(std::string_view Name) const;
 };
@@ -301,6 +302,17 @@ struct FEnumDecl : FTypeDecl
 	FEnumFlags Flags;
 };
 
+// An #include in a module's header that the compiler may read, of one of the
+// module's files.
+struct FHeaderInclude
+{
+	const FHeader* Header = nullptr; // null for one HeaderTool cannot follow: a macro, or a file it does not read
+	FSourceLocation Location;
+	// The branch it stands in when HeaderTool cannot tell whether the compiler reads it.
+	std::string Condition;
+	uint32_t ConditionLine = 0;
+};
+
 struct FHeader
 {
 	std::string Path; // as the manifest gives it
@@ -314,12 +326,12 @@ struct FHeader
 	std::vector<std::string> PlainClasses; // classes and structs defined without a reflection macro
 
 	// What the compiler sees declared in a module's header besides its own
-	// types, as far as HeaderTool can follow it without expanding includes.
-	std::vector<const FHeader*> IncludedModuleHeaders; // the module's headers it includes itself
-	// An include that HeaderTool cannot follow and that may reach the module's
-	// types: a macro, or a file of the module that it does not read.
-	bool bHasUnfollowedInclude = false;
+	// types, as far as HeaderTool can follow it without expanding includes: the
+	// includes of the module's files, in order.
+	std::vector<FHeaderInclude> ModuleIncludes;
 	bool bIncludesOwnGeneratedHeader = false; // else the compiler never reads its declarations (noexport types)
+	FSourceLocation GeneratedInclude; // where it does
+	std::optional<FSourceLocation> IncludeAfterGenerated; // the first #include after it, which it must not have
 	std::vector<std::string> ForwardDeclarations; // types declared at file scope without a body
 };
 

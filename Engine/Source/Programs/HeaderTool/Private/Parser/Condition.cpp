@@ -45,7 +45,7 @@ namespace
 	class FConditionEvaluator
 	{
 	public:
-		explicit FConditionEvaluator(std::vector<std::string_view> InTokens) : Tokens(std::move(InTokens)) {}
+		FConditionEvaluator(std::vector<std::string_view> InTokens, bool bInCpp) : Tokens(std::move(InTokens)), bCpp(bInCpp) {}
 
 		ECondition Evaluate()
 		{
@@ -56,6 +56,7 @@ namespace
 	private:
 		static constexpr size_t MaxDepth = 256;
 		std::vector<std::string_view> Tokens;
+		bool bCpp;
 		size_t Pos = 0;
 		size_t Depth = 0;
 		bool bMalformed = false;
@@ -124,7 +125,7 @@ namespace
 		ECondition ParsePrimary(std::string_view Token)
 		{
 			if (Token == "true" || Token == "false") { return Token == "true" ? ECondition::True : ECondition::False; }
-			if (Token == "CPP") { return ECondition::False; }
+			if (Token == "CPP") { return bCpp ? ECondition::True : ECondition::False; }
 			if (Token == "defined")
 			{
 				// "defined X" or "defined(X)": no macro is known to be defined or not.
@@ -144,7 +145,7 @@ namespace
 	};
 } // namespace
 
-ECondition EvaluateCondition(std::string_view Text)
+ECondition EvaluateCondition(std::string_view Text, bool bCpp)
 {
-	return FConditionEvaluator(ConditionTokens(Text)).Evaluate();
+	return FConditionEvaluator(ConditionTokens(Text), bCpp).Evaluate();
 }

@@ -65,6 +65,8 @@ private:
 	std::string Namespace; // "namespace 'N'" while inside one
 	size_t NamespaceDepth = 0;
 	size_t TypeDepth = 0;
+	std::vector<char> FileScopeOpen; // brackets that file-scope code has opened
+	bool bReportedError = false;
 
 	// Cursor (HeaderParserCore.cpp); the steps every rule takes are inline.
 	void SetLimit(size_t NewLimit);
@@ -98,6 +100,9 @@ private:
 	[[noreturn]] void Fail(FSourceLocation Where, std::string Message, bool bFatal = false);
 	std::string Describe(const FToken& Token) const;
 	size_t FindClosing(size_t OpenIndex) const;
+	// Where the group at OpenIndex goes wrong when it does not close: a closer
+	// that closes nothing open, or the innermost opener left open.
+	size_t FindBracketFault(size_t OpenIndex) const;
 	// Ends the file at a macro's "(" whose group does not close: at the bracket
 	// that breaks it when the parentheses themselves close, else at the macro.
 	[[noreturn]] void FailUnclosedMacro(const FToken& Macro, size_t OpenIndex);
@@ -119,6 +124,9 @@ private:
 
 	// Declarations (HeaderParserTypes.cpp)
 	void ParseTopLevelToken();
+	void NoteFileScopeBracket(const FToken& Token);
+	// At a word before '(': refuses one that misspells a reflection macro.
+	void CheckMisspeltMacro(const FToken& Token);
 	template <typename TDecl, typename FReadHead>
 	std::unique_ptr<TDecl> ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead);
 	void ExpectTypeKeyword(std::string_view Keyword, std::string_view MacroName);
@@ -149,6 +157,7 @@ private:
 	{
 		auto Decl = std::make_unique<TDecl>();
 		Decl->Location = Macro.Location();
+		Decl->bHeaderToolOnly = Macro.bHeaderToolOnly;
 		Decl->Header = &Header;
 		Decl->Module = Header.Module;
 		return Decl;

@@ -43,6 +43,7 @@ const FToken& FHeaderParser::ExpectIdentifier(std::string_view What)
 
 void FHeaderParser::Error(FSourceLocation Where, std::string Message)
 {
+	bReportedError = true;
 	Diagnostics.Error(Header.Path, Header.Order, Where, std::move(Message));
 }
 
@@ -83,6 +84,27 @@ size_t FHeaderParser::FindClosing(size_t OpenIndex) const
 		}
 	}
 	return NotFound;
+}
+
+size_t FHeaderParser::FindBracketFault(size_t OpenIndex) const
+{
+	std::vector<size_t> Open;
+	for (size_t Index = OpenIndex; Index < Limit; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{')) { Open.push_back(Index); }
+		else if (Token.IsPunct(')') || Token.IsPunct(']') || Token.IsPunct('}'))
+		{
+			const char Opener = Token.IsPunct(')') ? '(' : Token.IsPunct(']') ? '[' : '{';
+			const auto Matching = std::find_if(Open.rbegin(), Open.rend(), [&](size_t At) { return Tokens[At].IsPunct(Opener); });
+			if (Matching == Open.rend()) { return Index; }
+			// What the closer skips over is left open.
+			if (Matching != Open.rbegin()) { return Open.back(); }
+			Open.pop_back();
+			if (Open.empty()) { return NotFound; }
+		}
+	}
+	return Open.empty() ? NotFound : Open.back();
 }
 
 void FHeaderParser::FailUnclosedMacro(const FToken& Macro, size_t OpenIndex)

@@ -65,7 +65,11 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	RefuseUndecided(MacroIndex, End + 1);
 	{
 		FLimitScope Scope(*this, End);
-		while (TryWord("mutable")) {}
+		// An alignment changes nothing that HeaderTool writes: offsets come from the compiler.
+		while (TryWord("mutable") || (Peek().IsWord("alignas") && Peek(1).IsPunct('(')))
+		{
+			if (TryWord("alignas")) { SkipGroup(); }
+		}
 		if (Peek().IsWord("static")) { Fail(Peek().Location(), "static properties are not supported"); }
 		Property.Type = ParseType();
 		Property.Name = ExpectIdentifier("a property name").Text;

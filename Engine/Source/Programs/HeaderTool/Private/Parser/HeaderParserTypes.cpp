@@ -1,5 +1,7 @@
 #include "HeaderParser.h"
 
+#include <algorithm>
+
 namespace
 {
 	bool IsApiMacro(const FToken& Token)
@@ -15,6 +17,42 @@ namespace
 	bool IsDeclarationMacro(const FToken& Token)
 	{
 		return Token.IsIdentifier() && (IsTypeMacro(Token.Text) || Token.Text == "UDELEGATE" || Token.Text.starts_with("DECLARE_DYNAMIC_"));
+	}
+
+	char Upper(char Char)
+	{
+		return Char >= 'a' && Char <= 'z' ? char(Char - 'a' + 'A') : Char;
+	}
+
+	// Whether A becomes B, ignoring case, by at most one letter added, dropped,
+	// changed or swapped with its neighbour.
+	bool WithinOneEdit(std::string_view A, std::string_view B)
+	{
+		if (A.size() > B.size()) { std::swap(A, B); }
+		if (B.size() - A.size() > 1) { return false; }
+		size_t First = 0;
+		while (First < A.size() && Upper(A[First]) == Upper(B[First])) { ++First; }
+		const auto Same = [](std::string_view X, std::string_view Y) {
+			return X.size() == Y.size() && std::equal(X.begin(), X.end(), Y.begin(), [](char L, char R) { return Upper(L) == Upper(R); });
+		};
+		if (A.size() < B.size()) { return Same(A.substr(First), B.substr(First + 1)); }
+		if (First == A.size()) { return true; }
+		const bool bSwapped = First + 1 < A.size() && Upper(A[First]) == Upper(B[First + 1]) && Upper(A[First + 1]) == Upper(B[First]) &&
+			Same(A.substr(First + 2), B.substr(First + 2));
+		return bSwapped || Same(A.substr(First + 1), B.substr(First + 1));
+	}
+
+	// The reflection macro that a call-like word misspells: the compiler stops at
+	// an unknown macro, where HeaderTool would pass the declaration over unreflected.
+	std::string_view MisspeltMacro(const FToken& Token)
+	{
+		static constexpr std::string_view Macros[] = {
+			"UCLASS", "USTRUCT", "UENUM", "UINTERFACE", "UPROPERTY", "UFUNCTION", "UDELEGATE", "GENERATED_BODY"};
+		for (std::string_view Macro : Macros)
+		{
+			if (Token.Text != Macro && WithinOneEdit(Token.Text, Macro)) { return Macro; }
+		}
+		return {};
 	}
 } // namespace
 
@@ -43,6 +81,7 @@ void FHeaderParser::ParseTopLevelToken()
 	const FToken& Token = Peek();
 	if (!Token.IsIdentifier())
 	{
+		NoteFileScopeBracket(Token);
 		++Pos;
 		return;
 	}
@@ -69,7 +108,11 @@ void FHeaderParser::ParseTopLevelToken()
 		else if (Word == "enum") { NoteOpaqueEnum(); }
 		else if (Word == "namespace") { ParseNamespace(); }
 		else if (Word == "template" && Peek(1).IsPunct('<')) { CheckTemplateHead(); }
-		else { ++Pos; }
+		else
+		{
+			CheckMisspeltMacro(Token);
+			++Pos;
+		}
 	}
 	catch (const FParseAbort& Abort)
 	{
@@ -77,6 +120,37 @@ void FHeaderParser::ParseTopLevelToken()
 		// The construct reported its error; resume after its macro.
 		Pos = Start + 1;
 		if (Peek().IsPunct('(')) { SkipGroup(); }
+	}
+}
+
+void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
+{
+	if (!Peek(1).IsPunct('(')) { return; }
+	if (const std::string_view Macro = MisspeltMacro(Token); !Macro.empty())
+	{
+		Error(Token.Location(), "'" + std::string(Token.Text) + "' is not a reflection macro: did you mean " + std::string(Macro) + "?");
+	}
+}
+
+// What the declarations at file scope leave of brackets: a function's body, an
+// extern "C" block. A closer that closes nothing the compiler refuses. Branches
+// that HeaderTool cannot decide may each open what one closer closes: there it
+// cannot tell, nor after an error, whose recovery may leave anything behind.
+void FHeaderParser::NoteFileScopeBracket(const FToken& Token)
+{
+	if (!UndecidedBranches.empty() || bReportedError || Token.Kind != ETokenKind::Punct || Token.Text.size() != 1) { return; }
+	const char Char = Token.Text[0];
+	if (Char == '(' || Char == '[' || Char == '{') { FileScopeOpen.push_back(Char); }
+	else if (Char == ')' || Char == ']' || Char == '}')
+	{
+		const char Opener = Char == ')' ? '(' : Char == ']' ? '[' : '{';
+		if (!FileScopeOpen.empty() && FileScopeOpen.back() == Opener) { FileScopeOpen.pop_back(); }
+		else
+		{
+			// Each stray one is reported: none leaves anything to recover from.
+			Error(Token.Location(), "stray " + Describe(Token) + " at file scope: nothing it closes is open");
+			bReportedError = false;
+		}
 	}
 }
 
@@ -194,6 +268,7 @@ size_t FHeaderParser::OpenBody(const FToken& Macro, std::string_view TypeName)
 	const size_t Close = FindClosing(Pos);
 	if (Close == NotFound)
 	{
+		const size_t BodyOpen = Pos;
 		FBodyContext Scratch;
 		FClassDecl ScratchClass;
 		uint32_t ScratchLine = 0;
@@ -202,6 +277,17 @@ size_t FHeaderParser::OpenBody(const FToken& Macro, std::string_view TypeName)
 		Scratch.GeneratedBodyLine = &ScratchLine;
 		++Pos;
 		ParseBody(Scratch);
+		// A bracket inside the body that closes nothing, or one that its group leaves open.
+		const size_t Fault = FindBracketFault(BodyOpen);
+		const std::string Where = " in the body of '" + std::string(TypeName) + "'";
+		if (Fault != NotFound && Tokens[Fault].Text.find_first_of(")]}") != std::string_view::npos)
+		{
+			Fail(Tokens[Fault].Location(), "stray " + Describe(Tokens[Fault]) + Where + ": nothing it closes is open", true);
+		}
+		if (Fault != NotFound && Fault != BodyOpen)
+		{
+			Fail(Tokens[Fault].Location(), "unclosed " + Describe(Tokens[Fault]) + Where, true);
+		}
 		Fail(Macro.Location(), "unterminated '" + std::string(TypeName) + "': missing '}'", true);
 	}
 	return Close;
@@ -556,6 +642,7 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	else
 	{
 		if (Word == "class" || Word == "struct") { CheckNestedPlainType(); }
+		CheckMisspeltMacro(Token);
 		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}

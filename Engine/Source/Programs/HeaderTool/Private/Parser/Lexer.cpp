@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace
 {
@@ -28,6 +29,34 @@ namespace
 	bool IsIdentifierChar(char Char)
 	{
 		return IdentifierChars[static_cast<unsigned char>(Char)];
+	}
+
+	// The offset of the first byte of Text that does not belong to a well-formed
+	// UTF-8 sequence, or npos.
+	size_t FirstInvalidUtf8(std::string_view Text)
+	{
+		for (size_t Index = 0; Index < Text.size();)
+		{
+			const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
+			if (Lead < 0x80)
+			{
+				++Index;
+				continue;
+			}
+			const size_t Length = Lead >= 0xC2 && Lead <= 0xDF ? 2 : Lead >= 0xE0 && Lead <= 0xEF ? 3 : Lead >= 0xF0 && Lead <= 0xF4 ? 4 : 0;
+			if (Length == 0 || Index + Length > Text.size()) { return Index; }
+			// The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+			const unsigned char Second = static_cast<unsigned char>(Text[Index + 1]);
+			const unsigned char Low = Lead == 0xE0 ? 0xA0 : Lead == 0xF0 ? 0x90 : 0x80;
+			const unsigned char High = Lead == 0xED ? 0x9F : Lead == 0xF4 ? 0x8F : 0xBF;
+			if (Second < Low || Second > High) { return Index; }
+			for (size_t Next = 2; Next < Length; ++Next)
+			{
+				if ((static_cast<unsigned char>(Text[Index + Next]) & 0xC0) != 0x80) { return Index; }
+			}
+			Index += Length;
+		}
+		return std::string_view::npos;
 	}
 
 	bool IsBlank(char Char)
@@ -93,12 +122,20 @@ namespace
 			EGroupState State = EGroupState::Open;
 			bool bElse = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
+			// The same for the compiler, whose CPP is 1: whether it reads the current
+			// branch and, when HeaderTool cannot tell, that branch's directive.
+			EGroupState CompilerState = EGroupState::Open;
+			ECondition CompilerBranch = ECondition::True;
+			std::string CompilerDirective = {};
+			uint32_t CompilerDirectiveLine = 0;
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
+		ECondition CompilerReading = ECondition::True; // whether the compiler reads what comes next
 		bool bConditionSeen = false;
 
 		uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
+		static uint32_t Column(size_t At, size_t OwnLineStart) { return static_cast<uint32_t>(At - OwnLineStart + 1); }
 		char At(size_t Index) const { return Index < Size ? Text[Index] : '\0'; }
 
 		void NewLine(size_t NewlinePos)
@@ -180,6 +217,14 @@ namespace
 				while (Pos < Size && IsIdentifierChar(Text[Pos])) { ++Pos; }
 				Kind = ETokenKind::Identifier;
 				const std::string_view Word = Text.substr(Start, Pos - Start);
+				// Names go into generated code, which the compiler reads as UTF-8.
+				if (const size_t Invalid = FirstInvalidUtf8(Word); Invalid != std::string_view::npos)
+				{
+					char Byte[8];
+					std::snprintf(Byte, sizeof(Byte), "0x%02X", static_cast<unsigned char>(Word[Invalid]));
+					Fail(Start + Invalid, StartLine, StartLineStart, "a name holds the byte " + std::string(Byte) + ", which is not UTF-8 text");
+					return;
+				}
 				const char Next = At(Pos);
 				if ((Next == '"' || Next == '\'') && IsLiteralPrefix(Word))
 				{
@@ -200,8 +245,8 @@ namespace
 			}
 			else if (Char == ':' && At(Pos + 1) == ':') { Pos += 2; }
 			else { ++Pos; }
-			Result.Tokens.push_back(
-				{Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind, Undecided});
+			Result.Tokens.push_back({Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind,
+				CompilerReading == ECondition::False, Undecided});
 		}
 
 		// Up to the line break that ends the comment: one that a backslash before
@@ -306,7 +351,12 @@ namespace
 			SkipDirective();
 			if (Name == "include" && !Result.Error)
 			{
-				NoteInclude(Text.substr(ConditionStart, Pos - ConditionStart));
+				const FGroup* Maybe = InnermostCompilerUnknown();
+				if (CompilerReading != ECondition::False)
+				{
+					NoteInclude(Text.substr(ConditionStart, Pos - ConditionStart), {StartLine, Column(Start, StartLineStart)},
+						Maybe ? Maybe->CompilerDirective : std::string(), Maybe ? Maybe->CompilerDirectiveLine : 0);
+				}
 				return;
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
@@ -314,12 +364,12 @@ namespace
 			const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
 			if (bOpens)
 			{
-				const ECondition Value = Name == "if"               ? EvaluateCondition(Condition)
-					: Name == "ifndef" && IsIncludeGuard(Condition) ? ECondition::True
-																	: ECondition::Unknown;
+				const bool bGuard = Name == "ifndef" && IsIncludeGuard(Condition);
+				const ECondition Value = Name == "if" ? EvaluateCondition(Condition) : bGuard ? ECondition::True : ECondition::Unknown;
+				const ECondition CompilerValue = Name == "if" ? EvaluateCondition(Condition, true) : bGuard ? ECondition::True : ECondition::Unknown;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
-				EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Condition);
 				return;
 			}
 			if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
@@ -332,20 +382,25 @@ namespace
 			{
 				Groups.pop_back();
 				Undecided = InnermostUndecided();
+				CompilerReading = CompilerReads();
 				return;
 			}
 			Groups.back().bElse = Name == "else";
-			const ECondition Value = Groups.back().State == EGroupState::Done ? ECondition::False
-				: Name == "else"                                              ? ECondition::True
-																			  : EvaluateCondition(Condition);
-			EnterBranch(Value, Start, StartLine, StartLineStart, Name, Condition);
+			const auto BranchValue = [&](EGroupState State, bool bCpp) {
+				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Condition, bCpp);
+			};
+			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
+				StartLineStart, Name, Condition);
 		}
 
 		// The operand "A.h" or <A.h>; anything else is a macro, whose path stays unknown.
-		void NoteInclude(std::string_view Operand)
+		void NoteInclude(std::string_view Operand, FSourceLocation Location, std::string Condition, uint32_t ConditionLine)
 		{
 			while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
 			FIncludeDirective Include;
+			Include.Location = Location;
+			Include.Condition = std::move(Condition);
+			Include.ConditionLine = ConditionLine;
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
 			if (End != std::string_view::npos && Operand.substr(1, End - 1).find('\n') == std::string_view::npos)
@@ -354,6 +409,28 @@ namespace
 				Include.bAngled = Close == '>';
 			}
 			Result.Includes.push_back(std::move(Include));
+		}
+
+		// Whether the compiler reads what comes next: no when it skips an enclosing
+		// branch, maybe when HeaderTool cannot tell for one.
+		ECondition CompilerReads() const
+		{
+			ECondition Reads = ECondition::True;
+			for (const FGroup& Group : Groups)
+			{
+				if (Group.CompilerBranch == ECondition::False) { return ECondition::False; }
+				if (Group.CompilerBranch == ECondition::Unknown) { Reads = ECondition::Unknown; }
+			}
+			return Reads;
+		}
+
+		const FGroup* InnermostCompilerUnknown() const
+		{
+			for (size_t Index = Groups.size(); Index-- > 0;)
+			{
+				if (Groups[Index].CompilerBranch == ECondition::Unknown) { return &Groups[Index]; }
+			}
+			return nullptr;
 		}
 
 		uint32_t InnermostUndecided() const
@@ -366,11 +443,25 @@ namespace
 		}
 
 		// Reads the branch, steps over it, or reads it marked as undecided. A
-		// branch after a taken one comes with a false condition.
-		void EnterBranch(
-			ECondition Value, size_t Start, uint32_t StartLine, size_t StartLineStart, std::string_view Name, std::string_view Condition)
+		// branch after a taken one comes with a false condition. CompilerValue is
+		// the same condition for the compiler, which HeaderTool follows only to
+		// know which includes the compiler reads.
+		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
+			std::string_view Name, std::string_view Condition)
 		{
 			FGroup& Group = Groups.back();
+			const EGroupState CompilerBefore = Group.CompilerState;
+			Group.CompilerBranch = CompilerValue == ECondition::False ? ECondition::False
+				: CompilerBefore == EGroupState::Unknown            ? ECondition::Unknown
+																	: CompilerValue;
+			if (CompilerValue == ECondition::True) { Group.CompilerState = EGroupState::Done; }
+			else if (CompilerValue == ECondition::Unknown && CompilerBefore == EGroupState::Open) { Group.CompilerState = EGroupState::Unknown; }
+			if (Group.CompilerBranch == ECondition::Unknown)
+			{
+				Group.CompilerDirective = DirectiveText(Name, Condition);
+				Group.CompilerDirectiveLine = StartLine;
+			}
+			CompilerReading = CompilerReads();
 			const bool bSkip = Value == ECondition::False;
 			const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
 			if (!bSkip) { Group.State = Value == ECondition::True ? EGroupState::Done : EGroupState::Unknown; }
@@ -413,12 +504,16 @@ namespace
 			return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
 		}
 
-		// Steps over the lines of a branch that the compiler does not read, up to
+		// Steps over the lines of a branch that HeaderTool does not read, up to
 		// the "#elif", "#else" or "#endif" that ends it, which is left to be read.
-		// Nothing in them is read, as the compiler reads nothing there.
+		// Nothing in them is read but the includes of a branch that the compiler
+		// reads ("#if CPP"); one under a further condition there may or may not be.
 		void SkipDisabledGroup()
 		{
 			size_t Depth = 0;
+			const FGroup* Maybe = InnermostCompilerUnknown();
+			std::string NestedDirective;
+			uint32_t NestedLine = 0;
 			while (Pos < Size && !Result.Error)
 			{
 				const char Char = Text[Pos];
@@ -428,10 +523,29 @@ namespace
 				else if (Char == '/' && At(Pos + 1) == '/') { SkipLineComment(); }
 				else if (Char == '#' && bAtLineStart)
 				{
+					const size_t Start = Pos;
+					const uint32_t StartLine = Line;
+					const size_t StartLineStart = LineStart;
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
+					const size_t OperandStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 					SkipDirective();
-					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
+					const std::string_view Operand = Text.substr(OperandStart, Pos - OperandStart);
+					if (Name == "include" && CompilerReading != ECondition::False && !Result.Error)
+					{
+						const bool bNested = Depth > 0;
+						NoteInclude(Operand, {StartLine, Column(Start, StartLineStart)},
+							bNested ? NestedDirective : Maybe ? Maybe->CompilerDirective : std::string(),
+							bNested ? NestedLine : Maybe ? Maybe->CompilerDirectiveLine : 0);
+					}
+					if (Name == "if" || Name == "ifdef" || Name == "ifndef")
+					{
+						if (Depth++ == 0)
+						{
+							NestedDirective = DirectiveText(Name, Operand);
+							NestedLine = StartLine;
+						}
+					}
 					else if (Name == "endif") { --Depth; }
 				}
 				else

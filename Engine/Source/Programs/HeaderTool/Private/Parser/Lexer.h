@@ -24,6 +24,8 @@ struct FToken
 	uint32_t Line = 0;
 	uint32_t Column = 0;
 	ETokenKind Kind = ETokenKind::End;
+	// In a branch that only HeaderTool reads: one the build's CPP=1 rules out ("#if !CPP").
+	bool bHeaderToolOnly = false;
 	// Inside a conditional branch that HeaderTool cannot decide: one more than
 	// the index of the innermost such branch in FLexResult::UndecidedBranches.
 	uint32_t Undecided = 0;
@@ -48,11 +50,16 @@ struct FUndecidedBranch
 	std::string Directive; // "#if WITH_EDITOR", "#else"
 };
 
-// An #include in a branch that the compiler may read.
+// An #include that the compiler may read.
 struct FIncludeDirective
 {
 	std::string Path; // between the quotes or angle brackets; empty for an operand HeaderTool does not read (a macro)
 	bool bAngled = false;
+	FSourceLocation Location; // of the '#'
+	// Under a condition HeaderTool cannot decide, so that the compiler may skip it:
+	// the directive of that branch ("#ifdef WITH_EXTRAS"); empty when it always reads it.
+	std::string Condition;
+	uint32_t ConditionLine = 0;
 };
 
 struct FLexResult

@@ -41,14 +41,17 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 	const std::string OwnGenerated = GeneratedHeaderName(Header);
 	for (const FIncludeDirective& Include : Includes)
 	{
+		if (Header.bIncludesOwnGeneratedHeader && !Header.IncludeAfterGenerated) { Header.IncludeAfterGenerated = Include.Location; }
+		const FHeaderInclude Unfollowed{nullptr, Include.Location, Include.Condition, Include.ConditionLine};
 		if (Include.Path.empty())
 		{
-			Header.bHasUnfollowedInclude = true;
+			Header.ModuleIncludes.push_back(Unfollowed);
 			continue;
 		}
 		if (Include.Path == OwnGenerated)
 		{
 			Header.bIncludesOwnGeneratedHeader = true;
+			Header.GeneratedInclude = Include.Location;
 			continue;
 		}
 		std::vector<std::string> Candidates;
@@ -58,13 +61,13 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 		{
 			if (const auto Found = HeadersByPath.find(Candidate); Found != HeadersByPath.end())
 			{
-				Header.IncludedModuleHeaders.push_back(Found->second);
+				Header.ModuleIncludes.push_back({Found->second, Include.Location, Include.Condition, Include.ConditionLine});
 				break;
 			}
 			std::error_code Ignored;
 			if (fs::is_regular_file(Candidate, Ignored))
 			{
-				Header.bHasUnfollowedInclude = true;
+				Header.ModuleIncludes.push_back(Unfollowed);
 				break;
 			}
 		}

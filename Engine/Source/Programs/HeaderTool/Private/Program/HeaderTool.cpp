@@ -86,6 +86,8 @@ int RunHeaderTool(const std::vector<std::string>& Arguments, std::ostream& Out, 
 	ResolveModel(Model, Diagnostics);
 	DeriveModel(Model, Diagnostics);
 	ValidateModel(Model, Diagnostics);
+	// A model whose code would not compile is refused, dumped or not.
+	if (!Diagnostics.HasErrors()) { CheckGeneratedNames(Model, Diagnostics); }
 	if (Diagnostics.HasErrors()) { return Finish(Diagnostics, Err); }
 
 	std::vector<std::unique_ptr<IOutputStage>> Stages;

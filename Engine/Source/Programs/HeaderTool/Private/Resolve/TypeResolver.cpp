@@ -279,6 +279,15 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 	if (Name == "TMap") { return ResolveContainer(Target, Type, 2); }
 	if (Name == "TEnumAsByte")
 	{
+		if (Type.Arguments.size() == 1)
+		{
+			// What the wrapper holds is the enumeration's value itself: nothing else is registered.
+			const FTypeExpr& Argument = Type.Arguments[0];
+			if (Argument.IsPointer() || Argument.bReference || Argument.bConst || !Argument.Arguments.empty() || Argument.bValueArgument)
+			{
+				return Unsupported(Type, "TEnumAsByte takes an enumeration's name alone");
+			}
+		}
 		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, CurrentScope) : nullptr;
 		if (Type.Arguments.size() == 1 && !Decl) { return Unknown(Type.Arguments[0]); }
 		if (!Decl || Decl->Kind != ETypeKind::Enum) { return Unsupported(Type, "TEnumAsByte takes an enum"); }

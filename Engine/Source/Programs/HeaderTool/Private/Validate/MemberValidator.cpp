@@ -121,6 +121,7 @@ void FModelValidator::CheckFunction(const FFunction& Function)
 	const auto Has = [&Function](std::string_view Name) { return FindSpecifier(Function.Specifiers, Name); };
 	const bool bHasOutput = Function.HasOutputs();
 	CheckRowTypes(Function.Location, "the parameters of " + Quoted(), Function.Params, Function.Return);
+	CheckResultName(Function.Name, Function.Params, Function.Return);
 
 	const int Targets = (Has("Server") ? 1 : 0) + (Has("Client") ? 1 : 0) + (Has("NetMulticast") ? 1 : 0);
 	const FSpecifier* NetOption = Has("Reliable") ? Has("Reliable") : Has("Unreliable") ? Has("Unreliable") : Has("WithValidation");

@@ -30,6 +30,7 @@ private:
 	void CheckEnum(const FEnumDecl& Enum);
 	void CheckPrefix(const FTypeDecl& Decl, std::string_view Prefixes, std::string_view What);
 	void CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions);
+	void CheckResultName(const std::string& Owner, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return);
 	// Subject names the properties in a report: "the properties of 'FBad'".
 	void CheckRowTypes(FSourceLocation Location, const std::string& Subject, const std::vector<FProperty>& Properties,
 		const std::optional<FProperty>& Return = std::nullopt);

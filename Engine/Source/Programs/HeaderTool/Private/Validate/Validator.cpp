@@ -58,6 +58,7 @@ void FModelValidator::CheckHeader(const FHeader& Header)
 			const FDelegateDecl& Delegate = static_cast<const FDelegateDecl&>(Decl);
 			CheckPrefix(Delegate, "F", "delegate");
 			CheckRowTypes(Delegate.Location, "the parameters of '" + Delegate.Name + "'", Delegate.Params, Delegate.Return);
+			CheckResultName(Delegate.Name, Delegate.Params, Delegate.Return);
 			break;
 		}
 		}
@@ -107,6 +108,19 @@ void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Propertie
 		SeenNames.push_back({Function.Name, Function.Location, SeenNames.size()});
 	}
 	ReportDuplicates("member");
+}
+
+// A result registers as the parameter "ReturnValue"; names compare without case.
+void FModelValidator::CheckResultName(const std::string& Owner, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
+{
+	if (!Return) return;
+	for (const FProperty& Param : Params)
+	{
+		if (EqualsIgnoreCase(Param.Name, "ReturnValue"))
+		{
+			Error(Param.Location, "parameter '" + Param.Name + "' of '" + Owner + "' has the name that its result registers under: rename it");
+		}
+	}
 }
 
 // Past the last index that the registry can give a row's type, the index would read as "no type".

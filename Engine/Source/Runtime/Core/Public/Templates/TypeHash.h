@@ -28,3 +28,11 @@ inline uint32 GetTypeHash(const void* Pointer)
 {
 	return GetTypeHash(UPTRINT(Pointer) >> 4);
 }
+
+// What the hash that generated code gives a reflected structure returns when
+// the structure's author wrote none: zero, under a type of its own, so that the
+// registry can tell an authored hash from this one.
+struct FFallbackTypeHash
+{
+	constexpr operator uint32() const { return 0; }
+};

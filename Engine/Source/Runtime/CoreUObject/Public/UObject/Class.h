@@ -121,6 +121,12 @@ private:
 	int32 Alignment;
 };
 
+// A hash that GetTypeHash finds for a value of type V, other than the fallback
+// that generated code gives every reflected structure.
+template <typename V>
+concept CAuthoredTypeHash = requires(V Value) { GetTypeHash(Value); } &&
+	!std::is_same_v<decltype(GetTypeHash(std::declval<V>())), FFallbackTypeHash>;
+
 template <typename T>
 class TCppStructOps final : public ICppStructOps
 {
@@ -129,13 +135,7 @@ public:
 
 	bool HasZeroConstructor() const override { return false; }
 	bool HasDestructor() const override { return !std::is_trivially_destructible_v<T>; }
-	bool HasGetTypeHash() const override
-	{
-		return requires(const T& Value)
-		{
-			GetTypeHash(Value);
-		};
-	}
+	bool HasGetTypeHash() const override { return CAuthoredTypeHash<const T&>; }
 	bool HasIdentical() const override
 	{
 		return requires(const T& A)

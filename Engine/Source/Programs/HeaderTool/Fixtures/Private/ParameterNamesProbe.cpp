@@ -1,0 +1,18 @@
+#include "ParameterNamesProbe.h"
+
+int32 UParameterNamesProbe::Combine(int32 _Result, int32 Out_X, int32& X, int32 Out_XTemp)
+{
+	const int32 Combined = _Result * 1000 + Out_X * 100 + X * 10 + Out_XTemp;
+	X = 7;
+	return Combined;
+}
+
+int32 UParameterNamesProbe::WeighThroughWrapper(int32 Left, int32 Right)
+{
+	return Weigh(Left, Right);
+}
+
+int32 UParameterNamesProbe::Weigh_Implementation(int32 Function, int32 Parms)
+{
+	return Function * 10 + Parms;
+}

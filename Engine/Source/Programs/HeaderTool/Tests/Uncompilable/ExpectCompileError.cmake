@@ -1,0 +1,24 @@
+# Runs HeaderTool over the case in CASE and compiles what it generates, which
+# must fail with an error matching ERROR: generated code that refuses a header
+# the compiler would otherwise take in silence.
+# -DHEADER_TOOL=... -DCASE=<folder> -DOUT=<scratch folder> -DCOMPILER=...
+# -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex> -DEXPECT_FAILURE=<cmake/Tests/ExpectFailure.cmake>
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(READ ${CASE}/HeaderTool.manifest Manifest)
+string(REPLACE "header " "header ${CASE}/" Manifest "${Manifest}")
+file(WRITE ${OUT}/HeaderTool.manifest "${Manifest}out ${OUT}\n")
+execute_process(COMMAND ${HEADER_TOOL} ${OUT}/HeaderTool.manifest RESULT_VARIABLE Status ERROR_VARIABLE Errors)
+if(NOT Status EQUAL 0)
+  message(FATAL_ERROR "HeaderTool refused the case, which only the compiler refuses:\n${Errors}")
+endif()
+file(GLOB Generated ${OUT}/*.gen.cpp)
+string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
+string(REPLACE "|" ";" DEFINES "${DEFINES}")
+list(TRANSFORM INCLUDES PREPEND -I)
+list(TRANSFORM DEFINES PREPEND -D)
+execute_process(
+  COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${DEFINES} ${INCLUDES} -I${CASE}/Public -I${OUT} ${Generated}
+  RESULT_VARIABLE Status ERROR_VARIABLE Errors)
+include(${EXPECT_FAILURE})
+velmora_expect_failure("compiling the generated source of ${CASE}" "${Status}" "${Errors}" "${ERROR}")
