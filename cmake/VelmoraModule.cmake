@@ -150,7 +150,8 @@ function(velmora_test Name)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp CONTENT "// Holds the precompiled header of the test programs.\n")
     add_library(GoogleTestHeader OBJECT ${CMAKE_BINARY_DIR}/GoogleTestHeader.cpp)
     target_link_libraries(GoogleTestHeader PRIVATE GTest::gtest)
-    target_precompile_headers(GoogleTestHeader PRIVATE <gtest/gtest.h>)
+    # With the printers of the engine's strings, which every program links through TestSupport.
+    target_precompile_headers(GoogleTestHeader PRIVATE <gtest/gtest.h> ${CMAKE_SOURCE_DIR}/Engine/Source/Testing/Public/TextPrinters.h)
     # Compiled as the test programs are, or the compiler rejects the header.
     set_target_properties(GoogleTestHeader PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(GoogleTestHeader PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SanitizeOptions})
@@ -171,8 +172,24 @@ function(velmora_test Name)
     add_dependencies(${Name} ${ARG_DEPENDS})
   endif()
   add_test(NAME ${Name} COMMAND ${Name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/Binaries)
-  # A test that hangs fails the run instead of holding it until CI's own limit.
-  set_tests_properties(${Name} PROPERTIES TIMEOUT 600)
+  set_tests_properties(${Name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT})
+endfunction()
+
+# A test that hangs fails the run instead of holding it until CI's own limit.
+# Seconds; slow enough for the sanitizer builds on two cores.
+set(VELMORA_TEST_TIMEOUT 600)
+
+# Gives every test of the calling folder that sets no time limit of its own the
+# suite's: call it last in a folder that adds tests with add_test.
+# Tests.EveryTestHasATimeLimit names a test that still has none.
+function(velmora_limit_tests)
+  get_property(Tests DIRECTORY PROPERTY TESTS)
+  foreach(Test IN LISTS Tests)
+    get_test_property(${Test} TIMEOUT Limit)
+    if(NOT Limit)
+      set_tests_properties(${Test} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT})
+    endif()
+  endforeach()
 endfunction()
 
 # Every module its dependencies depend on, deepest first, each once; HeaderTool

@@ -7,17 +7,13 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "TextPrinters.h"
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
-
-// Strings as a failed check shows them: quoted text, where GoogleTest would print bytes.
-void PrintTo(const FString& Text, std::ostream* Out);
-void PrintTo(const FName& Name, std::ostream* Out);
-void PrintTo(const FText& Text, std::ostream* Out);
 
 // Lists of names (calls received, notifications run) as a failed check shows them: [A, B].
 inline void PrintTo(const TArray<FName>& Names, std::ostream* Out)

@@ -118,3 +118,11 @@ TEST(DumpTargets, AMissingPathSaysWhatIsMissing)
 		EXPECT_EQ(DescribeMissingPath(Case.Path, Built, Case.bModulesNamed).View(), std::string_view(Case.Message)) << Case.Path;
 	}
 }
+
+// Every test program's precompiled header declares the printers of the engine's
+// strings, so that a failed comparison shows them as text, not as bytes.
+TEST(TestPrinters, StringsPrintAsTextWithoutTheTestSupportHeaders)
+{
+	EXPECT_EQ(::testing::PrintToString(FString("/Script/Nowhere")), R"("/Script/Nowhere")");
+	EXPECT_EQ(::testing::PrintToString(TArray<FString>{"A", "B"}), R"({ "A", "B" })");
+}
