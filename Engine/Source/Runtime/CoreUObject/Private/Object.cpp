@@ -212,9 +212,24 @@ namespace
 			if (bClaimed) FUObjectRegistry::Get().Abandon(Object, bWhole, bHeapMemory);
 		}
 
-		// The registry gave the object a record.
-		void Claimed() { bClaimed = true; }
-		void ConstructorsReturned() { bWhole = true; }
+		// Claims the object's record and runs Construct(Initializer), its
+		// constructors; false, its heap memory freed, when the registry refuses it.
+		template <typename ConstructType>
+		bool Construct(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, ConstructType&& RunConstructors)
+		{
+			{
+				FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
+				if (!Initializer.IsRegistered())
+				{
+					if (bHeapMemory) FMemory::Free(Object);
+					return false;
+				}
+				bClaimed = true;
+				RunConstructors(Initializer);
+			}
+			bWhole = true;
+			return true;
+		}
 		// Whether the maker may go on with the object: not once it is destroyed.
 		bool Finish()
 		{
@@ -253,18 +268,11 @@ UObject* ConstructObject(
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(Size, uint32(Class->GetMinAlignment()));
 	UObject* Object = static_cast<UObject*>(Memory);
 	FMaking Making(Object, bHeapMemory);
-	{
-		FObjectInitializer Initializer(Object, Class, Outer, Name, Flags);
-		if (!Initializer.IsRegistered())
-		{
-			if (bHeapMemory) FMemory::Free(Memory);
-			return nullptr;
-		}
-		Making.Claimed();
+	const bool bConstructed = Making.Construct(Class, Outer, Name, Flags, [Class](const FObjectInitializer& Initializer) {
 		const FOutsideCopyRun Outside;
 		Class->ClassConstructor(Initializer);
-	}
-	Making.ConstructorsReturned();
+	});
+	if (!bConstructed) return nullptr;
 	if (Template) CopyPropertiesFromTemplate(Object, Template, SkippedProperties);
 	else InitializeSubobjectsFromClassDefaults(Object);
 	{
@@ -280,18 +288,9 @@ UObject* ConstructVTableObject(
 	void* Memory = FMemory::MallocZeroed(Size, uint32(Alignment));
 	UObject* Object = static_cast<UObject*>(Memory);
 	FMaking Making(Object, true);
-	{
-		FObjectInitializer Initializer(Object, Class, GetTransientOuter(), NAME_None, RF_Transient);
-		if (!Initializer.IsRegistered())
-		{
-			FMemory::Free(Memory);
-			return nullptr;
-		}
-		Making.Claimed();
-		Construct(Memory, Helper);
-	}
-	Making.ConstructorsReturned();
-	return Making.Finish() ? Object : nullptr;
+	const bool bConstructed = Making.Construct(
+		Class, GetTransientOuter(), NAME_None, RF_Transient, [&](const FObjectInitializer&) { Construct(Memory, Helper); });
+	return bConstructed && Making.Finish() ? Object : nullptr;
 }
 
 UObject* StaticConstructObject_Internal(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, const UObject* Template)

@@ -12,10 +12,9 @@ void CopyPropertiesFromTemplate(UObject* Object, const UObject* Template, EPrope
 
 // Code that a copy calls out to (the constructors of the objects it makes for
 // instanced references, their PostInitProperties, the destructors that its
-// let-gos run) runs outside it while this
-// lives: a duplication, or a new object's default subobjects, started there is
-// copied whole before it returns, while what it reads is still held, instead of
-// waiting in the copy under way.
+// let-gos run) runs outside it while this lives: a duplication, or a new
+// object's default subobjects, started there is copied whole before it returns,
+// while what it reads is still held, instead of waiting in the copy under way.
 class FOutsideCopyRun
 {
 public:

@@ -19,8 +19,8 @@
 // inside it at once (no lookup, visit or iteration finds them, and their names
 // are free again); they are released (their destructors run, inners first,
 // then their memory and records are freed) once nothing reads them any more.
-// A destructor may so read the objects its object is inside, unless one of
-// them is abandoned because its constructor threw (see Abandon).
+// A destructor may therefore read the objects its object is inside, unless one
+// of them is abandoned because its constructor threw (see Abandon).
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
