@@ -92,10 +92,9 @@ size_t FHeaderParser::FindBracketFault(size_t OpenIndex) const
 	for (size_t Index = OpenIndex; Index < Limit; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{')) { Open.push_back(Index); }
-		else if (Token.IsPunct(')') || Token.IsPunct(']') || Token.IsPunct('}'))
+		if (Token.IsOpeningBracket()) { Open.push_back(Index); }
+		else if (const char Opener = Token.OpenerItCloses())
 		{
-			const char Opener = Token.IsPunct(')') ? '(' : Token.IsPunct(']') ? '[' : '{';
 			const auto Matching = std::find_if(Open.rbegin(), Open.rend(), [&](size_t At) { return Tokens[At].IsPunct(Opener); });
 			if (Matching == Open.rend()) { return Index; }
 			// What the closer skips over is left open.
@@ -124,10 +123,9 @@ void FHeaderParser::FailUnclosedMacro(const FToken& Macro, size_t OpenIndex)
 	for (size_t Index = OpenIndex + 1; Index < Close; ++Index)
 	{
 		const FToken& Token = Tokens[Index];
-		if (Token.IsPunct('(') || Token.IsPunct('[') || Token.IsPunct('{')) { Open.push_back(Index); }
-		else if (Token.IsPunct(')') || Token.IsPunct(']') || Token.IsPunct('}'))
+		if (Token.IsOpeningBracket()) { Open.push_back(Index); }
+		else if (const char Opener = Token.OpenerItCloses())
 		{
-			const char Opener = Token.IsPunct(')') ? '(' : Token.IsPunct(']') ? '[' : '{';
 			if (!Open.empty() && Tokens[Open.back()].IsPunct(Opener)) { Open.pop_back(); }
 			else if (Opener != '(') { Fail(Token.Location(), "stray " + Describe(Token) + Inside, true); }
 			else { break; } // a ')' that closes what the bracket left open

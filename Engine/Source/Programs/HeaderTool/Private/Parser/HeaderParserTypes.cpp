@@ -138,12 +138,10 @@ void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
 // cannot tell, nor after an error, whose recovery may leave anything behind.
 void FHeaderParser::NoteFileScopeBracket(const FToken& Token)
 {
-	if (!UndecidedBranches.empty() || bReportedError || Token.Kind != ETokenKind::Punct || Token.Text.size() != 1) { return; }
-	const char Char = Token.Text[0];
-	if (Char == '(' || Char == '[' || Char == '{') { FileScopeOpen.push_back(Char); }
-	else if (Char == ')' || Char == ']' || Char == '}')
+	if (!UndecidedBranches.empty() || bReportedError) { return; }
+	if (Token.IsOpeningBracket()) { FileScopeOpen.push_back(Token.Text[0]); }
+	else if (const char Opener = Token.OpenerItCloses())
 	{
-		const char Opener = Char == ')' ? '(' : Char == ']' ? '[' : '{';
 		if (!FileScopeOpen.empty() && FileScopeOpen.back() == Opener) { FileScopeOpen.pop_back(); }
 		else
 		{

@@ -34,6 +34,9 @@ struct FToken
 	bool IsPunct(char Char) const { return Kind == ETokenKind::Punct && Text.size() == 1 && Text[0] == Char; }
 	bool IsPunct(std::string_view Punct) const { return Kind == ETokenKind::Punct && Text == Punct; }
 	bool IsIdentifier() const { return Kind == ETokenKind::Identifier; }
+	bool IsOpeningBracket() const { return IsPunct('(') || IsPunct('[') || IsPunct('{'); }
+	// The bracket that this one closes: '(' for ')', '[' for ']', '{' for '}'; '\0' for any other token.
+	char OpenerItCloses() const { return IsPunct(')') ? '(' : IsPunct(']') ? '[' : IsPunct('}') ? '{' : '\0'; }
 	FSourceLocation Location() const { return {Line, Column}; }
 };
 
