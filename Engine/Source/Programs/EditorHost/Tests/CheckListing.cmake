@@ -1,9 +1,9 @@
 # Runs EditorHost with no argument and checks its listing: under the first
 # heading the package of every system module, sorted; under the second the
 # other packages, none of them a system module's or a test-only module's; the
-# package of every module that is not test-only; last, the line of what loaded, one package line per
-# module loaded. A failure names each module missing or listed where it does
-# not belong. Used as a CTest script.
+# package of every module that is not test-only; last, the line of what loaded,
+# one package line per module loaded. A failure names each module missing or
+# listed where it does not belong. Used as a CTest script.
 #   EDITOR_HOST  the program
 #   LISTING      instead of running it, a file that holds its output
 #   SYSTEM       the system's modules, separated by commas
