@@ -1,0 +1,1 @@
+// Makes the library a module.

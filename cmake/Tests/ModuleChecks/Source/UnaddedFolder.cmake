@@ -1,0 +1,1 @@
+# Gamma declares a module that no folder adds.
