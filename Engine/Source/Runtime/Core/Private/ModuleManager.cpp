@@ -1,5 +1,6 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
+#include "Misc/FirstUseLock.h"
 #include "LibrarySearch.h"
 #include "Misc/PrintableText.h"
 #include "ModuleLibraryFile.h"
@@ -23,6 +24,14 @@ namespace
 	{
 		static FModuleInitializerEntry* First = nullptr;
 		return First;
+	}
+
+	// The list of initialisers changes as libraries open, on the loader's lock,
+	// so never under the first-use lock: a lock of its own that guards nothing else.
+	std::mutex& InitializersLock()
+	{
+		static std::mutex Lock;
+		return Lock;
 	}
 
 	FString FolderOfThisLibrary()
@@ -81,13 +90,16 @@ namespace
 }
 
 FModuleInitializerEntry::FModuleInitializerEntry(const TCHAR* InModuleName, FInitializeModuleFunctionPtr InInitializer)
-	: ModuleName(InModuleName), Initializer(InInitializer), Next(FirstInitializer())
+	: ModuleName(InModuleName), Initializer(InInitializer)
 {
+	std::lock_guard Guard(InitializersLock());
+	Next = FirstInitializer();
 	FirstInitializer() = this;
 }
 
 FModuleInitializerEntry::~FModuleInitializerEntry()
 {
+	std::lock_guard Guard(InitializersLock());
 	for (FModuleInitializerEntry** Link = &FirstInitializer(); *Link; Link = &(*Link)->Next)
 	{
 		if (*Link == this)
@@ -102,6 +114,7 @@ FInitializeModuleFunctionPtr FModuleInitializerEntry::Find(const TCHAR* Name)
 {
 	// Without regard to case, as module names compare; text against text, so
 	// that finding one module interns no name for every other.
+	std::lock_guard Guard(InitializersLock());
 	for (FModuleInitializerEntry* Entry = FirstInitializer(); Entry; Entry = Entry->Next)
 	{
 		if (strcasecmp(Entry->ModuleName, Name) == 0) return Entry->Initializer;
@@ -112,6 +125,13 @@ FInitializeModuleFunctionPtr FModuleInitializerEntry::Find(const TCHAR* Name)
 FModuleManager::FModuleManager()
 {
 	SearchPaths.Add(FolderOfThisLibrary());
+}
+
+std::recursive_mutex& FirstUseLock()
+{
+	// Never destroyed: a thread may still load a module as the process ends.
+	static std::recursive_mutex& Lock = *new std::recursive_mutex();
+	return Lock;
 }
 
 FModuleManager& FModuleManager::Get()
@@ -128,11 +148,14 @@ FString FModuleManager::GetLibraryFileName(FName ModuleName)
 
 void FModuleManager::AddModuleSearchPath(const FString& Folder)
 {
+	std::lock_guard Guard(FirstUseLock());
 	SearchPaths.AddUnique(Folder);
 }
 
 IModuleInterface* FModuleManager::GetModule(FName ModuleName) const
 {
+	// A module loading on another thread is found once it has started.
+	std::lock_guard Guard(FirstUseLock());
 	FModuleInfo* const* Info = Modules.Find(ModuleName);
 	return Info ? (*Info)->Module.get() : nullptr;
 }
@@ -147,6 +170,9 @@ IModuleInterface* FModuleManager::LoadModule(FName ModuleName)
 
 IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason)
 {
+	// Held through the load and the start-up: a thread that asks meanwhile gets
+	// the same module, or its failure, once they are done.
+	std::lock_guard Guard(FirstUseLock());
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
 	if (const FString* Refused = RefusedModules.Find(ModuleName))
 	{
@@ -227,6 +253,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 
 void FModuleManager::UnloadModules()
 {
+	std::lock_guard Guard(FirstUseLock());
 	for (auto& Pair : Modules)
 	{
 		Pair.Value->Module->ShutdownModule();
@@ -237,6 +264,7 @@ void FModuleManager::UnloadModules()
 
 TArray<FString> FModuleManager::FindModuleNames() const
 {
+	std::lock_guard Guard(FirstUseLock());
 	TArray<FString> Names;
 	for (const FString& Folder : SearchPaths)
 	{

@@ -1,6 +1,8 @@
 #include "UObject/CodeGen.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
+#include "Misc/FirstUseLock.h"
+#include "UObjectRegistry.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -205,15 +207,20 @@ bool UClass::ImplementsInterface(const UClass* Interface) const
 
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 {
-	if (!ClassDefaultObject && bCreateIfNeeded)
+	if (UObject* Default = ClassDefaultObject.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
+	std::lock_guard Guard(FirstUseLock());
+	if (UObject* Default = ClassDefaultObject.load(std::memory_order_relaxed)) return Default;
+	// The super's defaults exist before the class's, as its constructor may read them.
+	if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
+	UObject* Default = nullptr;
 	{
-		// The super's defaults exist before the class's, as its constructor may read them.
-		if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
-		ClassDefaultObject = StaticConstructObject_Internal(
+		const FUObjectRegistry::FKeepNext Kept(FUObjectRegistry::EKept::DefaultObject);
+		Default = StaticConstructObject_Internal(
 			this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
-		ValidateRuntimeReplicationData();
 	}
-	return ClassDefaultObject;
+	ClassDefaultObject.store(Default, std::memory_order_release);
+	ValidateRuntimeReplicationData();
+	return Default;
 }
 
 void UClass::AddNativeFunction(FName FunctionName, FNativeFuncPtr Pointer)

@@ -4,6 +4,7 @@
 #include "PropertyConstruction.h"
 #include "RegistrationMemory.h"
 #include "ScriptPackage.h"
+#include "Misc/FirstUseLock.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
 #include <dlfcn.h>
@@ -14,11 +15,46 @@ namespace
 {
 	const EObjectFlags TypeObjectFlags = RF_Public | RF_Standalone | RF_Transient | RF_MarkAsRootSet;
 
-	// Makes a type object (class, structure, enumeration, function) inside Outer.
-	template <typename T>
-	T* NewTypeObject(UClass* Class, UObject* Outer, FName Name)
+	// The file name of the library that holds Address: the module library of a
+	// registration record, or the program.
+	FString LibraryHolding(const void* Address)
 	{
-		return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, TypeObjectFlags));
+		Dl_info Info;
+		if (!dladdr(Address, &Info) || !Info.dli_fname || !*Info.dli_fname) return "an unknown library";
+		const std::string_view Path(Info.dli_fname);
+		return FString(Path.substr(Path.rfind('/') + 1));
+	}
+
+	// Why the registry refused what the batch that this thread registers made,
+	// for the load to fail with; only while it registers one.
+	thread_local TArray<FString>* RefusalsOfBatch = nullptr;
+
+	// Tells the batch under way that the registry refused a type of its library
+	// (one registration record of it at Address), with the registry's reason.
+	void RefuseType(const void* Address, const UClass* Kind, std::string_view Name, const UObject* Outer)
+	{
+		if (!RefusalsOfBatch) return;
+		const char* Reason = FUObjectRegistry::LastRefusal();
+		RefusalsOfBatch->Add(FString::Printf("%s: the registry refuses %s '%s' %s %s: %s", *LibraryHolding(Address), *Kind->GetName(),
+			std::string(Name).c_str(), Outer ? "inside" : "without an outer,", Outer ? *Outer->GetPathName() : "its outer is refused",
+			Reason ? Reason : "its outer is refused"));
+	}
+
+	// Makes a type object (class, structure, enumeration, function) inside
+	// Outer, kept by the registry for good; null when it refuses it.
+	template <typename T>
+	T* NewTypeObject(const void* Params, UClass* Class, UObject* Outer, FName Name)
+	{
+		if (!Outer)
+		{
+			// Made without an outer, it would land in the transient package.
+			RefuseType(Params, Class, Name.View(), nullptr);
+			return nullptr;
+		}
+		const FUObjectRegistry::FKeepNext Kept(FUObjectRegistry::EKept::Type);
+		T* Made = static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, TypeObjectFlags));
+		if (!Made) RefuseType(Params, Class, Name.View(), Outer);
+		return Made;
 	}
 
 	FMetaDataView MetaDataOf(const char* Strings, UECodeGen_Private::FStringOffset Pairs, int32 Num)
@@ -33,16 +69,6 @@ namespace
 		TArray<const FStructRegisterCompiledInInfo*> Structs;
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 	};
-
-	// The file name of the library that holds Address: the module library of a
-	// registration record, or the program.
-	FString LibraryHolding(const void* Address)
-	{
-		Dl_info Info;
-		if (!dladdr(Address, &Info) || !Info.dli_fname || !*Info.dli_fname) return "an unknown library";
-		const std::string_view Path(Info.dli_fname);
-		return FString(Path.substr(Path.rfind('/') + 1));
-	}
 
 	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
@@ -75,6 +101,14 @@ namespace
 		return Queue;
 	}
 
+	// Libraries queue their types from their static initialisers, which run on
+	// the loader's lock: the queue has a lock of its own, never the first-use lock.
+	std::mutex& PendingLock()
+	{
+		static std::mutex Lock;
+		return Lock;
+	}
+
 	// Loading a library registers what it declares, before its module starts.
 	const bool bHookedIntoModuleManager = [] {
 		FModuleManager::Get().ProcessLoadedObjectsCallback = &ProcessNewlyLoadedUObjects;
@@ -90,33 +124,49 @@ UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* 
 
 void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
-	if (ReturnClass) return;
-	// Published before anything else is asked for, so that a class needed while
-	// this one is made (the class of packages or of classes) finds it.
+	std::atomic_ref<UClass*> Published(ReturnClass);
+	if (const UClass* Class = Published.load(std::memory_order_acquire); Class && Class->bShellWhole.load(std::memory_order_acquire)) return;
+	std::lock_guard Guard(FirstUseLock());
+	if (Published.load(std::memory_order_relaxed)) return;
+	// A name the registry refused stays refused: the class is not asked for again.
+	static TArray<const UClass* const*> Refused;
+	if (Refused.Contains(&ReturnClass)) return;
 	void* Memory = FRegistrationMemory::AllocateObject(sizeof(UClass), alignof(UClass));
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
-	ReturnClass = static_cast<UClass*>(Memory);
+	UClass* Class = static_cast<UClass*>(Memory);
 	UPackage* Package = PackageOfClass(Params.PackageName);
 	{
-		FObjectInitializer Initializer(ReturnClass, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
-		checkf(Initializer.IsRegistered(), "Class %s cannot be registered in %s", Params.Name, Params.PackageName);
+		const FUObjectRegistry::FKeepNext Kept(FUObjectRegistry::EKept::Type);
+		FObjectInitializer Initializer(Class, nullptr, Package, MakeName(Params.Name, Params.NameHash), TypeObjectFlags);
+		if (!Initializer.IsRegistered())
+		{
+			if (bHeapMemory) FMemory::Free(Memory);
+			Refused.Add(&ReturnClass);
+			RefuseType(&Params, UClass::StaticClass(), Params.Name, Package);
+			return;
+		}
 		new (Memory) UClass(Initializer);
 	}
-	FUObjectRegistry::Get().Built(ReturnClass, bHeapMemory);
-	FUObjectRegistry::SetClass(ReturnClass, UClass::StaticClass());
+	// Set as soon as it exists, for this thread: a class asked for while this one
+	// is made (the class of packages or of classes, this one as its functions
+	// register) finds it. Other threads wait for it to be whole.
+	Published.store(Class, std::memory_order_release);
+	FUObjectRegistry::Get().Built(Class, bHeapMemory);
+	FUObjectRegistry::SetClass(Class, UClass::StaticClass());
 
-	ReturnClass->ClassFlags = Params.ClassFlags | CLASS_Native;
-	ReturnClass->PropertiesSize = int32(Params.Size);
-	ReturnClass->MinAlignment = int32(Params.Alignment);
-	ReturnClass->ClassConstructor = Params.Constructor;
-	ReturnClass->ClassVTableHelperCtorCaller = Params.VTableHelperCtorCaller;
-	if (Params.ConfigName) ReturnClass->ClassConfigName = FName(Params.ConfigName);
+	Class->ClassFlags = Params.ClassFlags | CLASS_Native;
+	Class->PropertiesSize = int32(Params.Size);
+	Class->MinAlignment = int32(Params.Alignment);
+	Class->ClassConstructor = Params.Constructor;
+	Class->ClassVTableHelperCtorCaller = Params.VTableHelperCtorCaller;
+	if (Params.ConfigName) Class->ClassConfigName = FName(Params.ConfigName);
 	// Only the pointer: the super may itself be half made while the object
 	// system bootstraps. What a class inherits is taken when it is constructed.
-	if (Params.SuperClassFn) ReturnClass->SetSuperStruct(Params.SuperClassFn());
-	ReturnClass->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
+	if (Params.SuperClassFn) Class->SetSuperStruct(Params.SuperClassFn());
+	Class->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
 	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
+	Class->bShellWhole.store(true, std::memory_order_release);
 }
 
 void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativePtrPair* Functions, int32 Count)
@@ -144,7 +194,9 @@ namespace UECodeGen_Private
 	{
 		if (OutEnum) return;
 		UPackage* Package = Params.OuterFunc();
-		UEnum* Enum = NewTypeObject<UEnum>(UEnum::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		UEnum* Enum =
+			NewTypeObject<UEnum>(&Params, UEnum::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		if (!Enum) return;
 		OutEnum = Enum;
 		TArray<TPair<FName, int64>> Names;
 		Names.Reserve(Params.NumEnumerators);
@@ -176,8 +228,9 @@ namespace UECodeGen_Private
 		if (OutStruct) return;
 		UPackage* Package = Params.OuterFunc();
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
-		UScriptStruct* Struct =
-			NewTypeObject<UScriptStruct>(UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(
+			&Params, UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		if (!Struct) return;
 		OutStruct = Struct;
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
@@ -196,7 +249,9 @@ namespace UECodeGen_Private
 		UObject* Outer =
 			Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
 		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
-		UFunction* Function = NewTypeObject<UFunction>(FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		UFunction* Function =
+			NewTypeObject<UFunction>(&Params, FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
+		if (!Function) return;
 		OutFunction = Function;
 		Function->FunctionFlags = Params.FunctionFlags;
 		Function->ParmsSize = uint16(Params.ParmsSize);
@@ -225,6 +280,8 @@ namespace UECodeGen_Private
 	{
 		if (OutClass && OutClass->HasAnyClassFlags(CLASS_Constructed)) return;
 		UClass* Class = Params.ClassNoRegisterFunc();
+		// Refused by the registry (the reason is the batch's).
+		if (!Class) return;
 		OutClass = Class;
 		if (Class->HasAnyClassFlags(CLASS_Constructed)) return;
 		// Supers are whole before their subclasses.
@@ -258,6 +315,7 @@ namespace UECodeGen_Private
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
 	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo)
 {
+	std::lock_guard Guard(PendingLock());
 	FPendingRegistrations& Queue = Pending();
 	for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
 	for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
@@ -266,6 +324,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompil
 
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
 {
+	std::lock_guard Guard(PendingLock());
 	Pending().Packages.Add(&PackageInfo);
 }
 
@@ -273,6 +332,9 @@ void RegisterIntrinsicClasses();
 
 FString ProcessNewlyLoadedUObjects()
 {
+	// One batch at a time, and none while another thread makes a class or a
+	// default object, or bootstraps the object system.
+	std::lock_guard Guard(FirstUseLock());
 	RegisterIntrinsicClasses();
 	FString Refusals;
 	const auto Refuse = [&Refusals](const FString& Refusal) {
@@ -284,7 +346,10 @@ FString ProcessNewlyLoadedUObjects()
 	for (;;)
 	{
 		FPendingRegistrations Batch;
-		std::swap(Batch, Pending());
+		{
+			std::lock_guard QueueGuard(PendingLock());
+			std::swap(Batch, Pending());
+		}
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
 
 		// Room up front, from HeaderTool's counts: the packages, types, functions
@@ -345,6 +410,9 @@ FString ProcessNewlyLoadedUObjects()
 		}
 		const TArray<UPackage*>* const EnclosingBatch = PackagesOfBatch;
 		PackagesOfBatch = &Packages;
+		TArray<FString>* const EnclosingRefusals = RefusalsOfBatch;
+		TArray<FString> TypeRefusals;
+		RefusalsOfBatch = &TypeRefusals;
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();
@@ -360,7 +428,12 @@ FString ProcessNewlyLoadedUObjects()
 			Refuse(FString::Printf("The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
 				*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond));
 		}
-		for (UClass* Class : NewClasses) Class->GetDefaultObject(true);
+		for (UClass* Class : NewClasses)
+		{
+			if (Class) Class->GetDefaultObject(true);
+		}
 		PackagesOfBatch = EnclosingBatch;
+		RefusalsOfBatch = EnclosingRefusals;
+		for (const FString& Refusal : TypeRefusals) Refuse(Refusal);
 	}
 }

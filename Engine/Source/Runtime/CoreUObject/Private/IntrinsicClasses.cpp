@@ -3,6 +3,9 @@
 #include "UObject/CodeGen.h"
 #include "UObject/Interface.h"
 #include "UObject/UObjectGlobals.h"
+#include "Misc/FirstUseLock.h"
+#include "ScriptPackage.h"
+#include <atomic>
 
 namespace
 {
@@ -33,23 +36,72 @@ namespace
 	}
 }
 
+#define FOR_EACH_INTRINSIC_CLASS(Do) \
+	Do(UObject, "Object", nullptr, CLASS_Abstract) \
+	Do(UField, "Field", &UObject::StaticClass, CLASS_Abstract) \
+	Do(UStruct, "Struct", &UField::StaticClass, CLASS_None) \
+	Do(UScriptStruct, "ScriptStruct", &UStruct::StaticClass, CLASS_None) \
+	Do(UClass, "Class", &UStruct::StaticClass, CLASS_None) \
+	Do(UFunction, "Function", &UStruct::StaticClass, CLASS_None) \
+	Do(UDelegateFunction, "DelegateFunction", &UFunction::StaticClass, CLASS_None) \
+	Do(UEnum, "Enum", &UField::StaticClass, CLASS_None) \
+	Do(UPackage, "Package", &UObject::StaticClass, CLASS_None) \
+	Do(UInterface, "Interface", &UObject::StaticClass, CLASS_Interface | CLASS_Abstract)
+
+namespace
+{
+	// One of the classes of the object system. They are made together, on the
+	// first use of any, by one thread under the first-use lock; making one asks
+	// for others (its class, its package's class, its super) and gets them half
+	// made. Other threads get them once all are whole.
+	struct FIntrinsicClass
+	{
+		void (*Make)(UClass*& Class);
+		// What the making thread reads: only under the first-use lock.
+		UClass* Made = nullptr;
+		// What every other thread reads, set once all are whole.
+		std::atomic<UClass*> Whole = nullptr;
+	};
+
+#define DEFINE_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
+	constinit FIntrinsicClass TClass##Intrinsic{[](UClass*& Class) { MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
+	FOR_EACH_INTRINSIC_CLASS(DEFINE_INTRINSIC_CLASS)
+#undef DEFINE_INTRINSIC_CLASS
+
+#define LIST_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) &TClass##Intrinsic,
+	FIntrinsicClass* const IntrinsicClasses[] = {FOR_EACH_INTRINSIC_CLASS(LIST_INTRINSIC_CLASS)};
+#undef LIST_INTRINSIC_CLASS
+
+	// Whether this thread makes the intrinsic classes: only under the first-use lock.
+	bool bBootstrapping = false;
+
+	UClass* IntrinsicClassOnFirstUse(FIntrinsicClass& Asked)
+	{
+		std::lock_guard Guard(FirstUseLock());
+		if (!Asked.Made && bBootstrapping) Asked.Make(Asked.Made);
+		if (Asked.Made) return Asked.Made;
+		bBootstrapping = true;
+		// Their package first: a class is asked for again while it is made only
+		// once it exists (to give the package, the class or a subclass theirs).
+		CreateScriptPackage("/Script/CoreUObject");
+		for (FIntrinsicClass* Each : IntrinsicClasses)
+		{
+			if (!Each->Made) Each->Make(Each->Made);
+		}
+		bBootstrapping = false;
+		for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
+		return Asked.Made;
+	}
+}
+
 #define IMPLEMENT_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
 	UClass* TClass::StaticClass() \
 	{ \
-		static UClass* Class = nullptr; \
-		return Class ? Class : MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); \
+		if (UClass* Class = TClass##Intrinsic.Whole.load(std::memory_order_acquire)) return Class; \
+		return IntrinsicClassOnFirstUse(TClass##Intrinsic); \
 	}
-
-IMPLEMENT_INTRINSIC_CLASS(UObject, "Object", nullptr, CLASS_Abstract)
-IMPLEMENT_INTRINSIC_CLASS(UField, "Field", &UObject::StaticClass, CLASS_Abstract)
-IMPLEMENT_INTRINSIC_CLASS(UStruct, "Struct", &UField::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UScriptStruct, "ScriptStruct", &UStruct::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UClass, "Class", &UStruct::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UFunction, "Function", &UStruct::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UDelegateFunction, "DelegateFunction", &UFunction::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UEnum, "Enum", &UField::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UPackage, "Package", &UObject::StaticClass, CLASS_None)
-IMPLEMENT_INTRINSIC_CLASS(UInterface, "Interface", &UObject::StaticClass, CLASS_Interface | CLASS_Abstract)
+FOR_EACH_INTRINSIC_CLASS(IMPLEMENT_INTRINSIC_CLASS)
+#undef IMPLEMENT_INTRINSIC_CLASS
 
 COREUOBJECT_API UClass* Z_Construct_UClass_UObject()
 {
@@ -85,10 +137,5 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister()
 
 void RegisterIntrinsicClasses()
 {
-	for (UClass* (*StaticClass)() : {&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass,
-			 &UClass::StaticClass, &UFunction::StaticClass, &UDelegateFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass,
-			 &UInterface::StaticClass})
-	{
-		StaticClass();
-	}
+	UObject::StaticClass();
 }

@@ -5,8 +5,8 @@
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
 #include "ScriptPackage.h"
+#include "Misc/FirstUseLock.h"
 #include "Misc/PrintableText.h"
-#include <mutex>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 
@@ -149,45 +149,15 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
-namespace
-{
-	bool IsDefaultObjectOfItsClass(const UObject* Object)
-	{
-		// Not every object flagged as one: a class's stand-ins for comparisons are the caller's.
-		return Object->HasAnyFlags(RF_ClassDefaultObject) && Object->GetClass() && Object->GetClass()->GetDefaultObject(false) == Object;
-	}
-
-	// Why Object is not its caller's to destroy, or empty. The registry relies on
-	// the transient package; types, and what lives as long as a class, are read
-	// through pointers that registration and classes keep for good.
-	FString LifetimeRefusal(const UObject* Object)
-	{
-		if (Object == GetTransientPackage()) return "objects made without an outer are made in the transient package";
-		if (Object->HasAnyFlags(RF_MarkAsRootSet))
-		{
-			if (Object->IsA(UPackage::StaticClass())) return "a module's script package lives as long as the process";
-			return FString::Printf("a registered %s lives as long as the process", *Object->GetClass()->GetName());
-		}
-		if (IsDefaultObjectOfItsClass(Object)) return "a class's default object lives as long as its class";
-		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
-		{
-			if (IsDefaultObjectOfItsClass(Outer))
-				return "it is inside " + Outer->GetName() + ", a class's default object, which lives as long as its class";
-		}
-		return FString();
-	}
-}
-
 void UObject::ConditionalBeginDestroy()
 {
-	if (const FString Refusal = LifetimeRefusal(this); !Refusal.IsEmpty())
-	{
-		UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
-		return;
-	}
-	// Its subobjects go with it: left behind, they would keep its path and collide
+	// The registry relies on the transient package; what registration made is
+	// read through pointers that registration and classes keep for good. Its
+	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	FUObjectRegistry::Get().Destroy(this);
+	const FString Refusal = this == GetTransientPackage() ? FString("objects made without an outer are made in the transient package")
+															: FUObjectRegistry::Get().DestroyUnlessKept(this);
+	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 
 bool IsValid(const UObject* Object)
@@ -351,22 +321,28 @@ UPackage* FindPackage(std::string_view PackagePath)
 
 namespace
 {
-	UPackage* MakePackage(std::string_view PackagePath, EObjectFlags ExtraFlags)
+	UPackage* MakePackage(std::string_view PackagePath, bool bScriptPackage)
 	{
-		// Finding and making as one step: threads that ask for the same new package
-		// get one. Recursive: the package class, asked for below, may make its own.
-		static std::recursive_mutex Creation;
 		if (const char* Refusal = PackagePathRefusal(PackagePath))
 		{
 			UE_LOG(LogUObject, Error, "Cannot create package '%s': %s",
 				PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
 			return nullptr;
 		}
-		std::lock_guard Guard(Creation);
+		// Finding and making as one step: threads that ask for the same new
+		// package get one. Under the first-use lock, as the package class, asked
+		// for below, may be made with its package, and a thread holding that
+		// lock may make packages.
+		std::lock_guard Guard(FirstUseLock());
+		const EObjectFlags ExtraFlags = bScriptPackage ? RF_MarkAsRootSet : RF_NoFlags;
 		if (UPackage* Existing = FindPackage(PackagePath))
 		{
 			// Made by hand before a module's types came into it.
-			if (ExtraFlags && !Existing->HasAnyFlags(ExtraFlags)) Existing->SetFlags(ExtraFlags);
+			if (bScriptPackage && !Existing->HasAnyFlags(ExtraFlags))
+			{
+				Existing->SetFlags(ExtraFlags);
+				FUObjectRegistry::Get().Keep(Existing, FUObjectRegistry::EKept::ScriptPackage);
+			}
 			return Existing;
 		}
 		// Built without asking for the package class first: that class lives in a
@@ -374,6 +350,7 @@ namespace
 		void* Memory = FMemory::MallocZeroed(sizeof(UPackage), alignof(UPackage));
 		UPackage* Package = static_cast<UPackage*>(Memory);
 		{
+			const FUObjectRegistry::FKeepNext Kept(bScriptPackage ? FUObjectRegistry::EKept::ScriptPackage : FUObjectRegistry::EKept::No);
 			FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone | ExtraFlags);
 			if (!Initializer.IsRegistered())
 			{
@@ -391,22 +368,29 @@ namespace
 
 UPackage* CreatePackage(std::string_view PackagePath)
 {
-	return MakePackage(PackagePath, RF_NoFlags);
+	return MakePackage(PackagePath, false);
 }
 
 UPackage* CreateScriptPackage(std::string_view PackagePath)
 {
-	return MakePackage(PackagePath, RF_MarkAsRootSet);
+	return MakePackage(PackagePath, true);
 }
 
 UPackage* GetTransientPackage()
 {
-	static UPackage* const Transient = [] {
+	// Not a function's static, whose guard a thread would hold while it waits
+	// for the first-use lock to make the package, as the holder of that lock
+	// (a constructor that makes an object without an outer) waits for the guard.
+	static constinit std::atomic<UPackage*> Transient = nullptr;
+	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
+	std::lock_guard Guard(FirstUseLock());
+	if (!Transient.load(std::memory_order_relaxed))
+	{
 		UPackage* Package = CreatePackage("/Engine/Transient");
 		Package->SetFlags(RF_Transient);
-		return Package;
-	}();
-	return Transient;
+		Transient.store(Package, std::memory_order_release);
+	}
+	return Transient.load(std::memory_order_relaxed);
 }
 
 UObject* GetTransientOuter()

@@ -11,6 +11,7 @@
 #include "PropertyValueText.h"
 #include "UObject/ScratchValue.h"
 #include "TaggedProperties.h"
+#include "UObjectRegistry.h"
 #include "UObject/ValueNesting.h"
 #include <memory>
 
@@ -113,10 +114,12 @@ namespace UE::TaggedProperties
 			int32 Pending;
 			int32 Claims;
 		};
-		// Forgets what was read since Mark, destroying the sub-objects it made, inners first.
+		// Forgets what was read since Mark, destroying the sub-objects it made,
+		// inners first: its own, wherever it made them (inside a class's default
+		// object too, where callers may not destroy).
 		void Undo(const FMark& Mark)
 		{
-			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) Made[Index]->ConditionalBeginDestroy();
+			for (int32 Index = Made.Num() - 1; Index >= Mark.Made; --Index) FUObjectRegistry::Get().Destroy(Made[Index]);
 			Made.RemoveAt(Mark.Made, Made.Num() - Mark.Made);
 			Pending.RemoveAt(Mark.Pending, Pending.Num() - Mark.Pending);
 			Claims.RemoveAt(Mark.Claims, Claims.Num() - Mark.Claims);

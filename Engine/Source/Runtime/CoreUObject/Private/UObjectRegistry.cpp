@@ -71,6 +71,12 @@ namespace
 	}
 }
 
+namespace
+{
+	thread_local FUObjectRegistry::EKept KeptNext = FUObjectRegistry::EKept::No;
+	thread_local const char* LastRefusalHere = nullptr;
+}
+
 constinit std::atomic<FUObjectRegistry::FItem*> FUObjectRegistry::ItemChunks[FUObjectRegistry::MaxItemChunks] = {};
 
 FUObjectRegistry& FUObjectRegistry::Get()
@@ -197,6 +203,7 @@ const char* FUObjectRegistry::RefusalLocked(
 int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObject* Outer, FName& InOutName)
 {
 	const FName AskedName = InOutName;
+	const EKept Kept = std::exchange(KeptNext, EKept::No);
 	const char* Refusal = nullptr;
 	int32 Index = -1;
 	{
@@ -208,6 +215,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		if (!Refusal)
 		{
 			FItem& Item = AllocateItem();
+			Item.Kept = Kept;
 			Item.bNamedAfterClass = InOutName.IsNone();
 			if (Item.bNamedAfterClass) Item.NamedAfter = Class->GetFName();
 			Item.bHeapMemory = true;
@@ -237,6 +245,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			std::atomic_ref<int32>(Object->InternalIndex).store(Index, std::memory_order_release);
 		}
 	}
+	LastRefusalHere = Refusal;
 	if (Refusal)
 	{
 		const std::string Name =
@@ -286,6 +295,68 @@ void FUObjectRegistry::Destroy(UObject* Object)
 	}
 	HideLocked(*Item);
 	ReleaseUnheldAroundLocked(Guard, *Item);
+}
+
+FUObjectRegistry::FKeepNext::FKeepNext(EKept Kept)
+{
+	KeptNext = Kept;
+}
+
+FUObjectRegistry::FKeepNext::~FKeepNext()
+{
+	KeptNext = EKept::No;
+}
+
+void FUObjectRegistry::Keep(const UObject* Object, EKept Kept)
+{
+	std::unique_lock Guard(Lock);
+	if (FItem* Item = ItemOf(Object)) Item->Kept = Kept;
+}
+
+const char* FUObjectRegistry::LastRefusal()
+{
+	return LastRefusalHere;
+}
+
+FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
+{
+	EKept Kept = EKept::No;
+	// Names from the records: the class of a type, or the default object that Object is inside.
+	FName Named;
+	{
+		std::unique_lock Guard(Lock);
+		FItem* Item = ItemOf(Object);
+		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
+			Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+		{
+			return FString();
+		}
+		Kept = Item->Kept;
+		// A class's record has no class until its own class is made.
+		const UClass* Class = Item->Class.load(std::memory_order_relaxed);
+		if (Kept == EKept::Type) Named = Class ? Class->GetFName() : FName("Class");
+		for (const FItem* Outer = Item->Outer.load(std::memory_order_relaxed); Outer && Kept == EKept::No;
+			 Outer = Outer->Outer.load(std::memory_order_relaxed))
+		{
+			if (Outer->Kept != EKept::DefaultObject) continue;
+			Kept = EKept::DefaultObject;
+			Named = Outer->Name.load(std::memory_order_relaxed);
+		}
+		if (Kept == EKept::No)
+		{
+			HideLocked(*Item);
+			ReleaseUnheldAroundLocked(Guard, *Item);
+			return FString();
+		}
+	}
+	switch (Kept)
+	{
+	case EKept::ScriptPackage: return "a module's script package lives as long as the process";
+	case EKept::Type: return FString::Printf("a registered %s lives as long as the process", Named.GetChars());
+	default:
+		return Named.IsNone() ? FString("a class's default object lives as long as its class")
+							  : FString::Printf("it is inside %s, a class's default object, which lives as long as its class", Named.GetChars());
+	}
 }
 
 template <typename VisitType>
@@ -463,6 +534,7 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.Class.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
 	Item.bReleasing = false;
+	Item.Kept = EKept::No;
 	Item.FirstInner = NoIndex;
 	FreeItems.Add(Item.Index);
 }

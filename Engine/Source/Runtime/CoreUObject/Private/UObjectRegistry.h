@@ -99,6 +99,37 @@ public:
 	// thread still holds them: that thread releases them when it lets go.
 	// Nothing when Object is destroyed already.
 	void Destroy(UObject* Object);
+
+	// What registration makes lives as long as the process: a module's script
+	// package, its types and each class's default object, with what is inside
+	// the default object. The registry knows them by its records, which no
+	// caller changes (as callers change flags).
+	enum class EKept : uint8
+	{
+		No,
+		ScriptPackage,
+		Type,
+		DefaultObject,
+	};
+	// Marks the object that this thread asks Add for next, while in scope, as
+	// one that registration keeps: so it is kept from the moment it is findable.
+	class FKeepNext
+	{
+	public:
+		explicit FKeepNext(EKept Kept);
+		~FKeepNext();
+		FKeepNext(const FKeepNext&) = delete;
+		FKeepNext& operator=(const FKeepNext&) = delete;
+	};
+	// Marks an object made before registration came to keep it (a package made
+	// by hand that becomes a module's script package).
+	void Keep(const UObject* Object, EKept Kept);
+	// Destroys Object as Destroy does, unless registration keeps it or it is
+	// inside a class's default object: then nothing, and why not is returned
+	// (empty when it was destroyed).
+	FString DestroyUnlessKept(UObject* Object);
+	// Why Add last refused an object on this thread.
+	static const char* LastRefusal();
 	// Holds Object, what it is inside and what is inside it, back from release
 	// while the pin lives, for a duplication that reads them. Empty, with what
 	// to refuse (OutRefusal), when Object is destroyed, or the destructor of an
@@ -182,6 +213,7 @@ private:
 		int32 Index = 0;
 		// The thread whose constructors build the object, until it is built.
 		std::thread::id Builder;
+		EKept Kept = EKept::No;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass = false;

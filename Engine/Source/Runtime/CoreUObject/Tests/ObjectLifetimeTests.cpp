@@ -533,6 +533,7 @@ TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 	// In a child process, so that the other tests keep their objects.
 	EXPECT_EXIT(
 		{
+			WatchChildProcess("destroying every object");
 			FCapturedErrors Captured;
 			ForEachObjectWithOuter(nullptr, [](UObject* Package) { Package->ConditionalBeginDestroy(); });
 			ForEachObjectOfClass(UObject::StaticClass(), [](UObject* Object) { Object->ConditionalBeginDestroy(); });
@@ -567,6 +568,44 @@ TEST(ObjectLifetime, WhatRegistrationMadeIsNotDestroyed)
 		},
 		testing::ExitedWithCode(0), "^$");
 	Mine->ConditionalBeginDestroy();
+}
+
+// The refusals key on what registration made, not on flags that callers
+// change: a default object and a module's script package whose flags a caller
+// cleared are still refused, and a caller's package or object flagged as
+// registration's is the caller's to destroy, without an error.
+TEST(ObjectLifetime, RefusalsKeyOnWhatRegistrationMadeNotOnFlags)
+{
+	LoadFixtureModule();
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("destroying objects whose flags were changed");
+			UFixtureValues* Default = static_cast<UFixtureValues*>(
+				FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues")->GetDefaultObject(false));
+			UPackage* Script = FindPackage("/Script/CoreUObjectFixtures");
+			Default->ClearFlags(RF_ClassDefaultObject);
+			Script->ClearFlags(RF_MarkAsRootSet);
+			UPackage* Mine = CreatePackage("/Engine/FlaggedAsScript");
+			Mine->SetFlags(RF_MarkAsRootSet);
+			UObject* MyObject = NewProbe(CreatePackage("/Engine/HoldsAFlaggedObject"), "Flagged");
+			MyObject->SetFlags(RF_MarkAsRootSet);
+			FCapturedErrors Captured;
+			for (UObject* Object : {static_cast<UObject*>(Default), static_cast<UObject*>(Script), static_cast<UObject*>(Mine), MyObject})
+				Object->ConditionalBeginDestroy();
+			const std::string Errors = Captured.End();
+			const std::string Expected = "LogUObject: Error: Cannot destroy /Script/CoreUObjectFixtures.Default__FixtureValues: a "
+										 "class's default object lives as long as its class\n"
+										 "LogUObject: Error: Cannot destroy /Script/CoreUObjectFixtures: a module's script package "
+										 "lives as long as the process\n";
+			std::string Wrong = Errors == Expected ? "" : "errors:\n" + Errors;
+			if (FindPackage("/Engine/FlaggedAsScript")) Wrong += "the caller's package is not destroyed\n";
+			if (FindObject<UObject>(nullptr, "/Engine/HoldsAFlaggedObject.Flagged")) Wrong += "the caller's object is not destroyed\n";
+			if (!FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues")) Wrong += "the class is gone\n";
+			if (Default->Label != "start" || Default->Count != 7) Wrong += "the default object lost its values\n";
+			std::fprintf(stderr, "%s", Wrong.c_str());
+			std::exit(Wrong.empty() ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "^$");
 }
 
 // An object built only for its virtual table is whole once built: found, and

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -72,6 +74,22 @@ inline void RunWatched(const char* What, std::function<void()> Work)
 	FWatchedThreads Watched(What);
 	Watched.Start(std::move(Work));
 	Watched.Join();
+}
+
+// Ends the child process of a death test that has not finished within a
+// minute, naming What: it fails then instead of holding the run until the
+// test's time limit (a destruction made to wait for its own hold, say).
+inline void WatchChildProcess(const char* What)
+{
+	static const char* Watched = nullptr;
+	Watched = What;
+	std::signal(SIGALRM, [](int) {
+		FCapturedErrors::PrintIfCapturing();
+		const char Prefix[] = "not finished after 60 seconds: ";
+		if (write(STDERR_FILENO, Prefix, sizeof(Prefix) - 1) < 0 || write(STDERR_FILENO, Watched, std::strlen(Watched)) < 0) {}
+		std::_Exit(124);
+	});
+	alarm(60);
 }
 
 // Destroys Object on a thread of its own, which the caller waits for (never

@@ -4,6 +4,7 @@
 #include "Serialization/ObjectReader.h"
 #include "Serialization/ObjectWriter.h"
 #include "Serialization/PropertyTag.h"
+#include "RegistryTestSupport.h"
 #include "SerializationTestSupport.h"
 #include "ValuesFixture.h"
 #include "UObject/Package.h"
@@ -721,4 +722,30 @@ TEST_F(SavedValues, StructuresSaveTheirMembersByName)
 	LoadStruct(RowStruct, Loaded.Get(), Bytes);
 	EXPECT_TRUE(RowStruct->CompareScriptStruct(Loaded.Get(), &Row));
 	EXPECT_EQ(Loaded.As<FFixtureDerivedRow>()->Weight.Get(0.0f), 1.5f);
+}
+
+// A load into a class's default object that fails after making instanced
+// sub-objects inside it removes them itself (callers may not destroy what is
+// inside a default object), and says once what happened.
+TEST_F(SavedValues, AFailedLoadIntoADefaultObjectRemovesWhatItMade)
+{
+	UFixtureValues* Source = NewValues();
+	const char* const Names[] = {"PartA", "Parts0", "Parts1", "Parts2"};
+	UClass* const PartClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixturePart");
+	const auto NewPart = [&](const char* Name) { return static_cast<UFixturePart*>(StaticConstructObject_Internal(PartClass, Source, Name)); };
+	Source->Part = NewPart(Names[0]);
+	for (const char* Name : {Names[1], Names[2], Names[3]}) Source->Parts.Add(NewPart(Name));
+	TArray<uint8> Cut = SaveObject(Source);
+	Cut.SetNum(Cut.Num() - 1);
+	UObject* Default = ValuesClass->GetDefaultObject(false);
+	const int32 Inside = CountInside(Default);
+
+	FCapturedErrors Captured;
+	FObjectReader Reader(Default, Cut);
+	const std::string Loaded = "FixtureValues: the saved data is cut short or malformed; nothing of it was loaded";
+	EXPECT_EQ(Captured.End(), "LogSerialization: Error: " + Loaded + "\n");
+	ASSERT_EQ(Reader.GetErrors().Num(), 1);
+	EXPECT_EQ(Reader.GetErrors()[0], Loaded.c_str());
+	EXPECT_EQ(CountInside(Default), Inside);
+	for (const char* Name : Names) EXPECT_FALSE(StaticFindObjectFast(nullptr, Default, Name)) << Name;
 }

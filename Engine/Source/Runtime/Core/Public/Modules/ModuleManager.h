@@ -24,6 +24,10 @@ private:
 
 // Finds module libraries by name ("libUnrealEditor-<Name>.so"), loads them, lets
 // the object system register what they declare and creates their module objects.
+// Any thread may load and look up modules: a module is loaded and started once,
+// under the first-use lock (Misc/FirstUseLock.h), whichever threads ask for it
+// at once; the others get the same module, or the same failure and reason,
+// once its start-up is done. A start-up may load the modules it needs.
 class CORE_API FModuleManager
 {
 public:
@@ -37,7 +41,8 @@ public:
 	bool IsModuleLoaded(FName ModuleName) const { return GetModule(ModuleName) != nullptr; }
 	void UnloadModules();
 
-	// Folders searched for module libraries, the folder of this library first.
+	// Folders searched for module libraries, the folder of this library first;
+	// set up before other threads use the module manager.
 	void AddModuleSearchPath(const FString& Folder);
 	const TArray<FString>& GetModuleSearchPaths() const { return SearchPaths; }
 	static FString GetLibraryFileName(FName ModuleName);

@@ -2,11 +2,13 @@
 
 #include "Templates/Function.h"
 #include "UObject/Object.h"
+#include <atomic>
 
 class FArchive;
 class FField;
 class FProperty;
 struct FFrame;
+struct FClassShellParams;
 
 // Read-only view of metadata pairs kept in a type's constant registration
 // tables: Num pairs' zero-ended texts in sequence (key, value, key, value, ...).
@@ -245,14 +247,16 @@ public:
 	bool HasAllClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) == Flags; }
 	bool ImplementsInterface(const UClass* Interface) const;
 
-	// The class default object, built from the class's constructor on first use.
+	// The class default object, built from the class's constructor on first
+	// use: once, whatever threads ask for it at once, each of which gets that
+	// one. Read without a lock once it exists.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
 	template <typename T>
 	T* GetDefaultObject()
 	{
 		return static_cast<T*>(GetDefaultObject(true));
 	}
-	bool HasDefaultObject() const { return ClassDefaultObject != nullptr; }
+	bool HasDefaultObject() const { return ClassDefaultObject.load(std::memory_order_acquire) != nullptr; }
 
 	void AddNativeFunction(FName Name, FNativeFuncPtr Pointer);
 	FNativeFuncPtr FindNativeFunction(FName Name) const;
@@ -271,7 +275,12 @@ public:
 	void ValidateRuntimeReplicationData();
 
 private:
-	UObject* ClassDefaultObject = nullptr;
+	friend COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
+	// Published once whole.
+	std::atomic<UObject*> ClassDefaultObject = nullptr;
+	// Whether the class's shell is whole: other threads take the class from its
+	// static pointer only then (the thread that makes it, as soon as it exists).
+	std::atomic<bool> bShellWhole = false;
 	TMap<FName, UFunction*> FuncMap;
 };
 

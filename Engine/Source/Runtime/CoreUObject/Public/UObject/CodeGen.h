@@ -240,7 +240,11 @@ struct FClassShellParams
 	UClass* (*WithinClassFn)() = nullptr;
 };
 
-// Makes the class object of a native class (once) and registers its native functions.
+// Makes the class object of a native class and registers its native functions:
+// once, whatever threads ask for it at once, under the first-use lock. Another
+// thread reads ReturnClass once the class is whole; the one that makes it (which
+// asks for it again as it registers the functions) as soon as it exists. Left
+// null, with the reason logged, when the registry refuses the class's name.
 COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
 
 // What an enumeration's StaticEnum answers: the enumeration named Name in the package

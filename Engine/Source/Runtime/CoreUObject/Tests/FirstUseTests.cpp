@@ -1,0 +1,201 @@
+// What the process makes on first use (the object system's classes, a module,
+// a class's default object) is made once whatever threads ask for it at once,
+// and every asker gets that one. The first use of a process happens once: each
+// test runs in a fresh child process (the test program started again for that
+// test alone), which forks a process of its own for each round.
+
+#include "FixtureModule.h"
+#include "RegistryTestSupport.h"
+#include "UObject/ScriptClass.h"
+#include <sys/wait.h>
+
+namespace
+{
+	constexpr int32 Rounds = 40;
+	constexpr int32 Threads = 4;
+
+	// Runs Round in a forked process Rounds times; each round writes what went
+	// wrong to standard error and exits with 1, or exits with 0. Exits the
+	// child process with 0 when every round was right, else with 1 and how
+	// many were wrong.
+	[[noreturn]] void RunRounds(const std::function<std::string()>& Round)
+	{
+		WatchChildProcess("the rounds");
+		int32 Wrong = 0;
+		for (int32 Index = 0; Index < Rounds; ++Index)
+		{
+			const pid_t Child = fork();
+			if (Child == 0)
+			{
+				// A round whose threads wait for one another ends on the threads' watchdog.
+				const std::string Fault = Round();
+				if (!Fault.empty()) std::fprintf(stderr, "round %d: %s\n", Index, Fault.c_str());
+				std::fflush(stderr);
+				std::_Exit(Fault.empty() ? 0 : 1);
+			}
+			int Status = 0;
+			waitpid(Child, &Status, 0);
+			if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+			{
+				if (WIFSIGNALED(Status)) std::fprintf(stderr, "round %d: ended by signal %d\n", Index, WTERMSIG(Status));
+				++Wrong;
+			}
+		}
+		std::fprintf(stderr, "%d of %d rounds wrong\n", Wrong, Rounds);
+		std::exit(Wrong == 0 ? 0 : 1);
+	}
+
+	// Runs each of Work on a watched thread, all starting at once.
+	void RunAtOnce(const char* What, const std::vector<std::function<void()>>& Work)
+	{
+		FMeetingPoint Start(int32(Work.size()));
+		FWatchedThreads Watched(What);
+		for (const std::function<void()>& Each : Work)
+		{
+			Watched.Start([&Start, &Each] {
+				Start.Arrive();
+				Each();
+			});
+		}
+		Watched.Join();
+	}
+
+	std::string NotFresh()
+	{
+		return FindPackage("/Script/CoreUObject") ? "the object system was used before the round" : "";
+	}
+
+	// A test of the first use of the object system runs in a process of its own.
+	void InAFreshProcess()
+	{
+		GTEST_FLAG_SET(death_test_style, "threadsafe");
+	}
+}
+
+// Threads whose first act is a lookup of a class get the object system's
+// classes, made once, and their default objects; with a thread that loads the
+// first module among them, that module loads.
+TEST(FirstUse, ThreadsWhoseFirstActIsALookupGetTheObjectSystemsClasses)
+{
+	InAFreshProcess();
+	for (const bool bOneLoadsAModule : {false, true})
+	{
+		SCOPED_TRACE(bOneLoadsAModule ? "one thread loads a module" : "lookups only");
+		EXPECT_EXIT(RunRounds([bOneLoadsAModule] {
+			if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
+			UClass* Found[Threads] = {};
+			UObject* Defaults[Threads] = {};
+			FString Reason;
+			IModuleInterface* Module = nullptr;
+			std::vector<std::function<void()>> Work;
+			for (int32 Index = 0; Index < Threads; ++Index)
+			{
+				Work.push_back([&, Index] {
+					if (bOneLoadsAModule && Index == 0)
+					{
+						Module = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason);
+						return;
+					}
+					Found[Index] = FindObject<UClass>(nullptr, "/Script/CoreUObject.Object");
+					Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
+				});
+			}
+			RunAtOnce("first lookups", Work);
+			std::string Fault;
+			for (int32 Index = bOneLoadsAModule ? 1 : 0; Index < Threads; ++Index)
+			{
+				if (!Found[Index] || Found[Index] != UObject::StaticClass()) Fault += "a thread did not find the class Object; ";
+				if (!Defaults[Index] || Defaults[Index] != UEnum::StaticClass()->GetDefaultObject(false))
+					Fault += "a thread got another default object of Enum; ";
+			}
+			if (bOneLoadsAModule && !Module) Fault += "the module did not load: " + std::string(*Reason);
+			return Fault;
+		}),
+			testing::ExitedWithCode(0), "");
+	}
+}
+
+// Two threads that load one module at once get one module, started once.
+TEST(FirstUse, TwoThreadsLoadingOneModuleGetOneModule)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
+		UObject::StaticClass();
+		IModuleInterface* Loaded[2] = {};
+		FString Reasons[2];
+		RunAtOnce("two loads of one module",
+			{[&] { Loaded[0] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[0]); },
+				[&] { Loaded[1] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[1]); }});
+		if (!Loaded[0] || !Loaded[1]) return "a load failed: " + std::string(*Reasons[0]) + std::string(*Reasons[1]);
+		if (Loaded[0] != Loaded[1]) return std::string("two module objects");
+		return std::string();
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+// Threads that ask for a class's default object as soon as the class is
+// findable, while its module loads, get the one default object the class keeps.
+TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
+		UObject::StaticClass();
+		UObject* Defaults[Threads] = {};
+		FString Reason;
+		bool bLoaded = false;
+		std::vector<std::function<void()>> Work = {
+			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			Work.push_back([&Defaults, Index] {
+				UClass* Class = nullptr;
+				while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues"))) std::this_thread::yield();
+				Defaults[Index] = Class->GetDefaultObject(true);
+			});
+		}
+		RunAtOnce("default objects while their module loads", Work);
+		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
+		UObject* const Kept = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues")->GetDefaultObject(false);
+		if (!Kept) return std::string("the class has no default object");
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			if (Defaults[Index] != Kept) return std::string("a thread got another default object, or none");
+		}
+		return std::string();
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+// Threads that ask for the default object of a class made at run time, or make
+// its first objects, at once: the class keeps one default object, which each
+// of them got.
+TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
+{
+	LoadFixtureModule();
+	UClass* const ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+	FCapturedErrors Captured;
+	int32 Wrong = 0;
+	for (int32 Round = 0; Round < 200; ++Round)
+	{
+		const std::string Path = "/Game/FirstUse/Round" + std::to_string(Round);
+		UClass* Class = CreateScriptClass(ValuesClass, Path, "Values");
+		ASSERT_TRUE(Class);
+		UObject* Asked[Threads] = {};
+		std::vector<std::function<void()>> Work;
+		for (int32 Index = 0; Index < Threads; ++Index)
+		{
+			Work.push_back([&Asked, Class, Index] {
+				if (Index % 2 == 0) NewObject<UObject>(Class->GetOuter(), Class);
+				Asked[Index] = Class->GetDefaultObject(true);
+			});
+		}
+		RunAtOnce("default objects of a class made at run time", Work);
+		UObject* const Kept = Class->GetDefaultObject(false);
+		for (UObject* Each : Asked) Wrong += !Kept || Each != Kept;
+		Class->GetOuter()->ConditionalBeginDestroy();
+	}
+	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
+	EXPECT_EQ(Captured.End(), "");
+}
