@@ -1,5 +1,7 @@
 // Lookups: FindObject by full path and FindFunction by name, against a plain
-// hash-map lookup of the same strings in the same run. Every module library
+// hash-map lookup of the same strings in the same run; the reads of what is
+// made on first use once it exists (a class's default object, an intrinsic
+// class, a generated class) against a plain read of a pointer. Every module library
 // the build has is loaded first, so the registry holds what an editor's does.
 //
 //   LookupBench [--benchmark_filter=...]   (any Google Benchmark option)
@@ -10,6 +12,8 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>
+#include <atomic>
+#include <dlfcn.h>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,9 +35,11 @@ namespace
 
 	struct FTargets
 	{
+		UClass* OwnerClass = nullptr;
 		UObject* FunctionOwner = nullptr; // the class default object, as callers hold an object
 		FPlainMap ObjectsByPath; // every object the registry holds
 		FPlainMap FunctionsByName; // every function, by its name
+		UClass* (*GeneratedStaticClass)() = nullptr; // the function owner's, from its module library
 	};
 	FTargets Targets;
 
@@ -58,9 +64,18 @@ namespace
 			if (Object->IsA(UFunction::StaticClass())) Targets.FunctionsByName.emplace(std::string(Object->GetFName().View()), Object);
 		});
 		UClass* Owner = FindObject<UClass>(nullptr, FunctionOwnerPath);
+		Targets.OwnerClass = Owner;
 		Targets.FunctionOwner = Owner ? Owner->GetDefaultObject() : nullptr;
-		const bool bFound =
-			FindObject<UObject>(nullptr, ObjectPath) && Targets.FunctionOwner && Targets.FunctionOwner->FindFunction(FName(FunctionName));
+		const FString Library = FModuleManager::Get().GetModuleSearchPaths()[0] + "/" + FModuleManager::GetLibraryFileName("TableRowKit");
+		if (void* Handle = dlopen(*Library, RTLD_NOW | RTLD_NOLOAD))
+		{
+			Targets.GeneratedStaticClass =
+				reinterpret_cast<UClass* (*)()>(dlsym(Handle, "_ZN28UDataTableExclusionUtilities21GetPrivateStaticClassEv"));
+			dlclose(Handle);
+		}
+		const bool bFound = FindObject<UObject>(nullptr, ObjectPath) && Targets.FunctionOwner &&
+			Targets.FunctionOwner->FindFunction(FName(FunctionName)) && Targets.GeneratedStaticClass &&
+			Targets.GeneratedStaticClass() == Owner;
 		if (!bFound)
 			std::fprintf(
 				stderr, "error: '%s' or '%s.%s' is not registered\n", ObjectPath.data(), FunctionOwnerPath.data(), FunctionName.data());
@@ -94,6 +109,31 @@ namespace
 		for (auto _ : State) benchmark::DoNotOptimize(Targets.FunctionsByName.find(FunctionName));
 	}
 
+	void DefaultObjectRead(benchmark::State& State)
+	{
+		UClass* const Class = Targets.OwnerClass;
+		for (auto _ : State) benchmark::DoNotOptimize(Class->GetDefaultObject());
+	}
+
+	void IntrinsicClassRead(benchmark::State& State)
+	{
+		for (auto _ : State) benchmark::DoNotOptimize(UPackage::StaticClass());
+	}
+
+	// A generated class's StaticClass, as the module's own code calls it.
+	void GeneratedClassRead(benchmark::State& State)
+	{
+		UClass* (*const StaticClass)() = Targets.GeneratedStaticClass;
+		for (auto _ : State) benchmark::DoNotOptimize(StaticClass());
+	}
+
+	// The floor of a read once made: an atomic load of a pointer.
+	void PlainPointerRead(benchmark::State& State)
+	{
+		std::atomic<UObject*> Pointer = Targets.FunctionOwner;
+		for (auto _ : State) benchmark::DoNotOptimize(Pointer.load(std::memory_order_acquire));
+	}
+
 	// Keeps the median of each benchmark's repetitions, in nanoseconds.
 	class FMedianCollector : public benchmark::ConsoleReporter
 	{
@@ -122,7 +162,8 @@ int main(int ArgC, char** ArgV)
 
 	const std::pair<const char*, void (*)(benchmark::State&)> Benchmarks[] = {{"FindObjectByPath", &FindObjectByPath},
 		{"PlainMapByPath", &PlainMapByPath}, {"FindFunctionByName", &FindFunctionByName}, {"FindFunctionByText", &FindFunctionByText},
-		{"PlainMapByName", &PlainMapByName}};
+		{"PlainMapByName", &PlainMapByName}, {"DefaultObjectRead", &DefaultObjectRead}, {"IntrinsicClassRead", &IntrinsicClassRead},
+		{"GeneratedClassRead", &GeneratedClassRead}, {"PlainPointerRead", &PlainPointerRead}};
 	for (const auto& [Name, Function] : Benchmarks)
 	{
 		benchmark::RegisterBenchmark(Name, Function)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -145,5 +186,12 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("hash map by name", Figure("PlainMapByName"), "ns");
 	Bench::PrintFigure("FindFunction by FName/hash map", Ratio("FindFunctionByName", "PlainMapByName"), "x", 2);
 	Bench::PrintFigure("FindFunction by text/hash map", Ratio("FindFunctionByText", "PlainMapByName"), "x", 2);
+	Bench::PrintFigure("default object read", Figure("DefaultObjectRead"), "ns");
+	Bench::PrintFigure("intrinsic class read", Figure("IntrinsicClassRead"), "ns");
+	Bench::PrintFigure("generated class read", Figure("GeneratedClassRead"), "ns");
+	Bench::PrintFigure("pointer read", Figure("PlainPointerRead"), "ns");
+	Bench::PrintFigure("default object read/pointer read", Ratio("DefaultObjectRead", "PlainPointerRead"), "x", 2);
+	Bench::PrintFigure("intrinsic class read/pointer read", Ratio("IntrinsicClassRead", "PlainPointerRead"), "x", 2);
+	Bench::PrintFigure("generated class read/pointer read", Ratio("GeneratedClassRead", "PlainPointerRead"), "x", 2);
 	return 0;
 }

@@ -47,6 +47,20 @@
 // taken before it, and a hold taken after it finds the object hidden. No entry
 // point calls out while it holds the lock (lists are handed back as copies),
 // so that what the caller does next may make or destroy objects.
+//
+// From the first use. What the object system makes on first use (its own
+// classes, a class, a class's default object, a module's types as its library
+// loads) is made outside the registry, under the first-use lock
+// (Misc/FirstUseLock.h), once whatever threads ask for it at once, and
+// published only when whole; reading it once it exists takes no lock. Nothing
+// here waits for that lock, so no thread waits for another in a circle
+// through the two.
+//
+// What registration made lives as long as the process: a module's script
+// package, its types, each class's default object and what is inside it
+// (FItem::Kept, from the records, never from flags that callers change).
+// Destroying one is refused (DestroyUnlessKept); what the registry's own
+// callers made and undo (a failed load's sub-objects) they destroy with Destroy.
 struct FUObjectRegistry
 {
 private:

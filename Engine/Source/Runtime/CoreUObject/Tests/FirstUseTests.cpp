@@ -197,5 +197,6 @@ TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 		Class->GetOuter()->ConditionalBeginDestroy();
 	}
 	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
-	EXPECT_EQ(Captured.End(), "");
+	const std::string Errors = Captured.End();
+	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
 }
