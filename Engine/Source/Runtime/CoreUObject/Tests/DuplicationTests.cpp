@@ -147,9 +147,10 @@ TEST_F(Duplication, WeakReferencesGoNullWhenTheirObjectGoes)
 	EXPECT_TRUE(WeakPart.IsStale());
 	EXPECT_EQ(WeakChild.Get(), nullptr) << "sub-objects go with their outer";
 	EXPECT_EQ(Values->Weak.Get(), nullptr) << "a weak property as well";
-	// Objects made later, in the freed slots, are other objects.
-	NewPart(nullptr, "Later", 0);
-	NewPart(nullptr, "Latest", 0);
+	// Objects made later, in the freed slots, are other objects (inside the
+	// test's own object, so that a repeated run finds their names free).
+	NewPart(Values, "Later", 0);
+	NewPart(Values, "Latest", 0);
 	EXPECT_EQ(WeakPart.Get(), nullptr);
 	EXPECT_EQ(WeakChild.Get(), nullptr);
 
