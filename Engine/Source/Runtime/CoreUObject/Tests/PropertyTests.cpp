@@ -212,6 +212,7 @@ TEST(PropertyRowTypeTest, IndexOutsideItsOwnersTypesStopsNamingOwnerAndProperty)
 		"Property Target of /Script/StrayTypeRowTests.StrayTypeRows refers to no type");
 
 	UScriptStruct* Built = ConstructStrayTypeRows(0, 1);
+	ASSERT_TRUE(Built);
 	FObjectProperty* Target = CastField<FObjectProperty>(Built->FindPropertyByName("Target"));
 	ASSERT_TRUE(Target);
 	EXPECT_EQ(Target->PropertyClass, UObject::StaticClass());
