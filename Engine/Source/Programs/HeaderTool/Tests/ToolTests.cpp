@@ -337,7 +337,7 @@ enum class ENegative : int64 { Only = -5 };
 
 		// Generated headers are found by file name: two headers of one name cannot both have one.
 		const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
-		const std::string Second = Temp.Write("N/Public/B/T.h", "#include \"T.generated.h\"\nUSTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Second = Temp.Write("N/Public/B/T.h", "#include \"T.generated.h\"\nUSTRUCT()\nstruct FTee\n{\n\tGENERATED_BODY()\n};\n");
 		const FToolResult Clash = RunTool({Temp.Write(
 			"Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
 		EXPECT_EQ(Clash.ExitCode, 1);

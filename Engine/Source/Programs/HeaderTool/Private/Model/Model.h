@@ -331,8 +331,12 @@ struct FHeader
 	std::vector<FHeaderInclude> ModuleIncludes;
 	bool bIncludesOwnGeneratedHeader = false; // else the compiler never reads its declarations (noexport types)
 	FSourceLocation GeneratedInclude; // where it does
+	FHeaderInclude GeneratedIncludeCondition; // its condition, when HeaderTool cannot tell whether the compiler reads it
 	std::optional<FSourceLocation> IncludeAfterGenerated; // the first #include after it, which it must not have
 	std::vector<std::string> ForwardDeclarations; // types declared at file scope without a body
+	// "GetTypeHash(FX&)" and "GetTypeHash(FX&&)", which sets, maps and the
+	// registry never call: each with the type it takes.
+	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
 };
 
 // The class's function names in native registration order: case-insensitive.

@@ -48,10 +48,11 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 			Header.ModuleIncludes.push_back(Unfollowed);
 			continue;
 		}
-		if (Include.Path == OwnGenerated)
+		if (NormalPath(Include.Path) == OwnGenerated)
 		{
 			Header.bIncludesOwnGeneratedHeader = true;
 			Header.GeneratedInclude = Include.Location;
+			Header.GeneratedIncludeCondition = Unfollowed;
 			continue;
 		}
 		std::vector<std::string> Candidates;

@@ -49,3 +49,6 @@ const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::
 // IncludedTypes.cpp: a structure or enumeration of the module that a module
 // header holds by value is declared in a header it includes.
 void CheckIncludedTypes(const FHeader& Header, FDiagnostics& Diagnostics);
+
+// RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
+void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);
