@@ -76,7 +76,8 @@ namespace
 			const std::string Name = std::to_string(Index);
 			const std::string Super = Index == 0 ? "UObject" : "UChain" + std::to_string(Index - 1);
 			const bool bBroken = std::find(Broken.begin(), Broken.end(), Index) != Broken.end();
-			const std::string Header = "#include \"Chain" + Name + ".generated.h\"\nUCLASS()\nclass UChain" + Name + " : public " + Super +
+			const std::string Include = Index == 0 ? "" : "#include \"Chain" + std::to_string(Index - 1) + ".h\"\n";
+			const std::string Header = Include + "#include \"Chain" + Name + ".generated.h\"\nUCLASS()\nclass UChain" + Name + " : public " + Super +
 				"\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + (bBroken ? "FMissing" : "int32") + " Value" + Name + ";\n};\n";
 			Manifest += "header " + Temp.Write("Chain/Public/Chain" + Name + ".h", Header) + "\n";
 		}
@@ -97,7 +98,7 @@ namespace
 		const FToolResult Broken = RunTool({WriteChainModule(BrokenTemp, 40, {37, 3, 21})});
 		const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
 		EXPECT_EQ(Broken.Err,
-			Folder + "3.h:7:2: error: unknown type 'FMissing'\n" + Folder + "21.h:7:2: error: unknown type 'FMissing'\n" + Folder +
+			Folder + "3.h:8:2: error: unknown type 'FMissing'\n" + Folder + "21.h:8:2: error: unknown type 'FMissing'\n" + Folder +
 				"37.h:7:2: error: unknown type 'FMissing'\n");
 	}
 

@@ -2,7 +2,9 @@
 #include "FunctionParams.h"
 #include "FunctionTestSupport.h"
 #include "ParameterNamesProbe.h"
+#include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
+#include "TemplateHashedProbe.h"
 #include "ModuleTest.h"
 #include "UObject/Package.h"
 
@@ -24,7 +26,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 3, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 3, .Structures = 7, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -43,6 +45,33 @@ TEST_F(HeaderToolFixturesTest, AHashWrittenAfterTheBodyIsTheRegistrysHash)
 	const FStructValue Value(Unhashed);
 	EXPECT_FALSE(Unhashed->GetCppStructOps()->HasGetTypeHash()) << "the fallback is not a hash of the structure's own";
 	EXPECT_EQ(Unhashed->GetStructTypeHash(Value.Get()), 0u) << "a structure without a hash of its own keeps the fallback";
+}
+
+// The hash that C++ finds without the generated fallback, a base's hidden friend
+// or an author's constrained template, is the one C++ and the registry call.
+TEST_F(HeaderToolFixturesTest, AHashThatCppFindsWithoutTheFallbackIsTheRegistrysHash)
+{
+	const auto ExpectHashedById = [this](const char* Name, auto Make) {
+		const UScriptStruct* Struct = Types().Struct(Name);
+		ASSERT_TRUE(Struct->GetCppStructOps()->HasGetTypeHash()) << Name;
+		for (const int32 Id : {1, 7, -3})
+		{
+			const auto Probe = Make(Id);
+			EXPECT_EQ(Struct->GetStructTypeHash(&Probe), GetTypeHash(Probe)) << Name << " " << Id;
+		}
+		EXPECT_NE(GetTypeHash(Make(1)), GetTypeHash(Make(2))) << Name;
+		EXPECT_NE(uint32(GetTypeHash(Make(1))), 0u) << Name;
+	};
+	ExpectHashedById("DerivedProbeKey", [](int32 Id) {
+		FDerivedProbeKey Key;
+		Key.Id = Id;
+		return Key;
+	});
+	ExpectHashedById("TemplateHashedProbe", [](int32 Id) {
+		FTemplateHashedProbe Probe;
+		Probe.ProbeId = Id;
+		return Probe;
+	});
 }
 
 // The constructor fills the set and the map in C++; reflection finds those keys

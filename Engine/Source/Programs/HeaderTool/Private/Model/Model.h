@@ -308,6 +308,10 @@ struct FHeaderInclude
 {
 	const FHeader* Header = nullptr; // null for one HeaderTool cannot follow: a macro, or a file it does not read
 	FSourceLocation Location;
+	std::string Path; // as written; empty for a macro
+	bool bAngled = false;
+	bool bOutsideModule = false; // a file of no folder of the module: a dependency's, the engine's, the system's
+
 	// The branch it stands in when HeaderTool cannot tell whether the compiler reads it.
 	std::string Condition;
 	uint32_t ConditionLine = 0;

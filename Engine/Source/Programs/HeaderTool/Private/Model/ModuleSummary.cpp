@@ -560,6 +560,31 @@ void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 	if (File.Problem.empty() && !In.Problem.empty()) { File.Problem = std::move(In.Problem); }
 }
 
+std::vector<FSummaryDeclaration> SummaryDeclarations(const FSummaryFile& File)
+{
+	std::vector<FSummaryDeclaration> Declarations;
+	if (!File.Problem.empty()) return Declarations;
+	for (const FSummaryEntry& Entry : File.Entries)
+	{
+		FSummaryDeclaration& Declaration = Declarations.emplace_back();
+		FSummaryReader Head(File.Data, File.Headers[Entry.Header].IndexOffset, *File.Symbols);
+		Head(Declaration.HeaderPath);
+		std::string ModuleRelativePath;
+		Head(ModuleRelativePath);
+		Head(Declaration.IncludePath);
+		FSummaryReader In(File.Data, Entry.IndexOffset, *File.Symbols);
+		In(Declaration.Kind);
+		In(Declaration.Name);
+		In(Declaration.Location);
+		if (!Head.Problem.empty() || !In.Problem.empty())
+		{
+			Declarations.pop_back();
+			break;
+		}
+	}
+	return Declarations;
+}
+
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
 	for (const std::unique_ptr<FSummaryFile>& File : Model.Summaries)

@@ -59,5 +59,17 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
 // to the declarations they refer to; a problem is kept with the file.
 void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols);
 
+// A summary's declarations as its index names them (class-owned delegates
+// left out), with their headers, without making them.
+struct FSummaryDeclaration
+{
+	ETypeKind Kind = ETypeKind::Class;
+	std::string Name;
+	FSourceLocation Location;
+	std::string HeaderPath;
+	std::string IncludePath;
+};
+std::vector<FSummaryDeclaration> SummaryDeclarations(const FSummaryFile& File);
+
 // Reports the summaries whose declarations did not read, once every lookup is done.
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);

@@ -65,7 +65,7 @@ private:
 	std::string Namespace; // "namespace 'N'" while inside one
 	size_t NamespaceDepth = 0;
 	size_t TypeDepth = 0;
-	std::vector<char> FileScopeOpen; // brackets that file-scope code has opened
+	std::vector<const FToken*> FileScopeOpen; // brackets that file-scope code has opened
 	bool bReportedError = false;
 
 	// Cursor (HeaderParserCore.cpp); the steps every rule takes are inline.

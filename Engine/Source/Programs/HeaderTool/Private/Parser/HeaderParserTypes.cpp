@@ -64,6 +64,11 @@ void FHeaderParser::Parse()
 	try
 	{
 		while (!AtEnd()) { ParseTopLevelToken(); }
+		// The compiler refuses a header that leaves a bracket open.
+		if (!FileScopeOpen.empty() && UndecidedBranches.empty() && !bReportedError)
+		{
+			Error(FileScopeOpen.back()->Location(), "unclosed " + Describe(*FileScopeOpen.back()) + " at the end of the header");
+		}
 	}
 	catch (const FParseAbort&)
 	{
@@ -163,10 +168,10 @@ void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
 void FHeaderParser::NoteFileScopeBracket(const FToken& Token)
 {
 	if (!UndecidedBranches.empty() || bReportedError) { return; }
-	if (Token.IsOpeningBracket()) { FileScopeOpen.push_back(Token.Text[0]); }
+	if (Token.IsOpeningBracket()) { FileScopeOpen.push_back(&Token); }
 	else if (const char Opener = Token.OpenerItCloses())
 	{
-		if (!FileScopeOpen.empty() && FileScopeOpen.back() == Opener) { FileScopeOpen.pop_back(); }
+		if (!FileScopeOpen.empty() && FileScopeOpen.back()->IsPunct(Opener)) { FileScopeOpen.pop_back(); }
 		else
 		{
 			// Each stray one is reported: none leaves anything to recover from.
@@ -207,6 +212,11 @@ void FHeaderParser::ParseNamespace()
 		Fail(Keyword.Location(), "namespaces nest deeper than " + std::to_string(MaxNestingDepth) + " levels", true);
 	}
 	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound && UndecidedBranches.empty() && FindBracketFault(Pos) == Pos)
+	{
+		Error(Keyword.Location(), "unclosed " + (Name.empty() ? std::string("anonymous namespace") : "namespace '" + Name + "'") +
+				": missing '}' at the end of the header");
+	}
 	const std::string Outer = Namespace;
 	Namespace = Name.empty() ? "an anonymous namespace" : "namespace '" + Name + "'";
 	{

@@ -1,6 +1,10 @@
 #include "ModelValidator.h"
 
+#include "ModuleSummary.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,9 +19,11 @@ namespace
 	// and whether one of them includes what HeaderTool cannot follow. Conditional
 	// includes, which the compiler may skip, are left out, and so are the includes
 	// of Reading, the header being read, which the compiler does not read twice.
+	// The includes of files outside the module come with the headers that name them.
 	struct FReach
 	{
 		std::unordered_set<const FHeader*> Headers;
+		std::vector<const FHeaderInclude*> Outside;
 		bool bUnfollowed = false;
 	};
 
@@ -27,7 +33,8 @@ namespace
 		std::vector<const FHeader*> Pending;
 		const auto Follow = [&](const FHeaderInclude& Include) {
 			if (!Include.Condition.empty()) return;
-			if (!Include.Header) Reach.bUnfollowed = true;
+			if (Include.bOutsideModule) Reach.Outside.push_back(&Include);
+			else if (!Include.Header) Reach.bUnfollowed = true;
 			else if (Reach.Headers.insert(Include.Header).second && Include.Header != Reading) Pending.push_back(Include.Header);
 		};
 		for (const FHeaderInclude& Include : Includes) Follow(Include);
@@ -70,17 +77,148 @@ namespace
 		return nullptr;
 	}
 
-	// A structure or enumeration of the module that a header's members hold by
-	// value, where the compiler meets the use before the type: no include before
-	// the use reaches the type's header, the type is declared further down the
-	// same header, or the type's header includes this one back, so that whichever
-	// the compiler reads first fails. The compiler would fail in the header, and
-	// again in the generated source with a message about something else. Each
-	// type is reported once, at its first use.
+	// Reads the module's headers as the preprocessor does from an entry header,
+	// each once: whether, at a use in Reading, the header that declares the used
+	// type has been read whole. A header still being read (one that includes
+	// Reading, directly or not) declares its types after its includes.
+	class FIncludeOrder
+	{
+	public:
+		FIncludeOrder(const FHeader& InReading, FSourceLocation InUse, const FHeader& InDeclaring)
+			: Reading(InReading), Use(InUse), Declaring(InDeclaring)
+		{
+		}
+
+		// Whether the use meets its type undeclared when the compiler starts from Entry.
+		bool FailsFrom(const FHeader& Entry)
+		{
+			Read(Entry);
+			return bFails;
+		}
+
+	private:
+		const FHeader& Reading;
+		FSourceLocation Use;
+		const FHeader& Declaring;
+		std::unordered_set<const FHeader*> Seen;
+		std::unordered_set<const FHeader*> Done;
+		bool bStop = false;
+		bool bFails = false;
+
+		void Read(const FHeader& Header)
+		{
+			Seen.insert(&Header);
+			for (const FHeaderInclude& Include : Header.ModuleIncludes)
+			{
+				if (bStop) return;
+				if (&Header == &Reading && !Before(Include.Location, Use)) break;
+				if (Include.Header && Include.Condition.empty() && !Seen.contains(Include.Header)) Read(*Include.Header);
+			}
+			if (bStop) return;
+			if (&Header == &Reading)
+			{
+				bFails = !Done.contains(&Declaring);
+				bStop = true;
+				return;
+			}
+			Done.insert(&Header);
+		}
+	};
+} // namespace
+
+// What the include check shares across the module's headers: which headers
+// include each other round, and the folders of the dependencies' headers.
+struct FIncludeContext
+{
+	// Headers that reach each other through their includes share a number.
+	std::unordered_map<const FHeader*, size_t> Cycle;
+	std::unordered_map<size_t, std::vector<const FHeader*>> CycleMembers;
+	// A dependency's include folders, with the module's place in dependency order.
+	std::vector<std::pair<std::string, size_t>> DependencyFolders;
+	std::unordered_map<std::string, size_t> DependencyOrder;
+};
+
+namespace
+{
+	// Tarjan's strongly connected components over the includes the compiler always reads.
+	void FindCycles(const FModuleModel& Model, FIncludeContext& Context)
+	{
+		std::unordered_map<const FHeader*, size_t> Index, Low;
+		std::vector<const FHeader*> Stack;
+		std::unordered_set<const FHeader*> OnStack;
+		size_t Next = 0;
+		const std::function<void(const FHeader*)> Visit = [&](const FHeader* Header) {
+			Index[Header] = Low[Header] = Next++;
+			Stack.push_back(Header);
+			OnStack.insert(Header);
+			for (const FHeaderInclude& Include : Header->ModuleIncludes)
+			{
+				if (!Include.Header || !Include.Condition.empty()) continue;
+				if (!Index.contains(Include.Header))
+				{
+					Visit(Include.Header);
+					Low[Header] = std::min(Low[Header], Low[Include.Header]);
+				}
+				else if (OnStack.contains(Include.Header)) Low[Header] = std::min(Low[Header], Index[Include.Header]);
+			}
+			if (Low[Header] != Index[Header]) return;
+			std::vector<const FHeader*> Members;
+			const FHeader* Member = nullptr;
+			do {
+				Member = Stack.back();
+				Stack.pop_back();
+				OnStack.erase(Member);
+				Members.push_back(Member);
+			} while (Member != Header);
+			if (Members.size() < 2) return;
+			for (const FHeader* Each : Members) Context.Cycle[Each] = Index[Header];
+			Context.CycleMembers[Index[Header]] = std::move(Members);
+		};
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (Header->bModuleHeader && !Index.contains(Header.get())) Visit(Header.get());
+		}
+	}
+} // namespace
+
+std::shared_ptr<const FIncludeContext> MakeIncludeContext(const FModuleModel& Model)
+{
+	auto Context = std::make_shared<FIncludeContext>();
+	FindCycles(Model, *Context);
+	for (size_t Order = 0; Order < Model.Summaries.size(); ++Order)
+	{
+		const FSummaryFile& Summary = *Model.Summaries[Order];
+		Context->DependencyOrder[Summary.Module] = Order;
+		for (const FSummaryDeclaration& Declaration : SummaryDeclarations(Summary))
+		{
+			if (!Declaration.HeaderPath.ends_with(Declaration.IncludePath)) continue;
+			std::string Folder = Declaration.HeaderPath.substr(0, Declaration.HeaderPath.size() - Declaration.IncludePath.size());
+			const std::pair<std::string, size_t> Entry{std::move(Folder), Order};
+			if (std::find(Context->DependencyFolders.begin(), Context->DependencyFolders.end(), Entry) == Context->DependencyFolders.end())
+				Context->DependencyFolders.push_back(Entry);
+		}
+	}
+	return Context;
+}
+
+namespace
+{
+	// A structure or enumeration that a header's members hold by value, or a
+	// type it derives from, where the compiler meets the use before the type:
+	// no include before the use reaches the type's header, the type is declared
+	// further down the same header, or the type's header includes this one back,
+	// directly or through another, so that whichever the compiler reads first
+	// fails. The compiler would fail in the header, and again in the generated
+	// source with a message about something else. Each type is reported once, at
+	// its first use. A dependency's structure needs its header included as a
+	// module's does, unless an include that HeaderTool does not follow may bring it.
 	class FIncludedTypesCheck
 	{
 	public:
-		FIncludedTypesCheck(const FHeader& InHeader, FDiagnostics& InDiagnostics) : Header(InHeader), Diagnostics(InDiagnostics) {}
+		FIncludedTypesCheck(const FHeader& InHeader, const FIncludeContext& InContext, FDiagnostics& InDiagnostics)
+			: Header(InHeader), Context(InContext), Diagnostics(InDiagnostics)
+		{
+		}
 
 		void Check(const std::vector<FProperty>& Properties, const std::optional<FProperty>& Return = std::nullopt)
 		{
@@ -88,50 +226,60 @@ namespace
 			if (Return) Check(*Return);
 		}
 
+		// A type's base, which the compiler needs whole, whatever its kind.
+		void CheckBase(const FTypeDecl* Base, const FNameRef& Written)
+		{
+			if (Base && NeedsCheck(*Base, true)) CheckUse(*Base, Written.Location);
+		}
+
 	private:
 		const FHeader& Header;
+		const FIncludeContext& Context;
 		FDiagnostics& Diagnostics;
 		std::unordered_set<const FTypeDecl*> Reported;
-		std::unordered_map<const FHeader*, FReach> Closures; // of each header, through all its includes
-
-		const FReach& ClosureOf(const FHeader* Of)
-		{
-			auto Found = Closures.find(Of);
-			if (Found == Closures.end()) Found = Closures.emplace(Of, ReachThrough(Of->ModuleIncludes, Of)).first;
-			return Found->second;
-		}
 
 		void Check(const FProperty& Property)
 		{
 			const FTypeDecl* Type = Property.TypeRef;
-			if (Type && NeedsCheck(*Type))
+			if (Type && NeedsCheck(*Type, false))
 			{
 				// TEnumAsByte<EKind> names the enumeration in its argument.
 				const FTypeExpr& Written = Property.Type.Name == "TEnumAsByte" ? Property.Type.Arguments.at(0) : Property.Type;
-				if (!Written.bElaborated && !Reported.contains(Type))
-				{
-					if (std::optional<std::string> Fault = FaultOfUse(*Type, Written.NameLocation))
-					{
-						Reported.insert(Type);
-						Diagnostics.Error(Header.Path, Header.Order, Written.NameLocation, std::move(*Fault));
-					}
-				}
+				if (!Written.bElaborated) CheckUse(*Type, Written.NameLocation);
 			}
 			for (const FProperty& Inner : Property.Inners) Check(Inner);
 		}
 
-		bool NeedsCheck(const FTypeDecl& Type) const
+		void CheckUse(const FTypeDecl& Type, FSourceLocation Use)
 		{
-			if (Type.Kind != ETypeKind::Struct && Type.Kind != ETypeKind::Enum) return false;
+			if (Reported.contains(&Type)) return;
+			std::optional<std::string> Fault = Type.Header->bModuleHeader ? FaultOfUse(Type, Use) : FaultOfDependencyUse(Type, Use);
+			if (!Fault) return;
+			Reported.insert(&Type);
+			Diagnostics.Error(Header.Path, Header.Order, Use, std::move(*Fault));
+		}
+
+		bool NeedsCheck(const FTypeDecl& Type, bool bBase) const
+		{
+			if (!bBase && Type.Kind != ETypeKind::Struct && Type.Kind != ETypeKind::Enum) return false;
 			const FHeader* Declaring = Type.Header;
-			// Only the module's own types: a dependency's may come through its own headers,
-			// whose includes HeaderTool does not read. A noexport structure, and every
-			// type of a header that does not include its generated header, is declared
-			// for the compiler somewhere else.
+			if (!Declaring || Type.bIntrinsic) return false;
+			// A noexport structure, and every type of a header that does not include
+			// its generated header, is declared for the compiler somewhere else; a
+			// dependency's enumeration may be declared ahead of its header.
 			const bool bNoExport = Type.Kind == ETypeKind::Struct && static_cast<const FStructDecl&>(Type).Flags.Has(EStructFlag::NoExport);
-			if (!Declaring || !Declaring->bModuleHeader || !Declaring->bIncludesOwnGeneratedHeader || bNoExport) return false;
+			if (bNoExport || Type.bHeaderToolOnly) return false;
+			if (Declaring->bModuleHeader && !Declaring->bIncludesOwnGeneratedHeader) return false;
+			if (!Declaring->bModuleHeader && (!Declaring->bFromSummary || Type.Kind == ETypeKind::Enum)) return false;
 			const std::vector<std::string>& Declared = Header.ForwardDeclarations;
-			return std::find(Declared.begin(), Declared.end(), Type.Name) == Declared.end();
+			return bBase || std::find(Declared.begin(), Declared.end(), Type.Name) == Declared.end();
+		}
+
+		std::vector<FHeaderInclude> IncludesBefore(FSourceLocation Use) const
+		{
+			const auto FirstAfterUse = std::find_if(Header.ModuleIncludes.begin(), Header.ModuleIncludes.end(),
+				[&](const FHeaderInclude& Include) { return !Before(Include.Location, Use); });
+			return std::vector<FHeaderInclude>(Header.ModuleIncludes.begin(), FirstAfterUse);
 		}
 
 		std::optional<std::string> FaultOfUse(const FTypeDecl& Type, FSourceLocation Use)
@@ -145,15 +293,16 @@ namespace
 					": declare it before its use";
 			}
 			const std::string Declared = Name + " is declared in \"" + Declaring->IncludePath + "\", which this header ";
-			const auto FirstAfterUse = std::find_if(Header.ModuleIncludes.begin(), Header.ModuleIncludes.end(),
-				[&](const FHeaderInclude& Include) { return !Before(Include.Location, Use); });
-			const std::vector<FHeaderInclude> BeforeUse(Header.ModuleIncludes.begin(), FirstAfterUse);
+			const std::vector<FHeaderInclude> BeforeUse = IncludesBefore(Use);
 			const FReach Reach = ReachThrough(BeforeUse, &Header);
 			if (Reach.Headers.contains(Declaring))
 			{
-				if (!ClosureOf(Declaring).Headers.contains(&Header)) return std::nullopt;
-				return Declared + "includes, and which includes this header in turn: whichever of the two the compiler reads first, " +
-					"it meets one's use before the other's declaration; remove one of the includes";
+				if (ReachThrough(Declaring->ModuleIncludes, Declaring).Headers.contains(&Header))
+				{
+					return Declared + "includes, and which includes this header in turn: whichever of the two the compiler reads first, " +
+						"it meets one's use before the other's declaration; remove one of the includes";
+				}
+				return FaultThroughCycle(*Declaring, Use, Declared);
 			}
 			// An include HeaderTool cannot follow may declare anything.
 			if (Reach.bUnfollowed) return std::nullopt;
@@ -163,12 +312,53 @@ namespace
 					"), a condition HeaderTool cannot decide: include it where the compiler always reads it";
 			}
 			const FReach All = ReachThrough(Header.ModuleIncludes, &Header);
-			if (All.Headers.contains(Declaring) && FirstAfterUse != Header.ModuleIncludes.end())
+			if (All.Headers.contains(Declaring) && BeforeUse.size() < Header.ModuleIncludes.size())
 			{
-				return Declared + "includes only after this use, at line " + std::to_string(FirstAfterUse->Location.Line) +
+				return Declared + "includes only after this use, at line " + std::to_string(Header.ModuleIncludes[BeforeUse.size()].Location.Line) +
 					": include it before";
 			}
 			return Declared + "does not include";
+		}
+
+		// Reached, but through a header that includes this one before the type's:
+		// a source that reads that header first meets the use before the declaration.
+		std::optional<std::string> FaultThroughCycle(const FHeader& Declaring, FSourceLocation Use, const std::string& Declared)
+		{
+			const auto Cycle = Context.Cycle.find(&Header);
+			if (Cycle == Context.Cycle.end()) return std::nullopt;
+			for (const FHeader* Entry : Context.CycleMembers.at(Cycle->second))
+			{
+				if (Entry == &Header || !FIncludeOrder(Header, Use, Declaring).FailsFrom(*Entry)) continue;
+				return Declared + "reaches through \"" + Entry->IncludePath + "\", which includes this header before it: a source " +
+					"that reads \"" + Entry->IncludePath + "\" first meets this use before the declaration; include \"" +
+					Declaring.IncludePath + "\" here, before the use";
+			}
+			return std::nullopt;
+		}
+
+		// A dependency's structure: its header, as the dependency's summary names
+		// it, included before the use, through the module's headers or directly.
+		std::optional<std::string> FaultOfDependencyUse(const FTypeDecl& Type, FSourceLocation Use)
+		{
+			const std::string& Wanted = Type.Header->IncludePath;
+			const std::vector<FHeaderInclude> BeforeUse = IncludesBefore(Use);
+			const FReach Reach = ReachThrough(BeforeUse, &Header);
+			if (Reach.bUnfollowed) return std::nullopt;
+			const auto Order = Context.DependencyOrder.find(Type.Module);
+			if (Order == Context.DependencyOrder.end()) return std::nullopt;
+			for (const FHeaderInclude* Include : Reach.Outside)
+			{
+				if (Include->Path.empty() || Include->Path == Wanted || Include->Path.ends_with("/" + Wanted)) return std::nullopt;
+				// A header of a module that may depend on the type's may include its header.
+				for (const auto& [Folder, DependencyOrder] : Context.DependencyFolders)
+				{
+					std::error_code Ignored;
+					if (DependencyOrder >= Order->second && std::filesystem::is_regular_file(Folder + Include->Path, Ignored))
+						return std::nullopt;
+				}
+			}
+			return "'" + Type.Name + "' is declared in \"" + Wanted + "\" of module " + Type.Module +
+				", which this header does not include: include it before the use";
 		}
 	};
 
@@ -204,6 +394,13 @@ namespace
 					": include it after the header's other includes");
 			return;
 		}
+		if (!Header.GeneratedIncludeCondition.Condition.empty())
+		{
+			Error(Header.GeneratedInclude, Generated + " is included only under '" + Header.GeneratedIncludeCondition.Condition + "' (line " +
+					std::to_string(Header.GeneratedIncludeCondition.ConditionLine) +
+					"), a condition HeaderTool cannot decide: include it where the compiler always reads it");
+			return;
+		}
 		// An enumeration's generated declarations declare it themselves.
 		const auto Expands = std::find_if(First, Header.Types.end(),
 			[](const std::unique_ptr<FTypeDecl>& Each) { return Each->Kind != ETypeKind::Enum && NeedsGeneratedCode(Each); });
@@ -215,11 +412,11 @@ namespace
 	}
 } // namespace
 
-void CheckIncludedTypes(const FHeader& Header, FDiagnostics& Diagnostics)
+void CheckIncludedTypes(const FHeader& Header, const FIncludeContext& Context, FDiagnostics& Diagnostics)
 {
 	if (!Header.bModuleHeader) return;
 	CheckGeneratedInclude(Header, Diagnostics);
-	FIncludedTypesCheck Check(Header, Diagnostics);
+	FIncludedTypesCheck Check(Header, Context, Diagnostics);
 	ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
 		switch (Decl.Kind)
 		{
@@ -227,11 +424,18 @@ void CheckIncludedTypes(const FHeader& Header, FDiagnostics& Diagnostics)
 		case ETypeKind::Interface:
 		{
 			const FClassDecl& Class = static_cast<const FClassDecl&>(Decl);
+			Check.CheckBase(Class.Super, Class.SuperName);
 			Check.Check(Class.Properties);
 			for (const FFunction& Function : Class.Functions) Check.Check(Function.Params, Function.Return);
 			break;
 		}
-		case ETypeKind::Struct: Check.Check(static_cast<const FStructDecl&>(Decl).Properties); break;
+		case ETypeKind::Struct:
+		{
+			const FStructDecl& Struct = static_cast<const FStructDecl&>(Decl);
+			Check.CheckBase(Struct.Super, Struct.SuperName);
+			Check.Check(Struct.Properties);
+			break;
+		}
 		case ETypeKind::Delegate:
 		{
 			const FDelegateDecl& Delegate = static_cast<const FDelegateDecl&>(Decl);

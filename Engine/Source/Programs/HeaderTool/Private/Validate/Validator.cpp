@@ -27,9 +27,10 @@ namespace
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
+	const std::shared_ptr<const FIncludeContext> Includes = MakeIncludeContext(Model);
 	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
 		FModelValidator(Model, Report).CheckHeader(Header);
-		CheckIncludedTypes(Header, Report);
+		CheckIncludedTypes(Header, *Includes, Report);
 	});
 	CheckRegistryNames(Model, Diagnostics);
 }
