@@ -99,7 +99,7 @@ namespace
 		const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
 		EXPECT_EQ(Broken.Err,
 			Folder + "3.h:8:2: error: unknown type 'FMissing'\n" + Folder + "21.h:8:2: error: unknown type 'FMissing'\n" + Folder +
-				"37.h:7:2: error: unknown type 'FMissing'\n");
+				"37.h:8:2: error: unknown type 'FMissing'\n");
 	}
 
 	// A build pinned to one processor gets one worker, however many the machine has.
