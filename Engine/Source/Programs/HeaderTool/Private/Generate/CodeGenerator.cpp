@@ -202,8 +202,8 @@ namespace
 				Take({FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
 				const auto TakeBody = [&](uint32_t Line, const char* Suffix, FSourceLocation Location, const std::string& Quoted) {
 					if (Line == 0) return;
-					Take({FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, Quoted + "'s " + Suffix + " on line " + std::to_string(Line),
-						"generated code names each body's macros by their line: give each reflected declaration a line of its own");
+					Take({FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
+						"generated code names a body's macros by its line: give each reflected declaration a line of its own");
 				};
 				ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
 					const std::string Quoted = "'" + CodeNames::CppName(Decl) + "'";
