@@ -2,6 +2,8 @@
 #include "FunctionParams.h"
 #include "FunctionTestSupport.h"
 #include "ParameterNamesProbe.h"
+#include "AlignedProbe.h"
+#include "CompilerOnlyIncludeProbe.h"
 #include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
 #include "TemplateHashedProbe.h"
@@ -26,7 +28,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 3, .Structures = 7, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 4, .Structures = 11, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -132,4 +134,23 @@ TEST_F(HeaderToolFixturesTest, ParametersNamedAsGeneratedLocalsKeepTheirPlaces)
 	EXPECT_EQ(Aligned->GetOffset_ForInternal(), int32(offsetof(UParameterNamesProbe, Aligned)));
 	EXPECT_EQ(Aligned->GetOffset_ForInternal() % 16, 0);
 	Probe->ConditionalBeginDestroy();
+}
+
+// Headers that the compiler takes, as it reads them: line splices joined, brackets
+// that macros open, attributes in a type's head, names a letter away from a
+// reflection macro, the generated include written another way, and includes in
+// branches that only the compiler reads. Each registers every member.
+TEST_F(HeaderToolFixturesTest, LegalHeadersRegisterEveryMember)
+{
+	ExpectOwnProperties(Types().Class("SplicedProbe"), {{"Spliced", "int32", PublicMember, ""}});
+	ExpectFunction(Types().Class("SplicedProbe"),
+		{"Called", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}});
+	ExpectOwnProperties(
+		Types().Struct("MacroBracketsProbe"), {{"First", "int32", PublicMember, ""}, {"Second", "int32", PublicMember, ""}});
+	ExpectOwnProperties(Types().Struct("AlignedProbe"), {{"Value", "int32", PublicMember, ""}});
+	EXPECT_EQ(Types().Struct("AlignedProbe")->GetCppStructOps()->GetAlignment(), 16);
+	ExpectOwnProperties(Types().Struct("LegalNamesProbe"), {{"Count", "int32", PublicMember, ""}});
+	ExpectOwnProperties(Types().Struct("CompilerOnlyIncludeProbe"),
+		{{"Aligned", "FAlignedProbe", PublicMember, ""}, {"Names", "FLegalNamesProbe", PublicMember, ""},
+			{"Brackets", "FMacroBracketsProbe", PublicMember, ""}});
 }
