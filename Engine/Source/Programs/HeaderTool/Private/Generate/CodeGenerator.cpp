@@ -259,29 +259,35 @@ namespace
 		// file identifiers, enumerations and file-scope delegates.
 		void TakeDependency(const FSummaryFile& Summary)
 		{
-			for (const FSummaryDeclaration& Declaration : SummaryDeclarations(Summary))
+			const std::string Of = " of module " + Summary.Module;
+			const std::vector<FSummaryHeaderPaths> Headers = SummaryHeaders(Summary);
+			for (const FSummaryHeaderPaths& Paths : Headers)
 			{
 				FHeader Header;
 				Header.Module = Summary.Module;
-				Header.IncludePath = Declaration.IncludePath;
-				const std::string Of = " of module " + Summary.Module;
-				const FOwner FileOwner{Declaration.HeaderPath, {}, "the file identifier of \"" + Declaration.IncludePath + "\"" + Of};
-				Owners.try_emplace(CodeNames::FileId(Header), FileOwner);
-				const FOwner Owner{Declaration.HeaderPath, Declaration.Location, "'" + Declaration.Name + "'" + Of};
+				Header.IncludePath = Paths.IncludePath;
+				Owners.try_emplace(CodeNames::FileId(Header), FOwner{Paths.Path, {}, "the file identifier of \"" + Paths.IncludePath + "\"" + Of});
+			}
+			for (const FSummaryDeclaration& Declaration : SummaryModuleNamedDeclarations(Summary))
+			{
+				if (Declaration.Header >= Headers.size()) break;
+				const FOwner Owner{Headers[Declaration.Header].Path, Declaration.Location, "'" + Declaration.Name + "'" + Of};
+				std::string Function;
 				if (Declaration.Kind == ETypeKind::Enum)
 				{
 					FEnumDecl Enum;
 					Enum.Module = Summary.Module;
 					Enum.Name = Declaration.Name;
-					for (const std::string& Name : Registration(CodeNames::EnumFunction(Enum))) Owners.try_emplace(Name, Owner);
+					Function = CodeNames::EnumFunction(Enum);
 				}
-				else if (Declaration.Kind == ETypeKind::Delegate)
+				else
 				{
 					FDelegateDecl Delegate;
 					Delegate.Module = Summary.Module;
 					Delegate.Name = Declaration.Name;
-					for (const std::string& Name : Registration(CodeNames::DelegateFunction(Delegate))) Owners.try_emplace(Name, Owner);
+					Function = CodeNames::DelegateFunction(Delegate);
 				}
+				for (const std::string& Name : Registration(Function)) Owners.try_emplace(Name, Owner);
 			}
 		}
 

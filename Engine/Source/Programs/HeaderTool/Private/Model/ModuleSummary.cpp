@@ -560,23 +560,43 @@ void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 	if (File.Problem.empty() && !In.Problem.empty()) { File.Problem = std::move(In.Problem); }
 }
 
-std::vector<FSummaryDeclaration> SummaryDeclarations(const FSummaryFile& File)
+std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File)
+{
+	std::vector<FSummaryHeaderPaths> Headers;
+	if (!File.Problem.empty()) return Headers;
+	for (const FSummaryHeader& Header : File.Headers)
+	{
+		FSummaryHeaderPaths& Paths = Headers.emplace_back();
+		FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
+		std::string ModuleRelativePath;
+		In(Paths.Path);
+		In(ModuleRelativePath);
+		In(Paths.IncludePath);
+		if (!In.Problem.empty())
+		{
+			Headers.pop_back();
+			break;
+		}
+	}
+	return Headers;
+}
+
+std::vector<FSummaryDeclaration> SummaryModuleNamedDeclarations(const FSummaryFile& File)
 {
 	std::vector<FSummaryDeclaration> Declarations;
 	if (!File.Problem.empty()) return Declarations;
 	for (const FSummaryEntry& Entry : File.Entries)
 	{
-		FSummaryDeclaration& Declaration = Declarations.emplace_back();
-		FSummaryReader Head(File.Data, File.Headers[Entry.Header].IndexOffset, *File.Symbols);
-		Head(Declaration.HeaderPath);
-		std::string ModuleRelativePath;
-		Head(ModuleRelativePath);
-		Head(Declaration.IncludePath);
 		FSummaryReader In(File.Data, Entry.IndexOffset, *File.Symbols);
-		In(Declaration.Kind);
+		ETypeKind Kind = ETypeKind::Class;
+		In(Kind);
+		if (Kind != ETypeKind::Enum && Kind != ETypeKind::Delegate) continue;
+		FSummaryDeclaration& Declaration = Declarations.emplace_back();
+		Declaration.Kind = Kind;
+		Declaration.Header = Entry.Header;
 		In(Declaration.Name);
 		In(Declaration.Location);
-		if (!Head.Problem.empty() || !In.Problem.empty())
+		if (!In.Problem.empty())
 		{
 			Declarations.pop_back();
 			break;

@@ -899,13 +899,15 @@ namespace
 
 		std::string_view Text() const { return Spliced; }
 
+		// Offsets asked for in increasing order are found by stepping forward from the last.
 		FSourceLocation FromOffset(size_t Offset) const
 		{
-			const auto After = std::upper_bound(Splices.begin(), Splices.end(), Offset,
-				[](size_t At, const std::pair<size_t, size_t>& Splice) { return At < Splice.first; });
-			const size_t InOriginal = Offset + (After == Splices.begin() ? 0 : std::prev(After)->second);
-			const size_t Line = size_t(std::upper_bound(OriginalLines.begin(), OriginalLines.end(), InOriginal) - OriginalLines.begin());
-			return {uint32_t(Line), uint32_t(InOriginal - OriginalLines[Line - 1] + 1)};
+			if (Offset < LastOffset) { NextSplice = NextLine = 0; }
+			LastOffset = Offset;
+			while (NextSplice < Splices.size() && Splices[NextSplice].first <= Offset) { ++NextSplice; }
+			const size_t InOriginal = Offset + (NextSplice == 0 ? 0 : Splices[NextSplice - 1].second);
+			while (NextLine < OriginalLines.size() && OriginalLines[NextLine] <= InOriginal) { ++NextLine; }
+			return {uint32_t(NextLine), uint32_t(InOriginal - OriginalLines[NextLine - 1] + 1)};
 		}
 
 		FSourceLocation FromSpliced(FSourceLocation Location) const
@@ -922,6 +924,9 @@ namespace
 		// Where a splice was joined in the spliced text, and the characters removed up to it.
 		std::vector<std::pair<size_t, size_t>> Splices;
 		size_t Removed = 0;
+		mutable size_t LastOffset = 0;
+		mutable size_t NextSplice = 0;
+		mutable size_t NextLine = 0;
 	};
 
 	bool HasLineSplice(std::string_view Text)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -127,56 +128,128 @@ namespace
 } // namespace
 
 // What the include check shares across the module's headers: which headers
-// include each other round, and the folders of the dependencies' headers.
+// include each other round, what each reaches through the includes the compiler
+// always reads, and the folders of the dependencies' headers.
 struct FIncludeContext
 {
+	std::unordered_map<const FHeader*, size_t> Index; // of each module header
 	// Headers that reach each other through their includes share a number.
 	std::unordered_map<const FHeader*, size_t> Cycle;
 	std::unordered_map<size_t, std::vector<const FHeader*>> CycleMembers;
+	// Each header's closure, itself included, a bit per header; and whether it
+	// reaches an include that HeaderTool cannot follow.
+	std::vector<std::vector<uint64_t>> Closure;
+	std::vector<bool> ReachesUnfollowed;
 	// A dependency's include folders, with the module's place in dependency order.
 	std::vector<std::pair<std::string, size_t>> DependencyFolders;
 	std::unordered_map<std::string, size_t> DependencyOrder;
+	// The latest place in dependency order of the dependencies that hold a file, by its include path.
+	mutable std::mutex FolderMutex;
+	mutable std::unordered_map<std::string, std::optional<size_t>> HolderOrder;
+
+	bool Reaches(size_t From, const FHeader* To) const
+	{
+		const auto Found = Index.find(To);
+		return Found != Index.end() && (Closure[From][Found->second / 64] >> (Found->second % 64) & 1);
+	}
+
+	std::optional<size_t> LatestHolder(const std::string& IncludePath) const
+	{
+		std::lock_guard Lock(FolderMutex);
+		const auto [Found, bNew] = HolderOrder.try_emplace(IncludePath);
+		if (!bNew) return Found->second;
+		for (const auto& [Folder, Order] : DependencyFolders)
+		{
+			std::error_code Ignored;
+			if ((!Found->second || Order > *Found->second) && std::filesystem::is_regular_file(Folder + IncludePath, Ignored)) Found->second = Order;
+		}
+		return Found->second;
+	}
 };
 
 namespace
 {
-	// Tarjan's strongly connected components over the includes the compiler always reads.
+	bool Followed(const FHeaderInclude& Include)
+	{
+		return Include.Header && Include.Condition.empty();
+	}
+
+	// Tarjan's strongly connected components over the includes the compiler
+	// always reads, which come out after every one they reach: each one's
+	// closure is its members and the closures of what they include.
 	void FindCycles(const FModuleModel& Model, FIncludeContext& Context)
 	{
-		std::unordered_map<const FHeader*, size_t> Index, Low;
-		std::vector<const FHeader*> Stack;
-		std::unordered_set<const FHeader*> OnStack;
+		std::vector<const FHeader*> Headers;
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (!Header->bModuleHeader) continue;
+			Context.Index.emplace(Header.get(), Headers.size());
+			Headers.push_back(Header.get());
+		}
+		const size_t Words = (Headers.size() + 63) / 64;
+		Context.Closure.assign(Headers.size(), std::vector<uint64_t>(Words, 0));
+		Context.ReachesUnfollowed.assign(Headers.size(), false);
+		std::vector<size_t> Order(Headers.size(), SIZE_MAX), Low(Headers.size(), 0);
+		std::vector<size_t> Stack;
+		std::vector<bool> OnStack(Headers.size(), false);
 		size_t Next = 0;
-		const std::function<void(const FHeader*)> Visit = [&](const FHeader* Header) {
-			Index[Header] = Low[Header] = Next++;
-			Stack.push_back(Header);
-			OnStack.insert(Header);
-			for (const FHeaderInclude& Include : Header->ModuleIncludes)
+		const std::function<void(size_t)> Visit = [&](size_t At) {
+			Order[At] = Low[At] = Next++;
+			Stack.push_back(At);
+			OnStack[At] = true;
+			for (const FHeaderInclude& Include : Headers[At]->ModuleIncludes)
 			{
-				if (!Include.Header || !Include.Condition.empty()) continue;
-				if (!Index.contains(Include.Header))
+				if (!Followed(Include)) continue;
+				const size_t To = Context.Index.at(Include.Header);
+				if (Order[To] == SIZE_MAX)
 				{
-					Visit(Include.Header);
-					Low[Header] = std::min(Low[Header], Low[Include.Header]);
+					Visit(To);
+					Low[At] = std::min(Low[At], Low[To]);
 				}
-				else if (OnStack.contains(Include.Header)) Low[Header] = std::min(Low[Header], Index[Include.Header]);
+				else if (OnStack[To]) Low[At] = std::min(Low[At], Order[To]);
 			}
-			if (Low[Header] != Index[Header]) return;
-			std::vector<const FHeader*> Members;
-			const FHeader* Member = nullptr;
+			if (Low[At] != Order[At]) return;
+			std::vector<size_t> Members;
+			size_t Member = 0;
 			do {
 				Member = Stack.back();
 				Stack.pop_back();
-				OnStack.erase(Member);
+				OnStack[Member] = false;
 				Members.push_back(Member);
-			} while (Member != Header);
+			} while (Member != At);
+			std::vector<uint64_t> Reach(Words, 0);
+			bool bUnfollowed = false;
+			for (const size_t Each : Members)
+			{
+				Reach[Each / 64] |= uint64_t(1) << (Each % 64);
+				for (const FHeaderInclude& Include : Headers[Each]->ModuleIncludes)
+				{
+					if (!Include.Condition.empty()) continue;
+					if (!Include.Header)
+					{
+						bUnfollowed = bUnfollowed || !Include.bOutsideModule;
+						continue;
+					}
+					const size_t To = Context.Index.at(Include.Header);
+					for (size_t Word = 0; Word < Words; ++Word) Reach[Word] |= Context.Closure[To][Word];
+					bUnfollowed = bUnfollowed || Context.ReachesUnfollowed[To];
+				}
+			}
+			for (const size_t Each : Members)
+			{
+				Context.Closure[Each] = Reach;
+				Context.ReachesUnfollowed[Each] = bUnfollowed;
+			}
 			if (Members.size() < 2) return;
-			for (const FHeader* Each : Members) Context.Cycle[Each] = Index[Header];
-			Context.CycleMembers[Index[Header]] = std::move(Members);
+			for (const size_t Each : Members)
+			{
+				Context.Cycle[Headers[Each]] = At;
+				Context.CycleMembers[At].push_back(Headers[Each]);
+			}
 		};
-		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		for (size_t At = 0; At < Headers.size(); ++At)
 		{
-			if (Header->bModuleHeader && !Index.contains(Header.get())) Visit(Header.get());
+			if (Order[At] == SIZE_MAX) Visit(At);
 		}
 	}
 } // namespace
@@ -189,14 +262,12 @@ std::shared_ptr<const FIncludeContext> MakeIncludeContext(const FModuleModel& Mo
 	{
 		const FSummaryFile& Summary = *Model.Summaries[Order];
 		Context->DependencyOrder[Summary.Module] = Order;
-		for (const FSummaryDeclaration& Declaration : SummaryDeclarations(Summary))
+		std::unordered_set<std::string> Folders;
+		for (const FSummaryHeaderPaths& Paths : SummaryHeaders(Summary))
 		{
-			if (!Declaration.HeaderPath.ends_with(Declaration.IncludePath)) continue;
-			std::string Folder = Declaration.HeaderPath.substr(0, Declaration.HeaderPath.size() - Declaration.IncludePath.size());
-			const std::pair<std::string, size_t> Entry{std::move(Folder), Order};
-			if (std::find(Context->DependencyFolders.begin(), Context->DependencyFolders.end(), Entry) == Context->DependencyFolders.end())
-				Context->DependencyFolders.push_back(Entry);
+			if (Paths.Path.ends_with(Paths.IncludePath)) Folders.insert(Paths.Path.substr(0, Paths.Path.size() - Paths.IncludePath.size()));
 		}
+		for (const std::string& Folder : Folders) Context->DependencyFolders.emplace_back(Folder, Order);
 	}
 	return Context;
 }
@@ -294,6 +365,17 @@ namespace
 			}
 			const std::string Declared = Name + " is declared in \"" + Declaring->IncludePath + "\", which this header ";
 			const std::vector<FHeaderInclude> BeforeUse = IncludesBefore(Use);
+			// Outside a cycle no include leads back here: the closures tell what the compiler has read.
+			if (!Context.Cycle.contains(&Header))
+			{
+				for (const FHeaderInclude& Include : BeforeUse)
+				{
+					if (!Include.Condition.empty()) continue;
+					if (!Include.Header ? !Include.bOutsideModule : Context.ReachesUnfollowed[Context.Index.at(Include.Header)])
+						return std::nullopt;
+					if (Include.Header && Context.Reaches(Context.Index.at(Include.Header), Declaring)) return std::nullopt;
+				}
+			}
 			const FReach Reach = ReachThrough(BeforeUse, &Header);
 			if (Reach.Headers.contains(Declaring))
 			{
@@ -350,12 +432,8 @@ namespace
 			{
 				if (Include->Path.empty() || Include->Path == Wanted || Include->Path.ends_with("/" + Wanted)) return std::nullopt;
 				// A header of a module that may depend on the type's may include its header.
-				for (const auto& [Folder, DependencyOrder] : Context.DependencyFolders)
-				{
-					std::error_code Ignored;
-					if (DependencyOrder >= Order->second && std::filesystem::is_regular_file(Folder + Include->Path, Ignored))
-						return std::nullopt;
-				}
+				const std::optional<size_t> Holder = Context.LatestHolder(Include->Path);
+				if (Holder && *Holder >= Order->second) return std::nullopt;
 			}
 			return "'" + Type.Name + "' is declared in \"" + Wanted + "\" of module " + Type.Module +
 				", which this header does not include: include it before the use";
