@@ -150,6 +150,15 @@ namespace
 		return !Diagnostics.HasErrors();
 	}
 
+	// The stages of RunHeaderTool up to validation, which holds the include check.
+	void LoadAndValidate(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
+	{
+		LoadModuleModel(Manifest, Model, Diagnostics);
+		ResolveModel(Model, Diagnostics);
+		DeriveModel(Model, Diagnostics);
+		ValidateModel(Model, Diagnostics);
+	}
+
 	// The stages of RunHeaderTool, with the output kept in memory.
 	bool ParseAndGenerate(const FProject& Project)
 	{
@@ -157,10 +166,7 @@ namespace
 		{
 			FDiagnostics Diagnostics;
 			FModuleModel Model;
-			LoadModuleModel(Manifest, Model, Diagnostics);
-			ResolveModel(Model, Diagnostics);
-			DeriveModel(Model, Diagnostics);
-			ValidateModel(Model, Diagnostics);
+			LoadAndValidate(Manifest, Model, Diagnostics);
 			FOutputSet Output;
 			FCodeGenerator().Run(Model, Manifest, Output, Diagnostics);
 			Output.Add(Manifest.OutDir + "/" + Model.Module + ".summary", WriteModuleSummary(Model));
@@ -268,15 +274,11 @@ namespace
 		return Path.string();
 	}
 
-	// The stages up to validation, which holds the include check, over one module.
-	bool LoadAndValidate(const FManifest& Manifest)
+	bool Validates(const FManifest& Manifest)
 	{
 		FDiagnostics Diagnostics;
 		FModuleModel Model;
-		LoadModuleModel(Manifest, Model, Diagnostics);
-		ResolveModel(Model, Diagnostics);
-		DeriveModel(Model, Diagnostics);
-		ValidateModel(Model, Diagnostics);
+		LoadAndValidate(Manifest, Model, Diagnostics);
 		Diagnostics.Print(std::cerr);
 		return !Diagnostics.HasErrors();
 	}
@@ -334,7 +336,7 @@ int main(int ArgC, char** ArgV)
 	{
 		FDiagnostics Diagnostics;
 		const std::optional<FManifest> Manifest = ReadManifest(WriteIncludeModule(Scratch / std::to_string(Count), Count), Diagnostics);
-		const std::optional<double> Ms = Manifest ? MeasureProcessor(std::max(Runs / 4, 1), [&] { return LoadAndValidate(*Manifest); }) : std::nullopt;
+		const std::optional<double> Ms = Manifest ? MeasureProcessor(std::max(Runs / 4, 1), [&] { return Validates(*Manifest); }) : std::nullopt;
 		if (!Ms) return 1;
 		IncludeCheckMs[Count] = *Ms;
 	}

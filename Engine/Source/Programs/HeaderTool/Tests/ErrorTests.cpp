@@ -1245,7 +1245,8 @@ class UBad : public UObject
 {
 	GENERATED_BODY()
 };)",
-			{"#include after \"Bad.generated.h\": the generated header must be the header's last include"}},
+			{"#include after \"Bad.generated.h\": the generated header must be the header's last include, as HeaderTool "
+				"requires; move this include above it"}},
 		{"GeneratedHeaderAfterTypes", R"(
 #pragma once
 #include "CoreMinimal.h"
@@ -1307,7 +1308,8 @@ struct FLater
 				"'FHandle' is declared in \"Loose.h\", which this header does not include",
 				"'FLater' is declared further down this header, at line 33: declare it before its use",
 				"'EAfter' is declared in \"After.h\", which this header includes only after this use, at line 38: include it before",
-				"#include after \"Bad.generated.h\": the generated header must be the header's last include"},
+				"#include after \"Bad.generated.h\": the generated header must be the header's last include, as HeaderTool "
+				"requires; move this include above it"},
 			false, IncludeOrderHeaders},
 		// The registry drops a class's or structure's prefix and compares names without case.
 		{"NamesTheRegistryCannotTellApart", R"(

@@ -461,7 +461,8 @@ namespace
 		};
 		if (Header.IncludeAfterGenerated)
 		{
-			Error(*Header.IncludeAfterGenerated, "#include after " + Generated + ": the generated header must be the header's last include");
+			Error(*Header.IncludeAfterGenerated, "#include after " + Generated + ": the generated header must be the header's last include, as HeaderTool " +
+				"requires; move this include above it");
 		}
 		const auto First = std::find_if(Header.Types.begin(), Header.Types.end(), NeedsGeneratedCode);
 		if (First == Header.Types.end()) return;
