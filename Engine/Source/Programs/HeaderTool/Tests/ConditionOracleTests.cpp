@@ -1,6 +1,6 @@
-// HeaderTool's reading of conditional includes against the compiler's own
-// preprocessor (-E -DCPP=1) on generated condition trees: a fixed seed, a fixed
-// number of trees, all of them in one source per run of the compiler.
+// HeaderTool's reading of conditional includes and include order against the
+// compiler's own preprocessor (-E -DCPP=1), on generated condition trees and
+// include graphs: a fixed seed, a fixed number of cases, each failure naming both.
 
 #include "Lexer.h"
 #include "TestSupport.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -208,6 +209,121 @@ namespace
 					break;
 				}
 			}
+		}
+	}
+
+	// A module of a few headers that include each other at random, cycles
+	// included, each declaring a structure after its includes and holding others'
+	// by value, one use a line.
+	struct FIncludeGraph
+	{
+		std::vector<std::string> Texts;
+		std::vector<std::vector<int>> Uses; // per header, the headers whose structures it holds
+	};
+
+	FIncludeGraph MakeIncludeGraph(std::mt19937& Random, int Count)
+	{
+		const auto Pick = [&Random](int Range) { return std::uniform_int_distribution<int>(0, Range - 1)(Random); };
+		FIncludeGraph Graph;
+		Graph.Uses.resize(size_t(Count));
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			std::string Text = "#pragma once\n";
+			for (int Include = Pick(4); Include > 0; --Include)
+			{
+				const int Other = Pick(Count);
+				if (Other != Index) Text += "#include \"H" + std::to_string(Other) + ".h\"\n";
+			}
+			Text += "#include \"H" + std::to_string(Index) + ".generated.h\"\nUSTRUCT()\nstruct FH" + std::to_string(Index) + "\n{\n\tGENERATED_BODY()\n";
+			std::set<int> Held;
+			for (int Use = Pick(3); Use > 0; --Use)
+			{
+				const int Other = Pick(Count);
+				if (Other != Index) Held.insert(Other);
+			}
+			for (const int Other : Held)
+			{
+				Text += "\tUPROPERTY()\n\tFH" + std::to_string(Other) + " Held_" + std::to_string(Other) + "_in_" + std::to_string(Index) + ";\n";
+				Graph.Uses[size_t(Index)].push_back(Other);
+			}
+			Graph.Texts.push_back(Text + "};\n");
+		}
+		return Graph;
+	}
+
+	// The uses that the compiler meets before the structure they hold, reading
+	// one header of the module first, for each header: one compiler a header, at once.
+	std::set<std::pair<int, int>> FailingUses(const std::string& Folder, int Count)
+	{
+		std::string Command;
+		for (int Entry = 0; Entry < Count; ++Entry)
+		{
+			Command += std::string(HEADERTOOL_CXX_COMPILER) + " -x c++ -E -P -DCPP=1 " + Folder + "/H" + std::to_string(Entry) + ".h > " +
+				Folder + "/Entry" + std::to_string(Entry) + ".txt 2>&1 & ";
+		}
+		Command += "wait";
+		EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
+		std::set<std::pair<int, int>> Failing;
+		for (int Entry = 0; Entry < Count; ++Entry)
+		{
+			std::ifstream In(Folder + "/Entry" + std::to_string(Entry) + ".txt");
+			std::set<int> Declared;
+			for (std::string Line; std::getline(In, Line);)
+			{
+				int Holder = 0, Held = 0;
+				if (std::sscanf(Line.c_str(), "struct FH%d", &Held) == 1) Declared.insert(Held);
+				else if (std::sscanf(Line.c_str(), " FH%*d Held_%d_in_%d;", &Held, &Holder) == 2 && !Declared.contains(Held))
+					Failing.emplace(Holder, Held);
+			}
+		}
+		return Failing;
+	}
+
+	// A use HeaderTool refuses is one that the compiler meets before its
+	// structure when it reads some header of the module first, and no other.
+	TEST(ConditionOracleTest, IncludeOrderIsRefusedWhereTheCompilerFails)
+	{
+		constexpr int GraphCount = 40;
+		constexpr int HeaderCount = 5;
+		std::mt19937 Random(Seed);
+		int Failures = 0;
+		for (int Case = 0; Case < GraphCount && Failures < 5; ++Case)
+		{
+			const FIncludeGraph Graph = MakeIncludeGraph(Random, HeaderCount);
+			FTempDir Temp;
+			std::string Manifest = "module Graph\napi GRAPH_API\nout " + Temp.Path() + "/Out\n";
+			std::string Listing;
+			for (int Index = 0; Index < HeaderCount; ++Index)
+			{
+				Manifest += "header " + Temp.Write("Public/H" + std::to_string(Index) + ".h", Graph.Texts[size_t(Index)]) + "\n";
+				Temp.Write("Public/H" + std::to_string(Index) + ".generated.h", "");
+				Listing += "H" + std::to_string(Index) + ".h:\n" + Graph.Texts[size_t(Index)];
+			}
+			const std::set<std::pair<int, int>> CompilerFails = FailingUses(Temp.Path() + "/Public", HeaderCount);
+			for (int Index = 0; Index < HeaderCount; ++Index)
+			{
+				std::filesystem::remove(Temp.Path() + "/Public/H" + std::to_string(Index) + ".generated.h");
+				std::filesystem::remove(Temp.Path() + "/Public/Entry" + std::to_string(Index) + ".txt");
+			}
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
+			std::set<std::pair<int, int>> Refused;
+			std::istringstream Errors(Result.Err);
+			for (std::string Line; std::getline(Errors, Line);)
+			{
+				int Holder = 0, Held = 0;
+				const size_t Name = Line.rfind("/H", Line.find(".h:"));
+				if (Name != std::string::npos && std::sscanf(Line.c_str() + Name, "/H%d.h:%*d:%*d: error: 'FH%d'", &Holder, &Held) == 2)
+					Refused.emplace(Holder, Held);
+				else ADD_FAILURE() << "an error of another kind: " << Line;
+			}
+			if (Refused == CompilerFails) continue;
+			++Failures;
+			std::string Differences;
+			for (const auto& [Holder, Held] : CompilerFails)
+				if (!Refused.contains({Holder, Held})) Differences += "passed, the compiler fails: FH" + std::to_string(Held) + " in H" + std::to_string(Holder) + ".h\n";
+			for (const auto& [Holder, Held] : Refused)
+				if (!CompilerFails.contains({Holder, Held})) Differences += "refused, the compiler takes: FH" + std::to_string(Held) + " in H" + std::to_string(Holder) + ".h\n";
+			ADD_FAILURE() << "seed " << Seed << ", graph " << Case << ":\n" << Differences << Listing;
 		}
 	}
 } // namespace
