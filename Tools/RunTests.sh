@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Tools/Setup.sh
-jobs=$(nproc)
+jobs=$(Tools/Cpus.sh)
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVELMORA_BENCH=OFF)
 
 failed=()

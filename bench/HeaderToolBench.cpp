@@ -34,9 +34,11 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sched.h>
 #include <spawn.h>
 #include <time.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -148,6 +150,15 @@ namespace
 		return !Diagnostics.HasErrors();
 	}
 
+	// The stages of RunHeaderTool up to validation, which holds the include check.
+	void LoadAndValidate(const FManifest& Manifest, FModuleModel& Model, FDiagnostics& Diagnostics)
+	{
+		LoadModuleModel(Manifest, Model, Diagnostics);
+		ResolveModel(Model, Diagnostics);
+		DeriveModel(Model, Diagnostics);
+		ValidateModel(Model, Diagnostics);
+	}
+
 	// The stages of RunHeaderTool, with the output kept in memory.
 	bool ParseAndGenerate(const FProject& Project)
 	{
@@ -155,10 +166,7 @@ namespace
 		{
 			FDiagnostics Diagnostics;
 			FModuleModel Model;
-			LoadModuleModel(Manifest, Model, Diagnostics);
-			ResolveModel(Model, Diagnostics);
-			DeriveModel(Model, Diagnostics);
-			ValidateModel(Model, Diagnostics);
+			LoadAndValidate(Manifest, Model, Diagnostics);
 			FOutputSet Output;
 			FCodeGenerator().Run(Model, Manifest, Output, Diagnostics);
 			Output.Add(Manifest.OutDir + "/" + Model.Module + ".summary", WriteModuleSummary(Model));
@@ -239,6 +247,42 @@ namespace
 		return Bench::Median(Times);
 	}
 
+	// A module of Count headers, each including the one before it and holding
+	// structures of four earlier headers by value: what the include check
+	// follows for every use.
+	std::string WriteIncludeModule(const fs::path& Folder, size_t Count)
+	{
+		fs::create_directories(Folder / "Public");
+		std::string Manifest = "module Wide\napi WIDE_API\nout " + (Folder / "Out").string() + "\n";
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			const std::string Name = "Wide" + std::to_string(Index);
+			std::string Text = "#pragma once\n";
+			if (Index > 0) Text += "#include \"Wide" + std::to_string(Index - 1) + ".h\"\n";
+			Text += "#include \"" + Name + ".generated.h\"\nUSTRUCT()\nstruct F" + Name + "\n{\n\tGENERATED_BODY()\n";
+			for (const size_t Used : std::set<size_t>{Index - 1, Index / 2, Index / 3, Index * 2 / 3})
+			{
+				if (Index > 0 && Used < Index) Text += "\tUPROPERTY()\n\tFWide" + std::to_string(Used) + " Held" + std::to_string(Used) + ";\n";
+			}
+			Text += "};\n";
+			const fs::path Header = Folder / "Public" / (Name + ".h");
+			WriteIfChanged(Header.string(), Text);
+			Manifest += "header " + Header.string() + "\n";
+		}
+		const fs::path Path = Folder / "HeaderTool.manifest";
+		WriteIfChanged(Path.string(), Manifest);
+		return Path.string();
+	}
+
+	bool Validates(const FManifest& Manifest)
+	{
+		FDiagnostics Diagnostics;
+		FModuleModel Model;
+		LoadAndValidate(Manifest, Model, Diagnostics);
+		Diagnostics.Print(std::cerr);
+		return !Diagnostics.HasErrors();
+	}
+
 	bool PinToOneProcessor()
 	{
 		cpu_set_t Set;
@@ -285,6 +329,19 @@ int main(int ArgC, char** ArgV)
 		Rewritten += Found == Before.end() || Found->second != Time;
 	}
 
+	// The include check's growth: a module twice the size should cost about twice as much.
+	std::map<size_t, double> IncludeCheckMs;
+	const fs::path Scratch = fs::temp_directory_path() / ("HeaderToolBench-" + std::to_string(getpid()));
+	for (const size_t Count : {300, 600})
+	{
+		FDiagnostics Diagnostics;
+		const std::optional<FManifest> Manifest = ReadManifest(WriteIncludeModule(Scratch / std::to_string(Count), Count), Diagnostics);
+		const std::optional<double> Ms = Manifest ? MeasureProcessor(std::max(Runs / 4, 1), [&] { return Validates(*Manifest); }) : std::nullopt;
+		if (!Ms) return 1;
+		IncludeCheckMs[Count] = *Ms;
+	}
+	fs::remove_all(Scratch);
+
 	std::printf("HeaderTool over %zu modules, %zu headers, %zu lines, %zu bytes (and %zu bytes of dependencies' summaries); one processor, "
 				"median of %d runs\n",
 		Project.Manifests.size(), Project.Headers.size(), Project.Lines, Project.Bytes, Project.SummaryBytesRead, Runs);
@@ -298,5 +355,8 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("no-change run", *NoChangeMs, "ms", 3);
 	Bench::PrintFigure("no-change run per module", *NoChangeMs / double(Project.Manifests.size()), "ms", 3);
 	Bench::PrintFigure("no-change run files rewritten", double(Rewritten), "files", 0);
+	Bench::PrintFigure("validation of a 300-header module", IncludeCheckMs[300], "ms", 3);
+	Bench::PrintFigure("validation of a 600-header module", IncludeCheckMs[600], "ms", 3);
+	Bench::PrintFigure("600/300-header validation", IncludeCheckMs[600] / IncludeCheckMs[300], "x");
 	return 0;
 }

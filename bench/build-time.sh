@@ -7,13 +7,13 @@
 #
 #   bench/build-time.sh [-j JOBS] [-d BUILD_DIR] [HEADER]
 #
-# JOBS defaults to the processor count; BUILD_DIR to a new temporary folder
+# JOBS defaults to what Tools/Cpus.sh gives; BUILD_DIR to a new temporary folder
 # (an existing one is cleaned first); HEADER, relative to the source folder, to
 # Source/TableRowKit/Public/VELTunableRowHandle.h.
 set -euo pipefail
 
 Source=$(cd "$(dirname "$0")/.." && pwd)
-Jobs=$(nproc)
+Jobs=$("$Source/Tools/Cpus.sh")
 BuildDir=""
 while getopts "j:d:h" Option; do
 	case $Option in

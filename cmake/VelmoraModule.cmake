@@ -5,8 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/VelmoraHeaderCheck.cmake)
 # Declares the module whose folder is the current source directory: Public/ holds
 # its headers (one per reflected type), Private/ its sources, Tests/ its test
 # program. The module builds as the shared library libUnrealEditor-<Name>.so with
-# hidden visibility; <NAME>_API marks what it exports. When any public header
-# declares reflected types, HeaderTool generates their registration code first.
+# hidden visibility; <NAME>_API marks what it exports. HeaderTool reads its
+# public headers first and generates the registration code of their reflected types.
 # The module's sources, the generated one included, compile as one unit.
 # Modules may be declared in any order: what a module needs of its dependencies
 # is written once every module is known (velmora_write_manifests).
@@ -23,24 +23,11 @@ function(velmora_module Name)
   file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
   list(SORT Headers)
 
-  # Reflected headers are the ones that carry a reflection macro at the start of a line.
-  # HeaderTool also reads the headers that define an I-named native class, so that
-  # a reflected class may derive from one as from a plain base.
-  set(ReflectedHeaders "")
-  set(ToolHeaders "")
-  foreach(Header IN LISTS Headers)
-    file(STRINGS ${Header} Marks LIMIT_COUNT 1
-         REGEX "^[ \t]*(UCLASS|USTRUCT|UENUM|UINTERFACE|UDELEGATE|DECLARE_DYNAMIC_)")
-    if(Marks)
-      list(APPEND ReflectedHeaders ${Header})
-      list(APPEND ToolHeaders ${Header})
-    else()
-      file(STRINGS ${Header} Marks LIMIT_COUNT 1 REGEX "^[ \t]*(class|struct)[ \t]+([A-Z0-9_]+_API[ \t]+)?I[A-Z]")
-      if(Marks)
-        list(APPEND ToolHeaders ${Header})
-      endif()
-    endif()
-  endforeach()
+  # HeaderTool reads every public header at every build and decides which are
+  # reflected: a reflection macro written into any of them, or misspelt there,
+  # is seen without a reconfigure. Each gets a generated header, empty for one
+  # without reflected types; a header added or removed configures again (the glob).
+  set(ToolHeaders ${Headers})
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ToolHeaders}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
@@ -81,7 +68,7 @@ function(velmora_module Name)
     file(REMOVE ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libUnrealEditor-${Name}.so)
   endif()
 
-  if(ReflectedHeaders)
+  if(ToolHeaders)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
     # One generated source for the whole module, one generated header per

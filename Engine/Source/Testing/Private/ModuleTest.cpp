@@ -11,13 +11,30 @@ namespace ReflectionTest
 {
 	namespace
 	{
+		// Fails the test at the caller's line, then ends it.
+		[[noreturn]] void LookupFailedAt(std::source_location Caller, const std::string& What)
+		{
+			GTEST_MESSAGE_AT_(Caller.file_name(), int(Caller.line()), What.c_str(), ::testing::TestPartResult::kFatalFailure);
+			LookupFailed("the lookup above found nothing");
+		}
+
+		// Classes and structures go by their name without its prefix, enumerations by theirs whole.
 		template <typename T>
-		T* FindIn(const std::string& Package, std::string_view Name, const char* Kind)
+		T* FindIn(const std::string& Package, std::string_view Name, const char* Kind, std::source_location Caller)
 		{
 			const std::string Path = Package + "." + std::string(Name);
-			T* Found = FindObject<T>(nullptr, Path);
-			if (!Found) LookupFailed(std::string("no ") + Kind + " registered at " + Path);
-			return Found;
+			if (T* Found = FindObject<T>(nullptr, Path)) return Found;
+			std::string Near;
+			if (Name.size() > 1 && std::string_view("UAFI").find(Name[0]) != std::string_view::npos &&
+				FindObject<T>(nullptr, Package + "." + std::string(Name.substr(1))))
+			{
+				Near = " (it holds '" + std::string(Name.substr(1)) + "': classes and structures go by their name without its prefix)";
+			}
+			else if (FindObject<T>(nullptr, Package + ".E" + std::string(Name)))
+			{
+				Near = " (it holds 'E" + std::string(Name) + "': enumerations go by their name whole)";
+			}
+			LookupFailedAt(Caller, std::string("no ") + Kind + " registered at " + Path + Near);
 		}
 	}
 
@@ -47,35 +64,35 @@ namespace ReflectionTest
 
 	FTypes::FTypes(std::string_view Package) : Path(Package.starts_with("/") ? std::string(Package) : "/Script/" + std::string(Package)) {}
 
-	UClass* FTypes::Class(std::string_view Name) const
+	UClass* FTypes::Class(std::string_view Name, std::source_location Caller) const
 	{
-		UClass* Found = FindIn<UClass>(Path, Name, "class");
-		if (Found->HasAnyClassFlags(CLASS_Interface)) LookupFailed(Path + "." + std::string(Name) + " is an interface, not a class");
+		UClass* Found = FindIn<UClass>(Path, Name, "class", Caller);
+		if (Found->HasAnyClassFlags(CLASS_Interface)) LookupFailedAt(Caller, Path + "." + std::string(Name) + " is an interface, not a class");
 		return Found;
 	}
 
-	UClass* FTypes::Interface(std::string_view Name) const
+	UClass* FTypes::Interface(std::string_view Name, std::source_location Caller) const
 	{
-		UClass* Found = FindIn<UClass>(Path, Name, "interface");
-		if (!Found->HasAnyClassFlags(CLASS_Interface)) LookupFailed(Path + "." + std::string(Name) + " is a class, not an interface");
+		UClass* Found = FindIn<UClass>(Path, Name, "interface", Caller);
+		if (!Found->HasAnyClassFlags(CLASS_Interface)) LookupFailedAt(Caller, Path + "." + std::string(Name) + " is a class, not an interface");
 		return Found;
 	}
 
-	UScriptStruct* FTypes::Struct(std::string_view Name) const
+	UScriptStruct* FTypes::Struct(std::string_view Name, std::source_location Caller) const
 	{
-		return FindIn<UScriptStruct>(Path, Name, "structure");
+		return FindIn<UScriptStruct>(Path, Name, "structure", Caller);
 	}
 
-	UEnum* FTypes::Enum(std::string_view Name) const
+	UEnum* FTypes::Enum(std::string_view Name, std::source_location Caller) const
 	{
-		return FindIn<UEnum>(Path, Name, "enumeration");
+		return FindIn<UEnum>(Path, Name, "enumeration", Caller);
 	}
 
-	UDelegateFunction* FTypes::Delegate(std::string_view Name) const
+	UDelegateFunction* FTypes::Delegate(std::string_view Name, std::source_location Caller) const
 	{
 		std::string Signature(Name);
 		if (const size_t Dot = Signature.find('.'); Dot != std::string::npos) Signature[Dot] = ':';
-		return FindIn<UDelegateFunction>(Path, Signature + "__DelegateSignature", "delegate signature");
+		return FindIn<UDelegateFunction>(Path, Signature + "__DelegateSignature", "delegate signature", Caller);
 	}
 
 	FProperty* PropertyOf(const UStruct* Owner, std::string_view Name)

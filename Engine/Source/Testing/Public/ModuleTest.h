@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 // Module tests check what a module registered, the way the editor sees it:
 //
 //     using K40Test = ReflectionTest::TModuleTest<"CharK40">;
@@ -35,12 +37,14 @@ namespace ReflectionTest
 		// A module name ("CharK40") or a package path ("/Script/CharK40").
 		explicit FTypes(std::string_view Package);
 
-		UClass* Class(std::string_view Name) const;
-		UClass* Interface(std::string_view Name) const;
-		UScriptStruct* Struct(std::string_view Name) const;
-		UEnum* Enum(std::string_view Name) const;
+		// A lookup that finds nothing fails the test at the caller's line, with the
+		// name the package holds when the one asked for differs by its prefix.
+		UClass* Class(std::string_view Name, std::source_location Caller = std::source_location::current()) const;
+		UClass* Interface(std::string_view Name, std::source_location Caller = std::source_location::current()) const;
+		UScriptStruct* Struct(std::string_view Name, std::source_location Caller = std::source_location::current()) const;
+		UEnum* Enum(std::string_view Name, std::source_location Caller = std::source_location::current()) const;
 		// By its type name without the F; one that a class owns as "Owner.Name".
-		UDelegateFunction* Delegate(std::string_view Name) const;
+		UDelegateFunction* Delegate(std::string_view Name, std::source_location Caller = std::source_location::current()) const;
 
 		const std::string& PackagePath() const { return Path; }
 

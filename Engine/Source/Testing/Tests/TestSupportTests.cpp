@@ -161,3 +161,33 @@ TEST_F(TestSupportTest, FailuresNameTheTestsLineAndPrintStringsAsText)
 	EXPECT_EQ(::testing::PrintToString(FName("Red")), R"("Red")");
 	EXPECT_EQ(::testing::PrintToString(FText::FromString("Shown")), R"("Shown")");
 }
+
+// A lookup that finds nothing fails at the test's line, with the name the
+// package holds when the one asked for differs by its prefix.
+TEST_F(TestSupportTest, LookupsNameTheTestsLineAndTheNearName)
+{
+	const std::pair<std::function<void()>, std::string> Cases[] = {
+		{[] { Types().Class("UFixtureObject"); },
+			"no class registered at /Script/CoreUObjectFixtures.UFixtureObject (it holds 'FixtureObject': classes and structures go "
+			"by their name without its prefix)"},
+		{[] { Types().Struct("FFixtureRow"); },
+			"no structure registered at /Script/CoreUObjectFixtures.FFixtureRow (it holds 'FixtureRow': classes and structures go by "
+			"their name without its prefix)"},
+		{[] { Types().Enum("FixtureColor"); },
+			"no enumeration registered at /Script/CoreUObjectFixtures.FixtureColor (it holds 'EFixtureColor': enumerations go by their "
+			"name whole)"},
+		{[] { Types().Class("Nothing"); }, "no class registered at /Script/CoreUObjectFixtures.Nothing"},
+	};
+	for (const auto& [Lookup, Message] : Cases)
+	{
+		::testing::TestPartResultArray Results;
+		{
+			::testing::ScopedFakeTestPartResultReporter Reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Results);
+			EXPECT_ANY_THROW(Lookup());
+		}
+		ASSERT_GE(Results.size(), 1) << Message;
+		const ::testing::TestPartResult& Failure = Results.GetTestPartResult(0);
+		EXPECT_EQ(std::string_view(Failure.message()), Message);
+		EXPECT_EQ(std::string_view(Failure.file_name()), std::string_view(std::source_location::current().file_name()));
+	}
+}

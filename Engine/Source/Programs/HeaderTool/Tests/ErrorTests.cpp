@@ -78,6 +78,15 @@ struct FHelper
 		{"After.h", "#pragma once\n#include \"After.generated.h\"\nUENUM() enum class EAfter : uint8 { A };\n"},
 	};
 
+	// The headers that IncludedBases and CycleThroughAThirdHeader below include, or would need to.
+	const std::vector<FOtherHeader> BaseAndCycleHeaders = {
+		{"Loose.h", "#pragma once\n#include \"Loose.generated.h\"\nUSTRUCT() struct FHandle { GENERATED_BODY() };\n"},
+		{"Other.h", "#pragma once\n#include \"Other.generated.h\"\nUCLASS() class UOther : public UObject { GENERATED_BODY() };\n"},
+		// Includes the header under test before the header that declares what it holds.
+		{"ProbeB.h", "#pragma once\n#include \"Bad.h\"\n#include \"ProbeC.h\"\n#include \"ProbeB.generated.h\"\nUSTRUCT() struct FProbeB { GENERATED_BODY() };\n"},
+		{"ProbeC.h", "#pragma once\n#include \"ProbeC.generated.h\"\nUSTRUCT() struct FProbeC { GENERATED_BODY() };\n"},
+	};
+
 	// Count copies of Text, with the marker before the one past the depth limit.
 	std::string Nested(const std::string& Text, int Count)
 	{
@@ -1236,7 +1245,8 @@ class UBad : public UObject
 {
 	GENERATED_BODY()
 };)",
-			{"#include after \"Bad.generated.h\": the generated header must be the header's last include"}},
+			{"#include after \"Bad.generated.h\": the generated header must be the header's last include, as HeaderTool "
+				"requires; move this include above it"}},
 		{"GeneratedHeaderAfterTypes", R"(
 #pragma once
 #include "CoreMinimal.h"
@@ -1298,8 +1308,134 @@ struct FLater
 				"'FHandle' is declared in \"Loose.h\", which this header does not include",
 				"'FLater' is declared further down this header, at line 33: declare it before its use",
 				"'EAfter' is declared in \"After.h\", which this header includes only after this use, at line 38: include it before",
-				"#include after \"Bad.generated.h\": the generated header must be the header's last include"},
+				"#include after \"Bad.generated.h\": the generated header must be the header's last include, as HeaderTool "
+				"requires; move this include above it"},
 			false, IncludeOrderHeaders},
+		// The registry drops a class's or structure's prefix and compares names without case.
+		{"NamesTheRegistryCannotTellApart", R"(
+USTRUCT() struct FProbe { GENERATED_BODY() };
+@UCLASS() class UProbe : public UObject { GENERATED_BODY() };
+UCLASS() class UPair : public UObject { GENERATED_BODY() };
+@UCLASS() class APair : public UObject { GENERATED_BODY() };
+UENUM() enum class EKind : uint8 { A };
+@USTRUCT() struct FEKind { GENERATED_BODY() };
+UENUM() enum class ETone : uint8 { A };
+@UENUM() enum class ETONE : uint8 { A };
+USTRUCT() struct FProbeT { GENERATED_BODY() };
+@USTRUCT() struct FProbet { GENERATED_BODY() };
+UINTERFACE() class UProbeI : public UInterface { GENERATED_BODY() };
+class IProbeI { GENERATED_BODY() };
+@USTRUCT() struct FProbeI { GENERATED_BODY() };
+UCLASS()
+class UCalls : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	int32 Get();
+	@UFUNCTION()
+	int32 get();
+};)",
+			{"'UProbe' registers as 'Probe', which the registry cannot tell from 'Probe' of 'FProbe' ({Bad}:2): it drops a class's or "
+			 "structure's prefix and compares names without case; rename one of them",
+				"'APair' registers as 'Pair', which the registry cannot tell from 'Pair' of 'UPair' ({Bad}:4): it drops a class's or "
+				"structure's prefix and compares names without case; rename one of them",
+				"'FEKind' registers as 'EKind', which the registry cannot tell from 'EKind' of 'EKind' ({Bad}:6): it drops a class's or "
+				"structure's prefix and compares names without case; rename one of them",
+				"'ETONE' registers as 'ETONE', which the registry cannot tell from 'ETone' of 'ETone' ({Bad}:8): it drops a class's or "
+				"structure's prefix and compares names without case; rename one of them",
+				"'FProbet' registers as 'Probet', which the registry cannot tell from 'ProbeT' of 'FProbeT' ({Bad}:10): it drops a class's "
+				"or structure's prefix and compares names without case; rename one of them",
+				"'FProbeI' registers as 'ProbeI', which the registry cannot tell from 'ProbeI' of 'UProbeI' ({Bad}:12): it drops a class's "
+				"or structure's prefix and compares names without case; rename one of them",
+				"duplicate member 'get' in 'UCalls' (as 'Get', line 19: the registry compares names without case)"}},
+		// Sets, maps and the registry hold their keys const.
+		{"HashesNeverCalled", R"(
+USTRUCT() struct FKey { GENERATED_BODY() };
+inline uint32 @GetTypeHash(FKey&& Key) { return 0; }
+USTRUCT()
+struct FOther
+{
+	GENERATED_BODY()
+	friend uint32 @GetTypeHash(FOther& Other) { return 0; }
+};
+inline uint32 GetTypeHash(const FOther* Other) { return 0; }
+struct FPlain {};
+inline uint32 GetTypeHash(FPlain& Plain) { return 0; })",
+			{"GetTypeHash takes 'FKey' by a non-const or an rvalue reference, which sets, maps and the registry never call (they hold their "
+			 "keys const): declare it as 'uint32 GetTypeHash(const FKey&)'",
+				"GetTypeHash takes 'FOther' by a non-const or an rvalue reference, which sets, maps and the registry never call (they hold "
+				"their keys const): declare it as 'uint32 GetTypeHash(const FOther&)'"}},
+		{"UnknownDirective", "\n@#inclde <vector>\nUSTRUCT() struct FBad { GENERATED_BODY() };\n#if 0\n#inclde <vector>\n#endif\n",
+			{"unknown directive '#inclde'"}},
+		{"VolatileType", R"(
+UENUM() enum class EKind : uint8 { A };
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TEnumAsByte<@volatile EKind> Kind;
+	UPROPERTY()
+	int32 @volatile* Pointer;
+};)",
+			{"a reflected type cannot be volatile: the registry would hold it as plain",
+				"a reflected type cannot be volatile: the registry would hold it as plain"}},
+		{"GeneratedIncludeUnderAnUndecidedCondition", R"(#pragma once
+#ifdef PROBE_X
+@#include "Bad.generated.h"
+#endif
+USTRUCT() struct FBad { GENERATED_BODY() };)",
+			{"\"Bad.generated.h\" is included only under '#ifdef PROBE_X' (line 2), a condition HeaderTool cannot decide: include it "
+			 "where the compiler always reads it"}},
+		{"TypeOnlyTheCompilerReads", R"(
+#if CPP
+@USTRUCT() struct FBad { GENERATED_BODY() };
+#endif)",
+			{"USTRUCT under '#if CPP' (line 2), a branch that only the compiler reads: HeaderTool would register nothing; declare it "
+			 "outside the condition"}},
+		{"NamespaceLeftOpen", R"(
+USTRUCT() struct FGood { GENERATED_BODY() };
+@namespace N {
+struct FPlain {};)",
+			{"unclosed namespace 'N': missing '}' at the end of the header"}},
+		{"BracketLeftOpen", R"(
+USTRUCT() struct FGood { GENERATED_BODY() };
+extern "C" @{
+struct FPlain {};)",
+			{"unclosed '{' at the end of the header"}},
+		// Generated code names a body's macros by its line.
+		{"TwoDeclarationsOnOneLine", R"(
+USTRUCT() struct FA { GENERATED_BODY() }; @USTRUCT() struct FB { GENERATED_BODY() };
+DECLARE_DYNAMIC_DELEGATE(FOnA); @DECLARE_DYNAMIC_DELEGATE(FOnB);)",
+			{"generated code would name the body of 'FB' 'FID_Bad_Bad_h_2_GENERATED_BODY', as it names the body of 'FA' ({Bad}:2): "
+			 "generated code names a body's macros by its line: give each reflected declaration a line of its own",
+				"generated code would name the body of 'FOnB' 'FID_Bad_Bad_h_3_DELEGATE', as it names the body of 'FOnA' ({Bad}:3): "
+				"generated code names a body's macros by its line: give each reflected declaration a line of its own"}},
+		// A base is needed whole where the type is declared.
+		{"IncludedBases", R"(#pragma once
+#include "Bad.generated.h"
+USTRUCT() struct FBad : public @FHandle { GENERATED_BODY() };
+UCLASS() class UDerived : public @UOther { GENERATED_BODY() };
+USTRUCT() struct FDown : public @FLater { GENERATED_BODY() };
+USTRUCT() struct FLater { GENERATED_BODY() };)",
+			{"'FHandle' is declared in \"Loose.h\", which this header does not include",
+				"'UOther' is declared in \"Other.h\", which this header does not include",
+				"'FLater' is declared further down this header, at line 6: declare it before its use"},
+			false, BaseAndCycleHeaders},
+		// Whoever reads ProbeB.h first reads this header before ProbeC.h.
+		{"CycleThroughAThirdHeader", R"(#pragma once
+#include "ProbeB.h"
+#include "Bad.generated.h"
+USTRUCT()
+struct FBad
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FProbeC C;
+};)",
+			{"'FProbeC' is declared in \"ProbeC.h\", which this header reaches through \"ProbeB.h\", which includes this header before it: "
+			 "a source that reads \"ProbeB.h\" first meets this use before the declaration; include \"ProbeC.h\" here, before the use"},
+			false, BaseAndCycleHeaders},
 		{"ErrorInDependencyHeader", R"(
 USTRUCT()
 struct FDependencyBad

@@ -193,7 +193,7 @@ USTRUCT() struct FGone { GENERATED_BODY() };
 #if !CPP
 USTRUCT(noexport) struct FKeptForHeaderTool { };
 #else
-USTRUCT() struct FGone { GENERATED_BODY() };
+struct FKeptForHeaderTool { };
 #endif
 #if WITH_EDITOR || 1
 UENUM() enum class EKept : uint8 { A };

@@ -117,7 +117,7 @@ namespace
 		{
 			FTempDir Temp;
 			const std::string Header = Temp.Write("Public/Comp.h",
-				"#pragma once\n#include \"Comp.generated.h\"\nUCLASS()\nclass UComp : public " + Super + "\n{\n\tGENERATED_BODY()\n};\n");
+				"#pragma once\n#include \"Components/" + Super.substr(1) + ".h\"\n#include \"Comp.generated.h\"\nUCLASS()\nclass UComp : public " + Super + "\n{\n\tGENERATED_BODY()\n};\n");
 			const std::string Manifest =
 				Temp.Write("HeaderTool.manifest", "module M\napi M_API\nsummary " + Engine + "\nheader " + Header + "\n");
 			const FToolResult Result = RunTool({"--dump-model", "-", Manifest});

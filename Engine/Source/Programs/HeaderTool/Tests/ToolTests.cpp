@@ -76,7 +76,8 @@ namespace
 			const std::string Name = std::to_string(Index);
 			const std::string Super = Index == 0 ? "UObject" : "UChain" + std::to_string(Index - 1);
 			const bool bBroken = std::find(Broken.begin(), Broken.end(), Index) != Broken.end();
-			const std::string Header = "#include \"Chain" + Name + ".generated.h\"\nUCLASS()\nclass UChain" + Name + " : public " + Super +
+			const std::string Include = Index == 0 ? "" : "#include \"Chain" + std::to_string(Index - 1) + ".h\"\n";
+			const std::string Header = Include + "#include \"Chain" + Name + ".generated.h\"\nUCLASS()\nclass UChain" + Name + " : public " + Super +
 				"\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\t" + (bBroken ? "FMissing" : "int32") + " Value" + Name + ";\n};\n";
 			Manifest += "header " + Temp.Write("Chain/Public/Chain" + Name + ".h", Header) + "\n";
 		}
@@ -97,8 +98,8 @@ namespace
 		const FToolResult Broken = RunTool({WriteChainModule(BrokenTemp, 40, {37, 3, 21})});
 		const std::string Folder = BrokenTemp.Path() + "/Chain/Public/Chain";
 		EXPECT_EQ(Broken.Err,
-			Folder + "3.h:7:2: error: unknown type 'FMissing'\n" + Folder + "21.h:7:2: error: unknown type 'FMissing'\n" + Folder +
-				"37.h:7:2: error: unknown type 'FMissing'\n");
+			Folder + "3.h:8:2: error: unknown type 'FMissing'\n" + Folder + "21.h:8:2: error: unknown type 'FMissing'\n" + Folder +
+				"37.h:8:2: error: unknown type 'FMissing'\n");
 	}
 
 	// A build pinned to one processor gets one worker, however many the machine has.
@@ -337,7 +338,7 @@ enum class ENegative : int64 { Only = -5 };
 
 		// Generated headers are found by file name: two headers of one name cannot both have one.
 		const std::string First = Temp.Write("N/Public/A/T.h", SimpleClass);
-		const std::string Second = Temp.Write("N/Public/B/T.h", "#include \"T.generated.h\"\nUSTRUCT()\nstruct FT\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Second = Temp.Write("N/Public/B/T.h", "#include \"T.generated.h\"\nUSTRUCT()\nstruct FTee\n{\n\tGENERATED_BODY()\n};\n");
 		const FToolResult Clash = RunTool({Temp.Write(
 			"Clash.manifest", "module N\napi N_API\nout " + Temp.Path() + "/Clash\nheader " + First + "\nheader " + Second + "\n")});
 		EXPECT_EQ(Clash.ExitCode, 1);
@@ -360,6 +361,61 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.Err, Second + ":2:1: error: generated code would name the file identifier of \"Sub_ProbeAA.h\" 'FID_M_Sub_ProbeAA_h', as it "
 			"names the file identifier of \"Sub/ProbeAA.h\" (" + First + ":1): rename one of them\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
+	}
+
+	// A module's summary, written by its own run, for a dependent's manifest.
+	std::string BuildDependency(const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text)
+	{
+		const std::string Header = Temp.Write(Module + "/Public/" + Name, Text);
+		const std::string Out = Temp.Path() + "/" + Module + "Out";
+		const FToolResult Result = RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.Err, "");
+		return Out + "/" + Module + ".summary";
+	}
+
+	// Generated names join the module's name and a type's with '_': they may meet
+	// those of a dependency, whose code the module's would then call in silence.
+	TEST(HeaderToolTest, GeneratedNamesThatMeetADependencysAreRefused)
+	{
+		FTempDir Temp;
+		const std::string Summary = BuildDependency(Temp, "Probe_EX", "Row.h",
+			"#pragma once\n#include \"Row.generated.h\"\nUENUM() enum class ERow : uint8 { A };\nDECLARE_DYNAMIC_DELEGATE_OneParam(FOnRow, int32, "
+			"Value);\n");
+		const std::string Header = Temp.Write("Probe/Public/EX_Row.h",
+			"#pragma once\n#include \"EX_Row.generated.h\"\nUENUM() enum class EX_ERow : uint8 { A };\n"
+			"DECLARE_DYNAMIC_DELEGATE_TwoParams(FEX_OnRow, int32, Value, int32, Other);\n");
+		const FToolResult Result = RunTool({Temp.Write("Probe.manifest",
+			"module Probe\napi PROBE_API\nout " + Temp.Path() + "/Out\nsummary " + Summary + "\nheader " + Header + "\n")});
+		const std::string Dependency = Temp.Path() + "/Probe_EX/Public/Row.h";
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err,
+			Header + ":2:1: error: generated code would name the file identifier of \"EX_Row.h\" 'FID_Probe_EX_Row_h', as it names the file "
+					 "identifier of \"Row.h\" of module Probe_EX (" + Dependency + "): rename one of them\n" +
+				Header + ":3:1: error: generated code would name 'EX_ERow' 'Z_Construct_UEnum_Probe_EX_ERow', as it names 'ERow' of module "
+						 "Probe_EX (" + Dependency + ":3): rename one of them\n" +
+				Header + ":4:1: error: generated code would name 'FEX_OnRow' 'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature', "
+						 "as it names 'FOnRow' of module Probe_EX (" + Dependency + ":4): rename one of them\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
+	}
+
+	// A dependency's structure held by value needs its header, which the dependency's summary names.
+	TEST(HeaderToolTest, ADependencysStructureNeedsItsHeader)
+	{
+		FTempDir Temp;
+		const std::string Summary =
+			BuildDependency(Temp, "ProbeOne", "Row.h", "#pragma once\n#include \"Row.generated.h\"\nUSTRUCT() struct FRow { GENERATED_BODY() };\n");
+		for (const auto& [Include, Err] : std::vector<std::pair<std::string, std::string>>{
+				 {"", ":6:2: error: 'FRow' is declared in \"Row.h\" of module ProbeOne, which this header does not include: include it before the use\n"},
+				 {"#include \"Row.h\"", ""},
+				 {"#include \"ProbeTwoOwn.h\"", ""}})
+		{
+			const std::string Own = Temp.Write("ProbeTwo/Public/ProbeTwoOwn.h", "#pragma once\n#include \"Row.h\"\n");
+			const std::string Header = Temp.Write("ProbeTwo/Public/Holder.h",
+				Include + "\n#include \"Holder.generated.h\"\nUSTRUCT() struct FHolder {\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tFRow R;\n};\n");
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("ProbeTwo.manifest",
+				"module ProbeTwo\napi PROBETWO_API\nout " + Temp.Path() + "/Out\nsummary " + Summary + "\nheader " + Header + "\nheader " + Own + "\n")});
+			EXPECT_EQ(Result.Err, Err.empty() ? "" : Header + Err) << Include;
+		}
 	}
 
 	TEST(HeaderToolTest, RefusesAHeaderPastTheSizeLimit)

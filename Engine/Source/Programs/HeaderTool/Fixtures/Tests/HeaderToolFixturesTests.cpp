@@ -2,7 +2,11 @@
 #include "FunctionParams.h"
 #include "FunctionTestSupport.h"
 #include "ParameterNamesProbe.h"
+#include "AlignedProbe.h"
+#include "CompilerOnlyIncludeProbe.h"
+#include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
+#include "TemplateHashedProbe.h"
 #include "ModuleTest.h"
 #include "UObject/Package.h"
 
@@ -24,7 +28,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 3, .Structures = 4, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 4, .Structures = 11, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -43,6 +47,33 @@ TEST_F(HeaderToolFixturesTest, AHashWrittenAfterTheBodyIsTheRegistrysHash)
 	const FStructValue Value(Unhashed);
 	EXPECT_FALSE(Unhashed->GetCppStructOps()->HasGetTypeHash()) << "the fallback is not a hash of the structure's own";
 	EXPECT_EQ(Unhashed->GetStructTypeHash(Value.Get()), 0u) << "a structure without a hash of its own keeps the fallback";
+}
+
+// The hash that C++ finds without the generated fallback, a base's hidden friend
+// or an author's constrained template, is the one C++ and the registry call.
+TEST_F(HeaderToolFixturesTest, AHashThatCppFindsWithoutTheFallbackIsTheRegistrysHash)
+{
+	const auto ExpectHashedById = [this](const char* Name, auto Make) {
+		const UScriptStruct* Struct = Types().Struct(Name);
+		ASSERT_TRUE(Struct->GetCppStructOps()->HasGetTypeHash()) << Name;
+		for (const int32 Id : {1, 7, -3})
+		{
+			const auto Probe = Make(Id);
+			EXPECT_EQ(Struct->GetStructTypeHash(&Probe), GetTypeHash(Probe)) << Name << " " << Id;
+		}
+		EXPECT_NE(GetTypeHash(Make(1)), GetTypeHash(Make(2))) << Name;
+		EXPECT_NE(uint32(GetTypeHash(Make(1))), 0u) << Name;
+	};
+	ExpectHashedById("DerivedProbeKey", [](int32 Id) {
+		FDerivedProbeKey Key;
+		Key.Id = Id;
+		return Key;
+	});
+	ExpectHashedById("TemplateHashedProbe", [](int32 Id) {
+		FTemplateHashedProbe Probe;
+		Probe.ProbeId = Id;
+		return Probe;
+	});
 }
 
 // The constructor fills the set and the map in C++; reflection finds those keys
@@ -103,4 +134,23 @@ TEST_F(HeaderToolFixturesTest, ParametersNamedAsGeneratedLocalsKeepTheirPlaces)
 	EXPECT_EQ(Aligned->GetOffset_ForInternal(), int32(offsetof(UParameterNamesProbe, Aligned)));
 	EXPECT_EQ(Aligned->GetOffset_ForInternal() % 16, 0);
 	Probe->ConditionalBeginDestroy();
+}
+
+// Headers that the compiler takes, as it reads them: line splices joined, brackets
+// that macros open, attributes in a type's head, names a letter away from a
+// reflection macro, the generated include written another way, and includes in
+// branches that only the compiler reads. Each registers every member.
+TEST_F(HeaderToolFixturesTest, LegalHeadersRegisterEveryMember)
+{
+	ExpectOwnProperties(Types().Class("SplicedProbe"), {{"Spliced", "int32", PublicMember, ""}});
+	ExpectFunction(Types().Class("SplicedProbe"),
+		{"Called", BlueprintPure | FUNC_Const | FUNC_Public, {{"ReturnValue", "int32", ReturnParam}}});
+	ExpectOwnProperties(
+		Types().Struct("MacroBracketsProbe"), {{"First", "int32", PublicMember, ""}, {"Second", "int32", PublicMember, ""}});
+	ExpectOwnProperties(Types().Struct("AlignedProbe"), {{"Value", "int32", PublicMember, ""}});
+	EXPECT_EQ(Types().Struct("AlignedProbe")->GetCppStructOps()->GetAlignment(), 16);
+	ExpectOwnProperties(Types().Struct("LegalNamesProbe"), {{"Count", "int32", PublicMember, ""}});
+	ExpectOwnProperties(Types().Struct("CompilerOnlyIncludeProbe"),
+		{{"Aligned", "FAlignedProbe", PublicMember, ""}, {"Names", "FLegalNamesProbe", PublicMember, ""},
+			{"Brackets", "FMacroBracketsProbe", PublicMember, ""}});
 }

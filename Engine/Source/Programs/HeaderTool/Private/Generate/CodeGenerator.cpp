@@ -3,6 +3,7 @@
 #include "CodeNames.h"
 #include "CodeWriter.h"
 #include "GeneratedReferences.h"
+#include "ModuleSummary.h"
 #include "PropertyTables.h"
 
 #include <algorithm>
@@ -182,8 +183,10 @@ namespace
 	}
 
 	// Generated names join names with '_', so that different declarations can
-	// meet in one ("UProbe::X_Y" and "UProbe_X::Y"); the names are fixed, so the
-	// later declaration is refused with the earlier one named.
+	// meet in one ("UProbe::X_Y" and "UProbe_X::Y"), in a module or between it
+	// and a module it depends on ("Probe_EX" + "ERow", "Probe" + "EX_ERow"); the
+	// names are fixed, so the later declaration is refused with the earlier one
+	// named. The macros of a body are named by its line, which two bodies may share.
 	class FGeneratedNameCheck
 	{
 	public:
@@ -191,17 +194,29 @@ namespace
 
 		void Check(const FModuleModel& Model)
 		{
+			for (const std::unique_ptr<FSummaryFile>& Summary : Model.Summaries) TakeDependency(*Summary);
 			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 			{
 				if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
-				Take({CodeNames::FileId(*Header)}, *Header, Header->GeneratedInclude,
-					"the file identifier of \"" + Header->IncludePath + "\"");
+				const std::string FileId = CodeNames::FileId(*Header);
+				Take({FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
+				const auto TakeBody = [&](uint32_t Line, const char* Suffix, FSourceLocation Location, const std::string& Quoted) {
+					if (Line == 0) return;
+					Take({FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
+						"generated code names a body's macros by its line: give each reflected declaration a line of its own");
+				};
 				ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
 					const std::string Quoted = "'" + CodeNames::CppName(Decl) + "'";
 					if (const FClassDecl* Class = AsClass(&Decl))
 					{
 						Take(Registration(CodeNames::ClassFunction(*Class)), *Header, Class->Location, Quoted);
 						Take(Registration(CodeNames::ClassNoRegisterFunction(*Class)), *Header, Class->Location, Quoted);
+						TakeBody(Class->GeneratedBodyLine, "GENERATED_BODY", Class->Location, Quoted);
+						if (Class->Kind == ETypeKind::Interface)
+						{
+							const FInterfaceDecl& Interface = static_cast<const FInterfaceDecl&>(*Class);
+							TakeBody(Interface.NativeGeneratedBodyLine, "GENERATED_BODY", Interface.NativeLocation, "'" + Interface.NativeName + "'");
+						}
 						for (const FFunction& Function : Class->Functions)
 						{
 							const std::string Name = "'" + Class->Name + "::" + Function.Name + "'";
@@ -209,9 +224,20 @@ namespace
 						}
 					}
 					else if (Decl.Kind == ETypeKind::Struct)
-						Take(Registration(CodeNames::StructFunction(static_cast<const FStructDecl&>(Decl))), *Header, Decl.Location, Quoted);
+					{
+						const FStructDecl& Struct = static_cast<const FStructDecl&>(Decl);
+						Take(Registration(CodeNames::StructFunction(Struct)), *Header, Decl.Location, Quoted);
+						TakeBody(Struct.GeneratedBodyLine, "GENERATED_BODY", Decl.Location, Quoted);
+					}
+					else if (Decl.Kind == ETypeKind::Enum)
+						Take(Registration(CodeNames::EnumFunction(static_cast<const FEnumDecl&>(Decl))), *Header, Decl.Location, Quoted);
 					else if (Decl.Kind == ETypeKind::Delegate)
-						Take(Registration(CodeNames::DelegateFunction(static_cast<const FDelegateDecl&>(Decl))), *Header, Decl.Location, Quoted);
+					{
+						const FDelegateDecl& Delegate = static_cast<const FDelegateDecl&>(Decl);
+						Take(Registration(CodeNames::DelegateFunction(Delegate)), *Header, Decl.Location, Quoted);
+						TakeBody(Delegate.MacroLine, "DELEGATE", Decl.Location, Quoted);
+						if (Delegate.MacroEndLine != Delegate.MacroLine) TakeBody(Delegate.MacroEndLine, "DELEGATE", Decl.Location, Quoted);
+					}
 				});
 			}
 		}
@@ -219,7 +245,7 @@ namespace
 	private:
 		struct FOwner
 		{
-			const FHeader* Header;
+			std::string Path;
 			FSourceLocation Location;
 			std::string Description;
 		};
@@ -229,17 +255,55 @@ namespace
 		// A registration function and its statics.
 		static std::vector<std::string> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
 
+		// What a dependency's generated code names with its module's name: its
+		// file identifiers, enumerations and file-scope delegates.
+		void TakeDependency(const FSummaryFile& Summary)
+		{
+			const std::string Of = " of module " + Summary.Module;
+			const std::vector<FSummaryHeaderPaths> Headers = SummaryHeaders(Summary);
+			for (const FSummaryHeaderPaths& Paths : Headers)
+			{
+				FHeader Header;
+				Header.Module = Summary.Module;
+				Header.IncludePath = Paths.IncludePath;
+				Owners.try_emplace(CodeNames::FileId(Header), FOwner{Paths.Path, {}, "the file identifier of \"" + Paths.IncludePath + "\"" + Of});
+			}
+			for (const FSummaryDeclaration& Declaration : SummaryModuleNamedDeclarations(Summary))
+			{
+				if (Declaration.Header >= Headers.size()) break;
+				const FOwner Owner{Headers[Declaration.Header].Path, Declaration.Location, "'" + Declaration.Name + "'" + Of};
+				std::string Function;
+				if (Declaration.Kind == ETypeKind::Enum)
+				{
+					FEnumDecl Enum;
+					Enum.Module = Summary.Module;
+					Enum.Name = Declaration.Name;
+					Function = CodeNames::EnumFunction(Enum);
+				}
+				else
+				{
+					FDelegateDecl Delegate;
+					Delegate.Module = Summary.Module;
+					Delegate.Name = Declaration.Name;
+					Function = CodeNames::DelegateFunction(Delegate);
+				}
+				for (const std::string& Name : Registration(Function)) Owners.try_emplace(Name, Owner);
+			}
+		}
+
 		// Names that generated code gives to what Description names.
-		void Take(const std::vector<std::string>& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description)
+		void Take(const std::vector<std::string>& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description,
+			const std::string& WayOut = "rename one of them")
 		{
 			for (const std::string& Each : Names)
 			{
-				const auto [Owner, bNew] = Owners.try_emplace(Each, FOwner{&Header, Location, Description});
+				const auto [Owner, bNew] = Owners.try_emplace(Each, FOwner{Header.Path, Location, Description});
 				if (bNew) continue;
 				const FOwner& First = Owner->second;
+				const std::string Where = First.Location.Line ? First.Path + ":" + std::to_string(First.Location.Line) : First.Path;
 				Diagnostics.Error(Header.Path, Header.Order, Location,
-					"generated code would name " + Description + " '" + Each + "', as it names " + First.Description + " (" +
-						First.Header->Path + ":" + std::to_string(First.Location.Line) + "): rename one of them");
+					"generated code would name " + Description + " '" + Each + "', as it names " + First.Description + " (" + Where +
+						"): " + WayOut);
 				return;
 			}
 		}
@@ -286,6 +350,14 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 		Headers.push_back(Header);
 	}
 
+	// The build hands over every public header: a module whose headers declare
+	// no reflected type registers nothing.
+	if (Headers.empty())
+	{
+		Output.Add(Manifest.OutDir + "/" + Model.Module + ".gen.cpp",
+			"// Generated by HeaderTool for the module " + Model.Module + ", whose headers declare no reflected types. Do not edit.\n");
+		return;
+	}
 	char Hashes[64];
 	std::snprintf(Hashes, sizeof(Hashes), "0x%08Xu, 0x%08Xu", BodyHash, DeclarationsHash);
 	FCodeWriter Package;

@@ -238,10 +238,9 @@ namespace
 				Lines.push_back(Model.Api + " " + Struct.Name + "();");
 				WriteStructConstructor(Struct);
 			}
-			// Reflected structures hash alike unless their author gives them a hash, in
-			// the body or after it: a template, this one loses to any such function.
-			Lines.push_back("template <typename T> requires std::is_same_v<T, " + Struct.Name +
-				"> friend FFallbackTypeHash GetTypeHash(const T&) { return {}; }");
+			// Reflected structures hash alike unless their author, or a base, gives them
+			// a hash: taken through a conversion, this one loses to any such function.
+			Lines.push_back("friend FFallbackTypeHash GetTypeHash(TFallbackTypeHashArg<" + Struct.Name + ">) { return {}; }");
 			WriteHashCheck(Struct);
 			WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 			StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
@@ -253,8 +252,8 @@ namespace
 		void WriteHashCheck(const FStructDecl& Struct)
 		{
 			const std::string Type = Struct.Name;
-			Body.Blank().Line("static_assert(CAuthoredTypeHash<const ", Type, "&> || !CAuthoredTypeHash<", Type, "&>,").Indent();
-			Body.Line(FQuoted{"GetTypeHash of " + Type + " takes a non-const reference: declare it as 'uint32 GetTypeHash(const " + Type +
+			Body.Blank().Line("static_assert(CAuthoredTypeHash<const ", Type, "&> || !(CAuthoredTypeHash<", Type, "&> || CAuthoredTypeHash<", Type, ">),").Indent();
+			Body.Line(FQuoted{"GetTypeHash of " + Type + " takes a non-const or an rvalue reference: declare it as 'uint32 GetTypeHash(const " + Type +
 								"&)', which sets, maps and the registry can call"},
 				");");
 			Body.Outdent();

@@ -308,6 +308,10 @@ struct FHeaderInclude
 {
 	const FHeader* Header = nullptr; // null for one HeaderTool cannot follow: a macro, or a file it does not read
 	FSourceLocation Location;
+	std::string Path; // as written; empty for a macro
+	bool bAngled = false;
+	bool bOutsideModule = false; // a file of no folder of the module: a dependency's, the engine's, the system's
+
 	// The branch it stands in when HeaderTool cannot tell whether the compiler reads it.
 	std::string Condition;
 	uint32_t ConditionLine = 0;
@@ -331,8 +335,12 @@ struct FHeader
 	std::vector<FHeaderInclude> ModuleIncludes;
 	bool bIncludesOwnGeneratedHeader = false; // else the compiler never reads its declarations (noexport types)
 	FSourceLocation GeneratedInclude; // where it does
+	FHeaderInclude GeneratedIncludeCondition; // its condition, when HeaderTool cannot tell whether the compiler reads it
 	std::optional<FSourceLocation> IncludeAfterGenerated; // the first #include after it, which it must not have
 	std::vector<std::string> ForwardDeclarations; // types declared at file scope without a body
+	// "GetTypeHash(FX&)" and "GetTypeHash(FX&&)", which sets, maps and the
+	// registry never call: each with the type it takes.
+	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
 };
 
 // The class's function names in native registration order: case-insensitive.

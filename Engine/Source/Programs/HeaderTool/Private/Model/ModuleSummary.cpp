@@ -560,6 +560,51 @@ void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 	if (File.Problem.empty() && !In.Problem.empty()) { File.Problem = std::move(In.Problem); }
 }
 
+std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File)
+{
+	std::vector<FSummaryHeaderPaths> Headers;
+	if (!File.Problem.empty()) return Headers;
+	for (const FSummaryHeader& Header : File.Headers)
+	{
+		FSummaryHeaderPaths& Paths = Headers.emplace_back();
+		FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
+		std::string ModuleRelativePath;
+		In(Paths.Path);
+		In(ModuleRelativePath);
+		In(Paths.IncludePath);
+		if (!In.Problem.empty())
+		{
+			Headers.pop_back();
+			break;
+		}
+	}
+	return Headers;
+}
+
+std::vector<FSummaryDeclaration> SummaryModuleNamedDeclarations(const FSummaryFile& File)
+{
+	std::vector<FSummaryDeclaration> Declarations;
+	if (!File.Problem.empty()) return Declarations;
+	for (const FSummaryEntry& Entry : File.Entries)
+	{
+		FSummaryReader In(File.Data, Entry.IndexOffset, *File.Symbols);
+		ETypeKind Kind = ETypeKind::Class;
+		In(Kind);
+		if (Kind != ETypeKind::Enum && Kind != ETypeKind::Delegate) continue;
+		FSummaryDeclaration& Declaration = Declarations.emplace_back();
+		Declaration.Kind = Kind;
+		Declaration.Header = Entry.Header;
+		In(Declaration.Name);
+		In(Declaration.Location);
+		if (!In.Problem.empty())
+		{
+			Declarations.pop_back();
+			break;
+		}
+	}
+	return Declarations;
+}
+
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
 	for (const std::unique_ptr<FSummaryFile>& File : Model.Summaries)

@@ -59,5 +59,24 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
 // to the declarations they refer to; a problem is kept with the file.
 void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols);
 
+// A summary's headers, in the order of its index, read without making them.
+struct FSummaryHeaderPaths
+{
+	std::string Path;
+	std::string IncludePath;
+};
+std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File);
+
+// Its enumerations and file-scope delegates, whose generated names hold the
+// module's name, as its index names them, without making them.
+struct FSummaryDeclaration
+{
+	ETypeKind Kind = ETypeKind::Enum;
+	std::string Name;
+	FSourceLocation Location;
+	size_t Header = 0; // in SummaryHeaders
+};
+std::vector<FSummaryDeclaration> SummaryModuleNamedDeclarations(const FSummaryFile& File);
+
 // Reports the summaries whose declarations did not read, once every lookup is done.
 void ReportSummaryProblems(const FModuleModel& Model, FDiagnostics& Diagnostics);

@@ -128,11 +128,14 @@ namespace
 			if (Token == "CPP") { return bCpp ? ECondition::True : ECondition::False; }
 			if (Token == "defined")
 			{
-				// "defined X" or "defined(X)": no macro is known to be defined or not.
+				// "defined X" or "defined(X)": no macro is known to be defined or
+				// not but CPP, which the build defines for the compiler alone.
 				const bool bParenthesized = Try("(");
+				const bool bCppMacro = Pos < Tokens.size() && Tokens[Pos] == "CPP";
+				bMalformed |= Pos >= Tokens.size();
 				++Pos;
 				bMalformed |= bParenthesized && !Try(")");
-				return ECondition::Unknown;
+				return bCppMacro ? (bCpp ? ECondition::True : ECondition::False) : ECondition::Unknown;
 			}
 			if (Token[0] >= '0' && Token[0] <= '9')
 			{

@@ -65,7 +65,7 @@ private:
 	std::string Namespace; // "namespace 'N'" while inside one
 	size_t NamespaceDepth = 0;
 	size_t TypeDepth = 0;
-	std::vector<char> FileScopeOpen; // brackets that file-scope code has opened
+	std::vector<const FToken*> FileScopeOpen; // brackets that file-scope code has opened
 	bool bReportedError = false;
 
 	// Cursor (HeaderParserCore.cpp); the steps every rule takes are inline.
@@ -127,6 +127,7 @@ private:
 	void NoteFileScopeBracket(const FToken& Token);
 	// At a word before '(': refuses one that misspells a reflection macro.
 	void CheckMisspeltMacro(const FToken& Token);
+	void NoteHashDeclaration(size_t NameIndex);
 	template <typename TDecl, typename FReadHead>
 	std::unique_ptr<TDecl> ParseDeclarationHead(const FToken& Macro, size_t& OutClose, FReadHead&& ReadHead);
 	void ExpectTypeKeyword(std::string_view Keyword, std::string_view MacroName);
@@ -144,6 +145,8 @@ private:
 	void SkipDeclaration();
 	void ParseNativeInterface(FInterfaceDecl& Interface, const FToken& NameToken);
 	const FToken& ParseTypeHead(std::string& OutApi, bool& bOutFinal);
+	// The index after the attributes that start at Index, if any.
+	size_t SkipAttributes(size_t Index) const;
 	std::vector<FNameRef> ParseBaseList();
 	size_t OpenBody(const FToken& Macro, std::string_view TypeName);
 	void ParseBodyUntil(FBodyContext& Context, size_t Close);

@@ -399,7 +399,8 @@ FTypeExpr FHeaderParser::ParseType()
 	{
 		if (TryWord("const")) { Type.bConst = true; }
 		else if (TryWord("class") || TryWord("struct")) { Type.bElaborated = true; }
-		else if (!(TryWord("enum") || TryWord("typename") || TryWord("volatile"))) { break; }
+		else if (Peek().IsWord("volatile")) { Fail(Peek().Location(), "a reflected type cannot be volatile: the registry would hold it as plain"); }
+		else if (!(TryWord("enum") || TryWord("typename"))) { break; }
 	}
 
 	Type.NameLocation = Peek().Location();
@@ -441,6 +442,7 @@ FTypeExpr FHeaderParser::ParseType()
 
 	for (;;)
 	{
+		if (Peek().IsWord("volatile")) { Fail(Peek().Location(), "a reflected type cannot be volatile: the registry would hold it as plain"); }
 		if (TryWord("const")) { (Type.PointerDepth == 0 ? Type.bConst : Type.bPointerConst) = true; }
 		else if (TryPunct('*')) { ++Type.PointerDepth; }
 		else if (TryPunct('&'))

@@ -19,38 +19,36 @@ namespace
 		return Token.IsIdentifier() && (IsTypeMacro(Token.Text) || Token.Text == "UDELEGATE" || Token.Text.starts_with("DECLARE_DYNAMIC_"));
 	}
 
-	char Upper(char Char)
-	{
-		return Char >= 'a' && Char <= 'z' ? char(Char - 'a' + 'A') : Char;
-	}
-
-	// Whether A becomes B, ignoring case, by at most one letter added, dropped,
-	// changed or swapped with its neighbour.
+	// Whether A becomes B by at most one letter added, dropped, changed or swapped with its neighbour.
 	bool WithinOneEdit(std::string_view A, std::string_view B)
 	{
 		if (A.size() > B.size()) { std::swap(A, B); }
 		if (B.size() - A.size() > 1) { return false; }
 		size_t First = 0;
-		while (First < A.size() && Upper(A[First]) == Upper(B[First])) { ++First; }
-		const auto Same = [](std::string_view X, std::string_view Y) {
-			return X.size() == Y.size() && std::equal(X.begin(), X.end(), Y.begin(), [](char L, char R) { return Upper(L) == Upper(R); });
-		};
-		if (A.size() < B.size()) { return Same(A.substr(First), B.substr(First + 1)); }
+		while (First < A.size() && A[First] == B[First]) { ++First; }
+		if (A.size() < B.size()) { return A.substr(First) == B.substr(First + 1); }
 		if (First == A.size()) { return true; }
-		const bool bSwapped = First + 1 < A.size() && Upper(A[First]) == Upper(B[First + 1]) && Upper(A[First + 1]) == Upper(B[First]) &&
-			Same(A.substr(First + 2), B.substr(First + 2));
-		return bSwapped || Same(A.substr(First + 1), B.substr(First + 1));
+		const bool bSwapped = First + 1 < A.size() && A[First] == B[First + 1] && A[First + 1] == B[First] &&
+			A.substr(First + 2) == B.substr(First + 2);
+		return bSwapped || A.substr(First + 1) == B.substr(First + 1);
 	}
 
 	// The reflection macro that a call-like word misspells: the compiler stops at
 	// an unknown macro, where HeaderTool would pass the declaration over unreflected.
+	// A macro's name is upper case, and so is a misspelling of it; a lower-case
+	// name (a function, a constructor) is the author's own, and so is one that
+	// only adds to a macro's name (UENUMS, UPROPERTY_EX). A macro's name in
+	// other case ("uenum") is a misspelling too.
 	std::string_view MisspeltMacro(const FToken& Token)
 	{
 		static constexpr std::string_view Macros[] = {
 			"UCLASS", "USTRUCT", "UENUM", "UINTERFACE", "UPROPERTY", "UFUNCTION", "UDELEGATE", "GENERATED_BODY"};
+		const std::string_view Word = Token.Text;
+		const bool bUpper = std::none_of(Word.begin(), Word.end(), [](char Char) { return Char >= 'a' && Char <= 'z'; });
 		for (std::string_view Macro : Macros)
 		{
-			if (Token.Text != Macro && WithinOneEdit(Token.Text, Macro)) { return Macro; }
+			if (Word == Macro) { return {}; }
+			if (EqualsIgnoreCase(Word, Macro) || (bUpper && !Word.starts_with(Macro) && WithinOneEdit(Word, Macro))) { return Macro; }
 		}
 		return {};
 	}
@@ -66,6 +64,11 @@ void FHeaderParser::Parse()
 	try
 	{
 		while (!AtEnd()) { ParseTopLevelToken(); }
+		// The compiler refuses a header that leaves a bracket open.
+		if (!FileScopeOpen.empty() && UndecidedBranches.empty() && !bReportedError)
+		{
+			Error(FileScopeOpen.back()->Location(), "unclosed " + Describe(*FileScopeOpen.back()) + " at the end of the header");
+		}
 	}
 	catch (const FParseAbort&)
 	{
@@ -111,6 +114,7 @@ void FHeaderParser::ParseTopLevelToken()
 		else
 		{
 			CheckMisspeltMacro(Token);
+			if (Word == "GetTypeHash") { NoteHashDeclaration(Pos); }
 			++Pos;
 		}
 	}
@@ -120,6 +124,31 @@ void FHeaderParser::ParseTopLevelToken()
 		// The construct reported its error; resume after its macro.
 		Pos = Start + 1;
 		if (Peek().IsPunct('(')) { SkipGroup(); }
+	}
+}
+
+// At "GetTypeHash(": notes one that takes its one parameter by a non-const or
+// an rvalue reference, which sets, maps and the registry never call.
+void FHeaderParser::NoteHashDeclaration(size_t NameIndex)
+{
+	if (NameIndex + 1 >= Limit || !Tokens[NameIndex + 1].IsPunct('(')) { return; }
+	const size_t Close = FindClosing(NameIndex + 1);
+	if (Close == NotFound) { return; }
+	bool bConst = false;
+	size_t References = 0;
+	std::string_view Type;
+	for (size_t Index = NameIndex + 2; Index < Close; ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.IsWord("const")) { bConst = true; }
+		else if (Token.IsPunct('&')) { ++References; }
+		else if (Token.IsIdentifier() && Type.empty() && !Token.IsWord("struct") && !Token.IsWord("class")) { Type = Token.Text; }
+		else if (Token.IsIdentifier() && References > 0) {} // the parameter's name
+		else { return; }
+	}
+	if (!Type.empty() && References > 0 && (!bConst || References == 2))
+	{
+		Header.NonConstHashes.emplace_back(std::string(Type), Tokens[NameIndex].Location());
 	}
 }
 
@@ -139,10 +168,10 @@ void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
 void FHeaderParser::NoteFileScopeBracket(const FToken& Token)
 {
 	if (!UndecidedBranches.empty() || bReportedError) { return; }
-	if (Token.IsOpeningBracket()) { FileScopeOpen.push_back(Token.Text[0]); }
+	if (Token.IsOpeningBracket()) { FileScopeOpen.push_back(&Token); }
 	else if (const char Opener = Token.OpenerItCloses())
 	{
-		if (!FileScopeOpen.empty() && FileScopeOpen.back() == Opener) { FileScopeOpen.pop_back(); }
+		if (!FileScopeOpen.empty() && FileScopeOpen.back()->IsPunct(Opener)) { FileScopeOpen.pop_back(); }
 		else
 		{
 			// Each stray one is reported: none leaves anything to recover from.
@@ -183,6 +212,11 @@ void FHeaderParser::ParseNamespace()
 		Fail(Keyword.Location(), "namespaces nest deeper than " + std::to_string(MaxNestingDepth) + " levels", true);
 	}
 	const size_t Close = FindClosing(Pos);
+	if (Close == NotFound && UndecidedBranches.empty() && FindBracketFault(Pos) == Pos)
+	{
+		Error(Keyword.Location(), "unclosed " + (Name.empty() ? std::string("anonymous namespace") : "namespace '" + Name + "'") +
+				": missing '}' at the end of the header");
+	}
 	const std::string Outer = Namespace;
 	Namespace = Name.empty() ? "an anonymous namespace" : "namespace '" + Name + "'";
 	{
@@ -230,16 +264,34 @@ void FHeaderParser::SkipDeclaration()
 }
 
 // After "class" or "struct": [API_MACRO...] Name [final]
+// After "class" or "struct": attributes ("alignas(16)", "[[nodiscard]]") in any
+// order with the API macro, then the name.
 const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
 {
+	Pos = SkipAttributes(Pos);
 	const FToken* Name = &ExpectIdentifier("a type name");
-	while (IsApiMacro(*Name) && Peek().IsIdentifier())
+	while (IsApiMacro(*Name) && (Peek().IsIdentifier() || SkipAttributes(Pos) != Pos))
 	{
 		OutApi = Name->Text;
-		Name = &Next();
+		Pos = SkipAttributes(Pos);
+		Name = &ExpectIdentifier("a type name");
 	}
 	bOutFinal = TryWord("final");
 	return *Name;
+}
+
+size_t FHeaderParser::SkipAttributes(size_t Index) const
+{
+	while (Index + 1 < Limit)
+	{
+		const FToken& Token = Tokens[Index];
+		const bool bCall = Token.IsWord("alignas") || Token.IsWord("__attribute__") || Token.IsWord("__declspec");
+		if (!(bCall && Tokens[Index + 1].IsPunct('(')) && !(Token.IsPunct('[') && Tokens[Index + 1].IsPunct('['))) { break; }
+		const size_t Close = FindClosing(bCall ? Index + 1 : Index);
+		if (Close == NotFound) { break; }
+		Index = Close + 1;
+	}
+	return Index;
 }
 
 std::vector<FNameRef> FHeaderParser::ParseBaseList()
@@ -397,8 +449,8 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 // uses reflection macros without one is an error.
 void FHeaderParser::ParsePlainClass()
 {
-	size_t Index = Pos + 1;
-	while (Index < Limit && IsApiMacro(Tokens[Index]) && Index + 1 < Limit && Tokens[Index + 1].IsIdentifier()) { ++Index; }
+	size_t Index = SkipAttributes(Pos + 1);
+	while (Index < Limit && IsApiMacro(Tokens[Index]) && Index + 1 < Limit && Tokens[Index + 1].IsIdentifier()) { Index = SkipAttributes(Index + 1); }
 	if (Index >= Limit || !Tokens[Index].IsIdentifier())
 	{
 		++Pos;
@@ -468,8 +520,8 @@ void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t 
 // At "class" or "struct" in a reflected body: a nested type is not reflected.
 void FHeaderParser::CheckNestedPlainType()
 {
-	size_t Index = Pos + 1;
-	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier()) { ++Index; }
+	size_t Index = SkipAttributes(Pos + 1);
+	while (Index + 1 < Limit && IsApiMacro(Tokens[Index]) && Tokens[Index + 1].IsIdentifier()) { Index = SkipAttributes(Index + 1); }
 	if (Index >= Limit || !Tokens[Index].IsIdentifier()) { return; }
 	size_t Open = Index + 1;
 	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('(')) { ++Open; }
@@ -641,6 +693,14 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 	{
 		if (Word == "class" || Word == "struct") { CheckNestedPlainType(); }
 		CheckMisspeltMacro(Token);
+		for (size_t Index = Pos; Index + 1 < Limit && !Tokens[Index].IsPunct(';') && !Tokens[Index].IsPunct('{'); ++Index)
+		{
+			if (Tokens[Index].IsWord("GetTypeHash"))
+			{
+				NoteHashDeclaration(Index);
+				break;
+			}
+		}
 		NoteNativeDeclaration(Context);
 		SkipStatement();
 	}

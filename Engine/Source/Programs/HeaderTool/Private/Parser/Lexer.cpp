@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -128,11 +129,36 @@ namespace
 			ECondition CompilerBranch = ECondition::True;
 			std::string CompilerDirective = {};
 			uint32_t CompilerDirectiveLine = 0;
+			// Whether HeaderTool reads the current branch; never, in a group that
+			// opens where it reads nothing.
+			bool bHeaderToolReads = true;
+			bool bHeaderToolNever = false;
+			// The includes this group's current undecided branch governs, by branch,
+			// and whether its branches cover every case (an #else, or a true one).
+			uint32_t Branch = 0;
+			std::vector<std::pair<uint32_t, size_t>> Governed = {};
+			std::vector<uint32_t> MaybeBranches = {};
+			bool bCovered = false;
+			std::string BranchDirective = {};
+			uint32_t BranchLine = 0;
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
 		ECondition CompilerReading = ECondition::True; // whether the compiler reads what comes next
+		bool bHeaderToolReading = true; // whether tokens go to HeaderTool
 		bool bConditionSeen = false;
+
+		// Macros defined here whose text leaves brackets open or closes ones it
+		// did not open: a use stands for those brackets, in their order.
+		struct FBracketMacro
+		{
+			bool bFunctionLike = false;
+			std::vector<size_t> Brackets; // offsets of the brackets in the #define
+		};
+		std::vector<std::pair<std::string_view, FBracketMacro>> BracketMacros;
+		// A function-like one whose arguments are being read: its brackets follow them.
+		const FBracketMacro* PendingMacro = nullptr;
+		size_t PendingDepth = 0;
 
 		uint32_t Column(size_t At) const { return static_cast<uint32_t>(At - LineStart + 1); }
 		static uint32_t Column(size_t At, size_t OwnLineStart) { return static_cast<uint32_t>(At - OwnLineStart + 1); }
@@ -245,8 +271,82 @@ namespace
 			}
 			else if (Char == ':' && At(Pos + 1) == ':') { Pos += 2; }
 			else { ++Pos; }
-			Result.Tokens.push_back({Text.substr(Start, Pos - Start), StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind,
-				CompilerReading == ECondition::False, Undecided});
+			const std::string_view Token = Text.substr(Start, Pos - Start);
+			if (!bHeaderToolReading)
+			{
+				RefuseCompilerOnlyDeclaration(Token, Kind, Start, StartLine, StartLineStart);
+				return;
+			}
+			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
+			FollowBracketMacro(Kind);
+		}
+
+		void Push(std::string_view Token, uint32_t TokenLine, uint32_t TokenColumn, ETokenKind Kind)
+		{
+			Result.Tokens.push_back({Token, TokenLine, TokenColumn, Kind, CompilerReading == ECondition::False, Undecided});
+		}
+
+		// After a token: a use of a macro whose brackets do not balance stands for
+		// those brackets, after its arguments when it takes any.
+		void FollowBracketMacro(ETokenKind Kind)
+		{
+			const FToken& Last = Result.Tokens.back();
+			if (PendingMacro)
+			{
+				if (PendingDepth == 0 && !Last.IsPunct('('))
+				{
+					PendingMacro = nullptr; // named, not used
+				}
+				else
+				{
+					PendingDepth += Last.IsPunct('(');
+					if (Last.IsPunct(')') && --PendingDepth == 0)
+					{
+						const FBracketMacro* Macro = std::exchange(PendingMacro, nullptr);
+						PushMacroBrackets(*Macro, Last);
+					}
+					return;
+				}
+			}
+			if (Kind != ETokenKind::Identifier || BracketMacros.empty()) { return; }
+			for (const auto& [Name, Macro] : BracketMacros)
+			{
+				if (Name != Last.Text) { continue; }
+				if (Macro.bFunctionLike)
+				{
+					PendingMacro = &Macro;
+					PendingDepth = 0;
+				}
+				else { PushMacroBrackets(Macro, Last); }
+				return;
+			}
+		}
+
+		void PushMacroBrackets(const FBracketMacro& Macro, FToken Use)
+		{
+			for (const size_t Bracket : Macro.Brackets) { Push(Text.substr(Bracket, 1), Use.Line, Use.Column, ETokenKind::Punct); }
+		}
+
+		// A type that only the compiler reads ("#if CPP") registers nothing.
+		void RefuseCompilerOnlyDeclaration(std::string_view Token, ETokenKind Kind, size_t Start, uint32_t StartLine, size_t StartLineStart)
+		{
+			const bool bDeclares = Kind == ETokenKind::Identifier &&
+				(Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
+					Token.starts_with("DECLARE_DYNAMIC_"));
+			if (!bDeclares || CompilerReading == ECondition::False) { return; }
+			const FGroup* Skipping = nullptr;
+			for (const FGroup& Group : Groups)
+			{
+				if (!Group.bHeaderToolReads)
+				{
+					Skipping = &Group;
+					break;
+				}
+			}
+			Fail(Start, StartLine, StartLineStart,
+				std::string(Token) + " under '" + (Skipping ? Skipping->BranchDirective : std::string()) + "' (line " +
+					std::to_string(Skipping ? Skipping->BranchLine : 0) +
+					"), a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition");
 		}
 
 		// Up to the line break that ends the comment: one that a backslash before
@@ -340,7 +440,15 @@ namespace
 			return Text.substr(First, Index - First);
 		}
 
-		// Conditional directives choose what is read; other directives are not interpreted.
+		static bool IsKnownDirective(std::string_view Name)
+		{
+			static constexpr std::string_view Known[] = {"include", "define", "undef", "if", "ifdef", "ifndef", "elif", "else", "endif",
+				"line", "error", "warning", "pragma", "include_next", "ident", "sccs", "assert", "unassert", "elifdef", "elifndef"};
+			return Name.empty() || std::find(std::begin(Known), std::end(Known), Name) != std::end(Known);
+		}
+
+		// Conditional directives choose what is read; of the others, includes are
+		// noted and macros whose brackets do not balance are remembered.
 		void Directive()
 		{
 			const size_t Start = Pos;
@@ -349,27 +457,35 @@ namespace
 			const std::string_view Name = DirectiveName(Pos);
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
-			if (Name == "include" && !Result.Error)
+			if (Result.Error) { return; }
+			const std::string_view Operand = Text.substr(ConditionStart, Pos - ConditionStart);
+			if (!IsKnownDirective(Name) && !(Name[0] >= '0' && Name[0] <= '9'))
 			{
-				const FGroup* Maybe = InnermostCompilerUnknown();
-				if (CompilerReading != ECondition::False)
-				{
-					NoteInclude(Text.substr(ConditionStart, Pos - ConditionStart), {StartLine, Column(Start, StartLineStart)},
-						Maybe ? Maybe->CompilerDirective : std::string(), Maybe ? Maybe->CompilerDirectiveLine : 0);
-				}
+				if (CompilerReading == ECondition::True) { Fail(Start, StartLine, StartLineStart, "unknown directive '#" + std::string(Name) + "'"); }
+				return;
+			}
+			if (Name == "include")
+			{
+				if (CompilerReading != ECondition::False) { NoteInclude(Operand, {StartLine, Column(Start, StartLineStart)}); }
+				return;
+			}
+			if (Name == "define")
+			{
+				NoteDefine(Operand);
 				return;
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
-			if (Result.Error || !(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
-			const std::string_view Condition = Text.substr(ConditionStart, Pos - ConditionStart);
+			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
 			if (bOpens)
 			{
-				const bool bGuard = Name == "ifndef" && IsIncludeGuard(Condition);
-				const ECondition Value = Name == "if" ? EvaluateCondition(Condition) : bGuard ? ECondition::True : ECondition::Unknown;
-				const ECondition CompilerValue = Name == "if" ? EvaluateCondition(Condition, true) : bGuard ? ECondition::True : ECondition::Unknown;
+				const bool bGuard = IsIncludeGuard(Name, Operand);
+				const bool bOuterReads = bHeaderToolReading;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
-				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Condition);
+				Groups.back().bHeaderToolNever = !bOuterReads;
+				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false);
+				const ECondition CompilerValue = bGuard ? ECondition::True : Evaluate(Name, Operand, true);
+				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand);
 				return;
 			}
 			if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
@@ -380,27 +496,106 @@ namespace
 			Groups.back().Undecided = 0;
 			if (Name == "endif")
 			{
-				Groups.pop_back();
-				Undecided = InnermostUndecided();
-				CompilerReading = CompilerReads();
+				CloseGroup();
 				return;
 			}
 			Groups.back().bElse = Name == "else";
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
-				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Condition, bCpp);
+				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Operand, bCpp);
 			};
 			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
-				StartLineStart, Name, Condition);
+				StartLineStart, Name, Operand);
 		}
 
-		// The operand "A.h" or <A.h>; anything else is a macro, whose path stays unknown.
-		void NoteInclude(std::string_view Operand, FSourceLocation Location, std::string Condition, uint32_t ConditionLine)
+		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
+		static ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp)
 		{
-			while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
+			if (Name == "if") { return EvaluateCondition(Operand, bCpp); }
+			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand) + ")";
+			return EvaluateCondition(Defined, bCpp);
+		}
+
+		// An include that every branch of a group that covers every case holds is
+		// read whichever branch the compiler takes: it moves to the condition around the group.
+		void CloseGroup()
+		{
+			FGroup Group = std::move(Groups.back());
+			Groups.pop_back();
+			Undecided = InnermostUndecided();
+			CompilerReading = CompilerReads();
+			bHeaderToolReading = HeaderToolReads();
+			if (!Group.bCovered || Group.MaybeBranches.size() < 2) { return; }
+			FGroup* Outer = InnermostCompilerUnknown();
+			for (const auto& [Branch, Index] : Group.Governed)
+			{
+				if (Branch != Group.MaybeBranches.front() || Result.Includes[Index].Condition.empty()) { continue; }
+				const std::string& Path = Result.Includes[Index].Path;
+				const bool bEverywhere = !Path.empty() && std::all_of(Group.MaybeBranches.begin(), Group.MaybeBranches.end(), [&](uint32_t Other) {
+					return std::any_of(Group.Governed.begin(), Group.Governed.end(),
+						[&](const auto& Each) { return Each.first == Other && Result.Includes[Each.second].Path == Path; });
+				});
+				if (!bEverywhere) { continue; }
+				for (const auto& [Other, Same] : Group.Governed)
+				{
+					if (Result.Includes[Same].Path != Path) { continue; }
+					FIncludeDirective& Include = Result.Includes[Same];
+					Include.Condition = Outer ? Outer->CompilerDirective : std::string();
+					Include.ConditionLine = Outer ? Outer->CompilerDirectiveLine : 0;
+					if (Outer) { Outer->Governed.emplace_back(Outer->Branch, Same); }
+				}
+			}
+		}
+
+		// "#define NAME" or "#define NAME(...)": remembered when its text leaves a bracket unmatched.
+		void NoteDefine(std::string_view Operand)
+		{
+			if (CompilerReading == ECondition::False && !bHeaderToolReading) { return; }
+			size_t Index = 0;
+			while (Index < Operand.size() && IsBlank(Operand[Index])) { ++Index; }
+			const size_t NameStart = Index;
+			while (Index < Operand.size() && IsIdentifierChar(Operand[Index])) { ++Index; }
+			if (Index == NameStart) { return; }
+			const std::string_view MacroName = Operand.substr(NameStart, Index - NameStart);
+			FBracketMacro Macro;
+			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
+			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
+			std::vector<size_t> Open;
+			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
+			for (; Index < Operand.size(); ++Index)
+			{
+				const char Char = Operand[Index];
+				if (Char == '"' || Char == '\'')
+				{
+					while (++Index < Operand.size() && Operand[Index] != Char) { Index += Operand[Index] == '\\'; }
+				}
+				else if (Char == '/' && Index + 1 < Operand.size() && (Operand[Index + 1] == '/' || Operand[Index + 1] == '*')) { break; }
+				else if (Char == '(' || Char == '[' || Char == '{') { Open.push_back(Base + Index); }
+				else if (Char == ')' || Char == ']' || Char == '}')
+				{
+					const char Opener = Char == ')' ? '(' : Char == ']' ? '[' : '{';
+					if (!Open.empty() && Text[Open.back()] == Opener) { Open.pop_back(); }
+					else { Macro.Brackets.push_back(Base + Index); }
+				}
+			}
+			Macro.Brackets.insert(Macro.Brackets.end(), Open.begin(), Open.end());
+			if (!Macro.Brackets.empty()) { BracketMacros.emplace_back(MacroName, std::move(Macro)); }
+		}
+
+		// The operand "A.h" or <A.h>, after any comment; anything else is a macro, whose path stays unknown.
+		void NoteInclude(std::string_view Operand, FSourceLocation Location)
+		{
+			for (;;)
+			{
+				while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
+				if (!Operand.starts_with("/*")) { break; }
+				const size_t Close = Operand.find("*/", 2);
+				Operand.remove_prefix(Close == std::string_view::npos ? Operand.size() : Close + 2);
+			}
 			FIncludeDirective Include;
 			Include.Location = Location;
-			Include.Condition = std::move(Condition);
-			Include.ConditionLine = ConditionLine;
+			FGroup* Maybe = InnermostCompilerUnknown();
+			Include.Condition = Maybe ? Maybe->CompilerDirective : std::string();
+			Include.ConditionLine = Maybe ? Maybe->CompilerDirectiveLine : 0;
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
 			if (End != std::string_view::npos && Operand.substr(1, End - 1).find('\n') == std::string_view::npos)
@@ -408,6 +603,7 @@ namespace
 				Include.Path = Operand.substr(1, End - 1);
 				Include.bAngled = Close == '>';
 			}
+			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
 		}
 
@@ -424,7 +620,12 @@ namespace
 			return Reads;
 		}
 
-		const FGroup* InnermostCompilerUnknown() const
+		bool HeaderToolReads() const
+		{
+			return std::all_of(Groups.begin(), Groups.end(), [](const FGroup& Group) { return Group.bHeaderToolReads; });
+		}
+
+		FGroup* InnermostCompilerUnknown()
 		{
 			for (size_t Index = Groups.size(); Index-- > 0;)
 			{
@@ -444,8 +645,8 @@ namespace
 
 		// Reads the branch, steps over it, or reads it marked as undecided. A
 		// branch after a taken one comes with a false condition. CompilerValue is
-		// the same condition for the compiler, which HeaderTool follows only to
-		// know which includes the compiler reads.
+		// the same condition for the compiler: a branch that only the compiler
+		// reads is lexed for its includes and conditions, its tokens dropped.
 		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
 			std::string_view Name, std::string_view Condition)
 		{
@@ -456,23 +657,31 @@ namespace
 																	: CompilerValue;
 			if (CompilerValue == ECondition::True) { Group.CompilerState = EGroupState::Done; }
 			else if (CompilerValue == ECondition::Unknown && CompilerBefore == EGroupState::Open) { Group.CompilerState = EGroupState::Unknown; }
+			Group.bCovered = Group.bCovered || Group.bElse || CompilerValue == ECondition::True;
+			++Group.Branch;
+			if (Group.CompilerBranch != ECondition::False) { Group.MaybeBranches.push_back(Group.Branch); }
+			Group.BranchDirective = DirectiveText(Name, Condition);
+			Group.BranchLine = StartLine;
 			if (Group.CompilerBranch == ECondition::Unknown)
 			{
-				Group.CompilerDirective = DirectiveText(Name, Condition);
+				Group.CompilerDirective = Group.BranchDirective;
 				Group.CompilerDirectiveLine = StartLine;
 			}
 			CompilerReading = CompilerReads();
+			if (Group.bHeaderToolNever) { Value = ECondition::False; }
 			const bool bSkip = Value == ECondition::False;
 			const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
 			if (!bSkip) { Group.State = Value == ECondition::True ? EGroupState::Done : EGroupState::Unknown; }
+			Group.bHeaderToolReads = !bSkip;
+			bHeaderToolReading = HeaderToolReads();
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, DirectiveText(Name, Condition)});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();
-			if (bSkip) { SkipDisabledGroup(); }
+			if (bSkip && CompilerReading == ECondition::False) { SkipDisabledGroup(); }
 		}
 
 		// "#if X" as written, without a trailing comment.
@@ -487,33 +696,66 @@ namespace
 			return "#" + std::string(Name) + (Condition.empty() ? "" : " ") + std::string(Condition);
 		}
 
-		// "#ifndef X" before anything but comments, with "#define X" on the next
-		// line: an include guard, which the first inclusion of a header passes.
-		bool IsIncludeGuard(std::string_view Condition) const
+		// From Index, past blanks, line breaks and comments.
+		size_t SkipSpaceAndComments(size_t Index) const
 		{
+			for (;;)
+			{
+				while (Index < Size && (IsBlank(Text[Index]) || Text[Index] == '\n')) { ++Index; }
+				if (At(Index) == '/' && At(Index + 1) == '*')
+				{
+					const size_t Close = Text.find("*/", Index + 2);
+					Index = Close == std::string_view::npos ? Size : Close + 2;
+				}
+				else if (At(Index) == '/' && At(Index + 1) == '/')
+				{
+					const size_t Break = Text.find('\n', Index);
+					Index = Break == std::string_view::npos ? Size : Break;
+				}
+				else { return Index; }
+			}
+		}
+
+		// "#ifndef G" or "#if !defined(G)" before anything but comments, with
+		// "#define G" next: an include guard, which the first inclusion of a header passes.
+		bool IsIncludeGuard(std::string_view Name, std::string_view Condition) const
+		{
+			if (bConditionSeen || !Result.Tokens.empty()) { return false; }
+			const auto Skip = [&Condition](std::string_view What) {
+				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
+				if (!Condition.starts_with(What)) { return false; }
+				Condition.remove_prefix(What.size());
+				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
+				return true;
+			};
 			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
+			bool bParenthesized = false;
+			if (Name == "if")
+			{
+				if (!Skip("!") || !Skip("defined")) { return false; }
+				bParenthesized = Skip("(");
+			}
+			else if (Name != "ifndef") { return false; }
 			size_t Length = 0;
 			while (Length < Condition.size() && IsIdentifierChar(Condition[Length])) { ++Length; }
 			const std::string_view Guard = Condition.substr(0, Length);
-			if (bConditionSeen || !Result.Tokens.empty() || Guard.empty()) { return false; }
-			size_t Index = Pos;
-			while (Index < Size && (IsBlank(Text[Index]) || Text[Index] == '\n')) { ++Index; }
+			Condition.remove_prefix(Length);
+			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return false; }
+			// Nothing but a comment may follow the guard's name.
+			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
+			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return false; }
+			size_t Index = SkipSpaceAndComments(Pos);
 			if (At(Index) != '#' || DirectiveName(Index) != "define") { return false; }
 			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
 			while (At(Index) == ' ' || At(Index) == '\t') { ++Index; }
 			return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
 		}
 
-		// Steps over the lines of a branch that HeaderTool does not read, up to
-		// the "#elif", "#else" or "#endif" that ends it, which is left to be read.
-		// Nothing in them is read but the includes of a branch that the compiler
-		// reads ("#if CPP"); one under a further condition there may or may not be.
+		// Steps over the lines of a branch that neither HeaderTool nor the compiler
+		// reads, up to the "#elif", "#else" or "#endif" that ends it, which is left to be read.
 		void SkipDisabledGroup()
 		{
 			size_t Depth = 0;
-			const FGroup* Maybe = InnermostCompilerUnknown();
-			std::string NestedDirective;
-			uint32_t NestedLine = 0;
 			while (Pos < Size && !Result.Error)
 			{
 				const char Char = Text[Pos];
@@ -523,29 +765,10 @@ namespace
 				else if (Char == '/' && At(Pos + 1) == '/') { SkipLineComment(); }
 				else if (Char == '#' && bAtLineStart)
 				{
-					const size_t Start = Pos;
-					const uint32_t StartLine = Line;
-					const size_t StartLineStart = LineStart;
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
-					const size_t OperandStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 					SkipDirective();
-					const std::string_view Operand = Text.substr(OperandStart, Pos - OperandStart);
-					if (Name == "include" && CompilerReading != ECondition::False && !Result.Error)
-					{
-						const bool bNested = Depth > 0;
-						NoteInclude(Operand, {StartLine, Column(Start, StartLineStart)},
-							bNested ? NestedDirective : Maybe ? Maybe->CompilerDirective : std::string(),
-							bNested ? NestedLine : Maybe ? Maybe->CompilerDirectiveLine : 0);
-					}
-					if (Name == "if" || Name == "ifdef" || Name == "ifndef")
-					{
-						if (Depth++ == 0)
-						{
-							NestedDirective = DirectiveText(Name, Operand);
-							NestedLine = StartLine;
-						}
-					}
+					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
 					else if (Name == "endif") { --Depth; }
 				}
 				else
@@ -637,9 +860,108 @@ namespace
 	};
 } // namespace
 
+namespace
+{
+	// Where the lines of a text start, to turn an offset into a line and column.
+	std::vector<size_t> LineStarts(std::string_view Text)
+	{
+		std::vector<size_t> Starts{0};
+		for (size_t Index = Text.find('\n'); Index != std::string_view::npos; Index = Text.find('\n', Index + 1)) Starts.push_back(Index + 1);
+		return Starts;
+	}
+
+	// The header's text with its splices joined, and the way back to the header's own lines.
+	class FSplicedText
+	{
+	public:
+		FSplicedText(std::string_view InOriginal, std::vector<char>& Out) : Original(InOriginal), OriginalLines(LineStarts(InOriginal))
+		{
+			Out.clear();
+			Out.reserve(Original.size());
+			for (size_t Index = 0; Index < Original.size();)
+			{
+				const size_t Length = Original[Index] != '\\' ? 0
+					: Original.substr(Index + 1, 1) == "\n"          ? 2
+					: Original.substr(Index + 1, 2) == "\r\n"        ? 3
+																	: 0;
+				if (Length == 0)
+				{
+					Out.push_back(Original[Index++]);
+					continue;
+				}
+				Removed += Length;
+				Splices.push_back({Out.size(), Removed});
+				Index += Length;
+			}
+			Spliced = std::string_view(Out.data(), Out.size());
+			SplicedLines = LineStarts(Spliced);
+		}
+
+		std::string_view Text() const { return Spliced; }
+
+		// Offsets asked for in increasing order are found by stepping forward from the last.
+		FSourceLocation FromOffset(size_t Offset) const
+		{
+			if (Offset < LastOffset) { NextSplice = NextLine = 0; }
+			LastOffset = Offset;
+			while (NextSplice < Splices.size() && Splices[NextSplice].first <= Offset) { ++NextSplice; }
+			const size_t InOriginal = Offset + (NextSplice == 0 ? 0 : Splices[NextSplice - 1].second);
+			while (NextLine < OriginalLines.size() && OriginalLines[NextLine] <= InOriginal) { ++NextLine; }
+			return {uint32_t(NextLine), uint32_t(InOriginal - OriginalLines[NextLine - 1] + 1)};
+		}
+
+		FSourceLocation FromSpliced(FSourceLocation Location) const
+		{
+			if (Location.Line == 0 || Location.Line > SplicedLines.size()) return Location;
+			return FromOffset(SplicedLines[Location.Line - 1] + Location.Column - 1);
+		}
+
+	private:
+		std::string_view Original;
+		std::string_view Spliced;
+		std::vector<size_t> OriginalLines;
+		std::vector<size_t> SplicedLines;
+		// Where a splice was joined in the spliced text, and the characters removed up to it.
+		std::vector<std::pair<size_t, size_t>> Splices;
+		size_t Removed = 0;
+		mutable size_t LastOffset = 0;
+		mutable size_t NextSplice = 0;
+		mutable size_t NextLine = 0;
+	};
+
+	bool HasLineSplice(std::string_view Text)
+	{
+		for (size_t Index = Text.find('\\'); Index != std::string_view::npos; Index = Text.find('\\', Index + 1))
+		{
+			if (Text.substr(Index + 1, 1) == "\n" || Text.substr(Index + 1, 2) == "\r\n") return true;
+		}
+		return false;
+	}
+} // namespace
+
 void LexHeader(std::string_view Text, FLexResult& Result)
 {
-	FLexer(Text, Result).Run();
+	if (!HasLineSplice(Text))
+	{
+		Result.Spliced.clear();
+		FLexer(Text, Result).Run();
+		return;
+	}
+	const FSplicedText Spliced(Text, Result.Spliced);
+	FLexer(Spliced.Text(), Result).Run();
+	for (FToken& Token : Result.Tokens)
+	{
+		const FSourceLocation Location = Spliced.FromOffset(size_t(Token.Text.data() - Spliced.Text().data()));
+		Token.Line = Location.Line;
+		Token.Column = Location.Column;
+	}
+	if (Result.Error) Result.Error->Location = Spliced.FromSpliced(Result.Error->Location);
+	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
+	for (FIncludeDirective& Include : Result.Includes)
+	{
+		Include.Location = Spliced.FromSpliced(Include.Location);
+		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced.FromSpliced({Include.ConditionLine, 1}).Line;
+	}
 }
 
 FLexResult LexHeader(std::string_view Text)

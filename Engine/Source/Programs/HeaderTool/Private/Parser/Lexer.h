@@ -72,8 +72,12 @@ struct FLexResult
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	std::vector<FIncludeDirective> Includes;
+	// The header with its line splices joined, when it has any: the tokens view it.
+	std::vector<char> Spliced;
 };
 
+// Line splices (a backslash before a line break) are joined first, as the
+// compiler joins them before it forms tokens; locations stay the header's own.
 // Comments and preprocessor lines are dropped, but for the includes noted;
 // everything else becomes tokens.
 // Of a conditional group, the branch that the compiler takes is read where

@@ -42,26 +42,28 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 	for (const FIncludeDirective& Include : Includes)
 	{
 		if (Header.bIncludesOwnGeneratedHeader && !Header.IncludeAfterGenerated) { Header.IncludeAfterGenerated = Include.Location; }
-		const FHeaderInclude Unfollowed{nullptr, Include.Location, Include.Condition, Include.ConditionLine};
+		const FHeaderInclude Unfollowed{nullptr, Include.Location, Include.Path, Include.bAngled, false, Include.Condition, Include.ConditionLine};
 		if (Include.Path.empty())
 		{
 			Header.ModuleIncludes.push_back(Unfollowed);
 			continue;
 		}
-		if (Include.Path == OwnGenerated)
+		if (NormalPath(Include.Path) == OwnGenerated)
 		{
 			Header.bIncludesOwnGeneratedHeader = true;
 			Header.GeneratedInclude = Include.Location;
+			Header.GeneratedIncludeCondition = Unfollowed;
 			continue;
 		}
 		std::vector<std::string> Candidates;
 		if (!Include.bAngled) { Candidates.push_back(NormalPath(fs::path(Header.Path).parent_path() / Include.Path)); }
 		for (const std::string& Folder : IncludeFolders) { Candidates.push_back(NormalPath(fs::path(Folder) / Include.Path)); }
+		const size_t Before = Header.ModuleIncludes.size();
 		for (const std::string& Candidate : Candidates)
 		{
 			if (const auto Found = HeadersByPath.find(Candidate); Found != HeadersByPath.end())
 			{
-				Header.ModuleIncludes.push_back({Found->second, Include.Location, Include.Condition, Include.ConditionLine});
+				Header.ModuleIncludes.push_back({Found->second, Include.Location, Include.Path, Include.bAngled, false, Include.Condition, Include.ConditionLine});
 				break;
 			}
 			std::error_code Ignored;
@@ -70,6 +72,11 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 				Header.ModuleIncludes.push_back(Unfollowed);
 				break;
 			}
+		}
+		if (Header.ModuleIncludes.size() == Before)
+		{
+			Header.ModuleIncludes.push_back(Unfollowed);
+			Header.ModuleIncludes.back().bOutsideModule = true;
 		}
 	}
 }

@@ -48,4 +48,9 @@ const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::
 
 // IncludedTypes.cpp: a structure or enumeration of the module that a module
 // header holds by value is declared in a header it includes.
-void CheckIncludedTypes(const FHeader& Header, FDiagnostics& Diagnostics);
+struct FIncludeContext;
+std::shared_ptr<const FIncludeContext> MakeIncludeContext(const FModuleModel& Model);
+void CheckIncludedTypes(const FHeader& Header, const FIncludeContext& Context, FDiagnostics& Diagnostics);
+
+// RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
+void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);

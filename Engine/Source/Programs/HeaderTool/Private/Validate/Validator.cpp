@@ -27,10 +27,12 @@ namespace
 
 void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
+	const std::shared_ptr<const FIncludeContext> Includes = MakeIncludeContext(Model);
 	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
 		FModelValidator(Model, Report).CheckHeader(Header);
-		CheckIncludedTypes(Header, Report);
+		CheckIncludedTypes(Header, *Includes, Report);
 	});
+	CheckRegistryNames(Model, Diagnostics);
 }
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name)
@@ -83,18 +85,27 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 }
 
 // Sorted rather than compared pairwise: a generated header may give one type
-// a hundred thousand members.
+// a hundred thousand members. The registry compares names without case.
 void FModelValidator::ReportDuplicates(std::string_view What)
 {
-	std::sort(SeenNames.begin(), SeenNames.end(),
-		[](const FSeenName& A, const FSeenName& B) { return A.Name != B.Name ? A.Name < B.Name : A.Order < B.Order; });
-	for (size_t Index = 1; Index < SeenNames.size(); ++Index)
+	const auto Lower = [](std::string_view Name) {
+		std::string Text(Name);
+		for (char& Char : Text) Char = Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char;
+		return Text;
+	};
+	std::vector<std::pair<std::string, size_t>> Keys;
+	Keys.reserve(SeenNames.size());
+	for (size_t Index = 0; Index < SeenNames.size(); ++Index) Keys.emplace_back(Lower(SeenNames[Index].Name), Index);
+	std::sort(Keys.begin(), Keys.end());
+	for (size_t Index = 1; Index < Keys.size(); ++Index)
 	{
-		if (SeenNames[Index].Name == SeenNames[Index - 1].Name)
-		{
-			Error(SeenNames[Index].Location,
-				"duplicate " + std::string(What) + " '" + std::string(SeenNames[Index].Name) + "' in '" + Owner->Name + "'");
-		}
+		if (Keys[Index].first != Keys[Index - 1].first) continue;
+		const FSeenName& Earlier = SeenNames[Keys[Index - 1].second];
+		const FSeenName& Later = SeenNames[Keys[Index].second];
+		const std::string Also = Earlier.Name == Later.Name ? ""
+			: " (as '" + std::string(Earlier.Name) + "', line " + std::to_string(Earlier.Location.Line) +
+				": the registry compares names without case)";
+		Error(Later.Location, "duplicate " + std::string(What) + " '" + std::string(Later.Name) + "' in '" + Owner->Name + "'" + Also);
 	}
 	SeenNames.clear();
 }

@@ -36,3 +36,14 @@ struct FFallbackTypeHash
 {
 	constexpr operator uint32() const { return 0; }
 };
+
+// What that fallback takes: the structure alone, through a conversion of its
+// own, so that any hash C++ finds without it (the structure's own, a base's,
+// an author's template) is the better match and is called instead.
+template <typename T>
+struct TFallbackTypeHashArg
+{
+	template <typename U>
+	requires std::is_same_v<U, T>
+	TFallbackTypeHashArg(const U&) {}
+};

@@ -1,0 +1,6 @@
+#include "SplicedProbe.h"
+
+int32 USplicedProbe::Called() const
+{
+	return 0;
+}

@@ -1,0 +1,329 @@
+// HeaderTool's reading of conditional includes and include order against the
+// compiler's own preprocessor (-E -DCPP=1), on generated condition trees and
+// include graphs: a fixed seed, a fixed number of cases, each failure naming both.
+
+#include "Lexer.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace
+{
+	constexpr uint32_t Seed = 20261216;
+	constexpr int TreeCount = 400;
+
+	// Writes trees of conditional groups whose lines are includes, each of a file
+	// of its own; conditions over what HeaderTool decides (literals, CPP,
+	// defined(CPP)) and, when bUnknown, macros it cannot know (X, Y).
+	class FTreeWriter
+	{
+	public:
+		FTreeWriter(uint32_t InSeed, bool bInUnknown) : Random(InSeed), bUnknown(bInUnknown) {}
+
+		std::string Tree(int& NextInclude)
+		{
+			std::string Text;
+			Items(Text, 0, NextInclude);
+			return Text;
+		}
+
+	private:
+		std::mt19937 Random;
+		bool bUnknown;
+
+		int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random); }
+
+		std::string Name()
+		{
+			if (bUnknown && Pick(3) == 0) return Pick(2) ? "X" : "Y";
+			return "CPP";
+		}
+
+		std::string Condition(int Depth)
+		{
+			switch (Depth > 2 ? Pick(4) : Pick(8))
+			{
+			case 0: return Pick(2) ? "1" : "0";
+			case 1: return Pick(2) ? "true" : "false";
+			case 2: return Name();
+			case 3: return Pick(2) ? "defined(" + Name() + ")" : "defined " + Name();
+			case 4: return "!" + Condition(Depth + 1);
+			case 5: return "(" + Condition(Depth + 1) + ")";
+			case 6: return Condition(Depth + 1) + " && " + Condition(Depth + 1);
+			default: return Condition(Depth + 1) + " || " + Condition(Depth + 1);
+			}
+		}
+
+		void Items(std::string& Text, int Depth, int& NextInclude)
+		{
+			for (int Count = 1 + Pick(3); Count > 0; --Count)
+			{
+				if (Depth >= 3 || Pick(2) == 0)
+				{
+					Text += "#include \"I" + std::to_string(NextInclude++) + ".h\"\n";
+					continue;
+				}
+				const int Opening = Pick(4);
+				Text += Opening == 0 ? "#ifdef " + Name() + "\n" : Opening == 1 ? "#ifndef " + Name() + "\n" : "#if " + Condition(0) + "\n";
+				Items(Text, Depth + 1, NextInclude);
+				for (int Elif = Pick(3); Elif > 0; --Elif)
+				{
+					Text += "#elif " + Condition(0) + "\n";
+					Items(Text, Depth + 1, NextInclude);
+				}
+				if (Pick(2))
+				{
+					Text += "#else\n";
+					Items(Text, Depth + 1, NextInclude);
+				}
+				Text += "#endif\n";
+			}
+		}
+	};
+
+	enum class EReads
+	{
+		Never,
+		Maybe,
+		Always
+	};
+
+	// What HeaderTool makes of each include of the tree, by its number.
+	std::map<int, EReads> HeaderToolReads(const std::string& Tree)
+	{
+		std::map<int, EReads> Reads;
+		const FLexResult Lexed = LexHeader(Tree);
+		for (const FIncludeDirective& Include : Lexed.Includes)
+		{
+			Reads[std::stoi(Include.Path.substr(1))] = Include.Condition.empty() ? EReads::Always : EReads::Maybe;
+		}
+		return Reads;
+	}
+
+	// The includes that the compiler reads of a source, with the given definitions.
+	std::set<int> CompilerReads(const FTempDir& Temp, const std::string& Source, const std::string& Defines)
+	{
+		const std::string Output = Temp.Path() + "/Preprocessed.txt";
+		const std::string Command = std::string(HEADERTOOL_CXX_COMPILER) + " -x c++ -E -P -DCPP=1 " + Defines + " " + Source + " > " + Output + " 2>&1";
+		EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
+		std::ifstream In(Output);
+		std::set<int> Read;
+		for (std::string Line; std::getline(In, Line);)
+		{
+			if (Line.starts_with("included_")) Read.insert(std::stoi(Line.substr(9)));
+		}
+		return Read;
+	}
+
+	// Each tree once; for the compiler, each include is a line that says it was read.
+	struct FTrees
+	{
+		std::vector<std::string> Texts;
+		std::vector<std::pair<int, int>> Includes; // first and past-the-last number, per tree
+		std::string Source;
+	};
+
+	FTrees WriteTrees(const FTempDir& Temp, bool bUnknown)
+	{
+		FTrees Trees;
+		FTreeWriter Writer(Seed + (bUnknown ? 1 : 0), bUnknown);
+		int Next = 0;
+		std::string Source;
+		for (int Index = 0; Index < TreeCount; ++Index)
+		{
+			const int First = Next;
+			Trees.Texts.push_back(Writer.Tree(Next));
+			Trees.Includes.emplace_back(First, Next);
+			std::istringstream Lines(Trees.Texts.back());
+			for (std::string Line; std::getline(Lines, Line);)
+			{
+				Source += Line.starts_with("#include \"I") ? "included_" + Line.substr(11, Line.size() - 14) + "\n" : Line + "\n";
+			}
+		}
+		Trees.Source = Temp.Write(bUnknown ? "Unknown.h" : "Decidable.h", Source);
+		return Trees;
+	}
+
+	std::string Describe(const std::string& Tree, int Case, int Include)
+	{
+		return "seed " + std::to_string(Seed) + ", tree " + std::to_string(Case) + ", include I" + std::to_string(Include) + ".h:\n" + Tree;
+	}
+
+	// Conditions HeaderTool can decide: it reads exactly the includes the compiler reads.
+	TEST(ConditionOracleTest, DecidableConditionsReadWhatTheCompilerReads)
+	{
+		FTempDir Temp;
+		const FTrees Trees = WriteTrees(Temp, false);
+		const std::set<int> Read = CompilerReads(Temp, Trees.Source, "");
+		int Failures = 0;
+		for (int Case = 0; Case < TreeCount && Failures < 5; ++Case)
+		{
+			const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case]);
+			for (int Include = Trees.Includes[Case].first; Include < Trees.Includes[Case].second; ++Include)
+			{
+				const auto Found = Reads.find(Include);
+				const EReads Expected = Read.contains(Include) ? EReads::Always : EReads::Never;
+				const EReads Actual = Found == Reads.end() ? EReads::Never : Found->second;
+				if (Actual == Expected) continue;
+				++Failures;
+				ADD_FAILURE() << "HeaderTool " << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips")
+							  << " what the compiler " << (Expected == EReads::Always ? "reads" : "skips") << ": "
+							  << Describe(Trees.Texts[Case], Case, Include);
+			}
+		}
+	}
+
+	// Conditions over unknown macros: what HeaderTool decides, the compiler does
+	// whatever they are (undefined, 0 or 1).
+	TEST(ConditionOracleTest, WhatHeaderToolDecidesHoldsForEveryMacroValue)
+	{
+		FTempDir Temp;
+		const FTrees Trees = WriteTrees(Temp, true);
+		std::vector<std::set<int>> Reads;
+		for (const char* X : {"", "-DX=0", "-DX=1"})
+		{
+			for (const char* Y : {"", "-DY=0", "-DY=1"}) Reads.push_back(CompilerReads(Temp, Trees.Source, std::string(X) + " " + Y));
+		}
+		int Failures = 0;
+		for (int Case = 0; Case < TreeCount && Failures < 5; ++Case)
+		{
+			const std::map<int, EReads> Decided = HeaderToolReads(Trees.Texts[Case]);
+			for (int Include = Trees.Includes[Case].first; Include < Trees.Includes[Case].second; ++Include)
+			{
+				const auto Found = Decided.find(Include);
+				const EReads Actual = Found == Decided.end() ? EReads::Never : Found->second;
+				if (Actual == EReads::Maybe) continue;
+				for (const std::set<int>& Read : Reads)
+				{
+					if (Read.contains(Include) == (Actual == EReads::Always)) continue;
+					++Failures;
+					ADD_FAILURE() << "HeaderTool " << (Actual == EReads::Always ? "reads" : "skips") << " what the compiler may not: "
+								  << Describe(Trees.Texts[Case], Case, Include);
+					break;
+				}
+			}
+		}
+	}
+
+	// A module of a few headers that include each other at random, cycles
+	// included, each declaring a structure after its includes and holding others'
+	// by value, one use a line.
+	struct FIncludeGraph
+	{
+		std::vector<std::string> Texts;
+		std::vector<std::vector<int>> Uses; // per header, the headers whose structures it holds
+	};
+
+	FIncludeGraph MakeIncludeGraph(std::mt19937& Random, int Count)
+	{
+		const auto Pick = [&Random](int Range) { return std::uniform_int_distribution<int>(0, Range - 1)(Random); };
+		FIncludeGraph Graph;
+		Graph.Uses.resize(size_t(Count));
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			std::string Text = "#pragma once\n";
+			for (int Include = Pick(4); Include > 0; --Include)
+			{
+				const int Other = Pick(Count);
+				if (Other != Index) Text += "#include \"H" + std::to_string(Other) + ".h\"\n";
+			}
+			Text += "#include \"H" + std::to_string(Index) + ".generated.h\"\nUSTRUCT()\nstruct FH" + std::to_string(Index) + "\n{\n\tGENERATED_BODY()\n";
+			std::set<int> Held;
+			for (int Use = Pick(3); Use > 0; --Use)
+			{
+				const int Other = Pick(Count);
+				if (Other != Index) Held.insert(Other);
+			}
+			for (const int Other : Held)
+			{
+				Text += "\tUPROPERTY()\n\tFH" + std::to_string(Other) + " Held_" + std::to_string(Other) + "_in_" + std::to_string(Index) + ";\n";
+				Graph.Uses[size_t(Index)].push_back(Other);
+			}
+			Graph.Texts.push_back(Text + "};\n");
+		}
+		return Graph;
+	}
+
+	// The uses that the compiler meets before the structure they hold, reading
+	// one header of the module first, for each header: one compiler a header, at once.
+	std::set<std::pair<int, int>> FailingUses(const std::string& Folder, int Count)
+	{
+		std::string Command;
+		for (int Entry = 0; Entry < Count; ++Entry)
+		{
+			Command += std::string(HEADERTOOL_CXX_COMPILER) + " -x c++ -E -P -DCPP=1 " + Folder + "/H" + std::to_string(Entry) + ".h > " +
+				Folder + "/Entry" + std::to_string(Entry) + ".txt 2>&1 & ";
+		}
+		Command += "wait";
+		EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
+		std::set<std::pair<int, int>> Failing;
+		for (int Entry = 0; Entry < Count; ++Entry)
+		{
+			std::ifstream In(Folder + "/Entry" + std::to_string(Entry) + ".txt");
+			std::set<int> Declared;
+			for (std::string Line; std::getline(In, Line);)
+			{
+				int Holder = 0, Held = 0;
+				if (std::sscanf(Line.c_str(), "struct FH%d", &Held) == 1) Declared.insert(Held);
+				else if (std::sscanf(Line.c_str(), " FH%*d Held_%d_in_%d;", &Held, &Holder) == 2 && !Declared.contains(Held))
+					Failing.emplace(Holder, Held);
+			}
+		}
+		return Failing;
+	}
+
+	// A use HeaderTool refuses is one that the compiler meets before its
+	// structure when it reads some header of the module first, and no other.
+	TEST(ConditionOracleTest, IncludeOrderIsRefusedWhereTheCompilerFails)
+	{
+		constexpr int GraphCount = 40;
+		constexpr int HeaderCount = 5;
+		std::mt19937 Random(Seed);
+		int Failures = 0;
+		for (int Case = 0; Case < GraphCount && Failures < 5; ++Case)
+		{
+			const FIncludeGraph Graph = MakeIncludeGraph(Random, HeaderCount);
+			FTempDir Temp;
+			std::string Manifest = "module Graph\napi GRAPH_API\nout " + Temp.Path() + "/Out\n";
+			std::string Listing;
+			for (int Index = 0; Index < HeaderCount; ++Index)
+			{
+				Manifest += "header " + Temp.Write("Public/H" + std::to_string(Index) + ".h", Graph.Texts[size_t(Index)]) + "\n";
+				Temp.Write("Public/H" + std::to_string(Index) + ".generated.h", "");
+				Listing += "H" + std::to_string(Index) + ".h:\n" + Graph.Texts[size_t(Index)];
+			}
+			const std::set<std::pair<int, int>> CompilerFails = FailingUses(Temp.Path() + "/Public", HeaderCount);
+			for (int Index = 0; Index < HeaderCount; ++Index)
+			{
+				std::filesystem::remove(Temp.Path() + "/Public/H" + std::to_string(Index) + ".generated.h");
+				std::filesystem::remove(Temp.Path() + "/Public/Entry" + std::to_string(Index) + ".txt");
+			}
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("HeaderTool.manifest", Manifest)});
+			std::set<std::pair<int, int>> Refused;
+			std::istringstream Errors(Result.Err);
+			for (std::string Line; std::getline(Errors, Line);)
+			{
+				int Holder = 0, Held = 0;
+				const size_t Name = Line.rfind("/H", Line.find(".h:"));
+				if (Name != std::string::npos && std::sscanf(Line.c_str() + Name, "/H%d.h:%*d:%*d: error: 'FH%d'", &Holder, &Held) == 2)
+					Refused.emplace(Holder, Held);
+				else ADD_FAILURE() << "an error of another kind: " << Line;
+			}
+			if (Refused == CompilerFails) continue;
+			++Failures;
+			std::string Differences;
+			for (const auto& [Holder, Held] : CompilerFails)
+				if (!Refused.contains({Holder, Held})) Differences += "passed, the compiler fails: FH" + std::to_string(Held) + " in H" + std::to_string(Holder) + ".h\n";
+			for (const auto& [Holder, Held] : Refused)
+				if (!CompilerFails.contains({Holder, Held})) Differences += "refused, the compiler takes: FH" + std::to_string(Held) + " in H" + std::to_string(Holder) + ".h\n";
+			ADD_FAILURE() << "seed " << Seed << ", graph " << Case << ":\n" << Differences << Listing;
+		}
+	}
+} // namespace

@@ -1,0 +1,165 @@
+// Legal headers that HeaderTool once refused: each builds, with every
+// declaration it expects in the model. (The fixture module compiles and loads
+// headers of the same forms.)
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	struct FLegalCase
+	{
+		const char* Name;
+		std::string Header;
+		std::vector<std::string> Declared; // names the model dump holds
+		std::vector<std::pair<const char*, std::string>> OtherHeaders = {};
+	};
+
+	const FLegalCase LegalCases[] = {
+		{"NamesAWordAwayFromAMacro", R"(#pragma once
+#include "Legal.generated.h"
+#define UENUMS(...)
+#define UPROPERTYS(...)
+inline int32 Property(int32 X) { return X; }
+inline void Function() {}
+inline UClass* Class() { return nullptr; }
+inline int32 Enum(int32 X) { const int32 Struct(3); return X + Struct; }
+UENUMS(Any)
+UPROPERTYS(Any)
+USTRUCT()
+struct FClass
+{
+	GENERATED_BODY()
+	FClass() {}
+	UPROPERTY()
+	int32 Value;
+};
+USTRUCT()
+struct FFunction
+{
+	GENERATED_BODY()
+	FFunction(int32 In) : Other(In) {}
+	UPROPERTY()
+	int32 Other;
+};)",
+			{"Value", "Other"}},
+		{"BracketsFromMacros", R"(#pragma once
+#include "Legal.generated.h"
+#define PROBE_BEGIN namespace ProbeNs {
+#define PROBE_END }
+#define PROBE_FN(Name) inline int Name() {
+PROBE_BEGIN
+inline int Helper() { return 1; }
+PROBE_END
+PROBE_FN(Free) return 2; }
+USTRUCT()
+struct FProbe
+{
+	GENERATED_BODY()
+	PROBE_FN(Get) return 3; }
+	UPROPERTY()
+	int32 After;
+};)",
+			{"After"}},
+		{"AttributesInATypeHead", R"(#pragma once
+#include "UObject/Object.h"
+#include "Legal.generated.h"
+USTRUCT()
+struct alignas(16) FAligned
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 A;
+};
+UCLASS()
+class alignas(16) UAlignedClass : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 B;
+};
+USTRUCT()
+struct [[nodiscard]] FMarked
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 C;
+};)",
+			{"FAligned", "UAlignedClass", "FMarked"}},
+		{"GeneratedIncludeWrittenOtherwise", "#pragma once\n#include /* generated */ \"./Legal.generated.h\"\nUSTRUCT() struct FLegal { GENERATED_BODY() };\n",
+			{"FLegal"}},
+		{"LineSplices", "#pragma once\n#include \"Leg\\\nal.generated.h\"\nUSTRUCT()\nstruct FSpliced\n{\n\tGENERATED_\\\nBODY()\n\tUPROP\\\r\nERTY()\n\tint32 Na\\\nme;\n};\n",
+			{"FSpliced", "Name"}},
+		// Includes the compiler always reads, whatever HeaderTool makes of the branch around them.
+		{"IncludesTheCompilerAlwaysReads", R"(#ifndef LEGAL_H
+// the guard's define comes after a comment
+#define LEGAL_H
+#if CPP
+#if 1
+#include "A.h"
+#endif
+#if CPP
+#include "B.h"
+#endif
+#if 0
+#else
+#include "C.h"
+#endif
+#endif
+#ifdef CPP
+#include "D.h"
+#endif
+#if defined(CPP) && !defined(NOT_CPP_ONLY)
+#include "E.h"
+#elif PROBE_LEVEL > 2
+#include "E.h"
+#else
+#include "E.h"
+#endif
+#include "Legal.generated.h"
+USTRUCT()
+struct FHolder
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	FA A;
+	UPROPERTY()
+	FB B;
+	UPROPERTY()
+	FC C;
+	UPROPERTY()
+	FD D;
+	UPROPERTY()
+	FE E;
+};
+#endif)",
+			{"FHolder"},
+			{{"A.h", "#pragma once\n#include \"A.generated.h\"\nUSTRUCT() struct FA { GENERATED_BODY() };\n"},
+				{"B.h", "#pragma once\n#include \"B.generated.h\"\nUSTRUCT() struct FB { GENERATED_BODY() };\n"},
+				{"C.h", "#pragma once\n#include \"C.generated.h\"\nUSTRUCT() struct FC { GENERATED_BODY() };\n"},
+				{"D.h", "#if !defined(D_H)\n#define D_H\n#include \"D.generated.h\"\nUSTRUCT() struct FD { GENERATED_BODY() };\n#endif\n"},
+				{"E.h", "#pragma once\n#include \"E.generated.h\"\nUSTRUCT() struct FE { GENERATED_BODY() };\n"}}},
+	};
+
+	class FLegalHeaderTest : public testing::TestWithParam<FLegalCase>
+	{
+	};
+
+	TEST_P(FLegalHeaderTest, BuildsWithEveryDeclaration)
+	{
+		const FLegalCase& Case = GetParam();
+		FTempDir Temp;
+		std::string Lines = "header " + Temp.Write("Legal/Public/Legal.h", Case.Header) + "\n";
+		for (const auto& [Name, Text] : Case.OtherHeaders) Lines += "header " + Temp.Write(std::string("Legal/Public/") + Name, Text) + "\n";
+		const std::string Manifest =
+			Temp.Write("HeaderTool.manifest", "module Legal\napi LEGAL_API\nout " + Temp.Path() + "/Intermediate\n" + Lines + SharedDependencyLines());
+		const FToolResult Result = RunTool({"--dump-model", "-", Manifest});
+		EXPECT_EQ(Result.Err, "");
+		ASSERT_EQ(Result.ExitCode, 0);
+		for (const std::string& Name : Case.Declared) EXPECT_NE(Result.Out.find("\"name\": \"" + Name + "\""), std::string::npos) << Name;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(LegalHeaders, FLegalHeaderTest, testing::ValuesIn(LegalCases),
+		[](const testing::TestParamInfo<FLegalCase>& Info) { return std::string(Info.param.Name); });
+} // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+struct FProbeNote
+{
+	int Weight = 0;
+};
