@@ -4,6 +4,7 @@
 #include "Misc/FirstUseLock.h"
 #include "UObjectRegistry.h"
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -205,11 +206,17 @@ bool UClass::ImplementsInterface(const UClass* Interface) const
 	return false;
 }
 
+bool UClass::HasDefaultObject() const
+{
+	return const_cast<UClass*>(this)->GetDefaultObject(false) != nullptr;
+}
+
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 {
-	if (UObject* Default = ClassDefaultObject.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
+	std::atomic_ref<UObject*> Published(ClassDefaultObject);
+	if (UObject* Default = Published.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
 	std::lock_guard Guard(FirstUseLock());
-	if (UObject* Default = ClassDefaultObject.load(std::memory_order_relaxed)) return Default;
+	if (UObject* Default = Published.load(std::memory_order_relaxed)) return Default;
 	// The super's defaults exist before the class's, as its constructor may read them.
 	if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
 	UObject* Default = nullptr;
@@ -218,7 +225,7 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 		Default = StaticConstructObject_Internal(
 			this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 	}
-	ClassDefaultObject.store(Default, std::memory_order_release);
+	Published.store(Default, std::memory_order_release);
 	ValidateRuntimeReplicationData();
 	return Default;
 }

@@ -7,6 +7,7 @@
 #include "Misc/FirstUseLock.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
+#include <atomic>
 #include <dlfcn.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogRegistration, Log, All)
@@ -125,7 +126,8 @@ UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* 
 void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
 	std::atomic_ref<UClass*> Published(ReturnClass);
-	if (const UClass* Class = Published.load(std::memory_order_acquire); Class && Class->bShellWhole.load(std::memory_order_acquire)) return;
+	UClass* Made = Published.load(std::memory_order_acquire);
+	if (Made && std::atomic_ref(Made->bShellWhole).load(std::memory_order_acquire)) return;
 	std::lock_guard Guard(FirstUseLock());
 	if (Published.load(std::memory_order_relaxed)) return;
 	// A name the registry refused stays refused: the class is not asked for again.
@@ -166,7 +168,7 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	if (Params.SuperClassFn) Class->SetSuperStruct(Params.SuperClassFn());
 	Class->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
 	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
-	Class->bShellWhole.store(true, std::memory_order_release);
+	std::atomic_ref(Class->bShellWhole).store(true, std::memory_order_release);
 }
 
 void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativePtrPair* Functions, int32 Count)

@@ -2,7 +2,6 @@
 
 #include "Templates/Function.h"
 #include "UObject/Object.h"
-#include <atomic>
 
 class FArchive;
 class FField;
@@ -256,7 +255,7 @@ public:
 	{
 		return static_cast<T*>(GetDefaultObject(true));
 	}
-	bool HasDefaultObject() const { return ClassDefaultObject.load(std::memory_order_acquire) != nullptr; }
+	bool HasDefaultObject() const;
 
 	void AddNativeFunction(FName Name, FNativeFuncPtr Pointer);
 	FNativeFuncPtr FindNativeFunction(FName Name) const;
@@ -276,11 +275,13 @@ public:
 
 private:
 	friend COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
+	// Both read and written as atomics (std::atomic_ref, in the sources only:
+	// <atomic> is too heavy for a header that every reflected type includes).
 	// Published once whole.
-	std::atomic<UObject*> ClassDefaultObject = nullptr;
+	UObject* ClassDefaultObject = nullptr;
 	// Whether the class's shell is whole: other threads take the class from its
 	// static pointer only then (the thread that makes it, as soon as it exists).
-	std::atomic<bool> bShellWhole = false;
+	bool bShellWhole = false;
 	TMap<FName, UFunction*> FuncMap;
 };
 
