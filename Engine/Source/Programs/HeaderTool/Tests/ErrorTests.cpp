@@ -1393,6 +1393,15 @@ USTRUCT() struct FBad { GENERATED_BODY() };)",
 #endif)",
 			{"USTRUCT under '#if CPP' (line 2), a branch that only the compiler reads: HeaderTool would register nothing; declare it "
 			 "outside the condition"}},
+		// The line named in the message is the header's own, not that of its spliced text.
+		{"TypeOnlyTheCompilerReadsAfterASplice", R"(
+#define PROBE_TWO_LINES \
+	1
+#if CPP
+@USTRUCT() struct FBad { GENERATED_BODY() };
+#endif)",
+			{"USTRUCT under '#if CPP' (line 4), a branch that only the compiler reads: HeaderTool would register nothing; declare it "
+			 "outside the condition"}},
 		{"NamespaceLeftOpen", R"(
 USTRUCT() struct FGood { GENERATED_BODY() };
 @namespace N {

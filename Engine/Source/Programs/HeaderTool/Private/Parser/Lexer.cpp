@@ -71,10 +71,87 @@ namespace
 			Word == "u8R";
 	}
 
+	// Where the lines of a text start, to turn an offset into a line and column.
+	std::vector<size_t> LineStarts(std::string_view Text)
+	{
+		std::vector<size_t> Starts{0};
+		for (size_t Index = Text.find('\n'); Index != std::string_view::npos; Index = Text.find('\n', Index + 1)) Starts.push_back(Index + 1);
+		return Starts;
+	}
+
+	// The header's text with its splices joined, and the way back to the header's own lines.
+	class FSplicedText
+	{
+	public:
+		FSplicedText(std::string_view InOriginal, std::vector<char>& Out) : Original(InOriginal), OriginalLines(LineStarts(InOriginal))
+		{
+			Out.clear();
+			Out.reserve(Original.size());
+			for (size_t Index = 0; Index < Original.size();)
+			{
+				const size_t Length = Original[Index] != '\\' ? 0
+					: Original.substr(Index + 1, 1) == "\n"          ? 2
+					: Original.substr(Index + 1, 2) == "\r\n"        ? 3
+																	: 0;
+				if (Length == 0)
+				{
+					Out.push_back(Original[Index++]);
+					continue;
+				}
+				Removed += Length;
+				Splices.push_back({Out.size(), Removed});
+				Index += Length;
+			}
+			Spliced = std::string_view(Out.data(), Out.size());
+			SplicedLines = LineStarts(Spliced);
+		}
+
+		std::string_view Text() const { return Spliced; }
+
+		// Offsets asked for in increasing order are found by stepping forward from the last.
+		FSourceLocation FromOffset(size_t Offset) const
+		{
+			if (Offset < LastOffset) { NextSplice = NextLine = 0; }
+			LastOffset = Offset;
+			while (NextSplice < Splices.size() && Splices[NextSplice].first <= Offset) { ++NextSplice; }
+			const size_t InOriginal = Offset + (NextSplice == 0 ? 0 : Splices[NextSplice - 1].second);
+			while (NextLine < OriginalLines.size() && OriginalLines[NextLine] <= InOriginal) { ++NextLine; }
+			return {uint32_t(NextLine), uint32_t(InOriginal - OriginalLines[NextLine - 1] + 1)};
+		}
+
+		FSourceLocation FromSpliced(FSourceLocation Location) const
+		{
+			if (Location.Line == 0 || Location.Line > SplicedLines.size()) return Location;
+			return FromOffset(SplicedLines[Location.Line - 1] + Location.Column - 1);
+		}
+
+	private:
+		std::string_view Original;
+		std::string_view Spliced;
+		std::vector<size_t> OriginalLines;
+		std::vector<size_t> SplicedLines;
+		// Where a splice was joined in the spliced text, and the characters removed up to it.
+		std::vector<std::pair<size_t, size_t>> Splices;
+		size_t Removed = 0;
+		mutable size_t LastOffset = 0;
+		mutable size_t NextSplice = 0;
+		mutable size_t NextLine = 0;
+	};
+
+	bool HasLineSplice(std::string_view Text)
+	{
+		for (size_t Index = Text.find('\\'); Index != std::string_view::npos; Index = Text.find('\\', Index + 1))
+		{
+			if (Text.substr(Index + 1, 1) == "\n" || Text.substr(Index + 1, 2) == "\r\n") return true;
+		}
+		return false;
+	}
+
 	class FLexer
 	{
 	public:
-		FLexer(std::string_view InText, FLexResult& InResult) : Text(InText), Size(InText.size()), Result(InResult)
+		FLexer(std::string_view InText, FLexResult& InResult, const FSplicedText* InSpliced = nullptr)
+			: Text(InText), Size(InText.size()), Result(InResult), Spliced(InSpliced)
 		{
 			Result.Tokens.clear();
 			Result.Error.reset();
@@ -106,6 +183,10 @@ namespace
 		uint32_t Line = 1;
 		bool bAtLineStart = true;
 		FLexResult& Result;
+		// How the text's lines map to the header's, when its splices were joined.
+		const FSplicedText* Spliced;
+
+		uint32_t HeaderLine(uint32_t TextLine) const { return Spliced ? Spliced->FromSpliced({TextLine, 1}).Line : TextLine; }
 
 		// Open conditional groups, innermost last.
 		enum class EGroupState : uint8_t
@@ -345,7 +426,7 @@ namespace
 			}
 			Fail(Start, StartLine, StartLineStart,
 				std::string(Token) + " under '" + (Skipping ? Skipping->BranchDirective : std::string()) + "' (line " +
-					std::to_string(Skipping ? Skipping->BranchLine : 0) +
+					std::to_string(Skipping ? HeaderLine(Skipping->BranchLine) : 0) +
 					"), a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition");
 		}
 
@@ -860,84 +941,6 @@ namespace
 	};
 } // namespace
 
-namespace
-{
-	// Where the lines of a text start, to turn an offset into a line and column.
-	std::vector<size_t> LineStarts(std::string_view Text)
-	{
-		std::vector<size_t> Starts{0};
-		for (size_t Index = Text.find('\n'); Index != std::string_view::npos; Index = Text.find('\n', Index + 1)) Starts.push_back(Index + 1);
-		return Starts;
-	}
-
-	// The header's text with its splices joined, and the way back to the header's own lines.
-	class FSplicedText
-	{
-	public:
-		FSplicedText(std::string_view InOriginal, std::vector<char>& Out) : Original(InOriginal), OriginalLines(LineStarts(InOriginal))
-		{
-			Out.clear();
-			Out.reserve(Original.size());
-			for (size_t Index = 0; Index < Original.size();)
-			{
-				const size_t Length = Original[Index] != '\\' ? 0
-					: Original.substr(Index + 1, 1) == "\n"          ? 2
-					: Original.substr(Index + 1, 2) == "\r\n"        ? 3
-																	: 0;
-				if (Length == 0)
-				{
-					Out.push_back(Original[Index++]);
-					continue;
-				}
-				Removed += Length;
-				Splices.push_back({Out.size(), Removed});
-				Index += Length;
-			}
-			Spliced = std::string_view(Out.data(), Out.size());
-			SplicedLines = LineStarts(Spliced);
-		}
-
-		std::string_view Text() const { return Spliced; }
-
-		// Offsets asked for in increasing order are found by stepping forward from the last.
-		FSourceLocation FromOffset(size_t Offset) const
-		{
-			if (Offset < LastOffset) { NextSplice = NextLine = 0; }
-			LastOffset = Offset;
-			while (NextSplice < Splices.size() && Splices[NextSplice].first <= Offset) { ++NextSplice; }
-			const size_t InOriginal = Offset + (NextSplice == 0 ? 0 : Splices[NextSplice - 1].second);
-			while (NextLine < OriginalLines.size() && OriginalLines[NextLine] <= InOriginal) { ++NextLine; }
-			return {uint32_t(NextLine), uint32_t(InOriginal - OriginalLines[NextLine - 1] + 1)};
-		}
-
-		FSourceLocation FromSpliced(FSourceLocation Location) const
-		{
-			if (Location.Line == 0 || Location.Line > SplicedLines.size()) return Location;
-			return FromOffset(SplicedLines[Location.Line - 1] + Location.Column - 1);
-		}
-
-	private:
-		std::string_view Original;
-		std::string_view Spliced;
-		std::vector<size_t> OriginalLines;
-		std::vector<size_t> SplicedLines;
-		// Where a splice was joined in the spliced text, and the characters removed up to it.
-		std::vector<std::pair<size_t, size_t>> Splices;
-		size_t Removed = 0;
-		mutable size_t LastOffset = 0;
-		mutable size_t NextSplice = 0;
-		mutable size_t NextLine = 0;
-	};
-
-	bool HasLineSplice(std::string_view Text)
-	{
-		for (size_t Index = Text.find('\\'); Index != std::string_view::npos; Index = Text.find('\\', Index + 1))
-		{
-			if (Text.substr(Index + 1, 1) == "\n" || Text.substr(Index + 1, 2) == "\r\n") return true;
-		}
-		return false;
-	}
-} // namespace
 
 void LexHeader(std::string_view Text, FLexResult& Result)
 {
@@ -948,7 +951,7 @@ void LexHeader(std::string_view Text, FLexResult& Result)
 		return;
 	}
 	const FSplicedText Spliced(Text, Result.Spliced);
-	FLexer(Spliced.Text(), Result).Run();
+	FLexer(Spliced.Text(), Result, &Spliced).Run();
 	for (FToken& Token : Result.Tokens)
 	{
 		const FSourceLocation Location = Spliced.FromOffset(size_t(Token.Text.data() - Spliced.Text().data()));
