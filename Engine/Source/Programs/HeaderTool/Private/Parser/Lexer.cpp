@@ -147,6 +147,7 @@ namespace
 		return false;
 	}
 
+	// Reads a text whose splices are joined already (LexHeader joins them).
 	class FLexer
 	{
 	public:
@@ -257,21 +258,13 @@ namespace
 			Result.Error = FLexError{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, std::move(Message)};
 		}
 
-		// A backslash-newline splices lines; returns the characters it spans, or 0.
-		size_t LineSplice(size_t Index) const
-		{
-			if (At(Index) != '\\') { return 0; }
-			if (At(Index + 1) == '\n') { return 2; }
-			return At(Index + 1) == '\r' && At(Index + 2) == '\n' ? 3 : 0;
-		}
-
 		void LexNext()
 		{
 			if (!SkipNonToken()) { LexToken(); }
 		}
 
-		// Steps over one piece of what is not a token: a space, a line break or
-		// splice, a comment or a directive. Returns false at a token's first character.
+		// Steps over one piece of what is not a token: a space, a line break, a
+		// comment or a directive. Returns false at a token's first character.
 		bool SkipNonToken()
 		{
 			const char Char = Text[Pos];
@@ -283,14 +276,6 @@ namespace
 			if (IsBlank(Char))
 			{
 				while (++Pos < Size && IsBlank(Text[Pos])) {}
-				return true;
-			}
-			if (const size_t Splice = LineSplice(Pos))
-			{
-				Pos += Splice;
-				const bool bWasAtLineStart = bAtLineStart;
-				NewLine(Pos - 1);
-				bAtLineStart = bWasAtLineStart;
 				return true;
 			}
 			if (Char == '/' && At(Pos + 1) == '/')
@@ -430,30 +415,11 @@ namespace
 					"), a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition");
 		}
 
-		// Up to the line break that ends the comment: one that a backslash before
-		// it (or before its "\r\n") splices is part of it.
+		// Up to the line break that ends the comment.
 		void SkipLineComment()
 		{
-			for (;;)
-			{
-				const size_t Break = Text.find('\n', Pos);
-				if (Break == std::string_view::npos)
-				{
-					Pos = Size;
-					return;
-				}
-				const bool bSpliced =
-					(Break > Pos && Text[Break - 1] == '\\') || (Break > Pos + 1 && Text[Break - 1] == '\r' && Text[Break - 2] == '\\');
-				if (!bSpliced)
-				{
-					Pos = Break;
-					return;
-				}
-				const bool bWasAtLineStart = bAtLineStart;
-				NewLine(Break);
-				bAtLineStart = bWasAtLineStart;
-				Pos = Break + 1;
-			}
+			const size_t Break = Text.find('\n', Pos);
+			Pos = Break == std::string_view::npos ? Size : Break;
 		}
 
 		void SkipBlockComment()
@@ -483,12 +449,6 @@ namespace
 			{
 				const char Char = Text[Pos];
 				if (Char == '\n') { return; }
-				if (const size_t Splice = LineSplice(Pos))
-				{
-					Pos += Splice;
-					NewLine(Pos - 1);
-					continue;
-				}
 				if (Char == '/' && At(Pos + 1) == '/')
 				{
 					SkipLineComment();
@@ -503,7 +463,7 @@ namespace
 				{
 					// An include path may hold "//"; stay on this line either way.
 					++Pos;
-					while (Pos < Size && Text[Pos] != '"' && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1; }
+					while (Pos < Size && Text[Pos] != '"' && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' ? 2 : 1; }
 					if (At(Pos) == '"') { ++Pos; }
 					continue;
 				}
@@ -769,11 +729,8 @@ namespace
 		static std::string DirectiveText(std::string_view Name, std::string_view Condition)
 		{
 			Condition = Condition.substr(0, std::min(Condition.find("//"), Condition.find("/*")));
-			while (!Condition.empty() && (IsBlank(Condition.front()) || Condition.front() == '\\')) { Condition.remove_prefix(1); }
-			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n' || Condition.back() == '\\'))
-			{
-				Condition.remove_suffix(1);
-			}
+			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
+			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
 			return "#" + std::string(Name) + (Condition.empty() ? "" : " ") + std::string(Condition);
 		}
 
@@ -865,7 +822,7 @@ namespace
 		{
 			const char Quote = Text[Pos++];
 			bAtLineStart = false;
-			while (Pos < Size && Text[Pos] != Quote && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' && At(Pos + 1) != '\n' ? 2 : 1; }
+			while (Pos < Size && Text[Pos] != Quote && Text[Pos] != '\n') { Pos += Text[Pos] == '\\' ? 2 : 1; }
 			if (At(Pos) == Quote) { ++Pos; }
 		}
 
@@ -881,18 +838,7 @@ namespace
 					return;
 				}
 				if (Char == '\n') { break; }
-				if (Char == '\\')
-				{
-					if (const size_t Splice = LineSplice(Pos))
-					{
-						Pos += Splice;
-						NewLine(Pos - 1);
-						bAtLineStart = false;
-						continue;
-					}
-					++Pos;
-				}
-				++Pos;
+				Pos += Char == '\\' ? 2 : 1;
 			}
 			Fail(Start, StartLine, StartLineStart, Quote == '"' ? "unterminated string literal" : "unterminated character literal");
 		}
