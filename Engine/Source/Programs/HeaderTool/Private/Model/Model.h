@@ -361,14 +361,26 @@ std::string ParameterList(const std::vector<FProperty>& Params);
 const FClassDecl* AsClass(const FTypeDecl* Decl); // classes and interfaces
 FClassDecl* AsClass(FTypeDecl* Decl);
 
+// Names compare without case as the registry compares them: ASCII letters only.
+inline char LowerAscii(char Char)
+{
+	return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char;
+}
+
+inline std::string LowerAscii(std::string_view Text)
+{
+	std::string Lowered(Text);
+	for (char& Char : Lowered) Char = LowerAscii(Char);
+	return Lowered;
+}
+
 // Inline: specifier names are compared many times a member, mostly against names of another length.
 inline bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
 	if (A.size() != B.size()) { return false; }
 	for (size_t Index = 0; Index < A.size(); ++Index)
 	{
-		const auto Lower = [](char Char) { return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char; };
-		if (Lower(A[Index]) != Lower(B[Index])) { return false; }
+		if (LowerAscii(A[Index]) != LowerAscii(B[Index])) { return false; }
 	}
 	return true;
 }

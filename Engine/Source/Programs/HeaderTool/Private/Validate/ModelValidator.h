@@ -16,7 +16,6 @@ private:
 	{
 		std::string_view Name;
 		FSourceLocation Location;
-		size_t Order;
 	};
 	std::vector<FSeenName> SeenNames; // of the members or enumerators being checked
 

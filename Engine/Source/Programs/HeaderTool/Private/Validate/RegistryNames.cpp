@@ -4,12 +4,6 @@
 
 namespace
 {
-	std::string Lower(std::string Text)
-	{
-		for (char& Char : Text) Char = Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char;
-		return Text;
-	}
-
 	std::string Where(const FTypeDecl& Decl)
 	{
 		return Decl.Header->Path + ":" + std::to_string(Decl.Location.Line);
@@ -31,7 +25,7 @@ void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 		{
 			if (Decl->Kind == ETypeKind::Struct) Structs.emplace(Decl->Name, Decl.get());
 			const std::string Name = RegisteredName(*Decl);
-			const auto [Earlier, bNew] = Registered.try_emplace(Lower(Name), Decl.get());
+			const auto [Earlier, bNew] = Registered.try_emplace(LowerAscii(Name), Decl.get());
 			if (bNew) continue;
 			const FTypeDecl& First = *Earlier->second;
 			ReportError(Diagnostics, *Decl, Decl->Location,

@@ -88,14 +88,9 @@ void FModelValidator::CheckPrefix(const FTypeDecl& Decl, std::string_view Prefix
 // a hundred thousand members. The registry compares names without case.
 void FModelValidator::ReportDuplicates(std::string_view What)
 {
-	const auto Lower = [](std::string_view Name) {
-		std::string Text(Name);
-		for (char& Char : Text) Char = Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : Char;
-		return Text;
-	};
 	std::vector<std::pair<std::string, size_t>> Keys;
 	Keys.reserve(SeenNames.size());
-	for (size_t Index = 0; Index < SeenNames.size(); ++Index) Keys.emplace_back(Lower(SeenNames[Index].Name), Index);
+	for (size_t Index = 0; Index < SeenNames.size(); ++Index) Keys.emplace_back(LowerAscii(SeenNames[Index].Name), Index);
 	std::sort(Keys.begin(), Keys.end());
 	for (size_t Index = 1; Index < Keys.size(); ++Index)
 	{
@@ -112,11 +107,11 @@ void FModelValidator::ReportDuplicates(std::string_view What)
 
 void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions)
 {
-	for (const FProperty& Property : Properties) { SeenNames.push_back({Property.Name, Property.Location, SeenNames.size()}); }
+	for (const FProperty& Property : Properties) { SeenNames.push_back({Property.Name, Property.Location}); }
 	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index)
 	{
 		const FFunction& Function = (*Functions)[Index];
-		SeenNames.push_back({Function.Name, Function.Location, SeenNames.size()});
+		SeenNames.push_back({Function.Name, Function.Location});
 	}
 	ReportDuplicates("member");
 }
@@ -191,7 +186,7 @@ void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 	CheckPrefix(Enum, "E", "enum");
 	for (const FEnumerator& Enumerator : Enum.Enumerators)
 	{
-		SeenNames.push_back({Enumerator.Name, Enumerator.Location, SeenNames.size()});
+		SeenNames.push_back({Enumerator.Name, Enumerator.Location});
 	}
 	ReportDuplicates("enumerator");
 	if (!DeclaresMaxEntry(Enum) && !GeneratedMaxValue(Enum))
