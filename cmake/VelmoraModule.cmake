@@ -27,8 +27,7 @@ function(velmora_module Name)
   # reflected: a reflection macro written into any of them, or misspelt there,
   # is seen without a reconfigure. Each gets a generated header, empty for one
   # without reflected types; a header added or removed configures again (the glob).
-  set(ToolHeaders ${Headers})
-  set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${ToolHeaders}")
+  set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${Headers}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULE_DIRS ${Dir})
@@ -68,7 +67,7 @@ function(velmora_module Name)
     file(REMOVE ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libUnrealEditor-${Name}.so)
   endif()
 
-  if(ToolHeaders)
+  if(Headers)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
     set_property(GLOBAL APPEND PROPERTY VELMORA_GENERATED_MODULES ${Name})
     # One generated source for the whole module, one generated header per
@@ -76,7 +75,7 @@ function(velmora_module Name)
     # without its last extension), and the summary that dependents read
     # instead of the headers.
     set(Generated ${GenDir}/${Name}.gen.cpp ${GenDir}/${Name}.summary)
-    foreach(Header IN LISTS ToolHeaders)
+    foreach(Header IN LISTS Headers)
       get_filename_component(Stem ${Header} NAME_WLE)
       list(APPEND Generated ${GenDir}/${Stem}.generated.h)
     endforeach()
@@ -89,7 +88,7 @@ function(velmora_module Name)
       BYPRODUCTS ${Generated}
       COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
-      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${ToolHeaders}
+      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${Headers}
               $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_SUMMARIES>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)
