@@ -263,9 +263,8 @@ void FHeaderParser::SkipDeclaration()
 	SkipToEndOfDeclaration();
 }
 
-// After "class" or "struct": [API_MACRO...] Name [final]
-// After "class" or "struct": attributes ("alignas(16)", "[[nodiscard]]") in any
-// order with the API macro, then the name.
+// After "class" or "struct": [API_MACRO...] Name [final], with attributes
+// ("alignas(16)", "[[nodiscard]]") in any order with the API macro.
 const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
 {
 	Pos = SkipAttributes(Pos);
