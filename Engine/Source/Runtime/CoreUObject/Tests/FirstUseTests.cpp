@@ -14,10 +14,15 @@ namespace
 	constexpr int32 Rounds = 40;
 	constexpr int32 Threads = 4;
 
-	// Runs Round in a forked process Rounds times; each round writes what went
-	// wrong to standard error and exits with 1, or exits with 0. Exits the
-	// child process with 0 when every round was right, else with 1 and how
-	// many were wrong.
+	std::string NotFresh()
+	{
+		return FindPackage("/Script/CoreUObject") ? "the object system was used before the round" : "";
+	}
+
+	// Runs Round in a forked process Rounds times, each a process whose object
+	// system is yet unused; each round writes what went wrong to standard error
+	// and exits with 1, or exits with 0. Exits the child process with 0 when
+	// every round was right, else with 1 and how many were wrong.
 	[[noreturn]] void RunRounds(const std::function<std::string()>& Round)
 	{
 		WatchChildProcess("the rounds");
@@ -28,7 +33,8 @@ namespace
 			if (Child == 0)
 			{
 				// A round whose threads wait for one another ends on the threads' watchdog.
-				const std::string Fault = Round();
+				std::string Fault = NotFresh();
+				if (Fault.empty()) Fault = Round();
 				if (!Fault.empty()) std::fprintf(stderr, "round %d: %s\n", Index, Fault.c_str());
 				std::fflush(stderr);
 				std::_Exit(Fault.empty() ? 0 : 1);
@@ -60,11 +66,6 @@ namespace
 		Watched.Join();
 	}
 
-	std::string NotFresh()
-	{
-		return FindPackage("/Script/CoreUObject") ? "the object system was used before the round" : "";
-	}
-
 	// A test of the first use of the object system runs in a process of its own.
 	void InAFreshProcess()
 	{
@@ -82,7 +83,6 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupGetTheObjectSystemsClasses)
 	{
 		SCOPED_TRACE(bOneLoadsAModule ? "one thread loads a module" : "lookups only");
 		EXPECT_EXIT(RunRounds([bOneLoadsAModule] {
-			if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
 			UClass* Found[Threads] = {};
 			UObject* Defaults[Threads] = {};
 			FString Reason;
@@ -120,7 +120,6 @@ TEST(FirstUse, TwoThreadsLoadingOneModuleGetOneModule)
 {
 	InAFreshProcess();
 	EXPECT_EXIT(RunRounds([] {
-		if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
 		UObject::StaticClass();
 		IModuleInterface* Loaded[2] = {};
 		FString Reasons[2];
@@ -140,7 +139,6 @@ TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
 {
 	InAFreshProcess();
 	EXPECT_EXIT(RunRounds([] {
-		if (std::string Fault = NotFresh(); !Fault.empty()) return Fault;
 		UObject::StaticClass();
 		UObject* Defaults[Threads] = {};
 		FString Reason;
