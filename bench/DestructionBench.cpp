@@ -38,19 +38,18 @@ namespace
 
 		static UClass* StaticClass()
 		{
-			static UClass* const Class = [] {
-				UClass* Made = nullptr;
-				GetPrivateStaticClassBody(Made,
-					FClassShellParams{
-						.PackageName = TEXT("/Script/DestructionBench"),
-						.Name = TEXT("BenchObject"),
-						.Size = sizeof(UBenchObject),
-						.Alignment = alignof(UBenchObject),
-						.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UBenchObject(Initializer); },
-						.SuperClassFn = &UObject::StaticClass,
-					});
-				return Made;
-			}();
+			// As generated code makes it: once, whichever thread asks first, under the
+			// first-use lock alone (a function static's guard would be a second lock).
+			static UClass* Class = nullptr;
+			GetPrivateStaticClassBody(Class,
+				FClassShellParams{
+					.PackageName = TEXT("/Script/DestructionBench"),
+					.Name = TEXT("BenchObject"),
+					.Size = sizeof(UBenchObject),
+					.Alignment = alignof(UBenchObject),
+					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UBenchObject(Initializer); },
+					.SuperClassFn = &UObject::StaticClass,
+				});
 			return Class;
 		}
 	};

@@ -29,20 +29,18 @@ public:
 
 	static UClass* StaticClass()
 	{
-		// Made once, whichever thread asks first.
-		static UClass* const Class = [] {
-			UClass* Made = nullptr;
-			GetPrivateStaticClassBody(Made,
-				FClassShellParams{
-					.PackageName = TEXT("/Script/CoreUObjectTests"),
-					.Name = TEXT("ProbeObject"),
-					.Size = sizeof(UProbeObject),
-					.Alignment = alignof(UProbeObject),
-					.Constructor = &Construct,
-					.SuperClassFn = &UObject::StaticClass,
-				});
-			return Made;
-		}();
+		// As generated code makes it: once, whichever thread asks first, under the
+		// first-use lock alone (a function static's guard would be a second lock).
+		static UClass* Class = nullptr;
+		GetPrivateStaticClassBody(Class,
+			FClassShellParams{
+				.PackageName = TEXT("/Script/CoreUObjectTests"),
+				.Name = TEXT("ProbeObject"),
+				.Size = sizeof(UProbeObject),
+				.Alignment = alignof(UProbeObject),
+				.Constructor = &Construct,
+				.SuperClassFn = &UObject::StaticClass,
+			});
 		return Class;
 	}
 
