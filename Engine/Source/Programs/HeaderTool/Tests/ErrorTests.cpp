@@ -798,7 +798,7 @@ struct FVector
 {
 	GENERATED_BODY()
 };)",
-			{"duplicate type 'FVector' (first declared at {Shared}/CoreUObject/Public/UObject/NoExportTypes.h:8)"}},
+			{"duplicate type 'FVector'\n{Shared}/CoreUObject/Public/UObject/NoExportTypes.h:8:1: note: 'FVector' is first declared here"}},
 		{"EnumValueOutOfRange", R"(
 UENUM()
 enum class EBad : uint8
@@ -1153,20 +1153,28 @@ struct FBad
 	int32 A;
 };)",
 			{"unclosed '(' in the body of 'FBad'"}},
-		{"MisspeltMacros", R"(
+		// A word in upper case a letter away from a macro, unless the header or one it includes defines it
+		// (a word in another case is a name of the author's, which the compiler checks).
+		{"MisspeltMacros", R"(#pragma once
+#include "Defines.h"
+#include "Bad.generated.h"
+#define PROPERTY(...)
 @UENM()
 enum class EBad : uint8 { A };
-@uenum(BlueprintType)
-enum class EWorse : uint8 { A };
+inline int32 UProperty(int32 X) { return X; }
+inline int32 Uclass() { return UProperty(1); }
 USTRUCT()
 struct FBad
 {
 	GENERATED_BODY()
 	@UPROPRETY()
 	int32 A;
+	PROPERTY(Any)
+	FUNCTION(Any)
+	int32 B;
 };)",
-			{"'UENM' is not a reflection macro: did you mean UENUM?", "'uenum' is not a reflection macro: did you mean UENUM?",
-				"'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}},
+			{"'UENM' is not a reflection macro: did you mean UENUM?", "'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}, false,
+			{{"Defines.h", "#pragma once\n#include \"More.h\"\n"}, {"More.h", "#pragma once\n#define FUNCTION(...)\n"}}},
 		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
 		// Generated names join names with '_': two declarations may meet in one.
 		{"GeneratedNamesMeet", R"(
@@ -1198,12 +1206,13 @@ class UProbe_NoRegister : public UObject
 {
 	GENERATED_BODY()
 };)",
-			{"generated code would name 'UProbe_X::Y' 'Z_Construct_UFunction_UProbe_X_Y', as it names 'UProbe::X_Y' ({Bad}:6): rename one "
-			 "of them",
+			{"generated code would name 'UProbe_X::Y' 'Z_Construct_UFunction_UProbe_X_Y', as it names 'UProbe::X_Y': rename one of them\n"
+			 "{Bad}:6:2: note: generated code names 'UProbe::X_Y' 'Z_Construct_UFunction_UProbe_X_Y'",
 				"generated code would name 'UProbe_X::FY' 'Z_Construct_UDelegateFunction_UProbe_X_Y__DelegateSignature', as it names "
-				"'UProbe::FX_Y' ({Bad}:8): rename one of them",
-				"generated code would name 'UProbe_NoRegister' 'Z_Construct_UClass_UProbe_NoRegister', as it names 'UProbe' ({Bad}:2): "
-				"rename one of them"}},
+				"'UProbe::FX_Y': rename one of them\n"
+				"{Bad}:8:2: note: generated code names 'UProbe::FX_Y' 'Z_Construct_UDelegateFunction_UProbe_X_Y__DelegateSignature'",
+				"generated code would name 'UProbe_NoRegister' 'Z_Construct_UClass_UProbe_NoRegister', as it names 'UProbe': "
+				"rename one of them\n{Bad}:2:1: note: generated code names 'UProbe' 'Z_Construct_UClass_UProbe_NoRegister'"}},
 		// A result registers as the parameter "ReturnValue".
 		{"ParameterNamedAsTheResult", R"(
 UCLASS()
@@ -1335,19 +1344,138 @@ class UCalls : public UObject
 	@UFUNCTION()
 	int32 get();
 };)",
-			{"'UProbe' registers as 'Probe', which the registry cannot tell from 'Probe' of 'FProbe' ({Bad}:2): it drops a class's or "
-			 "structure's prefix and compares names without case; rename one of them",
-				"'APair' registers as 'Pair', which the registry cannot tell from 'Pair' of 'UPair' ({Bad}:4): it drops a class's or "
-				"structure's prefix and compares names without case; rename one of them",
-				"'FEKind' registers as 'EKind', which the registry cannot tell from 'EKind' of 'EKind' ({Bad}:6): it drops a class's or "
-				"structure's prefix and compares names without case; rename one of them",
-				"'ETONE' registers as 'ETONE', which the registry cannot tell from 'ETone' of 'ETone' ({Bad}:8): it drops a class's or "
-				"structure's prefix and compares names without case; rename one of them",
-				"'FProbet' registers as 'Probet', which the registry cannot tell from 'ProbeT' of 'FProbeT' ({Bad}:10): it drops a class's "
-				"or structure's prefix and compares names without case; rename one of them",
-				"'FProbeI' registers as 'ProbeI', which the registry cannot tell from 'ProbeI' of 'UProbeI' ({Bad}:12): it drops a class's "
-				"or structure's prefix and compares names without case; rename one of them",
+			{"'UProbe' registers as 'Probe', which the registry cannot tell from 'Probe' of 'FProbe': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:2:1: note: 'FProbe' registers as 'Probe' here",
+				"'APair' registers as 'Pair', which the registry cannot tell from 'Pair' of 'UPair': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:4:1: note: 'UPair' registers as 'Pair' here",
+				"'FEKind' registers as 'EKind', which the registry cannot tell from 'EKind' of 'EKind': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:6:1: note: 'EKind' registers as 'EKind' here",
+				"'ETONE' registers as 'ETONE', which the registry cannot tell from 'ETone' of 'ETone': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:8:1: note: 'ETone' registers as 'ETone' here",
+				"'FProbet' registers as 'Probet', which the registry cannot tell from 'ProbeT' of 'FProbeT': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:10:1: note: 'FProbeT' registers as 'ProbeT' here",
+				"'FProbeI' registers as 'ProbeI', which the registry cannot tell from 'ProbeI' of 'UProbeI': it drops a class's or structure's prefix and "
+				"compares names without case; rename one of them\n{Bad}:12:1: note: 'UProbeI' registers as 'ProbeI' here",
 				"duplicate member 'get' in 'UCalls' (as 'Get', line 19: the registry compares names without case)"}},
+		// The registry finds members along a type's bases without case, and saves each by name.
+		{"MembersThatMeetABasesMember", R"(
+USTRUCT() struct FProbeBase { GENERATED_BODY() UPROPERTY() int32 Value; };
+USTRUCT() struct FProbeDerived : public FProbeBase { GENERATED_BODY() @UPROPERTY() double Value; };
+USTRUCT() struct FProbeLower : public FProbeDerived { GENERATED_BODY() @UPROPERTY() double value; };
+UCLASS()
+class UProbeHolder : public UObject
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	virtual int32 GetCount() const;
+	UPROPERTY()
+	int32 Count;
+};
+UCLASS()
+class UProbeChild : public UProbeHolder
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION()
+	int32 Getcount() const;
+	@UFUNCTION()
+	void count();
+};)",
+			{"member 'Value' of 'FProbeDerived' meets 'Value' of 'FProbeBase', a base, which the registry cannot tell from it (it finds members "
+			 "along the bases and compares names without case): rename it\n{Bad}:2:48: note: 'Value' of 'FProbeBase' is declared here",
+				"member 'value' of 'FProbeLower' meets 'Value' of 'FProbeDerived', a base, which the registry cannot tell from it (it finds members "
+				"along the bases and compares names without case): rename it\n{Bad}:3:71: note: 'Value' of 'FProbeDerived' is declared here",
+				"member 'Getcount' of 'UProbeChild' meets 'GetCount' of 'UProbeHolder', a base, which the registry cannot tell from it (it finds "
+				"members along the bases and compares names without case): rename it\n{Bad}:10:2: note: 'GetCount' of 'UProbeHolder' is declared here",
+				"member 'count' of 'UProbeChild' meets 'Count' of 'UProbeHolder', a base, which the registry cannot tell from it (it finds "
+				"members along the bases and compares names without case): rename it\n{Bad}:12:2: note: 'Count' of 'UProbeHolder' is declared here"}},
+		// The registry's last entry of an enumeration is generated, and names compare without case.
+		{"EnumeratorsThatMeetTheGeneratedMax", R"(
+UENUM() enum class EProbe : uint8 { A, B, @EProbe_Max };
+UENUM() enum class EProbeUpper : uint8 { A, @EPROBEUPPER_MAX, B };
+UENUM() enum EProbeOld { Old, @EProbeOld_max };
+UENUM() enum class EProbeDeclared : uint8 { A, EProbeDeclared_MAX };)",
+			{"enumerator 'EProbe_Max' of 'EProbe' meets the generated 'EProbe_MAX', which the registry cannot tell from it (it compares names "
+			 "without case): rename it, or name the last enumerator 'EProbe_MAX' to declare that entry yourself",
+				"enumerator 'EPROBEUPPER_MAX' of 'EProbeUpper' meets the generated 'EProbeUpper_MAX', which the registry cannot tell from it (it "
+				"compares names without case): rename it, or name the last enumerator 'EProbeUpper_MAX' to declare that entry yourself",
+				"enumerator 'EProbeOld_max' of 'EProbeOld' meets the generated 'EProbeOld_MAX', which the registry cannot tell from it (it "
+				"compares names without case): rename it, or name the last enumerator 'EProbeOld_MAX' to declare that entry yourself"}},
+		// Generated code names every member: the compiler must read what HeaderTool reads.
+		{"PropertyOnlyTheCompilerReads", R"(
+USTRUCT()
+struct FProbe
+{
+	GENERATED_BODY()
+#if CPP
+	@UPROPERTY()
+	int32 CompilerOnly;
+#endif
+};)",
+			{"UPROPERTY under '#if CPP' (line 6), a branch that only the compiler reads: HeaderTool would register nothing; declare it "
+			 "outside the condition"}},
+		{"FunctionOnlyTheCompilerReads", R"(
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+#ifdef CPP
+	@UFUNCTION()
+	void CompilerOnly();
+#endif
+};)",
+			{"UFUNCTION under '#ifdef CPP' (line 6), a branch that only the compiler reads: HeaderTool would register nothing; declare it "
+			 "outside the condition"}},
+		{"MembersOnlyHeaderToolReads", R"(
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+#if !CPP
+	@UPROPERTY()
+	int32 ToolOnly;
+#endif
+#ifndef CPP
+	@UFUNCTION()
+	void ToolOnlyFunction();
+#endif
+#if CPP
+	int32 Both;
+#else
+	@UPROPERTY()
+	int32 Both;
+#endif
+};)",
+			{"UPROPERTY under a branch that only HeaderTool reads (the build defines CPP for the compiler): generated code would name a member "
+			 "that the compiler never declares; declare it outside the condition",
+				"UFUNCTION under a branch that only HeaderTool reads (the build defines CPP for the compiler): generated code would name a member "
+				"that the compiler never declares; declare it outside the condition",
+				"UPROPERTY under a branch that only HeaderTool reads (the build defines CPP for the compiler): generated code would name a member "
+				"that the compiler never declares; declare it outside the condition"}},
+		{"TypesInABranchOnlyHeaderToolReads", R"(
+#ifndef CPP
+@USTRUCT()
+struct FToolOnly
+{
+	GENERATED_BODY()
+};
+@UCLASS()
+class UToolClass : public UObject
+{
+	GENERATED_BODY()
+};
+USTRUCT(noexport)
+struct FDescribed
+{
+	UPROPERTY()
+	int32 X;
+};
+#endif)",
+			{"'FToolOnly' is declared under a branch that only HeaderTool reads (the build defines CPP for the compiler), and generated code "
+			 "names it: declare it outside the condition, or describe a type declared elsewhere with USTRUCT(noexport)",
+				"'UToolClass' is declared under a branch that only HeaderTool reads (the build defines CPP for the compiler), and generated code "
+				"names it: declare it outside the condition, or describe a type declared elsewhere with USTRUCT(noexport)"}},
 		// Sets, maps and the registry hold their keys const.
 		{"HashesNeverCalled", R"(
 USTRUCT() struct FKey { GENERATED_BODY() };
@@ -1416,10 +1544,12 @@ struct FPlain {};)",
 		{"TwoDeclarationsOnOneLine", R"(
 USTRUCT() struct FA { GENERATED_BODY() }; @USTRUCT() struct FB { GENERATED_BODY() };
 DECLARE_DYNAMIC_DELEGATE(FOnA); @DECLARE_DYNAMIC_DELEGATE(FOnB);)",
-			{"generated code would name the body of 'FB' 'FID_Bad_Bad_h_2_GENERATED_BODY', as it names the body of 'FA' ({Bad}:2): "
-			 "generated code names a body's macros by its line: give each reflected declaration a line of its own",
-				"generated code would name the body of 'FOnB' 'FID_Bad_Bad_h_3_DELEGATE', as it names the body of 'FOnA' ({Bad}:3): "
-				"generated code names a body's macros by its line: give each reflected declaration a line of its own"}},
+			{"generated code would name the body of 'FB' 'FID_Bad_Bad_h_2_GENERATED_BODY', as it names the body of 'FA': "
+			 "generated code names a body's macros by its line: give each reflected declaration a line of its own\n"
+			 "{Bad}:2:1: note: generated code names the body of 'FA' 'FID_Bad_Bad_h_2_GENERATED_BODY'",
+				"generated code would name the body of 'FOnB' 'FID_Bad_Bad_h_3_DELEGATE', as it names the body of 'FOnA': "
+				"generated code names a body's macros by its line: give each reflected declaration a line of its own\n"
+				"{Bad}:3:1: note: generated code names the body of 'FOnA' 'FID_Bad_Bad_h_3_DELEGATE'"}},
 		// A base is needed whole where the type is declared.
 		{"IncludedBases", R"(#pragma once
 #include "Bad.generated.h"

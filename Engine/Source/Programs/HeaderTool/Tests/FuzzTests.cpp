@@ -164,7 +164,7 @@ namespace
 	// Every line an error: "<path>:<line>:<column>: error: <message>", line and column from 1.
 	bool AllLocated(const std::string& Errors)
 	{
-		static const std::regex Located(R"(^.+\.h:[1-9][0-9]*:[1-9][0-9]*: error: .+$)");
+		static const std::regex Located(R"(^.+\.h:[1-9][0-9]*:[1-9][0-9]*: (error|note): .+$)");
 		std::istringstream Lines(Errors);
 		size_t Count = 0;
 		for (std::string Line; std::getline(Lines, Line); ++Count)

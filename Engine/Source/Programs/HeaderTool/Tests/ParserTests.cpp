@@ -91,7 +91,7 @@ class FAfter { int32 Y; };
 			{"const UObject*", "const UObject*", "const UObject*"},
 			{"UObject* const", "UObject* const", "UObject*"},
 			{"unsigned int", "unsigned int", "unsigned int"},
-			{"::FVector", "FVector", "FVector"},
+			{"::FVector", "::FVector", "::FVector"}, // looked up from the file's scope, in generated code too
 			{"const FString", "const FString", "FString"},
 			{"TArray<int32, TInlineAllocator<4>>", "TArray<int32, TInlineAllocator<4>>", "TArray<int32, TInlineAllocator<4>>"},
 			{"TEnumAsByte<EFoo::Type>&", "TEnumAsByte<EFoo::Type>&", "TEnumAsByte<EFoo::Type>"},

@@ -344,7 +344,7 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Clash.ExitCode, 1);
 		EXPECT_EQ(Clash.Err,
 			Second + ": error: 'T.generated.h' would be generated for both this header and '" + First +
-				"': give one of them another file name\n");
+				"': give one of them another file name\n" + First + ": note: 'T.generated.h' is generated for this header of module N\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Clash"));
 	}
 
@@ -359,7 +359,8 @@ enum class ENegative : int64 { Only = -5 };
 			Temp.Write("HeaderTool.manifest", "module M\napi M_API\nout " + Temp.Path() + "/Out\nheader " + First + "\nheader " + Second + "\n")});
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Second + ":2:1: error: generated code would name the file identifier of \"Sub_ProbeAA.h\" 'FID_M_Sub_ProbeAA_h', as it "
-			"names the file identifier of \"Sub/ProbeAA.h\" (" + First + ":1): rename one of them\n");
+			"names the file identifier of \"Sub/ProbeAA.h\": rename one of them\n" + First +
+			":1:1: note: generated code names the file identifier of \"Sub/ProbeAA.h\" 'FID_M_Sub_ProbeAA_h'\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
 
@@ -388,15 +389,67 @@ enum class ENegative : int64 { Only = -5 };
 			"module Probe\napi PROBE_API\nout " + Temp.Path() + "/Out\nsummary " + Summary + "\nheader " + Header + "\n")});
 		const std::string Dependency = Temp.Path() + "/Probe_EX/Public/Row.h";
 		EXPECT_EQ(Result.ExitCode, 1);
-		EXPECT_EQ(Result.Err,
+		const std::string Expected =
 			Header + ":2:1: error: generated code would name the file identifier of \"EX_Row.h\" 'FID_Probe_EX_Row_h', as it names the file "
-					 "identifier of \"Row.h\" of module Probe_EX (" + Dependency + "): rename one of them\n" +
-				Header + ":3:1: error: generated code would name 'EX_ERow' 'Z_Construct_UEnum_Probe_EX_ERow', as it names 'ERow' of module "
-						 "Probe_EX (" + Dependency + ":3): rename one of them\n" +
-				Header + ":4:1: error: generated code would name 'FEX_OnRow' 'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature', "
-						 "as it names 'FOnRow' of module Probe_EX (" + Dependency + ":4): rename one of them\n");
+					 "identifier of \"Row.h\" of module Probe_EX: rename one of them\n" +
+			Dependency + ": note: generated code names the file identifier of \"Row.h\" of module Probe_EX 'FID_Probe_EX_Row_h'\n" +
+			Header + ":3:1: error: generated code would name 'EX_ERow' 'Z_Construct_UEnum_Probe_EX_ERow', as it names 'ERow' of module "
+					 "Probe_EX: rename one of them\n" +
+			Dependency + ":3:1: note: generated code names 'ERow' of module Probe_EX 'Z_Construct_UEnum_Probe_EX_ERow'\n" +
+			Header + ":4:1: error: generated code would name 'FEX_OnRow' 'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature', "
+					 "as it names 'FOnRow' of module Probe_EX: rename one of them\n" +
+			Dependency + ":4:1: note: generated code names 'FOnRow' of module Probe_EX "
+						 "'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature'\n";
+		EXPECT_EQ(Result.Err, Expected);
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
+
+		// Two dependencies that do not depend on each other meet the same way in a module that reads both.
+		const std::string Other = BuildDependency(Temp, "Probe", "EX_Row.h",
+			"#pragma once\n#include \"EX_Row.generated.h\"\nUENUM() enum class EX_ERow : uint8 { A };\n"
+			"DECLARE_DYNAMIC_DELEGATE_TwoParams(FEX_OnRow, int32, Value, int32, Other);\n");
+		const FToolResult Both = RunTool({Temp.Write("ProbeUse.manifest",
+			"module ProbeUse\napi API\nout " + Temp.Path() + "/UseOut\nsummary " + Summary + "\nsummary " + Other + "\n")});
+		EXPECT_EQ(Both.ExitCode, 1);
+		EXPECT_EQ(Both.Err,
+			Header + ": error: generated code would name the file identifier of \"EX_Row.h\" of module Probe 'FID_Probe_EX_Row_h', as it "
+					 "names the file identifier of \"Row.h\" of module Probe_EX: rename one of them\n" +
+			Dependency + ": note: generated code names the file identifier of \"Row.h\" of module Probe_EX 'FID_Probe_EX_Row_h'\n" +
+			Header + ":3:1: error: generated code would name 'EX_ERow' of module Probe 'Z_Construct_UEnum_Probe_EX_ERow', as it names 'ERow' "
+					 "of module Probe_EX: rename one of them\n" +
+			Dependency + ":3:1: note: generated code names 'ERow' of module Probe_EX 'Z_Construct_UEnum_Probe_EX_ERow'\n" +
+			Header + ":4:1: error: generated code would name 'FEX_OnRow' of module Probe "
+					 "'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature', as it names 'FOnRow' of module Probe_EX: rename one of "
+					 "them\n" +
+			Dependency + ":4:1: note: generated code names 'FOnRow' of module Probe_EX "
+						 "'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature'\n");
+		EXPECT_FALSE(fs::exists(Temp.Path() + "/UseOut"));
+
+	}
+
+	// A header includes its generated header by file name, which the compiler
+	// looks up on an include path that holds every dependency's generated headers.
+	TEST(HeaderToolTest, HeadersOfOneNameInTheModulesAModuleReadsAreRefused)
+	{
+		FTempDir Temp;
+		const auto Types = [](const char* Name) {
+			return "#pragma once\n#include \"Types.generated.h\"\nUSTRUCT()\nstruct F" + std::string(Name) + "\n{\n\tGENERATED_BODY()\n};\n";
+		};
+		const std::string One = BuildDependency(Temp, "ProbeOne", "Types.h", Types("OneType"));
+		const std::string Two = BuildDependency(Temp, "ProbeTwo", "Types.h", Types("TwoType"));
+		const std::string OnePath = Temp.Path() + "/ProbeOne/Public/Types.h", TwoPath = Temp.Path() + "/ProbeTwo/Public/Types.h";
+		const std::string Own = Temp.Write("ProbeUse/Public/Types.h", Types("UseType"));
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
+			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\nsummary " + One + "\nsummary " + Two + "\nheader " + Own + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		const std::string Rest = ", and the compiler would take one for both from the include path: give one of them another file name\n";
+		EXPECT_EQ(Result.Err,
+			TwoPath + ": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
+				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n" + Own +
+				": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
+				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
+
 
 	// A dependency's structure held by value needs its header, which the dependency's summary names.
 	TEST(HeaderToolTest, ADependencysStructureNeedsItsHeader)

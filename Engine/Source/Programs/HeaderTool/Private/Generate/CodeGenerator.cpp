@@ -163,21 +163,38 @@ namespace
 	}
 
 	// Generated headers are named after their header's file name alone, which two
-	// folders of a module may share.
+	// folders of a module may share. A header includes its generated header by
+	// that name, and the compiler takes the first of the name on the include
+	// path, which holds every dependency's generated headers: two headers of one
+	// name in the modules that a module reads would read one generated header.
 	bool CheckGeneratedHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	{
-		std::map<std::string, const FHeader*> Owners;
+		struct FOwner
+		{
+			std::string Path;
+			std::string Module;
+		};
+		std::map<std::string, FOwner> Owners;
 		bool bOk = true;
+		const auto Take = [&](const std::string& IncludePath, const std::string& Path, const std::string& Module, uint32_t Order) {
+			std::string Name = IncludePath.substr(IncludePath.find_last_of('/') + 1);
+			Name = Name.substr(0, Name.rfind('.')) + ".generated.h";
+			const auto [Owner, bNew] = Owners.try_emplace(Name, FOwner{Path, Module});
+			if (bNew) return;
+			const bool bSameModule = Owner->second.Module == Module;
+			const std::string Reason = bSameModule ? "" : ", and the compiler would take one for both from the include path";
+			Diagnostics.Error(Path, Order, {}, "'" + Name + "' would be generated for both this header and '" + Owner->second.Path + "'" +
+				Reason + ": give one of them another file name",
+				{{Owner->second.Path, {}, "'" + Name + "' is generated for this header of module " + Owner->second.Module}});
+			bOk = false;
+		};
+		for (const std::unique_ptr<FSummaryFile>& Summary : Model.Summaries)
+		{
+			for (const FSummaryHeaderPaths& Paths : SummaryHeaders(*Summary)) Take(Paths.IncludePath, Paths.Path, Summary->Module, 0);
+		}
 		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 		{
-			if (!Header->bModuleHeader) continue;
-			const std::string Name = Stem(*Header) + ".generated.h";
-			const auto [Owner, bNew] = Owners.emplace(Name, Header.get());
-			if (bNew) continue;
-			Diagnostics.FileError(Header->Path,
-				"'" + Name + "' would be generated for both this header and '" + Owner->second->Path +
-					"': give one of them another file name");
-			bOk = false;
+			if (Header->bModuleHeader) Take(Header->IncludePath, Header->Path, Model.Module, Header->Order);
 		}
 		return bOk;
 	}
@@ -246,6 +263,7 @@ namespace
 		struct FOwner
 		{
 			std::string Path;
+			uint32_t Order = 0;
 			FSourceLocation Location;
 			std::string Description;
 		};
@@ -256,7 +274,8 @@ namespace
 		static std::vector<std::string> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
 
 		// What a dependency's generated code names with its module's name: its
-		// file identifiers, enumerations and file-scope delegates.
+		// file identifiers, enumerations and file-scope delegates. Two
+		// dependencies that do not depend on each other were never compared.
 		void TakeDependency(const FSummaryFile& Summary)
 		{
 			const std::string Of = " of module " + Summary.Module;
@@ -266,12 +285,12 @@ namespace
 				FHeader Header;
 				Header.Module = Summary.Module;
 				Header.IncludePath = Paths.IncludePath;
-				Owners.try_emplace(CodeNames::FileId(Header), FOwner{Paths.Path, {}, "the file identifier of \"" + Paths.IncludePath + "\"" + Of});
+				TakeName(CodeNames::FileId(Header), FOwner{Paths.Path, 0, {}, "the file identifier of \"" + Paths.IncludePath + "\"" + Of});
 			}
 			for (const FSummaryDeclaration& Declaration : SummaryModuleNamedDeclarations(Summary))
 			{
 				if (Declaration.Header >= Headers.size()) break;
-				const FOwner Owner{Headers[Declaration.Header].Path, Declaration.Location, "'" + Declaration.Name + "'" + Of};
+				const FOwner Owner{Headers[Declaration.Header].Path, 0, Declaration.Location, "'" + Declaration.Name + "'" + Of};
 				std::string Function;
 				if (Declaration.Kind == ETypeKind::Enum)
 				{
@@ -287,7 +306,10 @@ namespace
 					Delegate.Name = Declaration.Name;
 					Function = CodeNames::DelegateFunction(Delegate);
 				}
-				for (const std::string& Name : Registration(Function)) Owners.try_emplace(Name, Owner);
+				for (const std::string& Name : Registration(Function))
+				{
+					if (!TakeName(Name, Owner)) break;
+				}
 			}
 		}
 
@@ -297,15 +319,20 @@ namespace
 		{
 			for (const std::string& Each : Names)
 			{
-				const auto [Owner, bNew] = Owners.try_emplace(Each, FOwner{Header.Path, Location, Description});
-				if (bNew) continue;
-				const FOwner& First = Owner->second;
-				const std::string Where = First.Location.Line ? First.Path + ":" + std::to_string(First.Location.Line) : First.Path;
-				Diagnostics.Error(Header.Path, Header.Order, Location,
-					"generated code would name " + Description + " '" + Each + "', as it names " + First.Description + " (" + Where +
-						"): " + WayOut);
-				return;
+				if (!TakeName(Each, FOwner{Header.Path, Header.Order, Location, Description}, WayOut)) return;
 			}
+		}
+
+		// False, with the error at the later owner and a note at the earlier, when the name has an owner already.
+		bool TakeName(const std::string& Name, const FOwner& Later, const std::string& WayOut = "rename one of them")
+		{
+			const auto [Owner, bNew] = Owners.try_emplace(Name, Later);
+			if (bNew) return true;
+			const FOwner& First = Owner->second;
+			Diagnostics.Error(Later.Path, Later.Order, Later.Location,
+				"generated code would name " + Later.Description + " '" + Name + "', as it names " + First.Description + ": " + WayOut,
+				{{First.Path, First.Location, "generated code names " + First.Description + " '" + Name + "'"}});
+			return false;
 		}
 	};
 } // namespace
@@ -370,11 +397,17 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Line("#include \"UObject/Script.h\"");
 	if (bUsesNetCode) Front.Line("#include \"UObject/CoreNet.h\"");
 	Front.Blank();
+	// Registration names what its authors deprecate, which still registers: only
+	// their own uses warn. The module's other sources may share this unit.
+	Front.Line("#pragma GCC diagnostic push");
+	Front.Line("#pragma GCC diagnostic ignored \"-Wdeprecated-declarations\"");
+	Front.Blank();
 	Front.Line("// Registration functions this module refers to.");
 	for (const std::string& Declaration : References.Declarations()) Front.Line(Declaration);
 	Front.Blank();
 	std::string Source;
 	Source.reserve(Front.GetText().size() + Package.GetText().size() + Parts.GetText().size());
 	Source.append(Front.GetText()).append(Package.GetText()).append(Parts.GetText());
+	Source.append("\n#pragma GCC diagnostic pop\n");
 	Output.Add(Manifest.OutDir + "/" + Model.Module + ".gen.cpp", std::move(Source));
 }

@@ -199,6 +199,7 @@ namespace
 
 			const uint32_t Hash = WriteStatics(Statics, [&](FCodeWriter& Out) {
 				Out.Line("static ICppStructOps* NewStructOps() { return new TCppStructOps<", Struct.Name, ">(); }");
+				if (bNoExport) WriteMemberTypeChecks(Out, Struct);
 				FTableStrings Strings;
 				const std::string PropertyFields = WritePropertyTable(Out, References, Strings, Struct.Name, Struct.Properties);
 				ListPropertyTable(Statics, PropertyFields);
@@ -241,9 +242,43 @@ namespace
 			// Reflected structures hash alike unless their author, or a base, gives them
 			// a hash: taken through a conversion, this one loses to any such function.
 			Lines.push_back("friend FFallbackTypeHash GetTypeHash(TFallbackTypeHashArg<" + Struct.Name + ">) { return {}; }");
+			Lines.push_back(StructNeedsCheck(Struct));
 			WriteHashCheck(Struct);
 			WriteBodyMacro(Struct.GeneratedBodyLine, "GENERATED_BODY", Lines);
 			StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
+		}
+
+		// A noexport description registers each member at the C++ member's offset
+		// with the type it writes: the compiler compares the two, in the statics,
+		// which the type makes a friend when the members are private.
+		static void WriteMemberTypeChecks(FCodeWriter& Out, const FStructDecl& Struct)
+		{
+			for (const FProperty& Property : Struct.Properties)
+			{
+				if (Property.bBitfield) continue;
+				const std::string Member = Struct.Name + "::" + Property.Name;
+				const std::string Type = Property.Type.ValueTypeString();
+				Out.Line("static_assert(std::is_same_v<std::remove_all_extents_t<decltype(", Member, ")>, ", Type, ">, ",
+					CodeNames::CppStringLiteral("the description of " + Struct.Name + " registers '" + Property.Name + "' as '" + Type +
+						"', which is not the type of " + Member),
+					");");
+			}
+		}
+
+		// What the registry does with every value of a structure, checked where the
+		// body expands, which is the author's line: a function's body sees the
+		// structure complete.
+		static std::string StructNeedsCheck(const FStructDecl& Struct)
+		{
+			const std::string& Type = Struct.Name;
+			const auto Need = [&Type](const char* Trait, const std::string& What) {
+				return "static_assert(UECodeGen_Private::" + std::string(Trait) + "<" + Type + ">, " +
+					CodeNames::CppStringLiteral(Type + " " + What) + ");";
+			};
+			return "static void Z_CheckRegistryNeeds() { " +
+				Need("TCanMakeValue", "needs a public default constructor: the registry makes its values") + " " +
+				Need("TCanCopyValue", "needs a public copy assignment: the registry copies its values (a const or reference member deletes it)") +
+				" " + Need("TCanDestroyValue", "needs a public destructor: the registry destroys its values") + " }";
 		}
 
 		// A hash that takes the structure by non-const reference is one that sets, maps
@@ -655,6 +690,11 @@ namespace
 			AppendReplicationBody(Class, Lines, PrivateLines);
 			Lines.push_back("private:");
 			Lines.insert(Lines.end(), PrivateLines.begin(), PrivateLines.end());
+			// First, so that its message comes before the constructor call's error.
+			Lines.insert(Lines.begin(),
+				"static void Z_CheckRegistryNeeds() { static_assert(!__is_abstract(" + Class.Name + "), " +
+					CodeNames::CppStringLiteral(Class.Name + " is abstract, but the registry makes its class default object: give each pure virtual "
+						"function a body") + "); }");
 			WriteBodyMacro(Class.GeneratedBodyLine, "GENERATED_BODY", Lines);
 		}
 

@@ -341,6 +341,16 @@ struct FHeader
 	// "GetTypeHash(FX&)" and "GetTypeHash(FX&&)", which sets, maps and the
 	// registry never call: each with the type it takes.
 	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
+	std::vector<std::string> ConstHashes; // "GetTypeHash(const FX&)": the types it takes
+	std::vector<std::string> DefinedMacros; // by its #define lines
+	// Words a letter away from a reflection macro, with the macro: misspelt unless a #define makes them the author's.
+	struct FMisspeltMacro
+	{
+		std::string Word;
+		std::string_view Macro;
+		FSourceLocation Location;
+	};
+	std::vector<FMisspeltMacro> MisspeltMacros;
 };
 
 // The class's function names in native registration order: case-insensitive.

@@ -40,7 +40,7 @@ void FModuleModel::ForEachHeader(FDiagnostics& Diagnostics, const std::function<
 	for (const FDiagnostics& Report : Reports) { Diagnostics.Append(Report); }
 }
 
-void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message)
+void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message, std::vector<FNote> Notes)
 {
-	if (Decl.Header) { Diagnostics.Error(Decl.Header->Path, Decl.Header->Order, Location, std::move(Message)); }
+	if (Decl.Header) { Diagnostics.Error(Decl.Header->Path, Decl.Header->Order, Location, std::move(Message), std::move(Notes)); }
 }

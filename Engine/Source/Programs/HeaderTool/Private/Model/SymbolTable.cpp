@@ -52,9 +52,9 @@ void FSymbolTable::Add(std::string_view Name, FSymbol Symbol, FDiagnostics& Diag
 		Slot.Symbol = Symbol;
 		return;
 	}
-	ReportError(Diagnostics, Added, Added.Location,
-		"duplicate type '" + std::string(Name) + "' (first declared at " + Existing.Header->Path + ":" +
-			std::to_string(Existing.Location.Line) + ")");
+	if (!Added.Header) return;
+	Diagnostics.Error(Added.Header->Path, Added.Header->Order, Added.Location, "duplicate type '" + std::string(Name) + "'",
+		{{Existing.Header->Path, Existing.Location, "'" + std::string(Name) + "' is first declared here"}});
 }
 
 FSymbolTable::FSlot& FSymbolTable::SlotFor(std::string_view Name, size_t Hash)

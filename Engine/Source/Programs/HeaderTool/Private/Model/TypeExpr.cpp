@@ -14,6 +14,7 @@ std::string FTypeExpr::Format(bool bTopLevelConst, bool bWithReference) const
 {
 	std::string Text;
 	if (bConst && (bTopLevelConst || PointerDepth > 0)) { Text += "const "; }
+	if (bGlobal) { Text += "::"; }
 	Text += Name;
 	if (!Arguments.empty())
 	{

@@ -19,6 +19,7 @@ struct FTypeExpr
 	bool bRValueReference = false;
 	bool bValueArgument = false; // a template argument that is a number, not a type
 	bool bElaborated = false; // "struct FFoo": declares the name where it is written
+	bool bGlobal = false; // "::FFoo": looked up from the file's scope, not the class's
 	uint8_t PointerDepth = 0;
 
 	bool IsPointer() const { return PointerDepth > 0; }

@@ -167,6 +167,7 @@ private:
 	}
 
 	// Members (HeaderParserMembers.cpp)
+	void RefuseHeaderToolOnlyMember(const FBodyContext& Context, const FToken& Macro);
 	void ParseProperty(FBodyContext& Context);
 	void SkipInitializer();
 	void ParseFunction(FBodyContext& Context);

@@ -18,6 +18,7 @@ FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagno
 	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), Diagnostics(InDiagnostics)
 {
 	SetLimit(Tokens.size() - 1);
+	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
 }
 
 void FHeaderParser::SetLimit(size_t NewLimit)
@@ -419,7 +420,11 @@ FTypeExpr FHeaderParser::ParseType()
 	}
 	else
 	{
-		if (Peek().IsPunct("::")) { ++Pos; }
+		if (Peek().IsPunct("::"))
+		{
+			Type.bGlobal = true;
+			++Pos;
+		}
 		Type.Name = ExpectIdentifier("a type").Text;
 		while (Peek().IsPunct("::") && Peek(1).IsIdentifier())
 		{

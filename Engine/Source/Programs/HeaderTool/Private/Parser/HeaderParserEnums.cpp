@@ -172,6 +172,8 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 			FEnumerator Enumerator;
 			Enumerator.Name = NameToken.Text;
 			Enumerator.Location = NameToken.Location();
+			// An attribute ("[[deprecated]]") changes nothing that registers.
+			Pos = SkipAttributes(Pos);
 			const FIntegerConstant Value =
 				TryPunct('=') ? ExplicitEnumeratorValue(Enum, Enumerator, Types) : NextEnumeratorValue(Enum, Enumerator, Types);
 			Enumerator.Value = static_cast<int64_t>(Value.Bits);

@@ -50,6 +50,15 @@ namespace
 } // namespace
 
 // UPROPERTY(...) Type Name [: 1] [[Dim]] [= Init | {Init}];
+// Generated code names every member, and the compiler never reads one under "#if !CPP".
+void FHeaderParser::RefuseHeaderToolOnlyMember(const FBodyContext& Context, const FToken& Macro)
+{
+	const FTypeDecl* Owner = Context.Class ? static_cast<const FTypeDecl*>(Context.Class) : Context.Struct;
+	if (!Macro.bHeaderToolOnly || !Owner || Owner->bHeaderToolOnly) return;
+	Fail(Macro.Location(), std::string(Macro.Text) + " under a branch that only HeaderTool reads (the build defines CPP for the compiler): " +
+		"generated code would name a member that the compiler never declares; declare it outside the condition");
+}
+
 void FHeaderParser::ParseProperty(FBodyContext& Context)
 {
 	const size_t MacroIndex = Pos;
@@ -58,6 +67,7 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	Property.Location = Macro.Location();
 	Property.Access = Context.Access;
 	RefuseUndecided(MacroIndex, Pos);
+	RefuseHeaderToolOnlyMember(Context, Macro);
 	ParseSpecifiers(Macro, Property.Specifiers, Property.Metadata);
 
 	const size_t End = FindStatementEnd();
@@ -65,14 +75,18 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 	RefuseUndecided(MacroIndex, End + 1);
 	{
 		FLimitScope Scope(*this, End);
-		// An alignment changes nothing that HeaderTool writes: offsets come from the compiler.
-		while (TryWord("mutable") || (Peek().IsWord("alignas") && Peek(1).IsPunct('(')))
+		// An alignment or an attribute changes nothing that HeaderTool writes:
+		// offsets come from the compiler.
+		for (size_t Before = NotFound; Before != Pos;)
 		{
-			if (TryWord("alignas")) { SkipGroup(); }
+			Before = Pos;
+			TryWord("mutable");
+			Pos = SkipAttributes(Pos);
 		}
 		if (Peek().IsWord("static")) { Fail(Peek().Location(), "static properties are not supported"); }
 		Property.Type = ParseType();
 		Property.Name = ExpectIdentifier("a property name").Text;
+		Pos = SkipAttributes(Pos);
 		if (TryPunct(':'))
 		{
 			if (Peek().Kind != ETokenKind::Number || Peek().Text != "1") { Fail(Peek().Location(), "only 1-bit bitfields are supported"); }
@@ -141,6 +155,7 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 	Function.Location = Macro.Location();
 	Function.Access = Context.Access;
 	RefuseUndecided(MacroIndex, Pos);
+	RefuseHeaderToolOnlyMember(Context, Macro);
 	ParseSpecifiers(Macro, Function.Specifiers, Function.Metadata);
 
 	FProperty Return;
@@ -253,6 +268,7 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 			const FToken& Macro = Next();
 			ParseSpecifiers(Macro, Param.Specifiers, Param.Metadata);
 		}
+		Pos = SkipAttributes(Pos);
 		Param.Type = ParseType();
 		if (!Peek().IsIdentifier())
 		{

@@ -45,10 +45,11 @@ namespace
 			"UCLASS", "USTRUCT", "UENUM", "UINTERFACE", "UPROPERTY", "UFUNCTION", "UDELEGATE", "GENERATED_BODY"};
 		const std::string_view Word = Token.Text;
 		const bool bUpper = std::none_of(Word.begin(), Word.end(), [](char Char) { return Char >= 'a' && Char <= 'z'; });
+		if (!bUpper) { return {}; }
 		for (std::string_view Macro : Macros)
 		{
 			if (Word == Macro) { return {}; }
-			if (EqualsIgnoreCase(Word, Macro) || (bUpper && !Word.starts_with(Macro) && WithinOneEdit(Word, Macro))) { return Macro; }
+			if (!Word.starts_with(Macro) && WithinOneEdit(Word, Macro)) { return Macro; }
 		}
 		return {};
 	}
@@ -128,7 +129,8 @@ void FHeaderParser::ParseTopLevelToken()
 }
 
 // At "GetTypeHash(": notes one that takes its one parameter by a non-const or
-// an rvalue reference, which sets, maps and the registry never call.
+// an rvalue reference, which sets, maps and the registry never call, and one
+// that takes it by const reference, which they call beside it.
 void FHeaderParser::NoteHashDeclaration(size_t NameIndex)
 {
 	if (NameIndex + 1 >= Limit || !Tokens[NameIndex + 1].IsPunct('(')) { return; }
@@ -146,10 +148,10 @@ void FHeaderParser::NoteHashDeclaration(size_t NameIndex)
 		else if (Token.IsIdentifier() && References > 0) {} // the parameter's name
 		else { return; }
 	}
-	if (!Type.empty() && References > 0 && (!bConst || References == 2))
-	{
-		Header.NonConstHashes.emplace_back(std::string(Type), Tokens[NameIndex].Location());
-	}
+	// In a namespace the name may be another type than the file's: the compiler checks it in generated code.
+	if (Type.empty() || References == 0 || NamespaceDepth > 0) { return; }
+	if (bConst && References == 1) { Header.ConstHashes.emplace_back(Type); }
+	else { Header.NonConstHashes.emplace_back(std::string(Type), Tokens[NameIndex].Location()); }
 }
 
 void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
@@ -157,7 +159,7 @@ void FHeaderParser::CheckMisspeltMacro(const FToken& Token)
 	if (!Peek(1).IsPunct('(')) { return; }
 	if (const std::string_view Macro = MisspeltMacro(Token); !Macro.empty())
 	{
-		Error(Token.Location(), "'" + std::string(Token.Text) + "' is not a reflection macro: did you mean " + std::string(Macro) + "?");
+		Header.MisspeltMacros.push_back({std::string(Token.Text), Macro, Token.Location()});
 	}
 }
 
@@ -264,14 +266,15 @@ void FHeaderParser::SkipDeclaration()
 }
 
 // After "class" or "struct": [API_MACRO...] Name [final], with attributes
-// ("alignas(16)", "[[nodiscard]]") in any order with the API macro.
+// ("alignas(16)", "[[nodiscard]]", or a macro that stands for them) in any
+// order with the API macro. The name is the last word before the base list or body.
 const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
 {
 	Pos = SkipAttributes(Pos);
 	const FToken* Name = &ExpectIdentifier("a type name");
-	while (IsApiMacro(*Name) && (Peek().IsIdentifier() || SkipAttributes(Pos) != Pos))
+	while ((Peek().IsIdentifier() && !Peek().IsWord("final")) || SkipAttributes(Pos) != Pos)
 	{
-		OutApi = Name->Text;
+		if (IsApiMacro(*Name)) OutApi = Name->Text;
 		Pos = SkipAttributes(Pos);
 		Name = &ExpectIdentifier("a type name");
 	}

@@ -158,6 +158,7 @@ namespace
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
 			Result.Includes.clear();
+			Result.DefinedMacros.clear();
 		}
 
 		void Run()
@@ -393,12 +394,12 @@ namespace
 			for (const size_t Bracket : Macro.Brackets) { Push(Text.substr(Bracket, 1), Use.Line, Use.Column, ETokenKind::Punct); }
 		}
 
-		// A type that only the compiler reads ("#if CPP") registers nothing.
+		// A type or member that only the compiler reads ("#if CPP") registers nothing.
 		void RefuseCompilerOnlyDeclaration(std::string_view Token, ETokenKind Kind, size_t Start, uint32_t StartLine, size_t StartLineStart)
 		{
 			const bool bDeclares = Kind == ETokenKind::Identifier &&
 				(Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
-					Token.starts_with("DECLARE_DYNAMIC_"));
+					Token == "UPROPERTY" || Token == "UFUNCTION" || Token.starts_with("DECLARE_DYNAMIC_"));
 			if (!bDeclares || CompilerReading == ECondition::False) { return; }
 			const FGroup* Skipping = nullptr;
 			for (const FGroup& Group : Groups)
@@ -597,6 +598,7 @@ namespace
 			while (Index < Operand.size() && IsIdentifierChar(Operand[Index])) { ++Index; }
 			if (Index == NameStart) { return; }
 			const std::string_view MacroName = Operand.substr(NameStart, Index - NameStart);
+			Result.DefinedMacros.push_back(MacroName);
 			FBracketMacro Macro;
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
@@ -780,6 +782,7 @@ namespace
 			Condition.remove_prefix(Length);
 			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return false; }
 			// Nothing but a comment may follow the guard's name.
+			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
 			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return false; }
 			size_t Index = SkipSpaceAndComments(Pos);

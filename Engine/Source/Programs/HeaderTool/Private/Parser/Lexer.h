@@ -72,6 +72,8 @@ struct FLexResult
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	std::vector<FIncludeDirective> Includes;
+	// The names that the header's #define lines define, where HeaderTool reads them.
+	std::vector<std::string_view> DefinedMacros;
 	// The header with its line splices joined, when it has any: the tokens view it.
 	std::vector<char> Spliced;
 };

@@ -193,7 +193,7 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 	}
 	if (IsTemplateName(Type.Name)) { return ResolveTemplate(Target, Type); }
 
-	const FTypeDecl* Decl = Lookup(Type.Name, CurrentScope);
+	const FTypeDecl* Decl = Lookup(Type.Name, Type.bGlobal ? nullptr : CurrentScope);
 	if (!Decl) { return Unknown(Type); }
 	if (!Type.Arguments.empty()) { return Unsupported(Type); }
 	switch (Decl->Kind)
@@ -228,7 +228,7 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 
 bool FTypeResolver::ResolvePointer(FProperty& Target, const FTypeExpr& Type)
 {
-	const FTypeDecl* Decl = Type.Arguments.empty() ? Lookup(Type.Name, CurrentScope) : nullptr;
+	const FTypeDecl* Decl = Type.Arguments.empty() ? Lookup(Type.Name, Type.bGlobal ? nullptr : CurrentScope) : nullptr;
 	if (!Decl && Type.Arguments.empty() && BuiltinKind(Type.Name) == EPropertyKind::None && !IsTemplateName(Type.Name))
 	{
 		return Unknown(Type);
@@ -258,7 +258,7 @@ const FClassDecl* FTypeResolver::ClassArgument(const FTypeExpr& Type)
 		Unsupported(Type, Type.Name + " takes a class name");
 		return nullptr;
 	}
-	const FTypeDecl* Decl = Lookup(Argument.Name, CurrentScope);
+	const FTypeDecl* Decl = Lookup(Argument.Name, Argument.bGlobal ? nullptr : CurrentScope);
 	if (!Decl)
 	{
 		Unknown(Argument);
@@ -288,7 +288,7 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 				return Unsupported(Type, "TEnumAsByte takes an enumeration's name alone");
 			}
 		}
-		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, CurrentScope) : nullptr;
+		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, Type.Arguments[0].bGlobal ? nullptr : CurrentScope) : nullptr;
 		if (Type.Arguments.size() == 1 && !Decl) { return Unknown(Type.Arguments[0]); }
 		if (!Decl || Decl->Kind != ETypeKind::Enum) { return Unsupported(Type, "TEnumAsByte takes an enum"); }
 		Target.Kind = EPropertyKind::Byte;

@@ -6,14 +6,14 @@
 #include <tuple>
 #include <unordered_set>
 
-void FDiagnostics::Error(std::string_view Path, uint32_t FileOrder, FSourceLocation Location, std::string Message)
+void FDiagnostics::Error(std::string_view Path, uint32_t FileOrder, FSourceLocation Location, std::string Message, std::vector<FNote> Notes)
 {
-	Entries.push_back({std::string(Path), FileOrder, Location, std::move(Message)});
+	Entries.push_back({std::string(Path), FileOrder, Location, std::move(Message), std::move(Notes)});
 }
 
 void FDiagnostics::FileError(std::string_view Path, std::string Message)
 {
-	Entries.push_back({std::string(Path), 0, {}, std::move(Message)});
+	Entries.push_back({std::string(Path), 0, {}, std::move(Message), {}});
 }
 
 void FDiagnostics::Append(const FDiagnostics& Other)
@@ -44,6 +44,17 @@ namespace
 		}
 		return Line;
 	}
+
+	// Paths and messages quote what a header holds: printed as they are, its control bytes could drive the terminal.
+	std::string Formatted(const std::string& Path, FSourceLocation Location, const char* Kind, const std::string& Message)
+	{
+		std::string Line;
+		PrintableText::Append(Line, Path, PrintableText::EBackslash::Keep);
+		if (Location.Line != 0) { Line += ':' + std::to_string(Location.Line) + ':' + std::to_string(Location.Column); }
+		Line += std::string(": ") + Kind + ": ";
+		PrintableText::Append(Line, OneLine(Message), PrintableText::EBackslash::Keep);
+		return Line;
+	}
 } // namespace
 
 std::vector<std::string> FDiagnostics::FormattedLines() const
@@ -58,17 +69,10 @@ std::vector<std::string> FDiagnostics::FormattedLines() const
 	std::unordered_set<std::string> Seen;
 	for (const FDiagnostic* Entry : Sorted)
 	{
-		// Paths and messages quote what a header holds: printed as they are, its control bytes could drive the terminal.
-		std::string Line;
-		PrintableText::Append(Line, Entry->Path, PrintableText::EBackslash::Keep);
-		if (Entry->Location.Line != 0)
-		{
-			Line += ':' + std::to_string(Entry->Location.Line) + ':' + std::to_string(Entry->Location.Column);
-		}
-		Line += ": error: ";
-		PrintableText::Append(Line, OneLine(Entry->Message), PrintableText::EBackslash::Keep);
+		std::string Text = Formatted(Entry->Path, Entry->Location, "error", Entry->Message);
+		for (const FNote& Note : Entry->Notes) Text += '\n' + Formatted(Note.Path, Note.Location, "note", Note.Message);
 		// Later stages may rediscover a fault an earlier one reported.
-		if (Seen.insert(Line).second) { Lines.push_back(std::move(Line)); }
+		if (Seen.insert(Text).second) { Lines.push_back(std::move(Text)); }
 	}
 	return Lines;
 }

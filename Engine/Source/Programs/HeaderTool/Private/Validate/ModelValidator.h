@@ -27,8 +27,11 @@ private:
 	void CheckClass(const FClassDecl& Class);
 	void CheckStruct(const FStructDecl& Struct);
 	void CheckEnum(const FEnumDecl& Enum);
+	void RefuseHeaderToolOnly(const FTypeDecl& Decl);
 	void CheckPrefix(const FTypeDecl& Decl, std::string_view Prefixes, std::string_view What);
 	void CheckUniqueMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions);
+	template <typename TDecl>
+	void CheckBaseMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions, const TDecl* Base);
 	void CheckResultName(const std::string& Owner, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return);
 	// Subject names the properties in a report: "the properties of 'FBad'".
 	void CheckRowTypes(FSourceLocation Location, const std::string& Subject, const std::vector<FProperty>& Properties,
@@ -50,6 +53,9 @@ const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::
 struct FIncludeContext;
 std::shared_ptr<const FIncludeContext> MakeIncludeContext(const FModuleModel& Model);
 void CheckIncludedTypes(const FHeader& Header, const FIncludeContext& Context, FDiagnostics& Diagnostics);
+
+// Validator.cpp: words a letter away from a reflection macro that no #define makes the author's.
+void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics);
 
 // RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
 void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);

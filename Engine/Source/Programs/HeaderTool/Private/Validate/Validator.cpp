@@ -4,6 +4,8 @@
 #include "PropertyKinds.h"
 
 #include <algorithm>
+#include <map>
+#include <type_traits>
 #include <unordered_set>
 
 namespace
@@ -14,6 +16,19 @@ namespace
 		size_t Rows = 1;
 		for (const FProperty& Inner : Property.Inners) Rows += CountRows(Inner);
 		return Rows;
+	}
+
+	template <typename TDecl>
+	bool IsBaseFunction(const TDecl& Decl, const std::string& Name)
+	{
+		if constexpr (std::is_same_v<TDecl, FClassDecl>)
+		{
+			for (const FFunction& Function : Decl.Functions)
+			{
+				if (Function.Name == Name) return true;
+			}
+		}
+		return false;
 	}
 
 	void GatherRowTypes(const FProperty& Property, std::unordered_set<const void*>& Types)
@@ -31,8 +46,35 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	Model.ForEachHeader(Diagnostics, [&](FHeader& Header, FDiagnostics& Report) {
 		FModelValidator(Model, Report).CheckHeader(Header);
 		CheckIncludedTypes(Header, *Includes, Report);
+		CheckMisspeltMacros(Header, Report);
 	});
 	CheckRegistryNames(Model, Diagnostics);
+}
+
+// A word a letter away from a reflection macro is the author's own when the
+// header, or a module header it includes, defines it.
+void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics)
+{
+	if (Header.MisspeltMacros.empty()) return;
+	std::unordered_set<std::string_view> Defined;
+	std::unordered_set<const FHeader*> Seen = {&Header};
+	std::vector<const FHeader*> Pending = {&Header};
+	while (!Pending.empty())
+	{
+		const FHeader* Each = Pending.back();
+		Pending.pop_back();
+		Defined.insert(Each->DefinedMacros.begin(), Each->DefinedMacros.end());
+		for (const FHeaderInclude& Include : Each->ModuleIncludes)
+		{
+			if (Include.Header && Seen.insert(Include.Header).second) Pending.push_back(Include.Header);
+		}
+	}
+	for (const FHeader::FMisspeltMacro& Misspelt : Header.MisspeltMacros)
+	{
+		if (Defined.contains(Misspelt.Word)) continue;
+		Diagnostics.Error(Header.Path, Header.Order, Misspelt.Location,
+			"'" + Misspelt.Word + "' is not a reflection macro: did you mean " + std::string(Misspelt.Macro) + "?");
+	}
 }
 
 const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, std::string_view Name)
@@ -116,6 +158,37 @@ void FModelValidator::CheckUniqueMembers(const std::vector<FProperty>& Propertie
 	ReportDuplicates("member");
 }
 
+// The registry finds a member along the type's bases by its name without case,
+// and saves each by name: a member named as a base's hides it there, and one of
+// the two is lost. A function of the base's exact name overrides it, as in C++.
+template <typename TDecl>
+void FModelValidator::CheckBaseMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions, const TDecl* Base)
+{
+	if (!Base) return;
+	std::map<std::string, std::pair<const TDecl*, FSeenName>> BaseNames;
+	for (const TDecl* Each = Base; Each; Each = Each->Super)
+	{
+		for (const FProperty& Property : Each->Properties) BaseNames.try_emplace(LowerAscii(Property.Name), Each, FSeenName{Property.Name, Property.Location});
+		if constexpr (std::is_same_v<TDecl, FClassDecl>)
+		{
+			for (const FFunction& Function : Each->Functions) BaseNames.try_emplace(LowerAscii(Function.Name), Each, FSeenName{Function.Name, Function.Location});
+		}
+	}
+	const auto Check = [&](const std::string& Name, FSourceLocation Location, bool bFunction) {
+		const auto Found = BaseNames.find(LowerAscii(Name));
+		if (Found == BaseNames.end()) return;
+		const auto& [Decl, Seen] = Found->second;
+		if (bFunction && Seen.Name == Name && IsBaseFunction(*Decl, Name)) return;
+		const std::string Quoted = "'" + std::string(Seen.Name) + "' of '" + Decl->Name + "'";
+		ReportError(Diagnostics, *Owner, Location,
+			"member '" + Name + "' of '" + Owner->Name + "' meets " + Quoted +
+				", a base, which the registry cannot tell from it (it finds members along the bases and compares names without case): rename it",
+			{{Decl->Header ? Decl->Header->Path : "", Seen.Location, Quoted + " is declared here"}});
+	};
+	for (const FProperty& Property : Properties) Check(Property.Name, Property.Location, false);
+	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index) Check((*Functions)[Index].Name, (*Functions)[Index].Location, true);
+}
+
 // A result registers as the parameter "ReturnValue"; names compare without case.
 void FModelValidator::CheckResultName(const std::string& Owner, const std::vector<FProperty>& Params, const std::optional<FProperty>& Return)
 {
@@ -160,7 +233,9 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 	}
 	else { CheckPrefix(Class, "UA", "class"); }
 	if (Class.GeneratedBodyLine == 0) { Error(Class.Location, "'" + Class.Name + "' has no GENERATED_BODY()"); }
+	if (Class.bHeaderToolOnly) { RefuseHeaderToolOnly(Class); }
 	CheckUniqueMembers(Class.Properties, &Class.Functions);
+	CheckBaseMembers(Class.Properties, &Class.Functions, Class.Super);
 	CheckRowTypes(Class.Location, "the properties of '" + Class.Name + "'", Class.Properties);
 	for (const FProperty& Property : Class.Properties) { CheckProperty(Property, &Class); }
 	for (const FFunction& Function : Class.Functions) { CheckFunction(Function); }
@@ -176,9 +251,19 @@ void FModelValidator::CheckStruct(const FStructDecl& Struct)
 	{
 		Error(Struct.Location, "'" + Struct.Name + "' has no GENERATED_BODY()");
 	}
+	if (Struct.bHeaderToolOnly && !Struct.Flags.Has(EStructFlag::NoExport)) { RefuseHeaderToolOnly(Struct); }
 	CheckUniqueMembers(Struct.Properties, nullptr);
+	CheckBaseMembers(Struct.Properties, nullptr, Struct.Super);
 	CheckRowTypes(Struct.Location, "the properties of '" + Struct.Name + "'", Struct.Properties);
 	for (const FProperty& Property : Struct.Properties) { CheckProperty(Property, nullptr); }
+}
+
+// Only a noexport structure describes a type that the compiler takes from elsewhere.
+void FModelValidator::RefuseHeaderToolOnly(const FTypeDecl& Decl)
+{
+	Error(Decl.Location,
+		"'" + Decl.Name + "' is declared under a branch that only HeaderTool reads (the build defines CPP for the compiler), " +
+			"and generated code names it: declare it outside the condition, or describe a type declared elsewhere with USTRUCT(noexport)");
 }
 
 void FModelValidator::CheckEnum(const FEnumDecl& Enum)
@@ -189,6 +274,17 @@ void FModelValidator::CheckEnum(const FEnumDecl& Enum)
 		SeenNames.push_back({Enumerator.Name, Enumerator.Location});
 	}
 	ReportDuplicates("enumerator");
+	const std::string MaxName = Enum.Name + "_MAX";
+	for (size_t Index = 0; Index < Enum.Enumerators.size(); ++Index)
+	{
+		const FEnumerator& Enumerator = Enum.Enumerators[Index];
+		const bool bDeclaredMax = Index + 1 == Enum.Enumerators.size() && Enumerator.Name == MaxName;
+		if (bDeclaredMax || !EqualsIgnoreCase(Enumerator.Name, MaxName)) continue;
+		Error(Enumerator.Location,
+			"enumerator '" + Enumerator.Name + "' of '" + Enum.Name + "' meets the generated '" + MaxName +
+				"', which the registry cannot tell from it (it compares names without case): rename it, or name the last enumerator '" +
+				MaxName + "' to declare that entry yourself");
+	}
 	if (!DeclaresMaxEntry(Enum) && !GeneratedMaxValue(Enum))
 	{
 		Error(Enum.Location,

@@ -258,6 +258,19 @@ namespace UE
 #define BODY_MACRO_COMBINE(A, B, C, D) BODY_MACRO_COMBINE_INNER(A, B, C, D)
 #define GENERATED_BODY(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _GENERATED_BODY)
 
+// What the registry does with a structure's values, asked from outside the
+// structure as the registry asks: the generated body checks each at the line
+// of its GENERATED_BODY(), where the structure is complete.
+namespace UECodeGen_Private
+{
+	template <typename T>
+	inline constexpr bool TCanMakeValue = requires { new T(); };
+	template <typename T>
+	inline constexpr bool TCanCopyValue = __is_assignable(T&, const T&);
+	template <typename T>
+	inline constexpr bool TCanDestroyValue = requires(T* Value) { Value->~T(); };
+}
+
 // Offsets of members that may be private: generated code is a friend.
 #define STRUCT_OFFSET(Struct, Member) __builtin_offsetof(Struct, Member)
 
