@@ -91,6 +91,48 @@ struct [[nodiscard]] FMarked
 			{"FLegal"}},
 		{"LineSplices", "#pragma once\n#include \"Leg\\\nal.generated.h\"\nUSTRUCT()\nstruct FSpliced\n{\n\tGENERATED_\\\nBODY()\n\tUPROP\\\r\nERTY()\n\tint32 Na\\\nme;\n};\n",
 			{"FSpliced", "Name"}},
+		{"GuardsWithComments", "#ifndef GUARDED_H // guard\n#define GUARDED_H\n#include \"Legal.generated.h\"\nUSTRUCT() struct FGuarded { GENERATED_BODY() };\n#endif\n",
+			{"FGuarded"}, {{"Other.h", "#ifndef OTHER_H /* guard */\n#define OTHER_H\n#include \"Other.generated.h\"\nUSTRUCT() struct FOther { GENERATED_BODY() };\n#endif\n"}}},
+		// Sets and maps take the const reference's hash beside a non-const one; another namespace's type is not the structure.
+		{"HashesSetsAndMapsCall", R"(#pragma once
+#include "Legal.generated.h"
+USTRUCT()
+struct FKeyed
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Id;
+};
+inline uint32 GetTypeHash(const FKeyed& Key) { return Key.Id; }
+inline uint32 GetTypeHash(FKeyed& Key) { return Key.Id; }
+namespace Other
+{
+	struct FKeyed {};
+	inline uint32 GetTypeHash(FKeyed&) { return 0; }
+})",
+			{"FKeyed"}},
+		{"StandardAttributes", R"(#pragma once
+#include "UObject/Object.h"
+#include "Legal.generated.h"
+#define LEGAL_ALIGN alignas(16)
+UENUM() enum class ELegal : uint8 { A, B [[deprecated("use C")]], C };
+USTRUCT()
+struct LEGAL_ALIGN FAttributed
+{
+	GENERATED_BODY()
+	UPROPERTY() [[maybe_unused]] int32 X;
+	UPROPERTY() int32 Y [[maybe_unused]] = 0;
+	UPROPERTY() [[no_unique_address]] int32 Z;
+};
+UCLASS()
+class UAttributedHolder : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION() void Set([[maybe_unused]] int32 Value);
+	UFUNCTION() [[deprecated("use Set")]] int32 Get() const;
+	[[deprecated]] UPROPERTY() int32 Old;
+};)",
+			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C"}},
 		// Includes the compiler always reads, whatever HeaderTool makes of the branch around them.
 		{"IncludesTheCompilerAlwaysReads", R"(#ifndef LEGAL_H
 // the guard's define comes after a comment

@@ -3,6 +3,7 @@
 #include "FunctionTestSupport.h"
 #include "ParameterNamesProbe.h"
 #include "AlignedProbe.h"
+#include "AuthoredFormsProbe.h"
 #include "CompilerOnlyIncludeProbe.h"
 #include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
@@ -28,7 +29,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 4, .Structures = 11, .Enumerations = 1, .DelegateSignatures = 2, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 7, .Structures = 13, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -153,4 +154,34 @@ TEST_F(HeaderToolFixturesTest, LegalHeadersRegisterEveryMember)
 	ExpectOwnProperties(Types().Struct("CompilerOnlyIncludeProbe"),
 		{{"Aligned", "FAlignedProbe", PublicMember, ""}, {"Names", "FLegalNamesProbe", PublicMember, ""},
 			{"Brackets", "FMacroBracketsProbe", PublicMember, ""}});
+}
+
+// Deprecations, standard attributes, an alignment behind a macro, a macro of the
+// author's a letter away from a reflection macro and names written from the
+// file's scope (AuthoredFormsProbe.h): each builds, warns nowhere but at the
+// author's own uses, and registers as C++ declares it.
+TEST_F(HeaderToolFixturesTest, AuthoredFormsBuildAndRegister)
+{
+	ExpectEnumerators(Types().Enum("EAuthoredKind"), {{"A", 0}, {"B", 1}, {"C", 2}});
+	ExpectOwnProperties(Types().Struct("AuthoredOldValue"), {{"X", "int32", PublicMember, ""}});
+	ExpectOwnProperties(Types().Struct("AuthoredValue"),
+		{{"A", "int32", PublicMember, ""}, {"B", "int32", PublicMember, ""}, {"C", "int32", PublicMember, ""}});
+	EXPECT_EQ(Types().Struct("AuthoredValue")->GetCppStructOps()->GetAlignment(), 16);
+	EXPECT_NE(Types().Class("AuthoredOldProbe")->GetDefaultObject(), nullptr);
+
+	// "::FOnAuthoredHit" is the file's one-parameter delegate, not the class's own.
+	const UClass* Probe = Types().Class("AuthoredFormsProbe");
+	const auto Signature = [Probe](const char* Name) {
+		return CastField<FDelegateProperty>(Probe->FindPropertyByName(Name))->SignatureFunction;
+	};
+	EXPECT_EQ(Signature("FileHit"), Find<UFunction>("/Script/HeaderToolFixtures.OnAuthoredHit__DelegateSignature"));
+	EXPECT_EQ(Signature("OwnHit"), Find<UFunction>("/Script/HeaderToolFixtures.AuthoredFormsProbe.OnAuthoredHit__DelegateSignature"));
+	ExpectParams(Signature("FileHit"), {{"Damage", "int32", InParam}});
+	ExpectParams(Probe->FindFunctionByName("Take"), {{"Hit", "FOnAuthoredHit", InParam}, {"Value", "int32", InParam}});
+	EXPECT_NE(Probe->FindPropertyByName("Old"), nullptr);
+	EXPECT_NE(Probe->FindFunctionByName("Get"), nullptr);
+
+	// A function of its base's exact name overrides it, in C++ and in the registry.
+	const UClass* Derived = Types().Class("AuthoredDerivedProbe");
+	EXPECT_EQ(Derived->FindFunctionByName("GetCount")->GetOuter(), Derived);
 }

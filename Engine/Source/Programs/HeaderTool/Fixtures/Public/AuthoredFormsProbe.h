@@ -1,0 +1,84 @@
+#ifndef AUTHORED_FORMS_PROBE_H // an include guard with a comment
+#define AUTHORED_FORMS_PROBE_H
+
+// Forms that authors write and the compiler takes: deprecations, standard
+// attributes, macros of the author's own, names written from the file's scope.
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "AuthoredFormsProbe.generated.h"
+
+#define AUTHORED_ALIGN alignas(16)
+#define PROPERTY(...)
+
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnAuthoredHit, int32, Damage);
+
+UENUM()
+enum class EAuthoredKind : uint8
+{
+	A,
+	B [[deprecated("use C")]],
+	C
+};
+
+USTRUCT()
+struct [[deprecated("use FAuthoredValue")]] FAuthoredOldValue
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	int32 X = 0;
+};
+
+USTRUCT()
+struct AUTHORED_ALIGN FAuthoredValue
+{
+	GENERATED_BODY()
+
+	UPROPERTY() [[maybe_unused]] int32 A = 0;
+	UPROPERTY()
+	int32 B [[maybe_unused]] = 0;
+	UPROPERTY() [[no_unique_address]] int32 C = 0;
+	PROPERTY(Any)
+	int32 NotReflected = 0;
+};
+
+UCLASS()
+class UAuthoredFormsProbe : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	DECLARE_DYNAMIC_DELEGATE_TwoParams(FOnAuthoredHit, int32, Damage, float, Scale);
+
+	UPROPERTY()
+	::FOnAuthoredHit FileHit;
+	UPROPERTY()
+	FOnAuthoredHit OwnHit;
+	[[deprecated("use FileHit")]] UPROPERTY() int32 Old;
+
+	UFUNCTION()
+	void Take(::FOnAuthoredHit Hit, [[maybe_unused]] int32 Value);
+	UFUNCTION()
+	[[deprecated("use GetCount")]] int32 Get() const;
+	UFUNCTION()
+	virtual int32 GetCount() const;
+};
+
+UCLASS()
+class [[deprecated("use UAuthoredFormsProbe")]] UAuthoredOldProbe : public UObject
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UAuthoredDerivedProbe : public UAuthoredFormsProbe
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	virtual int32 GetCount() const override;
+};
+
+#endif
