@@ -23,6 +23,8 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || failed+=("test
 # and look up objects on many threads at once.
 cmake -S . -B build-tsan "${options[@]}" -DVELMORA_SANITIZE=thread >/dev/null
 tsan_log=build-tsan/build.log
+# Quiet for minutes on a first build: say what runs and where its output goes.
+echo "Building CoreUObjectTests with ThreadSanitizer in build-tsan/ (output in $tsan_log), then running them"
 if cmake --build build-tsan -j "$jobs" --target CoreUObjectTests >"$tsan_log" 2>&1; then
   ctest --test-dir build-tsan --output-on-failure -R '^CoreUObjectTests$' || failed+=("thread sanitizer tests")
 else

@@ -23,6 +23,24 @@ function(velmora_module Name)
   file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
   list(SORT Headers)
 
+  # Its IMPLEMENT_..._MODULE line makes the library a module: without one it
+  # builds, and then fails to load far from here.
+  set(Registers FALSE)
+  foreach(Source IN LISTS Sources)
+    if(Source MATCHES "\\.cpp$")
+      file(STRINGS ${Source} Lines REGEX "IMPLEMENT_[A-Z_]*MODULE[ \t]*\\(")
+      if(Lines)
+        set(Registers TRUE)
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(NOT Registers)
+    file(RELATIVE_PATH InProject ${CMAKE_SOURCE_DIR} ${Dir}/Private/${Name}Module.cpp)
+    message(FATAL_ERROR "Module ${Name} has no source that makes its library a module: add ${InProject} with the lines "
+      "'#include \"Modules/ModuleManager.h\"' and 'IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, ${Name})'")
+  endif()
+
   # HeaderTool reads every public header at every build and decides which are
   # reflected: a reflection macro written into any of them, or misspelt there,
   # is seen without a reconfigure. Each gets a generated header, empty for one
@@ -253,6 +271,15 @@ function(velmora_check_modules)
   endforeach()
 
   get_property(Modules GLOBAL PROPERTY VELMORA_MODULES)
+  # A module taken out of the tree leaves its library behind, which the editor
+  # host would go on listing and loading.
+  file(GLOB Built ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libUnrealEditor-*.so ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${VELMORA_FIXTURE_FOLDER}/libUnrealEditor-*.so)
+  foreach(Library IN LISTS Built)
+    string(REGEX REPLACE "^.*/libUnrealEditor-(.*)\\.so$" "\\1" Built ${Library})
+    if(NOT Built IN_LIST Modules)
+      file(REMOVE ${Library})
+    endif()
+  endforeach()
   foreach(Name IN LISTS Modules)
     get_property(Depends GLOBAL PROPERTY VELMORA_DEPENDS_${Name})
     foreach(Dep IN LISTS Depends)

@@ -1,1 +1,4 @@
 // Makes the library a module.
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, Beta)

@@ -1,0 +1,1 @@
+// A source, but none that makes the library a module.
