@@ -20,8 +20,11 @@ namespace
 	constexpr int TreeCount = 400;
 
 	// Writes trees of conditional groups whose lines are includes, each of a file
-	// of its own; conditions over what HeaderTool decides (literals, CPP,
-	// defined(CPP)) and, when bUnknown, macros it cannot know (X, Y).
+	// of its own; conditions over what HeaderTool decides (numbers in every
+	// spelling the compiler takes, CPP, defined(CPP), the preprocessor's
+	// operators, macros that the tree itself defines or undefines first) and,
+	// when bUnknown, macros it cannot know (X, Y). A tree's macros are named
+	// after it, as the compiler reads every tree in one file.
 	class FTreeWriter
 	{
 	public:
@@ -30,6 +33,15 @@ namespace
 		std::string Tree(int& NextInclude)
 		{
 			std::string Text;
+			Macros.clear();
+			const std::string Prefix = "M" + std::to_string(TreeNumber++) + "_";
+			for (int Count = Pick(3); Count > 0; --Count)
+			{
+				const std::string Macro = Prefix + std::to_string(Macros.size());
+				Text += "#define " + Macro + " " + Condition(1, false) + "\n";
+				if (Pick(4) == 0) Text += "#undef " + Macro + "\n";
+				Macros.push_back(Macro);
+			}
 			Items(Text, 0, NextInclude);
 			return Text;
 		}
@@ -37,27 +49,42 @@ namespace
 	private:
 		std::mt19937 Random;
 		bool bUnknown;
+		int TreeNumber = 0;
+		std::vector<std::string> Macros; // the current tree's
 
 		int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random); }
 
 		std::string Name()
 		{
 			if (bUnknown && Pick(3) == 0) return Pick(2) ? "X" : "Y";
+			if (!Macros.empty() && Pick(2) == 0) return Macros[size_t(Pick(int(Macros.size())))];
 			return "CPP";
 		}
 
-		std::string Condition(int Depth)
+		std::string Number()
 		{
-			switch (Depth > 2 ? Pick(4) : Pick(8))
+			static constexpr const char* Spellings[] = {"0", "1", "0x0", "0X1", "00", "01", "0u", "1U", "0'0", "0'1", "0b0", "0B1", "1ull",
+				"(1-1)", "(2-1)", "-1", "0xFFFFFFFFFFFFFFFF", "(CPP?0:1)", "(CPP ? 1 : 0)"};
+			return Spellings[Pick(int(std::size(Spellings)))];
+		}
+
+		// A macro's text holds no "defined", whose expansion the compiler reads unportably.
+		std::string Condition(int Depth, bool bDefined = true)
+		{
+			static constexpr const char* Operators[] = {" == ", " != ", " < ", " >= ", " + ", " - ", " * ", " & ", " | ", " ^ ", " << 1 + "};
+			switch (Depth > 2 ? Pick(3) : Pick(11))
 			{
-			case 0: return Pick(2) ? "1" : "0";
-			case 1: return Pick(2) ? "true" : "false";
-			case 2: return Name();
-			case 3: return Pick(2) ? "defined(" + Name() + ")" : "defined " + Name();
-			case 4: return "!" + Condition(Depth + 1);
-			case 5: return "(" + Condition(Depth + 1) + ")";
-			case 6: return Condition(Depth + 1) + " && " + Condition(Depth + 1);
-			default: return Condition(Depth + 1) + " || " + Condition(Depth + 1);
+			case 0: return Pick(3) ? Number() : Pick(2) ? "true" : "false";
+			case 1: return Name();
+			case 2: return !bDefined ? Number() : Pick(2) ? "defined(" + Name() + ")" : "defined " + Name();
+			case 3: return "!" + Condition(Depth + 1, bDefined);
+			case 4: return "(" + Condition(Depth + 1, bDefined) + ")";
+			case 5: return Condition(Depth + 1, bDefined) + " && " + Condition(Depth + 1, bDefined);
+			case 6: return Condition(Depth + 1, bDefined) + " || " + Condition(Depth + 1, bDefined);
+			case 7: return "(" + Condition(Depth + 1, bDefined) + " ? " + Condition(Depth + 1, bDefined) + " : " + Condition(Depth + 1, bDefined) + ")";
+			case 8: return "~" + Condition(Depth + 1, bDefined);
+			default:
+				return Condition(Depth + 1, bDefined) + Operators[Pick(int(std::size(Operators)))] + Condition(Depth + 1, bDefined);
 			}
 		}
 

@@ -28,6 +28,9 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
+	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that this header does not define (one of "
+									"the command line or of another header); declare it outside the condition";
+
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
 		{"Loose.h", R"(#pragma once
@@ -893,10 +896,10 @@ enum class EPartly : uint8
 	@B,
 #endif
 };)",
-			{"reflected declaration under '#if WITH_EDITOR' (line 6), a condition HeaderTool cannot decide",
-				"reflected declaration under '#ifdef HAS_EXTRA' (line 12), a condition HeaderTool cannot decide",
-				"reflected declaration under '#else' (line 15), a condition HeaderTool cannot decide",
-				"reflected declaration under '#if defined(EXTRA) && 1' (line 23), a condition HeaderTool cannot decide"}},
+			{"reflected declaration under '#if WITH_EDITOR' (line 6)" + Undecidable,
+				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecidable,
+				"reflected declaration under '#else' (line 15)" + Undecidable,
+				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecidable}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
 UENUM()
 enum class EScoped : uint8 { Count = 4 };

@@ -133,6 +133,26 @@ class UAttributedHolder : public UObject
 	[[deprecated]] UPROPERTY() int32 Old;
 };)",
 			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C"}},
+		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
+		{"ConditionsTheHeaderDecides", R"(#pragma once
+#include "Legal.generated.h"
+#define LEGAL_USE_B 1
+#define LEGAL_LEVEL (LEGAL_USE_B + 1)
+#define LEGAL_GONE 1
+#undef LEGAL_GONE
+#if LEGAL_USE_B
+USTRUCT() struct FUseB { GENERATED_BODY() };
+#endif
+#if CPP == 0
+USTRUCT(noexport) struct FDescribed { UPROPERTY() int32 X; };
+#endif
+#if (1 + 2) * 3 == 9 && LEGAL_LEVEL * 3 == 6 && 0x10 >> 4 == 0b1 && -1 < 0 && !(-1 < 0u) && !defined(LEGAL_GONE) && !LEGAL_GONE
+USTRUCT() struct FArithmetic { GENERATED_BODY() };
+#endif
+#ifdef LEGAL_USE_B // a comment after the name
+USTRUCT() struct FDefined { GENERATED_BODY() };
+#endif)",
+			{"FUseB", "FDescribed", "FArithmetic", "FDefined"}},
 		// Includes the compiler always reads, whatever HeaderTool makes of the branch around them.
 		{"IncludesTheCompilerAlwaysReads", R"(#ifndef LEGAL_H
 // the guard's define comes after a comment

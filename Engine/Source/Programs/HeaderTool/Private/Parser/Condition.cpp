@@ -5,6 +5,22 @@
 #include <string>
 #include <vector>
 
+void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown)
+{
+	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown};
+}
+
+void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
+{
+	Macros[Name] = FMacro{{}, false, false, bKnown};
+}
+
+const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
+{
+	const auto Found = Macros.find(Name);
+	return Found == Macros.end() ? nullptr : &Found->second;
+}
+
 namespace
 {
 	bool IsWordChar(char Char)
@@ -13,9 +29,9 @@ namespace
 	}
 
 	// Words, numbers and operators of the condition; comments and line splices dropped.
-	std::vector<std::string_view> ConditionTokens(std::string_view Text)
+	void AppendConditionTokens(std::string_view Text, std::vector<std::string_view>& Tokens)
 	{
-		std::vector<std::string_view> Tokens;
+		static constexpr std::string_view Pairs[] = {"||", "&&", "==", "!=", "<=", ">=", "<<", ">>"};
 		for (size_t Pos = 0; Pos < Text.size();)
 		{
 			const char Char = Text[Pos];
@@ -34,121 +50,278 @@ namespace
 			}
 			else
 			{
-				const bool bDouble = (Char == '&' || Char == '|') && Pos + 1 < Text.size() && Text[Pos + 1] == Char;
-				Tokens.push_back(Text.substr(Pos, bDouble ? 2 : 1));
-				Pos += bDouble ? 2 : 1;
+				size_t Length = 1;
+				for (std::string_view Pair : Pairs)
+				{
+					if (Text.substr(Pos, 2) == Pair) Length = 2;
+				}
+				Tokens.push_back(Text.substr(Pos, Length));
+				Pos += Length;
 			}
 		}
-		return Tokens;
 	}
+
+	// A value as the preprocessor holds it: a 64-bit integer, signed unless an
+	// operand made it unsigned; unknown when it depends on what HeaderTool cannot know.
+	struct FValue
+	{
+		uint64_t Bits = 0;
+		bool bUnsigned = false;
+		bool bKnown = false;
+
+		static FValue Known(uint64_t Bits, bool bUnsigned = false) { return {Bits, bUnsigned, true}; }
+		static FValue Truth(bool bTrue) { return Known(bTrue ? 1 : 0); }
+		int64_t Signed() const { return static_cast<int64_t>(Bits); }
+	};
 
 	class FConditionEvaluator
 	{
 	public:
-		FConditionEvaluator(std::vector<std::string_view> InTokens, bool bInCpp) : Tokens(std::move(InTokens)), bCpp(bInCpp) {}
+		FConditionEvaluator(std::string_view Text, bool bInCpp, const FConditionMacros* InMacros) : bCpp(bInCpp), Macros(InMacros)
+		{
+			AppendConditionTokens(Text, Tokens);
+		}
 
 		ECondition Evaluate()
 		{
-			const ECondition Value = ParseOr();
-			return bMalformed || Pos != Tokens.size() ? ECondition::Unknown : Value;
+			const FValue Value = ParseConditional(true);
+			if (bMalformed || Pos != Tokens.size() || !Value.bKnown) return ECondition::Unknown;
+			return Value.Bits != 0 ? ECondition::True : ECondition::False;
 		}
 
 	private:
 		static constexpr size_t MaxDepth = 256;
+		static constexpr size_t MaxExpansions = 256;
 		std::vector<std::string_view> Tokens;
 		bool bCpp;
+		const FConditionMacros* Macros;
 		size_t Pos = 0;
 		size_t Depth = 0;
+		size_t Expansions = 0;
 		bool bMalformed = false;
 
+		bool Peek(std::string_view Token) const { return Pos < Tokens.size() && Tokens[Pos] == Token; }
 		bool Try(std::string_view Token)
 		{
-			if (Pos < Tokens.size() && Tokens[Pos] == Token)
+			if (!Peek(Token)) return false;
+			++Pos;
+			return true;
+		}
+
+		// What the compiler refuses in an operand it evaluates.
+		FValue Refused(bool bEvaluated)
+		{
+			bMalformed |= bEvaluated;
+			return {};
+		}
+
+		// An operand that the other side decides is read, not evaluated: it may divide by zero.
+		FValue ParseConditional(bool bEvaluated)
+		{
+			const FValue Condition = ParseOr(bEvaluated);
+			if (!Try("?")) return Condition;
+			const bool bDecided = Condition.bKnown;
+			const FValue IfTrue = ParseConditional(bEvaluated && (!bDecided || Condition.Bits != 0));
+			bMalformed |= !Try(":");
+			const FValue IfFalse = ParseConditional(bEvaluated && (!bDecided || Condition.Bits == 0));
+			const bool bUnsigned = IfTrue.bUnsigned || IfFalse.bUnsigned;
+			if (bDecided)
 			{
-				++Pos;
-				return true;
+				const FValue Chosen = Condition.Bits != 0 ? IfTrue : IfFalse;
+				return {Chosen.Bits, bUnsigned, Chosen.bKnown};
 			}
-			return false;
+			const bool bSame = IfTrue.bKnown && IfFalse.bKnown && IfTrue.Bits == IfFalse.Bits;
+			return {IfTrue.Bits, bUnsigned, bSame};
 		}
 
 		// Either side decides an "||" that is true and an "&&" that is false.
-		ECondition ParseOr()
+		FValue ParseOr(bool bEvaluated)
 		{
-			ECondition Value = ParseAnd();
+			FValue Value = ParseAnd(bEvaluated);
 			while (Try("||"))
 			{
-				const ECondition Right = ParseAnd();
-				Value = Value == ECondition::True || Right == ECondition::True ? ECondition::True
-					: Value == ECondition::False && Right == ECondition::False ? ECondition::False
-																			   : ECondition::Unknown;
+				const bool bDecided = Value.bKnown && Value.Bits != 0;
+				const FValue Right = ParseAnd(bEvaluated && !bDecided);
+				if (bDecided || (Right.bKnown && Right.Bits != 0)) Value = FValue::Truth(true);
+				else if (Value.bKnown && Right.bKnown) Value = FValue::Truth(false);
+				else Value = {};
 			}
 			return Value;
 		}
 
-		ECondition ParseAnd()
+		FValue ParseAnd(bool bEvaluated)
 		{
-			ECondition Value = ParseUnary();
+			FValue Value = ParseBinary(0, bEvaluated);
 			while (Try("&&"))
 			{
-				const ECondition Right = ParseUnary();
-				Value = Value == ECondition::False || Right == ECondition::False ? ECondition::False
-					: Value == ECondition::True && Right == ECondition::True     ? ECondition::True
-																				 : ECondition::Unknown;
+				const bool bDecided = Value.bKnown && Value.Bits == 0;
+				const FValue Right = ParseBinary(0, bEvaluated && !bDecided);
+				if (bDecided || (Right.bKnown && Right.Bits == 0)) Value = FValue::Truth(false);
+				else if (Value.bKnown && Right.bKnown) Value = FValue::Truth(true);
+				else Value = {};
 			}
 			return Value;
 		}
 
-		ECondition ParseUnary()
+		// The binary operators below "&&", loosest first.
+		static constexpr std::string_view Levels[][4] = {
+			{"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
+		static constexpr size_t LevelCount = sizeof(Levels) / sizeof(Levels[0]);
+
+		FValue ParseBinary(size_t Level, bool bEvaluated)
+		{
+			if (Level == LevelCount) return ParseUnary(bEvaluated);
+			FValue Value = ParseBinary(Level + 1, bEvaluated);
+			for (;;)
+			{
+				std::string_view Operator;
+				for (std::string_view Each : Levels[Level])
+				{
+					if (!Each.empty() && Peek(Each)) Operator = Each;
+				}
+				if (Operator.empty()) return Value;
+				++Pos;
+				const FValue Right = ParseBinary(Level + 1, bEvaluated);
+				Value = Apply(Operator, Value, Right, bEvaluated);
+			}
+		}
+
+		FValue Apply(std::string_view Operator, FValue Left, FValue Right, bool bEvaluated)
+		{
+			if (!Left.bKnown || !Right.bKnown) return {};
+			const bool bShift = Operator == "<<" || Operator == ">>";
+			// A shift keeps its left operand's type; the others convert both as the preprocessor does.
+			const bool bUnsigned = bShift ? Left.bUnsigned : Left.bUnsigned || Right.bUnsigned;
+			const uint64_t A = Left.Bits, B = Right.Bits;
+			const int64_t SA = Left.Signed(), SB = Right.Signed();
+			if (Operator == "==" || Operator == "!=") return FValue::Truth((A == B) == (Operator == "=="));
+			if (Operator == "<") return FValue::Truth(bUnsigned ? A < B : SA < SB);
+			if (Operator == ">") return FValue::Truth(bUnsigned ? A > B : SA > SB);
+			if (Operator == "<=") return FValue::Truth(bUnsigned ? A <= B : SA <= SB);
+			if (Operator == ">=") return FValue::Truth(bUnsigned ? A >= B : SA >= SB);
+			if (Operator == "|") return FValue::Known(A | B, bUnsigned);
+			if (Operator == "^") return FValue::Known(A ^ B, bUnsigned);
+			if (Operator == "&") return FValue::Known(A & B, bUnsigned);
+			if (bShift)
+			{
+				// As the compiler's preprocessor shifts: a negative count shifts the other way.
+				const bool bNegativeCount = !Right.bUnsigned && SB < 0;
+				const bool bLeft = (Operator == "<<") != bNegativeCount;
+				return FValue::Known(Shift(A, bUnsigned, bNegativeCount ? 0 - B : B, bLeft), bUnsigned);
+			}
+			// Overflow wraps, as in the compiler's preprocessor (which warns of it).
+			if (Operator == "+") return FValue::Known(A + B, bUnsigned);
+			if (Operator == "-") return FValue::Known(A - B, bUnsigned);
+			if (Operator == "*") return FValue::Known(A * B, bUnsigned);
+			// "/" and "%"
+			if (B == 0) return Refused(bEvaluated);
+			if (bUnsigned) return FValue::Known(Operator == "/" ? A / B : A % B, true);
+			if (SA == INT64_MIN && SB == -1) return FValue::Known(Operator == "/" ? A : 0);
+			return FValue::Known(static_cast<uint64_t>(Operator == "/" ? SA / SB : SA % SB));
+		}
+
+		// A count past the width leaves nothing, or the sign of a negative signed value shifted right.
+		static uint64_t Shift(uint64_t Bits, bool bUnsigned, uint64_t Count, bool bLeft)
+		{
+			const bool bNegative = !bUnsigned && static_cast<int64_t>(Bits) < 0;
+			if (Count >= 64) return bLeft || !bNegative ? 0 : ~uint64_t(0);
+			if (bLeft) return Bits << Count;
+			return bNegative ? static_cast<uint64_t>(static_cast<int64_t>(Bits) >> Count) : Bits >> Count;
+		}
+
+		FValue ParseUnary(bool bEvaluated)
 		{
 			if (Pos >= Tokens.size() || Depth == MaxDepth)
 			{
 				bMalformed = true;
-				return ECondition::Unknown;
+				return {};
 			}
 			++Depth;
-			ECondition Value = ECondition::Unknown;
+			FValue Value;
 			if (Try("!"))
 			{
-				const ECondition Operand = ParseUnary();
-				Value = Operand == ECondition::Unknown ? Operand : Operand == ECondition::True ? ECondition::False : ECondition::True;
+				const FValue Operand = ParseUnary(bEvaluated);
+				Value = Operand.bKnown ? FValue::Truth(Operand.Bits == 0) : FValue{};
 			}
+			else if (Try("~"))
+			{
+				const FValue Operand = ParseUnary(bEvaluated);
+				Value = {~Operand.Bits, Operand.bUnsigned, Operand.bKnown};
+			}
+			else if (Try("-"))
+			{
+				const FValue Operand = ParseUnary(bEvaluated);
+				Value = {0 - Operand.Bits, Operand.bUnsigned, Operand.bKnown};
+			}
+			else if (Try("+")) { Value = ParseUnary(bEvaluated); }
 			else if (Try("("))
 			{
-				Value = ParseOr();
+				Value = ParseConditional(bEvaluated);
 				bMalformed |= !Try(")");
 			}
-			else { Value = ParsePrimary(Tokens[Pos++]); }
+			else { Value = ParsePrimary(Tokens[Pos++], bEvaluated); }
 			--Depth;
 			return Value;
 		}
 
-		ECondition ParsePrimary(std::string_view Token)
+		FValue ParsePrimary(std::string_view Token, bool bEvaluated)
 		{
-			if (Token == "true" || Token == "false") { return Token == "true" ? ECondition::True : ECondition::False; }
-			if (Token == "CPP") { return bCpp ? ECondition::True : ECondition::False; }
-			if (Token == "defined")
-			{
-				// "defined X" or "defined(X)": no macro is known to be defined or
-				// not but CPP, which the build defines for the compiler alone.
-				const bool bParenthesized = Try("(");
-				const bool bCppMacro = Pos < Tokens.size() && Tokens[Pos] == "CPP";
-				bMalformed |= Pos >= Tokens.size();
-				++Pos;
-				bMalformed |= bParenthesized && !Try(")");
-				return bCppMacro ? (bCpp ? ECondition::True : ECondition::False) : ECondition::Unknown;
-			}
+			if (Token == "true" || Token == "false") { return FValue::Truth(Token == "true"); }
+			if (Token == "CPP") { return FValue::Truth(bCpp); }
+			if (Token == "defined") { return ParseDefined(); }
 			if (Token[0] >= '0' && Token[0] <= '9')
 			{
 				std::string Reason;
 				const std::optional<FIntegerConstant> Value = ParseIntegerLiteral(Token, Reason);
-				return !Value ? ECondition::Unknown : Value->Bits != 0 ? ECondition::True : ECondition::False;
+				if (!Value) return Refused(true);
+				// The preprocessor holds every literal in 64 bits: signed unless a suffix or its size says unsigned.
+				const bool bUnsigned = Token.find_first_of("uU") != std::string_view::npos || Value->Bits > uint64_t(INT64_MAX);
+				return FValue::Known(Value->Bits, bUnsigned);
 			}
-			return ECondition::Unknown;
+			if (!IsWordChar(Token[0]) || Token[0] == '\'') { return Refused(true); }
+			const FConditionMacros::FMacro* Macro = Macros ? Macros->Find(Token) : nullptr;
+			if (Macro && Macro->bKnown && !Macro->bDefined) return FValue::Known(0);
+			if (Macro && Macro->bKnown && !Macro->bFunctionLike && Expansions < MaxExpansions)
+			{
+				++Expansions;
+				std::vector<std::string_view> Replacement;
+				AppendConditionTokens(Macro->Replacement, Replacement);
+				if (Replacement.empty()) return Refused(true);
+				Tokens.insert(Tokens.begin() + static_cast<std::ptrdiff_t>(Pos), Replacement.begin(), Replacement.end());
+				return ParseUnary(bEvaluated);
+			}
+			// A macro defined elsewhere, or one that takes arguments: its value is the compiler's to know.
+			if (Peek("(")) SkipGroup();
+			return {};
+		}
+
+		// "defined X" or "defined(X)": CPP, which the build defines for the
+		// compiler alone, and what the header's own lines say.
+		FValue ParseDefined()
+		{
+			const bool bParenthesized = Try("(");
+			if (Pos >= Tokens.size()) return Refused(true);
+			const std::string_view Name = Tokens[Pos++];
+			bMalformed |= bParenthesized && !Try(")");
+			if (Name == "CPP") return FValue::Truth(bCpp);
+			const FConditionMacros::FMacro* Macro = Macros ? Macros->Find(Name) : nullptr;
+			return Macro && Macro->bKnown ? FValue::Truth(Macro->bDefined) : FValue{};
+		}
+
+		void SkipGroup()
+		{
+			size_t Open = 0;
+			do {
+				Open += Peek("(");
+				Open -= Peek(")");
+				++Pos;
+			} while (Open > 0 && Pos < Tokens.size());
+			bMalformed |= Open > 0;
 		}
 	};
 } // namespace
 
-ECondition EvaluateCondition(std::string_view Text, bool bCpp)
+ECondition EvaluateCondition(std::string_view Text, bool bCpp, const FConditionMacros* Macros)
 {
-	return FConditionEvaluator(ConditionTokens(Text), bCpp).Evaluate();
+	return FConditionEvaluator(Text, bCpp, Macros).Evaluate();
 }

@@ -228,6 +228,9 @@ namespace
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
 		ECondition CompilerReading = ECondition::True; // whether the compiler reads what comes next
+		FConditionMacros ConditionMacros; // what the header's own #define and #undef lines said
+		// A macro line says something known only where HeaderTool and the compiler both read it.
+		bool BothSidesRead() const { return CompilerReading == ECondition::True && bHeaderToolReading && Undecided == 0; }
 		bool bHeaderToolReading = true; // whether tokens go to HeaderTool
 		bool bConditionSeen = false;
 
@@ -516,6 +519,16 @@ namespace
 				NoteDefine(Operand);
 				return;
 			}
+			if (Name == "undef")
+			{
+				if (CompilerReading == ECondition::False && !bHeaderToolReading) { return; }
+				size_t Index = 0;
+				while (Index < Operand.size() && IsBlank(Operand[Index])) { ++Index; }
+				const size_t NameStart = Index;
+				while (Index < Operand.size() && IsIdentifierChar(Operand[Index])) { ++Index; }
+				if (Index > NameStart) { ConditionMacros.Undefine(Operand.substr(NameStart, Index - NameStart), BothSidesRead()); }
+				return;
+			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
 			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
 			if (bOpens)
@@ -543,18 +556,24 @@ namespace
 			}
 			Groups.back().bElse = Name == "else";
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
-				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Operand, bCpp);
+				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Operand, bCpp, &ConditionMacros);
 			};
 			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
 				StartLineStart, Name, Operand);
 		}
 
 		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
-		static ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp)
+		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp) const
 		{
-			if (Name == "if") { return EvaluateCondition(Operand, bCpp); }
-			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand) + ")";
-			return EvaluateCondition(Defined, bCpp);
+			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros); }
+			// The name alone: a comment may follow it.
+			size_t First = 0;
+			while (First < Operand.size() && IsBlank(Operand[First])) { ++First; }
+			size_t Last = First;
+			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
+			if (Last == First) { return ECondition::Unknown; }
+			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand.substr(First, Last - First)) + ")";
+			return EvaluateCondition(Defined, bCpp, &ConditionMacros);
 		}
 
 		// An include that every branch of a group that covers every case holds is
@@ -602,6 +621,7 @@ namespace
 			FBracketMacro Macro;
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
+			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead());
 			std::vector<size_t> Open;
 			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
 			for (; Index < Operand.size(); ++Index)
