@@ -1479,6 +1479,17 @@ struct FDescribed
 			 "names it: declare it outside the condition, or describe a type declared elsewhere with USTRUCT(noexport)",
 				"'UToolClass' is declared under a branch that only HeaderTool reads (the build defines CPP for the compiler), and generated code "
 				"names it: declare it outside the condition, or describe a type declared elsewhere with USTRUCT(noexport)"}},
+		// What the compiler reads otherwise than HeaderTool would: refused where it stands.
+		{"LineDirective", "\n@#line 100\nUSTRUCT()\nstruct FRenumbered\n{\n\tGENERATED_BODY()\n};\n",
+			{"'#line' renumbers the lines after it for the compiler, and GENERATED_BODY() names the macros it expands to by its line: remove it"}},
+		{"LineMarker", "\n@# 7 \"Other.h\"\nDECLARE_DYNAMIC_DELEGATE(FOnMarked);\n",
+			{"a line marker renumbers the lines after it for the compiler, and GENERATED_BODY() names the macros it expands to by its line: "
+			 "remove it"}},
+		{"LoneCarriageReturn", "\nUSTRUCT()\nstruct FOld@\r{\n\tGENERATED_BODY()\n};\n",
+			{"a carriage return without a line feed, which the compiler reads as a line break and HeaderTool does not: save the header with "
+			 "LF or CRLF line endings"}},
+		{"StrayControlByte", "\nUSTRUCT()\nstruct FStray\n{\n\tGENERATED_BODY()\n\t@\x01 // in a comment: \x01\n\tUPROPERTY()\n\tint32 X;\n};\n",
+			{"stray byte 0x01, which the compiler refuses outside a comment or a literal"}},
 		// Sets, maps and the registry hold their keys const.
 		{"HashesNeverCalled", R"(
 USTRUCT() struct FKey { GENERATED_BODY() };

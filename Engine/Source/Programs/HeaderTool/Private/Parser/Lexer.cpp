@@ -168,7 +168,9 @@ namespace
 			Result.Tokens.reserve(Size / 4 + 16);
 			// A byte order mark is not text: the line it starts may be a directive.
 			if (Text.starts_with("\xEF\xBB\xBF")) { Pos = LineStart = 3; }
+			if (RefuseLoneCarriageReturn()) { return; }
 			while (Pos < Size && !Result.Error) { LexNext(); }
+			if (LineDirective && !Result.Error) { RefuseRenumberedBodies(); }
 			if (!Groups.empty() && !Result.Error)
 			{
 				const FGroup& Group = Groups.back();
@@ -228,6 +230,9 @@ namespace
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
 		ECondition CompilerReading = ECondition::True; // whether the compiler reads what comes next
+		// The first "#line" or line marker, with the number of tokens before it.
+		std::optional<FLexError> LineDirective;
+		size_t LineDirectiveToken = 0;
 		FConditionMacros ConditionMacros; // what the header's own #define and #undef lines said
 		// A macro line says something known only where HeaderTool and the compiler both read it.
 		bool BothSidesRead() const { return CompilerReading == ECondition::True && bHeaderToolReading && Undecided == 0; }
@@ -340,6 +345,13 @@ namespace
 				ScanQuoted(Start, StartLine, StartLineStart);
 			}
 			else if (Char == ':' && At(Pos + 1) == ':') { Pos += 2; }
+			else if (static_cast<unsigned char>(Char) < 0x20 || Char == 0x7F)
+			{
+				char Byte[8];
+				std::snprintf(Byte, sizeof(Byte), "0x%02X", static_cast<unsigned char>(Char));
+				Fail(Start, StartLine, StartLineStart, "stray byte " + std::string(Byte) + ", which the compiler refuses outside a comment or a literal");
+				return;
+			}
 			else { ++Pos; }
 			const std::string_view Token = Text.substr(Start, Pos - Start);
 			if (!bHeaderToolReading)
@@ -395,6 +407,36 @@ namespace
 		void PushMacroBrackets(const FBracketMacro& Macro, FToken Use)
 		{
 			for (const size_t Bracket : Macro.Brackets) { Push(Text.substr(Bracket, 1), Use.Line, Use.Column, ETokenKind::Punct); }
+		}
+
+		// The compiler ends a line at a carriage return that no line feed follows;
+		// HeaderTool reads LF and CRLF endings only.
+		bool RefuseLoneCarriageReturn()
+		{
+			for (size_t At = Text.find('\r'); At != std::string_view::npos; At = Text.find('\r', At + 1))
+			{
+				if (At + 1 < Size && Text[At + 1] == '\n') continue;
+				const size_t OwnLineStart = Text.rfind('\n', At) == std::string_view::npos ? 0 : Text.rfind('\n', At) + 1;
+				const uint32_t OwnLine = 1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(OwnLineStart), '\n'));
+				Fail(At, OwnLine, OwnLineStart, "a carriage return without a line feed, which the compiler reads as a line break and HeaderTool "
+					"does not: save the header with LF or CRLF line endings");
+				return true;
+			}
+			return false;
+		}
+
+		// After a renumbering directive, a reflected body would name its macros by a line the compiler does not give it.
+		void RefuseRenumberedBodies()
+		{
+			for (size_t Index = LineDirectiveToken; Index < Result.Tokens.size(); ++Index)
+			{
+				const FToken& Token = Result.Tokens[Index];
+				if (Token.IsWord("GENERATED_BODY") || Token.IsWord("UDELEGATE") || Token.Text.starts_with("DECLARE_DYNAMIC_"))
+				{
+					Result.Error = LineDirective;
+					return;
+				}
+			}
 		}
 
 		// A type or member that only the compiler reads ("#if CPP") registers nothing.
@@ -508,6 +550,13 @@ namespace
 			{
 				if (CompilerReading == ECondition::True) { Fail(Start, StartLine, StartLineStart, "unknown directive '#" + std::string(Name) + "'"); }
 				return;
+			}
+			if (!Name.empty() && (Name == "line" || (Name[0] >= '0' && Name[0] <= '9')) && CompilerReading != ECondition::False && !LineDirective)
+			{
+				LineDirective = FLexError{{StartLine, Column(Start, StartLineStart)}, std::string(Name == "line" ? "'#line'" : "a line marker") +
+					" renumbers the lines after it for the compiler, and GENERATED_BODY() names the macros it expands to by its line: "
+					"remove it"};
+				LineDirectiveToken = Result.Tokens.size();
 			}
 			if (Name == "include")
 			{
