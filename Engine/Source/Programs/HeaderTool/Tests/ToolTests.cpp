@@ -426,6 +426,22 @@ enum class ENegative : int64 { Only = -5 };
 
 	}
 
+	// A type of a module that the module's DEPENDS forgot: the header it includes names the module.
+	TEST(HeaderToolTest, ATypeOfAModuleMissingFromDependsNamesTheModule)
+	{
+		FTempDir Temp;
+		Temp.Write("ProbeRow/Public/Row.h", "#pragma once\n#include \"Row.generated.h\"\nUSTRUCT()\nstruct FRowHandle\n{\n\tGENERATED_BODY()\n};\n");
+		Temp.Write("ProbeOther/Public/Row.h", "#pragma once\n// Another module's header of the name, without the type.\n");
+		const std::string Header = Temp.Write("ProbeUse/Public/Use.h",
+			"#pragma once\n#include \"Row.h\"\n#include \"Use.generated.h\"\nUSTRUCT()\nstruct FUse\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tFRowHandle Handle;\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest", "module ProbeUse\napi API\nout " + Temp.Path() +
+				"/Out\nheader " + Header + "\nelsewhere ProbeOther " + Temp.Path() + "/ProbeOther/Public\nelsewhere ProbeRow " + Temp.Path() +
+				"/ProbeRow/Public\n" + SharedDependencyLines())});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Header + ":9:2: error: unknown type 'FRowHandle': \"Row.h\", which this header includes, is module ProbeRow's, and the "
+									   "DEPENDS of this module's velmora_module line does not name ProbeRow\n");
+	}
+
 	// A header includes its generated header by file name, which the compiler
 	// looks up on an include path that holds every dependency's generated headers.
 	TEST(HeaderToolTest, HeadersOfOneNameInTheModulesAModuleReadsAreRefused)

@@ -21,6 +21,8 @@ struct FModuleModel
 	std::vector<std::unique_ptr<FHeader>> Headers; // the module's first, in manifest order; summaries keep theirs
 	std::vector<std::unique_ptr<FTypeDecl>> Intrinsics;
 	std::vector<std::unique_ptr<FSummaryFile>> Summaries; // dependencies', in dependency order
+	// The Public folders of modules it does not depend on, by module: where an unknown type may be declared.
+	std::vector<std::pair<std::string, std::string>> ElsewhereFolders;
 	FSymbolTable Symbols;
 
 	FModuleModel();

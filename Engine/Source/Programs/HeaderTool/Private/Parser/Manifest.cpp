@@ -44,10 +44,10 @@ namespace
 			return (EntryPath.is_absolute() ? EntryPath : (Folder / EntryPath).lexically_normal()).string();
 		};
 		if (Value.empty()) { return "manifest entry '" + std::string(Key) + "' needs a value"; }
-		if (Key == "module" || Key == "api" || Key == "dependency")
+		if (Key == "module" || Key == "api" || Key == "dependency" || Key == "elsewhere")
 		{
 			// Module names become file names and generated code: only an identifier may pass.
-			const std::string_view Name = Key == "dependency" ? FirstWord(Value) : Value;
+			const std::string_view Name = Key == "dependency" || Key == "elsewhere" ? FirstWord(Value) : Value;
 			if (!IsIdentifier(Name))
 			{
 				return "manifest entry '" + std::string(Key) + "' needs an identifier, not '" + std::string(Name) + "'";
@@ -58,11 +58,11 @@ namespace
 		else if (Key == "out") { Manifest.OutDir = Resolve(Value); }
 		else if (Key == "header") { Manifest.Headers.push_back(Resolve(Value)); }
 		else if (Key == "summary") { Manifest.Summaries.push_back(Resolve(Value)); }
-		else if (Key == "dependency")
+		else if (Key == "dependency" || Key == "elsewhere")
 		{
 			const std::string Module(TakeWord(Value));
-			if (Value.empty()) { return "manifest entry 'dependency' needs a module and a header path"; }
-			Manifest.Dependencies.push_back({Module, Resolve(Value)});
+			if (Value.empty()) { return "manifest entry '" + std::string(Key) + "' needs a module and " + (Key == "dependency" ? "a header path" : "a folder"); }
+			(Key == "dependency" ? Manifest.Dependencies : Manifest.Elsewhere).push_back({Module, Resolve(Value)});
 		}
 		else { return "unknown manifest entry '" + std::string(Key) + "'"; }
 		return {};

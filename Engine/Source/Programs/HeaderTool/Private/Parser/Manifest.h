@@ -20,6 +20,8 @@ struct FDependencyHeader
 //   summary <path>                 the summary of a module it depends on,
 //                                  after those of the modules that one depends on
 //   dependency <Module> <path>     a header of a module it depends on, to parse
+//   elsewhere <Module> <folder>    the Public folder of a module it does not
+//                                  depend on, to name in an error
 // Blank lines and lines starting with '#' are ignored. Relative paths are taken
 // from the manifest's folder.
 struct FManifest
@@ -31,6 +33,7 @@ struct FManifest
 	std::vector<std::string> Headers;
 	std::vector<std::string> Summaries;
 	std::vector<FDependencyHeader> Dependencies;
+	std::vector<FDependencyHeader> Elsewhere; // module and Public folder
 };
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

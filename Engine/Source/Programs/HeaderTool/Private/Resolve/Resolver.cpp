@@ -130,9 +130,9 @@ namespace
 			Step = Step->Super;
 		} while (Step != Slow);
 	}
-	void ResolveMemberTypes(const FHeader& Header, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
+	void ResolveMemberTypes(const FHeader& Header, const FModuleModel& Model, FSymbolTable& Symbols, FDiagnostics& Diagnostics)
 	{
-		FTypeResolver Resolver(Symbols, Diagnostics);
+		FTypeResolver Resolver(Symbols, Diagnostics, &Model.ElsewhereFolders);
 		ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
 			if (FClassDecl* Class = AsClass(&Decl))
 			{
@@ -190,7 +190,7 @@ void ResolveModel(FModuleModel& Model, FDiagnostics& Diagnostics)
 	// summary, and resolving takes too little time to pay for threads.
 	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 	{
-		if (!Header->bFromSummary) { ResolveMemberTypes(*Header, Model.Symbols, Diagnostics); }
+		if (!Header->bFromSummary) { ResolveMemberTypes(*Header, Model, Model.Symbols, Diagnostics); }
 	}
 	ReportSummaryProblems(Model, Diagnostics);
 }

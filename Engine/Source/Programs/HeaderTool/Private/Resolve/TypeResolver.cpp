@@ -1,7 +1,10 @@
 #include "TypeResolver.h"
 
 #include "EnumConstants.h"
+#include "FileUtils.h"
 #include "PropertyKinds.h"
+
+#include <cctype>
 
 namespace
 {
@@ -62,7 +65,11 @@ namespace
 	}
 } // namespace
 
-FTypeResolver::FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics) : Symbols(InSymbols), Diagnostics(InDiagnostics) {}
+FTypeResolver::FTypeResolver(
+	FSymbolTable& InSymbols, FDiagnostics& InDiagnostics, const std::vector<std::pair<std::string, std::string>>* InElsewhere)
+	: Symbols(InSymbols), Diagnostics(InDiagnostics), Elsewhere(InElsewhere)
+{
+}
 
 void FTypeResolver::Error(FSourceLocation Location, std::string Message)
 {
@@ -77,8 +84,32 @@ bool FTypeResolver::Unsupported(const FTypeExpr& Type, const std::string& Reason
 
 bool FTypeResolver::Unknown(const FTypeExpr& Type)
 {
-	Error(Type.NameLocation, "unknown type '" + Type.Name + "'");
+	Error(Type.NameLocation, "unknown type '" + Type.Name + "'" + DeclaredElsewhere(Type.Name));
 	return false;
+}
+
+// A header that the owner's header includes from a module it does not depend
+// on, and that names the type: the module the author forgot in DEPENDS.
+std::string FTypeResolver::DeclaredElsewhere(const std::string& Name) const
+{
+	if (!Elsewhere || !CurrentOwner || !CurrentOwner->Header) return {};
+	for (const FHeaderInclude& Include : CurrentOwner->Header->ModuleIncludes)
+	{
+		if (Include.Header || Include.Path.empty()) continue;
+		for (const auto& [Module, Folder] : *Elsewhere)
+		{
+			std::string Text;
+			if (!ReadFileText(Folder + "/" + Include.Path, Text)) continue;
+			for (size_t At = Text.find(Name); At != std::string::npos; At = Text.find(Name, At + 1))
+			{
+				const auto IsWordChar = [](char Char) { return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_'; };
+				if ((At > 0 && IsWordChar(Text[At - 1])) || (At + Name.size() < Text.size() && IsWordChar(Text[At + Name.size()]))) continue;
+				return ": \"" + Include.Path + "\", which this header includes, is module " + Module +
+					"'s, and the DEPENDS of this module's velmora_module line does not name " + Module;
+			}
+		}
+	}
+	return {};
 }
 
 const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl* Scope)

@@ -6,7 +6,9 @@
 class FTypeResolver
 {
 public:
-	FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics);
+	// Elsewhere: the Public folders of modules the module does not depend on, by module, for errors.
+	FTypeResolver(FSymbolTable& InSymbols, FDiagnostics& InDiagnostics,
+		const std::vector<std::pair<std::string, std::string>>* InElsewhere = nullptr);
 
 	// Scope is the class whose body declares the property, for class-owned delegate names.
 	void ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope);
@@ -18,6 +20,7 @@ public:
 private:
 	FSymbolTable& Symbols;
 	FDiagnostics& Diagnostics;
+	const std::vector<std::pair<std::string, std::string>>* Elsewhere;
 	const FTypeDecl* CurrentOwner = nullptr;
 	const FClassDecl* CurrentScope = nullptr;
 	std::string ScopedName; // "UOwner::FOnChanged", kept for its storage
@@ -30,5 +33,6 @@ private:
 	void ResolveArrayDim(FProperty& Property);
 	bool Unsupported(const FTypeExpr& Type, const std::string& Reason = {});
 	bool Unknown(const FTypeExpr& Type);
+	std::string DeclaredElsewhere(const std::string& Name) const;
 	void Error(FSourceLocation Location, std::string Message);
 };
