@@ -365,11 +365,13 @@ enum class ENegative : int64 { Only = -5 };
 	}
 
 	// A module's summary, written by its own run, for a dependent's manifest.
-	std::string BuildDependency(const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text)
+	std::string BuildDependency(
+		const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines = "")
 	{
 		const std::string Header = Temp.Write(Module + "/Public/" + Name, Text);
 		const std::string Out = Temp.Path() + "/" + Module + "Out";
-		const FToolResult Result = RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n")});
+		const FToolResult Result =
+			RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n" + MoreLines)});
 		EXPECT_EQ(Result.Err, "");
 		return Out + "/" + Module + ".summary";
 	}
@@ -424,6 +426,24 @@ enum class ENegative : int64 { Only = -5 };
 						 "'Z_Construct_UDelegateFunction_Probe_EX_OnRow__DelegateSignature'\n");
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/UseOut"));
 
+	}
+
+	// The registry finds members along the bases, a dependency's too, without case.
+	TEST(HeaderToolTest, AMemberThatMeetsADependencysBaseMemberIsRefused)
+	{
+		FTempDir Temp;
+		const std::string Summary = BuildDependency(Temp, "ProbeBase", "Base.h",
+			"#pragma once\n#include \"UObject/Object.h\"\n#include \"Base.generated.h\"\nUCLASS()\nclass UProbeBase : public UObject\n{\n"
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 Value;\n};\n", SharedDependencyLines());
+		const std::string Header = Temp.Write("ProbeUse/Public/Derived.h",
+			"#pragma once\n#include \"Base.h\"\n#include \"Derived.generated.h\"\nUCLASS()\nclass UProbeDerived : public UProbeBase\n{\n"
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tdouble value;\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
+			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\n" + SharedDependencyLines() + "summary " + Summary + "\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Header + ":8:2: error: member 'value' of 'UProbeDerived' meets 'Value' of 'UProbeBase', a base, which the registry "
+									   "cannot tell from it (it finds members along the bases and compares names without case): rename it\n" +
+								  Temp.Path() + "/ProbeBase/Public/Base.h: note: 'Value' of 'UProbeBase' is declared here\n"); // a summary keeps no member's line
 	}
 
 	// A type of a module that the module's DEPENDS forgot: the header it includes names the module.

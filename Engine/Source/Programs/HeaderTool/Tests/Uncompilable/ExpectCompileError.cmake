@@ -2,11 +2,15 @@
 # must fail with an error matching ERROR: generated code that refuses a header
 # the compiler would otherwise take in silence.
 # -DHEADER_TOOL=... -DCASE=<folder> -DOUT=<scratch folder> -DCOMPILER=...
-# -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex> -DEXPECT_FAILURE=<cmake/Tests/ExpectFailure.cmake>
+# -DSUMMARIES=<a|b|...> -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex> -DEXPECT_FAILURE=<cmake/Tests/ExpectFailure.cmake>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(READ ${CASE}/HeaderTool.manifest Manifest)
 string(REPLACE "header " "header ${CASE}/" Manifest "${Manifest}")
+string(REPLACE "|" ";" SUMMARIES "${SUMMARIES}")
+foreach(Summary IN LISTS SUMMARIES)
+  string(APPEND Manifest "summary ${Summary}\n")
+endforeach()
 file(WRITE ${OUT}/HeaderTool.manifest "${Manifest}out ${OUT}\n")
 execute_process(COMMAND ${HEADER_TOOL} ${OUT}/HeaderTool.manifest RESULT_VARIABLE Status ERROR_VARIABLE Errors)
 if(NOT Status EQUAL 0)
