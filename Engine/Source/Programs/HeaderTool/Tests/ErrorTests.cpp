@@ -339,7 +339,9 @@ enum class EBad : uint8
 	Two,
 	@One,
 };)",
-			{"duplicate member 'Value' in 'UBad'", "duplicate member 'Value' in 'UBad'", "duplicate enumerator 'One' in 'EBad'"}},
+			{"duplicate member 'Value' in 'UBad'\n{Bad}:6:2: note: 'Value' is first declared here",
+				"duplicate member 'Value' in 'UBad'\n{Bad}:8:2: note: 'Value' is first declared here",
+				"duplicate enumerator 'One' in 'EBad'\n{Bad}:19:2: note: 'One' is first declared here"}},
 		{"UnknownInterfaceBase", R"(
 UCLASS()
 class UBad : public UObject, public @IMissing
@@ -1359,7 +1361,7 @@ class UCalls : public UObject
 				"compares names without case; rename one of them\n{Bad}:10:1: note: 'FProbeT' registers as 'ProbeT' here",
 				"'FProbeI' registers as 'ProbeI', which the registry cannot tell from 'ProbeI' of 'UProbeI': it drops a class's or structure's prefix and "
 				"compares names without case; rename one of them\n{Bad}:12:1: note: 'UProbeI' registers as 'ProbeI' here",
-				"duplicate member 'get' in 'UCalls' (as 'Get', line 19: the registry compares names without case)"}},
+				"duplicate member 'get' in 'UCalls' (the registry compares names without case)\n{Bad}:19:2: note: 'Get' is first declared here"}},
 		// The registry finds members along a type's bases without case, and saves each by name.
 		{"MembersThatMeetABasesMember", R"(
 USTRUCT() struct FProbeBase { GENERATED_BODY() UPROPERTY() int32 Value; };

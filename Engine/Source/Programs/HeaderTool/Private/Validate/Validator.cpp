@@ -139,10 +139,10 @@ void FModelValidator::ReportDuplicates(std::string_view What)
 		if (Keys[Index].first != Keys[Index - 1].first) continue;
 		const FSeenName& Earlier = SeenNames[Keys[Index - 1].second];
 		const FSeenName& Later = SeenNames[Keys[Index].second];
-		const std::string Also = Earlier.Name == Later.Name ? ""
-			: " (as '" + std::string(Earlier.Name) + "', line " + std::to_string(Earlier.Location.Line) +
-				": the registry compares names without case)";
-		Error(Later.Location, "duplicate " + std::string(What) + " '" + std::string(Later.Name) + "' in '" + Owner->Name + "'" + Also);
+		const std::string Also = Earlier.Name == Later.Name ? "" : " (the registry compares names without case)";
+		ReportError(Diagnostics, *Owner, Later.Location,
+			"duplicate " + std::string(What) + " '" + std::string(Later.Name) + "' in '" + Owner->Name + "'" + Also,
+			{{Owner->Header ? Owner->Header->Path : "", Earlier.Location, "'" + std::string(Earlier.Name) + "' is first declared here"}});
 	}
 	SeenNames.clear();
 }
