@@ -18,19 +18,6 @@ namespace
 		return Rows;
 	}
 
-	template <typename TDecl>
-	bool IsBaseFunction(const TDecl& Decl, const std::string& Name)
-	{
-		if constexpr (std::is_same_v<TDecl, FClassDecl>)
-		{
-			for (const FFunction& Function : Decl.Functions)
-			{
-				if (Function.Name == Name) return true;
-			}
-		}
-		return false;
-	}
-
 	void GatherRowTypes(const FProperty& Property, std::unordered_set<const void*>& Types)
 	{
 		if (HasBitSetter(Property)) Types.insert(&Property);
@@ -165,25 +152,37 @@ template <typename TDecl>
 void FModelValidator::CheckBaseMembers(const std::vector<FProperty>& Properties, const std::vector<FFunction>* Functions, const TDecl* Base)
 {
 	if (!Base) return;
-	std::map<std::string, std::pair<const TDecl*, FSeenName>> BaseNames;
+	struct FBaseMember
+	{
+		const TDecl* Owner;
+		FSeenName Seen;
+		bool bFunction;
+	};
+	std::map<std::string, FBaseMember> BaseNames; // the nearest base's, by the name as the registry compares it
 	for (const TDecl* Each = Base; Each; Each = Each->Super)
 	{
-		for (const FProperty& Property : Each->Properties) BaseNames.try_emplace(LowerAscii(Property.Name), Each, FSeenName{Property.Name, Property.Location});
+		for (const FProperty& Property : Each->Properties)
+		{
+			BaseNames.try_emplace(LowerAscii(Property.Name), FBaseMember{Each, {Property.Name, Property.Location}, false});
+		}
 		if constexpr (std::is_same_v<TDecl, FClassDecl>)
 		{
-			for (const FFunction& Function : Each->Functions) BaseNames.try_emplace(LowerAscii(Function.Name), Each, FSeenName{Function.Name, Function.Location});
+			for (const FFunction& Function : Each->Functions)
+			{
+				BaseNames.try_emplace(LowerAscii(Function.Name), FBaseMember{Each, {Function.Name, Function.Location}, true});
+			}
 		}
 	}
 	const auto Check = [&](const std::string& Name, FSourceLocation Location, bool bFunction) {
 		const auto Found = BaseNames.find(LowerAscii(Name));
 		if (Found == BaseNames.end()) return;
-		const auto& [Decl, Seen] = Found->second;
-		if (bFunction && Seen.Name == Name && IsBaseFunction(*Decl, Name)) return;
-		const std::string Quoted = "'" + std::string(Seen.Name) + "' of '" + Decl->Name + "'";
+		const FBaseMember& Member = Found->second;
+		if (bFunction && Member.bFunction && Member.Seen.Name == Name) return;
+		const std::string Quoted = "'" + std::string(Member.Seen.Name) + "' of '" + Member.Owner->Name + "'";
 		ReportError(Diagnostics, *Owner, Location,
 			"member '" + Name + "' of '" + Owner->Name + "' meets " + Quoted +
 				", a base, which the registry cannot tell from it (it finds members along the bases and compares names without case): rename it",
-			{{Decl->Header ? Decl->Header->Path : "", Seen.Location, Quoted + " is declared here"}});
+			{{Member.Owner->Header ? Member.Owner->Header->Path : "", Member.Seen.Location, Quoted + " is declared here"}});
 	};
 	for (const FProperty& Property : Properties) Check(Property.Name, Property.Location, false);
 	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index) Check((*Functions)[Index].Name, (*Functions)[Index].Location, true);
