@@ -183,8 +183,9 @@ namespace
 			if (bNew) return;
 			const bool bSameModule = Owner->second.Module == Module;
 			const std::string Reason = bSameModule ? "" : ", and the compiler would take one for both from the include path";
-			Diagnostics.Error(Path, Order, {}, "'" + Name + "' would be generated for both this header and '" + Owner->second.Path + "'" +
-				Reason + ": give one of them another file name",
+			Diagnostics.Error(Path, Order, {},
+				"'" + Name + "' would be generated for both this header and '" + Owner->second.Path + "'" + Reason +
+					": give one of them another file name",
 				{{Owner->second.Path, {}, "'" + Name + "' is generated for this header of module " + Owner->second.Module}});
 			bOk = false;
 		};

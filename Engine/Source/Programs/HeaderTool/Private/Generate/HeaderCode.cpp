@@ -277,7 +277,8 @@ namespace
 			};
 			return "static void Z_CheckRegistryNeeds() { " +
 				Need("TCanMakeValue", "needs a public default constructor: the registry makes its values") + " " +
-				Need("TCanCopyValue", "needs a public copy assignment: the registry copies its values (a const or reference member deletes it)") +
+				Need("TCanCopyValue",
+					"needs a public copy assignment: the registry copies its values (a const or reference member deletes it)") +
 				" " + Need("TCanDestroyValue", "needs a public destructor: the registry destroys its values") + " }";
 		}
 
@@ -693,8 +694,10 @@ namespace
 			// First, so that its message comes before the constructor call's error.
 			Lines.insert(Lines.begin(),
 				"static void Z_CheckRegistryNeeds() { static_assert(!__is_abstract(" + Class.Name + "), " +
-					CodeNames::CppStringLiteral(Class.Name + " is abstract, but the registry makes its class default object: give each pure virtual "
-						"function a body") + "); }");
+					CodeNames::CppStringLiteral(Class.Name +
+						" is abstract, but the registry makes its class default object: give each pure virtual "
+						"function a body") +
+					"); }");
 			WriteBodyMacro(Class.GeneratedBodyLine, "GENERATED_BODY", Lines);
 		}
 

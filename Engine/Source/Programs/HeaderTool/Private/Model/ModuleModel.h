@@ -47,4 +47,5 @@ private:
 // Visits the header's declarations, class-owned delegates included.
 void ForEachTypeIn(const FHeader& Header, const std::function<void(FTypeDecl&)>& Visit);
 
-void ReportError(FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message, std::vector<FNote> Notes = {});
+void ReportError(
+	FDiagnostics& Diagnostics, const FTypeDecl& Decl, FSourceLocation Location, std::string Message, std::vector<FNote> Notes = {});

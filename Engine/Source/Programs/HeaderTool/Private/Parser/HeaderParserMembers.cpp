@@ -55,8 +55,9 @@ void FHeaderParser::RefuseHeaderToolOnlyMember(const FBodyContext& Context, cons
 {
 	const FTypeDecl* Owner = Context.Class ? static_cast<const FTypeDecl*>(Context.Class) : Context.Struct;
 	if (!Macro.bHeaderToolOnly || !Owner || Owner->bHeaderToolOnly) return;
-	Fail(Macro.Location(), std::string(Macro.Text) + " under a branch that only HeaderTool reads (the build defines CPP for the compiler): " +
-		"generated code would name a member that the compiler never declares; declare it outside the condition");
+	Fail(Macro.Location(),
+		std::string(Macro.Text) + " under a branch that only HeaderTool reads (the build defines CPP for the compiler): " +
+			"generated code would name a member that the compiler never declares; declare it outside the condition");
 }
 
 void FHeaderParser::ParseProperty(FBodyContext& Context)

@@ -349,7 +349,8 @@ namespace
 			{
 				char Byte[8];
 				std::snprintf(Byte, sizeof(Byte), "0x%02X", static_cast<unsigned char>(Char));
-				Fail(Start, StartLine, StartLineStart, "stray byte " + std::string(Byte) + ", which the compiler refuses outside a comment or a literal");
+				Fail(Start, StartLine, StartLineStart,
+					"stray byte " + std::string(Byte) + ", which the compiler refuses outside a comment or a literal");
 				return;
 			}
 			else { ++Pos; }
@@ -417,8 +418,10 @@ namespace
 			{
 				if (At + 1 < Size && Text[At + 1] == '\n') continue;
 				const size_t OwnLineStart = Text.rfind('\n', At) == std::string_view::npos ? 0 : Text.rfind('\n', At) + 1;
-				const uint32_t OwnLine = 1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(OwnLineStart), '\n'));
-				Fail(At, OwnLine, OwnLineStart, "a carriage return without a line feed, which the compiler reads as a line break and HeaderTool "
+				const uint32_t OwnLine =
+					1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(OwnLineStart), '\n'));
+				Fail(At, OwnLine, OwnLineStart,
+					"a carriage return without a line feed, which the compiler reads as a line break and HeaderTool "
 					"does not: save the header with LF or CRLF line endings");
 				return true;
 			}
@@ -551,11 +554,13 @@ namespace
 				if (CompilerReading == ECondition::True) { Fail(Start, StartLine, StartLineStart, "unknown directive '#" + std::string(Name) + "'"); }
 				return;
 			}
-			if (!Name.empty() && (Name == "line" || (Name[0] >= '0' && Name[0] <= '9')) && CompilerReading != ECondition::False && !LineDirective)
+			if (!Name.empty() && (Name == "line" || (Name[0] >= '0' && Name[0] <= '9')) && CompilerReading != ECondition::False &&
+				!LineDirective)
 			{
-				LineDirective = FLexError{{StartLine, Column(Start, StartLineStart)}, std::string(Name == "line" ? "'#line'" : "a line marker") +
-					" renumbers the lines after it for the compiler, and GENERATED_BODY() names the macros it expands to by its line: "
-					"remove it"};
+				LineDirective = FLexError{{StartLine, Column(Start, StartLineStart)},
+					std::string(Name == "line" ? "'#line'" : "a line marker") +
+						" renumbers the lines after it for the compiler, and GENERATED_BODY() names the macros it expands to by its line: "
+						"remove it"};
 				LineDirectiveToken = Result.Tokens.size();
 			}
 			if (Name == "include")
@@ -605,7 +610,9 @@ namespace
 			}
 			Groups.back().bElse = Name == "else";
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
-				return State == EGroupState::Done ? ECondition::False : Name == "else" ? ECondition::True : EvaluateCondition(Operand, bCpp, &ConditionMacros);
+				return State == EGroupState::Done ? ECondition::False
+					: Name == "else"              ? ECondition::True
+												  : EvaluateCondition(Operand, bCpp, &ConditionMacros);
 			};
 			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
 				StartLineStart, Name, Operand);
@@ -621,7 +628,8 @@ namespace
 			size_t Last = First;
 			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
 			if (Last == First) { return ECondition::Unknown; }
-			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand.substr(First, Last - First)) + ")";
+			const std::string Defined =
+				std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand.substr(First, Last - First)) + ")";
 			return EvaluateCondition(Defined, bCpp, &ConditionMacros);
 		}
 

@@ -61,7 +61,11 @@ namespace
 		else if (Key == "dependency" || Key == "elsewhere")
 		{
 			const std::string Module(TakeWord(Value));
-			if (Value.empty()) { return "manifest entry '" + std::string(Key) + "' needs a module and " + (Key == "dependency" ? "a header path" : "a folder"); }
+			if (Value.empty())
+			{
+				return "manifest entry '" + std::string(Key) + "' needs a module and " +
+					(Key == "dependency" ? "a header path" : "a folder");
+			}
 			(Key == "dependency" ? Manifest.Dependencies : Manifest.Elsewhere).push_back({Module, Resolve(Value)});
 		}
 		else { return "unknown manifest entry '" + std::string(Key) + "'"; }

@@ -103,7 +103,8 @@ std::string FTypeResolver::DeclaredElsewhere(const std::string& Name) const
 			for (size_t At = Text.find(Name); At != std::string::npos; At = Text.find(Name, At + 1))
 			{
 				const auto IsWordChar = [](char Char) { return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_'; };
-				if ((At > 0 && IsWordChar(Text[At - 1])) || (At + Name.size() < Text.size() && IsWordChar(Text[At + Name.size()]))) continue;
+				if ((At > 0 && IsWordChar(Text[At - 1])) || (At + Name.size() < Text.size() && IsWordChar(Text[At + Name.size()])))
+					continue;
 				return ": \"" + Include.Path + "\", which this header includes, is module " + Module +
 					"'s, and the DEPENDS of this module's velmora_module line does not name " + Module;
 			}
@@ -319,7 +320,8 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 				return Unsupported(Type, "TEnumAsByte takes an enumeration's name alone");
 			}
 		}
-		const FTypeDecl* Decl = Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, Type.Arguments[0].bGlobal ? nullptr : CurrentScope) : nullptr;
+		const FTypeDecl* Decl =
+			Type.Arguments.size() == 1 ? Lookup(Type.Arguments[0].Name, Type.Arguments[0].bGlobal ? nullptr : CurrentScope) : nullptr;
 		if (Type.Arguments.size() == 1 && !Decl) { return Unknown(Type.Arguments[0]); }
 		if (!Decl || Decl->Kind != ETypeKind::Enum) { return Unsupported(Type, "TEnumAsByte takes an enum"); }
 		Target.Kind = EPropertyKind::Byte;

@@ -23,7 +23,8 @@ void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 			const FTypeDecl& First = *Earlier->second;
 			Diagnostics.Error(Header->Path, Header->Order, Decl->Location,
 				"'" + Decl->Name + "' registers as '" + Name + "', which the registry cannot tell from '" + RegisteredName(First) +
-					"' of '" + First.Name + "': it drops a class's or structure's prefix and compares names without case; rename one of them",
+					"' of '" + First.Name +
+					"': it drops a class's or structure's prefix and compares names without case; rename one of them",
 				{{First.Header->Path, First.Location, "'" + First.Name + "' registers as '" + RegisteredName(First) + "' here"}});
 		}
 	}

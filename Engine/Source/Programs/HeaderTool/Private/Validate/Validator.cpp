@@ -181,11 +181,13 @@ void FModelValidator::CheckBaseMembers(const std::vector<FProperty>& Properties,
 		const std::string Quoted = "'" + std::string(Member.Seen.Name) + "' of '" + Member.Owner->Name + "'";
 		ReportError(Diagnostics, *Owner, Location,
 			"member '" + Name + "' of '" + Owner->Name + "' meets " + Quoted +
-				", a base, which the registry cannot tell from it (it finds members along the bases and compares names without case): rename it",
+				", a base, which the registry cannot tell from it (it finds members along the bases and compares names without case): "
+				"rename it",
 			{{Member.Owner->Header ? Member.Owner->Header->Path : "", Member.Seen.Location, Quoted + " is declared here"}});
 	};
 	for (const FProperty& Property : Properties) Check(Property.Name, Property.Location, false);
-	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index) Check((*Functions)[Index].Name, (*Functions)[Index].Location, true);
+	for (size_t Index = 0; Functions && Index < Functions->size(); ++Index)
+		Check((*Functions)[Index].Name, (*Functions)[Index].Location, true);
 }
 
 // A result registers as the parameter "ReturnValue"; names compare without case.
