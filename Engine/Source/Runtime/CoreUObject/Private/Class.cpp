@@ -1,13 +1,15 @@
 #include "UObject/CodeGen.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "UObjectRegistry.h"
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
 #include <strings.h>
+
+DEFINE_LOG_CATEGORY_STATIC(LogClass, Log, All)
 
 const char* FMetaDataView::Find(std::string_view Key) const
 {
@@ -215,8 +217,14 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 {
 	std::atomic_ref<UObject*> Published(ClassDefaultObject);
 	if (UObject* Default = Published.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
-	std::lock_guard Guard(FirstUseLock());
-	if (UObject* Default = Published.load(std::memory_order_relaxed)) return Default;
+	static constexpr char DefaultObjectDomain = 0;
+	const FFirstUseClaim Claim(FFirstUseKey{&DefaultObjectDomain, UPTRINT(this)});
+	if (Claim.IsMadeHere())
+	{
+		UE_LOG(LogClass, Error, "Cannot make the default object of %s: its own making asks for it on the same thread", *GetPathName());
+		return nullptr;
+	}
+	if (UObject* Default = Published.load(std::memory_order_acquire)) return Default;
 	// The super's defaults exist before the class's, as its constructor may read them.
 	if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
 	UObject* Default = nullptr;

@@ -5,7 +5,7 @@
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
 #include "ScriptPackage.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "Misc/PrintableText.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -149,14 +149,42 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
+namespace
+{
+	UClass* ClassMadeAtRunTime(UObject* Object)
+	{
+		UClass* Class = Cast<UClass>(Object);
+		return Class && !Class->HasAnyClassFlags(CLASS_Native) ? Class : nullptr;
+	}
+
+	// No object outlives its class: a class goes with its default object, and
+	// stays while other objects of it (or of a subclass) live.
+	FString DestroyClassWithItsDefaults(UClass* Class)
+	{
+		UObject* const Default = Class->GetDefaultObject(false);
+		FString Living;
+		int32 NumLiving = 0;
+		ForEachObjectOfClass(Class, [&](UObject* Object) {
+			if (Object == Default) return;
+			if (NumLiving++ == 0) Living = Object->GetPathName();
+		});
+		if (NumLiving == 1) return FString::Printf("an object of it lives: %s", *Living);
+		if (NumLiving > 1) return FString::Printf("%d objects of it live, %s among them", NumLiving, *Living);
+		if (Default) FUObjectRegistry::Get().Destroy(Default);
+		return FUObjectRegistry::Get().DestroyUnlessKept(Class);
+	}
+}
+
 void UObject::ConditionalBeginDestroy()
 {
 	// The registry relies on the transient package; what registration made is
 	// read through pointers that registration and classes keep for good. Its
 	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	const FString Refusal = this == GetTransientPackage() ? FString("objects made without an outer are made in the transient package")
-															: FUObjectRegistry::Get().DestroyUnlessKept(this);
+	FString Refusal;
+	if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
+	else if (UClass* Class = ClassMadeAtRunTime(this)) Refusal = DestroyClassWithItsDefaults(Class);
+	else Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
 	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 
@@ -330,10 +358,12 @@ namespace
 			return nullptr;
 		}
 		// Finding and making as one step: threads that ask for the same new
-		// package get one. Under the first-use lock, as the package class, asked
-		// for below, may be made with its package, and a thread holding that
-		// lock may make packages.
-		std::lock_guard Guard(FirstUseLock());
+		// package get one; a package of another path never waits for it. Asked
+		// for again on this thread while it is made (the package class, asked for
+		// below, may live in it), it is found once it is built.
+		const FName PackageName(PackagePath);
+		static constexpr char PackageDomain = 0;
+		const FFirstUseClaim Claim(FFirstUseKey{&PackageDomain, PackageName.GetComparisonIndex()});
 		const EObjectFlags ExtraFlags = bScriptPackage ? RF_MarkAsRootSet : RF_NoFlags;
 		if (UPackage* Existing = FindPackage(PackagePath))
 		{
@@ -351,7 +381,7 @@ namespace
 		UPackage* Package = static_cast<UPackage*>(Memory);
 		{
 			const FUObjectRegistry::FKeepNext Kept(bScriptPackage ? FUObjectRegistry::EKept::ScriptPackage : FUObjectRegistry::EKept::No);
-			FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone | ExtraFlags);
+			FObjectInitializer Initializer(Package, nullptr, nullptr, PackageName, RF_Public | RF_Standalone | ExtraFlags);
 			if (!Initializer.IsRegistered())
 			{
 				FMemory::Free(Memory);
@@ -378,19 +408,17 @@ UPackage* CreateScriptPackage(std::string_view PackagePath)
 
 UPackage* GetTransientPackage()
 {
-	// Not a function's static, whose guard a thread would hold while it waits
-	// for the first-use lock to make the package, as the holder of that lock
-	// (a constructor that makes an object without an outer) waits for the guard.
+	// Made on first use as a function's static would be (Misc/FirstUse.h).
 	static constinit std::atomic<UPackage*> Transient = nullptr;
 	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
-	std::lock_guard Guard(FirstUseLock());
-	if (!Transient.load(std::memory_order_relaxed))
+	const FFirstUseClaim Claim(FFirstUseKey{&Transient, 0});
+	if (!Transient.load(std::memory_order_acquire))
 	{
 		UPackage* Package = CreatePackage("/Engine/Transient");
 		Package->SetFlags(RF_Transient);
 		Transient.store(Package, std::memory_order_release);
 	}
-	return Transient.load(std::memory_order_relaxed);
+	return Transient.load(std::memory_order_acquire);
 }
 
 UObject* GetTransientOuter()

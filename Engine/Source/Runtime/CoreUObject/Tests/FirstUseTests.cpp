@@ -7,7 +7,22 @@
 #include "FixtureModule.h"
 #include "RegistryTestSupport.h"
 #include "UObject/ScriptClass.h"
+#include "UObject/UnrealType.h"
 #include <sys/wait.h>
+
+namespace
+{
+	// Whether a sanitizer reported an error in this process: a round ends with
+	// _Exit, which skips the sanitizer's own exit code.
+	std::atomic<bool> bSanitizerReported = false;
+}
+
+// Called by every sanitizer as it ends a report.
+extern "C" void __sanitizer_report_error_summary(const char* Summary)
+{
+	bSanitizerReported = true;
+	std::fprintf(stderr, "%s\n", Summary);
+}
 
 namespace
 {
@@ -35,6 +50,7 @@ namespace
 				// A round whose threads wait for one another ends on the threads' watchdog.
 				std::string Fault = NotFresh();
 				if (Fault.empty()) Fault = Round();
+				if (bSanitizerReported) Fault += "; a sanitizer reported an error";
 				if (!Fault.empty()) std::fprintf(stderr, "round %d: %s\n", Index, Fault.c_str());
 				std::fflush(stderr);
 				std::_Exit(Fault.empty() ? 0 : 1);
@@ -197,4 +213,85 @@ TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
 	const std::string Errors = Captured.End();
 	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
+}
+
+// Threads that find a class by path while its module loads find it whole:
+// constructed, with every property and function it keeps and its default object.
+TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		constexpr const char* Path = "/Script/CoreUObjectFixtures.FixtureValues";
+		struct FSeen
+		{
+			bool bConstructed = false;
+			int32 Properties = 0;
+			bool bFunction = false;
+			bool bDefaultObject = false;
+		};
+		FSeen Seen[Threads];
+		FString Reason;
+		bool bLoaded = false;
+		std::vector<std::function<void()>> Work = {
+			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			Work.push_back([&Seen, Index, Path] {
+				UClass* Class = nullptr;
+				while (!(Class = FindObject<UClass>(nullptr, Path))) std::this_thread::yield();
+				FSeen& Mine = Seen[Index];
+				Mine.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
+				for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Mine.Properties;
+				Mine.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
+				Mine.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
+			});
+		}
+		RunAtOnce("lookups while a module loads", Work);
+		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
+		int32 Whole = 0;
+		for (FProperty* Property = FindObject<UClass>(nullptr, Path)->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Whole;
+		std::string Fault;
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			const FSeen& Each = Seen[Index];
+			if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject)
+			{
+				Fault += "a thread found the class " + std::string(Each.bConstructed ? "" : "not constructed, ") + "with " +
+					std::to_string(Each.Properties) + " of " + std::to_string(Whole) + " properties" + (Each.bFunction ? "" : ", without SetItems") +
+					(Each.bDefaultObject ? "" : ", without its default object") + "; ";
+			}
+		}
+		return Fault;
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+// Threads that ask for a class's StaticClass at once get one class, whole.
+TEST(FirstUse, ThreadsAskingForAClassAtOnceGetItWhole)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		UClass* Got[Threads] = {};
+		bool bWhole[Threads] = {};
+		std::vector<std::function<void()>> Work;
+		for (int32 Index = 0; Index < Threads; ++Index)
+		{
+			Work.push_back([&Got, &bWhole, Index] {
+				UClass* Class = UProbeObject::StaticClass();
+				Got[Index] = Class;
+				bWhole[Index] = Class && Class->GetSuperClass() == UObject::StaticClass() && Class->HasAnyClassFlags(CLASS_Native) &&
+					Class->GetPropertiesSize() == int32(sizeof(UProbeObject)) && Class->ClassConstructor;
+			});
+		}
+		RunAtOnce("StaticClass at once", Work);
+		for (int32 Index = 0; Index < Threads; ++Index)
+		{
+			if (Got[Index] != Got[0]) return std::string("two classes");
+			if (!bWhole[Index]) return std::string("a thread got the class half made");
+		}
+		return std::string();
+	}),
+		testing::ExitedWithCode(0), "");
 }

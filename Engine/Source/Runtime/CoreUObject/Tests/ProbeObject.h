@@ -29,10 +29,11 @@ public:
 
 	static UClass* StaticClass()
 	{
-		// As generated code makes it: once, whichever thread asks first, under the
-		// first-use lock alone (a function static's guard would be a second lock).
+		// As generated code makes it: once, whichever thread asks first (a
+		// function static's guard would hold a second thread for its whole making).
 		static UClass* Class = nullptr;
-		GetPrivateStaticClassBody(Class,
+		if (UClass* Made = GetMadeClass(Class)) return Made;
+		return GetPrivateStaticClassBody(Class,
 			FClassShellParams{
 				.PackageName = TEXT("/Script/CoreUObjectTests"),
 				.Name = TEXT("ProbeObject"),
@@ -41,7 +42,6 @@ public:
 				.Constructor = &Construct,
 				.SuperClassFn = &UObject::StaticClass,
 			});
-		return Class;
 	}
 
 	static inline std::function<void(UProbeObject*)> OnConstruct;

@@ -24,7 +24,8 @@ namespace
 		static UClass* StaticClass()
 		{
 			static UClass* Class = nullptr;
-			GetPrivateStaticClassBody(Class,
+			if (UClass* Made = GetMadeClass(Class)) return Made;
+			return GetPrivateStaticClassBody(Class,
 				FClassShellParams{
 					.PackageName = TEXT("/Script/ProbeKit"),
 					.Name = TEXT("Probe"),
@@ -33,7 +34,6 @@ namespace
 					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UProbeKitClass(Initializer); },
 					.SuperClassFn = &UObject::StaticClass,
 				});
-			return Class;
 		}
 	};
 

@@ -7,6 +7,13 @@
 
 namespace
 {
+	// A number of its own for each run of a test, so that a repeated run finds its names free.
+	int32 ScriptClassTestRound()
+	{
+		static int32 Round = 0;
+		return ++Round;
+	}
+
 	class ScriptClassTest : public testing::Test
 	{
 	protected:
@@ -208,4 +215,36 @@ TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadc
 	EXPECT_EQ(AddScriptEvent(Script, "Other", nullptr, {}), nullptr) << "an event needs its parameters";
 	EXPECT_EQ(AddScriptEvent(Script, "HeardPing", Signature, {}), nullptr) << "the name is taken";
 	EXPECT_EQ(AddScriptEvent(Script, "Score", Signature, {}), nullptr) << "the name is taken by an inherited event";
+}
+
+// A script class destroyed alone takes its default object with it, and one made
+// again under its name gets a default object of its own; while an object of it
+// lives, destroying it is refused, naming that object.
+TEST_F(ScriptClassTest, AClassDestroyedAloneTakesItsDefaultObject)
+{
+	const FString Package = FString::Printf("/Game/Fixtures/Remade%d", ScriptClassTestRound());
+	UClass* Class = CreateScriptClass(Native, Package.View(), "BP_Remade_C");
+	ASSERT_TRUE(Class);
+	ASSERT_TRUE(Class->GetDefaultObject(true));
+	const FString DefaultPath = Package + ".Default__BP_Remade_C";
+	UObject* Instance = NewObject<UObject>(Class->GetOuter(), Class, "Instance");
+	FCapturedErrors Captured;
+	Class->ConditionalBeginDestroy();
+	const std::string Refused = Captured.End();
+	EXPECT_NE(Refused.find("an object of it lives: " + std::string(*Instance->GetPathName())), std::string::npos) << Refused;
+	EXPECT_EQ(FindObject<UClass>(nullptr, (Package + ".BP_Remade_C").View()), Class);
+
+	Instance->ConditionalBeginDestroy();
+	Class->ConditionalBeginDestroy();
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, DefaultPath.View())) << "the default object outlived its class";
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, (Package + ".BP_Remade_C").View()));
+
+	FCapturedErrors Again;
+	UClass* Remade = CreateScriptClass(Native, Package.View(), "BP_Remade_C");
+	ASSERT_TRUE(Remade);
+	UObject* Default = Remade->GetDefaultObject(true);
+	EXPECT_TRUE(Default);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, DefaultPath.View()), Default);
+	const std::string Errors = Again.End();
+	EXPECT_TRUE(Errors.empty()) << Errors;
 }
