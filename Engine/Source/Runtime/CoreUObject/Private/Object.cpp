@@ -151,27 +151,43 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 
 namespace
 {
-	UClass* ClassMadeAtRunTime(UObject* Object)
+	// The classes made at run time that destroying Object takes along: Object
+	// itself, or those inside it when it is a package (classes live in packages).
+	TArray<UClass*> RunTimeClassesGoingWith(UObject* Object)
 	{
-		UClass* Class = Cast<UClass>(Object);
-		return Class && !Class->HasAnyClassFlags(CLASS_Native) ? Class : nullptr;
+		TArray<UClass*> Classes;
+		const auto AddIfMadeAtRunTime = [&Classes](UObject* Each) {
+			UClass* Class = Cast<UClass>(Each);
+			if (Class && !Class->HasAnyClassFlags(CLASS_Native)) Classes.Add(Class);
+		};
+		if (Cast<UPackage>(Object)) ForEachObjectWithOuter(Object, AddIfMadeAtRunTime);
+		else AddIfMadeAtRunTime(Object);
+		return Classes;
 	}
 
-	// No object outlives its class: a class goes with its default object, and
-	// stays while other objects of it (or of a subclass) live.
-	FString DestroyClassWithItsDefaults(UClass* Class)
+	bool IsOrIsInside(const UObject* Object, const UObject* Outer)
 	{
-		UObject* const Default = Class->GetDefaultObject(false);
-		FString Living;
-		int32 NumLiving = 0;
-		ForEachObjectOfClass(Class, [&](UObject* Object) {
-			if (Object == Default) return;
-			if (NumLiving++ == 0) Living = Object->GetPathName();
-		});
-		if (NumLiving == 1) return FString::Printf("an object of it lives: %s", *Living);
-		if (NumLiving > 1) return FString::Printf("%d objects of it live, %s among them", NumLiving, *Living);
-		if (Default) FUObjectRegistry::Get().Destroy(Default);
-		return FUObjectRegistry::Get().DestroyUnlessKept(Class);
+		return Object == Outer || IsInside(Object, Outer);
+	}
+
+	// No object outlives its class: why Object may not go while an object of
+	// one of Classes (or of a subclass) lives outside it, their default objects
+	// aside, which go with them.
+	FString RefusalForLivingObjects(const UObject* Object, const TArray<UClass*>& Classes)
+	{
+		for (UClass* Class : Classes)
+		{
+			FString Living;
+			int32 NumLiving = 0;
+			ForEachObjectOfClass(Class, [&](UObject* Each) {
+				if (Each == Class->GetDefaultObject(false) || IsOrIsInside(Each, Object)) return;
+				if (NumLiving++ == 0) Living = Each->GetPathName();
+			});
+			const FString Whose = Class == Object ? FString("it") : "its class " + Class->GetName();
+			if (NumLiving == 1) return FString::Printf("an object of %s lives: %s", *Whose, *Living);
+			if (NumLiving > 1) return FString::Printf("%d objects of %s live, %s among them", NumLiving, *Whose, *Living);
+		}
+		return FString();
 	}
 }
 
@@ -182,9 +198,18 @@ void UObject::ConditionalBeginDestroy()
 	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
 	FString Refusal;
+	const TArray<UClass*> Classes = RunTimeClassesGoingWith(this);
 	if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
-	else if (UClass* Class = ClassMadeAtRunTime(this)) Refusal = DestroyClassWithItsDefaults(Class);
-	else Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
+	else Refusal = RefusalForLivingObjects(this, Classes);
+	if (Refusal.IsEmpty())
+	{
+		// A class's default object goes with it, wherever it lives.
+		for (UClass* Class : Classes)
+		{
+			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this)) FUObjectRegistry::Get().Destroy(Default);
+		}
+		Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
+	}
 	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 

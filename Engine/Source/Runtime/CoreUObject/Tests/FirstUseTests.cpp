@@ -295,3 +295,31 @@ TEST(FirstUse, ThreadsAskingForAClassAtOnceGetItWhole)
 	}),
 		testing::ExitedWithCode(0), "");
 }
+
+// A default object's constructor that asks for that default object is told so
+// at once (null, and an error naming the class), never made to wait for itself.
+TEST(FirstUse, ADefaultObjectAskedForByItsOwnMakingIsRefusedAtOnce)
+{
+	FProbeHooks Hooks;
+	const FTestPackages Made({"/Game/FirstUse/AsksForItself"});
+	UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), "/Game/FirstUse/AsksForItself", "AsksForItself");
+	ASSERT_TRUE(Class);
+	bool bAsked = false;
+	UObject* AskedInside = nullptr;
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		if (Made->GetClass() != Class) return;
+		bAsked = true;
+		AskedInside = Class->GetDefaultObject(true);
+	};
+	FCapturedErrors Captured;
+	UObject* Default = nullptr;
+	RunWatched("a default object that asks for itself", [&] { Default = Class->GetDefaultObject(true); });
+	const std::string Errors = Captured.End();
+	EXPECT_TRUE(Default);
+	EXPECT_TRUE(bAsked);
+	EXPECT_FALSE(AskedInside);
+	EXPECT_NE(Errors.find("Cannot make the default object of /Game/FirstUse/AsksForItself.AsksForItself: its own making asks for it on "
+						  "the same thread"),
+		std::string::npos)
+		<< Errors;
+}

@@ -146,3 +146,42 @@ TEST(RegistrationRefusal, ALibraryWhoseTypesShareANameFailsItsLoad)
 			testing::ExitedWithCode(0), "");
 	}
 }
+
+// A refusal is the refused library's, whichever load brought it in: a module
+// that needs the library loads, the library's own module fails for good with
+// the registry's reason, in either order.
+TEST(RegistrationRefusal, ARefusalIsChargedToTheLibraryAtFault)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	for (const bool bNeedingFirst : {true, false})
+	{
+		SCOPED_TRACE(bNeedingFirst ? "the module that needs the library first" : "the library's module first");
+		const auto Loads = [bNeedingFirst] {
+			FModuleManager::Get().AddModuleSearchPath(VELMORA_REFUSAL_FIXTURES);
+			std::string Wrong;
+			FString Needing, Refused, Again;
+			const auto LoadNeeding = [&] {
+				if (!FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectNeedsRefusedFixture", Needing))
+					Wrong += "the module that needs the library failed: " + std::string(*Needing) + "\n";
+			};
+			if (bNeedingFirst) LoadNeeding();
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Refused)) Wrong += "the refused library loaded\n";
+			if (!bNeedingFirst) LoadNeeding();
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Again)) Wrong += "it loaded when asked again\n";
+			const std::string Expected = "Module 'CoreUObjectRefusedFixture': libUnrealEditor-CoreUObjectRefusedFixture.so: the registry "
+										 "refuses ScriptStruct 'Clash' inside /Script/CoreUObjectRefusedFixture: the outer already "
+										 "holds an object of that name";
+			if (Refused != Again || std::string(*Refused) != Expected)
+				Wrong += "the reasons: " + std::string(*Refused) + " / " + std::string(*Again) + "\n";
+			return Wrong;
+		};
+		EXPECT_EXIT(
+			{
+				WatchChildProcess("loads of a library whose registration is refused");
+				const std::string Wrong = Loads();
+				std::fprintf(stderr, "%s", Wrong.c_str());
+				std::exit(Wrong.empty() ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+}

@@ -91,3 +91,17 @@ TEST(WorkerModule, AThrowInALoadLeavesNothingOfIt)
 		});
 	}
 }
+
+// A module asked for by its own load on the same thread (here by a default
+// object's constructor) is refused at once, saying so, never waited for.
+TEST(WorkerModule, AModuleAskedForByItsOwnLoadIsRefusedAtOnce)
+{
+	InAFreshProcess("constructor:loadself", [] {
+		FCapturedErrors Captured;
+		std::string Fault = Load(WorkerModule);
+		const std::string Errors = Captured.End();
+		if (Errors.find("Module 'CoreUObjectWorkerFixtures' is asked for by its own load on the same thread") == std::string::npos)
+			Fault += "no error says so: " + Errors + "\n";
+		return Fault;
+	});
+}

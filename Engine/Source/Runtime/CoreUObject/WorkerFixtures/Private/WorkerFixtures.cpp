@@ -18,11 +18,14 @@ namespace
 	}
 
 	// Does What on a worker of its own and waits for it, as code that warms a
-	// cache or stops a service would; or throws, when What is "throw".
+	// cache or stops a service would; or throws, when What is "throw"; or
+	// loads its own module on this thread, when What is "loadself".
 	void RunOnWorker(const std::string& What)
 	{
 		if (What.empty()) return;
 		if (What == "throw") throw std::runtime_error("the worker fixture was told to throw");
+		// On this thread: a worker would wait for the load it is part of.
+		if (What == "loadself") return void(FModuleManager::Get().LoadModule("CoreUObjectWorkerFixtures"));
 		std::thread Worker([&What] {
 			if (What == "package") CreatePackage("/Game/WorkerFixture/Made");
 			else if (What == "loaded") FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures");
