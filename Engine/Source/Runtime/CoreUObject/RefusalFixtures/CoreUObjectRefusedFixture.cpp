@@ -2,7 +2,7 @@
 // a structure and a class of one name, queued as static initialisers queue a
 // library's types.
 #include "Modules/ModuleManager.h"
-#include "UObject/CodeGen.h"
+#include "HandMadeClass.h"
 
 namespace
 {
@@ -19,16 +19,7 @@ namespace
 		static UClass* StaticClass()
 		{
 			static UClass* Class = nullptr;
-			if (UClass* Made = GetMadeClass(Class)) return Made;
-			return GetPrivateStaticClassBody(Class,
-				FClassShellParams{
-					.PackageName = TEXT("/Script/CoreUObjectRefusedFixture"),
-					.Name = TEXT("Clash"),
-					.Size = sizeof(UClashing),
-					.Alignment = alignof(UClashing),
-					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UClashing(Initializer); },
-					.SuperClassFn = &UObject::StaticClass,
-				});
+			return HandMadeStaticClass<UClashing>(Class, TEXT("/Script/CoreUObjectRefusedFixture"), TEXT("Clash"));
 		}
 	};
 

@@ -87,6 +87,29 @@ namespace
 	{
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
 	}
+
+	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
+
+	// Loads the fixture module on one thread while each other thread waits
+	// until it finds the class FixtureValues, then hands it to Found; why the
+	// load failed, or empty.
+	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found)
+	{
+		FString Reason;
+		bool bLoaded = false;
+		std::vector<std::function<void()>> Work = {
+			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			Work.push_back([&Found, Index] {
+				UClass* Class = nullptr;
+				while (!(Class = FindObject<UClass>(nullptr, ValuesPath))) std::this_thread::yield();
+				Found(Index, Class);
+			});
+		}
+		RunAtOnce("lookups while a module loads", Work);
+		return bLoaded ? std::string() : "the module did not load: " + std::string(*Reason);
+	}
 }
 
 // Threads whose first act is a lookup of a class get the object system's
@@ -157,21 +180,10 @@ TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
 	EXPECT_EXIT(RunRounds([] {
 		UObject::StaticClass();
 		UObject* Defaults[Threads] = {};
-		FString Reason;
-		bool bLoaded = false;
-		std::vector<std::function<void()>> Work = {
-			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
-		for (int32 Index = 1; Index < Threads; ++Index)
-		{
-			Work.push_back([&Defaults, Index] {
-				UClass* Class = nullptr;
-				while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues"))) std::this_thread::yield();
-				Defaults[Index] = Class->GetDefaultObject(true);
-			});
-		}
-		RunAtOnce("default objects while their module loads", Work);
-		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
-		UObject* const Kept = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues")->GetDefaultObject(false);
+		const std::string Failed =
+			FindWhileItsModuleLoads([&Defaults](int32 Index, UClass* Class) { Defaults[Index] = Class->GetDefaultObject(true); });
+		if (!Failed.empty()) return Failed;
+		UObject* const Kept = FindObject<UClass>(nullptr, ValuesPath)->GetDefaultObject(false);
 		if (!Kept) return std::string("the class has no default object");
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
@@ -222,7 +234,6 @@ TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 	InAFreshProcess();
 	EXPECT_EXIT(RunRounds([] {
 		UObject::StaticClass();
-		constexpr const char* Path = "/Script/CoreUObjectFixtures.FixtureValues";
 		struct FSeen
 		{
 			bool bConstructed = false;
@@ -231,26 +242,17 @@ TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 			bool bDefaultObject = false;
 		};
 		FSeen Seen[Threads];
-		FString Reason;
-		bool bLoaded = false;
-		std::vector<std::function<void()>> Work = {
-			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
-		for (int32 Index = 1; Index < Threads; ++Index)
-		{
-			Work.push_back([&Seen, Index, Path] {
-				UClass* Class = nullptr;
-				while (!(Class = FindObject<UClass>(nullptr, Path))) std::this_thread::yield();
-				FSeen& Mine = Seen[Index];
-				Mine.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
-				for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Mine.Properties;
-				Mine.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
-				Mine.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
-			});
-		}
-		RunAtOnce("lookups while a module loads", Work);
-		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
+		const std::string Failed = FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) {
+			FSeen& Mine = Seen[Index];
+			Mine.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
+			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Mine.Properties;
+			Mine.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
+			Mine.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
+		});
+		if (!Failed.empty()) return Failed;
 		int32 Whole = 0;
-		for (FProperty* Property = FindObject<UClass>(nullptr, Path)->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Whole;
+		for (FProperty* Property = FindObject<UClass>(nullptr, ValuesPath)->PropertyLink; Property; Property = Property->PropertyLinkNext)
+			++Whole;
 		std::string Fault;
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{

@@ -24,16 +24,7 @@ namespace
 		static UClass* StaticClass()
 		{
 			static UClass* Class = nullptr;
-			if (UClass* Made = GetMadeClass(Class)) return Made;
-			return GetPrivateStaticClassBody(Class,
-				FClassShellParams{
-					.PackageName = TEXT("/Script/ProbeKit"),
-					.Name = TEXT("Probe"),
-					.Size = sizeof(UProbeKitClass),
-					.Alignment = alignof(UProbeKitClass),
-					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UProbeKitClass(Initializer); },
-					.SuperClassFn = &UObject::StaticClass,
-				});
+			return HandMadeStaticClass<UProbeKitClass>(Class, TEXT("/Script/ProbeKit"), TEXT("Probe"));
 		}
 	};
 
