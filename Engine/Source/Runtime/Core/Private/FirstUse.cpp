@@ -78,6 +78,18 @@ void FFirstUseClaim::End(FFirstUseKey Key)
 	All.Ended.notify_all();
 }
 
+void FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key)
+{
+	FClaims& All = Claims();
+	std::unique_lock Guard(All.Lock);
+	for (;;)
+	{
+		const auto Found = All.ByKey.find(Key);
+		if (Found == All.ByKey.end() || Found->second.Maker == std::this_thread::get_id()) return;
+		All.Ended.wait(Guard);
+	}
+}
+
 void* FFirstUseClaim::MadeSoFarHere(FFirstUseKey Key)
 {
 	FClaims& All = Claims();

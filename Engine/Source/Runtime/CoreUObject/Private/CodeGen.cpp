@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
+#include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogRegistration, Log, All)
 
@@ -94,7 +95,20 @@ namespace
 		TArray<const FClassRegisterCompiledInInfo*> Classes;
 		TArray<const FStructRegisterCompiledInInfo*> Structs;
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
+		// The libraries whose types these are, claimed until registered (see LibraryKey).
+		TArray<FFirstUseKey> Libraries;
 	};
+
+	// What a library claims from its static initialisers until its batch is
+	// registered, when a module library opens: a class of it asked for on another
+	// thread meanwhile (its code is callable once the library is open) waits for
+	// the batch to make it whole. Null Id for an address in no library.
+	constexpr char LibraryDomain = 0;
+	FFirstUseKey LibraryKey(const void* Address)
+	{
+		Dl_info Info;
+		return FFirstUseKey{&LibraryDomain, dladdr(Address, &Info) ? UPTRINT(Info.dli_fbase) : 0};
+	}
 
 	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
@@ -152,6 +166,7 @@ namespace
 		To.Classes.Append(From.Classes);
 		To.Structs.Append(From.Structs);
 		To.Enums.Append(From.Enums);
+		To.Libraries.Append(From.Libraries);
 	}
 
 	// Loading a library registers what it declares, before its module starts.
@@ -171,6 +186,9 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 {
 	std::atomic_ref<UClass*> Published(ReturnClass);
 	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
+	// Its library opened on another thread, whose registration makes it: made whole there.
+	FFirstUseClaim::WaitUntilEnded(LibraryKey(&ReturnClass));
+	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
 	FFirstUseClaim Claim(ClassShellKey(&ReturnClass));
 	// Asked for again while this thread makes it (the class of packages or of
 	// classes, this one as its functions register, its batch's others).
@@ -183,6 +201,10 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 		std::lock_guard Guard(RefusedLock);
 		if (Refused.Contains(&ReturnClass)) return nullptr;
 	}
+	// Outside a batch too, other threads find the class (and a package made for
+	// it) by path only once it is whole.
+	std::optional<FUObjectRegistry::FBatchObjects> MadeHere;
+	if (!RegisteringHere) MadeHere.emplace();
 	void* Memory = FRegistrationMemory::AllocateObject(sizeof(UClass), alignof(UClass));
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
@@ -223,6 +245,7 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 		RegisteringHere->Shells.Add(TPair<UClass**, UClass*>(&ReturnClass, Class));
 		return Class;
 	}
+	MadeHere->Publish();
 	Published.store(Class, std::memory_order_release);
 	return Class;
 }
@@ -387,7 +410,15 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompil
 
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
 {
-	QueueTypes([&](FPendingRegistrations& Queue) { Queue.Packages.Add(&PackageInfo); });
+	QueueTypes([&](FPendingRegistrations& Queue) {
+		Queue.Packages.Add(&PackageInfo);
+		// Only once modules load: the program's own libraries may be used before any registration.
+		if (!FModuleManager::Get().HasBegunLoading()) return;
+		FFirstUseClaim Library(LibraryKey(&PackageInfo));
+		if (Library.IsMadeHere()) return;
+		Library.HandOn();
+		Queue.Libraries.Add(LibraryKey(&PackageInfo));
+	});
 }
 
 void RegisterIntrinsicClasses();
@@ -401,7 +432,10 @@ namespace
 	class FBatchScope
 	{
 	public:
-		FBatchScope() : Enclosing(RegisteringHere) { RegisteringHere = &Batch; }
+		explicit FBatchScope(const TArray<FFirstUseKey>& InLibraries) : Enclosing(RegisteringHere), Libraries(InLibraries)
+		{
+			RegisteringHere = &Batch;
+		}
 		~FBatchScope()
 		{
 			RegisteringHere = Enclosing;
@@ -414,6 +448,7 @@ namespace
 				if (bWhole) std::atomic_ref<UClass*>(*Shell.Key).store(Shell.Value, std::memory_order_release);
 				FFirstUseClaim::End(ClassShellKey(Shell.Key));
 			}
+			for (const FFirstUseKey& Library : Libraries) FFirstUseClaim::End(Library);
 		}
 		FBatchScope(const FBatchScope&) = delete;
 		FBatchScope& operator=(const FBatchScope&) = delete;
@@ -424,6 +459,8 @@ namespace
 
 	private:
 		FRegistrationBatch* Enclosing;
+		// The libraries whose claims end with the batch, whole or undone.
+		const TArray<FFirstUseKey>& Libraries;
 		bool bWhole = false;
 	};
 
@@ -433,7 +470,7 @@ namespace
 			UE_LOG(LogRegistration, Error, "%s", *Refusal);
 			Refusals.Add(FLibraryRefusal{Library, Refusal});
 		};
-		FBatchScope Scope;
+		FBatchScope Scope(Batch.Libraries);
 		// After the scope: undone before the scope lets the classes it claimed be made again.
 		FUObjectRegistry::FBatchObjects Objects;
 
@@ -491,7 +528,8 @@ namespace
 		{
 			if (CountRefusals[Index].IsEmpty()) continue;
 			const FString Library = LibraryHolding(Batch.Packages[Index]);
-			Refuse(Library, FString::Printf("%s: the registration of %s %s", *Library, *Packages[Index]->GetPathName(), *CountRefusals[Index]));
+			Refuse(Library,
+				FString::Printf("%s: the registration of %s %s", *Library, *Packages[Index]->GetPathName(), *CountRefusals[Index]));
 		}
 		Scope.Batch.Packages = Packages;
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();

@@ -5,6 +5,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "Misc/FirstUse.h"
 #include "ScriptPackage.h"
+#include "UObjectRegistry.h"
 #include <atomic>
 
 namespace
@@ -63,7 +64,8 @@ namespace
 	};
 
 #define DEFINE_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
-	constinit FIntrinsicClass TClass##Intrinsic{[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
+	constinit FIntrinsicClass TClass##Intrinsic{ \
+		[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
 	FOR_EACH_INTRINSIC_CLASS(DEFINE_INTRINSIC_CLASS)
 #undef DEFINE_INTRINSIC_CLASS
 
@@ -79,6 +81,8 @@ namespace
 		// Asked for while this thread makes them: made now if not yet, or as far as it is.
 		if (Claim.IsMadeHere()) return Asked.Made ? Asked.Made : Asked.Make(Asked.Made);
 		if (UClass* Whole = Asked.Whole.load(std::memory_order_acquire)) return Whole;
+		// Found by path by other threads, their package with them, once all are whole.
+		FUObjectRegistry::FBatchObjects Made;
 		// Their package first: a class is asked for again while it is made only
 		// once it exists (to give the package, the class or a subclass theirs).
 		CreateScriptPackage("/Script/CoreUObject");
@@ -86,6 +90,7 @@ namespace
 		{
 			if (!Each->Made) Each->Make(Each->Made);
 		}
+		Made.Publish();
 		for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
 		return Asked.Made;
 	}

@@ -206,7 +206,8 @@ void UObject::ConditionalBeginDestroy()
 		// A class's default object goes with it, wherever it lives.
 		for (UClass* Class : Classes)
 		{
-			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this)) FUObjectRegistry::Get().Destroy(Default);
+			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this))
+				FUObjectRegistry::Get().Destroy(Default);
 		}
 		Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
 	}

@@ -45,8 +45,11 @@ namespace
 
 	UScriptStruct* ConstructStruct()
 	{
-		static constexpr UECodeGen_Private::FStructParams Params = {
-			.OuterFunc = &ConstructPackage, .Strings = Strings, .Name = ClashName, .SizeOf = sizeof(FClashing), .AlignOf = alignof(FClashing)};
+		static constexpr UECodeGen_Private::FStructParams Params = {.OuterFunc = &ConstructPackage,
+			.Strings = Strings,
+			.Name = ClashName,
+			.SizeOf = sizeof(FClashing),
+			.AlignOf = alignof(FClashing)};
 		static UScriptStruct* Struct = nullptr;
 		UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
 		return Struct;

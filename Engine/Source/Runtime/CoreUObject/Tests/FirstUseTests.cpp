@@ -6,8 +6,11 @@
 
 #include "FixtureModule.h"
 #include "RegistryTestSupport.h"
+#include "Serialization/ObjectReader.h"
+#include "Serialization/ObjectWriter.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/UnrealType.h"
+#include <dlfcn.h>
 #include <sys/wait.h>
 
 namespace
@@ -90,10 +93,63 @@ namespace
 
 	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
 
+	// The class FixtureValues through its generated StaticClass, once its library is open; null before.
+	UClass* ValuesStaticClass()
+	{
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_NOW | RTLD_NOLOAD);
+		if (!Library) return nullptr;
+		constexpr std::string_view Function = "Z_Construct_UClass_UFixtureValues_NoRegister";
+		const std::string Mangled = "_Z" + std::to_string(Function.size()) + std::string(Function) + "v";
+		const auto StaticClass = reinterpret_cast<UClass* (*)()>(dlsym(Library, Mangled.c_str()));
+		dlclose(Library);
+		return StaticClass ? StaticClass() : nullptr;
+	}
+
+	int32 CountProperties(const UClass* Class)
+	{
+		int32 Count = 0;
+		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Count;
+		return Count;
+	}
+
+	// What a thread sees of FixtureValues as soon as it finds the class.
+	struct FSeenClass
+	{
+		bool bConstructed = false;
+		int32 Properties = 0;
+		bool bFunction = false;
+		bool bDefaultObject = false;
+		// Whether an object of it loaded from the saved data of another keeps the saved values.
+		bool bKeepsSavedValues = false;
+	};
+
+	FSeenClass SeeClass(UClass* Class)
+	{
+		FSeenClass Seen;
+		Seen.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
+		Seen.Properties = CountProperties(Class);
+		Seen.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
+		Seen.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
+		FProperty* const Count = Class->FindPropertyByName("Count");
+		FProperty* const Label = Class->FindPropertyByName("Label");
+		if (!Count || !Label) return Seen;
+		UObject* Saved = NewObject<UObject>(nullptr, Class);
+		*Count->ContainerPtrToValuePtr<int32>(Saved) = 4242;
+		*Label->ContainerPtrToValuePtr<FString>(Saved) = "saved label";
+		TArray<uint8> Bytes;
+		FObjectWriter Writer(Saved, Bytes);
+		UObject* Loaded = NewObject<UObject>(nullptr, Class);
+		FObjectReader Reader(Loaded, Bytes);
+		Seen.bKeepsSavedValues =
+			*Count->ContainerPtrToValuePtr<int32>(Loaded) == 4242 && *Label->ContainerPtrToValuePtr<FString>(Loaded) == "saved label";
+		return Seen;
+	}
+
 	// Loads the fixture module on one thread while each other thread waits
-	// until it finds the class FixtureValues, then hands it to Found; why the
-	// load failed, or empty.
-	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found)
+	// until it finds the class FixtureValues (by path, or through its
+	// StaticClass when bStaticClass), then hands it to Found; why the load
+	// failed, or empty.
+	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found, bool bStaticClass = false)
 	{
 		FString Reason;
 		bool bLoaded = false;
@@ -101,9 +157,9 @@ namespace
 			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
-			Work.push_back([&Found, Index] {
+			Work.push_back([&Found, Index, bStaticClass] {
 				UClass* Class = nullptr;
-				while (!(Class = FindObject<UClass>(nullptr, ValuesPath))) std::this_thread::yield();
+				while (!(Class = bStaticClass ? ValuesStaticClass() : FindObject<UClass>(nullptr, ValuesPath))) std::this_thread::yield();
 				Found(Index, Class);
 			});
 		}
@@ -227,50 +283,44 @@ TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
 }
 
-// Threads that find a class by path while its module loads find it whole:
-// constructed, with every property and function it keeps and its default object.
+// Threads that find a class while its module loads, by path or through its
+// generated StaticClass, find it whole: constructed, with every property and
+// function it keeps and its default object; an object of it loaded from saved
+// data keeps the saved values.
 TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 {
 	InAFreshProcess();
-	EXPECT_EXIT(RunRounds([] {
-		UObject::StaticClass();
-		struct FSeen
-		{
-			bool bConstructed = false;
-			int32 Properties = 0;
-			bool bFunction = false;
-			bool bDefaultObject = false;
-		};
-		FSeen Seen[Threads];
-		const std::string Failed = FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) {
-			FSeen& Mine = Seen[Index];
-			Mine.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
-			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Mine.Properties;
-			Mine.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
-			Mine.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
-		});
-		if (!Failed.empty()) return Failed;
-		int32 Whole = 0;
-		for (FProperty* Property = FindObject<UClass>(nullptr, ValuesPath)->PropertyLink; Property; Property = Property->PropertyLinkNext)
-			++Whole;
-		std::string Fault;
-		for (int32 Index = 1; Index < Threads; ++Index)
-		{
-			const FSeen& Each = Seen[Index];
-			if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject)
+	for (const bool bStaticClass : {false, true})
+	{
+		SCOPED_TRACE(bStaticClass ? "through StaticClass" : "by path");
+		EXPECT_EXIT(RunRounds([bStaticClass] {
+			UObject::StaticClass();
+			FSeenClass Seen[Threads];
+			const std::string Failed =
+				FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) { Seen[Index] = SeeClass(Class); }, bStaticClass);
+			if (!Failed.empty()) return Failed;
+			const int32 Whole = CountProperties(FindObject<UClass>(nullptr, ValuesPath));
+			std::string Fault;
+			for (int32 Index = 1; Index < Threads; ++Index)
 			{
-				Fault += "a thread found the class " + std::string(Each.bConstructed ? "" : "not constructed, ") + "with " +
-					std::to_string(Each.Properties) + " of " + std::to_string(Whole) + " properties" + (Each.bFunction ? "" : ", without SetItems") +
-					(Each.bDefaultObject ? "" : ", without its default object") + "; ";
+				const FSeenClass& Each = Seen[Index];
+				if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject || !Each.bKeepsSavedValues)
+				{
+					Fault += "a thread found the class " + std::string(Each.bConstructed ? "" : "not constructed, ") + "with " +
+						std::to_string(Each.Properties) + " of " + std::to_string(Whole) + " properties" +
+						(Each.bFunction ? "" : ", without SetItems") + (Each.bDefaultObject ? "" : ", without its default object") +
+						(Each.bKeepsSavedValues ? "" : ", and an object of it lost its saved values") + "; ";
+				}
 			}
-		}
-		return Fault;
-	}),
-		testing::ExitedWithCode(0), "");
+			return Fault;
+		}),
+			testing::ExitedWithCode(0), "");
+	}
 }
 
-// Threads that ask for a class's StaticClass at once get one class, whole.
-TEST(FirstUse, ThreadsAskingForAClassAtOnceGetItWhole)
+// Threads that ask for a class's StaticClass at once, and a thread that finds
+// it by path meanwhile, get one class, whole.
+TEST(FirstUse, ThreadsAskingForAClassWhileItIsMadeGetItWhole)
 {
 	InAFreshProcess();
 	EXPECT_EXIT(RunRounds([] {
@@ -281,13 +331,18 @@ TEST(FirstUse, ThreadsAskingForAClassAtOnceGetItWhole)
 		for (int32 Index = 0; Index < Threads; ++Index)
 		{
 			Work.push_back([&Got, &bWhole, Index] {
-				UClass* Class = UProbeObject::StaticClass();
+				UClass* Class = nullptr;
+				if (Index == Threads - 1)
+				{
+					while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"))) std::this_thread::yield();
+				}
+				else { Class = UProbeObject::StaticClass(); }
 				Got[Index] = Class;
 				bWhole[Index] = Class && Class->GetSuperClass() == UObject::StaticClass() && Class->HasAnyClassFlags(CLASS_Native) &&
 					Class->GetPropertiesSize() == int32(sizeof(UProbeObject)) && Class->ClassConstructor;
 			});
 		}
-		RunAtOnce("StaticClass at once", Work);
+		RunAtOnce("StaticClass while it is made", Work);
 		for (int32 Index = 0; Index < Threads; ++Index)
 		{
 			if (Got[Index] != Got[0]) return std::string("two classes");

@@ -156,9 +156,11 @@ TEST(RegistrationRefusal, ARefusalIsChargedToTheLibraryAtFault)
 					Wrong += "the module that needs the library failed: " + std::string(*Needing) + "\n";
 			};
 			if (bNeedingFirst) LoadNeeding();
-			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Refused)) Wrong += "the refused library loaded\n";
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Refused))
+				Wrong += "the refused library loaded\n";
 			if (!bNeedingFirst) LoadNeeding();
-			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Again)) Wrong += "it loaded when asked again\n";
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Again))
+				Wrong += "it loaded when asked again\n";
 			const std::string Expected = "Module 'CoreUObjectRefusedFixture': libUnrealEditor-CoreUObjectRefusedFixture.so: the registry "
 										 "refuses ScriptStruct 'Clash' inside /Script/CoreUObjectRefusedFixture: the outer already "
 										 "holds an object of that name";

@@ -81,7 +81,8 @@ TEST(WorkerModule, AThrowInALoadLeavesNothingOfIt)
 			if (std::string_view(Asked).starts_with("constructor") && (bRegistered || FindPackage("/Script/CoreUObjectWorkerFixtures")))
 				Fault += "the failed registration left its types\n";
 			// A class made outside any registration on this thread afterwards.
-			if (!UProbeObject::StaticClass() || !UProbeObject::StaticClass()->GetDefaultObject(true)) Fault += "no class is made after it\n";
+			if (!UProbeObject::StaticClass() || !UProbeObject::StaticClass()->GetDefaultObject(true))
+				Fault += "no class is made after it\n";
 			unsetenv("VELMORA_WORKER_FIXTURE");
 			Fault += Load(WorkerModule);
 			UClass* Class = FindObject<UClass>(nullptr, WorkerClassPath);

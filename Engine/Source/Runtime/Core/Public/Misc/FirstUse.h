@@ -42,9 +42,11 @@ public:
 	void* MadeSoFar() const { return SoFar; }
 	// What this thread has made of the thing so far, for its own later askers.
 	void SetMadeSoFar(void* Made);
-	// Keeps the claim after this object goes: End ends it.
+	// Keeps the claim after this object goes: End ends it, on any thread.
 	void HandOn() { bOwned = false; }
 	static void End(FFirstUseKey Key);
+	// Waits until another thread's claim of Key ends; at once when none has it.
+	static void WaitUntilEnded(FFirstUseKey Key);
 	// What this thread's claim of Key has made so far; null when it claims none.
 	static void* MadeSoFarHere(FFirstUseKey Key);
 
