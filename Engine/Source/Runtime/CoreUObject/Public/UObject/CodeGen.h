@@ -246,8 +246,9 @@ struct FClassShellParams
 // one waits for it. ReturnClass is set (a release store) once the class is
 // whole: at once for a class made outside registration, when its batch of
 // modules is registered for one whose shell registration makes. Until then the
-// making thread alone gets it. Null, with the reason logged, when the registry
-// refuses the class's name.
+// making thread alone gets it, and another thread that asks for a class of a
+// library that a module load opened waits until that load has registered it.
+// Null, with the reason logged, when the registry refuses the class's name.
 COREUOBJECT_API UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
 
 // What StaticClass reads first: the class once it is whole, else null.
