@@ -131,14 +131,11 @@ namespace
 		return CreateScriptPackage(Path);
 	}
 
-	// Libraries queue their types from their static initialisers, which run on
-	// the thread that opens them: each thread registers what its loads queued,
-	// and a load on another thread meanwhile registers its own.
-	thread_local FPendingRegistrations PendingHere;
+	void Append(FPendingRegistrations& To, const FPendingRegistrations& From);
 
 	// What any thread's next load registers: the types of the libraries that
-	// the program starts with (queued before any module library opened), and
-	// of batches that were undone.
+	// the program starts with (queued before any module library opened), of
+	// batches that were undone, and what a thread that ended left queued.
 	struct FSharedPending
 	{
 		std::mutex Lock;
@@ -149,6 +146,20 @@ namespace
 		static FSharedPending& Queue = *new FSharedPending();
 		return Queue;
 	}
+
+	// Libraries queue their types from their static initialisers, which run on
+	// the thread that opens them: each thread registers what its loads queued,
+	// and a load on another thread meanwhile registers its own.
+	struct FThreadPending : FPendingRegistrations
+	{
+		~FThreadPending()
+		{
+			FSharedPending& Shared = SharedPending();
+			std::lock_guard Guard(Shared.Lock);
+			Append(Shared.Queue, *this);
+		}
+	};
+	thread_local FThreadPending PendingHere;
 
 	// Where a library's static initialiser queues its types, under the lock when shared.
 	template <typename QueueType>
@@ -414,10 +425,10 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterComp
 		Queue.Packages.Add(&PackageInfo);
 		// Only once modules load: the program's own libraries may be used before any registration.
 		if (!FModuleManager::Get().HasBegunLoading()) return;
-		FFirstUseClaim Library(LibraryKey(&PackageInfo));
-		if (Library.IsMadeHere()) return;
+		const FFirstUseKey Key = LibraryKey(&PackageInfo);
+		FFirstUseClaim Library(Key);
 		Library.HandOn();
-		Queue.Libraries.Add(LibraryKey(&PackageInfo));
+		Queue.Libraries.Add(Key);
 	});
 }
 
@@ -577,7 +588,7 @@ TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary()
 			std::swap(Batch, Shared.Queue);
 		}
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty())
-			std::swap(Batch, PendingHere);
+			std::swap(Batch, static_cast<FPendingRegistrations&>(PendingHere));
 		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
 		try
 		{
