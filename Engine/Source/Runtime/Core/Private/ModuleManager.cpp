@@ -36,10 +36,12 @@ struct FModuleManager::FModuleTable
 	static uint32 SlotOf(uint32 Name) { return Name * 0x9E3779B1u; }
 	IModuleInterface* Find(FName ModuleName) const
 	{
+		// Unchecked: a slot is always masked into the table, which always has a free entry.
+		const FEntry* const Slots = Entries.GetData();
 		const uint32 Name = ModuleName.GetComparisonIndex();
 		for (uint32 Slot = SlotOf(Name);; ++Slot)
 		{
-			const FEntry& Entry = Entries[int32(Slot & Mask)];
+			const FEntry& Entry = Slots[Slot & Mask];
 			if (Entry.Name == Name || Entry.Name == 0) return Entry.Name ? Entry.Module : nullptr;
 		}
 	}
