@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
+#include <link.h>
 #include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogRegistration, Log, All)
@@ -102,12 +103,87 @@ namespace
 	// What a library claims from its static initialisers until its batch is
 	// registered, when a module library opens: a class of it asked for on another
 	// thread meanwhile (its code is callable once the library is open) waits for
-	// the batch to make it whole. Null Id for an address in no library.
+	// the batch to make it whole. The libraries awaited are few: their address
+	// ranges are listed, so that asking for a class costs no search of every
+	// library loaded.
 	constexpr char LibraryDomain = 0;
-	FFirstUseKey LibraryKey(const void* Address)
+	struct FAwaitedLibraries
+	{
+		struct FRange
+		{
+			UPTRINT Begin = 0;
+			UPTRINT End = 0;
+		};
+		std::mutex Lock;
+		TArray<FRange> Ranges;
+		std::atomic<int32> Num = 0;
+	};
+	FAwaitedLibraries& AwaitedLibraries()
+	{
+		static FAwaitedLibraries& Awaited = *new FAwaitedLibraries();
+		return Awaited;
+	}
+
+	FFirstUseKey LibraryKey(UPTRINT Begin)
+	{
+		return FFirstUseKey{&LibraryDomain, Begin};
+	}
+
+	// Claims the library that holds Address until its batch is registered (EndAwaitingLibrary).
+	FFirstUseKey AwaitLibraryOf(const void* Address)
 	{
 		Dl_info Info;
-		return FFirstUseKey{&LibraryDomain, dladdr(Address, &Info) ? UPTRINT(Info.dli_fbase) : 0};
+		if (!dladdr(Address, &Info)) return FFirstUseKey();
+		FAwaitedLibraries::FRange Range{UPTRINT(Info.dli_fbase), UPTRINT(Info.dli_fbase)};
+		dl_iterate_phdr(
+			[](dl_phdr_info* Library, size_t, void* Found) {
+				auto& Each = *static_cast<FAwaitedLibraries::FRange*>(Found);
+				if (Library->dlpi_addr != Each.Begin) return 0;
+				for (int Index = 0; Index < Library->dlpi_phnum; ++Index)
+				{
+					const ElfW(Phdr)& Segment = Library->dlpi_phdr[Index];
+					if (Segment.p_type == PT_LOAD) Each.End = std::max<UPTRINT>(Each.End, Each.Begin + Segment.p_vaddr + Segment.p_memsz);
+				}
+				return 1;
+			},
+			&Range);
+		FFirstUseClaim Claim(LibraryKey(Range.Begin));
+		Claim.HandOn();
+		FAwaitedLibraries& Awaited = AwaitedLibraries();
+		std::lock_guard Guard(Awaited.Lock);
+		Awaited.Ranges.Add(Range);
+		Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
+		return LibraryKey(Range.Begin);
+	}
+
+	void EndAwaitingLibrary(FFirstUseKey Key)
+	{
+		{
+			FAwaitedLibraries& Awaited = AwaitedLibraries();
+			std::lock_guard Guard(Awaited.Lock);
+			for (int32 Index = Awaited.Ranges.Num() - 1; Index >= 0; --Index)
+			{
+				if (Awaited.Ranges[Index].Begin == Key.Id) Awaited.Ranges.RemoveAt(Index);
+			}
+			Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
+		}
+		FFirstUseClaim::End(Key);
+	}
+
+	// Waits while the library that holds Address awaits its registration on another thread.
+	void WaitForLibraryOf(const void* Address)
+	{
+		FAwaitedLibraries& Awaited = AwaitedLibraries();
+		if (Awaited.Num.load(std::memory_order_acquire) == 0) return;
+		FFirstUseKey Key;
+		{
+			std::lock_guard Guard(Awaited.Lock);
+			for (const FAwaitedLibraries::FRange& Range : Awaited.Ranges)
+			{
+				if (UPTRINT(Address) >= Range.Begin && UPTRINT(Address) < Range.End) Key = LibraryKey(Range.Begin);
+			}
+		}
+		if (Key.Domain) FFirstUseClaim::WaitUntilEnded(Key);
 	}
 
 	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
@@ -198,7 +274,7 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 	std::atomic_ref<UClass*> Published(ReturnClass);
 	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
 	// Its library opened on another thread, whose registration makes it: made whole there.
-	FFirstUseClaim::WaitUntilEnded(LibraryKey(&ReturnClass));
+	WaitForLibraryOf(&ReturnClass);
 	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
 	FFirstUseClaim Claim(ClassShellKey(&ReturnClass));
 	// Asked for again while this thread makes it (the class of packages or of
@@ -425,10 +501,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterComp
 		Queue.Packages.Add(&PackageInfo);
 		// Only once modules load: the program's own libraries may be used before any registration.
 		if (!FModuleManager::Get().HasBegunLoading()) return;
-		const FFirstUseKey Key = LibraryKey(&PackageInfo);
-		FFirstUseClaim Library(Key);
-		Library.HandOn();
-		Queue.Libraries.Add(Key);
+		if (const FFirstUseKey Library = AwaitLibraryOf(&PackageInfo); Library.Domain) Queue.Libraries.Add(Library);
 	});
 }
 
@@ -459,7 +532,7 @@ namespace
 				if (bWhole) std::atomic_ref<UClass*>(*Shell.Key).store(Shell.Value, std::memory_order_release);
 				FFirstUseClaim::End(ClassShellKey(Shell.Key));
 			}
-			for (const FFirstUseKey& Library : Libraries) FFirstUseClaim::End(Library);
+			for (const FFirstUseKey& Library : Libraries) EndAwaitingLibrary(Library);
 		}
 		FBatchScope(const FBatchScope&) = delete;
 		FBatchScope& operator=(const FBatchScope&) = delete;
