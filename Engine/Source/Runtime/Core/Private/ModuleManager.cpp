@@ -140,6 +140,16 @@ namespace
 
 	std::atomic<bool> bBegunLoading = false;
 
+	// What a reader may still hold, kept for the process rather than freed: the
+	// tables of started modules that newer ones replaced, and the modules that
+	// were shut down (GetModule's pointers live as long as the process). Under
+	// ModuleListsLock.
+	TArray<const void*>& KeptForReaders()
+	{
+		static TArray<const void*>& Kept = *new TArray<const void*>();
+		return Kept;
+	}
+
 	// The modules whose start-up runs on this thread: found by it before they
 	// are published, as a function's static is by its own initialiser.
 	thread_local TArray<TPair<FName, IModuleInterface*>> StartingHere;
@@ -384,7 +394,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	{
 		std::lock_guard Guard(ModuleListsLock());
 		StartOrder.Add(Info);
-		// The table it replaces stays readable: a reader may still hold it.
+		KeptForReaders().Add(Started);
 		std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
 	}
 	return Info->Module;
@@ -407,9 +417,10 @@ void FModuleManager::UnloadModules()
 			if (StartOrder.IsEmpty()) return;
 			Info = StartOrder.Last();
 			StartOrder.RemoveAt(StartOrder.Num() - 1);
+			KeptForReaders().Add(Started);
+			KeptForReaders().Add(Info);
 			std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
 		}
-		// Not deleted: GetModule's pointers live as long as the process.
 		Info->Module->ShutdownModule();
 	}
 }
