@@ -38,10 +38,11 @@ namespace
 
 		static UClass* StaticClass()
 		{
-			// As generated code makes it: once, whichever thread asks first, under the
-			// first-use lock alone (a function static's guard would be a second lock).
+			// As generated code makes it: once, whichever thread asks first (a
+			// function static's guard would hold a second thread for its whole making).
 			static UClass* Class = nullptr;
-			GetPrivateStaticClassBody(Class,
+			if (UClass* Made = GetMadeClass(Class)) return Made;
+			return GetPrivateStaticClassBody(Class,
 				FClassShellParams{
 					.PackageName = TEXT("/Script/DestructionBench"),
 					.Name = TEXT("BenchObject"),
@@ -50,7 +51,6 @@ namespace
 					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UBenchObject(Initializer); },
 					.SuperClassFn = &UObject::StaticClass,
 				});
-			return Class;
 		}
 	};
 

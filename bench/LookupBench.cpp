@@ -127,6 +127,13 @@ namespace
 		for (auto _ : State) benchmark::DoNotOptimize(StaticClass());
 	}
 
+	// Whether a module is loaded, as a module's code asks of another.
+	void ModuleRead(benchmark::State& State)
+	{
+		const FName Module("Engine");
+		for (auto _ : State) benchmark::DoNotOptimize(FModuleManager::Get().GetModule(Module));
+	}
+
 	// The floor of a read once made: an atomic load of a pointer.
 	void PlainPointerRead(benchmark::State& State)
 	{
@@ -163,7 +170,7 @@ int main(int ArgC, char** ArgV)
 	const std::pair<const char*, void (*)(benchmark::State&)> Benchmarks[] = {{"FindObjectByPath", &FindObjectByPath},
 		{"PlainMapByPath", &PlainMapByPath}, {"FindFunctionByName", &FindFunctionByName}, {"FindFunctionByText", &FindFunctionByText},
 		{"PlainMapByName", &PlainMapByName}, {"DefaultObjectRead", &DefaultObjectRead}, {"IntrinsicClassRead", &IntrinsicClassRead},
-		{"GeneratedClassRead", &GeneratedClassRead}, {"PlainPointerRead", &PlainPointerRead}};
+		{"GeneratedClassRead", &GeneratedClassRead}, {"ModuleRead", &ModuleRead}, {"PlainPointerRead", &PlainPointerRead}};
 	for (const auto& [Name, Function] : Benchmarks)
 	{
 		benchmark::RegisterBenchmark(Name, Function)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -189,9 +196,11 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("default object read", Figure("DefaultObjectRead"), "ns");
 	Bench::PrintFigure("intrinsic class read", Figure("IntrinsicClassRead"), "ns");
 	Bench::PrintFigure("generated class read", Figure("GeneratedClassRead"), "ns");
+	Bench::PrintFigure("module read", Figure("ModuleRead"), "ns");
 	Bench::PrintFigure("pointer read", Figure("PlainPointerRead"), "ns");
 	Bench::PrintFigure("default object read/pointer read", Ratio("DefaultObjectRead", "PlainPointerRead"), "x", 2);
 	Bench::PrintFigure("intrinsic class read/pointer read", Ratio("IntrinsicClassRead", "PlainPointerRead"), "x", 2);
 	Bench::PrintFigure("generated class read/pointer read", Ratio("GeneratedClassRead", "PlainPointerRead"), "x", 2);
+	Bench::PrintFigure("module read/pointer read", Ratio("ModuleRead", "PlainPointerRead"), "x", 2);
 	return 0;
 }

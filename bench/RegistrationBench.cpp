@@ -227,7 +227,7 @@ namespace
 		FModuleManager& Manager = FModuleManager::Get();
 		// The callback is a plain function: it finds the sample and the registration it wraps here.
 		static FSample* Measured;
-		static FString (*ProcessLoadedObjects)();
+		static TArray<FLibraryRefusal> (*ProcessLoadedObjects)();
 		Measured = &Sample;
 		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
 		Manager.ProcessLoadedObjectsCallback = [] {
@@ -235,7 +235,7 @@ namespace
 			const size_t HeapBefore = HeapInUse();
 			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
-			const FString Refused = ProcessLoadedObjects();
+			TArray<FLibraryRefusal> Refused = ProcessLoadedObjects();
 			const FClock::time_point End = FClock::now();
 			Measured->RegistrationMs += std::chrono::duration<double, std::milli>(End - Start).count();
 			Measured->RegistrationHeap += HeapInUse() - HeapBefore;

@@ -420,7 +420,7 @@ namespace
 	template <typename T>
 	UClass* ConstructClassShell(UClass*& Class, const TCHAR* Name)
 	{
-		GetPrivateStaticClassBody(Class,
+		return GetPrivateStaticClassBody(Class,
 			FClassShellParams{.PackageName = PackageName,
 				.Name = Name,
 				.RegisterNativeFunc = nullptr,
@@ -432,7 +432,6 @@ namespace
 				.VTableHelperCtorCaller = &T::__VTableCtorCaller,
 				.SuperClassFn = &UObject::StaticClass,
 				.WithinClassFn = nullptr});
-		return Class;
 	}
 }
 

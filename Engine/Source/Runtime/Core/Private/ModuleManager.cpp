@@ -1,21 +1,66 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "LibrarySearch.h"
 #include "Misc/PrintableText.h"
 #include "ModuleLibraryFile.h"
 #include <algorithm>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
 
 struct FModuleManager::FModuleInfo
 {
+	FName Name;
 	void* Handle = nullptr;
-	std::unique_ptr<IModuleInterface> Module;
+	IModuleInterface* Module = nullptr;
+};
+
+// An open-addressed table of the started modules by name, never changed once
+// published: a load or an unload publishes a new one.
+struct FModuleManager::FModuleTable
+{
+	struct FEntry
+	{
+		uint32 Name = 0;
+		IModuleInterface* Module = nullptr;
+	};
+	uint32 Mask = 0;
+	TArray<FEntry> Entries;
+
+	static uint32 SlotOf(uint32 Name) { return Name * 0x9E3779B1u; }
+	IModuleInterface* Find(FName ModuleName) const
+	{
+		// Unchecked: a slot is always masked into the table, which always has a free entry.
+		const FEntry* const Slots = Entries.GetData();
+		const uint32 Name = ModuleName.GetComparisonIndex();
+		for (uint32 Slot = SlotOf(Name);; ++Slot)
+		{
+			const FEntry& Entry = Slots[Slot & Mask];
+			if (Entry.Name == Name || Entry.Name == 0) return Entry.Name ? Entry.Module : nullptr;
+		}
+	}
+	static FModuleTable* Make(const TArray<FModuleInfo*>& Modules)
+	{
+		FModuleTable* Table = new FModuleTable();
+		uint32 Size = 8;
+		while (Size < uint32(Modules.Num()) * 2 + 2) Size *= 2;
+		Table->Mask = Size - 1;
+		Table->Entries.SetNum(int32(Size));
+		for (const FModuleInfo* Info : Modules)
+		{
+			const uint32 Name = Info->Name.GetComparisonIndex();
+			uint32 Slot = SlotOf(Name);
+			while (Table->Entries[int32(Slot & Table->Mask)].Name) ++Slot;
+			Table->Entries[int32(Slot & Table->Mask)] = FEntry{Name, Info->Module};
+		}
+		return Table;
+	}
 };
 
 namespace
@@ -85,6 +130,54 @@ namespace
 		return true;
 	}
 
+	// Guards the module manager's lists while they are read or changed, never
+	// while a library opens or a module's code runs.
+	std::mutex& ModuleListsLock()
+	{
+		static std::mutex& Lock = *new std::mutex();
+		return Lock;
+	}
+
+	std::atomic<bool> bBegunLoading = false;
+
+	// What a reader may still hold, kept for the process rather than freed: the
+	// tables of started modules that newer ones replaced, and the modules that
+	// were shut down (GetModule's pointers live as long as the process). Under
+	// ModuleListsLock.
+	TArray<const void*>& KeptForReaders()
+	{
+		static TArray<const void*>& Kept = *new TArray<const void*>();
+		return Kept;
+	}
+
+	// The modules whose start-up runs on this thread: found by it before they
+	// are published, as a function's static is by its own initialiser.
+	thread_local TArray<TPair<FName, IModuleInterface*>> StartingHere;
+
+	// What a module's load claims: the module of that name.
+	constexpr char ModuleLoadDomain = 0;
+	FFirstUseKey ModuleLoadKey(FName ModuleName)
+	{
+		return FFirstUseKey{&ModuleLoadDomain, ModuleName.GetComparisonIndex()};
+	}
+
+	// The message of whatever a module's own code threw.
+	FString ThrownMessage()
+	{
+		try
+		{
+			throw;
+		}
+		catch (const std::exception& Thrown)
+		{
+			return FString::Printf("threw: %s", Thrown.what());
+		}
+		catch (...)
+		{
+			return FString("threw an exception that is not a std::exception");
+		}
+	}
+
 	constexpr std::string_view LibraryPrefix = "libUnrealEditor-";
 	constexpr std::string_view LibrarySuffix = ".so";
 }
@@ -127,13 +220,6 @@ FModuleManager::FModuleManager()
 	SearchPaths.Add(FolderOfThisLibrary());
 }
 
-std::recursive_mutex& FirstUseLock()
-{
-	// Never destroyed: a thread may still load a module as the process ends.
-	static std::recursive_mutex& Lock = *new std::recursive_mutex();
-	return Lock;
-}
-
 FModuleManager& FModuleManager::Get()
 {
 	// Never destroyed: modules stay loaded until the process ends.
@@ -148,16 +234,21 @@ FString FModuleManager::GetLibraryFileName(FName ModuleName)
 
 void FModuleManager::AddModuleSearchPath(const FString& Folder)
 {
-	std::lock_guard Guard(FirstUseLock());
+	std::lock_guard Guard(ModuleListsLock());
 	SearchPaths.AddUnique(Folder);
 }
 
 IModuleInterface* FModuleManager::GetModule(FName ModuleName) const
 {
-	// A module loading on another thread is found once it has started.
-	std::lock_guard Guard(FirstUseLock());
-	FModuleInfo* const* Info = Modules.Find(ModuleName);
-	return Info ? (*Info)->Module.get() : nullptr;
+	if (const FModuleTable* Table = std::atomic_ref(const_cast<const FModuleTable*&>(Started)).load(std::memory_order_acquire))
+	{
+		if (IModuleInterface* Module = Table->Find(ModuleName)) return Module;
+	}
+	for (const TPair<FName, IModuleInterface*>& Starting : StartingHere)
+	{
+		if (Starting.Key == ModuleName) return Starting.Value;
+	}
+	return nullptr;
 }
 
 IModuleInterface* FModuleManager::LoadModule(FName ModuleName)
@@ -170,21 +261,32 @@ IModuleInterface* FModuleManager::LoadModule(FName ModuleName)
 
 IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason)
 {
-	// Held through the load and the start-up: a thread that asks meanwhile gets
-	// the same module, or its failure, once they are done.
-	std::lock_guard Guard(FirstUseLock());
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
-	if (const FString* Refused = RefusedModules.Find(ModuleName))
-	{
-		OutFailureReason = *Refused;
-		return nullptr;
-	}
 	// Either would make the library's file name another file's, and a NUL would cut the name short in messages.
 	if (ModuleName.View().find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
 	{
 		OutFailureReason = FString::Printf("Module '%s': a module name may not hold '/' or a NUL",
 			PrintableText::Printable(ModuleName.View(), PrintableText::EBackslash::Keep).c_str());
 		return nullptr;
+	}
+	// A thread that asks meanwhile waits for this module alone, then gets it or its failure.
+	const FFirstUseClaim Claim(ModuleLoadKey(ModuleName));
+	if (Claim.IsMadeHere())
+	{
+		OutFailureReason = FString::Printf(
+			"Module '%s' is asked for by its own load on the same thread, before its module object exists", ModuleName.GetChars());
+		return nullptr;
+	}
+	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
+	TArray<FString> Folders;
+	{
+		std::lock_guard Guard(ModuleListsLock());
+		if (const FString* Refused = RefusedModules.Find(ModuleName))
+		{
+			OutFailureReason = *Refused;
+			return nullptr;
+		}
+		Folders = SearchPaths;
 	}
 
 	const FString FileName = GetLibraryFileName(ModuleName);
@@ -194,7 +296,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	};
 	// The first folder that has something of that name decides, library or not.
 	FString Path, Problem;
-	for (const FString& Folder : SearchPaths)
+	for (const FString& Folder : Folders)
 	{
 		const FString Candidate = Folder + "/" + FileName;
 		const ELibraryPathKind Kind = ExamineLibraryPath(Candidate, Problem);
@@ -207,9 +309,9 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	}
 	if (Path.IsEmpty())
 	{
-		FString Folders;
-		for (const FString& Folder : SearchPaths) Folders += (Folders.IsEmpty() ? "'" : ", '") + Folder + "'";
-		return Fail(FileName, FString::Printf("was not found in the module folder%s %s", SearchPaths.Num() == 1 ? "" : "s", *Folders));
+		FString Listed;
+		for (const FString& Folder : Folders) Listed += (Listed.IsEmpty() ? "'" : ", '") + Folder + "'";
+		return Fail(FileName, FString::Printf("was not found in the module folder%s %s", Folders.Num() == 1 ? "" : "s", *Listed));
 	}
 
 	// A library of that name loaded already (through LD_LIBRARY_PATH, another
@@ -228,45 +330,110 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	// links with no undefined symbol), so no later library needs it in the
 	// process-wide scope, which the loader searches first for every symbol
 	// of every library: that scope stays the program's own.
+	bBegunLoading.store(true, std::memory_order_release);
 	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
 	if (!Handle) return Fail(Path, FString("could not be loaded: ") + dlerror());
 
 	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
 	if (!Initializer) return Fail(Path, "does not register a module of that name");
-	// The library's static initialisers have queued its types; register them
-	// before the module object exists, as the engine does. A damaged library
-	// (its own, or one it needs) fails the load, now and when asked again.
-	if (const FString Refused = ProcessLoadedObjectsCallback ? ProcessLoadedObjectsCallback() : FString(); !Refused.IsEmpty())
+	// The library's static initialisers have queued its types (and those of the
+	// libraries it brought in); register them before the module object exists,
+	// as the engine does. A refusal is the refused library's, which fails its
+	// module's load, now and when asked again.
+	TArray<FLibraryRefusal> Refusals;
+	try
 	{
-		OutFailureReason = FString::Printf("Module '%s': %s", ModuleName.GetChars(), *Refused);
-		RefusedModules.Add(ModuleName, OutFailureReason);
+		if (ProcessLoadedObjectsCallback) Refusals = ProcessLoadedObjectsCallback();
+	}
+	catch (...)
+	{
+		// The registration undid what it made and queued the library's types again.
+		return Fail(Path, "failed to register its types: " + ThrownMessage());
+	}
+	FString OwnRefusal;
+	{
+		std::lock_guard Guard(ModuleListsLock());
+		for (const FLibraryRefusal& Refusal : Refusals)
+		{
+			// A library that is no module's is charged to the load that brought it in.
+			const std::string_view Library = Refusal.Library.View();
+			const bool bModuleLibrary = Library.size() > LibraryPrefix.size() + LibrarySuffix.size() &&
+				Library.starts_with(LibraryPrefix) && Library.ends_with(LibrarySuffix);
+			const FName Refused = bModuleLibrary
+				? FName(Library.substr(LibraryPrefix.size(), Library.size() - LibraryPrefix.size() - LibrarySuffix.size()))
+				: ModuleName;
+			FString& Reason = RefusedModules.FindOrAdd(Refused);
+			Reason = (Reason.IsEmpty() ? FString::Printf("Module '%s': ", Refused.GetChars()) : Reason + "; ") + Refusal.Reason;
+		}
+		if (const FString* Refused = RefusedModules.Find(ModuleName)) OwnRefusal = *Refused;
+	}
+	if (!OwnRefusal.IsEmpty())
+	{
+		OutFailureReason = OwnRefusal;
 		return nullptr;
 	}
 
 	FModuleInfo* Info = new FModuleInfo();
+	Info->Name = ModuleName;
 	Info->Handle = Handle;
-	Info->Module.reset(Initializer());
-	Modules.Add(ModuleName, Info);
-	Info->Module->StartupModule();
-	return Info->Module.get();
+	try
+	{
+		Info->Module = Initializer();
+		StartingHere.Add(TPair<FName, IModuleInterface*>(ModuleName, Info->Module));
+		Info->Module->StartupModule();
+		StartingHere.RemoveAt(StartingHere.Num() - 1);
+	}
+	catch (...)
+	{
+		if (Info->Module) StartingHere.RemoveAt(StartingHere.Num() - 1);
+		// Not loaded: a later load makes the module object again and starts it.
+		delete Info->Module;
+		delete Info;
+		return Fail(Path, "did not start: its module " + ThrownMessage());
+	}
+	{
+		std::lock_guard Guard(ModuleListsLock());
+		StartOrder.Add(Info);
+		KeptForReaders().Add(Started);
+		std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
+	}
+	return Info->Module;
+}
+
+bool FModuleManager::HasBegunLoading() const
+{
+	return bBegunLoading.load(std::memory_order_acquire);
 }
 
 void FModuleManager::UnloadModules()
 {
-	std::lock_guard Guard(FirstUseLock());
-	for (auto& Pair : Modules)
+	// One at a time, taken from the list afresh: a shut-down may load modules,
+	// which are then shut down too.
+	for (;;)
 	{
-		Pair.Value->Module->ShutdownModule();
-		delete Pair.Value;
+		FModuleInfo* Info = nullptr;
+		{
+			std::lock_guard Guard(ModuleListsLock());
+			if (StartOrder.IsEmpty()) return;
+			Info = StartOrder.Last();
+			StartOrder.RemoveAt(StartOrder.Num() - 1);
+			KeptForReaders().Add(Started);
+			KeptForReaders().Add(Info);
+			std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
+		}
+		Info->Module->ShutdownModule();
 	}
-	Modules.Empty();
 }
 
 TArray<FString> FModuleManager::FindModuleNames() const
 {
-	std::lock_guard Guard(FirstUseLock());
+	TArray<FString> Folders;
+	{
+		std::lock_guard Guard(ModuleListsLock());
+		Folders = SearchPaths;
+	}
 	TArray<FString> Names;
-	for (const FString& Folder : SearchPaths)
+	for (const FString& Folder : Folders)
 	{
 		DIR* Directory = opendir(*Folder);
 		if (!Directory) continue;

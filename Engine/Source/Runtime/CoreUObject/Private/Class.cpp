@@ -1,13 +1,15 @@
 #include "UObject/CodeGen.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "UObjectRegistry.h"
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
 #include <strings.h>
+
+DEFINE_LOG_CATEGORY_STATIC(LogClass, Log, All)
 
 const char* FMetaDataView::Find(std::string_view Key) const
 {
@@ -211,23 +213,41 @@ bool UClass::HasDefaultObject() const
 	return const_cast<UClass*>(this)->GetDefaultObject(false) != nullptr;
 }
 
+namespace
+{
+	// The slow path of UClass::GetDefaultObject, out of line so that a read of
+	// a made default object is a load and a return: made once, as a function's
+	// static is (Misc/FirstUse.h), and published (Published) when whole.
+	[[gnu::noinline]] UObject* MakeDefaultObjectOnFirstUse(UClass* Class, std::atomic_ref<UObject*> Published)
+	{
+		static constexpr char DefaultObjectDomain = 0;
+		const FFirstUseClaim Claim(FFirstUseKey{&DefaultObjectDomain, UPTRINT(Class)});
+		if (Claim.IsMadeHere())
+		{
+			UE_LOG(LogClass, Error, "Cannot make the default object of %s: its own making asks for it on the same thread",
+				*Class->GetPathName());
+			return nullptr;
+		}
+		if (UObject* Default = Published.load(std::memory_order_acquire)) return Default;
+		// The super's defaults exist before the class's, as its constructor may read them.
+		if (UClass* SuperClass = Class->GetSuperClass()) SuperClass->GetDefaultObject(true);
+		UObject* Default = nullptr;
+		{
+			const FUObjectRegistry::FKeepNext Kept(FUObjectRegistry::EKept::DefaultObject);
+			Default = StaticConstructObject_Internal(
+				Class, Class->GetOuter(), MakeDefaultObjectName(Class->GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
+		}
+		Published.store(Default, std::memory_order_release);
+		Class->ValidateRuntimeReplicationData();
+		return Default;
+	}
+}
+
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
 {
 	std::atomic_ref<UObject*> Published(ClassDefaultObject);
 	if (UObject* Default = Published.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
-	std::lock_guard Guard(FirstUseLock());
-	if (UObject* Default = Published.load(std::memory_order_relaxed)) return Default;
-	// The super's defaults exist before the class's, as its constructor may read them.
-	if (UClass* SuperClass = GetSuperClass()) SuperClass->GetDefaultObject(true);
-	UObject* Default = nullptr;
-	{
-		const FUObjectRegistry::FKeepNext Kept(FUObjectRegistry::EKept::DefaultObject);
-		Default = StaticConstructObject_Internal(
-			this, GetOuter(), MakeDefaultObjectName(GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
-	}
-	Published.store(Default, std::memory_order_release);
-	ValidateRuntimeReplicationData();
-	return Default;
+	return MakeDefaultObjectOnFirstUse(this, Published);
 }
 
 void UClass::AddNativeFunction(FName FunctionName, FNativeFuncPtr Pointer)

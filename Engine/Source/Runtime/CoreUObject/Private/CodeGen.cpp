@@ -4,11 +4,13 @@
 #include "PropertyConstruction.h"
 #include "RegistrationMemory.h"
 #include "ScriptPackage.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "Modules/ModuleManager.h"
 #include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
+#include <link.h>
+#include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogRegistration, Log, All)
 
@@ -26,19 +28,44 @@ namespace
 		return FString(Path.substr(Path.rfind('/') + 1));
 	}
 
-	// Why the registry refused what the batch that this thread registers made,
-	// for the load to fail with; only while it registers one.
-	thread_local TArray<FString>* RefusalsOfBatch = nullptr;
+	// What the batch of modules that this thread registers keeps track of.
+	struct FRegistrationBatch
+	{
+		// Its packages: the classes of a batch live in one of them, which is then found without a lookup by path.
+		TArray<UPackage*> Packages;
+		// What the registry refused, by the library whose record it was.
+		TArray<FLibraryRefusal> Refusals;
+		// The classes whose shells it made, with the statics that hold them once
+		// the batch is whole; the batch holds their claims until then.
+		TArray<TPair<UClass**, UClass*>> Shells;
+		// The statics that registration set, emptied when the batch is undone.
+		TArray<void**> Slots;
+	};
+	thread_local FRegistrationBatch* RegisteringHere = nullptr;
+
+	void NoteSlot(void* Slot)
+	{
+		if (RegisteringHere) RegisteringHere->Slots.Add(static_cast<void**>(Slot));
+	}
 
 	// Tells the batch under way that the registry refused a type of its library
 	// (one registration record of it at Address), with the registry's reason.
 	void RefuseType(const void* Address, const UClass* Kind, std::string_view Name, const UObject* Outer)
 	{
-		if (!RefusalsOfBatch) return;
+		if (!RegisteringHere) return;
 		const char* Reason = FUObjectRegistry::LastRefusal();
-		RefusalsOfBatch->Add(FString::Printf("%s: the registry refuses %s '%s' %s %s: %s", *LibraryHolding(Address), *Kind->GetName(),
-			std::string(Name).c_str(), Outer ? "inside" : "without an outer,", Outer ? *Outer->GetPathName() : "its outer is refused",
-			Reason ? Reason : "its outer is refused"));
+		const FString Library = LibraryHolding(Address);
+		RegisteringHere->Refusals.Add(FLibraryRefusal{Library,
+			FString::Printf("%s: the registry refuses %s '%s' %s %s: %s", *Library, *Kind->GetName(), std::string(Name).c_str(),
+				Outer ? "inside" : "without an outer,", Outer ? *Outer->GetPathName() : "its outer is refused",
+				Reason ? Reason : "its outer is refused")});
+	}
+
+	// What a class's shell claims (Misc/FirstUse.h): the static that will hold it.
+	constexpr char ClassShellDomain = 0;
+	FFirstUseKey ClassShellKey(UClass* const* Slot)
+	{
+		return FFirstUseKey{&ClassShellDomain, UPTRINT(Slot)};
 	}
 
 	// Makes a type object (class, structure, enumeration, function) inside
@@ -69,7 +96,95 @@ namespace
 		TArray<const FClassRegisterCompiledInInfo*> Classes;
 		TArray<const FStructRegisterCompiledInInfo*> Structs;
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
+		// The libraries whose types these are, claimed until registered (see LibraryKey).
+		TArray<FFirstUseKey> Libraries;
 	};
+
+	// What a library claims from its static initialisers until its batch is
+	// registered, when a module library opens: a class of it asked for on another
+	// thread meanwhile (its code is callable once the library is open) waits for
+	// the batch to make it whole. The libraries awaited are few: their address
+	// ranges are listed, so that asking for a class costs no search of every
+	// library loaded.
+	constexpr char LibraryDomain = 0;
+	struct FAwaitedLibraries
+	{
+		struct FRange
+		{
+			UPTRINT Begin = 0;
+			UPTRINT End = 0;
+		};
+		std::mutex Lock;
+		TArray<FRange> Ranges;
+		std::atomic<int32> Num = 0;
+	};
+	FAwaitedLibraries& AwaitedLibraries()
+	{
+		static FAwaitedLibraries& Awaited = *new FAwaitedLibraries();
+		return Awaited;
+	}
+
+	FFirstUseKey LibraryKey(UPTRINT Begin)
+	{
+		return FFirstUseKey{&LibraryDomain, Begin};
+	}
+
+	// Claims the library that holds Address until its batch is registered (EndAwaitingLibrary).
+	FFirstUseKey AwaitLibraryOf(const void* Address)
+	{
+		Dl_info Info;
+		if (!dladdr(Address, &Info)) return FFirstUseKey();
+		FAwaitedLibraries::FRange Range{UPTRINT(Info.dli_fbase), UPTRINT(Info.dli_fbase)};
+		dl_iterate_phdr(
+			[](dl_phdr_info* Library, size_t, void* Found) {
+				auto& Each = *static_cast<FAwaitedLibraries::FRange*>(Found);
+				if (Library->dlpi_addr != Each.Begin) return 0;
+				for (int Index = 0; Index < Library->dlpi_phnum; ++Index)
+				{
+					const ElfW(Phdr)& Segment = Library->dlpi_phdr[Index];
+					if (Segment.p_type == PT_LOAD) Each.End = std::max<UPTRINT>(Each.End, Each.Begin + Segment.p_vaddr + Segment.p_memsz);
+				}
+				return 1;
+			},
+			&Range);
+		FFirstUseClaim Claim(LibraryKey(Range.Begin));
+		Claim.HandOn();
+		FAwaitedLibraries& Awaited = AwaitedLibraries();
+		std::lock_guard Guard(Awaited.Lock);
+		Awaited.Ranges.Add(Range);
+		Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
+		return LibraryKey(Range.Begin);
+	}
+
+	void EndAwaitingLibrary(FFirstUseKey Key)
+	{
+		{
+			FAwaitedLibraries& Awaited = AwaitedLibraries();
+			std::lock_guard Guard(Awaited.Lock);
+			for (int32 Index = Awaited.Ranges.Num() - 1; Index >= 0; --Index)
+			{
+				if (Awaited.Ranges[Index].Begin == Key.Id) Awaited.Ranges.RemoveAt(Index);
+			}
+			Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
+		}
+		FFirstUseClaim::End(Key);
+	}
+
+	// Waits while the library that holds Address awaits its registration on another thread.
+	void WaitForLibraryOf(const void* Address)
+	{
+		FAwaitedLibraries& Awaited = AwaitedLibraries();
+		if (Awaited.Num.load(std::memory_order_acquire) == 0) return;
+		FFirstUseKey Key;
+		{
+			std::lock_guard Guard(Awaited.Lock);
+			for (const FAwaitedLibraries::FRange& Range : Awaited.Ranges)
+			{
+				if (UPTRINT(Address) >= Range.Begin && UPTRINT(Address) < Range.End) Key = LibraryKey(Range.Begin);
+			}
+		}
+		if (Key.Domain) FFirstUseClaim::WaitUntilEnded(Key);
+	}
 
 	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
@@ -80,15 +195,11 @@ namespace
 		return Names.IsEmpty() ? FString("no package") : Names;
 	}
 
-	// The packages of the batch that this thread registers: the classes of a
-	// batch live in one of them, which is then found without a lookup by path.
-	thread_local const TArray<UPackage*>* PackagesOfBatch = nullptr;
-
 	UPackage* PackageOfClass(const TCHAR* Path)
 	{
-		if (PackagesOfBatch)
+		if (RegisteringHere)
 		{
-			for (UPackage* Package : *PackagesOfBatch)
+			for (UPackage* Package : RegisteringHere->Packages)
 			{
 				if (Package->GetFName().View() == Path) return Package;
 			}
@@ -96,23 +207,58 @@ namespace
 		return CreateScriptPackage(Path);
 	}
 
-	FPendingRegistrations& Pending()
+	void Append(FPendingRegistrations& To, const FPendingRegistrations& From);
+
+	// What any thread's next load registers: the types of the libraries that
+	// the program starts with (queued before any module library opened), of
+	// batches that were undone, and what a thread that ended left queued.
+	struct FSharedPending
 	{
-		static FPendingRegistrations Queue;
+		std::mutex Lock;
+		FPendingRegistrations Queue;
+	};
+	FSharedPending& SharedPending()
+	{
+		static FSharedPending& Queue = *new FSharedPending();
 		return Queue;
 	}
 
 	// Libraries queue their types from their static initialisers, which run on
-	// the loader's lock: the queue has a lock of its own, never the first-use lock.
-	std::mutex& PendingLock()
+	// the thread that opens them: each thread registers what its loads queued,
+	// and a load on another thread meanwhile registers its own.
+	struct FThreadPending : FPendingRegistrations
 	{
-		static std::mutex Lock;
-		return Lock;
+		~FThreadPending()
+		{
+			FSharedPending& Shared = SharedPending();
+			std::lock_guard Guard(Shared.Lock);
+			Append(Shared.Queue, *this);
+		}
+	};
+	thread_local FThreadPending PendingHere;
+
+	// Where a library's static initialiser queues its types, under the lock when shared.
+	template <typename QueueType>
+	void QueueTypes(QueueType&& Queue)
+	{
+		FSharedPending& Shared = SharedPending();
+		if (FModuleManager::Get().HasBegunLoading()) return Queue(PendingHere);
+		std::lock_guard Guard(Shared.Lock);
+		Queue(Shared.Queue);
+	}
+
+	void Append(FPendingRegistrations& To, const FPendingRegistrations& From)
+	{
+		To.Packages.Append(From.Packages);
+		To.Classes.Append(From.Classes);
+		To.Structs.Append(From.Structs);
+		To.Enums.Append(From.Enums);
+		To.Libraries.Append(From.Libraries);
 	}
 
 	// Loading a library registers what it declares, before its module starts.
 	const bool bHookedIntoModuleManager = [] {
-		FModuleManager::Get().ProcessLoadedObjectsCallback = &ProcessNewlyLoadedUObjects;
+		FModuleManager::Get().ProcessLoadedObjectsCallback = &ProcessNewlyLoadedUObjectsByLibrary;
 		return true;
 	}();
 }
@@ -123,16 +269,29 @@ UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* 
 	return Register();
 }
 
-void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
+UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
 	std::atomic_ref<UClass*> Published(ReturnClass);
-	UClass* Made = Published.load(std::memory_order_acquire);
-	if (Made && std::atomic_ref(Made->bShellWhole).load(std::memory_order_acquire)) return;
-	std::lock_guard Guard(FirstUseLock());
-	if (Published.load(std::memory_order_relaxed)) return;
+	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
+	// Its library opened on another thread, whose registration makes it: made whole there.
+	WaitForLibraryOf(&ReturnClass);
+	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
+	FFirstUseClaim Claim(ClassShellKey(&ReturnClass));
+	// Asked for again while this thread makes it (the class of packages or of
+	// classes, this one as its functions register, its batch's others).
+	if (Claim.IsMadeHere()) return static_cast<UClass*>(Claim.MadeSoFar());
+	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
 	// A name the registry refused stays refused: the class is not asked for again.
+	static std::mutex RefusedLock;
 	static TArray<const UClass* const*> Refused;
-	if (Refused.Contains(&ReturnClass)) return;
+	{
+		std::lock_guard Guard(RefusedLock);
+		if (Refused.Contains(&ReturnClass)) return nullptr;
+	}
+	// Outside a batch too, other threads find the class (and a package made for
+	// it) by path only once it is whole.
+	std::optional<FUObjectRegistry::FBatchObjects> MadeHere;
+	if (!RegisteringHere) MadeHere.emplace();
 	void* Memory = FRegistrationMemory::AllocateObject(sizeof(UClass), alignof(UClass));
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
@@ -144,16 +303,14 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 		if (!Initializer.IsRegistered())
 		{
 			if (bHeapMemory) FMemory::Free(Memory);
+			std::lock_guard Guard(RefusedLock);
 			Refused.Add(&ReturnClass);
 			RefuseType(&Params, UClass::StaticClass(), Params.Name, Package);
-			return;
+			return nullptr;
 		}
 		new (Memory) UClass(Initializer);
 	}
-	// Set as soon as it exists, for this thread: a class asked for while this one
-	// is made (the class of packages or of classes, this one as its functions
-	// register) finds it. Other threads wait for it to be whole.
-	Published.store(Class, std::memory_order_release);
+	Claim.SetMadeSoFar(Class);
 	FUObjectRegistry::Get().Built(Class, bHeapMemory);
 	FUObjectRegistry::SetClass(Class, UClass::StaticClass());
 
@@ -168,7 +325,16 @@ void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Pa
 	if (Params.SuperClassFn) Class->SetSuperStruct(Params.SuperClassFn());
 	Class->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
 	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
-	std::atomic_ref(Class->bShellWhole).store(true, std::memory_order_release);
+	if (RegisteringHere)
+	{
+		// Whole once its batch has built it from its tables: the batch publishes it.
+		Claim.HandOn();
+		RegisteringHere->Shells.Add(TPair<UClass**, UClass*>(&ReturnClass, Class));
+		return Class;
+	}
+	MadeHere->Publish();
+	Published.store(Class, std::memory_order_release);
+	return Class;
 }
 
 void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativePtrPair* Functions, int32 Count)
@@ -186,6 +352,7 @@ namespace UECodeGen_Private
 	{
 		if (OutPackage) return;
 		OutPackage = CreateScriptPackage(Params.NameUTF8);
+		NoteSlot(&OutPackage);
 		OutPackage->PackageFlags |= Params.PackageFlags | PKG_CompiledIn;
 		OutPackage->BodyHash = Params.BodyCRC;
 		OutPackage->DeclarationsHash = Params.DeclarationsCRC;
@@ -200,6 +367,7 @@ namespace UECodeGen_Private
 			NewTypeObject<UEnum>(&Params, UEnum::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		if (!Enum) return;
 		OutEnum = Enum;
+		NoteSlot(&OutEnum);
 		TArray<TPair<FName, int64>> Names;
 		Names.Reserve(Params.NumEnumerators);
 		bool bEntryMetaData = false;
@@ -234,6 +402,7 @@ namespace UECodeGen_Private
 			&Params, UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		if (!Struct) return;
 		OutStruct = Struct;
+		NoteSlot(&OutStruct);
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
 		if (SuperStruct) Struct->StructFlags |= SuperStruct->StructFlags & STRUCT_HasInstancedReference;
@@ -255,6 +424,7 @@ namespace UECodeGen_Private
 			NewTypeObject<UFunction>(&Params, FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
 		if (!Function) return;
 		OutFunction = Function;
+		NoteSlot(&OutFunction);
 		Function->FunctionFlags = Params.FunctionFlags;
 		Function->ParmsSize = uint16(Params.ParmsSize);
 		Function->PropertiesSize = Params.ParmsSize;
@@ -285,6 +455,7 @@ namespace UECodeGen_Private
 		// Refused by the registry (the reason is the batch's).
 		if (!Class) return;
 		OutClass = Class;
+		NoteSlot(&OutClass);
 		if (Class->HasAnyClassFlags(CLASS_Constructed)) return;
 		// Supers are whole before their subclasses.
 		if (Params.SuperFunc) Params.SuperFunc();
@@ -317,42 +488,75 @@ namespace UECodeGen_Private
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
 	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo)
 {
-	std::lock_guard Guard(PendingLock());
-	FPendingRegistrations& Queue = Pending();
-	for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
-	for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
-	for (SIZE_T Index = 0; Index < NumEnumInfo; ++Index) Queue.Enums.Add(&EnumInfo[Index]);
+	QueueTypes([&](FPendingRegistrations& Queue) {
+		for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
+		for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
+		for (SIZE_T Index = 0; Index < NumEnumInfo; ++Index) Queue.Enums.Add(&EnumInfo[Index]);
+	});
 }
 
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
 {
-	std::lock_guard Guard(PendingLock());
-	Pending().Packages.Add(&PackageInfo);
+	QueueTypes([&](FPendingRegistrations& Queue) {
+		Queue.Packages.Add(&PackageInfo);
+		// Only once modules load: the program's own libraries may be used before any registration.
+		if (!FModuleManager::Get().HasBegunLoading()) return;
+		if (const FFirstUseKey Library = AwaitLibraryOf(&PackageInfo); Library.Domain) Queue.Libraries.Add(Library);
+	});
 }
 
 void RegisterIntrinsicClasses();
 
-FString ProcessNewlyLoadedUObjects()
+namespace
 {
-	// One batch at a time, and none while another thread makes a class or a
-	// default object, or bootstraps the object system.
-	std::lock_guard Guard(FirstUseLock());
-	RegisterIntrinsicClasses();
-	FString Refusals;
-	const auto Refuse = [&Refusals](const FString& Refusal) {
-		UE_LOG(LogRegistration, Error, "%s", *Refusal);
-		Refusals += (Refusals.IsEmpty() ? "" : "; ") + Refusal;
-	};
-	// Registering may load nothing new, but it may queue more (a library's
-	// registration never does today); take the queue whole each round.
-	for (;;)
+	// Ends a batch however its registration ends: whole, it shows what it made
+	// to every thread at once (the registry's objects, then the classes'
+	// statics, then the waiting askers); undone, its statics are emptied and
+	// the classes it claimed are free to be made again.
+	class FBatchScope
 	{
-		FPendingRegistrations Batch;
+	public:
+		explicit FBatchScope(const TArray<FFirstUseKey>& InLibraries) : Enclosing(RegisteringHere), Libraries(InLibraries)
 		{
-			std::lock_guard QueueGuard(PendingLock());
-			std::swap(Batch, Pending());
+			RegisteringHere = &Batch;
 		}
-		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
+		~FBatchScope()
+		{
+			RegisteringHere = Enclosing;
+			if (!bWhole)
+			{
+				for (void** Slot : Batch.Slots) *Slot = nullptr;
+			}
+			for (const TPair<UClass**, UClass*>& Shell : Batch.Shells)
+			{
+				if (bWhole) std::atomic_ref<UClass*>(*Shell.Key).store(Shell.Value, std::memory_order_release);
+				FFirstUseClaim::End(ClassShellKey(Shell.Key));
+			}
+			for (const FFirstUseKey& Library : Libraries) EndAwaitingLibrary(Library);
+		}
+		FBatchScope(const FBatchScope&) = delete;
+		FBatchScope& operator=(const FBatchScope&) = delete;
+
+		void Publish() { bWhole = true; }
+
+		FRegistrationBatch Batch;
+
+	private:
+		FRegistrationBatch* Enclosing;
+		// The libraries whose claims end with the batch, whole or undone.
+		const TArray<FFirstUseKey>& Libraries;
+		bool bWhole = false;
+	};
+
+	void RegisterBatch(const FPendingRegistrations& Batch, TArray<FLibraryRefusal>& Refusals)
+	{
+		const auto Refuse = [&Refusals](const FString& Library, const FString& Refusal) {
+			UE_LOG(LogRegistration, Error, "%s", *Refusal);
+			Refusals.Add(FLibraryRefusal{Library, Refusal});
+		};
+		FBatchScope Scope(Batch.Libraries);
+		// After the scope: undone before the scope lets the classes it claimed be made again.
+		FUObjectRegistry::FBatchObjects Objects;
 
 		// Room up front, from HeaderTool's counts: the packages, types, functions
 		// and class default objects in the registry, and the property records,
@@ -407,14 +611,11 @@ FString ProcessNewlyLoadedUObjects()
 		for (int32 Index = 0; Index < Packages.Num(); ++Index)
 		{
 			if (CountRefusals[Index].IsEmpty()) continue;
-			Refuse(FString::Printf("%s: the registration of %s %s", *LibraryHolding(Batch.Packages[Index]), *Packages[Index]->GetPathName(),
-				*CountRefusals[Index]));
+			const FString Library = LibraryHolding(Batch.Packages[Index]);
+			Refuse(Library,
+				FString::Printf("%s: the registration of %s %s", *Library, *Packages[Index]->GetPathName(), *CountRefusals[Index]));
 		}
-		const TArray<UPackage*>* const EnclosingBatch = PackagesOfBatch;
-		PackagesOfBatch = &Packages;
-		TArray<FString>* const EnclosingRefusals = RefusalsOfBatch;
-		TArray<FString> TypeRefusals;
-		RefusalsOfBatch = &TypeRefusals;
+		Scope.Batch.Packages = Packages;
 		for (const FClassRegisterCompiledInInfo* Info : Batch.Classes) Info->InnerRegister();
 		for (const FEnumRegisterCompiledInInfo* Info : Batch.Enums) Info->OuterRegister();
 		for (const FStructRegisterCompiledInInfo* Info : Batch.Structs) Info->OuterRegister();
@@ -427,15 +628,59 @@ FString ProcessNewlyLoadedUObjects()
 		const SIZE_T ListedBytes = RecordBytes + UnreservedRecordBytes;
 		if (RecordBytes - Use.Unused + Use.Beyond != ListedBytes)
 		{
-			Refuse(FString::Printf("The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
-				*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond));
+			const FString Refusal =
+				FString::Printf("The tables of %s list %zu bytes of property records; registration made %zu; a library is damaged",
+					*PackageNames(Batch.Packages), ListedBytes, RecordBytes - Use.Unused + Use.Beyond);
+			// Which library's tables are wrong is not known: each is charged.
+			for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages) Refuse(LibraryHolding(Info), Refusal);
 		}
 		for (UClass* Class : NewClasses)
 		{
 			if (Class) Class->GetDefaultObject(true);
 		}
-		PackagesOfBatch = EnclosingBatch;
-		RefusalsOfBatch = EnclosingRefusals;
-		for (const FString& Refusal : TypeRefusals) Refuse(Refusal);
+		Objects.Publish();
+		Scope.Publish();
+		for (const FLibraryRefusal& Refusal : Scope.Batch.Refusals) Refuse(Refusal.Library, Refusal.Reason);
 	}
+}
+
+TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary()
+{
+	RegisterIntrinsicClasses();
+	TArray<FLibraryRefusal> Refusals;
+	// Registering may load nothing new, but it may queue more (a library's
+	// registration never does today); take the queue whole each round.
+	for (;;)
+	{
+		// The shared queue first, in a batch of its own: what this thread's
+		// libraries need of it is then whole before their own code runs.
+		FPendingRegistrations Batch;
+		{
+			FSharedPending& Shared = SharedPending();
+			std::lock_guard Guard(Shared.Lock);
+			std::swap(Batch, Shared.Queue);
+		}
+		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty())
+			std::swap(Batch, static_cast<FPendingRegistrations&>(PendingHere));
+		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
+		try
+		{
+			RegisterBatch(Batch, Refusals);
+		}
+		catch (...)
+		{
+			// Undone as if it had not begun: a later load registers it again.
+			FSharedPending& Shared = SharedPending();
+			std::lock_guard Guard(Shared.Lock);
+			Append(Shared.Queue, Batch);
+			throw;
+		}
+	}
+}
+
+FString ProcessNewlyLoadedUObjects()
+{
+	FString Joined;
+	for (const FLibraryRefusal& Refusal : ProcessNewlyLoadedUObjectsByLibrary()) Joined += (Joined.IsEmpty() ? "" : "; ") + Refusal.Reason;
+	return Joined;
 }

@@ -3,8 +3,9 @@
 #include "UObject/CodeGen.h"
 #include "UObject/Interface.h"
 #include "UObject/UObjectGlobals.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "ScriptPackage.h"
+#include "UObjectRegistry.h"
 #include <atomic>
 
 namespace
@@ -18,7 +19,7 @@ namespace
 	template <typename T>
 	UClass* MakeIntrinsicClass(UClass*& Class, const TCHAR* Name, UClass* (*SuperFn)(), EClassFlags Flags)
 	{
-		GetPrivateStaticClassBody(Class,
+		return GetPrivateStaticClassBody(Class,
 			FClassShellParams{
 				.PackageName = TEXT("/Script/CoreUObject"),
 				.Name = Name,
@@ -32,7 +33,6 @@ namespace
 				.SuperClassFn = SuperFn,
 				.WithinClassFn = nullptr,
 			});
-		return Class;
 	}
 }
 
@@ -51,20 +51,21 @@ namespace
 namespace
 {
 	// One of the classes of the object system. They are made together, on the
-	// first use of any, by one thread under the first-use lock; making one asks
-	// for others (its class, its package's class, its super) and gets them half
-	// made. Other threads get them once all are whole.
+	// first use of any, by the one thread that claims them (Misc/FirstUse.h);
+	// making one asks for others (its class, its package's class, its super)
+	// and gets them half made. Other threads get them once all are whole.
 	struct FIntrinsicClass
 	{
-		void (*Make)(UClass*& Class);
-		// What the making thread reads: only under the first-use lock.
+		UClass* (*Make)(UClass*& Class);
+		// Set as each is made; what other threads read only once all are whole.
 		UClass* Made = nullptr;
 		// What every other thread reads, set once all are whole.
 		std::atomic<UClass*> Whole = nullptr;
 	};
 
 #define DEFINE_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
-	constinit FIntrinsicClass TClass##Intrinsic{[](UClass*& Class) { MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
+	constinit FIntrinsicClass TClass##Intrinsic{ \
+		[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
 	FOR_EACH_INTRINSIC_CLASS(DEFINE_INTRINSIC_CLASS)
 #undef DEFINE_INTRINSIC_CLASS
 
@@ -72,15 +73,16 @@ namespace
 	FIntrinsicClass* const IntrinsicClasses[] = {FOR_EACH_INTRINSIC_CLASS(LIST_INTRINSIC_CLASS)};
 #undef LIST_INTRINSIC_CLASS
 
-	// Whether this thread makes the intrinsic classes: only under the first-use lock.
-	bool bBootstrapping = false;
+	constexpr char IntrinsicClassesDomain = 0;
 
 	UClass* IntrinsicClassOnFirstUse(FIntrinsicClass& Asked)
 	{
-		std::lock_guard Guard(FirstUseLock());
-		if (!Asked.Made && bBootstrapping) Asked.Make(Asked.Made);
-		if (Asked.Made) return Asked.Made;
-		bBootstrapping = true;
+		const FFirstUseClaim Claim(FFirstUseKey{&IntrinsicClassesDomain, 0});
+		// Asked for while this thread makes them: made now if not yet, or as far as it is.
+		if (Claim.IsMadeHere()) return Asked.Made ? Asked.Made : Asked.Make(Asked.Made);
+		if (UClass* Whole = Asked.Whole.load(std::memory_order_acquire)) return Whole;
+		// Found by path by other threads, their package with them, once all are whole.
+		FUObjectRegistry::FBatchObjects Made;
 		// Their package first: a class is asked for again while it is made only
 		// once it exists (to give the package, the class or a subclass theirs).
 		CreateScriptPackage("/Script/CoreUObject");
@@ -88,7 +90,7 @@ namespace
 		{
 			if (!Each->Made) Each->Make(Each->Made);
 		}
-		bBootstrapping = false;
+		Made.Publish();
 		for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
 		return Asked.Made;
 	}

@@ -5,7 +5,7 @@
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
 #include "ScriptPackage.h"
-#include "Misc/FirstUseLock.h"
+#include "Misc/FirstUse.h"
 #include "Misc/PrintableText.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
@@ -149,14 +149,68 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
+namespace
+{
+	// The classes made at run time that destroying Object takes along: Object
+	// itself, or those inside it when it is a package (classes live in packages).
+	TArray<UClass*> RunTimeClassesGoingWith(UObject* Object)
+	{
+		TArray<UClass*> Classes;
+		const auto AddIfMadeAtRunTime = [&Classes](UObject* Each) {
+			UClass* Class = Cast<UClass>(Each);
+			if (Class && !Class->HasAnyClassFlags(CLASS_Native)) Classes.Add(Class);
+		};
+		if (Cast<UPackage>(Object)) ForEachObjectWithOuter(Object, AddIfMadeAtRunTime);
+		else AddIfMadeAtRunTime(Object);
+		return Classes;
+	}
+
+	bool IsOrIsInside(const UObject* Object, const UObject* Outer)
+	{
+		return Object == Outer || IsInside(Object, Outer);
+	}
+
+	// No object outlives its class: why Object may not go while an object of
+	// one of Classes (or of a subclass) lives outside it, their default objects
+	// aside, which go with them.
+	FString RefusalForLivingObjects(const UObject* Object, const TArray<UClass*>& Classes)
+	{
+		for (UClass* Class : Classes)
+		{
+			FString Living;
+			int32 NumLiving = 0;
+			ForEachObjectOfClass(Class, [&](UObject* Each) {
+				if (Each == Class->GetDefaultObject(false) || IsOrIsInside(Each, Object)) return;
+				if (NumLiving++ == 0) Living = Each->GetPathName();
+			});
+			const FString Whose = Class == Object ? FString("it") : "its class " + Class->GetName();
+			if (NumLiving == 1) return FString::Printf("an object of %s lives: %s", *Whose, *Living);
+			if (NumLiving > 1) return FString::Printf("%d objects of %s live, %s among them", NumLiving, *Whose, *Living);
+		}
+		return FString();
+	}
+}
+
 void UObject::ConditionalBeginDestroy()
 {
 	// The registry relies on the transient package; what registration made is
 	// read through pointers that registration and classes keep for good. Its
 	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	const FString Refusal = this == GetTransientPackage() ? FString("objects made without an outer are made in the transient package")
-															: FUObjectRegistry::Get().DestroyUnlessKept(this);
+	FString Refusal;
+	const TArray<UClass*> Classes = RunTimeClassesGoingWith(this);
+	if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
+	else Refusal = RefusalForLivingObjects(this, Classes);
+	if (Refusal.IsEmpty())
+	{
+		// A class's default object goes with it, wherever it lives.
+		for (UClass* Class : Classes)
+		{
+			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this))
+				FUObjectRegistry::Get().Destroy(Default);
+		}
+		Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
+	}
 	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 
@@ -330,10 +384,12 @@ namespace
 			return nullptr;
 		}
 		// Finding and making as one step: threads that ask for the same new
-		// package get one. Under the first-use lock, as the package class, asked
-		// for below, may be made with its package, and a thread holding that
-		// lock may make packages.
-		std::lock_guard Guard(FirstUseLock());
+		// package get one; a package of another path never waits for it. Asked
+		// for again on this thread while it is made (the package class, asked for
+		// below, may live in it), it is found once it is built.
+		const FName PackageName(PackagePath);
+		static constexpr char PackageDomain = 0;
+		const FFirstUseClaim Claim(FFirstUseKey{&PackageDomain, PackageName.GetComparisonIndex()});
 		const EObjectFlags ExtraFlags = bScriptPackage ? RF_MarkAsRootSet : RF_NoFlags;
 		if (UPackage* Existing = FindPackage(PackagePath))
 		{
@@ -351,7 +407,7 @@ namespace
 		UPackage* Package = static_cast<UPackage*>(Memory);
 		{
 			const FUObjectRegistry::FKeepNext Kept(bScriptPackage ? FUObjectRegistry::EKept::ScriptPackage : FUObjectRegistry::EKept::No);
-			FObjectInitializer Initializer(Package, nullptr, nullptr, FName(PackagePath), RF_Public | RF_Standalone | ExtraFlags);
+			FObjectInitializer Initializer(Package, nullptr, nullptr, PackageName, RF_Public | RF_Standalone | ExtraFlags);
 			if (!Initializer.IsRegistered())
 			{
 				FMemory::Free(Memory);
@@ -378,19 +434,17 @@ UPackage* CreateScriptPackage(std::string_view PackagePath)
 
 UPackage* GetTransientPackage()
 {
-	// Not a function's static, whose guard a thread would hold while it waits
-	// for the first-use lock to make the package, as the holder of that lock
-	// (a constructor that makes an object without an outer) waits for the guard.
+	// Made on first use as a function's static would be (Misc/FirstUse.h).
 	static constinit std::atomic<UPackage*> Transient = nullptr;
 	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
-	std::lock_guard Guard(FirstUseLock());
-	if (!Transient.load(std::memory_order_relaxed))
+	const FFirstUseClaim Claim(FFirstUseKey{&Transient, 0});
+	if (!Transient.load(std::memory_order_acquire))
 	{
 		UPackage* Package = CreatePackage("/Engine/Transient");
 		Package->SetFlags(RF_Transient);
 		Transient.store(Package, std::memory_order_release);
 	}
-	return Transient.load(std::memory_order_relaxed);
+	return Transient.load(std::memory_order_acquire);
 }
 
 UObject* GetTransientOuter()

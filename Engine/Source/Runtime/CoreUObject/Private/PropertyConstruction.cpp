@@ -15,15 +15,15 @@ namespace
 	// Memory for property records. Registration reserves each batch's records
 	// in one block, sized from HeaderTool's counts (FRegistrationMemory); records
 	// beyond a reservation (types built outside registration) take small blocks.
-	// Nothing frees them, as types live until the process ends. Registration
-	// runs on one thread.
+	// Nothing frees them, as types live until the process ends. Each thread
+	// registers its own batches.
 	struct FRecordMemory
 	{
 		uint8* Cursor = nullptr;
 		SIZE_T Remaining = 0; // in the block at Cursor
 		FPropertyRecordUse Use;
 	};
-	FRecordMemory RecordMemory;
+	thread_local FRecordMemory RecordMemory;
 
 	void* AllocatePropertyRecords(SIZE_T Size)
 	{

@@ -1,16 +1,29 @@
 #include "RegistrationMemory.h"
 
+#include <mutex>
+
 namespace
 {
 	thread_local FRegistrationMemory* Active = nullptr;
+
+	// Every block, never freed: those of a batch that was undone too, whose
+	// objects are gone but whose memory a pointer kept to one may still name.
+	void KeepBlock(void* Block)
+	{
+		static std::mutex& Lock = *new std::mutex();
+		static TArray<void*>& Blocks = *new TArray<void*>();
+		std::lock_guard Guard(Lock);
+		Blocks.Add(Block);
+	}
 }
 
-FRegistrationMemory::FRegistrationMemory(SIZE_T RecordBytes, SIZE_T InObjectBytes)
+FRegistrationMemory::FRegistrationMemory(SIZE_T RecordBytes, SIZE_T InObjectBytes) : Enclosing(Active)
 {
 	// The records first, then the objects, from an aligned start.
 	const SIZE_T Bytes = ObjectBytes(RecordBytes) + InObjectBytes;
 	if (Bytes == 0) return;
 	Block = static_cast<uint8*>(FMemory::Malloc(Bytes, ObjectAlignment));
+	KeepBlock(Block);
 	Cursor = Block + ObjectBytes(RecordBytes);
 	End = Block + Bytes;
 	FMemory::Memzero(Cursor, SIZE_T(End - Cursor));
@@ -19,7 +32,8 @@ FRegistrationMemory::FRegistrationMemory(SIZE_T RecordBytes, SIZE_T InObjectByte
 
 FRegistrationMemory::~FRegistrationMemory()
 {
-	if (Active == this) Active = nullptr;
+	// A batch registered inside another (a default object's constructor loads a module) gives the block back.
+	if (Active == this) Active = Enclosing;
 }
 
 void* FRegistrationMemory::AllocateObject(SIZE_T Size, SIZE_T Alignment)

@@ -31,6 +31,7 @@ public:
 private:
 	static constexpr SIZE_T ObjectAlignment = 16;
 
+	FRegistrationMemory* Enclosing = nullptr;
 	uint8* Block = nullptr;
 	uint8* Cursor = nullptr;
 	uint8* End = nullptr;

@@ -5,19 +5,19 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogSubobjects, Log, All)
 
+bool IsInside(const UObject* Object, const UObject* Outer)
+{
+	for (const UObject* Current = Object->GetOuter(); Current; Current = Current->GetOuter())
+	{
+		if (Current == Outer) return true;
+	}
+	return false;
+}
+
 namespace
 {
 	// The flags of an object that its subobjects share.
 	const EObjectFlags PropagatedToSubobjects = RF_Public | RF_ArchetypeObject | RF_Transactional | RF_Transient;
-
-	bool IsInside(const UObject* Object, const UObject* Outer)
-	{
-		for (const UObject* Current = Object->GetOuter(); Current; Current = Current->GetOuter())
-		{
-			if (Current == Outer) return true;
-		}
-		return false;
-	}
 
 	bool CanHoldStruct(const FProperty* Property)
 	{

@@ -42,3 +42,6 @@ UObject* ConstructObject(
 // of those its class default object holds. Templates keep what their constructors
 // made; a default subobject is initialised with its outer.
 void InitializeSubobjectsFromClassDefaults(UObject* Object);
+
+// Whether Object is inside Outer, at any depth (not Outer itself).
+bool IsInside(const UObject* Object, const UObject* Outer);

@@ -75,6 +75,9 @@ namespace
 {
 	thread_local FUObjectRegistry::EKept KeptNext = FUObjectRegistry::EKept::No;
 	thread_local const char* LastRefusalHere = nullptr;
+	// The batch whose objects this thread makes private, and what names this thread to them.
+	thread_local FUObjectRegistry::FBatchObjects* BatchHere = nullptr;
+	thread_local const char ThisThreadMark = 0;
 }
 
 constinit std::atomic<FUObjectRegistry::FItem*> FUObjectRegistry::ItemChunks[FUObjectRegistry::MaxItemChunks] = {};
@@ -232,6 +235,11 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
 			Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
 			Item.Outer.store(OuterItem, std::memory_order_relaxed);
+			// What registration keeps, and what is made inside a private object, is its batch's until published.
+			const void* PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : nullptr;
+			if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = &ThisThreadMark;
+			Item.PrivateTo.store(PrivateTo, std::memory_order_relaxed);
+			if (PrivateTo && BatchHere) BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
 			Item.PathState.store(Hash.State, std::memory_order_relaxed);
 			Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
 			Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
@@ -675,14 +683,16 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 		EState State = EState::Free;
 		const FItem* ItsOuter = nullptr;
 		FName ItsName;
+		const void* PrivateTo = nullptr;
 		const bool bWhole = ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
 			State = Item.State.load(std::memory_order_relaxed);
+			PrivateTo = Item.PrivateTo.load(std::memory_order_relaxed);
 			ItsOuter = Item.Outer.load(std::memory_order_relaxed);
 			ItsName = Item.Name.load(std::memory_order_relaxed);
 			Found = Item.Object.load(std::memory_order_relaxed);
 			FoundClass = Item.Class.load(std::memory_order_relaxed);
 		});
-		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name;
+		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name && IsSeenHere(PrivateTo);
 	});
 	return bMatched && IsOfClass(FoundClass, Class) ? AsObject(Found) : nullptr;
 }
@@ -714,8 +724,10 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 			const char* NameText = nullptr;
 			uint32 NameSize = 0;
 			const FItem* ItsOuter = nullptr;
+			const void* PrivateTo = nullptr;
 			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
 				State = Each.State.load(std::memory_order_relaxed);
+				PrivateTo = Each.PrivateTo.load(std::memory_order_relaxed);
 				NameText = Each.NameText.load(std::memory_order_relaxed);
 				NameSize = Each.NameSize.load(std::memory_order_relaxed);
 				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
@@ -723,7 +735,7 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 				Found = Each.Object.load(std::memory_order_relaxed);
 				FoundClass = Each.Class.load(std::memory_order_relaxed);
 			});
-			if (!bWhole || State != EState::Live) return false;
+			if (!bWhole || State != EState::Live || !IsSeenHere(PrivateTo)) return false;
 			const std::string_view Text(NameText, NameSize);
 			if (Rest < Text.size() || !SameText(Path.data() + Rest - Text.size(), Text.data(), Text.size())) return false;
 			Rest -= Text.size();
@@ -775,7 +787,7 @@ bool FUObjectRegistry::IsWholeLocked(const FItem& Item)
 {
 	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed))
 	{
-		if (Each->State.load(std::memory_order_relaxed) != EState::Live) return false;
+		if (!IsLiveLocked(*Each)) return false;
 	}
 	return true;
 }
@@ -816,7 +828,52 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 
 bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
 {
-	return Item.State.load(std::memory_order_relaxed) == EState::Live;
+	return Item.State.load(std::memory_order_relaxed) == EState::Live && IsSeenHere(Item.PrivateTo.load(std::memory_order_relaxed));
+}
+
+bool FUObjectRegistry::IsSeenHere(const void* PrivateTo)
+{
+	return !PrivateTo || PrivateTo == &ThisThreadMark;
+}
+
+FUObjectRegistry::FBatchObjects::FBatchObjects() : Enclosing(BatchHere)
+{
+	BatchHere = this;
+}
+
+void FUObjectRegistry::FBatchObjects::Publish()
+{
+	FUObjectRegistry& Registry = Get();
+	std::unique_lock Guard(Registry.Lock);
+	for (const FWatched& Each : Made)
+	{
+		FItem& Item = *Each.Item;
+		if (Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber) continue;
+		BeginChange(Item);
+		Item.PrivateTo.store(nullptr, std::memory_order_relaxed);
+		EndChange(Item);
+	}
+	bPublished = true;
+}
+
+FUObjectRegistry::FBatchObjects::~FBatchObjects()
+{
+	BatchHere = Enclosing;
+	if (bPublished) return;
+	// Undone: each object goes, with what is inside it; one that went with its outer is left.
+	FUObjectRegistry& Registry = Get();
+	for (const FWatched& Each : Made)
+	{
+		std::unique_lock Guard(Registry.Lock);
+		FItem& Item = *Each.Item;
+		if (Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber ||
+			Item.State.load(std::memory_order_relaxed) == EState::Destroyed || Item.State.load(std::memory_order_relaxed) == EState::Free)
+		{
+			continue;
+		}
+		Registry.HideLocked(Item);
+		Registry.ReleaseUnheldAroundLocked(Guard, Item);
+	}
 }
 
 void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)

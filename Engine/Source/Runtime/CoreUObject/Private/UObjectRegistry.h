@@ -49,12 +49,12 @@
 // so that what the caller does next may make or destroy objects.
 //
 // From the first use. What the object system makes on first use (its own
-// classes, a class, a class's default object, a module's types as its library
-// loads) is made outside the registry, under the first-use lock
-// (Misc/FirstUseLock.h), once whatever threads ask for it at once, and
-// published only when whole; reading it once it exists takes no lock. Nothing
-// here waits for that lock, so no thread waits for another in a circle
-// through the two.
+// classes, a class, a class's default object, a package) is made as
+// Misc/FirstUse.h says, outside the registry; nothing here waits for a claim.
+// What a batch of modules registers (its script packages, types, default
+// objects and what is inside them) is found only by the registering thread
+// until the batch publishes it, whole (FBatchObjects); a batch whose
+// registration throws is undone as if it had not begun.
 //
 // What registration made lives as long as the process: a module's script
 // package, its types, each class's default object and what is inside it
@@ -135,6 +135,11 @@ public:
 		FKeepNext(const FKeepNext&) = delete;
 		FKeepNext& operator=(const FKeepNext&) = delete;
 	};
+	// While in scope, what registration keeps that this thread makes (and what
+	// is made inside it) is found by this thread alone: Publish shows it to
+	// every thread at once; without Publish, it is destroyed as the scope ends.
+	// Scopes nest (a default object's constructor may load a module).
+	class FBatchObjects;
 	// Marks an object made before registration came to keep it (a package made
 	// by hand that becomes a module's script package).
 	void Keep(const UObject* Object, EKept Kept);
@@ -214,6 +219,8 @@ private:
 		std::atomic<EState> State = EState::Free;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
+		// The thread that alone finds the object (its batch's, see FBatchObjects); null when every thread does.
+		std::atomic<const void*> PrivateTo = nullptr;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
@@ -311,6 +318,8 @@ private:
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
 	static bool IsLiveLocked(const FItem& Item);
+	// Whether this thread finds an object that is private to PrivateTo.
+	static bool IsSeenHere(const void* PrivateTo);
 	// Calls Visit on Root and the records inside it, outers before their
 	// inners, depth first without a stack (outer chains may be deep); Visit
 	// says whether to go inside the record, past it, or stop. Whether it stopped.
@@ -379,4 +388,20 @@ private:
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
 	TMap<FName, FGeneratedNames> GeneratedNames;
+};
+
+class FUObjectRegistry::FBatchObjects
+{
+public:
+	FBatchObjects();
+	~FBatchObjects();
+	FBatchObjects(const FBatchObjects&) = delete;
+	FBatchObjects& operator=(const FBatchObjects&) = delete;
+	void Publish();
+
+private:
+	friend struct FUObjectRegistry;
+	TArray<FWatched> Made;
+	FBatchObjects* Enclosing;
+	bool bPublished = false;
 };

@@ -6,8 +6,26 @@
 
 #include "FixtureModule.h"
 #include "RegistryTestSupport.h"
+#include "Serialization/ObjectReader.h"
+#include "Serialization/ObjectWriter.h"
 #include "UObject/ScriptClass.h"
+#include "UObject/UnrealType.h"
+#include <dlfcn.h>
 #include <sys/wait.h>
+
+namespace
+{
+	// Whether a sanitizer reported an error in this process: a round ends with
+	// _Exit, which skips the sanitizer's own exit code.
+	std::atomic<bool> bSanitizerReported = false;
+}
+
+// Called by every sanitizer as it ends a report.
+extern "C" void __sanitizer_report_error_summary(const char* Summary)
+{
+	bSanitizerReported = true;
+	std::fprintf(stderr, "%s\n", Summary);
+}
 
 namespace
 {
@@ -35,6 +53,7 @@ namespace
 				// A round whose threads wait for one another ends on the threads' watchdog.
 				std::string Fault = NotFresh();
 				if (Fault.empty()) Fault = Round();
+				if (bSanitizerReported) Fault += "; a sanitizer reported an error";
 				if (!Fault.empty()) std::fprintf(stderr, "round %d: %s\n", Index, Fault.c_str());
 				std::fflush(stderr);
 				std::_Exit(Fault.empty() ? 0 : 1);
@@ -70,6 +89,82 @@ namespace
 	void InAFreshProcess()
 	{
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
+	}
+
+	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
+
+	// The class FixtureValues through its generated StaticClass, once its library is open; null before.
+	UClass* ValuesStaticClass()
+	{
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_NOW | RTLD_NOLOAD);
+		if (!Library) return nullptr;
+		constexpr std::string_view Function = "Z_Construct_UClass_UFixtureValues_NoRegister";
+		const std::string Mangled = "_Z" + std::to_string(Function.size()) + std::string(Function) + "v";
+		const auto StaticClass = reinterpret_cast<UClass* (*)()>(dlsym(Library, Mangled.c_str()));
+		dlclose(Library);
+		return StaticClass ? StaticClass() : nullptr;
+	}
+
+	int32 CountProperties(const UClass* Class)
+	{
+		int32 Count = 0;
+		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Count;
+		return Count;
+	}
+
+	// What a thread sees of FixtureValues as soon as it finds the class.
+	struct FSeenClass
+	{
+		bool bConstructed = false;
+		int32 Properties = 0;
+		bool bFunction = false;
+		bool bDefaultObject = false;
+		// Whether an object of it loaded from the saved data of another keeps the saved values.
+		bool bKeepsSavedValues = false;
+	};
+
+	FSeenClass SeeClass(UClass* Class)
+	{
+		FSeenClass Seen;
+		Seen.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
+		Seen.Properties = CountProperties(Class);
+		Seen.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
+		Seen.bDefaultObject = Class->GetDefaultObject(false) != nullptr;
+		FProperty* const Count = Class->FindPropertyByName("Count");
+		FProperty* const Label = Class->FindPropertyByName("Label");
+		if (!Count || !Label) return Seen;
+		UObject* Saved = NewObject<UObject>(nullptr, Class);
+		*Count->ContainerPtrToValuePtr<int32>(Saved) = 4242;
+		*Label->ContainerPtrToValuePtr<FString>(Saved) = "saved label";
+		TArray<uint8> Bytes;
+		FObjectWriter Writer(Saved, Bytes);
+		UObject* Loaded = NewObject<UObject>(nullptr, Class);
+		FObjectReader Reader(Loaded, Bytes);
+		Seen.bKeepsSavedValues =
+			*Count->ContainerPtrToValuePtr<int32>(Loaded) == 4242 && *Label->ContainerPtrToValuePtr<FString>(Loaded) == "saved label";
+		return Seen;
+	}
+
+	// Loads the fixture module on one thread while each other thread waits
+	// until it finds the class FixtureValues (by path, or through its
+	// StaticClass when bStaticClass), then hands it to Found; why the load
+	// failed, or empty.
+	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found, bool bStaticClass = false)
+	{
+		FString Reason;
+		bool bLoaded = false;
+		std::vector<std::function<void()>> Work = {
+			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			Work.push_back([&Found, Index, bStaticClass] {
+				UClass* Class = nullptr;
+				while (!(Class = bStaticClass ? ValuesStaticClass() : FindObject<UClass>(nullptr, ValuesPath))) std::this_thread::yield();
+				Found(Index, Class);
+			});
+		}
+		RunAtOnce("lookups while a module loads", Work);
+		return bLoaded ? std::string() : "the module did not load: " + std::string(*Reason);
 	}
 }
 
@@ -141,21 +236,10 @@ TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
 	EXPECT_EXIT(RunRounds([] {
 		UObject::StaticClass();
 		UObject* Defaults[Threads] = {};
-		FString Reason;
-		bool bLoaded = false;
-		std::vector<std::function<void()>> Work = {
-			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
-		for (int32 Index = 1; Index < Threads; ++Index)
-		{
-			Work.push_back([&Defaults, Index] {
-				UClass* Class = nullptr;
-				while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues"))) std::this_thread::yield();
-				Defaults[Index] = Class->GetDefaultObject(true);
-			});
-		}
-		RunAtOnce("default objects while their module loads", Work);
-		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
-		UObject* const Kept = FindObject<UClass>(nullptr, "/Script/CoreUObjectFixtures.FixtureValues")->GetDefaultObject(false);
+		const std::string Failed =
+			FindWhileItsModuleLoads([&Defaults](int32 Index, UClass* Class) { Defaults[Index] = Class->GetDefaultObject(true); });
+		if (!Failed.empty()) return Failed;
+		UObject* const Kept = FindObject<UClass>(nullptr, ValuesPath)->GetDefaultObject(false);
 		if (!Kept) return std::string("the class has no default object");
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
@@ -197,4 +281,102 @@ TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
 	const std::string Errors = Captured.End();
 	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
+}
+
+// Threads that find a class while its module loads, by path or through its
+// generated StaticClass, find it whole: constructed, with every property and
+// function it keeps and its default object; an object of it loaded from saved
+// data keeps the saved values.
+TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
+{
+	InAFreshProcess();
+	for (const bool bStaticClass : {false, true})
+	{
+		SCOPED_TRACE(bStaticClass ? "through StaticClass" : "by path");
+		EXPECT_EXIT(RunRounds([bStaticClass] {
+			UObject::StaticClass();
+			FSeenClass Seen[Threads];
+			const std::string Failed =
+				FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) { Seen[Index] = SeeClass(Class); }, bStaticClass);
+			if (!Failed.empty()) return Failed;
+			const int32 Whole = CountProperties(FindObject<UClass>(nullptr, ValuesPath));
+			std::string Fault;
+			for (int32 Index = 1; Index < Threads; ++Index)
+			{
+				const FSeenClass& Each = Seen[Index];
+				if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject || !Each.bKeepsSavedValues)
+				{
+					Fault += "a thread found the class " + std::string(Each.bConstructed ? "" : "not constructed, ") + "with " +
+						std::to_string(Each.Properties) + " of " + std::to_string(Whole) + " properties" +
+						(Each.bFunction ? "" : ", without SetItems") + (Each.bDefaultObject ? "" : ", without its default object") +
+						(Each.bKeepsSavedValues ? "" : ", and an object of it lost its saved values") + "; ";
+				}
+			}
+			return Fault;
+		}),
+			testing::ExitedWithCode(0), "");
+	}
+}
+
+// Threads that ask for a class's StaticClass at once, and a thread that finds
+// it by path meanwhile, get one class, whole.
+TEST(FirstUse, ThreadsAskingForAClassWhileItIsMadeGetItWhole)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		UClass* Got[Threads] = {};
+		bool bWhole[Threads] = {};
+		std::vector<std::function<void()>> Work;
+		for (int32 Index = 0; Index < Threads; ++Index)
+		{
+			Work.push_back([&Got, &bWhole, Index] {
+				UClass* Class = nullptr;
+				if (Index == Threads - 1)
+				{
+					while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"))) std::this_thread::yield();
+				}
+				else { Class = UProbeObject::StaticClass(); }
+				Got[Index] = Class;
+				bWhole[Index] = Class && Class->GetSuperClass() == UObject::StaticClass() && Class->HasAnyClassFlags(CLASS_Native) &&
+					Class->GetPropertiesSize() == int32(sizeof(UProbeObject)) && Class->ClassConstructor;
+			});
+		}
+		RunAtOnce("StaticClass while it is made", Work);
+		for (int32 Index = 0; Index < Threads; ++Index)
+		{
+			if (Got[Index] != Got[0]) return std::string("two classes");
+			if (!bWhole[Index]) return std::string("a thread got the class half made");
+		}
+		return std::string();
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+// A default object's constructor that asks for that default object is told so
+// at once (null, and an error naming the class), never made to wait for itself.
+TEST(FirstUse, ADefaultObjectAskedForByItsOwnMakingIsRefusedAtOnce)
+{
+	FProbeHooks Hooks;
+	const FTestPackages Made({"/Game/FirstUse/AsksForItself"});
+	UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), "/Game/FirstUse/AsksForItself", "AsksForItself");
+	ASSERT_TRUE(Class);
+	bool bAsked = false;
+	UObject* AskedInside = nullptr;
+	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+		if (Made->GetClass() != Class) return;
+		bAsked = true;
+		AskedInside = Class->GetDefaultObject(true);
+	};
+	FCapturedErrors Captured;
+	UObject* Default = nullptr;
+	RunWatched("a default object that asks for itself", [&] { Default = Class->GetDefaultObject(true); });
+	const std::string Errors = Captured.End();
+	EXPECT_TRUE(Default);
+	EXPECT_TRUE(bAsked);
+	EXPECT_FALSE(AskedInside);
+	EXPECT_NE(Errors.find("Cannot make the default object of /Game/FirstUse/AsksForItself.AsksForItself: its own making asks for it on "
+						  "the same thread"),
+		std::string::npos)
+		<< Errors;
 }

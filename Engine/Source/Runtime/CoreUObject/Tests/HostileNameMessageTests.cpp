@@ -4,6 +4,7 @@
 
 #include "CapturedErrors.h"
 #include "FixtureModule.h"
+#include "RegistryTestSupport.h"
 #include "UObject/Package.h"
 #include <functional>
 
@@ -94,9 +95,11 @@ TEST(HostileNameMessages, PathsOfObjectsShowTheirNamesEscaped)
 {
 	LoadFixtureModule();
 	int32 Round = 0;
+	FTestPackages Made({});
 	for (const FHostileName& Name : NameableNames)
 	{
-		UPackage* Package = CreatePackage("/Engine/Hostile" + std::to_string(++Round) + "/" + Name.Text);
+		Made.Add("/Engine/Hostile" + std::to_string(++Round) + "/" + Name.Text);
+		UPackage* Package = CreatePackage("/Engine/Hostile" + std::to_string(Round) + "/" + Name.Text);
 		ASSERT_TRUE(Package);
 		UObject* Object = NewFixtureObject(Package, FName(Name.Text));
 		ASSERT_TRUE(Object);
@@ -106,6 +109,7 @@ TEST(HostileNameMessages, PathsOfObjectsShowTheirNamesEscaped)
 		UObject* Twin = NewFixtureObject(HostilePackages(), FName(Name.Text));
 		ASSERT_TRUE(Twin);
 		ExpectPrintableLog(LogOf([&] { EXPECT_FALSE(StaticFindFirstObject(nullptr, Name.Text)); }), Name, 1, "an ambiguous short name");
+		Twin->ConditionalBeginDestroy();
 	}
 }
 

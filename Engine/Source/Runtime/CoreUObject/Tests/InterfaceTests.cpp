@@ -1,6 +1,7 @@
 #include "FixtureHandler.h"
 #include "FixtureLoudObject.h"
 #include "FixtureModule.h"
+#include "RegistryTestSupport.h"
 #include "ParmsRecord.h"
 #include "UObject/ScriptClass.h"
 
@@ -115,6 +116,7 @@ TEST_F(InterfaceTest, ExecuteCallsTheEventOrAnswersItsDefault)
 	EXPECT_FALSE(CallOn<bool>(Handler, "HandleEvent", "Footstep")) << "no class gives the implementable event a body";
 	EXPECT_EQ(CallOn<int32>(Handler, "GetPriority"), 5) << "the implementer's native event";
 
+	const FTestPackages Made({"/Game/Fixtures/Handler"});
 	UClass* Script = CreateScriptClass(HandlerClass, "/Game/Fixtures/Handler", "BP_Handler_C");
 	ASSERT_TRUE(Script);
 	FName Received;
@@ -129,6 +131,7 @@ TEST_F(InterfaceTest, ExecuteCallsTheEventOrAnswersItsDefault)
 	EXPECT_TRUE(CallOn<bool>(Scripted, "HandleEvent", "Footstep"));
 	EXPECT_EQ(Received, FName("Footstep"));
 	EXPECT_EQ(CallOn<int32>(Scripted, "GetPriority"), 9);
+	Scripted->ConditionalBeginDestroy();
 }
 
 TEST_F(InterfaceTest, AnInterfaceThatExtendsAnotherCarriesItsFunctions)

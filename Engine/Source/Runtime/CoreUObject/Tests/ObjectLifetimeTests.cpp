@@ -387,9 +387,12 @@ TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
 		// A class of its own, whose default object this test makes: with a default subobject of the same class.
 		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), "/Engine/EveryObjectOfAClassTypes", "PartedProbe");
 		ASSERT_TRUE(Class);
+		// The part holds a probe of its own: two levels inside the default object.
 		UProbeObject::OnConstruct = [Class](UProbeObject* Made) {
 			if (Made->GetClass() == Class && !Made->HasAnyFlags(RF_DefaultSubObject))
 				Made->CreateDefaultSubobject("Part", Class, Class, true, false);
+			else if (Made->GetClass() == Class)
+				Made->CreateDefaultSubobject("Deeper", UProbeObject::StaticClass(), UProbeObject::StaticClass(), true, false);
 		};
 		UObject* Default = Class->GetDefaultObject();
 		UProbeObject* Part = static_cast<UProbeObject*>(StaticFindObjectFast(nullptr, Default, "Part"));
@@ -401,12 +404,17 @@ TEST(ObjectLifetime, AClassDefaultObjectIsNotDestroyed)
 			HandedOut.Add(Object);
 			Object->ConditionalBeginDestroy();
 		});
+		UObject* Deeper = StaticFindObject(nullptr, nullptr, "/Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part.Deeper");
+		ASSERT_TRUE(Deeper);
+		Deeper->ConditionalBeginDestroy();
 		const std::string Errors = Captured.End();
 
 		EXPECT_TRUE(HandedOut.Contains(Default) && HandedOut.Contains(Part));
 		for (const char* Refusal : {"Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe: a class's default object "
 									"lives as long as its class",
 				 "Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part: it is inside Default__PartedProbe, a "
+				 "class's default object, which lives as long as its class",
+				 "Cannot destroy /Engine/EveryObjectOfAClassTypes.Default__PartedProbe:Part.Deeper: it is inside Default__PartedProbe, a "
 				 "class's default object, which lives as long as its class"})
 		{
 			EXPECT_NE(Errors.find(Refusal), std::string::npos) << Errors;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UObject/CodeGen.h"
+#include "HandMadeClass.h"
 #include "UObject/Package.h"
 #include <functional>
 
@@ -29,19 +29,8 @@ public:
 
 	static UClass* StaticClass()
 	{
-		// As generated code makes it: once, whichever thread asks first, under the
-		// first-use lock alone (a function static's guard would be a second lock).
 		static UClass* Class = nullptr;
-		GetPrivateStaticClassBody(Class,
-			FClassShellParams{
-				.PackageName = TEXT("/Script/CoreUObjectTests"),
-				.Name = TEXT("ProbeObject"),
-				.Size = sizeof(UProbeObject),
-				.Alignment = alignof(UProbeObject),
-				.Constructor = &Construct,
-				.SuperClassFn = &UObject::StaticClass,
-			});
-		return Class;
+		return HandMadeStaticClass<UProbeObject>(Class, TEXT("/Script/CoreUObjectTests"), TEXT("ProbeObject"));
 	}
 
 	static inline std::function<void(UProbeObject*)> OnConstruct;
@@ -50,8 +39,6 @@ public:
 private:
 	static constexpr uint32 AliveMark = 0xA11FE;
 	uint32 Mark = AliveMark;
-
-	static void Construct(const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UProbeObject(Initializer); }
 };
 
 // Clears the probe's hooks when a test ends, however it ends.

@@ -205,13 +205,17 @@ namespace
 // A row's type index is checked against its owner's Types before it is read.
 TEST(PropertyRowTypeTest, IndexOutsideItsOwnersTypesStopsNamingOwnerAndProperty)
 {
+	// Each in a process that has not built the structure (a repeated run has).
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_DEATH(ConstructStrayTypeRows(1, 1),
 		"Property Target of /Script/StrayTypeRowTests.StrayTypeRows refers to type 1, beyond the 1 types of its table");
 	EXPECT_DEATH(ConstructStrayTypeRows(0, 0), "Property Target of .*StrayTypeRows refers to type 0, beyond the 0 types");
 	EXPECT_DEATH(ConstructStrayTypeRows(UECodeGen_Private::NoTypeIndex, 1),
 		"Property Target of /Script/StrayTypeRowTests.StrayTypeRows refers to no type");
 
-	UScriptStruct* Built = ConstructStrayTypeRows(0, 1);
+	// Registered types live as long as the process: built once, found by a repeated run.
+	UScriptStruct* Built = FindObject<UScriptStruct>(nullptr, "/Script/StrayTypeRowTests.StrayTypeRows");
+	if (!Built) Built = ConstructStrayTypeRows(0, 1);
 	ASSERT_TRUE(Built);
 	FObjectProperty* Target = CastField<FObjectProperty>(Built->FindPropertyByName("Target"));
 	ASSERT_TRUE(Target);

@@ -24,16 +24,7 @@ namespace
 		static UClass* StaticClass()
 		{
 			static UClass* Class = nullptr;
-			GetPrivateStaticClassBody(Class,
-				FClassShellParams{
-					.PackageName = TEXT("/Script/ProbeKit"),
-					.Name = TEXT("Probe"),
-					.Size = sizeof(UProbeKitClass),
-					.Alignment = alignof(UProbeKitClass),
-					.Constructor = [](const FObjectInitializer& Initializer) { new (Initializer.GetObj()) UProbeKitClass(Initializer); },
-					.SuperClassFn = &UObject::StaticClass,
-				});
-			return Class;
+			return HandMadeStaticClass<UProbeKitClass>(Class, TEXT("/Script/ProbeKit"), TEXT("Probe"));
 		}
 	};
 
@@ -140,6 +131,47 @@ TEST(RegistrationRefusal, ALibraryWhoseTypesShareANameFailsItsLoad)
 				if (CountInside(ConstructProbeKit()) != 2) Wrong += "the package holds more than the class and its default object\n";
 				FString Later;
 				if (!FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Later)) Wrong += "a later load failed\n";
+				std::fprintf(stderr, "%s", Wrong.c_str());
+				std::exit(Wrong.empty() ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+}
+
+// A refusal is the refused library's, whichever load brought it in: a module
+// that needs the library loads, the library's own module fails for good with
+// the registry's reason, in either order.
+TEST(RegistrationRefusal, ARefusalIsChargedToTheLibraryAtFault)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	for (const bool bNeedingFirst : {true, false})
+	{
+		SCOPED_TRACE(bNeedingFirst ? "the module that needs the library first" : "the library's module first");
+		const auto Loads = [bNeedingFirst] {
+			FModuleManager::Get().AddModuleSearchPath(VELMORA_REFUSAL_FIXTURES);
+			std::string Wrong;
+			FString Needing, Refused, Again;
+			const auto LoadNeeding = [&] {
+				if (!FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectNeedsRefusedFixture", Needing))
+					Wrong += "the module that needs the library failed: " + std::string(*Needing) + "\n";
+			};
+			if (bNeedingFirst) LoadNeeding();
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Refused))
+				Wrong += "the refused library loaded\n";
+			if (!bNeedingFirst) LoadNeeding();
+			if (FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectRefusedFixture", Again))
+				Wrong += "it loaded when asked again\n";
+			const std::string Expected = "Module 'CoreUObjectRefusedFixture': libUnrealEditor-CoreUObjectRefusedFixture.so: the registry "
+										 "refuses ScriptStruct 'Clash' inside /Script/CoreUObjectRefusedFixture: the outer already "
+										 "holds an object of that name";
+			if (Refused != Again || std::string(*Refused) != Expected)
+				Wrong += "the reasons: " + std::string(*Refused) + " / " + std::string(*Again) + "\n";
+			return Wrong;
+		};
+		EXPECT_EXIT(
+			{
+				WatchChildProcess("loads of a library whose registration is refused");
+				const std::string Wrong = Loads();
 				std::fprintf(stderr, "%s", Wrong.c_str());
 				std::exit(Wrong.empty() ? 0 : 1);
 			},

@@ -163,6 +163,27 @@ private:
 	std::map<const UObject*, FSeen> ByObject;
 };
 
+// Destroys the packages a test made (with what is inside them) as the test
+// ends, however it ends: a repeated run finds their names free.
+class FTestPackages
+{
+public:
+	FTestPackages(std::initializer_list<std::string> InPaths) : Paths(InPaths) {}
+	FTestPackages(const FTestPackages&) = delete;
+	FTestPackages& operator=(const FTestPackages&) = delete;
+	~FTestPackages()
+	{
+		for (const std::string& Path : Paths)
+		{
+			if (UPackage* Package = FindPackage(Path)) Package->ConditionalBeginDestroy();
+		}
+	}
+	void Add(std::string Path) { Paths.push_back(std::move(Path)); }
+
+private:
+	std::vector<std::string> Paths;
+};
+
 inline int32 CountInside(const UObject* Outer)
 {
 	int32 Count = 0;

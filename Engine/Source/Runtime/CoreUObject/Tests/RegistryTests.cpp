@@ -1,6 +1,7 @@
 #include "CapturedErrors.h"
 #include "ExportTestSupport.h"
 #include "FixtureModule.h"
+#include "RegistryTestSupport.h"
 #include "StructUtils/InstancedStruct.h"
 #include "UObject/CodeGen.h"
 #include "UObject/Package.h"
@@ -36,6 +37,7 @@ TEST_F(RegistryTest, FindsEveryTypeByPathUnderItsPackage)
 TEST_F(RegistryTest, ShortNamesFindOnlyWhatTheyNameUnambiguously)
 {
 	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	const FTestPackages Made({"/Game/ShortNames/First", "/Game/ShortNames/Second"});
 	UPackage* First = CreatePackage("/Game/ShortNames/First");
 	UPackage* Second = CreatePackage("/Game/ShortNames/Second");
 	UObject* Single = StaticConstructObject_Internal(Class, First, "ShortSingle");
@@ -164,6 +166,7 @@ namespace
 TEST_F(RegistryTest, StaticEnumLookupsFindTheEnumerationByNameInItsPackage)
 {
 	EnumRegistrations = 0;
+	const FTestPackages Package({"/Script/StaticEnumLookup"});
 	UEnum* Made = GetStaticEnum(&RegisterLookupEnum, &LookupPackage, "ELookedUp");
 	ASSERT_TRUE(Made);
 	EXPECT_EQ(Made->GetPathName(), "/Script/StaticEnumLookup.ELookedUp");

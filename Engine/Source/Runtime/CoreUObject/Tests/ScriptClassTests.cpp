@@ -2,11 +2,19 @@
 #include "FixtureBroadcaster.h"
 #include "FixtureEventful.h"
 #include "FixtureModule.h"
+#include "RegistryTestSupport.h"
 #include "ParmsRecord.h"
 #include "UObject/ScriptClass.h"
 
 namespace
 {
+	// A number of its own for each run of a test, so that a repeated run finds its names free.
+	int32 ScriptClassTestRound()
+	{
+		static int32 Round = 0;
+		return ++Round;
+	}
+
 	class ScriptClassTest : public testing::Test
 	{
 	protected:
@@ -65,7 +73,7 @@ TEST_F(ScriptClassTest, IsANonNativeSubclassThatBuildsLikeItsParent)
 	EXPECT_TRUE(Script->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
 	EXPECT_EQ(Script->GetSuperClass(), Native);
 	EXPECT_EQ(Script->GetPropertiesSize(), Native->GetPropertiesSize());
-	EXPECT_EQ(FindObject<UClass>(nullptr, "/Game/Fixtures/Eventful.BP_Eventful1_C"), Script) << "found by its package path";
+	EXPECT_EQ(FindObject<UClass>(nullptr, ("/Game/Fixtures/Eventful." + Script->GetName()).View()), Script) << "found by its package path";
 	EXPECT_TRUE(Script->FindPropertyByName("Level")) << "properties are the parent's";
 
 	const UFixtureEventful* Default = static_cast<const UFixtureEventful*>(Script->GetDefaultObject());
@@ -157,6 +165,7 @@ TEST_F(ScriptClassTest, AFunctionOnlyNamedLikeANativeEventIsOrdinary)
 TEST_F(ScriptClassTest, RefusesWhatItCannotMake)
 {
 	UClass* Interface = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureNotifyHandler");
+	const FTestPackages Made({"/Game/Fixtures/Bad"});
 	EXPECT_EQ(CreateScriptClass(nullptr, "/Game/Fixtures/Bad", "BP_NoParent_C"), nullptr);
 	EXPECT_EQ(CreateScriptClass(Interface, "/Game/Fixtures/Bad", "BP_Interface_C"), nullptr);
 	EXPECT_EQ(CreateScriptClass(Native, "Game.Fixtures", "BP_BadPath_C"), nullptr);
@@ -208,4 +217,47 @@ TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadc
 	EXPECT_EQ(AddScriptEvent(Script, "Other", nullptr, {}), nullptr) << "an event needs its parameters";
 	EXPECT_EQ(AddScriptEvent(Script, "HeardPing", Signature, {}), nullptr) << "the name is taken";
 	EXPECT_EQ(AddScriptEvent(Script, "Score", Signature, {}), nullptr) << "the name is taken by an inherited event";
+}
+
+// A script class destroyed alone takes its default object with it, and one made
+// again under its name gets a default object of its own; while an object of it
+// lives outside what is destroyed (the class, or its package), destroying is
+// refused, naming that object.
+TEST_F(ScriptClassTest, AClassDestroyedAloneTakesItsDefaultObject)
+{
+	const std::string Package = "/Game/Fixtures/Remade" + std::to_string(ScriptClassTestRound());
+	const FTestPackages Made({Package});
+	UClass* Class = CreateScriptClass(Native, Package, "BP_Remade_C");
+	ASSERT_TRUE(Class);
+	ASSERT_TRUE(Class->GetDefaultObject(true));
+	const std::string ClassPath = Package + ".BP_Remade_C", DefaultPath = Package + ".Default__BP_Remade_C";
+	UObject* Inside = NewObject<UObject>(Class->GetOuter(), Class, "Inside");
+	UObject* Outside = NewObject<UObject>(nullptr, Class);
+	const auto RefusalOf = [](UObject* Destroyed) {
+		FCapturedErrors Captured;
+		Destroyed->ConditionalBeginDestroy();
+		return Captured.End();
+	};
+	const std::string ClassRefused = RefusalOf(Class);
+	EXPECT_NE(ClassRefused.find("2 objects of it live"), std::string::npos) << ClassRefused;
+	const std::string PackageRefused = RefusalOf(Class->GetOuter());
+	EXPECT_NE(PackageRefused.find("an object of its class BP_Remade_C lives: " + std::string(*Outside->GetPathName())), std::string::npos)
+		<< PackageRefused;
+	EXPECT_EQ(FindObject<UClass>(nullptr, ClassPath), Class);
+
+	Outside->ConditionalBeginDestroy();
+	Inside->ConditionalBeginDestroy();
+	const std::string Refused = RefusalOf(Class);
+	EXPECT_TRUE(Refused.empty()) << Refused;
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, DefaultPath)) << "the default object outlived its class";
+	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, ClassPath));
+
+	FCapturedErrors Again;
+	UClass* Remade = CreateScriptClass(Native, Package, "BP_Remade_C");
+	ASSERT_TRUE(Remade);
+	UObject* Default = Remade->GetDefaultObject(true);
+	EXPECT_TRUE(Default);
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, DefaultPath), Default);
+	const std::string Errors = Again.End();
+	EXPECT_TRUE(Errors.empty()) << Errors;
 }

@@ -609,7 +609,9 @@ namespace
 
 			Body.Blank().Line("UClass* ", Class.Name, "::GetPrivateStaticClass()").Open();
 			Body.Line("static UClass* Class = nullptr;");
-			Body.Line("GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
+			// Once made, a read: the shell's parameters are built only on first use.
+			Body.Line("if (UClass* Made = GetMadeClass(Class)) return Made;");
+			Body.Line("return GetPrivateStaticClassBody(Class, FClassShellParams{").Indent();
 			Body.Line(".PackageName = TEXT(", FQuoted{Model.Package}, "),");
 			Body.Line(".Name = TEXT(", FQuoted{RegisteredName(Class)}, "),");
 			Body.Line(".NameHash = ", NameHashLiteral(RegisteredName(Class)), ",");
@@ -622,8 +624,7 @@ namespace
 			Body.Line(".VTableHelperCtorCaller = &", Class.Name, "::__VTableCtorCaller,");
 			if (Class.Super) Body.Line(".SuperClassFn = &", Class.Super->Name, "::StaticClass,");
 			if (Class.OwnWithin) Body.Line(".WithinClassFn = &", References.ClassNoRegister(*Class.OwnWithin), ",");
-			Body.Close("});");
-			Body.Line("return Class;").Close();
+			Body.Close("});").Close();
 
 			Body.Blank().Line(Class.Name, "::", Class.Name, "(FVTableHelper& Helper) : Super(Helper)").Open().Close();
 			if (Class.DeclaredConstructor == EDeclaredConstructor::None)

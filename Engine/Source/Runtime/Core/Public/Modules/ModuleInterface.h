@@ -2,7 +2,12 @@
 
 #include "CoreTypes.h"
 
-// What the module manager asks of a loaded module.
+// What the module manager asks of a loaded module. Start-up and shut-down run
+// with no lock of the module manager or the object system held: they may start
+// threads and wait for them, and those threads may load other modules and make
+// objects. A thread that loads this very module while its start-up waits for
+// that thread waits for ever, as it would for a function's static whose
+// initialiser waits for it.
 class IModuleInterface
 {
 public:

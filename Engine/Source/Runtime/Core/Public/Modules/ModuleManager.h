@@ -22,23 +22,43 @@ private:
 	FModuleInitializerEntry* Next;
 };
 
+// What a module library's registration refused: the library at fault (its file
+// name) and why. The refusal is that library's, whichever load brought it in.
+struct FLibraryRefusal
+{
+	FString Library;
+	FString Reason;
+};
+
 // Finds module libraries by name ("libUnrealEditor-<Name>.so"), loads them, lets
 // the object system register what they declare and creates their module objects.
-// Any thread may load and look up modules: a module is loaded and started once,
-// under the first-use lock (Misc/FirstUseLock.h), whichever threads ask for it
-// at once; the others get the same module, or the same failure and reason,
-// once its start-up is done. A start-up may load the modules it needs.
+// Any thread may load and look up modules. A module is loaded and started once,
+// made on first use as Misc/FirstUse.h says, whichever threads ask for it at
+// once: the others wait for that module alone, and get it, or its failure and
+// reason, once its start-up is done. No lock is held while the library opens,
+// its types register or its module starts or shuts down, so a start-up may
+// start threads that load other modules, make objects and wait for them; a
+// thread that loads a module whose start-up waits for that thread waits for
+// ever, as a function's static would. A start-up may load the modules it needs.
 class CORE_API FModuleManager
 {
 public:
 	static FModuleManager& Get();
 
 	// The module, loading it first when needed; null with Reason filled when it
-	// cannot be loaded.
+	// cannot be loaded. A throw out of its registration or its start-up fails
+	// the load with the exception's message and leaves it unloaded: what its
+	// registration made is undone, and a later load tries again.
 	IModuleInterface* LoadModuleWithFailureReason(FName ModuleName, FString& OutFailureReason);
 	IModuleInterface* LoadModule(FName ModuleName);
+	// The module once it has started (to the thread that starts it, as soon as
+	// it exists); never waits for a load. The pointer stays valid as long as the
+	// process: UnloadModules shuts modules down without deleting them.
 	IModuleInterface* GetModule(FName ModuleName) const;
 	bool IsModuleLoaded(FName ModuleName) const { return GetModule(ModuleName) != nullptr; }
+	// Shuts every loaded module down, the last loaded first, those that a
+	// shut-down loads included. Called once, as the process ends, when no other
+	// thread uses modules any more.
 	void UnloadModules();
 
 	// Folders searched for module libraries, the folder of this library first;
@@ -49,15 +69,23 @@ public:
 	// Names of every module library found in the search folders, sorted.
 	TArray<FString> FindModuleNames() const;
 
+	// Whether any thread has begun to open a module library: what static
+	// initialisers queue before is the program's own libraries'.
+	bool HasBegunLoading() const;
+
 	// Called after each library load so that newly compiled-in types get
-	// registered; why a library's registration was refused, empty when none was.
-	FString (*ProcessLoadedObjectsCallback)() = nullptr;
+	// registered: what registration refused, by library; empty when nothing was.
+	TArray<FLibraryRefusal> (*ProcessLoadedObjectsCallback)() = nullptr;
 
 private:
 	FModuleManager();
 	struct FModuleInfo;
-	TMap<FName, FModuleInfo*> Modules;
-	// Modules whose libraries loaded but whose registration was refused, with the reason.
+	struct FModuleTable;
+	// The started modules, read without a lock: replaced whole under TableLock.
+	const FModuleTable* Started = nullptr;
+	// Started modules in the order they started.
+	TArray<FModuleInfo*> StartOrder;
+	// Modules whose libraries' registration was refused, with the reason.
 	TMap<FName, FString> RefusedModules;
 	TArray<FString> SearchPaths;
 };

@@ -274,14 +274,10 @@ public:
 	void ValidateRuntimeReplicationData();
 
 private:
-	friend COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
-	// Both read and written as atomics (std::atomic_ref, in the sources only:
+	// Read and written as an atomic (std::atomic_ref, in the sources only:
 	// <atomic> is too heavy for a header that every reflected type includes).
 	// Published once whole.
 	UObject* ClassDefaultObject = nullptr;
-	// Whether the class's shell is whole: other threads take the class from its
-	// static pointer only then (the thread that makes it, as soon as it exists).
-	bool bShellWhole = false;
 	TMap<FName, UFunction*> FuncMap;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -240,12 +241,21 @@ struct FClassShellParams
 	UClass* (*WithinClassFn)() = nullptr;
 };
 
-// Makes the class object of a native class and registers its native functions:
-// once, whatever threads ask for it at once, under the first-use lock. Another
-// thread reads ReturnClass once the class is whole; the one that makes it (which
-// asks for it again as it registers the functions) as soon as it exists. Left
-// null, with the reason logged, when the registry refuses the class's name.
-COREUOBJECT_API void GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
+// Makes the class object of a native class and registers its native functions,
+// on first use (Misc/FirstUse.h): the first asker claims the class, a later
+// one waits for it. ReturnClass is set (a release store) once the class is
+// whole: at once for a class made outside registration, when its batch of
+// modules is registered for one whose shell registration makes. Until then the
+// making thread alone gets it, and another thread that asks for a class of a
+// library that a module load opened waits until that load has registered it.
+// Null, with the reason logged, when the registry refuses the class's name.
+COREUOBJECT_API UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
+
+// What StaticClass reads first: the class once it is whole, else null.
+inline UClass* GetMadeClass(UClass* const& Class)
+{
+	return __atomic_load_n(&Class, __ATOMIC_ACQUIRE);
+}
 
 // What an enumeration's StaticEnum answers: the enumeration named Name in the package
 // that Package makes, registered through Register first when the package has none yet.
@@ -335,9 +345,13 @@ COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FCla
 	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo);
 COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo);
 
-// Registers everything queued since the last call: packages, then enumerations
-// and structures, then classes (supers first), then class default objects.
-// Why a library's registration was refused (its counts, or its tables, are
-// damaged: its types still register from their tables), each logged once as
-// well; empty when none was.
+// Registers everything that this thread's library loads queued since the last
+// call: packages, then enumerations and structures, then classes (supers
+// first), then class default objects. Other threads find what it made once all
+// of it is made. Why a library's registration was refused (its counts, or its
+// tables, are damaged: its types still register from their tables), each
+// logged once as well; empty when none was. A throw (a default object's
+// constructor's) undoes the batch, queues its types again and goes on.
 COREUOBJECT_API FString ProcessNewlyLoadedUObjects();
+// The same, each refusal charged to the library whose types were refused.
+COREUOBJECT_API TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary();

@@ -149,7 +149,10 @@ public:
 	// visits, and a constructor its own object or its outer: they go once the
 	// visit or constructor is done. A class's default object, which lives as
 	// long as its class, and the transient package are not destroyed: an
-	// error names them.
+	// error names them. A class made at run time goes with its default object;
+	// while another object of it (or of a subclass) lives outside what is
+	// destroyed, neither it nor its package is destroyed: the error names that
+	// object.
 	void ConditionalBeginDestroy();
 
 	static void __DefaultConstructor(const FObjectInitializer& Initializer);

@@ -155,6 +155,13 @@ T* CastChecked(UObject* Object)
 	return Result;
 }
 
+// A class, its default object and a package are made on first use as a
+// function's static is (Misc/FirstUse.h), with no lock held while their
+// constructors run: a constructor may start threads and wait for them, and
+// those may make objects and ask for other classes and default objects. A
+// thread that asks for the very class or default object whose making waits for
+// that thread waits for ever; asked for again by its own making on one thread,
+// a default object is null, with an error saying so.
 template <typename T>
 T* GetMutableDefault()
 {
