@@ -28,8 +28,8 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
-	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that this header does not define (one of "
-									"the command line or of another header); declare it outside the condition";
+	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor a module header it includes "
+									"defines (one of the command line or of a dependency's header); declare it outside the condition";
 
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
@@ -902,6 +902,27 @@ enum class EPartly : uint8
 				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecidable,
 				"reflected declaration under '#else' (line 15)" + Undecidable,
 				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecidable}},
+		// What an included header defines is unknown where the compiler may skip its include or its #define.
+		{"ConditionsOnMacrosIncludedUndecided", R"(#include "Config.h"
+#ifdef WITH_CONFIG
+#include "Maybe.h"
+#endif
+#include "Bad.generated.h"
+#if BAD_MAYBE
+@USTRUCT() struct FMaybe { GENERATED_BODY() };
+#endif
+#if BAD_LEVEL
+@USTRUCT() struct FLevel { GENERATED_BODY() };
+#endif
+#if BAD_SURE
+USTRUCT() struct FSure { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecidable,
+				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecidable},
+			false,
+			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
+				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
 UENUM()
 enum class EScoped : uint8 { Count = 4 };

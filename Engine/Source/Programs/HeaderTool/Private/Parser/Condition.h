@@ -21,6 +21,8 @@ class FConditionMacros
 public:
 	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown);
 	void Undefine(std::string_view Name, bool bKnown);
+	// After what HeaderTool could not read through: every name is unknown until defined again.
+	void ForgetAll();
 
 	struct FMacro
 	{

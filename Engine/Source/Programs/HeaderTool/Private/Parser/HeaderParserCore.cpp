@@ -242,8 +242,8 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
 			Fail(Tokens[Index].Location(),
 				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
-					"), a condition HeaderTool cannot decide: it depends on a macro that this header does not define (one of "
-					"the command line or of another header); declare it outside the condition");
+					"), a condition HeaderTool cannot decide: it depends on a macro that neither this header nor a module header it includes "
+					"defines (one of the command line or of a dependency's header); declare it outside the condition");
 		}
 	}
 }

@@ -78,6 +78,23 @@ struct FLexResult
 	std::vector<char> Spliced;
 };
 
+// A file of the module that a header includes, read for the macros it defines.
+struct FIncludedFile
+{
+	std::string Path;
+	std::string Text; // its splices joined
+};
+
+// Finds the files that #include lines name among the module's own: the
+// compiler reads their #define and #undef lines before what follows the include.
+class FIncludedFiles
+{
+public:
+	virtual ~FIncludedFiles() = default;
+	// The file that Include names from the file at From; null for one outside the module.
+	virtual const FIncludedFile* Find(std::string_view From, const FIncludeDirective& Include) = 0;
+};
+
 // Line splices (a backslash before a line break) are joined first, as the
 // compiler joins them before it forms tokens; locations stay the header's own.
 // Comments and preprocessor lines are dropped, but for the includes noted;
@@ -87,6 +104,10 @@ struct FLexResult
 // branch is read and its tokens are marked.
 // Punctuation is one character per token except "::", so that ">>" closing two
 // template argument lists needs no splitting.
+// With Files, the module's files that the header includes (the header being at
+// Path) are read in include order as the compiler reads them, for their macros.
 FLexResult LexHeader(std::string_view Text);
+// The text with its line splices joined, as the compiler reads it.
+std::string JoinLineSplices(std::string_view Text);
 // The same, into a result whose token storage is reused from call to call.
-void LexHeader(std::string_view Text, FLexResult& Result);
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path = {}, FIncludedFiles* Files = nullptr);

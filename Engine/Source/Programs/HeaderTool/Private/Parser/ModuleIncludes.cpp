@@ -1,5 +1,7 @@
 #include "ModuleIncludes.h"
 
+#include "FileUtils.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -7,17 +9,17 @@ namespace fs = std::filesystem;
 
 namespace
 {
-	std::string NormalPath(const fs::path& Path)
-	{
-		return Path.lexically_normal().string();
-	}
-
 	// "Sub/Row.h" gives "Row.generated.h".
 	std::string GeneratedHeaderName(const FHeader& Header)
 	{
 		return fs::path(Header.IncludePath).stem().string() + ".generated.h";
 	}
 } // namespace
+
+std::string FModuleIncludes::NormalPath(std::string_view Path)
+{
+	return fs::path(Path).lexically_normal().string();
+}
 
 FModuleIncludes::FModuleIncludes(const FModuleModel& Model)
 {
@@ -55,28 +57,36 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 			Header.GeneratedIncludeCondition = Unfollowed;
 			continue;
 		}
-		std::vector<std::string> Candidates;
-		if (!Include.bAngled) { Candidates.push_back(NormalPath(fs::path(Header.Path).parent_path() / Include.Path)); }
-		for (const std::string& Folder : IncludeFolders) { Candidates.push_back(NormalPath(fs::path(Folder) / Include.Path)); }
-		const size_t Before = Header.ModuleIncludes.size();
-		for (const std::string& Candidate : Candidates)
-		{
-			if (const auto Found = HeadersByPath.find(Candidate); Found != HeadersByPath.end())
-			{
-				Header.ModuleIncludes.push_back({Found->second, Include.Location, Include.Path, Include.bAngled, false, Include.Condition, Include.ConditionLine});
-				break;
-			}
-			std::error_code Ignored;
-			if (fs::is_regular_file(Candidate, Ignored))
-			{
-				Header.ModuleIncludes.push_back(Unfollowed);
-				break;
-			}
-		}
-		if (Header.ModuleIncludes.size() == Before)
-		{
-			Header.ModuleIncludes.push_back(Unfollowed);
-			Header.ModuleIncludes.back().bOutsideModule = true;
-		}
+		FHeaderInclude Resolved = Unfollowed;
+		const std::string Located = Locate(Header.Path, Include);
+		if (Located.empty()) { Resolved.bOutsideModule = true; }
+		else if (const auto Found = HeadersByPath.find(Located); Found != HeadersByPath.end()) { Resolved.Header = Found->second; }
+		Header.ModuleIncludes.push_back(std::move(Resolved));
 	}
+}
+
+std::string FModuleIncludes::Locate(std::string_view From, const FIncludeDirective& Include) const
+{
+	std::vector<std::string> Candidates;
+	if (!Include.bAngled) { Candidates.push_back(NormalPath((fs::path(From).parent_path() / Include.Path).string())); }
+	for (const std::string& Folder : IncludeFolders) { Candidates.push_back(NormalPath((fs::path(Folder) / Include.Path).string())); }
+	for (const std::string& Candidate : Candidates)
+	{
+		std::error_code Ignored;
+		if (HeadersByPath.contains(Candidate) || fs::is_regular_file(Candidate, Ignored)) { return Candidate; }
+	}
+	return {};
+}
+
+const FIncludedFile* FModuleFiles::Find(std::string_view From, const FIncludeDirective& Include)
+{
+	std::string Path = Includes.Locate(From, Include);
+	if (Path.empty()) { return nullptr; }
+	auto [Found, bNew] = Files.try_emplace(Path);
+	if (bNew)
+	{
+		std::string Text;
+		if (ReadFileText(Path, Text)) { Found->second = FIncludedFile{std::move(Path), JoinLineSplices(Text)}; }
+	}
+	return Found->second ? &*Found->second : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "Lexer.h"
 #include "ModuleModel.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,8 +20,23 @@ class FModuleIncludes
 public:
 	explicit FModuleIncludes(const FModuleModel& Model);
 	void Resolve(FHeader& Header, const std::vector<FIncludeDirective>& Includes) const;
+	// The path of the module's file that Include names from the file at From; empty for a file outside the module.
+	std::string Locate(std::string_view From, const FIncludeDirective& Include) const;
+	static std::string NormalPath(std::string_view Path);
 
 private:
 	std::unordered_map<std::string, FHeader*> HeadersByPath;
 	std::vector<std::string> IncludeFolders;
+};
+
+// The module's files that headers include, each read once, for the macros they define.
+class FModuleFiles final : public FIncludedFiles
+{
+public:
+	explicit FModuleFiles(const FModuleIncludes& InIncludes) : Includes(InIncludes) {}
+	const FIncludedFile* Find(std::string_view From, const FIncludeDirective& Include) override;
+
+private:
+	const FModuleIncludes& Includes;
+	std::unordered_map<std::string, std::optional<FIncludedFile>> Files; // null for one that does not read
 };

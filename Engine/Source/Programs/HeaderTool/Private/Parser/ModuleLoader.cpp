@@ -68,9 +68,11 @@ namespace
 	// Per-thread buffers that keep their storage from one header to the next.
 	struct FLexBuffers
 	{
+		explicit FLexBuffers(const FModuleIncludes& ModuleIncludes) : Files(ModuleIncludes) {}
 		std::string Text;
 		FLexResult Lexed;
 		FDiagnostics Diagnostics;
+		FModuleFiles Files;
 	};
 
 	void LoadHeader(FHeader& Header, FLexBuffers& Buffers, const FModuleIncludes& ModuleIncludes)
@@ -81,7 +83,8 @@ namespace
 			Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
 			return;
 		}
-		LexHeader(Buffers.Text, Buffers.Lexed);
+		if (Header.bModuleHeader) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files); }
+		else { LexHeader(Buffers.Text, Buffers.Lexed); }
 		if (Buffers.Lexed.Error)
 		{
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -128,7 +131,9 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
-	std::vector<FLexBuffers> Buffers(WorkerCount);
+	std::vector<FLexBuffers> Buffers;
+	Buffers.reserve(WorkerCount);
+	for (size_t Worker = 0; Worker < WorkerCount; ++Worker) { Buffers.emplace_back(ModuleIncludes); }
 	ParallelFor(Model.Headers.size(), WorkerCount,
 		[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker], ModuleIncludes); });
 	for (const FLexBuffers& Worker : Buffers) { Diagnostics.Append(Worker.Diagnostics); }
