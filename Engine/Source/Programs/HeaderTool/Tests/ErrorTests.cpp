@@ -1261,13 +1261,14 @@ DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(int32, FOnBad, @int32, returnValue);
 #if !CPP
 UENUM() enum class EScriptOnly : uint8 { A };
 #endif
-USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
-@UCLASS()
+@USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
+UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 };)",
-			{"'UBad' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
+			// A noexport structure that the compiler reads names its line's macro there too.
+			{"'FNative' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
 		{"GeneratedHeaderNotLast", R"(
 #pragma once
 #include "Bad.generated.h"

@@ -278,6 +278,8 @@ struct FStructDecl : FTypeDecl
 	uint32_t GeneratedBodyLine = 0;
 	std::vector<FProperty> Properties;
 	bool bDeclaresConstructor = false; // else the generated default constructor
+	// A member marked deprecated: the special members that the compiler writes for the registry name it.
+	bool bDeprecatedMember = false;
 
 	FStructDecl* Super = nullptr;
 	FStructFlags Flags;
