@@ -434,16 +434,19 @@ enum class ENegative : int64 { Only = -5 };
 		FTempDir Temp;
 		const std::string Summary = BuildDependency(Temp, "ProbeBase", "Base.h",
 			"#pragma once\n#include \"UObject/Object.h\"\n#include \"Base.generated.h\"\nUCLASS()\nclass UProbeBase : public UObject\n{\n"
-			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 Value;\n};\n", SharedDependencyLines());
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 Value;\n\tUFUNCTION()\n\tint32 GetCount() const;\n};\n", SharedDependencyLines());
 		const std::string Header = Temp.Write("ProbeUse/Public/Derived.h",
 			"#pragma once\n#include \"Base.h\"\n#include \"Derived.generated.h\"\nUCLASS()\nclass UProbeDerived : public UProbeBase\n{\n"
-			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tdouble value;\n};\n");
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tdouble value;\n\tUFUNCTION()\n\tint32 Getcount() const;\n};\n");
 		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
 			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\n" + SharedDependencyLines() + "summary " + Summary + "\nheader " + Header + "\n")});
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Header + ":8:2: error: member 'value' of 'UProbeDerived' meets 'Value' of 'UProbeBase', a base, which the registry "
 									   "cannot tell from it (it finds members along the bases and compares names without case): rename it\n" +
-								  Temp.Path() + "/ProbeBase/Public/Base.h: note: 'Value' of 'UProbeBase' is declared here\n"); // a summary keeps no member's line
+								  Temp.Path() + "/ProbeBase/Public/Base.h:8:2: note: 'Value' of 'UProbeBase' is declared here\n" + Header +
+								  ":10:2: error: member 'Getcount' of 'UProbeDerived' meets 'GetCount' of 'UProbeBase', a base, which the registry "
+								  "cannot tell from it (it finds members along the bases and compares names without case): rename it\n" +
+								  Temp.Path() + "/ProbeBase/Public/Base.h:10:2: note: 'GetCount' of 'UProbeBase' is declared here\n");
 	}
 
 	// A type of a module that the module's DEPENDS forgot: the header it includes names the module.

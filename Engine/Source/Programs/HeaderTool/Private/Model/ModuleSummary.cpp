@@ -13,12 +13,12 @@
 //
 // A summary holds what the stages of a dependent's run read of a declaration
 // it does not own: names, kinds, references, derived flags and settings, and
-// members with their types and flags. Specifiers, metadata and where members
-// are written serve only the module's own run and stay out.
+// members with their types, flags and lines (a dependent's error may note one).
+// Specifiers and metadata serve only the module's own run and stay out.
 namespace
 {
 	// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-	constexpr std::string_view Magic = "HeaderTool summary 4\n";
+	constexpr std::string_view Magic = "HeaderTool summary 5\n";
 
 	// The name a reference is written under: what the symbol table knows it by.
 	std::string SymbolKey(const FTypeDecl& Decl)
@@ -225,6 +225,7 @@ namespace
 	void VisitProperty(FArchive& Ar, FProperty& Property)
 	{
 		Ar(Property.Name);
+		Ar(Property.Location);
 		VisitTypeExpr(Ar, Property.Type);
 		Ar(Property.Access);
 		Ar(Property.Pass);
@@ -252,6 +253,7 @@ namespace
 	void VisitFunction(FArchive& Ar, FFunction& Function)
 	{
 		Ar(Function.Name);
+		Ar(Function.Location);
 		VisitProperties(Ar, Function.Params);
 		Ar.Optional(Function.Return, [&](FProperty& Return) { VisitProperty(Ar, Return); });
 		Ar(Function.Access);
