@@ -923,6 +923,16 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 			false,
 			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
 				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// A file too large to read (past 4 MiB) leaves what it defines unknown.
+		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
+#include "Bad.generated.h"
+#if BAD_HUGE
+@USTRUCT() struct FHuge { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecidable},
+			false,
+			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
 UENUM()
 enum class EScoped : uint8 { Count = 4 };

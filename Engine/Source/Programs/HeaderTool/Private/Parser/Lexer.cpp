@@ -765,7 +765,7 @@ namespace
 			if (!State.Files || Include.Path.empty()) { return; }
 			const FIncludedFile* File = State.Files->Find(Path, Include);
 			if (!File || State.Once.contains(File->Path) || State.Reading.contains(File->Path)) { return; }
-			if (++State.Reads > MaxIncludeReads)
+			if (!File->bRead || ++State.Reads > MaxIncludeReads)
 			{
 				ConditionMacros.ForgetAll();
 				return;

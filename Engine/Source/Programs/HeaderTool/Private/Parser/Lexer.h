@@ -83,6 +83,7 @@ struct FIncludedFile
 {
 	std::string Path;
 	std::string Text; // its splices joined
+	bool bRead = true; // else what it defines is unknown
 };
 
 // Finds the files that #include lines name among the module's own: the

@@ -86,7 +86,9 @@ const FIncludedFile* FModuleFiles::Find(std::string_view From, const FIncludeDir
 	if (bNew)
 	{
 		std::string Text;
-		if (ReadFileText(Path, Text)) { Found->second = FIncludedFile{std::move(Path), JoinLineSplices(Text)}; }
+		Found->second.bRead = ReadFileText(Path, Text, nullptr, MaxSize);
+		Found->second.Text = JoinLineSplices(Text);
+		Found->second.Path = std::move(Path);
 	}
-	return Found->second ? &*Found->second : nullptr;
+	return &Found->second;
 }

@@ -3,7 +3,6 @@
 #include "Lexer.h"
 #include "ModuleModel.h"
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +32,11 @@ private:
 class FModuleFiles final : public FIncludedFiles
 {
 public:
-	explicit FModuleFiles(const FModuleIncludes& InIncludes) : Includes(InIncludes) {}
+	FModuleFiles(const FModuleIncludes& InIncludes, size_t InMaxSize) : Includes(InIncludes), MaxSize(InMaxSize) {}
 	const FIncludedFile* Find(std::string_view From, const FIncludeDirective& Include) override;
 
 private:
 	const FModuleIncludes& Includes;
-	std::unordered_map<std::string, std::optional<FIncludedFile>> Files; // null for one that does not read
+	size_t MaxSize; // a larger file is not read
+	std::unordered_map<std::string, FIncludedFile> Files;
 };

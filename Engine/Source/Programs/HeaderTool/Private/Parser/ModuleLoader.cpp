@@ -68,7 +68,7 @@ namespace
 	// Per-thread buffers that keep their storage from one header to the next.
 	struct FLexBuffers
 	{
-		explicit FLexBuffers(const FModuleIncludes& ModuleIncludes) : Files(ModuleIncludes) {}
+		explicit FLexBuffers(const FModuleIncludes& ModuleIncludes) : Files(ModuleIncludes, MaxHeaderSize) {}
 		std::string Text;
 		FLexResult Lexed;
 		FDiagnostics Diagnostics;
