@@ -28,8 +28,8 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
-	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor a module header it includes "
-									"defines (one of the command line or of a dependency's header); declare it outside the condition";
+	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
+									"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition";
 
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {

@@ -174,6 +174,8 @@ namespace
 			Result.UndecidedBranches.clear();
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
+			Result.Directives.clear();
+			Result.bHasConditions = false;
 		}
 
 		void Run()
@@ -573,6 +575,7 @@ namespace
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
 			if (Result.Error) { return; }
+			NoteDirective(Name, Start);
 			const std::string_view Operand = Text.substr(ConditionStart, Pos - ConditionStart);
 			if (!IsKnownDirective(Name) && !(Name[0] >= '0' && Name[0] <= '9'))
 			{
@@ -615,6 +618,7 @@ namespace
 			if (bOpens)
 			{
 				const bool bGuard = IsIncludeGuard(Name, Operand);
+				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
@@ -774,6 +778,17 @@ namespace
 			FLexResult Directives;
 			FLexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead()).Run();
 			State.Reading.erase(File->Path);
+		}
+
+		// A directive from Start up to here, for those who include the header.
+		void NoteDirective(std::string_view Name, size_t Start)
+		{
+			static constexpr std::string_view Kept[] = {"if", "ifdef", "ifndef", "elif", "else", "endif", "define", "undef", "include", "pragma"};
+			if (bMacrosOnly || std::find(std::begin(Kept), std::end(Kept), Name) == std::end(Kept)) { return; }
+			const std::string_view Line = Text.substr(Start, Pos - Start);
+			// A generated header defines no macro that a condition reads.
+			if (Name == "include" && Line.find(".generated.h") != std::string_view::npos) { return; }
+			Result.Directives.append(Line) += '\n';
 		}
 
 		// The name an operand starts with, after blanks.
@@ -946,7 +961,9 @@ namespace
 				{
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
+					const size_t Start = Pos;
 					SkipDirective();
+					NoteDirective(Name, Start);
 					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
 					else if (Name == "endif") { --Depth; }
 				}

@@ -74,6 +74,13 @@ struct FLexResult
 	std::vector<FIncludeDirective> Includes;
 	// The names that the header's #define lines define, where HeaderTool reads them.
 	std::vector<std::string_view> DefinedMacros;
+	// Its lines that decide macros and includes (#if and the like, #define,
+	// #undef, #include, #pragma), each whole, those in skipped branches too:
+	// what a header that includes it reads of it, through the module's summary.
+	std::string Directives;
+	// Whether it has a condition other than its include guard: only such a
+	// condition reads the macros of the files it includes.
+	bool bHasConditions = false;
 	// The header with its line splices joined, when it has any: the tokens view it.
 	std::vector<char> Spliced;
 };

@@ -83,8 +83,12 @@ namespace
 			Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
 			return;
 		}
-		if (Header.bModuleHeader) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files); }
-		else { LexHeader(Buffers.Text, Buffers.Lexed); }
+		LexHeader(Buffers.Text, Buffers.Lexed);
+		// Most headers have no condition to decide: the files they include are read for one that has.
+		if (Header.bModuleHeader && Buffers.Lexed.bHasConditions && !Buffers.Lexed.Error)
+		{
+			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files);
+		}
 		if (Buffers.Lexed.Error)
 		{
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
