@@ -30,7 +30,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 7, .Structures = 13, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 8, .Structures = 14, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
