@@ -475,6 +475,20 @@ enum class ENegative : int64 { Only = -5 };
 									   "condition\n");
 	}
 
+	// A macro a letter away from a reflection macro is the author's when a dependency's header defines it.
+	TEST(HeaderToolTest, AnAuthorsMacroFromADependencysHeaderIsNotMisspelt)
+	{
+		FTempDir Temp;
+		const std::string Macros = BuildDependency(Temp, "ProbeMacros", "ProbeMacros.h", "#pragma once\n#define PROPERTY(...)\n");
+		const std::string Header = Temp.Write("ProbeUse/Public/Use.h",
+			"#pragma once\n#include \"ProbeMacros.h\"\n#include \"Use.generated.h\"\nUSTRUCT()\nstruct FUse\n{\n\tGENERATED_BODY()\n"
+			"\tPROPERTY(Any)\n\tint32 Value = 0;\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
+			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\nsummary " + Macros + "\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.Err, "");
+		EXPECT_EQ(Result.ExitCode, 0);
+	}
+
 	// A type of a module that the module's DEPENDS forgot: the header it includes names the module.
 	TEST(HeaderToolTest, ATypeOfAModuleMissingFromDependsNamesTheModule)
 	{

@@ -32,6 +32,11 @@ public:
 		bool bKnown = false;
 	};
 	const FMacro* Find(std::string_view Name) const;
+	template <typename FVisit>
+	void ForEach(FVisit&& Visit) const
+	{
+		for (const auto& [Name, Macro] : Macros) Visit(Name, Macro);
+	}
 
 private:
 	std::unordered_map<std::string_view, FMacro> Macros;

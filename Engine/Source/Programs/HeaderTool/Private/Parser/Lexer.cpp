@@ -194,6 +194,13 @@ namespace
 				Fail(Group.Start, Group.Line, Group.LineStart, "unterminated #" + std::string(Group.Name) + ": missing #endif");
 			}
 			Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
+			// What the files it includes define is the author's too.
+			if (!bMacrosOnly && State.Files)
+			{
+				ConditionMacros.ForEach([this](std::string_view Name, const FConditionMacros::FMacro& Macro) {
+					if (Macro.bDefined) Result.DefinedMacros.push_back(Name);
+				});
+			}
 		}
 
 	private:

@@ -72,7 +72,8 @@ struct FLexResult
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	std::vector<FIncludeDirective> Includes;
-	// The names that the header's #define lines define, where HeaderTool reads them.
+	// The names that the header's #define lines define, where HeaderTool reads
+	// them, and, when it reads the files the header includes, those they leave defined.
 	std::vector<std::string_view> DefinedMacros;
 	// Its lines that decide macros and includes (#if and the like, #define,
 	// #undef, #include, #pragma), each whole, those in skipped branches too:

@@ -85,10 +85,8 @@ namespace
 		}
 		LexHeader(Buffers.Text, Buffers.Lexed);
 		// Most headers have no condition to decide: the files they include are read for one that has.
-		if (Header.bModuleHeader && Buffers.Lexed.bHasConditions && !Buffers.Lexed.Error)
-		{
-			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files);
-		}
+		const bool bFollowed = Header.bModuleHeader && Buffers.Lexed.bHasConditions && !Buffers.Lexed.Error;
+		if (bFollowed) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files); }
 		if (Buffers.Lexed.Error)
 		{
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -96,6 +94,12 @@ namespace
 		}
 		if (Header.bModuleHeader) { ModuleIncludes.Resolve(Header, Buffers.Lexed.Includes); }
 		ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
+		// A word a letter away from a reflection macro is the author's when a header it includes defines it.
+		if (Header.bModuleHeader && !bFollowed && !Header.MisspeltMacros.empty())
+		{
+			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files);
+			Header.DefinedMacros.assign(Buffers.Lexed.DefinedMacros.begin(), Buffers.Lexed.DefinedMacros.end());
+		}
 	}
 
 	void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)
