@@ -1,6 +1,7 @@
 // HeaderTool's reading of conditional includes and include order against the
-// compiler's own preprocessor (-E -DCPP=1), on generated condition trees and
-// include graphs: a fixed seed, a fixed number of cases, each failure naming both.
+// compiler's own preprocessor (-E -DCPP=1), on generated condition trees,
+// include graphs and headers that define macros for those that include them: a
+// fixed seed, a fixed number of cases, each failure naming both.
 
 #include "Lexer.h"
 #include "TestSupport.h"
@@ -237,6 +238,188 @@ namespace
 				}
 			}
 		}
+	}
+
+	// Headers that include each other (cycles included, behind "#pragma once" or
+	// a guard) and define, undefine and test three shared macros, which the first
+	// header defines and most others include first, each part of them under
+	// conditions over those macros; each header's own lines that say
+	// it was read are includes of their own for HeaderTool ("#include \"I7.h\"")
+	// and text for the compiler ("included_7").
+	class FMacroGraphWriter
+	{
+	public:
+		explicit FMacroGraphWriter(uint32_t InSeed) : Random(InSeed) {}
+
+		static constexpr int HeaderCount = 4;
+
+		// Each header's text for HeaderTool, and the numbers of its own lines.
+		std::vector<std::string> Graph(std::vector<std::pair<int, int>>& Markers)
+		{
+			std::vector<std::string> Texts;
+			Markers.clear();
+			for (int Index = 0; Index < HeaderCount; ++Index)
+			{
+				const int First = NextMarker;
+				const std::string Guard = "H" + std::to_string(Index) + "_GUARD";
+				std::string Text = Pick(2) ? "#pragma once\n" : "#ifndef " + Guard + "\n#define " + Guard + "\n";
+				// The first header sets the macros up, and most others include it first.
+				for (int Macro = 0; Macro < 3 && Index == 0; ++Macro) Text += "#define M" + std::to_string(Macro) + " " + std::to_string(Pick(3)) + "\n";
+				if (Index != 0 && Pick(4) != 0) Text += "#include \"H0.h\"\n";
+				Items(Text, 0);
+				if (!Text.starts_with("#pragma")) Text += "#endif\n";
+				Texts.push_back(Text);
+				Markers.emplace_back(First, NextMarker);
+			}
+			return Texts;
+		}
+
+	private:
+		std::mt19937 Random;
+		int NextMarker = 0;
+
+		int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random); }
+		std::string Macro() { return "M" + std::to_string(Pick(3)); }
+
+		std::string Condition(int Depth, bool bDefined)
+		{
+			static constexpr const char* Operators[] = {" == ", " != ", " < ", " + ", " & ", " | "};
+			switch (Depth > 1 ? Pick(2) : Pick(6))
+			{
+			case 0: return std::to_string(Pick(3));
+			case 1: return Macro();
+			case 2: return bDefined ? "defined(" + Macro() + ")" : "CPP";
+			case 3: return "!" + Condition(Depth + 1, bDefined);
+			case 4: return "(" + Condition(Depth + 1, bDefined) + (Pick(2) ? " && " : " || ") + Condition(Depth + 1, bDefined) + ")";
+			default: return "(" + Condition(Depth + 1, bDefined) + Operators[Pick(int(std::size(Operators)))] + Condition(Depth + 1, bDefined) + ")";
+			}
+		}
+
+		void Items(std::string& Text, int Depth)
+		{
+			for (int Count = 2 + Pick(4); Count > 0; --Count)
+			{
+				switch (Depth >= 2 ? Pick(4) : Pick(5))
+				{
+				case 0: Text += "#include \"H" + std::to_string(Pick(HeaderCount)) + ".h\"\n"; break;
+				case 1: Text += "#define " + Macro() + " " + Condition(1, false) + "\n"; break;
+				case 2: Text += "#undef " + Macro() + "\n"; break;
+				case 3: Text += "#include \"I" + std::to_string(NextMarker++) + ".h\"\n"; break;
+				default:
+					Text += (Pick(3) ? "#if " + Condition(0, true) : Pick(2) ? "#ifdef " + Macro() : "#ifndef " + Macro()) + "\n";
+					Items(Text, Depth + 1);
+					if (Pick(2))
+					{
+						Text += "#else\n";
+						Items(Text, Depth + 1);
+					}
+					Text += "#endif\n";
+				}
+			}
+		}
+	};
+
+	// The graph's headers, as the module's files that HeaderTool follows.
+	class FGraphFiles final : public FIncludedFiles
+	{
+	public:
+		explicit FGraphFiles(const std::vector<std::string>& Texts)
+		{
+			for (size_t Index = 0; Index < Texts.size(); ++Index) Files.push_back({"H" + std::to_string(Index) + ".h", Texts[Index]});
+		}
+		const FIncludedFile* Find(std::string_view, const FIncludeDirective& Include) override
+		{
+			for (const FIncludedFile& File : Files)
+				if (File.Path == Include.Path) return &File;
+			return nullptr;
+		}
+
+	private:
+		std::vector<FIncludedFile> Files;
+	};
+
+	// Whatever the command line says of the macros (nothing, 0 or 1), the compiler
+	// reads each header's line that HeaderTool reads, and skips each it skips;
+	// following the includes decides lines that the header alone leaves undecided.
+	TEST(ConditionOracleTest, MacrosOfIncludedHeadersDecideAsTheCompilerDoes)
+	{
+		constexpr int GraphCount = 30;
+		static constexpr const char* CommandLines[] = {"", "-DM0=0 -DM1=0 -DM2=0", "-DM0=1 -DM1=1 -DM2=1", "-DM1=1 -DM2=0"};
+		FMacroGraphWriter Writer(Seed);
+		FTempDir Temp;
+		std::vector<std::vector<std::string>> Graphs;
+		std::vector<std::vector<std::pair<int, int>>> Markers(GraphCount);
+		std::string Command;
+		for (int Case = 0; Case < GraphCount; ++Case)
+		{
+			Graphs.push_back(Writer.Graph(Markers[size_t(Case)]));
+			const std::string Folder = "G" + std::to_string(Case) + "/";
+			for (int Index = 0; Index < FMacroGraphWriter::HeaderCount; ++Index)
+			{
+				std::string Compiled;
+				std::istringstream Lines(Graphs.back()[size_t(Index)]);
+				for (std::string Line; std::getline(Lines, Line);)
+					Compiled += Line.starts_with("#include \"I") ? "included_" + Line.substr(11, Line.size() - 14) + "\n" : Line + "\n";
+				const std::string Header = Temp.Write(Folder + "H" + std::to_string(Index) + ".h", Compiled);
+				for (size_t Variant = 0; Variant < std::size(CommandLines); ++Variant)
+				{
+					Command += std::string(HEADERTOOL_CXX_COMPILER) + " -x c++ -E -P -w -DCPP=1 " + CommandLines[Variant] + " " + Header + " > " +
+						Temp.Path() + "/" + Folder + "E" + std::to_string(Index) + "_" + std::to_string(Variant) + ".txt 2>&1 & ";
+				}
+			}
+			Command += "wait; ";
+		}
+		ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
+
+		int Failures = 0, DecidedAlone = 0, DecidedFollowing = 0;
+		for (int Case = 0; Case < GraphCount && Failures < 5; ++Case)
+		{
+			FGraphFiles Files(Graphs[size_t(Case)]);
+			for (int Index = 0; Index < FMacroGraphWriter::HeaderCount && Failures < 5; ++Index)
+			{
+				const std::string& Text = Graphs[size_t(Case)][size_t(Index)];
+				FLexResult Lexed;
+				LexHeader(Text, Lexed, "H" + std::to_string(Index) + ".h", &Files);
+				const FLexResult LexedAlone = LexHeader(Text);
+				std::map<int, EReads> Reads;
+				for (const FIncludeDirective& Include : Lexed.Includes)
+				{
+					if (Include.Path.starts_with("I")) Reads[std::stoi(Include.Path.substr(1))] = Include.Condition.empty() ? EReads::Always : EReads::Maybe;
+				}
+				const auto [First, Last] = Markers[size_t(Case)][size_t(Index)];
+				DecidedAlone += Last - First;
+				DecidedFollowing += Last - First;
+				for (const FIncludeDirective& Include : LexedAlone.Includes) DecidedAlone -= Include.Path.starts_with("I") && !Include.Condition.empty();
+				for (const auto& [Marker, Read] : Reads) DecidedFollowing -= Read == EReads::Maybe;
+				std::vector<std::set<int>> CompilerRead;
+				for (size_t Variant = 0; Variant < std::size(CommandLines); ++Variant)
+				{
+					std::ifstream In(Temp.Path() + "/G" + std::to_string(Case) + "/E" + std::to_string(Index) + "_" + std::to_string(Variant) + ".txt");
+					CompilerRead.emplace_back();
+					for (std::string Line; std::getline(In, Line);)
+						if (Line.starts_with("included_")) CompilerRead.back().insert(std::stoi(Line.substr(9)));
+				}
+				for (int Marker = First; Marker < Last; ++Marker)
+				{
+					const auto Found = Reads.find(Marker);
+					const EReads Actual = Found == Reads.end() ? EReads::Never : Found->second;
+					if (Actual == EReads::Maybe) continue;
+					for (size_t Variant = 0; Variant < std::size(CommandLines); ++Variant)
+					{
+						if (CompilerRead[Variant].contains(Marker) == (Actual == EReads::Always)) continue;
+						++Failures;
+						std::string Listing;
+						for (int Other = 0; Other < FMacroGraphWriter::HeaderCount; ++Other)
+							Listing += "H" + std::to_string(Other) + ".h:\n" + Graphs[size_t(Case)][size_t(Other)];
+						ADD_FAILURE() << "HeaderTool " << (Actual == EReads::Always ? "reads" : "skips") << " I" << Marker << ".h in H" << Index
+									  << ".h, which the compiler " << (Actual == EReads::Always ? "skips" : "reads") << " with '" << CommandLines[Variant]
+									  << "': seed " << Seed << ", graph " << Case << ":\n" << Listing;
+						break;
+					}
+				}
+			}
+		}
+		EXPECT_GT(DecidedFollowing, DecidedAlone * 3 / 2) << "following the includes decided too little to test";
 	}
 
 	// A module of a few headers that include each other at random, cycles

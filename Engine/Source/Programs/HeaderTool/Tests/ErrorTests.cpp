@@ -28,8 +28,8 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
-	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that this header does not define (one of "
-									"the command line or of another header); declare it outside the condition";
+	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
+									"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition";
 
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
@@ -902,6 +902,37 @@ enum class EPartly : uint8
 				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecidable,
 				"reflected declaration under '#else' (line 15)" + Undecidable,
 				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecidable}},
+		// What an included header defines is unknown where the compiler may skip its include or its #define.
+		{"ConditionsOnMacrosIncludedUndecided", R"(#include "Config.h"
+#ifdef WITH_CONFIG
+#include "Maybe.h"
+#endif
+#include "Bad.generated.h"
+#if BAD_MAYBE
+@USTRUCT() struct FMaybe { GENERATED_BODY() };
+#endif
+#if BAD_LEVEL
+@USTRUCT() struct FLevel { GENERATED_BODY() };
+#endif
+#if BAD_SURE
+USTRUCT() struct FSure { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecidable,
+				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecidable},
+			false,
+			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
+				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// A file too large to read (past 4 MiB) leaves what it defines unknown.
+		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
+#include "Bad.generated.h"
+#if BAD_HUGE
+@USTRUCT() struct FHuge { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecidable},
+			false,
+			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
 UENUM()
 enum class EScoped : uint8 { Count = 4 };
@@ -1240,13 +1271,14 @@ DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(int32, FOnBad, @int32, returnValue);
 #if !CPP
 UENUM() enum class EScriptOnly : uint8 { A };
 #endif
-USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
-@UCLASS()
+@USTRUCT(noexport) struct FNative { UPROPERTY() int32 X; };
+UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 };)",
-			{"'UBad' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
+			// A noexport structure that the compiler reads names its line's macro there too.
+			{"'FNative' is reflected, but this header does not include \"Bad.generated.h\": include it after the header's other includes"}},
 		{"GeneratedHeaderNotLast", R"(
 #pragma once
 #include "Bad.generated.h"

@@ -153,6 +153,30 @@ USTRUCT() struct FArithmetic { GENERATED_BODY() };
 USTRUCT() struct FDefined { GENERATED_BODY() };
 #endif)",
 			{"FUseB", "FDescribed", "FArithmetic", "FDefined"}},
+		// Macros of the module's headers it includes, in include order, with their own includes, conditions and #undef lines.
+		{"ConditionsOnIncludedMacros", R"(#pragma once
+#include "Config.h"
+#undef LEGAL_GONE
+#if LEGAL_USE_B && LEGAL_EXTRA == 2 && !defined(LEGAL_GONE) && !LEGAL_SKIPPED
+#define LEGAL_FIRST 1
+#else
+#define LEGAL_FIRST 0
+#endif
+#include "Later.h"
+#include "Legal.generated.h"
+#if LEGAL_FIRST
+USTRUCT() struct FIncluded { GENERATED_BODY() };
+#endif
+#if !defined(LEGAL_USE_B) && LEGAL_AGAIN == 1
+USTRUCT() struct FAfterLater { GENERATED_BODY() };
+#endif
+)",
+			{"FIncluded", "FAfterLater"},
+			{{"Config.h", "#pragma once\n#include \"Levels/Deeper.h\"\n#define LEGAL_USE_B 1\n#define LEGAL_GONE 1\n"
+						  "#define LEGAL_EXTRA LEGAL_LEVEL\n#if LEGAL_LEVEL != 2\n#define LEGAL_SKIPPED 1\n#else\n#define LEGAL_SKIPPED 0\n#endif\n"},
+				{"Levels/Deeper.h", "#ifndef DEEPER_H\n#define DEEPER_H\n#define LEGAL_LEVEL 2\n#define LEGAL_AGAIN 0\n#endif\n"},
+				{"Later.h", "#pragma once\n#include \"Config.h\"\n#undef LEGAL_USE_B\n#undef LEGAL_AGAIN\n#include \"Levels/Deeper.h\"\n"
+							"#ifndef LEGAL_AGAIN\n#define LEGAL_AGAIN 1\n#endif\n"}}},
 		// Includes the compiler always reads, whatever HeaderTool makes of the branch around them.
 		{"IncludesTheCompilerAlwaysReads", R"(#ifndef LEGAL_H
 // the guard's define comes after a comment

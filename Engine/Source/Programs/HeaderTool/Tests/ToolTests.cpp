@@ -434,16 +434,59 @@ enum class ENegative : int64 { Only = -5 };
 		FTempDir Temp;
 		const std::string Summary = BuildDependency(Temp, "ProbeBase", "Base.h",
 			"#pragma once\n#include \"UObject/Object.h\"\n#include \"Base.generated.h\"\nUCLASS()\nclass UProbeBase : public UObject\n{\n"
-			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 Value;\n};\n", SharedDependencyLines());
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 Value;\n\tUFUNCTION()\n\tint32 GetCount() const;\n};\n", SharedDependencyLines());
 		const std::string Header = Temp.Write("ProbeUse/Public/Derived.h",
 			"#pragma once\n#include \"Base.h\"\n#include \"Derived.generated.h\"\nUCLASS()\nclass UProbeDerived : public UProbeBase\n{\n"
-			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tdouble value;\n};\n");
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tdouble value;\n\tUFUNCTION()\n\tint32 Getcount() const;\n};\n");
 		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
 			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\n" + SharedDependencyLines() + "summary " + Summary + "\nheader " + Header + "\n")});
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Header + ":8:2: error: member 'value' of 'UProbeDerived' meets 'Value' of 'UProbeBase', a base, which the registry "
 									   "cannot tell from it (it finds members along the bases and compares names without case): rename it\n" +
-								  Temp.Path() + "/ProbeBase/Public/Base.h: note: 'Value' of 'UProbeBase' is declared here\n"); // a summary keeps no member's line
+								  Temp.Path() + "/ProbeBase/Public/Base.h:8:2: note: 'Value' of 'UProbeBase' is declared here\n" + Header +
+								  ":10:2: error: member 'Getcount' of 'UProbeDerived' meets 'GetCount' of 'UProbeBase', a base, which the registry "
+								  "cannot tell from it (it finds members along the bases and compares names without case): rename it\n" +
+								  Temp.Path() + "/ProbeBase/Public/Base.h:10:2: note: 'GetCount' of 'UProbeBase' is declared here\n");
+	}
+
+	// A dependency's header defines macros for the headers that include it, as
+	// its summary holds its lines, and so do the headers it includes in turn.
+	TEST(HeaderToolTest, ConditionsOnADependencysMacrosAreDecided)
+	{
+		FTempDir Temp;
+		const std::string Levels =
+			BuildDependency(Temp, "ProbeLevels", "ProbeLevels.h", "#pragma once\n#define PROBE_LEVEL 2\n#define PROBE_GONE 1\n");
+		const std::string Detail = Temp.Write("ProbeConfig/Public/Detail/ProbeDetail.h", "#pragma once\n#include \"ProbeDetailLevel.h\"\n");
+		const std::string DetailLevel = Temp.Write("ProbeConfig/Public/Detail/ProbeDetailLevel.h", "#define PROBE_DETAIL 3\n");
+		const std::string Config = BuildDependency(Temp, "ProbeConfig", "ProbeConfig.h",
+			"#pragma once\n#include \"ProbeLevels.h\"\n#include \"Detail/ProbeDetail.h\"\n#define PROBE_USE_B (PROBE_LEVEL == 2)\n"
+			"#undef PROBE_GONE\n#ifdef WITH_EDITOR\n#define PROBE_EDITOR 1\n#endif\n",
+			"summary " + Levels + "\nheader " + Detail + "\nheader " + DetailLevel + "\n");
+		const std::string Header = Temp.Write("ProbeUse/Public/Use.h",
+			"#pragma once\n#include \"ProbeConfig.h\"\n#include \"Use.generated.h\"\n"
+			"#if PROBE_USE_B && !defined(PROBE_GONE) && PROBE_DETAIL == 3\nUSTRUCT() struct FDecided { GENERATED_BODY() };\n#endif\n"
+			"#if PROBE_EDITOR\nUSTRUCT() struct FUndecided { GENERATED_BODY() };\n#endif\n");
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest", "module ProbeUse\napi API\nout " + Temp.Path() +
+				"/Out\nsummary " + Levels + "\nsummary " + Config + "\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.ExitCode, 1);
+		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7), a condition HeaderTool cannot "
+									   "decide: it depends on a macro that neither this header nor those it includes define for certain (one of "
+									   "the command line or of a system header, or one defined under such a condition); declare it outside the "
+									   "condition\n");
+	}
+
+	// A macro a letter away from a reflection macro is the author's when a dependency's header defines it.
+	TEST(HeaderToolTest, AnAuthorsMacroFromADependencysHeaderIsNotMisspelt)
+	{
+		FTempDir Temp;
+		const std::string Macros = BuildDependency(Temp, "ProbeMacros", "ProbeMacros.h", "#pragma once\n#define PROPERTY(...)\n");
+		const std::string Header = Temp.Write("ProbeUse/Public/Use.h",
+			"#pragma once\n#include \"ProbeMacros.h\"\n#include \"Use.generated.h\"\nUSTRUCT()\nstruct FUse\n{\n\tGENERATED_BODY()\n"
+			"\tPROPERTY(Any)\n\tint32 Value = 0;\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest",
+			"module ProbeUse\napi API\nout " + Temp.Path() + "/Out\nsummary " + Macros + "\nheader " + Header + "\n")});
+		EXPECT_EQ(Result.Err, "");
+		EXPECT_EQ(Result.ExitCode, 0);
 	}
 
 	// A type of a module that the module's DEPENDS forgot: the header it includes names the module.

@@ -30,6 +30,18 @@ struct [[deprecated("use FAuthoredValue")]] FAuthoredOldValue
 	int32 X = 0;
 };
 
+// The compiler writes its constructor and copy for the registry, and they name
+// the deprecated member.
+USTRUCT()
+struct FAuthoredRetiring
+{
+	GENERATED_BODY()
+
+	UPROPERTY() [[deprecated("use Y")]] int32 X;
+	UPROPERTY()
+	int32 Y = 1;
+};
+
 USTRUCT()
 struct AUTHORED_ALIGN FAuthoredValue
 {
@@ -63,6 +75,18 @@ public:
 	[[deprecated("use GetCount")]] int32 Get() const;
 	UFUNCTION()
 	virtual int32 GetCount() const;
+};
+
+// Its generated body declares its constructor.
+UCLASS()
+class UAuthoredRetiringProbe : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY() [[deprecated("use Value")]] int32 X = 2;
+	UPROPERTY()
+	FAuthoredRetiring Value;
 };
 
 UCLASS()

@@ -9,6 +9,7 @@
 #include "HashedProbeHolder.h"
 #include "TemplateHashedProbe.h"
 #include "ModuleTest.h"
+#include "SerializationTestSupport.h"
 #include "UObject/Package.h"
 
 using namespace ReflectionTest;
@@ -29,7 +30,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 7, .Structures = 13, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 8, .Structures = 14, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -184,4 +185,27 @@ TEST_F(HeaderToolFixturesTest, AuthoredFormsBuildAndRegister)
 	// A function of its base's exact name overrides it, in C++ and in the registry.
 	const UClass* Derived = Types().Class("AuthoredDerivedProbe");
 	EXPECT_EQ(Derived->FindFunctionByName("GetCount")->GetOuter(), Derived);
+}
+
+// A deprecated member of a structure whose constructor and copy the compiler
+// writes, and of a class: each builds, registers, and saves and loads its value.
+TEST_F(HeaderToolFixturesTest, DeprecatedMembersSaveAndLoad)
+{
+	UScriptStruct* Retiring = Types().Struct("AuthoredRetiring");
+	ExpectOwnProperties(Retiring, {{"X", "int32", PublicMember, ""}, {"Y", "int32", PublicMember, ""}});
+	FStructValue Saved(Retiring);
+	ValueOf<int32>(Retiring, Saved.Get(), "X") = 7;
+	FStructValue Loaded(Retiring);
+	LoadStruct(Retiring, Loaded.Get(), SaveStruct(Retiring, Saved.Get()));
+	EXPECT_EQ(ValueOf<int32>(Retiring, Loaded.Get(), "X"), 7);
+	EXPECT_EQ(ValueOf<int32>(Retiring, Loaded.Get(), "Y"), 1);
+
+	UClass* Probe = Types().Class("AuthoredRetiringProbe");
+	ExpectOwnProperties(Probe, {{"X", "int32", PublicMember, ""}, {"Value", "FAuthoredRetiring", PublicMember, ""}});
+	ExpectDefaults(Probe, {{"X", "2"}, {"Value", R"({"X":0,"Y":1})"}});
+	UObject* Object = NewObject<UObject>(GetTransientPackage(), Probe);
+	ValueOf<int32>(Probe, Object, "X") = 9;
+	UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Probe);
+	LoadObject(Reloaded, SaveObject(Object));
+	EXPECT_EQ(ValueOf<int32>(Probe, Reloaded, "X"), 9);
 }

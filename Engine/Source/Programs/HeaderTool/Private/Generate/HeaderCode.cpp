@@ -75,6 +75,17 @@ namespace
 			Generated.Line("#define CURRENT_FILE_ID ", FileId);
 		}
 
+		// What a class's or structure's reflection macro expands to, before its
+		// head. The compiler reports a use of a deprecated member in the special
+		// members it writes (for the registry's copies) at the head: around it, and
+		// up to the GENERATED_BODY() that ends this, it does not warn of one.
+		void WritePrologMacro(const FTypeDecl& Decl, bool bQuietHead)
+		{
+			if (Decl.bHeaderToolOnly) return;
+			Generated.Blank().Line("#define ", FileId, "_", std::to_string(Decl.Location.Line), "_PROLOG",
+				bQuietHead ? " _Pragma(\"GCC diagnostic push\") _Pragma(\"GCC diagnostic ignored \\\"-Wdeprecated-declarations\\\"\")" : "");
+		}
+
 		// A macro of the generated header, one line of text per entry.
 		void WriteBodyMacro(uint32_t Line, const char* Suffix, const std::vector<std::string>& Lines)
 		{
@@ -224,6 +235,8 @@ namespace
 			Body.Line("static UScriptStruct* Struct = nullptr;");
 			Body.Line("UECodeGen_Private::ConstructUScriptStruct(Struct, ", Statics, "::Params);");
 			Body.Line("return Struct;").Close();
+			const bool bQuietHead = Struct.bDeprecatedMember && !bNoExport && Struct.GeneratedBodyLine != 0;
+			WritePrologMacro(Struct, bQuietHead);
 			if (bNoExport)
 			{
 				StructRecords.push_back(StructRecord(Struct, Function, Statics, Hash));
@@ -233,6 +246,7 @@ namespace
 			Body.Line("return ", Function, "();").Close();
 
 			std::vector<std::string> Lines = {"friend struct " + Statics + ";", Model.Api + " static UScriptStruct* StaticStruct();"};
+			if (bQuietHead) Lines.insert(Lines.begin(), "_Pragma(\"GCC diagnostic pop\")");
 			if (Struct.Super) Lines.push_back("using Super = " + Struct.Super->Name + ";");
 			if (TakesGeneratedConstructor(Struct))
 			{
@@ -499,6 +513,7 @@ namespace
 			WriteClassFunctions(Class, Native);
 			const uint32_t Hash = WriteClassStatics(Class);
 			WriteClassRegistration(Class);
+			if (!AsInterface(Class)) WritePrologMacro(Class, false);
 			WriteClassBodyMacro(Class, Native);
 			ClassRecords.push_back("{&" + References.Class(Class) + ", &" + Class.Name + "::StaticClass, TEXT(" +
 				CodeNames::CppStringLiteral(Class.Name) + "), sizeof(" + Class.Name + "), " + CodeNames::HexLiteral(Hash) + "}");

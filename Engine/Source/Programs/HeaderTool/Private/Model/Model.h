@@ -278,6 +278,8 @@ struct FStructDecl : FTypeDecl
 	uint32_t GeneratedBodyLine = 0;
 	std::vector<FProperty> Properties;
 	bool bDeclaresConstructor = false; // else the generated default constructor
+	// A member marked deprecated: the special members that the compiler writes for the registry name it.
+	bool bDeprecatedMember = false;
 
 	FStructDecl* Super = nullptr;
 	FStructFlags Flags;
@@ -343,6 +345,7 @@ struct FHeader
 	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
 	std::vector<std::string> ConstHashes; // "GetTypeHash(const FX&)": the types it takes
 	std::vector<std::string> DefinedMacros; // by its #define lines
+	std::string Directives; // its lines that decide macros and includes, as FLexResult holds them
 	// Words a letter away from a reflection macro, with the macro: misspelt unless a #define makes them the author's.
 	struct FMisspeltMacro
 	{

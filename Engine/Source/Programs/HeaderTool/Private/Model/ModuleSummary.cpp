@@ -2,10 +2,13 @@
 
 #include "FileUtils.h"
 
+#include <algorithm>
 #include <type_traits>
 
 // A summary is binary: numbers as variable-length integers, texts as their
-// length and bytes. First an index of every header and the names it declares,
+// length and bytes. First the directives of every header of the module (the
+// lines that decide macros and includes), then an index of every header with
+// declarations and the names it declares,
 // with where each declaration is written, so that a declaration can refer to
 // one that comes after it and a dependent reads only those it uses; then each
 // declaration, in the same order. One set of Visit functions describes the
@@ -13,12 +16,12 @@
 //
 // A summary holds what the stages of a dependent's run read of a declaration
 // it does not own: names, kinds, references, derived flags and settings, and
-// members with their types and flags. Specifiers, metadata and where members
-// are written serve only the module's own run and stay out.
+// members with their types, flags and lines (a dependent's error may note one).
+// Specifiers and metadata serve only the module's own run and stay out.
 namespace
 {
 	// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-	constexpr std::string_view Magic = "HeaderTool summary 4\n";
+	constexpr std::string_view Magic = "HeaderTool summary 6\n";
 
 	// The name a reference is written under: what the symbol table knows it by.
 	std::string SymbolKey(const FTypeDecl& Decl)
@@ -225,6 +228,7 @@ namespace
 	void VisitProperty(FArchive& Ar, FProperty& Property)
 	{
 		Ar(Property.Name);
+		Ar(Property.Location);
 		VisitTypeExpr(Ar, Property.Type);
 		Ar(Property.Access);
 		Ar(Property.Pass);
@@ -252,6 +256,7 @@ namespace
 	void VisitFunction(FArchive& Ar, FFunction& Function)
 	{
 		Ar(Function.Name);
+		Ar(Function.Location);
 		VisitProperties(Ar, Function.Params);
 		Ar.Optional(Function.Return, [&](FProperty& Return) { VisitProperty(Ar, Return); });
 		Ar(Function.Access);
@@ -505,6 +510,25 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 	FSummaryWriter Out;
 	Out.Out = Magic;
 	Out(Model.Module);
+	// Each header's path is a folder that it is included from, written once, and its include path.
+	std::vector<const FHeader*> WithDirectives;
+	std::vector<std::string> Folders;
+	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	{
+		if (!Header->bModuleHeader || Header->Directives.empty()) { continue; }
+		WithDirectives.push_back(Header.get());
+		const std::string Folder = Header->Path.substr(0, Header->Path.size() - Header->IncludePath.size());
+		if (std::find(Folders.begin(), Folders.end(), Folder) == Folders.end()) { Folders.push_back(Folder); }
+	}
+	Out.List(Folders, [&](std::string& Folder) { Out(Folder); });
+	Out.Number(WithDirectives.size());
+	for (const FHeader* Header : WithDirectives)
+	{
+		const std::string Folder = Header->Path.substr(0, Header->Path.size() - Header->IncludePath.size());
+		Out.Number(size_t(std::find(Folders.begin(), Folders.end(), Folder) - Folders.begin()));
+		Out(Header->IncludePath);
+		Out(Header->Directives);
+	}
 	Out.Number(Headers.size());
 	size_t NextSize = 0;
 	for (const FHeader* Header : Headers) { WriteIndex(Out, *Header, Sizes, NextSize); }
@@ -528,6 +552,17 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	}
 	FSummaryReader In(File->Data, Magic.size(), Model.Symbols);
 	In(File->Module);
+	std::vector<std::string_view> Folders(In.Count());
+	for (std::string_view& Folder : Folders) { Folder = In.Text(); }
+	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
+	{
+		FSummaryDirectives& Directives = File->Directives.emplace_back();
+		const size_t Folder = size_t(In.Number());
+		Directives.IncludePath = In.Text();
+		Directives.Text = In.Text();
+		if (Folder >= Folders.size()) { In.Fail("a header's folder is not among its folders"); }
+		else { Directives.Path = std::string(Folders[Folder]) + std::string(Directives.IncludePath); }
+	}
 	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
 	{
 		ScanIndex(In, *File, Model.NewHeaderOrder(), Model.Symbols, Diagnostics);
@@ -537,6 +572,7 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	{
 		// Nothing is read from a summary that does not read.
 		for (FSummaryEntry& Entry : File->Entries) { Entry.bRead = true; }
+		File->Directives.clear();
 		Diagnostics.FileError(Path, "cannot use summary: " + In.Problem);
 	}
 	Model.Summaries.push_back(std::move(File));

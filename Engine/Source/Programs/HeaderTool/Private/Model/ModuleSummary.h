@@ -32,6 +32,15 @@ struct FSummaryEntry
 	bool bRead = false; // its fields
 };
 
+// A header of the module, with declarations or without, and its lines that
+// decide macros and includes, which a dependent reads where it includes the header.
+struct FSummaryDirectives
+{
+	std::string Path;
+	std::string_view IncludePath;
+	std::string_view Text;
+};
+
 // A dependency's summary, kept for the declarations made and read from it on first use.
 struct FSummaryFile
 {
@@ -41,6 +50,7 @@ struct FSummaryFile
 	std::string Data;
 	std::vector<FSummaryHeader> Headers;
 	std::deque<FSummaryEntry> Entries;
+	std::vector<FSummaryDirectives> Directives; // views of Data
 	std::string Problem; // the first thing that did not read
 };
 

@@ -15,6 +15,11 @@ void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
 	Macros[Name] = FMacro{{}, false, false, bKnown};
 }
 
+void FConditionMacros::ForgetAll()
+{
+	for (auto& [Name, Macro] : Macros) Macro.bKnown = false;
+}
+
 const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
 {
 	const auto Found = Macros.find(Name);

@@ -21,6 +21,8 @@ class FConditionMacros
 public:
 	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown);
 	void Undefine(std::string_view Name, bool bKnown);
+	// After what HeaderTool could not read through: every name is unknown until defined again.
+	void ForgetAll();
 
 	struct FMacro
 	{
@@ -30,6 +32,11 @@ public:
 		bool bKnown = false;
 	};
 	const FMacro* Find(std::string_view Name) const;
+	template <typename FVisit>
+	void ForEach(FVisit&& Visit) const
+	{
+		for (const auto& [Name, Macro] : Macros) Visit(Name, Macro);
+	}
 
 private:
 	std::unordered_map<std::string_view, FMacro> Macros;

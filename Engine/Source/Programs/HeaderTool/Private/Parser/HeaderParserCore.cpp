@@ -19,6 +19,7 @@ FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagno
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
+	if (Header.bModuleHeader) Header.Directives = Lexed.Directives;
 }
 
 void FHeaderParser::SetLimit(size_t NewLimit)
@@ -242,8 +243,8 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
 			Fail(Tokens[Index].Location(),
 				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
-					"), a condition HeaderTool cannot decide: it depends on a macro that this header does not define (one of "
-					"the command line or of another header); declare it outside the condition");
+					"), a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
+					"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition");
 		}
 	}
 }

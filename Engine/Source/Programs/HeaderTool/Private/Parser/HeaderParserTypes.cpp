@@ -585,6 +585,10 @@ void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
 		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Tokens[Index + 1].IsPunct('(') &&
 			!(Index > 0 && Tokens[Index - 1].IsPunct('~'));
 		if (bConstructor && Context.Struct) { Context.Struct->bDeclaresConstructor = true; }
+		// "[[deprecated", "[[gnu::deprecated" or "__attribute__((deprecated".
+		const bool bDeprecated = Token.IsWord("deprecated") && Index > 0 &&
+			(Tokens[Index - 1].IsPunct('[') || Tokens[Index - 1].IsPunct('(') || Tokens[Index - 1].IsPunct("::"));
+		if (bDeprecated && Context.Struct) { Context.Struct->bDeprecatedMember = true; }
 		if (!bConstructor || !Context.Class) { continue; }
 		EDeclaredConstructor& Declared = Context.Class->DeclaredConstructor;
 		if (Index + 2 < Limit && Tokens[Index + 2].IsPunct(')')) { Declared = EDeclaredConstructor::Default; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <unordered_set>
 #include <utility>
 
 namespace
@@ -147,25 +148,41 @@ namespace
 		return false;
 	}
 
+	// What the compiler's reading of a header shares with the module's files it includes.
+	struct FIncludeState
+	{
+		FIncludedFiles* Files = nullptr;
+		FConditionMacros Macros; // what the #define and #undef lines read so far said
+		std::unordered_set<std::string_view> Once; // files that said "#pragma once"
+		std::unordered_set<std::string_view> Reading; // files whose include is being read
+		size_t Reads = 0;
+	};
+
 	// Reads a text whose splices are joined already (LexHeader joins them).
+	// An included file is read for its directives alone (bMacrosOnly); what it
+	// defines is known only when the compiler surely reads its include (bInKnown).
 	class FLexer
 	{
 	public:
-		FLexer(std::string_view InText, FLexResult& InResult, const FSplicedText* InSpliced = nullptr)
-			: Text(InText), Size(InText.size()), Result(InResult), Spliced(InSpliced)
+		FLexer(std::string_view InText, FLexResult& InResult, const FSplicedText* InSpliced, FIncludeState& InState,
+			std::string_view InPath, bool bInMacrosOnly = false, bool bInKnown = true)
+			: Text(InText), Size(InText.size()), Result(InResult), Spliced(InSpliced), State(InState), ConditionMacros(InState.Macros),
+			  Path(InPath), bMacrosOnly(bInMacrosOnly), bKnown(bInKnown)
 		{
 			Result.Tokens.clear();
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
+			Result.Directives.clear();
+			Result.bHasConditions = false;
 		}
 
 		void Run()
 		{
 			// Headers average well under one token per four bytes; one reservation
 			// avoids regrowing a large buffer.
-			Result.Tokens.reserve(Size / 4 + 16);
+			if (!bMacrosOnly) Result.Tokens.reserve(Size / 4 + 16);
 			// A byte order mark is not text: the line it starts may be a directive.
 			if (Text.starts_with("\xEF\xBB\xBF")) { Pos = LineStart = 3; }
 			if (RefuseLoneCarriageReturn()) { return; }
@@ -177,6 +194,13 @@ namespace
 				Fail(Group.Start, Group.Line, Group.LineStart, "unterminated #" + std::string(Group.Name) + ": missing #endif");
 			}
 			Result.Tokens.push_back({Text.substr(Size), Line, Column(Size), ETokenKind::End});
+			// What the files it includes define is the author's too.
+			if (!bMacrosOnly && State.Files)
+			{
+				ConditionMacros.ForEach([this](std::string_view Name, const FConditionMacros::FMacro& Macro) {
+					if (Macro.bDefined) Result.DefinedMacros.push_back(Name);
+				});
+			}
 		}
 
 	private:
@@ -233,11 +257,19 @@ namespace
 		// The first "#line" or line marker, with the number of tokens before it.
 		std::optional<FLexError> LineDirective;
 		size_t LineDirectiveToken = 0;
-		FConditionMacros ConditionMacros; // what the header's own #define and #undef lines said
+		FIncludeState& State;
+		FConditionMacros& ConditionMacros;
+		std::string_view Path;
+		bool bMacrosOnly;
+		bool bKnown;
+		// Files under conditions HeaderTool cannot decide may be read again at each
+		// include: past this many reads, what they define is left unknown.
+		static constexpr size_t MaxIncludeReads = 10000;
 		// A macro line says something known only where HeaderTool and the compiler both read it.
-		bool BothSidesRead() const { return CompilerReading == ECondition::True && bHeaderToolReading && Undecided == 0; }
+		bool BothSidesRead() const { return bKnown && CompilerReading == ECondition::True && bHeaderToolReading && Undecided == 0; }
 		bool bHeaderToolReading = true; // whether tokens go to HeaderTool
 		bool bConditionSeen = false;
+		bool bTokenSeen = false;
 
 		// Macros defined here whose text leaves brackets open or closes ones it
 		// did not open: a use stands for those brackets, in their order.
@@ -312,6 +344,7 @@ namespace
 			const uint32_t StartLine = Line;
 			const size_t StartLineStart = LineStart;
 			bAtLineStart = false;
+			bTokenSeen = true;
 			ETokenKind Kind = ETokenKind::Punct;
 			if (IsIdentifierStart(Char))
 			{
@@ -354,6 +387,7 @@ namespace
 				return;
 			}
 			else { ++Pos; }
+			if (bMacrosOnly) { return; }
 			const std::string_view Token = Text.substr(Start, Pos - Start);
 			if (!bHeaderToolReading)
 			{
@@ -548,6 +582,7 @@ namespace
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
 			if (Result.Error) { return; }
+			NoteDirective(Name, Start);
 			const std::string_view Operand = Text.substr(ConditionStart, Pos - ConditionStart);
 			if (!IsKnownDirective(Name) && !(Name[0] >= '0' && Name[0] <= '9'))
 			{
@@ -573,14 +608,16 @@ namespace
 				NoteDefine(Operand);
 				return;
 			}
+			if (Name == "pragma")
+			{
+				if (CompilerReading != ECondition::False && FirstWord(Operand) == "once") { State.Once.insert(Path); }
+				return;
+			}
 			if (Name == "undef")
 			{
 				if (CompilerReading == ECondition::False && !bHeaderToolReading) { return; }
-				size_t Index = 0;
-				while (Index < Operand.size() && IsBlank(Operand[Index])) { ++Index; }
-				const size_t NameStart = Index;
-				while (Index < Operand.size() && IsIdentifierChar(Operand[Index])) { ++Index; }
-				if (Index > NameStart) { ConditionMacros.Undefine(Operand.substr(NameStart, Index - NameStart), BothSidesRead()); }
+				const std::string_view MacroName = FirstWord(Operand);
+				if (!MacroName.empty()) { ConditionMacros.Undefine(MacroName, BothSidesRead()); }
 				return;
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
@@ -588,6 +625,7 @@ namespace
 			if (bOpens)
 			{
 				const bool bGuard = IsIncludeGuard(Name, Operand);
+				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
@@ -679,6 +717,7 @@ namespace
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
 			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead());
+			if (bMacrosOnly) { return; }
 			std::vector<size_t> Open;
 			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
 			for (; Index < Operand.size(); ++Index)
@@ -725,6 +764,48 @@ namespace
 			}
 			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
+			FollowInclude(Result.Includes.back());
+		}
+
+		// The compiler reads a file of the module that is included here before the
+		// next line: its macros, and those of what it includes, count from here on.
+		// A file included again while its include is read is skipped by its guard,
+		// or else includes itself without end, which the compiler refuses.
+		void FollowInclude(const FIncludeDirective& Include)
+		{
+			if (!State.Files || Include.Path.empty()) { return; }
+			const FIncludedFile* File = State.Files->Find(Path, Include);
+			if (!File || State.Once.contains(File->Path) || State.Reading.contains(File->Path)) { return; }
+			if (!File->bRead || ++State.Reads > MaxIncludeReads)
+			{
+				ConditionMacros.ForgetAll();
+				return;
+			}
+			State.Reading.insert(File->Path);
+			FLexResult Directives;
+			FLexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead()).Run();
+			State.Reading.erase(File->Path);
+		}
+
+		// A directive from Start up to here, for those who include the header.
+		void NoteDirective(std::string_view Name, size_t Start)
+		{
+			static constexpr std::string_view Kept[] = {"if", "ifdef", "ifndef", "elif", "else", "endif", "define", "undef", "include", "pragma"};
+			if (bMacrosOnly || std::find(std::begin(Kept), std::end(Kept), Name) == std::end(Kept)) { return; }
+			const std::string_view Line = Text.substr(Start, Pos - Start);
+			// A generated header defines no macro that a condition reads.
+			if (Name == "include" && Line.find(".generated.h") != std::string_view::npos) { return; }
+			Result.Directives.append(Line) += '\n';
+		}
+
+		// The name an operand starts with, after blanks.
+		static std::string_view FirstWord(std::string_view Operand)
+		{
+			size_t Index = 0;
+			while (Index < Operand.size() && IsBlank(Operand[Index])) { ++Index; }
+			const size_t NameStart = Index;
+			while (Index < Operand.size() && IsIdentifierChar(Operand[Index])) { ++Index; }
+			return Operand.substr(NameStart, Index - NameStart);
 		}
 
 		// Whether the compiler reads what comes next: no when it skips an enclosing
@@ -834,10 +915,11 @@ namespace
 		}
 
 		// "#ifndef G" or "#if !defined(G)" before anything but comments, with
-		// "#define G" next: an include guard, which the first inclusion of a header passes.
+		// "#define G" next: an include guard, which the first inclusion of a header
+		// passes (a later one, through a cycle of includes, finds G defined).
 		bool IsIncludeGuard(std::string_view Name, std::string_view Condition) const
 		{
-			if (bConditionSeen || !Result.Tokens.empty()) { return false; }
+			if (bConditionSeen || bTokenSeen) { return false; }
 			const auto Skip = [&Condition](std::string_view What) {
 				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 				if (!Condition.starts_with(What)) { return false; }
@@ -858,6 +940,7 @@ namespace
 			const std::string_view Guard = Condition.substr(0, Length);
 			Condition.remove_prefix(Length);
 			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return false; }
+			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return false; }
 			// Nothing but a comment may follow the guard's name.
 			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
@@ -885,7 +968,9 @@ namespace
 				{
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
+					const size_t Start = Pos;
 					SkipDirective();
+					NoteDirective(Name, Start);
 					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
 					else if (Name == "endif") { --Depth; }
 				}
@@ -968,16 +1053,19 @@ namespace
 } // namespace
 
 
-void LexHeader(std::string_view Text, FLexResult& Result)
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path, FIncludedFiles* Files)
 {
+	FIncludeState State;
+	State.Files = Files;
+	State.Reading.insert(Path);
 	if (!HasLineSplice(Text))
 	{
 		Result.Spliced.clear();
-		FLexer(Text, Result).Run();
+		FLexer(Text, Result, nullptr, State, Path).Run();
 		return;
 	}
 	const FSplicedText Spliced(Text, Result.Spliced);
-	FLexer(Spliced.Text(), Result, &Spliced).Run();
+	FLexer(Spliced.Text(), Result, &Spliced, State, Path).Run();
 	for (FToken& Token : Result.Tokens)
 	{
 		const FSourceLocation Location = Spliced.FromOffset(size_t(Token.Text.data() - Spliced.Text().data()));
@@ -991,6 +1079,14 @@ void LexHeader(std::string_view Text, FLexResult& Result)
 		Include.Location = Spliced.FromSpliced(Include.Location);
 		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced.FromSpliced({Include.ConditionLine, 1}).Line;
 	}
+}
+
+std::string JoinLineSplices(std::string_view Text)
+{
+	if (!HasLineSplice(Text)) return std::string(Text);
+	std::vector<char> Joined;
+	const FSplicedText Spliced(Text, Joined);
+	return std::string(Spliced.Text());
 }
 
 FLexResult LexHeader(std::string_view Text)

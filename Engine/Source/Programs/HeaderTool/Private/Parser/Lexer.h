@@ -72,10 +72,36 @@ struct FLexResult
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	std::vector<FIncludeDirective> Includes;
-	// The names that the header's #define lines define, where HeaderTool reads them.
+	// The names that the header's #define lines define, where HeaderTool reads
+	// them, and, when it reads the files the header includes, those they leave defined.
 	std::vector<std::string_view> DefinedMacros;
+	// Its lines that decide macros and includes (#if and the like, #define,
+	// #undef, #include, #pragma), each whole, those in skipped branches too:
+	// what a header that includes it reads of it, through the module's summary.
+	std::string Directives;
+	// Whether it has a condition other than its include guard: only such a
+	// condition reads the macros of the files it includes.
+	bool bHasConditions = false;
 	// The header with its line splices joined, when it has any: the tokens view it.
 	std::vector<char> Spliced;
+};
+
+// A file of the module that a header includes, read for the macros it defines.
+struct FIncludedFile
+{
+	std::string Path;
+	std::string Text; // its splices joined
+	bool bRead = true; // else what it defines is unknown
+};
+
+// Finds the files that #include lines name among the module's own: the
+// compiler reads their #define and #undef lines before what follows the include.
+class FIncludedFiles
+{
+public:
+	virtual ~FIncludedFiles() = default;
+	// The file that Include names from the file at From; null for one outside the module.
+	virtual const FIncludedFile* Find(std::string_view From, const FIncludeDirective& Include) = 0;
 };
 
 // Line splices (a backslash before a line break) are joined first, as the
@@ -87,6 +113,10 @@ struct FLexResult
 // branch is read and its tokens are marked.
 // Punctuation is one character per token except "::", so that ">>" closing two
 // template argument lists needs no splitting.
+// With Files, the module's files that the header includes (the header being at
+// Path) are read in include order as the compiler reads them, for their macros.
 FLexResult LexHeader(std::string_view Text);
+// The text with its line splices joined, as the compiler reads it.
+std::string JoinLineSplices(std::string_view Text);
 // The same, into a result whose token storage is reused from call to call.
-void LexHeader(std::string_view Text, FLexResult& Result);
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path = {}, FIncludedFiles* Files = nullptr);

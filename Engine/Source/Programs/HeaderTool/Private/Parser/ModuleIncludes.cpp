@@ -1,5 +1,7 @@
 #include "ModuleIncludes.h"
 
+#include "FileUtils.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -7,11 +9,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-	std::string NormalPath(const fs::path& Path)
-	{
-		return Path.lexically_normal().string();
-	}
-
 	// "Sub/Row.h" gives "Row.generated.h".
 	std::string GeneratedHeaderName(const FHeader& Header)
 	{
@@ -19,7 +16,12 @@ namespace
 	}
 } // namespace
 
-FModuleIncludes::FModuleIncludes(const FModuleModel& Model)
+std::string FModuleIncludes::NormalPath(std::string_view Path)
+{
+	return fs::path(Path).lexically_normal().string();
+}
+
+FModuleIncludes::FModuleIncludes(const FModuleModel& InModel) : Model(InModel)
 {
 	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 	{
@@ -34,6 +36,23 @@ FModuleIncludes::FModuleIncludes(const FModuleModel& Model)
 			}
 		}
 	}
+}
+
+const FModuleIncludes::FDependencyHeaders& FModuleIncludes::Dependencies() const
+{
+	std::call_once(DependenciesMade, [this] {
+		for (const std::unique_ptr<FSummaryFile>& Summary : Model.Summaries)
+		{
+			for (const FSummaryDirectives& Header : Summary->Directives)
+			{
+				DependencyHeaders.ByPath.emplace(NormalPath(Header.Path), &Header);
+				const std::string Folder = NormalPath(Header.Path.substr(0, Header.Path.size() - Header.IncludePath.size()));
+				std::vector<std::string>& Folders = DependencyHeaders.Folders;
+				if (std::find(Folders.begin(), Folders.end(), Folder) == Folders.end()) { Folders.push_back(Folder); }
+			}
+		}
+	});
+	return DependencyHeaders;
 }
 
 void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirective>& Includes) const
@@ -55,28 +74,74 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 			Header.GeneratedIncludeCondition = Unfollowed;
 			continue;
 		}
-		std::vector<std::string> Candidates;
-		if (!Include.bAngled) { Candidates.push_back(NormalPath(fs::path(Header.Path).parent_path() / Include.Path)); }
-		for (const std::string& Folder : IncludeFolders) { Candidates.push_back(NormalPath(fs::path(Folder) / Include.Path)); }
-		const size_t Before = Header.ModuleIncludes.size();
-		for (const std::string& Candidate : Candidates)
-		{
-			if (const auto Found = HeadersByPath.find(Candidate); Found != HeadersByPath.end())
-			{
-				Header.ModuleIncludes.push_back({Found->second, Include.Location, Include.Path, Include.bAngled, false, Include.Condition, Include.ConditionLine});
-				break;
-			}
-			std::error_code Ignored;
-			if (fs::is_regular_file(Candidate, Ignored))
-			{
-				Header.ModuleIncludes.push_back(Unfollowed);
-				break;
-			}
-		}
-		if (Header.ModuleIncludes.size() == Before)
-		{
-			Header.ModuleIncludes.push_back(Unfollowed);
-			Header.ModuleIncludes.back().bOutsideModule = true;
-		}
+		FHeaderInclude Resolved = Unfollowed;
+		const std::string Located = FindInModule(Header.Path, Include, true);
+		if (Located.empty()) { Resolved.bOutsideModule = true; }
+		else if (const auto Found = HeadersByPath.find(Located); Found != HeadersByPath.end()) { Resolved.Header = Found->second; }
+		Header.ModuleIncludes.push_back(std::move(Resolved));
 	}
+}
+
+bool FModuleIncludes::IsModuleFile(const std::string& Path) const
+{
+	std::error_code Ignored;
+	return HeadersByPath.contains(Path) || fs::is_regular_file(Path, Ignored);
+}
+
+std::string FModuleIncludes::FindInModule(std::string_view From, const FIncludeDirective& Include, bool bBeside) const
+{
+	if (bBeside && !Include.bAngled)
+	{
+		std::string Beside = NormalPath((fs::path(From).parent_path() / Include.Path).string());
+		if (IsModuleFile(Beside)) { return Beside; }
+	}
+	for (const std::string& Folder : IncludeFolders)
+	{
+		std::string Candidate = NormalPath((fs::path(Folder) / Include.Path).string());
+		if (IsModuleFile(Candidate)) { return Candidate; }
+	}
+	return {};
+}
+
+FModuleIncludes::FFound FModuleIncludes::Find(std::string_view From, const FIncludeDirective& Include) const
+{
+	const FDependencyHeaders& Headers = Dependencies();
+	const auto InDependency = [&Headers](const std::string& Candidate) {
+		const auto Found = Headers.ByPath.find(Candidate);
+		return Found == Headers.ByPath.end() ? nullptr : Found->second;
+	};
+	// A dependency's header finds the files beside it in its own module, as its summary holds them.
+	const bool bFromDependency = Headers.ByPath.contains(std::string(From));
+	if (bFromDependency && !Include.bAngled)
+	{
+		std::string Beside = NormalPath((fs::path(From).parent_path() / Include.Path).string());
+		if (const FSummaryDirectives* Dependency = InDependency(Beside)) { return {std::move(Beside), Dependency}; }
+	}
+	if (std::string InModule = FindInModule(From, Include, !bFromDependency); !InModule.empty()) { return {std::move(InModule)}; }
+	for (const std::string& Folder : Headers.Folders)
+	{
+		std::string Candidate = NormalPath((fs::path(Folder) / Include.Path).string());
+		if (const FSummaryDirectives* Dependency = InDependency(Candidate)) { return {std::move(Candidate), Dependency}; }
+	}
+	return {};
+}
+
+const FIncludedFile* FModuleFiles::Find(std::string_view From, const FIncludeDirective& Include)
+{
+	FModuleIncludes::FFound Located = Includes.Find(From, Include);
+	if (Located.Path.empty()) { return nullptr; }
+	auto [Found, bNew] = Files.try_emplace(Located.Path);
+	if (bNew)
+	{
+		FIncludedFile& File = Found->second;
+		if (Located.Dependency) { File.Text = Located.Dependency->Text; }
+		else
+		{
+			std::string Text;
+			File.bRead = ReadFileText(Located.Path, Text, nullptr, MaxSize);
+			File.Text = JoinLineSplices(Text);
+		}
+		File.Path = std::move(Located.Path);
+	}
+	return &Found->second;
 }

@@ -68,9 +68,11 @@ namespace
 	// Per-thread buffers that keep their storage from one header to the next.
 	struct FLexBuffers
 	{
+		explicit FLexBuffers(const FModuleIncludes& ModuleIncludes) : Files(ModuleIncludes, MaxHeaderSize) {}
 		std::string Text;
 		FLexResult Lexed;
 		FDiagnostics Diagnostics;
+		FModuleFiles Files;
 	};
 
 	void LoadHeader(FHeader& Header, FLexBuffers& Buffers, const FModuleIncludes& ModuleIncludes)
@@ -82,6 +84,9 @@ namespace
 			return;
 		}
 		LexHeader(Buffers.Text, Buffers.Lexed);
+		// Most headers have no condition to decide: the files they include are read for one that has.
+		const bool bFollowed = Header.bModuleHeader && Buffers.Lexed.bHasConditions && !Buffers.Lexed.Error;
+		if (bFollowed) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files); }
 		if (Buffers.Lexed.Error)
 		{
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -89,6 +94,12 @@ namespace
 		}
 		if (Header.bModuleHeader) { ModuleIncludes.Resolve(Header, Buffers.Lexed.Includes); }
 		ParseHeader(Header, Buffers.Lexed, Buffers.Diagnostics);
+		// A word a letter away from a reflection macro is the author's when a header it includes defines it.
+		if (Header.bModuleHeader && !bFollowed && !Header.MisspeltMacros.empty())
+		{
+			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files);
+			Header.DefinedMacros.assign(Buffers.Lexed.DefinedMacros.begin(), Buffers.Lexed.DefinedMacros.end());
+		}
 	}
 
 	void AddHeader(FModuleModel& Model, const std::string& Path, const std::string& Module, bool bModuleHeader)
@@ -128,7 +139,9 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
-	std::vector<FLexBuffers> Buffers(WorkerCount);
+	std::vector<FLexBuffers> Buffers;
+	Buffers.reserve(WorkerCount);
+	for (size_t Worker = 0; Worker < WorkerCount; ++Worker) { Buffers.emplace_back(ModuleIncludes); }
 	ParallelFor(Model.Headers.size(), WorkerCount,
 		[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker], ModuleIncludes); });
 	for (const FLexBuffers& Worker : Buffers) { Diagnostics.Append(Worker.Diagnostics); }

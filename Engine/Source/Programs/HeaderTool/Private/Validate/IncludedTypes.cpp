@@ -447,8 +447,9 @@ namespace
 	// expansions name. Else the compiler blames another header's generated file.
 	bool NeedsGeneratedCode(const std::unique_ptr<FTypeDecl>& Type)
 	{
-		// A noexport structure, and what only HeaderTool reads, the compiler takes from elsewhere.
-		return !Type->bHeaderToolOnly && !(Type->Kind == ETypeKind::Struct && Type->HasSpecifier("noexport"));
+		// What only HeaderTool reads the compiler takes from elsewhere; a noexport
+		// structure's USTRUCT() still names its line's macro there.
+		return !Type->bHeaderToolOnly;
 	}
 
 	void CheckGeneratedInclude(const FHeader& Header, FDiagnostics& Diagnostics)

@@ -39,7 +39,7 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 }
 
 // A word a letter away from a reflection macro is the author's own when the
-// header, or a module header it includes, defines it.
+// header, or a header it includes, defines it.
 void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics)
 {
 	if (Header.MisspeltMacros.empty()) return;

@@ -22,7 +22,7 @@ string(REPLACE "|" ";" DEFINES "${DEFINES}")
 list(TRANSFORM INCLUDES PREPEND -I)
 list(TRANSFORM DEFINES PREPEND -D)
 execute_process(
-  COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${DEFINES} ${INCLUDES} -I${CASE}/Public -I${OUT} ${Generated}
+  COMMAND ${COMPILER} -std=c++20 -fsyntax-only -fno-diagnostics-show-caret -Wno-invalid-offsetof -Werror=deprecated-declarations ${DEFINES} ${INCLUDES} -I${CASE}/Public -I${OUT} ${Generated}
   RESULT_VARIABLE Status ERROR_VARIABLE Errors)
 include(${EXPECT_FAILURE})
 velmora_expect_failure("compiling the generated source of ${CASE}" "${Status}" "${Errors}" "${ERROR}")

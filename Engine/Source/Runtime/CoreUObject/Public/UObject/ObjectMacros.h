@@ -241,9 +241,11 @@ namespace UE
 	COREUOBJECT_API TArray<FString> EnumFlagNames(EEnumFlags Flags);
 }
 
-// Reflection markers: read by HeaderTool, nothing to the compiler.
-#define UCLASS(...)
-#define USTRUCT(...)
+// Reflection markers: read by HeaderTool, nothing to the compiler, but for the
+// class and structure macros, which name a macro of the generated header for
+// their line (below): what must stand before the type's head.
+#define UCLASS(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
+#define USTRUCT(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
 #define UENUM(...)
 #define UINTERFACE(...)
 #define UPROPERTY(...)
