@@ -418,12 +418,6 @@ namespace
 	}();
 }
 
-UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name)
-{
-	if (UEnum* Found = Cast<UEnum>(StaticFindObjectFast(UEnum::StaticClass(), Package(), FName(Name)))) return Found;
-	return Register();
-}
-
 UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
 	FTypeMaking Making(&ReturnClass);

@@ -269,9 +269,6 @@ inline UClass* GetMadeClass(UClass* const& Class)
 	return GetMadeType(Class);
 }
 
-// What an enumeration's StaticEnum answers: the enumeration named Name in the package
-// that Package makes, registered through Register first when the package has none yet.
-COREUOBJECT_API UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name);
 
 struct FNameNativePtrPair
 {
