@@ -146,8 +146,7 @@ namespace
 			.Enumerators = Enumerators,
 			.NumEnumerators = 3,
 			.CppForm = UEnum::ECppForm::EnumClass};
-		ConstructUEnum(Enum, Params);
-		return Enum;
+		return ConstructUEnum(Enum, Params);
 	}
 
 	UEnum* ConstructHostMode()
@@ -162,8 +161,7 @@ namespace
 			.Enumerators = Enumerators,
 			.NumEnumerators = 3,
 			.CppForm = UEnum::ECppForm::Namespaced};
-		ConstructUEnum(Enum, Params);
-		return Enum;
+		return ConstructUEnum(Enum, Params);
 	}
 
 	template <typename T>
@@ -189,8 +187,7 @@ namespace
 			.SizeOf = sizeof(FHostInner),
 			.AlignOf = alignof(FHostInner),
 			.StructFlags = STRUCT_Native};
-		ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return ConstructUScriptStruct(Struct, Params);
 	}
 
 	UScriptStruct* ConstructHostDerived()
@@ -207,8 +204,7 @@ namespace
 			.SizeOf = sizeof(FHostDerived),
 			.AlignOf = alignof(FHostDerived),
 			.StructFlags = STRUCT_Native};
-		ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return ConstructUScriptStruct(Struct, Params);
 	}
 
 	void SetBitA(void* Owner)
@@ -291,8 +287,7 @@ namespace
 			.SizeOf = sizeof(S),
 			.AlignOf = alignof(S),
 			.StructFlags = STRUCT_Native};
-		ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return ConstructUScriptStruct(Struct, Params);
 	}
 
 	// A package-level delegate signature: void(int32 Value, const FString& Why).
@@ -319,8 +314,7 @@ namespace
 			.RPCId = 0,
 			.RPCResponseId = 0,
 			.bIsDelegateSignature = true};
-		ConstructUFunction(Function, Params);
-		return Function;
+		return ConstructUFunction(Function, Params);
 	}
 
 	// A delegate signature that the class owns: void().
@@ -338,8 +332,7 @@ namespace
 			.RPCId = 0,
 			.RPCResponseId = 0,
 			.bIsDelegateSignature = true};
-		ConstructUFunction(Function, Params);
-		return Function;
+		return ConstructUFunction(Function, Params);
 	}
 
 	// int32 Compute(int32 A) const
@@ -367,8 +360,7 @@ namespace
 			.RPCId = 0,
 			.RPCResponseId = 0,
 			.bIsDelegateSignature = false};
-		ConstructUFunction(Function, Params);
-		return Function;
+		return ConstructUFunction(Function, Params);
 	}
 
 	UClass* ConstructHostTestInterface()
@@ -384,8 +376,7 @@ namespace
 			.Interfaces = nullptr,
 			.NumInterfaces = 0,
 			.ClassFlags = CLASS_Native | CLASS_Interface | CLASS_Abstract};
-		ConstructUClass(Class, Params);
-		return Class;
+		return ConstructUClass(Class, Params);
 	}
 
 	UClass* ConstructHostTestObject()
@@ -413,8 +404,7 @@ namespace
 			.ClassFlags = CLASS_Native,
 			.MetaData = HostTextAt("BlueprintType"),
 			.NumMetaData = 1};
-		ConstructUClass(Class, Params);
-		return Class;
+		return ConstructUClass(Class, Params);
 	}
 
 	template <typename T>

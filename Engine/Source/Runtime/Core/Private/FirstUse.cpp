@@ -1,29 +1,43 @@
 #include "Misc/FirstUse.h"
+#include "Containers/Array.h"
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 namespace
 {
-	struct FKeyHash
-	{
-		size_t operator()(const FFirstUseKey& Key) const { return std::hash<const void*>()(Key.Domain) ^ (Key.Id * 0x9E3779B97F4A7C15ull); }
-	};
-
 	struct FClaim
 	{
+		FFirstUseKey Key;
 		std::thread::id Maker;
 		void* MadeSoFar = nullptr;
 	};
 
-	// The claims under way. Its lock is held only to look at and change them,
-	// never while a thing is made; one wake-up for every end, as ends are rare.
+	// The claims under way: few at once (one per thing being made on each
+	// thread), so a list searched in full, whose room is kept, allocates
+	// nothing for a claim. Its lock is held only to look at and change them,
+	// never while a thing is made; an end wakes the waiters only when there are any.
 	struct FClaims
 	{
 		std::mutex Lock;
 		std::condition_variable Ended;
-		std::unordered_map<FFirstUseKey, FClaim, FKeyHash> ByKey;
+		int32 NumWaiting = 0;
+		TArray<FClaim> UnderWay;
+
+		FClaim* Find(FFirstUseKey Key)
+		{
+			for (FClaim& Claim : UnderWay)
+			{
+				if (Claim.Key == Key) return &Claim;
+			}
+			return nullptr;
+		}
+		void Wait(std::unique_lock<std::mutex>& Guard)
+		{
+			++NumWaiting;
+			Ended.wait(Guard);
+			--NumWaiting;
+		}
 	};
 
 	FClaims& Claims()
@@ -38,19 +52,17 @@ FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 {
 	FClaims& All = Claims();
 	std::unique_lock Guard(All.Lock);
-	for (;;)
+	while (const FClaim* Found = All.Find(Key))
 	{
-		const auto Found = All.ByKey.find(Key);
-		if (Found == All.ByKey.end()) break;
-		if (Found->second.Maker == std::this_thread::get_id())
+		if (Found->Maker == std::this_thread::get_id())
 		{
 			bMadeHere = true;
-			SoFar = Found->second.MadeSoFar;
+			SoFar = Found->MadeSoFar;
 			return;
 		}
-		All.Ended.wait(Guard);
+		All.Wait(Guard);
 	}
-	All.ByKey.emplace(Key, FClaim{std::this_thread::get_id(), nullptr});
+	All.UnderWay.Add(FClaim{Key, std::this_thread::get_id(), nullptr});
 	bOwned = true;
 }
 
@@ -64,29 +76,38 @@ void FFirstUseClaim::SetMadeSoFar(void* Made)
 	SoFar = Made;
 	FClaims& All = Claims();
 	std::lock_guard Guard(All.Lock);
-	const auto Found = All.ByKey.find(Key);
-	if (Found != All.ByKey.end() && Found->second.Maker == std::this_thread::get_id()) Found->second.MadeSoFar = Made;
+	FClaim* Found = All.Find(Key);
+	if (Found && Found->Maker == std::this_thread::get_id()) Found->MadeSoFar = Made;
 }
 
 void FFirstUseClaim::End(FFirstUseKey Key)
 {
 	FClaims& All = Claims();
+	bool bWake = false;
 	{
 		std::lock_guard Guard(All.Lock);
-		All.ByKey.erase(Key);
+		for (int32 Index = 0; Index < All.UnderWay.Num(); ++Index)
+		{
+			if (All.UnderWay[Index].Key == Key)
+			{
+				All.UnderWay[Index] = All.UnderWay.Last();
+				All.UnderWay.RemoveAt(All.UnderWay.Num() - 1);
+				break;
+			}
+		}
+		bWake = All.NumWaiting > 0;
 	}
-	All.Ended.notify_all();
+	if (bWake) All.Ended.notify_all();
 }
 
 void FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key)
 {
 	FClaims& All = Claims();
 	std::unique_lock Guard(All.Lock);
-	for (;;)
+	while (const FClaim* Found = All.Find(Key))
 	{
-		const auto Found = All.ByKey.find(Key);
-		if (Found == All.ByKey.end() || Found->second.Maker == std::this_thread::get_id()) return;
-		All.Ended.wait(Guard);
+		if (Found->Maker == std::this_thread::get_id()) return;
+		All.Wait(Guard);
 	}
 }
 
@@ -94,6 +115,6 @@ void* FFirstUseClaim::MadeSoFarHere(FFirstUseKey Key)
 {
 	FClaims& All = Claims();
 	std::lock_guard Guard(All.Lock);
-	const auto Found = All.ByKey.find(Key);
-	return Found != All.ByKey.end() && Found->second.Maker == std::this_thread::get_id() ? Found->second.MadeSoFar : nullptr;
+	const FClaim* Found = All.Find(Key);
+	return Found && Found->Maker == std::this_thread::get_id() ? Found->MadeSoFar : nullptr;
 }

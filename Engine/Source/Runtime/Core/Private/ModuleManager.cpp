@@ -21,8 +21,10 @@ struct FModuleManager::FModuleInfo
 	IModuleInterface* Module = nullptr;
 };
 
-// An open-addressed table of the started modules by name, never changed once
-// published: a load or an unload publishes a new one.
+// An open-addressed table of the started modules by name. A load adds its
+// module in place while the table has room: a reader sees the entry whole (its
+// name is set last) or not at all. Otherwise, and for an unload, a new table is
+// published.
 struct FModuleManager::FModuleTable
 {
 	struct FEntry
@@ -31,35 +33,45 @@ struct FModuleManager::FModuleTable
 		IModuleInterface* Module = nullptr;
 	};
 	uint32 Mask = 0;
+	int32 Num = 0;
 	TArray<FEntry> Entries;
 
 	static uint32 SlotOf(uint32 Name) { return Name * 0x9E3779B1u; }
 	IModuleInterface* Find(FName ModuleName) const
 	{
 		// Unchecked: a slot is always masked into the table, which always has a free entry.
-		const FEntry* const Slots = Entries.GetData();
+		FEntry* const Slots = const_cast<FEntry*>(Entries.GetData());
 		const uint32 Name = ModuleName.GetComparisonIndex();
 		for (uint32 Slot = SlotOf(Name);; ++Slot)
 		{
-			const FEntry& Entry = Slots[Slot & Mask];
-			if (Entry.Name == Name || Entry.Name == 0) return Entry.Name ? Entry.Module : nullptr;
+			FEntry& Entry = Slots[Slot & Mask];
+			const uint32 EntryName = std::atomic_ref(Entry.Name).load(std::memory_order_acquire);
+			if (EntryName == Name || EntryName == 0) return EntryName ? Entry.Module : nullptr;
 		}
 	}
+	// With room for as many modules again before a new table is needed.
 	static FModuleTable* Make(const TArray<FModuleInfo*>& Modules)
 	{
 		FModuleTable* Table = new FModuleTable();
-		uint32 Size = 8;
-		while (Size < uint32(Modules.Num()) * 2 + 2) Size *= 2;
+		uint32 Size = 16;
+		while (Size < uint32(Modules.Num()) * 4 + 2) Size *= 2;
 		Table->Mask = Size - 1;
-		Table->Entries.SetNum(int32(Size));
-		for (const FModuleInfo* Info : Modules)
-		{
-			const uint32 Name = Info->Name.GetComparisonIndex();
-			uint32 Slot = SlotOf(Name);
-			while (Table->Entries[int32(Slot & Table->Mask)].Name) ++Slot;
-			Table->Entries[int32(Slot & Table->Mask)] = FEntry{Name, Info->Module};
-		}
+		Table->Entries.AddZeroed(int32(Size));
+		for (const FModuleInfo* Info : Modules) Table->TryAdd(*Info);
 		return Table;
+	}
+	// Whether there was room for Info.
+	bool TryAdd(const FModuleInfo& Info)
+	{
+		if (uint32(Num + 1) * 2 + 2 > Mask + 1) return false;
+		const uint32 Name = Info.Name.GetComparisonIndex();
+		uint32 Slot = SlotOf(Name);
+		while (Entries[int32(Slot & Mask)].Name) ++Slot;
+		FEntry& Entry = Entries[int32(Slot & Mask)];
+		Entry.Module = Info.Module;
+		std::atomic_ref(Entry.Name).store(Name, std::memory_order_release);
+		++Num;
+		return true;
 	}
 };
 
@@ -394,8 +406,11 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	{
 		std::lock_guard Guard(ModuleListsLock());
 		StartOrder.Add(Info);
-		KeptForReaders().Add(Started);
-		std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
+		if (!Started || !const_cast<FModuleTable*>(Started)->TryAdd(*Info))
+		{
+			KeptForReaders().Add(Started);
+			std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
+		}
 	}
 	return Info->Module;
 }

@@ -28,6 +28,72 @@ namespace
 		return FString(Path.substr(Path.rfind('/') + 1));
 	}
 
+	// A library's code and data: where a type's static lies tells its library.
+	struct FLibraryRange
+	{
+		UPTRINT Begin = 0;
+		UPTRINT End = 0;
+		bool Holds(const void* Address) const { return UPTRINT(Address) >= Begin && UPTRINT(Address) < End; }
+	};
+
+	// The type objects a batch made, by the generated static that holds each
+	// once the batch is whole: asked for on every use of a type while the batch
+	// runs, so open-addressed by the static's address, with room for the batch's
+	// counts from the start.
+	class FMadeTypes
+	{
+	public:
+		void Reserve(int32 Count)
+		{
+			if (Count * 2 > Slots.Num()) Rehash(Count * 2);
+		}
+		void* Find(const void* Static) const
+		{
+			if (Slots.IsEmpty()) return nullptr;
+			for (uint32 Index = SlotOf(Static);; ++Index)
+			{
+				const TPair<const void*, void*>& Slot = Slots[int32(Index & Mask)];
+				if (Slot.Key == Static || !Slot.Key) return Slot.Value;
+			}
+		}
+		void Add(const void* Static, void* Made)
+		{
+			if ((Num + 1) * 2 > Slots.Num()) Rehash((Num + 1) * 2);
+			uint32 Index = SlotOf(Static);
+			while (Slots[int32(Index & Mask)].Key) ++Index;
+			Slots[int32(Index & Mask)] = TPair<const void*, void*>{Static, Made};
+			++Num;
+		}
+		// Sets every static to what was made for it, for every thread at once.
+		void Publish() const
+		{
+			for (const TPair<const void*, void*>& Slot : Slots)
+			{
+				if (Slot.Key) std::atomic_ref<void*>(*static_cast<void**>(const_cast<void*>(Slot.Key))).store(Slot.Value, std::memory_order_release);
+			}
+		}
+
+	private:
+		static uint32 SlotOf(const void* Static) { return uint32((UPTRINT(Static) >> 3) * 0x9E3779B97F4A7C15ull >> 32); }
+		void Rehash(int32 AtLeast)
+		{
+			int32 Size = 16;
+			while (Size < AtLeast) Size *= 2;
+			TArray<TPair<const void*, void*>> Old = std::move(Slots);
+			Slots.AddZeroed(Size);
+			Mask = uint32(Size - 1);
+			Num = 0;
+			for (const TPair<const void*, void*>& Slot : Old)
+			{
+				if (Slot.Key) Add(Slot.Key, Slot.Value);
+			}
+		}
+
+		TArray<TPair<const void*, void*>> Slots;
+		uint32 Mask = 0;
+		int32 Num = 0;
+	};
+
 	// What the batch of modules that this thread registers keeps track of.
 	struct FRegistrationBatch
 	{
@@ -35,11 +101,35 @@ namespace
 		TArray<UPackage*> Packages;
 		// What the registry refused, by the library whose record it was.
 		TArray<FLibraryRefusal> Refusals;
-		// The classes whose shells it made, with the statics that hold them once
-		// the batch is whole; the batch holds their claims until then.
-		TArray<TPair<UClass**, UClass*>> Shells;
-		// The statics that registration set, emptied when the batch is undone.
+		// The type objects it made, by the generated static that holds each once
+		// the batch is whole; until then this thread alone finds them, here.
+		FMadeTypes Made;
+		// The libraries whose types it registers: no other thread makes one of
+		// them meanwhile (it waits for the batch), so making one claims nothing.
+		TArray<FLibraryRange> Libraries;
+		// What it claimed of other libraries' types, ended with the batch.
+		TArray<FFirstUseKey> Claims;
+		// The packages' statics that registration set, emptied when the batch is undone.
 		TArray<void**> Slots;
+		// The batch this one is registered inside (a default object's constructor may load a module).
+		FRegistrationBatch* Enclosing = nullptr;
+
+		void* FindMade(const void* Slot) const
+		{
+			for (const FRegistrationBatch* Batch = this; Batch; Batch = Batch->Enclosing)
+			{
+				if (void* Found = Batch->Made.Find(Slot)) return Found;
+			}
+			return nullptr;
+		}
+		bool HoldsLibraryOf(const void* Slot) const
+		{
+			for (const FLibraryRange& Library : Libraries)
+			{
+				if (Library.Holds(Slot)) return true;
+			}
+			return false;
+		}
 	};
 	thread_local FRegistrationBatch* RegisteringHere = nullptr;
 
@@ -61,11 +151,11 @@ namespace
 				Reason ? Reason : "its outer is refused")});
 	}
 
-	// What a class's shell claims (Misc/FirstUse.h): the static that will hold it.
-	constexpr char ClassShellDomain = 0;
-	FFirstUseKey ClassShellKey(UClass* const* Slot)
+	// What making a type object outside its library's batch claims (Misc/FirstUse.h): the static that will hold it.
+	constexpr char TypeDomain = 0;
+	FFirstUseKey TypeKey(const void* Slot)
 	{
-		return FFirstUseKey{&ClassShellDomain, UPTRINT(Slot)};
+		return FFirstUseKey{&TypeDomain, UPTRINT(Slot)};
 	}
 
 	// Makes a type object (class, structure, enumeration, function) inside
@@ -97,25 +187,20 @@ namespace
 		TArray<const FStructRegisterCompiledInInfo*> Structs;
 		TArray<const FEnumRegisterCompiledInInfo*> Enums;
 		// The libraries whose types these are, claimed until registered (see LibraryKey).
-		TArray<FFirstUseKey> Libraries;
+		TArray<FLibraryRange> Libraries;
 	};
 
 	// What a library claims from its static initialisers until its batch is
-	// registered, when a module library opens: a class of it asked for on another
+	// registered, when a module library opens: a type of it asked for on another
 	// thread meanwhile (its code is callable once the library is open) waits for
 	// the batch to make it whole. The libraries awaited are few: their address
-	// ranges are listed, so that asking for a class costs no search of every
+	// ranges are listed, so that asking for a type costs no search of every
 	// library loaded.
 	constexpr char LibraryDomain = 0;
 	struct FAwaitedLibraries
 	{
-		struct FRange
-		{
-			UPTRINT Begin = 0;
-			UPTRINT End = 0;
-		};
 		std::mutex Lock;
-		TArray<FRange> Ranges;
+		TArray<FLibraryRange> Ranges;
 		std::atomic<int32> Num = 0;
 	};
 	FAwaitedLibraries& AwaitedLibraries()
@@ -124,50 +209,46 @@ namespace
 		return Awaited;
 	}
 
-	FFirstUseKey LibraryKey(UPTRINT Begin)
+	FFirstUseKey LibraryKey(const FLibraryRange& Library)
 	{
-		return FFirstUseKey{&LibraryDomain, Begin};
+		return FFirstUseKey{&LibraryDomain, Library.Begin};
+	}
+
+	// The library that holds Address: the loader's own index of what it mapped,
+	// which needs no search of symbols.
+	FLibraryRange LibraryOf(const void* Address)
+	{
+		dl_find_object Found;
+		if (_dl_find_object(const_cast<void*>(Address), &Found) != 0) return FLibraryRange();
+		return FLibraryRange{UPTRINT(Found.dlfo_map_start), UPTRINT(Found.dlfo_map_end)};
 	}
 
 	// Claims the library that holds Address until its batch is registered (EndAwaitingLibrary).
-	FFirstUseKey AwaitLibraryOf(const void* Address)
+	FLibraryRange AwaitLibraryOf(const void* Address)
 	{
-		Dl_info Info;
-		if (!dladdr(Address, &Info)) return FFirstUseKey();
-		FAwaitedLibraries::FRange Range{UPTRINT(Info.dli_fbase), UPTRINT(Info.dli_fbase)};
-		dl_iterate_phdr(
-			[](dl_phdr_info* Library, size_t, void* Found) {
-				auto& Each = *static_cast<FAwaitedLibraries::FRange*>(Found);
-				if (Library->dlpi_addr != Each.Begin) return 0;
-				for (int Index = 0; Index < Library->dlpi_phnum; ++Index)
-				{
-					const ElfW(Phdr)& Segment = Library->dlpi_phdr[Index];
-					if (Segment.p_type == PT_LOAD) Each.End = std::max<UPTRINT>(Each.End, Each.Begin + Segment.p_vaddr + Segment.p_memsz);
-				}
-				return 1;
-			},
-			&Range);
-		FFirstUseClaim Claim(LibraryKey(Range.Begin));
+		const FLibraryRange Library = LibraryOf(Address);
+		if (!Library.Begin) return Library;
+		FFirstUseClaim Claim(LibraryKey(Library));
 		Claim.HandOn();
 		FAwaitedLibraries& Awaited = AwaitedLibraries();
 		std::lock_guard Guard(Awaited.Lock);
-		Awaited.Ranges.Add(Range);
+		Awaited.Ranges.Add(Library);
 		Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
-		return LibraryKey(Range.Begin);
+		return Library;
 	}
 
-	void EndAwaitingLibrary(FFirstUseKey Key)
+	void EndAwaitingLibrary(const FLibraryRange& Library)
 	{
 		{
 			FAwaitedLibraries& Awaited = AwaitedLibraries();
 			std::lock_guard Guard(Awaited.Lock);
 			for (int32 Index = Awaited.Ranges.Num() - 1; Index >= 0; --Index)
 			{
-				if (Awaited.Ranges[Index].Begin == Key.Id) Awaited.Ranges.RemoveAt(Index);
+				if (Awaited.Ranges[Index].Begin == Library.Begin) Awaited.Ranges.RemoveAt(Index);
 			}
 			Awaited.Num.store(Awaited.Ranges.Num(), std::memory_order_release);
 		}
-		FFirstUseClaim::End(Key);
+		FFirstUseClaim::End(LibraryKey(Library));
 	}
 
 	// Waits while the library that holds Address awaits its registration on another thread.
@@ -178,13 +259,87 @@ namespace
 		FFirstUseKey Key;
 		{
 			std::lock_guard Guard(Awaited.Lock);
-			for (const FAwaitedLibraries::FRange& Range : Awaited.Ranges)
+			for (const FLibraryRange& Range : Awaited.Ranges)
 			{
-				if (UPTRINT(Address) >= Range.Begin && UPTRINT(Address) < Range.End) Key = LibraryKey(Range.Begin);
+				if (Range.Holds(Address)) Key = LibraryKey(Range);
 			}
 		}
 		if (Key.Domain) FFirstUseClaim::WaitUntilEnded(Key);
 	}
+
+	// How a type object (a class's shell, a class, a structure, an enumeration,
+	// a function) is made on first use into Slot, the static that its generated
+	// getter reads. Inside the batch that registers its library, this thread
+	// alone finds it until the batch is whole and sets every slot at once (see
+	// FBatchScope); other threads wait for the batch. Otherwise its maker claims
+	// the slot (Misc/FirstUse.h); outside a batch it sets the slot, and shows
+	// what the registry holds of it, once the object is whole (Finish).
+	class FTypeMaking
+	{
+	public:
+		explicit FTypeMaking(void* InSlot) : Slot(InSlot), Batch(RegisteringHere)
+		{
+			if ((ExistingType = Published())) return;
+			if (Batch)
+			{
+				if ((ExistingType = Batch->FindMade(Slot))) return;
+				if (Batch->HoldsLibraryOf(Slot))
+				{
+					bMake = true;
+					return;
+				}
+			}
+			// Its library opened on another thread, whose registration makes it: made whole there.
+			WaitForLibraryOf(Slot);
+			if ((ExistingType = Published())) return;
+			Claim.emplace(TypeKey(Slot));
+			// Asked for again while this thread makes it.
+			if (Claim->IsMadeHere())
+			{
+				ExistingType = Claim->MadeSoFar();
+				return;
+			}
+			if ((ExistingType = Published())) return;
+			bMake = true;
+			// Outside a batch too, other threads find it (and what is made for it) by path only once it is whole.
+			if (!Batch) MadeHere.emplace();
+		}
+
+		// Whether this thread makes it now; else Existing() is the answer.
+		bool ShouldMake() const { return bMake; }
+		void* Existing() const { return ExistingType; }
+
+		// This thread's later askers find Made from now on: its own making may ask for it.
+		void Begin(void* Made)
+		{
+			if (Claim) Claim->SetMadeSoFar(Made);
+			if (!Batch) return;
+			Batch->Made.Add(Slot, Made);
+			if (!Claim) return;
+			// Ended with the batch, which sets the slot.
+			Claim->HandOn();
+			Batch->Claims.Add(TypeKey(Slot));
+		}
+		// Made whole outside a batch: shown to every thread.
+		void Finish(void* Made)
+		{
+			if (!MadeHere) return;
+			MadeHere->Publish();
+			std::atomic_ref<void*>(*static_cast<void**>(Slot)).store(Made, std::memory_order_release);
+		}
+
+	private:
+		void* Published() const { return std::atomic_ref<void*>(*static_cast<void**>(Slot)).load(std::memory_order_acquire); }
+
+		void* Slot;
+		// The batch this thread registers, if any.
+		FRegistrationBatch* Batch;
+		void* ExistingType = nullptr;
+		bool bMake = false;
+		std::optional<FFirstUseClaim> Claim;
+		// After the claim: undone before the claim ends.
+		std::optional<FUObjectRegistry::FBatchObjects> MadeHere;
+	};
 
 	// "/Script/A (libA.so), /Script/B (libB.so)": what a batch registers, for messages.
 	FString PackageNames(const TArray<const FPackageRegisterCompiledInInfo*>& Packages)
@@ -263,24 +418,10 @@ namespace
 	}();
 }
 
-UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name)
-{
-	if (UEnum* Found = Cast<UEnum>(StaticFindObjectFast(UEnum::StaticClass(), Package(), FName(Name)))) return Found;
-	return Register();
-}
-
 UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
-	std::atomic_ref<UClass*> Published(ReturnClass);
-	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
-	// Its library opened on another thread, whose registration makes it: made whole there.
-	WaitForLibraryOf(&ReturnClass);
-	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
-	FFirstUseClaim Claim(ClassShellKey(&ReturnClass));
-	// Asked for again while this thread makes it (the class of packages or of
-	// classes, this one as its functions register, its batch's others).
-	if (Claim.IsMadeHere()) return static_cast<UClass*>(Claim.MadeSoFar());
-	if (UClass* Made = Published.load(std::memory_order_acquire)) return Made;
+	FTypeMaking Making(&ReturnClass);
+	if (!Making.ShouldMake()) return static_cast<UClass*>(Making.Existing());
 	// A name the registry refused stays refused: the class is not asked for again.
 	static std::mutex RefusedLock;
 	static TArray<const UClass* const*> Refused;
@@ -288,10 +429,6 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 		std::lock_guard Guard(RefusedLock);
 		if (Refused.Contains(&ReturnClass)) return nullptr;
 	}
-	// Outside a batch too, other threads find the class (and a package made for
-	// it) by path only once it is whole.
-	std::optional<FUObjectRegistry::FBatchObjects> MadeHere;
-	if (!RegisteringHere) MadeHere.emplace();
 	void* Memory = FRegistrationMemory::AllocateObject(sizeof(UClass), alignof(UClass));
 	const bool bHeapMemory = !Memory;
 	if (bHeapMemory) Memory = FMemory::MallocZeroed(sizeof(UClass), alignof(UClass));
@@ -310,7 +447,8 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 		}
 		new (Memory) UClass(Initializer);
 	}
-	Claim.SetMadeSoFar(Class);
+	// The class of packages or of classes, this one as its functions register, its batch's others.
+	Making.Begin(Class);
 	FUObjectRegistry::Get().Built(Class, bHeapMemory);
 	FUObjectRegistry::SetClass(Class, UClass::StaticClass());
 
@@ -325,15 +463,8 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 	if (Params.SuperClassFn) Class->SetSuperStruct(Params.SuperClassFn());
 	Class->ClassWithin = Params.WithinClassFn ? Params.WithinClassFn() : nullptr;
 	if (Params.RegisterNativeFunc) Params.RegisterNativeFunc();
-	if (RegisteringHere)
-	{
-		// Whole once its batch has built it from its tables: the batch publishes it.
-		Claim.HandOn();
-		RegisteringHere->Shells.Add(TPair<UClass**, UClass*>(&ReturnClass, Class));
-		return Class;
-	}
-	MadeHere->Publish();
-	Published.store(Class, std::memory_order_release);
+	// In a batch, whole once the batch has built it from its tables: the batch shows it.
+	Making.Finish(Class);
 	return Class;
 }
 
@@ -359,15 +490,15 @@ namespace UECodeGen_Private
 		for (int32 Index = 0; Index < Params.NumSingletons; ++Index) Params.SingletonFuncs[Index]();
 	}
 
-	void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
+	UEnum* ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
 	{
-		if (OutEnum) return;
+		FTypeMaking Making(&OutEnum);
+		if (!Making.ShouldMake()) return static_cast<UEnum*>(Making.Existing());
 		UPackage* Package = Params.OuterFunc();
 		UEnum* Enum =
 			NewTypeObject<UEnum>(&Params, UEnum::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
-		if (!Enum) return;
-		OutEnum = Enum;
-		NoteSlot(&OutEnum);
+		if (!Enum) return nullptr;
+		Making.Begin(Enum);
 		TArray<TPair<FName, int64>> Names;
 		Names.Reserve(Params.NumEnumerators);
 		bool bEntryMetaData = false;
@@ -391,18 +522,20 @@ namespace UECodeGen_Private
 				Enum->EntryMetaData.Add(MetaDataOf(Params.Strings, Enumerator.MetaData, Enumerator.NumMetaData));
 			}
 		}
+		Making.Finish(Enum);
+		return Enum;
 	}
 
-	void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
+	UScriptStruct* ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
 	{
-		if (OutStruct) return;
+		FTypeMaking Making(&OutStruct);
+		if (!Making.ShouldMake()) return static_cast<UScriptStruct*>(Making.Existing());
 		UPackage* Package = Params.OuterFunc();
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
 		UScriptStruct* Struct = NewTypeObject<UScriptStruct>(
 			&Params, UScriptStruct::StaticClass(), Package, MakeName(Params.Strings + Params.Name, Params.NameHash));
-		if (!Struct) return;
-		OutStruct = Struct;
-		NoteSlot(&OutStruct);
+		if (!Struct) return nullptr;
+		Making.Begin(Struct);
 		Struct->SetSuperStruct(SuperStruct);
 		Struct->StructFlags = Params.StructFlags | STRUCT_Native;
 		if (SuperStruct) Struct->StructFlags |= SuperStruct->StructFlags & STRUCT_HasInstancedReference;
@@ -412,19 +545,21 @@ namespace UECodeGen_Private
 		Struct->MetaData = MetaDataOf(Params.Strings, Params.MetaData, Params.NumMetaData);
 		ConstructFProperties(Struct, {Params.Properties, Params.NumProperties, Params.Types, Params.NumTypes, Params.Strings});
 		Struct->Link();
+		Making.Finish(Struct);
+		return Struct;
 	}
 
-	void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
+	UFunction* ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 	{
-		if (OutFunction) return;
+		FTypeMaking Making(&OutFunction);
+		if (!Making.ShouldMake()) return static_cast<UFunction*>(Making.Existing());
 		UObject* Outer =
 			Params.OuterClassFunc ? static_cast<UObject*>(Params.OuterClassFunc()) : static_cast<UObject*>(Params.OuterPackageFunc());
 		UClass* FunctionClass = Params.bIsDelegateSignature ? UDelegateFunction::StaticClass() : UFunction::StaticClass();
 		UFunction* Function =
 			NewTypeObject<UFunction>(&Params, FunctionClass, Outer, MakeName(Params.Strings + Params.Name, Params.NameHash));
-		if (!Function) return;
-		OutFunction = Function;
-		NoteSlot(&OutFunction);
+		if (!Function) return nullptr;
+		Making.Begin(Function);
 		Function->FunctionFlags = Params.FunctionFlags;
 		Function->ParmsSize = uint16(Params.ParmsSize);
 		Function->PropertiesSize = Params.ParmsSize;
@@ -446,17 +581,23 @@ namespace UECodeGen_Private
 			}
 			OwnerClass->AddFunctionToFunctionMap(Function, Function->GetFName());
 		}
+		Making.Finish(Function);
+		return Function;
 	}
 
-	void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
+	UClass* ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 	{
-		if (OutClass && OutClass->HasAnyClassFlags(CLASS_Constructed)) return;
+		FTypeMaking Making(&OutClass);
+		if (!Making.ShouldMake()) return static_cast<UClass*>(Making.Existing());
 		UClass* Class = Params.ClassNoRegisterFunc();
 		// Refused by the registry (the reason is the batch's).
-		if (!Class) return;
-		OutClass = Class;
-		NoteSlot(&OutClass);
-		if (Class->HasAnyClassFlags(CLASS_Constructed)) return;
+		if (!Class) return nullptr;
+		Making.Begin(Class);
+		if (Class->HasAnyClassFlags(CLASS_Constructed))
+		{
+			Making.Finish(Class);
+			return Class;
+		}
 		// Supers are whole before their subclasses.
 		if (Params.SuperFunc) Params.SuperFunc();
 		Class->ClassFlags |= Params.ClassFlags | CLASS_Constructed;
@@ -482,6 +623,8 @@ namespace UECodeGen_Private
 			Class->Interfaces.Add(FImplementedInterface{Interface.ClassFunc(), Interface.Offset, Interface.bImplementedByK2});
 		}
 		Class->Link();
+		Making.Finish(Class);
+		return Class;
 	}
 }
 
@@ -501,7 +644,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterComp
 		Queue.Packages.Add(&PackageInfo);
 		// Only once modules load: the program's own libraries may be used before any registration.
 		if (!FModuleManager::Get().HasBegunLoading()) return;
-		if (const FFirstUseKey Library = AwaitLibraryOf(&PackageInfo); Library.Domain) Queue.Libraries.Add(Library);
+		if (const FLibraryRange Library = AwaitLibraryOf(&PackageInfo); Library.Begin) Queue.Libraries.Add(Library);
 	});
 }
 
@@ -510,29 +653,30 @@ void RegisterIntrinsicClasses();
 namespace
 {
 	// Ends a batch however its registration ends: whole, it shows what it made
-	// to every thread at once (the registry's objects, then the classes'
-	// statics, then the waiting askers); undone, its statics are emptied and
-	// the classes it claimed are free to be made again.
+	// to every thread at once (the registry's objects, then the types'
+	// statics, then the waiting askers); undone, the packages' statics are
+	// emptied and what it claimed is free to be made again.
 	class FBatchScope
 	{
 	public:
-		explicit FBatchScope(const TArray<FFirstUseKey>& InLibraries) : Enclosing(RegisteringHere), Libraries(InLibraries)
+		explicit FBatchScope(const TArray<FLibraryRange>& InLibraries) : Libraries(InLibraries)
 		{
+			// Only those that other threads await: the types of the program's
+			// own libraries are claimed one by one.
+			Batch.Libraries = Libraries;
+			Batch.Enclosing = RegisteringHere;
 			RegisteringHere = &Batch;
 		}
 		~FBatchScope()
 		{
-			RegisteringHere = Enclosing;
-			if (!bWhole)
+			RegisteringHere = Batch.Enclosing;
+			if (bWhole) Batch.Made.Publish();
+			else
 			{
 				for (void** Slot : Batch.Slots) *Slot = nullptr;
 			}
-			for (const TPair<UClass**, UClass*>& Shell : Batch.Shells)
-			{
-				if (bWhole) std::atomic_ref<UClass*>(*Shell.Key).store(Shell.Value, std::memory_order_release);
-				FFirstUseClaim::End(ClassShellKey(Shell.Key));
-			}
-			for (const FFirstUseKey& Library : Libraries) EndAwaitingLibrary(Library);
+			for (const FFirstUseKey& Claim : Batch.Claims) FFirstUseClaim::End(Claim);
+			for (const FLibraryRange& Library : Libraries) EndAwaitingLibrary(Library);
 		}
 		FBatchScope(const FBatchScope&) = delete;
 		FBatchScope& operator=(const FBatchScope&) = delete;
@@ -542,9 +686,8 @@ namespace
 		FRegistrationBatch Batch;
 
 	private:
-		FRegistrationBatch* Enclosing;
 		// The libraries whose claims end with the batch, whole or undone.
-		const TArray<FFirstUseKey>& Libraries;
+		const TArray<FLibraryRange>& Libraries;
 		bool bWhole = false;
 	};
 
@@ -602,6 +745,8 @@ namespace
 		}
 		// Refused only when other threads have made objects since.
 		FUObjectRegistry::Get().Reserve(NumObjects);
+		// Its types' statics, and its functions' as they come.
+		Scope.Batch.Made.Reserve(Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num());
 		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
 		ReservePropertyRecords(Memory.Records(), RecordBytes);
 

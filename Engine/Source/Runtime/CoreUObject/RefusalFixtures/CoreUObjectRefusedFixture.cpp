@@ -39,8 +39,7 @@ namespace
 		static constexpr UECodeGen_Private::FClassParams Params = {
 			.ClassNoRegisterFunc = &UClashing::StaticClass, .Strings = Strings, .SuperFunc = &UObject::StaticClass};
 		static UClass* Class = nullptr;
-		UECodeGen_Private::ConstructUClass(Class, Params);
-		return Class;
+		return UECodeGen_Private::ConstructUClass(Class, Params);
 	}
 
 	UScriptStruct* ConstructStruct()
@@ -51,8 +50,7 @@ namespace
 			.SizeOf = sizeof(FClashing),
 			.AlignOf = alignof(FClashing)};
 		static UScriptStruct* Struct = nullptr;
-		UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
 	}
 
 	const FPackageRegisterCompiledInInfo PackageInfo = {&ConstructPackage, 0, 0, {.NumClasses = 1, .NumStructs = 1}};

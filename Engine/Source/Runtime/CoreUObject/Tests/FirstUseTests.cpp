@@ -93,19 +93,32 @@ namespace
 
 	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
 
+	// A generated getter of the fixture module, by its mangled name, once its library is open; null before.
+	template <typename T>
+	auto FixtureGetter(const char* Mangled)
+	{
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_NOW | RTLD_NOLOAD);
+		if (!Library) return static_cast<T* (*)()>(nullptr);
+		const auto Getter = reinterpret_cast<T* (*)()>(dlsym(Library, Mangled));
+		dlclose(Library);
+		return Getter;
+	}
+
+	template <typename T>
+	T* CallFixtureGetter(const char* Mangled)
+	{
+		const auto Getter = FixtureGetter<T>(Mangled);
+		return Getter ? Getter() : nullptr;
+	}
+
 	// The class FixtureValues through its generated StaticClass, once its library is open; null before.
 	UClass* ValuesStaticClass()
 	{
-		void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_NOW | RTLD_NOLOAD);
-		if (!Library) return nullptr;
 		constexpr std::string_view Function = "Z_Construct_UClass_UFixtureValues_NoRegister";
-		const std::string Mangled = "_Z" + std::to_string(Function.size()) + std::string(Function) + "v";
-		const auto StaticClass = reinterpret_cast<UClass* (*)()>(dlsym(Library, Mangled.c_str()));
-		dlclose(Library);
-		return StaticClass ? StaticClass() : nullptr;
+		return CallFixtureGetter<UClass>(("_Z" + std::to_string(Function.size()) + std::string(Function) + "v").c_str());
 	}
 
-	int32 CountProperties(const UClass* Class)
+	int32 CountProperties(const UStruct* Class)
 	{
 		int32 Count = 0;
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext) ++Count;
@@ -316,6 +329,62 @@ TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 		}),
 			testing::ExitedWithCode(0), "");
 	}
+}
+
+// Threads that ask for a structure's StaticStruct and an enumeration's
+// StaticEnum while their module loads get them whole: a structure (one that
+// holds an array of itself) with every property and its operations, an
+// enumeration with every enumerator.
+TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		struct FSeen
+		{
+			int32 Properties = 0;
+			bool bStructOps = false;
+			int32 Enumerators = 0;
+		};
+		FSeen Seen[Threads];
+		FString Reason;
+		bool bLoaded = false;
+		std::vector<std::function<void()>> Work = {
+			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			Work.push_back([&Seen, Index] {
+				// Asked for as soon as the library is open, before its registration.
+				UScriptStruct* (*StaticStruct)() = nullptr;
+				while (!(StaticStruct = FixtureGetter<UScriptStruct>("_ZN12FFixtureItem12StaticStructEv"))) std::this_thread::yield();
+				UEnum* (*StaticEnum)() = FixtureGetter<UEnum>("_Z10StaticEnumI13EFixtureColorEP5UEnumv");
+				UScriptStruct* Struct = nullptr;
+				UEnum* Enum = nullptr;
+				while (!(Struct = StaticStruct()) || !(Enum = StaticEnum())) {}
+				Seen[Index].Properties = CountProperties(Struct);
+				Seen[Index].bStructOps = Struct->GetCppStructOps() != nullptr;
+				Seen[Index].Enumerators = Enum->NumEnums();
+			});
+		}
+		RunAtOnce("structures and enumerations while their module loads", Work);
+		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
+		const UScriptStruct* Item = FindObject<UScriptStruct>(nullptr, "/Script/CoreUObjectFixtures.FixtureItem");
+		const UEnum* Color = FindObject<UEnum>(nullptr, "/Script/CoreUObjectFixtures.EFixtureColor");
+		if (!Item || !Color) return std::string("FixtureItem or EFixtureColor is not registered");
+		std::string Fault;
+		for (int32 Index = 1; Index < Threads; ++Index)
+		{
+			const FSeen& Each = Seen[Index];
+			if (Each.Properties != CountProperties(Item) || !Each.bStructOps || Each.Enumerators != Color->NumEnums())
+			{
+				Fault += "a thread got FixtureItem with " + std::to_string(Each.Properties) + " of " + std::to_string(CountProperties(Item)) +
+					" properties" + (Each.bStructOps ? "" : ", without its operations") + ", EFixtureColor with " +
+					std::to_string(Each.Enumerators) + " of " + std::to_string(Color->NumEnums()) + " enumerators; ";
+			}
+		}
+		return Fault;
+	}),
+		testing::ExitedWithCode(0), "");
 }
 
 // Threads that ask for a class's StaticClass at once, and a thread that finds

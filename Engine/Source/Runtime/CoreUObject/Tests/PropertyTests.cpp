@@ -197,8 +197,7 @@ namespace
 			.SizeOf = sizeof(FStrayTypeRows),
 			.AlignOf = alignof(FStrayTypeRows)};
 		UScriptStruct* Struct = nullptr;
-		ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return ConstructUScriptStruct(Struct, Params);
 	}
 }
 

@@ -51,8 +51,7 @@ namespace
 				.FunctionFlags = FUNC_Delegate,
 				.bIsDelegateSignature = true};
 			static UFunction* Signature = nullptr;
-			UECodeGen_Private::ConstructUFunction(Signature, Params);
-			return Signature;
+			return UECodeGen_Private::ConstructUFunction(Signature, Params);
 		}
 
 		static UScriptStruct* ConstructStruct()
@@ -65,8 +64,7 @@ namespace
 				.SizeOf = sizeof(FCountedRows),
 				.AlignOf = alignof(FCountedRows)};
 			static UScriptStruct* Struct = nullptr;
-			UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
-			return Struct;
+			return UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
 		}
 
 		// Queues the package, counting Count records of Kind among NumProperties,

@@ -45,8 +45,7 @@ namespace
 		static constexpr UECodeGen_Private::FFunctionParams Params = {
 			.OuterClassFunc = &UProbeKitClass::StaticClass, .Strings = ProbeKitStrings, .Name = Name, .FunctionFlags = FUNC_Public};
 		static UFunction* Function = nullptr;
-		UECodeGen_Private::ConstructUFunction(Function, Params);
-		return Function;
+		return UECodeGen_Private::ConstructUFunction(Function, Params);
 	}
 
 	// The class's functions: Get and Set, or Get and get.
@@ -61,8 +60,7 @@ namespace
 			.Functions = Functions,
 			.NumFunctions = 2};
 		static UClass* Class = nullptr;
-		UECodeGen_Private::ConstructUClass(Class, Params);
-		return Class;
+		return UECodeGen_Private::ConstructUClass(Class, Params);
 	}
 
 	UScriptStruct* ConstructProbeStruct()
@@ -73,8 +71,7 @@ namespace
 			.SizeOf = sizeof(FProbeKitStruct),
 			.AlignOf = alignof(FProbeKitStruct)};
 		static UScriptStruct* Struct = nullptr;
-		UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
-		return Struct;
+		return UECodeGen_Private::ConstructUScriptStruct(Struct, Params);
 	}
 
 	// Queues the library: with the structure Probe, or with a class whose functions are Get and get.

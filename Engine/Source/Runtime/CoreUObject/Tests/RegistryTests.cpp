@@ -147,33 +147,9 @@ TEST_F(RegistryTest, EnumerationsKeepValuesAndEntryMetadata)
 	EXPECT_TRUE(Enum->GetMetaData("DisplayName", 0).IsEmpty());
 }
 
-namespace
+// A module's StaticEnum answers its registered enumeration, every time.
+TEST_F(RegistryTest, StaticEnumAnswersTheRegisteredEnumeration)
 {
-	int32 EnumRegistrations = 0;
-	UPackage* LookupPackage()
-	{
-		return CreatePackage("/Script/StaticEnumLookup");
-	}
-	UEnum* RegisterLookupEnum()
-	{
-		++EnumRegistrations;
-		return static_cast<UEnum*>(StaticConstructObject_Internal(UEnum::StaticClass(), LookupPackage(), "ELookedUp"));
-	}
-}
-
-// An enumeration's static lookup answers what its package holds under its name,
-// registering it only when the package has none yet.
-TEST_F(RegistryTest, StaticEnumLookupsFindTheEnumerationByNameInItsPackage)
-{
-	EnumRegistrations = 0;
-	const FTestPackages Package({"/Script/StaticEnumLookup"});
-	UEnum* Made = GetStaticEnum(&RegisterLookupEnum, &LookupPackage, "ELookedUp");
-	ASSERT_TRUE(Made);
-	EXPECT_EQ(Made->GetPathName(), "/Script/StaticEnumLookup.ELookedUp");
-	EXPECT_EQ(GetStaticEnum(&RegisterLookupEnum, &LookupPackage, "ELookedUp"), Made);
-	EXPECT_EQ(EnumRegistrations, 1) << "found by name the second time";
-
-	// A module's StaticEnum answers its registered enumeration, every time.
 	using FStaticEnum = UEnum* (*)();
 	auto Lookup =
 		reinterpret_cast<FStaticEnum>(ReflectionTest::ExportedSymbol("CoreUObjectFixtures", "UEnum* StaticEnum<EFixtureColor>()"));

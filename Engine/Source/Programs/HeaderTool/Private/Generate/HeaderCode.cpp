@@ -181,14 +181,9 @@ namespace
 				Out.Close("};");
 			});
 
-			Body.Blank().Line(Model.Api, " UEnum* ", Function, "()").Open();
-			Body.Line("static UEnum* Enum = nullptr;");
-			Body.Line("UECodeGen_Private::ConstructUEnum(Enum, ", CodeNames::StaticsOf(Function), "::Params);");
-			Body.Line("return Enum;").Close();
-			// Looked up by name once, so that it answers whatever the package holds under that name.
+			WriteTypeGetter(Model.Api + " UEnum* " + Function + "()", "UEnum", "Enum", "ConstructUEnum", CodeNames::StaticsOf(Function));
 			Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
-			Body.Line("static UEnum* Enum = GetStaticEnum(&", Function, ", &", References.Package(), ", TEXT(", FQuoted{Enum.Name}, "));");
-			Body.Line("return Enum;").Close();
+			Body.Line("return ", Function, "();").Close();
 
 			// Only an enumeration with a fixed underlying type can be declared ahead of its definition.
 			if (Enum.Form == EEnumForm::EnumClass && !Enum.Underlying.empty())
@@ -231,10 +226,7 @@ namespace
 				Out.Close("};");
 			});
 
-			Body.Blank().Line(Model.Api, " UScriptStruct* ", Function, "()").Open();
-			Body.Line("static UScriptStruct* Struct = nullptr;");
-			Body.Line("UECodeGen_Private::ConstructUScriptStruct(Struct, ", Statics, "::Params);");
-			Body.Line("return Struct;").Close();
+			WriteTypeGetter(Model.Api + " UScriptStruct* " + Function + "()", "UScriptStruct", "Struct", "ConstructUScriptStruct", Statics);
 			const bool bQuietHead = Struct.bDeprecatedMember && !bNoExport && Struct.GeneratedBodyLine != 0;
 			WritePrologMacro(Struct, bQuietHead);
 			if (bNoExport)
@@ -389,10 +381,7 @@ namespace
 														 : ".OuterPackageFunc = &" + References.Package() + ",";
 				WriteFunctionParams(Out, Strings, Outer, RegisteredName(Delegate), PropertyFields, Delegate.Flags, Delegate.Metadata, true);
 			});
-			Body.Blank().Line(Model.Api, " UFunction* ", Function, "()").Open();
-			Body.Line("static UFunction* Function = nullptr;");
-			Body.Line("UECodeGen_Private::ConstructUFunction(Function, ", CodeNames::StaticsOf(Function), "::Params);");
-			Body.Line("return Function;").Close();
+			WriteTypeGetter(Model.Api + " UFunction* " + Function + "()", "UFunction", "Function", "ConstructUFunction", CodeNames::StaticsOf(Function));
 
 			// The declaration's line declares the wrapper; a file-scope signature is reachable from any module.
 			if (!Delegate.Owner) Generated.Blank().Line(Model.Api, " UFunction* ", Function, "();");
@@ -417,10 +406,7 @@ namespace
 				WriteFunctionParams(Out, Strings, ".OuterClassFunc = &" + References.ClassNoRegister(Class) + ",", Function.Name,
 					PropertyFields, Function.Flags, Function.Metadata, false);
 			});
-			Body.Blank().Line("static UFunction* ", Construct, "()").Open();
-			Body.Line("static UFunction* Function = nullptr;");
-			Body.Line("UECodeGen_Private::ConstructUFunction(Function, ", CodeNames::StaticsOf(Construct), "::Params);");
-			Body.Line("return Function;").Close();
+			WriteTypeGetter("static UFunction* " + Construct + "()", "UFunction", "Function", "ConstructUFunction", CodeNames::StaticsOf(Construct));
 		}
 
 		// The native entry of a function: reads the parameters from the frame and calls the body.
@@ -611,14 +597,21 @@ namespace
 			});
 		}
 
+		// A type's getter: once the type is made, an acquire load and a return.
+		void WriteTypeGetter(const std::string& Head, const std::string& Type, const std::string& Static, const std::string& Construct,
+			const std::string& Statics)
+		{
+			Body.Blank().Line(Head).Open();
+			Body.Line("static ", Type, "* ", Static, " = nullptr;");
+			Body.Line("if (", Type, "* Made = GetMadeType(", Static, ")) return Made;");
+			Body.Line("return UECodeGen_Private::", Construct, "(", Static, ", ", Statics, "::Params);").Close();
+		}
+
 		// The functions that build the class: from its tables, and its shell on first use.
 		void WriteClassRegistration(const FClassDecl& Class)
 		{
 			const std::string Function = References.Class(Class);
-			Body.Blank().Line(Model.Api, " UClass* ", Function, "()").Open();
-			Body.Line("static UClass* Class = nullptr;");
-			Body.Line("UECodeGen_Private::ConstructUClass(Class, ", CodeNames::StaticsOf(Function), "::Params);");
-			Body.Line("return Class;").Close();
+			WriteTypeGetter(Model.Api + " UClass* " + Function + "()", "UClass", "Class", "ConstructUClass", CodeNames::StaticsOf(Function));
 			Body.Blank().Line(Model.Api, " UClass* ", References.ClassNoRegister(Class), "()").Open();
 			Body.Line("return ", Class.Name, "::StaticClass();").Close();
 

@@ -216,12 +216,17 @@ namespace UECodeGen_Private
 		uint32 DeclarationsCRC = 0;
 	};
 
-	// Each builds its object once into OutObject and does nothing when it is already built.
+	// Builds the package once into OutPackage, on the thread that registers its module.
 	COREUOBJECT_API void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params);
-	COREUOBJECT_API void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params);
-	COREUOBJECT_API void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params);
-	COREUOBJECT_API void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params);
-	COREUOBJECT_API void ConstructUClass(UClass*& OutClass, const FClassParams& Params);
+	// Each makes its type on first use (Misc/FirstUse.h) and returns it, as
+	// StaticClass does (GetPrivateStaticClassBody): OutType, which a generated
+	// getter reads first (GetMadeType), is set once the type is whole; another
+	// thread that asks for a type of a library whose registration runs waits
+	// for it. Null when the registry refuses the type.
+	COREUOBJECT_API UEnum* ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params);
+	COREUOBJECT_API UScriptStruct* ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params);
+	COREUOBJECT_API UFunction* ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params);
+	COREUOBJECT_API UClass* ConstructUClass(UClass*& OutClass, const FClassParams& Params);
 }
 
 // What StaticClass needs to make the class object before its tables are read.
@@ -251,15 +256,19 @@ struct FClassShellParams
 // Null, with the reason logged, when the registry refuses the class's name.
 COREUOBJECT_API UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
 
-// What StaticClass reads first: the class once it is whole, else null.
-inline UClass* GetMadeClass(UClass* const& Class)
+// What a generated getter of a type reads first: the type once it is whole, else null.
+template <typename T>
+inline T* GetMadeType(T* const& Type)
 {
-	return __atomic_load_n(&Class, __ATOMIC_ACQUIRE);
+	return __atomic_load_n(&Type, __ATOMIC_ACQUIRE);
 }
 
-// What an enumeration's StaticEnum answers: the enumeration named Name in the package
-// that Package makes, registered through Register first when the package has none yet.
-COREUOBJECT_API UEnum* GetStaticEnum(UEnum* (*Register)(), UPackage* (*Package)(), const TCHAR* Name);
+// What StaticClass reads first.
+inline UClass* GetMadeClass(UClass* const& Class)
+{
+	return GetMadeType(Class);
+}
+
 
 struct FNameNativePtrPair
 {
