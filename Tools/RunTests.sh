@@ -26,7 +26,10 @@ tsan_log=build-tsan/build.log
 # Quiet for minutes on a first build: say what runs and where its output goes.
 echo "Building CoreUObjectTests with ThreadSanitizer in build-tsan/ (output in $tsan_log), then running them"
 if cmake --build build-tsan -j "$jobs" --target CoreUObjectTests >"$tsan_log" 2>&1; then
-  ctest --test-dir build-tsan --output-on-failure -R '^CoreUObjectTests$' || failed+=("thread sanitizer tests")
+  # The saved-data fuzz tests run on one thread, so there is no race for this
+  # step to find in them, and they take most of its time; the first step runs them.
+  GTEST_FILTER='-SavedValues.DataCutShortOrDamagedIsNeverReadPastItsEnd:SavedFormFuzz.*' \
+    ctest --test-dir build-tsan --output-on-failure -R '^CoreUObjectTests$' || failed+=("thread sanitizer tests")
 else
   cat "$tsan_log"
   echo "error: the thread sanitizer build failed (output above, also in $tsan_log)" >&2
