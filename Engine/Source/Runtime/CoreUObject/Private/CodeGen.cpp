@@ -131,7 +131,7 @@ namespace
 			return false;
 		}
 	};
-	thread_local FRegistrationBatch* RegisteringHere = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL FRegistrationBatch* RegisteringHere = nullptr;
 
 	void NoteSlot(void* Slot)
 	{
@@ -728,6 +728,7 @@ namespace
 		const int64 Room = FUObjectRegistry::Get().Room();
 		// The records of packages whose counts are refused, made beyond the reservation.
 		SIZE_T UnreservedRecordBytes = 0;
+		int64 NumFunctions = 0;
 		// What is refused of each package, told once its package is made: making
 		// one makes records (of its delegate signatures), which belong to the batch.
 		TArray<FString> CountRefusals;
@@ -753,12 +754,14 @@ namespace
 				continue;
 			}
 			NumObjects += Info->Counts.NumFunctions;
+			NumFunctions += Info->Counts.NumFunctions;
 			ObjectBytes += Info->Counts.NumFunctions * FRegistrationMemory::ObjectBytes(sizeof(UFunction));
 		}
 		// Refused only when other threads have made objects since.
 		FUObjectRegistry::Get().Reserve(NumObjects);
-		// Its types' statics, and its functions' as they come.
-		Scope.Batch.Made.Reserve(Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num());
+		Objects.Reserve(int32(NumObjects));
+		// Its types' statics and its functions'.
+		Scope.Batch.Made.Reserve(int32(Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num() + NumFunctions));
 		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
 		ReservePropertyRecords(Memory.Records(), RecordBytes);
 
