@@ -131,7 +131,7 @@ namespace
 			return false;
 		}
 	};
-	thread_local FRegistrationBatch* RegisteringHere = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL FRegistrationBatch* RegisteringHere = nullptr;
 
 	void NoteSlot(void* Slot)
 	{
@@ -267,6 +267,8 @@ namespace
 		if (Key.Domain) FFirstUseClaim::WaitUntilEnded(Key);
 	}
 
+	void RegisterSharedQueueHolding(const void* Slot);
+
 	// How a type object (a class's shell, a class, a structure, an enumeration,
 	// a function) is made on first use into Slot, the static that its generated
 	// getter reads. Inside the batch that registers its library, this thread
@@ -277,7 +279,9 @@ namespace
 	class FTypeMaking
 	{
 	public:
-		explicit FTypeMaking(void* InSlot) : Slot(InSlot), Batch(RegisteringHere)
+		// bShell: a class's shell, which its library's batch fills in later
+		// unless the class is whole from the start (the object system's own).
+		explicit FTypeMaking(void* InSlot, bool bShell = false) : Slot(InSlot), Batch(RegisteringHere)
 		{
 			if ((ExistingType = Published())) return;
 			if (Batch)
@@ -289,7 +293,8 @@ namespace
 					return;
 				}
 			}
-			// Its library opened on another thread, whose registration makes it: made whole there.
+			// Its library's types are queued, or registered on another thread: made whole there.
+			if (bShell) RegisterSharedQueueHolding(Slot);
 			WaitForLibraryOf(Slot);
 			if ((ExistingType = Published())) return;
 			Claim.emplace(TypeKey(Slot));
@@ -364,13 +369,19 @@ namespace
 
 	void Append(FPendingRegistrations& To, const FPendingRegistrations& From);
 
-	// What any thread's next load registers: the types of the libraries that
-	// the program starts with (queued before any module library opened), of
-	// batches that were undone, and what a thread that ended left queued.
+	// What any thread's next load, or first use of a class of it, registers:
+	// the types of the libraries that the program starts with (queued before
+	// any module library opened), of batches that were undone, and what a
+	// thread that ended left queued.
 	struct FSharedPending
 	{
 		std::mutex Lock;
 		FPendingRegistrations Queue;
+		// Whether a library's static initialisers are queueing its types: its
+		// package comes last, so until then its types are queued in part.
+		bool bLibraryOpen = false;
+		// What a registration outside a load refused, for the next load to charge.
+		TArray<FLibraryRefusal> Unreported;
 	};
 	FSharedPending& SharedPending()
 	{
@@ -392,14 +403,16 @@ namespace
 	};
 	thread_local FThreadPending PendingHere;
 
-	// Where a library's static initialiser queues its types, under the lock when shared.
+	// Where a library's static initialiser queues its types (bPackage: its
+	// package, queued last), under the lock when shared.
 	template <typename QueueType>
-	void QueueTypes(QueueType&& Queue)
+	void QueueTypes(bool bPackage, QueueType&& Queue)
 	{
 		FSharedPending& Shared = SharedPending();
 		if (FModuleManager::Get().HasBegunLoading()) return Queue(PendingHere);
 		std::lock_guard Guard(Shared.Lock);
 		Queue(Shared.Queue);
+		Shared.bLibraryOpen = !bPackage;
 	}
 
 	void Append(FPendingRegistrations& To, const FPendingRegistrations& From)
@@ -420,7 +433,7 @@ namespace
 
 UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params)
 {
-	FTypeMaking Making(&ReturnClass);
+	FTypeMaking Making(&ReturnClass, !(Params.ClassFlags & CLASS_Constructed));
 	if (!Making.ShouldMake()) return static_cast<UClass*>(Making.Existing());
 	// A name the registry refused stays refused: the class is not asked for again.
 	static std::mutex RefusedLock;
@@ -631,7 +644,7 @@ namespace UECodeGen_Private
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
 	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo)
 {
-	QueueTypes([&](FPendingRegistrations& Queue) {
+	QueueTypes(false, [&](FPendingRegistrations& Queue) {
 		for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
 		for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
 		for (SIZE_T Index = 0; Index < NumEnumInfo; ++Index) Queue.Enums.Add(&EnumInfo[Index]);
@@ -640,7 +653,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompil
 
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
 {
-	QueueTypes([&](FPendingRegistrations& Queue) {
+	QueueTypes(true, [&](FPendingRegistrations& Queue) {
 		Queue.Packages.Add(&PackageInfo);
 		// Only once modules load: the program's own libraries may be used before any registration.
 		if (!FModuleManager::Get().HasBegunLoading()) return;
@@ -661,8 +674,7 @@ namespace
 	public:
 		explicit FBatchScope(const TArray<FLibraryRange>& InLibraries) : Libraries(InLibraries)
 		{
-			// Only those that other threads await: the types of the program's
-			// own libraries are claimed one by one.
+			// Other threads await these libraries: their types claim nothing.
 			Batch.Libraries = Libraries;
 			Batch.Enclosing = RegisteringHere;
 			RegisteringHere = &Batch;
@@ -716,6 +728,7 @@ namespace
 		const int64 Room = FUObjectRegistry::Get().Room();
 		// The records of packages whose counts are refused, made beyond the reservation.
 		SIZE_T UnreservedRecordBytes = 0;
+		int64 NumFunctions = 0;
 		// What is refused of each package, told once its package is made: making
 		// one makes records (of its delegate signatures), which belong to the batch.
 		TArray<FString> CountRefusals;
@@ -741,12 +754,14 @@ namespace
 				continue;
 			}
 			NumObjects += Info->Counts.NumFunctions;
+			NumFunctions += Info->Counts.NumFunctions;
 			ObjectBytes += Info->Counts.NumFunctions * FRegistrationMemory::ObjectBytes(sizeof(UFunction));
 		}
 		// Refused only when other threads have made objects since.
 		FUObjectRegistry::Get().Reserve(NumObjects);
-		// Its types' statics, and its functions' as they come.
-		Scope.Batch.Made.Reserve(Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num());
+		Objects.Reserve(int32(NumObjects));
+		// Its types' statics and its functions'.
+		Scope.Batch.Made.Reserve(int32(Batch.Structs.Num() + Batch.Enums.Num() + 2 * Batch.Classes.Num() + NumFunctions));
 		const FRegistrationMemory Memory(RecordBytes, ObjectBytes);
 		ReservePropertyRecords(Memory.Records(), RecordBytes);
 
@@ -789,37 +804,108 @@ namespace
 	}
 }
 
-TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary()
+namespace
 {
-	RegisterIntrinsicClasses();
-	TArray<FLibraryRefusal> Refusals;
-	// Registering may load nothing new, but it may queue more (a library's
-	// registration never does today); take the queue whole each round.
-	for (;;)
+	bool IsEmpty(const FPendingRegistrations& Batch)
 	{
-		// The shared queue first, in a batch of its own: what this thread's
-		// libraries need of it is then whole before their own code runs.
-		FPendingRegistrations Batch;
-		{
-			FSharedPending& Shared = SharedPending();
-			std::lock_guard Guard(Shared.Lock);
-			std::swap(Batch, Shared.Queue);
-		}
-		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty())
-			std::swap(Batch, static_cast<FPendingRegistrations&>(PendingHere));
-		if (Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty()) return Refusals;
+		return Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty();
+	}
+
+	// Registers Batch, or puts it back in the shared queue for a later load if
+	// it throws: undone as if it had not begun, its libraries no longer awaited.
+	void RegisterOrRequeue(FPendingRegistrations& Batch, TArray<FLibraryRefusal>& Refusals)
+	{
 		try
 		{
 			RegisterBatch(Batch, Refusals);
 		}
 		catch (...)
 		{
-			// Undone as if it had not begun: a later load registers it again.
+			Batch.Libraries.Empty();
 			FSharedPending& Shared = SharedPending();
 			std::lock_guard Guard(Shared.Lock);
 			Append(Shared.Queue, Batch);
 			throw;
 		}
+	}
+
+	// Registers what the shared queue holds, in batches of its own. Its
+	// libraries that no thread awaits yet (the program's own, an undone batch's)
+	// are claimed as the queue is taken, so that a type of them asked for on
+	// another thread meanwhile waits for the batch that makes it whole.
+	void RegisterSharedQueue(TArray<FLibraryRefusal>& Refusals)
+	{
+		FSharedPending& Shared = SharedPending();
+		for (;;)
+		{
+			FPendingRegistrations Batch;
+			{
+				std::lock_guard Guard(Shared.Lock);
+				std::swap(Batch, Shared.Queue);
+				for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
+				{
+					const auto Holds = [Info](const FLibraryRange& Library) { return Library.Holds(Info); };
+					if (Batch.Libraries.FindByPredicate(Holds)) continue;
+					if (const FLibraryRange Library = AwaitLibraryOf(Info); Library.Begin) Batch.Libraries.Add(Library);
+				}
+			}
+			if (IsEmpty(Batch)) return;
+			RegisterOrRequeue(Batch, Refusals);
+		}
+	}
+
+	// A class asked for before its library's types are registered: when they
+	// wait in the shared queue (a library the program starts with, before the
+	// first load), the queue is registered now, so that the type is made whole
+	// by its batch rather than shown as a bare shell that the batch fills in.
+	// Not while a library's static initialisers queue its types (they would be
+	// registered in part).
+	void RegisterSharedQueueHolding(const void* Slot)
+	{
+		FSharedPending& Shared = SharedPending();
+		{
+			std::lock_guard Guard(Shared.Lock);
+			if (Shared.bLibraryOpen) return;
+			const FLibraryRange Library = LibraryOf(Slot);
+			const auto Holds = [&Library](const FPackageRegisterCompiledInInfo* Info) { return Library.Holds(Info); };
+			if (!Library.Begin || !Shared.Queue.Packages.FindByPredicate(Holds)) return;
+		}
+		RegisterIntrinsicClasses();
+		TArray<FLibraryRefusal> Refusals;
+		try
+		{
+			RegisterSharedQueue(Refusals);
+		}
+		catch (...)
+		{
+			// Put back for the next load, which fails with the reason; the type is made on its own meanwhile.
+		}
+		// Charged by the next load.
+		std::lock_guard Guard(Shared.Lock);
+		Shared.Unreported.Append(Refusals);
+	}
+}
+
+TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary()
+{
+	RegisterIntrinsicClasses();
+	TArray<FLibraryRefusal> Refusals;
+	{
+		FSharedPending& Shared = SharedPending();
+		std::lock_guard Guard(Shared.Lock);
+		std::swap(Refusals, Shared.Unreported);
+	}
+	// Registering may load nothing new, but it may queue more (a library's
+	// registration never does today); take the queue whole each round.
+	for (;;)
+	{
+		// The shared queue first: what this thread's libraries need of it is
+		// then whole, or awaited, before their own code runs.
+		RegisterSharedQueue(Refusals);
+		FPendingRegistrations Batch;
+		std::swap(Batch, static_cast<FPendingRegistrations&>(PendingHere));
+		if (IsEmpty(Batch)) return Refusals;
+		RegisterOrRequeue(Batch, Refusals);
 	}
 }
 

@@ -12,7 +12,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 
 namespace
 {
-	thread_local FObjectInitializer* CurrentInitializer = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL FObjectInitializer* CurrentInitializer = nullptr;
 
 	// Why lookups could not find a package at Path, or null: a package's path
 	// begins with '/' and names each folder, and the package, between slashes.

@@ -1,10 +1,11 @@
 #include "RegistrationMemory.h"
+#include "UObjectRegistry.h"
 
 #include <mutex>
 
 namespace
 {
-	thread_local FRegistrationMemory* Active = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL FRegistrationMemory* Active = nullptr;
 
 	// Every block, never freed: those of a batch that was undone too, whose
 	// objects are gone but whose memory a pointer kept to one may still name.

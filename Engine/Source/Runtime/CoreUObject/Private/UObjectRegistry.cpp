@@ -73,11 +73,11 @@ namespace
 
 namespace
 {
-	thread_local FUObjectRegistry::EKept KeptNext = FUObjectRegistry::EKept::No;
-	thread_local const char* LastRefusalHere = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL FUObjectRegistry::EKept KeptNext = FUObjectRegistry::EKept::No;
+	UE_REGISTRATION_THREAD_LOCAL const char* LastRefusalHere = nullptr;
 	// The batch whose objects this thread makes private, and what names this thread to them.
-	thread_local FUObjectRegistry::FBatchObjects* BatchHere = nullptr;
-	thread_local const char ThisThreadMark = 0;
+	UE_REGISTRATION_THREAD_LOCAL FUObjectRegistry::FBatchObjects* BatchHere = nullptr;
+	UE_REGISTRATION_THREAD_LOCAL const char ThisThreadMark = 0;
 }
 
 constinit std::atomic<FUObjectRegistry::FItem*> FUObjectRegistry::ItemChunks[FUObjectRegistry::MaxItemChunks] = {};

@@ -8,6 +8,11 @@
 #include <shared_mutex>
 #include <thread>
 
+// A thread-local of this library that registration reads for every object or
+// type it makes. The program links the library, so these lie in each thread's
+// static block, read without a call to find them.
+#define UE_REGISTRATION_THREAD_LOCAL [[gnu::tls_model("initial-exec")]] thread_local
+
 // The one registry of live objects shared by every module library: a record
 // per object (with a serial number that weak references check), the objects by
 // path, and the objects inside each outer in the order they were made.
@@ -398,6 +403,8 @@ public:
 	FBatchObjects(const FBatchObjects&) = delete;
 	FBatchObjects& operator=(const FBatchObjects&) = delete;
 	void Publish();
+	// Room for Count objects more, from the batch's counts.
+	void Reserve(int32 Count) { Made.Reserve(Made.Num() + Count); }
 
 private:
 	friend struct FUObjectRegistry;

@@ -158,6 +158,18 @@ namespace
 		return Seen;
 	}
 
+	// Opens the fixture library as the program opens those it starts with,
+	// before any module load: its types wait for the first load's registration.
+	bool OpenFixtureLibraryBeforeAnyLoad()
+	{
+		for (const FString& Folder : FModuleManager::Get().GetModuleSearchPaths())
+		{
+			const FString Path = Folder + "/" + FModuleManager::GetLibraryFileName("CoreUObjectFixtures");
+			if (dlopen(*Path, RTLD_NOW | RTLD_LOCAL)) return true;
+		}
+		return false;
+	}
+
 	// Loads the fixture module on one thread while each other thread waits
 	// until it finds the class FixtureValues (by path, or through its
 	// StaticClass when bStaticClass), then hands it to Found; why the load
@@ -297,20 +309,30 @@ TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 }
 
 // Threads that find a class while its module loads, by path or through its
-// generated StaticClass, find it whole: constructed, with every property and
-// function it keeps and its default object; an object of it loaded from saved
-// data keeps the saved values.
+// generated StaticClass (also when its library was open before any load, as a
+// library the program starts with), find it whole: constructed, with every
+// property and function it keeps and its default object; an object of it
+// loaded from saved data keeps the saved values.
 TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 {
 	InAFreshProcess();
-	for (const bool bStaticClass : {false, true})
+	struct FCase
 	{
-		SCOPED_TRACE(bStaticClass ? "through StaticClass" : "by path");
-		EXPECT_EXIT(RunRounds([bStaticClass] {
+		const char* Name;
+		bool bStaticClass;
+		// Its library opened before any load, as a library the program starts with.
+		bool bOpenedFirst;
+	};
+	for (const FCase& Case : {FCase{"by path", false, false}, FCase{"through StaticClass", true, false},
+			 FCase{"through StaticClass, its library opened before any load", true, true}})
+	{
+		SCOPED_TRACE(Case.Name);
+		EXPECT_EXIT(RunRounds([Case] {
 			UObject::StaticClass();
+			if (Case.bOpenedFirst && !OpenFixtureLibraryBeforeAnyLoad()) return std::string("the fixture library did not open");
 			FSeenClass Seen[Threads];
 			const std::string Failed =
-				FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) { Seen[Index] = SeeClass(Class); }, bStaticClass);
+				FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) { Seen[Index] = SeeClass(Class); }, Case.bStaticClass);
 			if (!Failed.empty()) return Failed;
 			const int32 Whole = CountProperties(FindObject<UClass>(nullptr, ValuesPath));
 			std::string Fault;
