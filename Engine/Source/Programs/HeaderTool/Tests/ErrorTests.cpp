@@ -31,6 +31,11 @@ namespace
 	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
 									"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition";
 
+	constexpr std::string_view OneSidedPartRule = " (the build defines CPP for the compiler): the registry would describe another declaration "
+												  "than the compiler's; keep the declaration whole outside the condition";
+	const std::string OnlyTheCompilerReadsPart =
+		"part of a reflected declaration under '#if CPP', a branch that only the compiler reads" + std::string(OneSidedPartRule);
+
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
 		{"Loose.h", R"(#pragma once
@@ -1490,6 +1495,43 @@ class UProbe : public UObject
 				"that the compiler never declares; declare it outside the condition",
 				"UPROPERTY under a branch that only HeaderTool reads (the build defines CPP for the compiler): generated code would name a member "
 				"that the compiler never declares; declare it outside the condition"}},
+		// Part of a declaration that one side reads: another enumerator, parameter, type or dimension.
+		{"PartsOfDeclarationsOneSideReads", R"(
+UENUM()
+enum class EProbe : uint8
+{
+	A,
+#if CPP
+	@B,
+#endif
+	C
+};
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	void Set(int32 X
+#if CPP
+		@, int32 Y
+#endif
+	);
+	UPROPERTY()
+#if CPP
+	@int64
+#else
+	int32
+#endif
+	Value;
+	UPROPERTY()
+	int32 Values
+#ifndef CPP
+	@[2]
+#endif
+	;
+};)",
+			{std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart),
+				"part of a reflected declaration under a branch that only HeaderTool reads" + std::string(OneSidedPartRule)}},
 		{"TypesInABranchOnlyHeaderToolReads", R"(
 #ifndef CPP
 @USTRUCT()
