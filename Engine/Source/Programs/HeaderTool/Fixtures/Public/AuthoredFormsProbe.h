@@ -21,6 +21,12 @@ enum class EAuthoredKind : uint8
 	C
 };
 
+UENUM()
+enum class [[deprecated("use EAuthoredKind")]] EAuthoredOldKind : uint8
+{
+	Old
+};
+
 USTRUCT()
 struct [[deprecated("use FAuthoredValue")]] FAuthoredOldValue
 {

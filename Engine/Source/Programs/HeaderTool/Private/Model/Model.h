@@ -302,6 +302,9 @@ struct FEnumDecl : FTypeDecl
 	std::string InnerName; // the enum inside a namespaced form ("Type")
 	std::vector<FEnumerator> Enumerators;
 	FEnumFlags Flags;
+	// Attributes before its name ([[deprecated]]): a declaration ahead of its
+	// definition would have to repeat them, or the compiler ignores them.
+	bool bAttributedHead = false;
 };
 
 // An #include in a module's header that the compiler may read, of one of the
