@@ -36,6 +36,13 @@ namespace
 	const std::string OnlyTheCompilerReadsPart =
 		"part of a reflected declaration under '#if CPP', a branch that only the compiler reads" + std::string(OneSidedPartRule);
 
+	std::string NestedTypeHides(const std::string& Name, const std::string& Owner, int Line)
+	{
+		return "'" + Name + "' here is the type that '" + Owner + "' declares on line " + std::to_string(Line) +
+			", which the registry does not know, not the reflected '" + Name + "': write '::" + Name +
+			"' for the reflected one, or rename the other";
+	}
+
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
 		{"Loose.h", R"(#pragma once
@@ -1532,6 +1539,45 @@ class UProbe : public UObject
 };)",
 			{std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart),
 				"part of a reflected declaration under a branch that only HeaderTool reads" + std::string(OneSidedPartRule)}},
+		// A type that the body, or a base's, declares is the one the compiler takes, not the reflected one of its name.
+		{"TypesTheBodyDeclaresHideReflectedOnes", R"(
+USTRUCT()
+struct FInner
+{
+	GENERATED_BODY()
+};
+UENUM()
+enum class EKind : uint8 { A };
+USTRUCT()
+struct FOuter
+{
+	GENERATED_BODY()
+	using FInner = int64;
+	enum class EKind : int32 { X };
+	UPROPERTY()
+	@FInner Value;
+	UPROPERTY()
+	TArray<@EKind> Kinds;
+	UPROPERTY()
+	::FInner Reflected;
+};
+USTRUCT()
+struct FDerived : public FOuter
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TMap<int32, @FInner> Inners;
+};
+UCLASS()
+class UHolder : public UObject
+{
+	GENERATED_BODY()
+	typedef double EKind;
+	UFUNCTION()
+	void Set(@EKind Kind);
+};)",
+			{NestedTypeHides("FInner", "FOuter", 13), NestedTypeHides("EKind", "FOuter", 14), NestedTypeHides("FInner", "FOuter", 13),
+				NestedTypeHides("EKind", "UHolder", 33)}},
 		{"TypesInABranchOnlyHeaderToolReads", R"(
 #ifndef CPP
 @USTRUCT()

@@ -181,6 +181,9 @@ struct FTypeDecl
 	FMetadata Metadata;
 	bool bIntrinsic = false;
 	bool bHeaderToolOnly = false; // declared where the compiler never reads it ("#if !CPP")
+	// Types its body declares that the registry does not know (using, typedef,
+	// a plain struct or enum): a member's type that names one is not the reflected type.
+	std::vector<std::pair<std::string, FSourceLocation>> NestedTypes;
 
 	bool HasSpecifier(std::string_view Name) const;
 };

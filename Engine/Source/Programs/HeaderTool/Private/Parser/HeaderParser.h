@@ -182,6 +182,7 @@ private:
 	// Notes, without moving the cursor, a member function declared without
 	// UFUNCTION whose name generated code uses; the statement is skipped after.
 	void NoteNativeDeclaration(FBodyContext& Context);
+	void NoteNestedType(FBodyContext& Context);
 
 	// Enumerations (HeaderParserEnums.cpp)
 	void ParseEnum(const FToken& Macro);
