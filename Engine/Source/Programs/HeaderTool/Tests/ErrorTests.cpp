@@ -29,7 +29,8 @@ namespace
 	};
 
 	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-									"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition";
+									"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
+									"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition";
 
 	constexpr std::string_view OneSidedPartRule = " (the build defines CPP for the compiler): the registry would describe another declaration "
 												  "than the compiler's; keep the declaration whole outside the condition";
@@ -935,6 +936,18 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 			false,
 			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
 				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// Forms the compiler evaluates and HeaderTool does not: the message says so.
+		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
+#define BAD_TWICE(X) ((X) * 2)
+#if BAD_TWICE(1) == 2
+@USTRUCT() struct FTwice { GENERATED_BODY() };
+#endif
+#if 'A' == 65
+@USTRUCT() struct FLetter { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecidable,
+				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecidable}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"

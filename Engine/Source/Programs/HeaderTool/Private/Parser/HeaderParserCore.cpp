@@ -245,7 +245,8 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 			Fail(Tokens[Index].Location(),
 				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
 					"), a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-					"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition");
+					"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
+					"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition");
 		}
 	}
 }
