@@ -270,6 +270,8 @@ struct FInterfaceDecl : FClassDecl
 	FSourceLocation NativeLocation;
 	uint32_t NativeGeneratedBodyLine = 0;
 	bool bHasNativeSide = false;
+	// Deprecated in its head: the native side's body names it all the same.
+	bool bDeprecated = false;
 };
 
 struct FStructDecl : FTypeDecl

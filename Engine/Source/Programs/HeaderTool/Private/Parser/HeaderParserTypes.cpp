@@ -431,7 +431,12 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 	size_t Close = 0;
 	std::unique_ptr<FInterfaceDecl> Interface = ParseDeclarationHead<FInterfaceDecl>(Macro, Close, [&](FInterfaceDecl& Decl) {
 		ExpectTypeKeyword("class", "UINTERFACE");
+		const size_t Head = Pos;
 		Decl.Name = ParseTypeHead(Decl.Api, Decl.bFinal).Text;
+		for (size_t Index = Head + 1; Index < Pos; ++Index)
+		{
+			Decl.bDeprecated |= Tokens[Index].IsWord("deprecated") && (Tokens[Index - 1].IsPunct('[') || Tokens[Index - 1].IsPunct('('));
+		}
 		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
 	});
 	if (!Interface) { return; }
