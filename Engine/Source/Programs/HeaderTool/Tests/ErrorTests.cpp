@@ -29,7 +29,20 @@ namespace
 	};
 
 	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-									"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition";
+									"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
+									"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition";
+
+	constexpr std::string_view OneSidedPartRule = " (the build defines CPP for the compiler): the registry would describe another declaration "
+												  "than the compiler's; keep the declaration whole outside the condition";
+	const std::string OnlyTheCompilerReadsPart =
+		"part of a reflected declaration under '#if CPP', a branch that only the compiler reads" + std::string(OneSidedPartRule);
+
+	std::string NestedTypeHides(const std::string& Name, const std::string& Owner, int Line)
+	{
+		return "'" + Name + "' here is the type that '" + Owner + "' declares on line " + std::to_string(Line) +
+			", which the registry does not know, not the reflected '" + Name + "': write '::" + Name +
+			"' for the reflected one, or rename the other";
+	}
 
 	// The module's types that IncludedTypes below reaches or not.
 	const std::vector<FOtherHeader> IncludedTypesHeaders = {
@@ -923,6 +936,18 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 			false,
 			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
 				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// Forms the compiler evaluates and HeaderTool does not: the message says so.
+		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
+#define BAD_TWICE(X) ((X) * 2)
+#if BAD_TWICE(1) == 2
+@USTRUCT() struct FTwice { GENERATED_BODY() };
+#endif
+#if 'A' == 65
+@USTRUCT() struct FLetter { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecidable,
+				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecidable}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"
@@ -1490,6 +1515,82 @@ class UProbe : public UObject
 				"that the compiler never declares; declare it outside the condition",
 				"UPROPERTY under a branch that only HeaderTool reads (the build defines CPP for the compiler): generated code would name a member "
 				"that the compiler never declares; declare it outside the condition"}},
+		// Part of a declaration that one side reads: another enumerator, parameter, type or dimension.
+		{"PartsOfDeclarationsOneSideReads", R"(
+UENUM()
+enum class EProbe : uint8
+{
+	A,
+#if CPP
+	@B,
+#endif
+	C
+};
+UCLASS()
+class UProbe : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION()
+	void Set(int32 X
+#if CPP
+		@, int32 Y
+#endif
+	);
+	UPROPERTY()
+#if CPP
+	@int64
+#else
+	int32
+#endif
+	Value;
+	UPROPERTY()
+	int32 Values
+#ifndef CPP
+	@[2]
+#endif
+	;
+};)",
+			{std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart), std::string(OnlyTheCompilerReadsPart),
+				"part of a reflected declaration under a branch that only HeaderTool reads" + std::string(OneSidedPartRule)}},
+		// A type that the body, or a base's, declares is the one the compiler takes, not the reflected one of its name.
+		{"TypesTheBodyDeclaresHideReflectedOnes", R"(
+USTRUCT()
+struct FInner
+{
+	GENERATED_BODY()
+};
+UENUM()
+enum class EKind : uint8 { A };
+USTRUCT()
+struct FOuter
+{
+	GENERATED_BODY()
+	using FInner = int64;
+	enum class EKind : int32 { X };
+	UPROPERTY()
+	@FInner Value;
+	UPROPERTY()
+	TArray<@EKind> Kinds;
+	UPROPERTY()
+	::FInner Reflected;
+};
+USTRUCT()
+struct FDerived : public FOuter
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	TMap<int32, @FInner> Inners;
+};
+UCLASS()
+class UHolder : public UObject
+{
+	GENERATED_BODY()
+	typedef double EKind;
+	UFUNCTION()
+	void Set(@EKind Kind);
+};)",
+			{NestedTypeHides("FInner", "FOuter", 13), NestedTypeHides("EKind", "FOuter", 14), NestedTypeHides("FInner", "FOuter", 13),
+				NestedTypeHides("EKind", "UHolder", 33)}},
 		{"TypesInABranchOnlyHeaderToolReads", R"(
 #ifndef CPP
 @USTRUCT()

@@ -116,6 +116,8 @@ namespace Other
 #include "Legal.generated.h"
 #define LEGAL_ALIGN alignas(16)
 UENUM() enum class ELegal : uint8 { A, B [[deprecated("use C")]], C };
+UENUM() enum class [[deprecated("use ELegal")]] ELegalOld : uint8 { A };
+UENUM() enum [[deprecated]] ELegalOldPlain { OldA };
 USTRUCT()
 struct LEGAL_ALIGN FAttributed
 {
@@ -132,7 +134,7 @@ class UAttributedHolder : public UObject
 	UFUNCTION() [[deprecated("use Set")]] int32 Get() const;
 	[[deprecated]] UPROPERTY() int32 Old;
 };)",
-			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C"}},
+			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C", "ELegalOld", "ELegalOldPlain"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"

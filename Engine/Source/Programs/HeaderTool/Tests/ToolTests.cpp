@@ -471,8 +471,8 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7), a condition HeaderTool cannot "
 									   "decide: it depends on a macro that neither this header nor those it includes define for certain (one of "
-									   "the command line or of a system header, or one defined under such a condition); declare it outside the "
-									   "condition\n");
+									   "the command line or of a system header, or one defined under such a condition), or on a form it does not "
+									   "evaluate (a macro that takes arguments, a character literal); declare it outside the condition\n");
 	}
 
 	// A macro a letter away from a reflection macro is the author's when a dependency's header defines it.

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "UObject/Interface.h"
 #include "AuthoredFormsProbe.generated.h"
 
 #define AUTHORED_ALIGN alignas(16)
@@ -19,6 +20,12 @@ enum class EAuthoredKind : uint8
 	A,
 	B [[deprecated("use C")]],
 	C
+};
+
+UENUM()
+enum class [[deprecated("use EAuthoredKind")]] EAuthoredOldKind : uint8
+{
+	Old
 };
 
 USTRUCT()
@@ -91,6 +98,17 @@ public:
 
 UCLASS()
 class [[deprecated("use UAuthoredFormsProbe")]] UAuthoredOldProbe : public UObject
+{
+	GENERATED_BODY()
+};
+
+UINTERFACE()
+class [[deprecated("use IOwnNamesProbeInterface")]] UAuthoredOldInterface : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class IAuthoredOldInterface
 {
 	GENERATED_BODY()
 };

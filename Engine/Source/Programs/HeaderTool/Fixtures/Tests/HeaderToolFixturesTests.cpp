@@ -30,7 +30,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 8, .Structures = 14, .Enumerations = 2, .DelegateSignatures = 4, .Interfaces = 1});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 8, .Structures = 14, .Enumerations = 3, .DelegateSignatures = 4, .Interfaces = 2});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -164,11 +164,13 @@ TEST_F(HeaderToolFixturesTest, LegalHeadersRegisterEveryMember)
 TEST_F(HeaderToolFixturesTest, AuthoredFormsBuildAndRegister)
 {
 	ExpectEnumerators(Types().Enum("EAuthoredKind"), {{"A", 0}, {"B", 1}, {"C", 2}});
+	ExpectEnumerators(Types().Enum("EAuthoredOldKind"), {{"Old", 0}});
 	ExpectOwnProperties(Types().Struct("AuthoredOldValue"), {{"X", "int32", PublicMember, ""}});
 	ExpectOwnProperties(Types().Struct("AuthoredValue"),
 		{{"A", "int32", PublicMember, ""}, {"B", "int32", PublicMember, ""}, {"C", "int32", PublicMember, ""}});
 	EXPECT_EQ(Types().Struct("AuthoredValue")->GetCppStructOps()->GetAlignment(), 16);
 	EXPECT_NE(Types().Class("AuthoredOldProbe")->GetDefaultObject(), nullptr);
+	EXPECT_TRUE(Types().Interface("AuthoredOldInterface")->HasAnyClassFlags(CLASS_Interface));
 
 	// "::FOnAuthoredHit" is the file's one-parameter delegate, not the class's own.
 	const UClass* Probe = Types().Class("AuthoredFormsProbe");

@@ -33,7 +33,9 @@ std::vector<std::string> NativeInterfaceBodyLines(const FInterfaceDecl& Interfac
 	const std::string& Name = Interface.NativeName;
 	std::vector<std::string> Lines = {
 		"public:",
-		"using UClassType = " + Interface.Name + ";",
+		Interface.bDeprecated ? "_Pragma(\"GCC diagnostic push\") _Pragma(\"GCC diagnostic ignored \\\"-Wdeprecated-declarations\\\"\") using UClassType = " +
+				Interface.Name + "; _Pragma(\"GCC diagnostic pop\")"
+							  : "using UClassType = " + Interface.Name + ";",
 		Name + "() = default;",
 		Name + "(const " + Name + "&) = default;",
 		Name + "& operator=(const " + Name + "&) = default;",

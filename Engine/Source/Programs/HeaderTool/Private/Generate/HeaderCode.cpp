@@ -185,8 +185,9 @@ namespace
 			Body.Blank().Line("template <>").Line(Model.Api, " UEnum* StaticEnum<", CppName, ">()").Open();
 			Body.Line("return ", Function, "();").Close();
 
-			// Only an enumeration with a fixed underlying type can be declared ahead of its definition.
-			if (Enum.Form == EEnumForm::EnumClass && !Enum.Underlying.empty())
+			// Only an enumeration with a fixed underlying type can be declared ahead of its definition, and
+			// not one with attributes before its name, which the compiler ignores after a declaration without them.
+			if (Enum.Form == EEnumForm::EnumClass && !Enum.Underlying.empty() && !Enum.bAttributedHead)
 			{
 				Generated.Blank().Line("enum class ", Enum.Name, " : ", Enum.Underlying, ";");
 				Generated.Line("template <> ", Model.Api, " UEnum* StaticEnum<", Enum.Name, ">();");

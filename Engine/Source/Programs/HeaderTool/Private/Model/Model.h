@@ -181,6 +181,9 @@ struct FTypeDecl
 	FMetadata Metadata;
 	bool bIntrinsic = false;
 	bool bHeaderToolOnly = false; // declared where the compiler never reads it ("#if !CPP")
+	// Types its body declares that the registry does not know (using, typedef,
+	// a plain struct or enum): a member's type that names one is not the reflected type.
+	std::vector<std::pair<std::string, FSourceLocation>> NestedTypes;
 
 	bool HasSpecifier(std::string_view Name) const;
 };
@@ -267,6 +270,8 @@ struct FInterfaceDecl : FClassDecl
 	FSourceLocation NativeLocation;
 	uint32_t NativeGeneratedBodyLine = 0;
 	bool bHasNativeSide = false;
+	// Deprecated in its head: the native side's body names it all the same.
+	bool bDeprecated = false;
 };
 
 struct FStructDecl : FTypeDecl
@@ -302,6 +307,9 @@ struct FEnumDecl : FTypeDecl
 	std::string InnerName; // the enum inside a namespaced form ("Type")
 	std::vector<FEnumerator> Enumerators;
 	FEnumFlags Flags;
+	// Attributes before its name ([[deprecated]]): a declaration ahead of its
+	// definition would have to repeat them, or the compiler ignores them.
+	bool bAttributedHead = false;
 };
 
 // An #include in a module's header that the compiler may read, of one of the

@@ -57,6 +57,7 @@ private:
 	FHeader& Header;
 	const std::vector<FToken>& Tokens;
 	const std::vector<FUndecidedBranch>& UndecidedBranches;
+	const std::vector<FUndecidedBranch>& CompilerOnlyBranches;
 	FDiagnostics& Diagnostics;
 	size_t Pos = 0;
 	size_t Limit = 0;
@@ -113,8 +114,10 @@ private:
 	void SkipToEndOfDeclaration();
 	std::string_view SourceText(size_t First, size_t End) const;
 	// Refuses a reflected declaration that reaches into a conditional branch
-	// HeaderTool cannot decide: the compiler may not see what it would register.
+	// HeaderTool cannot decide, or one that only one side reads: the compiler
+	// may not see what it would register.
 	void RefuseUndecided(size_t First, size_t End);
+	void RefuseOneSided(size_t First, size_t End);
 
 	void ParseSpecifiers(const FToken& Macro, std::vector<FSpecifier>& Out, FMetadata& Metadata);
 	void ParseMetadataGroup(FMetadata& Metadata);
@@ -179,6 +182,7 @@ private:
 	// Notes, without moving the cursor, a member function declared without
 	// UFUNCTION whose name generated code uses; the statement is skipped after.
 	void NoteNativeDeclaration(FBodyContext& Context);
+	void NoteNestedType(FBodyContext& Context);
 
 	// Enumerations (HeaderParserEnums.cpp)
 	void ParseEnum(const FToken& Macro);

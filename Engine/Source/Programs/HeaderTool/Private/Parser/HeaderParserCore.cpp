@@ -15,7 +15,7 @@ FHeaderParser::FLimitScope::~FLimitScope()
 }
 
 FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics)
-	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), Diagnostics(InDiagnostics)
+	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), CompilerOnlyBranches(Lexed.CompilerOnlyBranches), Diagnostics(InDiagnostics)
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
@@ -235,6 +235,7 @@ std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
 
 void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 {
+	RefuseOneSided(First, End);
 	if (UndecidedBranches.empty()) { return; }
 	for (size_t Index = First; Index < End && Index < Tokens.size(); ++Index)
 	{
@@ -244,8 +245,37 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 			Fail(Tokens[Index].Location(),
 				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
 					"), a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-					"for certain (one of the command line or of a system header, or one defined under such a condition); declare it outside the condition");
+					"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
+					"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition");
 		}
+	}
+}
+
+// Part of a declaration that one side reads: the registry would describe
+// another enumerator, parameter, type or dimension than the compiler declares.
+void FHeaderParser::RefuseOneSided(size_t First, size_t End)
+{
+	const auto Refuse = [this](FSourceLocation Location, const std::string& Branch) {
+		Fail(Location, "part of a reflected declaration under " + Branch +
+				" (the build defines CPP for the compiler): the registry would describe another declaration than the "
+				"compiler's; keep the declaration whole outside the condition");
+	};
+	for (size_t Index = First; Index < End && Index < Tokens.size(); ++Index)
+	{
+		const FToken& Token = Tokens[Index];
+		if (Token.bAfterCompilerOnly && Index > First)
+		{
+			const auto Branch = std::upper_bound(CompilerOnlyBranches.begin(), CompilerOnlyBranches.end(), Token.Location(),
+				[](FSourceLocation At, const FUndecidedBranch& Each) {
+					return At.Line < Each.Location.Line || (At.Line == Each.Location.Line && At.Column < Each.Location.Column);
+				});
+			if (Branch != CompilerOnlyBranches.begin())
+			{
+				const FUndecidedBranch& Dropped = *std::prev(Branch);
+				Refuse(Dropped.Location, "'" + Dropped.Directive + "', a branch that only the compiler reads");
+			}
+		}
+		if (Token.bHeaderToolOnly != Tokens[First].bHeaderToolOnly) { Refuse(Token.Location(), "a branch that only HeaderTool reads"); }
 	}
 }
 

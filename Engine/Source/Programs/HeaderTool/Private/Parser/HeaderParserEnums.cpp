@@ -111,6 +111,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 				FLimitScope Scope(*this, Close);
 				++Pos;
 				if (!TryWord("enum")) { Fail(Peek().Location(), "expected 'enum' inside namespace '" + Enum->Name + "'"); }
+				Pos = SkipAttributes(Pos);
 				Enum->InnerName = ExpectIdentifier("an enum name").Text;
 				ParseEnumBase(*Enum);
 				ParseEnumBody(*Enum);
@@ -123,6 +124,9 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 		{
 			if (!TryWord("enum")) { Fail(Peek().Location(), "expected 'enum' or 'namespace' after UENUM(...), found " + Describe(Peek())); }
 			Enum->Form = TryWord("class") || TryWord("struct") ? EEnumForm::EnumClass : EEnumForm::Regular;
+			const size_t Head = Pos;
+			Pos = SkipAttributes(Pos);
+			Enum->bAttributedHead = Pos != Head;
 			Enum->Name = ExpectIdentifier("an enum name").Text;
 			ParseEnumBase(*Enum);
 			ParseEnumBody(*Enum);

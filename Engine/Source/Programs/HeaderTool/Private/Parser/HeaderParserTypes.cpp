@@ -431,7 +431,12 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 	size_t Close = 0;
 	std::unique_ptr<FInterfaceDecl> Interface = ParseDeclarationHead<FInterfaceDecl>(Macro, Close, [&](FInterfaceDecl& Decl) {
 		ExpectTypeKeyword("class", "UINTERFACE");
+		const size_t Head = Pos;
 		Decl.Name = ParseTypeHead(Decl.Api, Decl.bFinal).Text;
+		for (size_t Index = Head + 1; Index < Pos; ++Index)
+		{
+			Decl.bDeprecated |= Tokens[Index].IsWord("deprecated") && (Tokens[Index - 1].IsPunct('[') || Tokens[Index - 1].IsPunct('('));
+		}
 		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
 	});
 	if (!Interface) { return; }
@@ -529,6 +534,37 @@ void FHeaderParser::CheckNestedPlainType()
 	while (Open < Limit && !Tokens[Open].IsPunct('{') && !Tokens[Open].IsPunct(';') && !Tokens[Open].IsPunct('(')) { ++Open; }
 	const size_t Close = Open < Limit && Tokens[Open].IsPunct('{') ? FindClosing(Open) : NotFound;
 	if (Close != NotFound) { ReportReflectionInPlainBody(Tokens[Index], Open, Close); }
+}
+
+// "using X =", "typedef ... X;", "struct X {", "enum class X : T {" and the like.
+void FHeaderParser::NoteNestedType(FBodyContext& Context)
+{
+	FTypeDecl* Owner = Context.Class ? static_cast<FTypeDecl*>(Context.Class) : Context.Struct;
+	if (!Owner) { return; }
+	const FToken& Head = Peek();
+	size_t Index = NotFound;
+	if (Head.IsWord("using") && Peek(1).IsIdentifier() && Peek(2).IsPunct('=')) { Index = Pos + 1; }
+	else if (Head.IsWord("typedef"))
+	{
+		size_t End = Pos;
+		while (End < Limit && !Tokens[End].IsPunct(';'))
+		{
+			const size_t Close = Tokens[End].IsOpeningBracket() ? FindClosing(End) : End;
+			if (Close == NotFound) { return; }
+			End = Close + 1;
+		}
+		if (End < Limit && Tokens[End - 1].IsIdentifier()) { Index = End - 1; }
+	}
+	else if (Head.IsWord("struct") || Head.IsWord("class") || Head.IsWord("enum") || Head.IsWord("union"))
+	{
+		size_t Name = Pos + 1;
+		if (Head.IsWord("enum") && Name < Limit && (Tokens[Name].IsWord("class") || Tokens[Name].IsWord("struct"))) { ++Name; }
+		Name = SkipAttributes(Name);
+		const bool bDeclares = Name + 1 < Limit && Tokens[Name].IsIdentifier() &&
+			(Tokens[Name + 1].IsPunct('{') || Tokens[Name + 1].IsPunct(';') || Tokens[Name + 1].IsPunct(':') || Tokens[Name + 1].IsWord("final"));
+		if (bDeclares) { Index = Name; }
+	}
+	if (Index != NotFound) { Owner->NestedTypes.emplace_back(Tokens[Index].Text, Tokens[Index].Location()); }
 }
 
 // The I-side of an interface: its functions belong to the UINTERFACE declaration.
@@ -708,6 +744,7 @@ void FHeaderParser::ParseMember(FBodyContext& Context)
 			}
 		}
 		NoteNativeDeclaration(Context);
+		NoteNestedType(Context);
 		SkipStatement();
 	}
 }

@@ -172,6 +172,7 @@ namespace
 			Result.Tokens.clear();
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
+			Result.CompilerOnlyBranches.clear();
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
@@ -270,6 +271,7 @@ namespace
 		bool bHeaderToolReading = true; // whether tokens go to HeaderTool
 		bool bConditionSeen = false;
 		bool bTokenSeen = false;
+		bool bCompilerOnlyRun = false; // tokens were dropped since the last one pushed
 
 		// Macros defined here whose text leaves brackets open or closes ones it
 		// did not open: a use stands for those brackets, in their order.
@@ -392,6 +394,7 @@ namespace
 			if (!bHeaderToolReading)
 			{
 				RefuseCompilerOnlyDeclaration(Token, Kind, Start, StartLine, StartLineStart);
+				NoteCompilerOnlyToken(Start, StartLine, StartLineStart);
 				return;
 			}
 			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
@@ -400,7 +403,18 @@ namespace
 
 		void Push(std::string_view Token, uint32_t TokenLine, uint32_t TokenColumn, ETokenKind Kind)
 		{
-			Result.Tokens.push_back({Token, TokenLine, TokenColumn, Kind, CompilerReading == ECondition::False, Undecided});
+			Result.Tokens.push_back({Token, TokenLine, TokenColumn, Kind, CompilerReading == ECondition::False, Undecided, bCompilerOnlyRun});
+			bCompilerOnlyRun = false;
+		}
+
+		// A reflected declaration that spans such tokens registers what the compiler does not declare.
+		void NoteCompilerOnlyToken(size_t Start, uint32_t StartLine, size_t StartLineStart)
+		{
+			if (bCompilerOnlyRun || CompilerReading == ECondition::False) { return; }
+			bCompilerOnlyRun = true;
+			const auto Skipping = std::find_if(Groups.begin(), Groups.end(), [](const FGroup& Group) { return !Group.bHeaderToolReads; });
+			Result.CompilerOnlyBranches.push_back({{StartLine, Column(Start, StartLineStart)},
+				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective});
 		}
 
 		// After a token: a use of a macro whose brackets do not balance stands for
@@ -1074,6 +1088,7 @@ void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path,
 	}
 	if (Result.Error) Result.Error->Location = Spliced.FromSpliced(Result.Error->Location);
 	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
+	for (FUndecidedBranch& Branch : Result.CompilerOnlyBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
 	for (FIncludeDirective& Include : Result.Includes)
 	{
 		Include.Location = Spliced.FromSpliced(Include.Location);

@@ -29,6 +29,8 @@ struct FToken
 	// Inside a conditional branch that HeaderTool cannot decide: one more than
 	// the index of the innermost such branch in FLexResult::UndecidedBranches.
 	uint32_t Undecided = 0;
+	// Follows tokens that only the compiler reads ("#if CPP"), which HeaderTool dropped.
+	bool bAfterCompilerOnly = false;
 
 	bool IsWord(std::string_view Word) const { return Kind == ETokenKind::Identifier && Text == Word; }
 	bool IsPunct(char Char) const { return Kind == ETokenKind::Punct && Text.size() == 1 && Text[0] == Char; }
@@ -71,6 +73,8 @@ struct FLexResult
 	std::vector<FToken> Tokens;
 	std::optional<FLexError> Error;
 	std::vector<FUndecidedBranch> UndecidedBranches;
+	// The branches whose tokens only the compiler reads, in order, each once per run of dropped tokens.
+	std::vector<FUndecidedBranch> CompilerOnlyBranches;
 	std::vector<FIncludeDirective> Includes;
 	// The names that the header's #define lines define, where HeaderTool reads
 	// them, and, when it reads the files the header includes, those they leave defined.

@@ -135,6 +135,41 @@ const FTypeDecl* FTypeResolver::Lookup(const std::string& Name, const FClassDecl
 	return Symbols.FindAndRead(Name);
 }
 
+// A name that the owner's body or a base's declares as a plain type: the
+// compiler takes that type where the registry would take the reflected one.
+bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
+{
+	for (const FTypeExpr& Argument : Type.Arguments)
+	{
+		if (NamesNestedType(Argument)) { return true; }
+	}
+	if (Type.bGlobal || Type.bValueArgument || Type.Name.find("::") != std::string::npos) { return false; }
+	const auto Declares = [this, &Type](const FTypeDecl* Decl) {
+		for (const auto& [Name, Location] : Decl->NestedTypes)
+		{
+			if (Name != Type.Name || !Symbols.FindAndRead(Name)) { continue; }
+			Error(Type.NameLocation, "'" + Name + "' here is the type that '" + Decl->Name + "' declares on line " +
+					std::to_string(Location.Line) + ", which the registry does not know, not the reflected '" + Name +
+					"': write '::" + Name + "' for the reflected one, or rename the other");
+			return true;
+		}
+		return false;
+	};
+	if (Declares(CurrentOwner)) { return true; }
+	if (CurrentOwner->Kind == ETypeKind::Struct)
+	{
+		for (const FStructDecl* Base = static_cast<const FStructDecl*>(CurrentOwner)->Super; Base; Base = Base->Super)
+		{
+			if (Declares(Base)) { return true; }
+		}
+	}
+	for (const FClassDecl* Class = CurrentScope; Class; Class = Class->Super)
+	{
+		if (Class != CurrentOwner && Declares(Class)) { return true; }
+	}
+	return false;
+}
+
 void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner, const FClassDecl* Scope)
 {
 	CurrentOwner = &Owner;
@@ -145,7 +180,7 @@ void FTypeResolver::ResolveProperty(FProperty& Property, const FTypeDecl& Owner,
 		Error(Type.Location, "property '" + Property.Name + "' cannot be const");
 		return;
 	}
-	if (!Resolve(Property, Type, false))
+	if (NamesNestedType(Type) || !Resolve(Property, Type, false))
 	{
 		Property.Kind = EPropertyKind::None;
 		return;

@@ -26,6 +26,7 @@ private:
 	std::string ScopedName; // "UOwner::FOnChanged", kept for its storage
 
 	bool Resolve(FProperty& Target, const FTypeExpr& Type, bool bElement);
+	bool NamesNestedType(const FTypeExpr& Type);
 	bool ResolvePointer(FProperty& Target, const FTypeExpr& Type);
 	bool ResolveTemplate(FProperty& Target, const FTypeExpr& Type);
 	bool ResolveContainer(FProperty& Target, const FTypeExpr& Type, size_t Arity);
