@@ -403,7 +403,7 @@ namespace
 
 		void Push(std::string_view Token, uint32_t TokenLine, uint32_t TokenColumn, ETokenKind Kind)
 		{
-			Result.Tokens.push_back({Token, TokenLine, TokenColumn, Kind, CompilerReading == ECondition::False, Undecided, bCompilerOnlyRun});
+			Result.Tokens.push_back({Token, TokenLine, TokenColumn, Kind, CompilerReading == ECondition::False, bCompilerOnlyRun, Undecided});
 			bCompilerOnlyRun = false;
 		}
 

@@ -26,11 +26,11 @@ struct FToken
 	ETokenKind Kind = ETokenKind::End;
 	// In a branch that only HeaderTool reads: one the build's CPP=1 rules out ("#if !CPP").
 	bool bHeaderToolOnly = false;
+	// Follows tokens that only the compiler reads ("#if CPP"), which HeaderTool dropped.
+	bool bAfterCompilerOnly = false;
 	// Inside a conditional branch that HeaderTool cannot decide: one more than
 	// the index of the innermost such branch in FLexResult::UndecidedBranches.
 	uint32_t Undecided = 0;
-	// Follows tokens that only the compiler reads ("#if CPP"), which HeaderTool dropped.
-	bool bAfterCompilerOnly = false;
 
 	bool IsWord(std::string_view Word) const { return Kind == ETokenKind::Identifier && Text == Word; }
 	bool IsPunct(char Char) const { return Kind == ETokenKind::Punct && Text.size() == 1 && Text[0] == Char; }
