@@ -436,7 +436,15 @@ void FModuleManager::UnloadModules()
 			KeptForReaders().Add(Info);
 			std::atomic_ref(Started).store(FModuleTable::Make(StartOrder), std::memory_order_release);
 		}
-		Info->Module->ShutdownModule();
+		// The process is ending: a shut-down that throws is reported, and the others still run.
+		try
+		{
+			Info->Module->ShutdownModule();
+		}
+		catch (...)
+		{
+			UE_LOG(LogModuleManager, Error, "Module '%s' did not shut down: its module %s", Info->Name.GetChars(), *ThrownMessage());
+		}
 	}
 }
 

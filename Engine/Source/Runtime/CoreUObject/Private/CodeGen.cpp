@@ -36,6 +36,11 @@ namespace
 		bool Holds(const void* Address) const { return UPTRINT(Address) >= Begin && UPTRINT(Address) < End; }
 	};
 
+	bool IsListed(const TArray<FLibraryRange>& Libraries, const FLibraryRange& Library)
+	{
+		return Libraries.FindByPredicate([&Library](const FLibraryRange& Each) { return Each.Begin == Library.Begin; }) != nullptr;
+	}
+
 	// The type objects a batch made, by the generated static that holds each
 	// once the batch is whole: asked for on every use of a type while the batch
 	// runs, so open-addressed by the static's address, with room for the batch's
@@ -267,7 +272,17 @@ namespace
 		if (Key.Domain) FFirstUseClaim::WaitUntilEnded(Key);
 	}
 
-	void RegisterSharedQueueHolding(const void* Slot);
+	bool RegisterSharedQueueHolding(const void* Slot);
+	// Where the types of the library that holds Slot are: put back by an
+	// undone registration for a later load, claimed by a registration under
+	// way, or neither.
+	enum class ELibraryTypes
+	{
+		Undone,
+		Awaited,
+		Other
+	};
+	ELibraryTypes LibraryTypesOf(const void* Slot);
 
 	// How a type object (a class's shell, a class, a structure, an enumeration,
 	// a function) is made on first use into Slot, the static that its generated
@@ -294,9 +309,17 @@ namespace
 				}
 			}
 			// Its library's types are queued, or registered on another thread: made whole there.
-			if (bShell) RegisterSharedQueueHolding(Slot);
-			WaitForLibraryOf(Slot);
-			if ((ExistingType = Published())) return;
+			if (bShell && !RegisterSharedQueueHolding(Slot)) return;
+			for (;;)
+			{
+				WaitForLibraryOf(Slot);
+				if ((ExistingType = Published())) return;
+				if (!bShell) break;
+				// A registration of it undone meanwhile put its types back for a later load: not made until then.
+				const ELibraryTypes Types = LibraryTypesOf(Slot);
+				if (Types == ELibraryTypes::Undone) return;
+				if (Types != ELibraryTypes::Awaited) break;
+			}
 			Claim.emplace(TypeKey(Slot));
 			// Asked for again while this thread makes it.
 			if (Claim->IsMadeHere())
@@ -382,6 +405,9 @@ namespace
 		bool bLibraryOpen = false;
 		// What a registration outside a load refused, for the next load to charge.
 		TArray<FLibraryRefusal> Unreported;
+		// The libraries of the queue's types that an undone registration put back:
+		// registered only by a load, which fails with the reason if they fail again.
+		TArray<FLibraryRange> Undone;
 	};
 	FSharedPending& SharedPending()
 	{
@@ -665,14 +691,32 @@ void RegisterIntrinsicClasses();
 
 namespace
 {
+	// Puts an undone batch's types back in the shared queue for a later load,
+	// which claims their libraries again as it takes them.
+	void Requeue(const FPendingRegistrations& Undone)
+	{
+		FPendingRegistrations Types = Undone;
+		Types.Libraries.Empty();
+		FSharedPending& Shared = SharedPending();
+		std::lock_guard Guard(Shared.Lock);
+		Append(Shared.Queue, Types);
+		for (const FPackageRegisterCompiledInInfo* Info : Types.Packages)
+		{
+			const FLibraryRange Library = LibraryOf(Info);
+			if (Library.Begin && !IsListed(Shared.Undone, Library)) Shared.Undone.Add(Library);
+		}
+	}
+
 	// Ends a batch however its registration ends: whole, it shows what it made
 	// to every thread at once (the registry's objects, then the types'
 	// statics, then the waiting askers); undone, the packages' statics are
-	// emptied and what it claimed is free to be made again.
+	// emptied, its types are put back in the shared queue for a later load
+	// (before its askers wake, so that they find them there) and what it
+	// claimed is free to be made again.
 	class FBatchScope
 	{
 	public:
-		explicit FBatchScope(const TArray<FLibraryRange>& InLibraries) : Libraries(InLibraries)
+		explicit FBatchScope(const FPendingRegistrations& InPending) : Pending(InPending), Libraries(InPending.Libraries)
 		{
 			// Other threads await these libraries: their types claim nothing.
 			Batch.Libraries = Libraries;
@@ -686,6 +730,7 @@ namespace
 			else
 			{
 				for (void** Slot : Batch.Slots) *Slot = nullptr;
+				Requeue(Pending);
 			}
 			for (const FFirstUseKey& Claim : Batch.Claims) FFirstUseClaim::End(Claim);
 			for (const FLibraryRange& Library : Libraries) EndAwaitingLibrary(Library);
@@ -698,6 +743,7 @@ namespace
 		FRegistrationBatch Batch;
 
 	private:
+		const FPendingRegistrations& Pending;
 		// The libraries whose claims end with the batch, whole or undone.
 		const TArray<FLibraryRange>& Libraries;
 		bool bWhole = false;
@@ -709,7 +755,7 @@ namespace
 			UE_LOG(LogRegistration, Error, "%s", *Refusal);
 			Refusals.Add(FLibraryRefusal{Library, Refusal});
 		};
-		FBatchScope Scope(Batch.Libraries);
+		FBatchScope Scope(Batch);
 		// After the scope: undone before the scope lets the classes it claimed be made again.
 		FUObjectRegistry::FBatchObjects Objects;
 
@@ -811,24 +857,6 @@ namespace
 		return Batch.Packages.IsEmpty() && Batch.Classes.IsEmpty() && Batch.Structs.IsEmpty() && Batch.Enums.IsEmpty();
 	}
 
-	// Registers Batch, or puts it back in the shared queue for a later load if
-	// it throws: undone as if it had not begun, its libraries no longer awaited.
-	void RegisterOrRequeue(FPendingRegistrations& Batch, TArray<FLibraryRefusal>& Refusals)
-	{
-		try
-		{
-			RegisterBatch(Batch, Refusals);
-		}
-		catch (...)
-		{
-			Batch.Libraries.Empty();
-			FSharedPending& Shared = SharedPending();
-			std::lock_guard Guard(Shared.Lock);
-			Append(Shared.Queue, Batch);
-			throw;
-		}
-	}
-
 	// Registers what the shared queue holds, in batches of its own. Its
 	// libraries that no thread awaits yet (the program's own, an undone batch's)
 	// are claimed as the queue is taken, so that a type of them asked for on
@@ -842,6 +870,7 @@ namespace
 			{
 				std::lock_guard Guard(Shared.Lock);
 				std::swap(Batch, Shared.Queue);
+				Shared.Undone.Empty();
 				for (const FPackageRegisterCompiledInInfo* Info : Batch.Packages)
 				{
 					const auto Holds = [Info](const FLibraryRange& Library) { return Library.Holds(Info); };
@@ -850,8 +879,26 @@ namespace
 				}
 			}
 			if (IsEmpty(Batch)) return;
-			RegisterOrRequeue(Batch, Refusals);
+			RegisterBatch(Batch, Refusals);
 		}
+	}
+
+	bool IsQueuedLocked(const FSharedPending& Shared, const FLibraryRange& Library)
+	{
+		const auto Holds = [&Library](const FPackageRegisterCompiledInInfo* Info) { return Library.Holds(Info); };
+		return Library.Begin && Shared.Queue.Packages.FindByPredicate(Holds);
+	}
+
+	ELibraryTypes LibraryTypesOf(const void* Slot)
+	{
+		const FLibraryRange Library = LibraryOf(Slot);
+		FSharedPending& Shared = SharedPending();
+		// The queue is taken and its libraries claimed under this lock.
+		std::lock_guard Guard(Shared.Lock);
+		if (IsListed(Shared.Undone, Library)) return ELibraryTypes::Undone;
+		FAwaitedLibraries& Awaited = AwaitedLibraries();
+		std::lock_guard AwaitedGuard(Awaited.Lock);
+		return IsListed(Awaited.Ranges, Library) ? ELibraryTypes::Awaited : ELibraryTypes::Other;
 	}
 
 	// A class asked for before its library's types are registered: when they
@@ -859,16 +906,17 @@ namespace
 	// first load), the queue is registered now, so that the type is made whole
 	// by its batch rather than shown as a bare shell that the batch fills in.
 	// Not while a library's static initialisers queue its types (they would be
-	// registered in part).
-	void RegisterSharedQueueHolding(const void* Slot)
+	// registered in part). False when that registration failed: the type is
+	// not made, as a bare shell of it would be shown half made and would keep
+	// its library's next load from registering.
+	bool RegisterSharedQueueHolding(const void* Slot)
 	{
 		FSharedPending& Shared = SharedPending();
+		const FLibraryRange Library = LibraryOf(Slot);
 		{
 			std::lock_guard Guard(Shared.Lock);
-			if (Shared.bLibraryOpen) return;
-			const FLibraryRange Library = LibraryOf(Slot);
-			const auto Holds = [&Library](const FPackageRegisterCompiledInInfo* Info) { return Library.Holds(Info); };
-			if (!Library.Begin || !Shared.Queue.Packages.FindByPredicate(Holds)) return;
+			if (IsListed(Shared.Undone, Library)) return false;
+			if (Shared.bLibraryOpen || !IsQueuedLocked(Shared, Library)) return true;
 		}
 		RegisterIntrinsicClasses();
 		TArray<FLibraryRefusal> Refusals;
@@ -878,11 +926,12 @@ namespace
 		}
 		catch (...)
 		{
-			// Put back for the next load, which fails with the reason; the type is made on its own meanwhile.
+			// Put back for the next load, which fails with the reason.
 		}
 		// Charged by the next load.
 		std::lock_guard Guard(Shared.Lock);
 		Shared.Unreported.Append(Refusals);
+		return !IsListed(Shared.Undone, Library);
 	}
 }
 
@@ -905,7 +954,7 @@ TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary()
 		FPendingRegistrations Batch;
 		std::swap(Batch, static_cast<FPendingRegistrations&>(PendingHere));
 		if (IsEmpty(Batch)) return Refusals;
-		RegisterOrRequeue(Batch, Refusals);
+		RegisterBatch(Batch, Refusals);
 	}
 }
 

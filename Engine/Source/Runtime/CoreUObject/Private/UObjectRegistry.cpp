@@ -189,6 +189,10 @@ const char* FUObjectRegistry::RefusalLocked(
 	// A constructor on this thread may still go on making what its object holds.
 	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroyed && !IsBuiltHereLocked(OutOuter))
 		return "its outer is being destroyed";
+	// No object outlives its class: a class destroyed while a reader holds it makes no more.
+	if (const FItem* ClassItem = Class ? ItemOf(Class) : nullptr; ClassItem && ClassItem->Object.load(std::memory_order_relaxed) == Class &&
+		ClassItem->State.load(std::memory_order_relaxed) == EState::Destroyed)
+		return "its class is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
 	switch (FirstSeparator(Name.View()))

@@ -93,11 +93,11 @@ namespace
 
 	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
 
-	// A generated getter of the fixture module, by its mangled name, once its library is open; null before.
+	// A generated getter of a fixture module, by its mangled name, once its library is open; null before.
 	template <typename T>
-	auto FixtureGetter(const char* Mangled)
+	auto FixtureGetter(const char* Mangled, const char* Module = "CoreUObjectFixtures")
 	{
-		void* Library = dlopen(*FModuleManager::GetLibraryFileName("CoreUObjectFixtures"), RTLD_NOW | RTLD_NOLOAD);
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName(Module), RTLD_NOW | RTLD_NOLOAD);
 		if (!Library) return static_cast<T* (*)()>(nullptr);
 		const auto Getter = reinterpret_cast<T* (*)()>(dlsym(Library, Mangled));
 		dlclose(Library);
@@ -111,11 +111,17 @@ namespace
 		return Getter ? Getter() : nullptr;
 	}
 
-	// The class FixtureValues through its generated StaticClass, once its library is open; null before.
+	// A class of a fixture module through its generated StaticClass, once its library is open; null before.
+	UClass* FixtureStaticClass(std::string_view Class, const char* Module)
+	{
+		const std::string Function = "Z_Construct_UClass_" + std::string(Class) + "_NoRegister";
+		const auto Getter = FixtureGetter<UClass>(("_Z" + std::to_string(Function.size()) + Function + "v").c_str(), Module);
+		return Getter ? Getter() : nullptr;
+	}
+
 	UClass* ValuesStaticClass()
 	{
-		constexpr std::string_view Function = "Z_Construct_UClass_UFixtureValues_NoRegister";
-		return CallFixtureGetter<UClass>(("_Z" + std::to_string(Function.size()) + std::string(Function) + "v").c_str());
+		return FixtureStaticClass("UFixtureValues", "CoreUObjectFixtures");
 	}
 
 	int32 CountProperties(const UStruct* Class)
@@ -470,4 +476,57 @@ TEST(FirstUse, ADefaultObjectAskedForByItsOwnMakingIsRefusedAtOnce)
 						  "the same thread"),
 		std::string::npos)
 		<< Errors;
+}
+
+// Threads that ask for a class's StaticClass while its module's load throws
+// (its default object's constructor), and a second load of it meanwhile: the
+// askers get no class rather than a bare shell of it, both loads fail with the
+// exception's message, and a later load that does not throw registers the
+// class whole, which StaticClass then gives.
+TEST(FirstUse, AClassAskedForWhileItsLoadThrowsIsNeverHandedOutHalfMade)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		setenv("VELMORA_WORKER_FIXTURE", "constructor:throw", 1);
+		constexpr const char* Module = "CoreUObjectWorkerFixtures";
+		const auto StaticClass = [Module] { return FixtureStaticClass("UFixtureWorkerObject", Module); };
+		FString Reasons[2];
+		bool bLoaded[2] = {};
+		std::atomic<int32> LoadsEnded = 0;
+		std::string Seen[2];
+		std::vector<std::function<void()>> Work;
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			Work.push_back([&, Index] {
+				bLoaded[Index] = FModuleManager::Get().LoadModuleWithFailureReason(Module, Reasons[Index]) != nullptr;
+				++LoadsEnded;
+			});
+			Work.push_back([&, Index] {
+				UClass* Class = nullptr;
+				while (LoadsEnded < 2 && !(Class = StaticClass())) std::this_thread::yield();
+				if (!Class) Class = StaticClass();
+				if (Class && !(Class->HasAnyClassFlags(CLASS_Constructed) && Class->PropertyLink && Class->GetDefaultObject(false)))
+					Seen[Index] = "a thread got the class half made; ";
+			});
+		}
+		RunAtOnce("StaticClass while its load throws", Work);
+		std::string Fault = Seen[0] + Seen[1];
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (bLoaded[Index]) Fault += "a load succeeded; ";
+			else if (!std::string_view(*Reasons[Index]).ends_with("threw: the worker fixture was told to throw"))
+				Fault += "a load failed for another reason: " + std::string(*Reasons[Index]) + "; ";
+		}
+		constexpr const char* ClassPath = "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject";
+		if (FindObject<UClass>(nullptr, ClassPath)) Fault += "the failed loads left the class; ";
+		unsetenv("VELMORA_WORKER_FIXTURE");
+		FString Reason;
+		if (!FModuleManager::Get().LoadModuleWithFailureReason(Module, Reason)) Fault += "a later load failed: " + std::string(*Reason) + "; ";
+		UClass* const Registered = FindObject<UClass>(nullptr, ClassPath);
+		if (!Registered || StaticClass() != Registered || !Registered->GetDefaultObject(false))
+			Fault += "StaticClass does not give the class that the later load registered; ";
+		return Fault;
+	}),
+		testing::ExitedWithCode(0), "");
 }

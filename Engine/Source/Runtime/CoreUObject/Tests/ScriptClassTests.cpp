@@ -261,3 +261,24 @@ TEST_F(ScriptClassTest, AClassDestroyedAloneTakesItsDefaultObject)
 	const std::string Errors = Again.End();
 	EXPECT_TRUE(Errors.empty()) << Errors;
 }
+
+// A visit that holds a script class it destroys, and then asks for an object
+// of it, is refused with a message: no object outlives its class.
+TEST_F(ScriptClassTest, AnObjectOfAClassDestroyedWhileAVisitHoldsItIsRefused)
+{
+	const std::string Package = "/Game/Fixtures/HeldGone" + std::to_string(ScriptClassTestRound());
+	const FTestPackages Made({Package});
+	ASSERT_TRUE(CreateScriptClass(Native, Package, "BP_HeldGone_C"));
+	UObject* Object = nullptr;
+	FCapturedErrors Captured;
+	ForEachObjectWithOuter(FindPackage(Package), [&Object](UObject* Each) {
+		UClass* Held = Cast<UClass>(Each);
+		if (!Held) return;
+		Held->ConditionalBeginDestroy();
+		Object = NewObject<UObject>(nullptr, Held);
+	});
+	const std::string Errors = Captured.End();
+	EXPECT_FALSE(Object) << "an object of a destroyed class was made";
+	EXPECT_FALSE(FindObject<UClass>(nullptr, (Package + ".BP_HeldGone_C").c_str()));
+	EXPECT_NE(Errors.find("its class is being destroyed"), std::string::npos) << Errors;
+}

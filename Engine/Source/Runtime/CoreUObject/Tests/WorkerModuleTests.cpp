@@ -93,6 +93,31 @@ TEST(WorkerModule, AThrowInALoadLeavesNothingOfIt)
 	}
 }
 
+// A shut-down that throws, as the process ends, is reported naming its module,
+// and the modules loaded before it are still shut down.
+TEST(WorkerModule, AShutDownThatThrowsIsReportedAndTheOthersStillShutDown)
+{
+	InAFreshProcess("shutdown:throw", [] {
+		std::string Fault = Load("CoreUObjectFixtures");
+		Fault += Load(WorkerModule);
+		FCapturedErrors Captured;
+		try
+		{
+			FModuleManager::Get().UnloadModules();
+		}
+		catch (const std::exception& Thrown)
+		{
+			Fault += std::string("UnloadModules threw: ") + Thrown.what() + "\n";
+		}
+		const std::string Errors = Captured.End();
+		if (Errors.find("Module 'CoreUObjectWorkerFixtures' did not shut down: its module threw: the worker fixture was told to throw") ==
+			std::string::npos)
+			Fault += "no error names the module: " + Errors + "\n";
+		if (FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures")) Fault += "a module loaded before it is left loaded\n";
+		return Fault;
+	});
+}
+
 // A module asked for by its own load on the same thread (here by a default
 // object's constructor) is refused at once, saying so, never waited for.
 TEST(WorkerModule, AModuleAskedForByItsOwnLoadIsRefusedAtOnce)

@@ -58,7 +58,8 @@ public:
 	bool IsModuleLoaded(FName ModuleName) const { return GetModule(ModuleName) != nullptr; }
 	// Shuts every loaded module down, the last loaded first, those that a
 	// shut-down loads included. Called once, as the process ends, when no other
-	// thread uses modules any more.
+	// thread uses modules any more. A shut-down that throws is logged as an
+	// error naming its module, and the others are still shut down.
 	void UnloadModules();
 
 	// Folders searched for module libraries, the folder of this library first;

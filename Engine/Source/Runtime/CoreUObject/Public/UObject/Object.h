@@ -152,7 +152,8 @@ public:
 	// error names them. A class made at run time goes with its default object;
 	// while another object of it (or of a subclass) lives outside what is
 	// destroyed, neither it nor its package is destroyed: the error names that
-	// object.
+	// object. An object of a destroyed class, asked for by a visit that still
+	// holds the class, is refused.
 	void ConditionalBeginDestroy();
 
 	static void __DefaultConstructor(const FObjectInitializer& Initializer);
