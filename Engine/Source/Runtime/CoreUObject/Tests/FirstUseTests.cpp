@@ -63,6 +63,7 @@ namespace
 			if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
 			{
 				if (WIFSIGNALED(Status)) std::fprintf(stderr, "round %d: ended by signal %d\n", Index, WTERMSIG(Status));
+				else if (WEXITSTATUS(Status) == FWatchedThreads::WatchdogExitCode) std::fprintf(stderr, "round %d: ended by its threads' watchdog\n", Index);
 				++Wrong;
 			}
 		}
@@ -73,7 +74,7 @@ namespace
 	// Runs each of Work on a watched thread, all starting at once.
 	void RunAtOnce(const char* What, const std::vector<std::function<void()>>& Work)
 	{
-		FMeetingPoint Start(int32(Work.size()));
+		FMeetingPoint Start("the start", int32(Work.size()));
 		FWatchedThreads Watched(What);
 		for (const std::function<void()>& Each : Work)
 		{
@@ -189,9 +190,7 @@ namespace
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
 			Work.push_back([&Found, Index, bStaticClass] {
-				UClass* Class = nullptr;
-				while (!(Class = bStaticClass ? ValuesStaticClass() : FindObject<UClass>(nullptr, ValuesPath))) std::this_thread::yield();
-				Found(Index, Class);
+				Found(Index, AskUntilGiven([bStaticClass] { return bStaticClass ? ValuesStaticClass() : FindObject<UClass>(nullptr, ValuesPath); }));
 			});
 		}
 		RunAtOnce("lookups while a module loads", Work);
@@ -383,12 +382,10 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 		{
 			Work.push_back([&Seen, Index] {
 				// Asked for as soon as the library is open, before its registration.
-				UScriptStruct* (*StaticStruct)() = nullptr;
-				while (!(StaticStruct = FixtureGetter<UScriptStruct>("_ZN12FFixtureItem12StaticStructEv"))) std::this_thread::yield();
-				UEnum* (*StaticEnum)() = FixtureGetter<UEnum>("_Z10StaticEnumI13EFixtureColorEP5UEnumv");
-				UScriptStruct* Struct = nullptr;
-				UEnum* Enum = nullptr;
-				while (!(Struct = StaticStruct()) || !(Enum = StaticEnum())) {}
+				const auto StaticStruct = AskUntilGiven([] { return FixtureGetter<UScriptStruct>("_ZN12FFixtureItem12StaticStructEv"); });
+				const auto StaticEnum = FixtureGetter<UEnum>("_Z10StaticEnumI13EFixtureColorEP5UEnumv");
+				UScriptStruct* const Struct = AskUntilGiven(StaticStruct);
+				UEnum* const Enum = AskUntilGiven(StaticEnum);
 				Seen[Index].Properties = CountProperties(Struct);
 				Seen[Index].bStructOps = Struct->GetCppStructOps() != nullptr;
 				Seen[Index].Enumerators = Enum->NumEnums();
@@ -428,12 +425,9 @@ TEST(FirstUse, ThreadsAskingForAClassWhileItIsMadeGetItWhole)
 		for (int32 Index = 0; Index < Threads; ++Index)
 		{
 			Work.push_back([&Got, &bWhole, Index] {
-				UClass* Class = nullptr;
-				if (Index == Threads - 1)
-				{
-					while (!(Class = FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"))) std::this_thread::yield();
-				}
-				else { Class = UProbeObject::StaticClass(); }
+				UClass* const Class = Index == Threads - 1
+					? AskUntilGiven([] { return FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"); })
+					: UProbeObject::StaticClass();
 				Got[Index] = Class;
 				bWhole[Index] = Class && Class->GetSuperClass() == UObject::StaticClass() && Class->HasAnyClassFlags(CLASS_Native) &&
 					Class->GetPropertiesSize() == int32(sizeof(UProbeObject)) && Class->ClassConstructor;
@@ -504,7 +498,7 @@ TEST(FirstUse, AClassAskedForWhileItsLoadThrowsIsNeverHandedOutHalfMade)
 			});
 			Work.push_back([&, Index] {
 				UClass* Class = nullptr;
-				while (LoadsEnded < 2 && !(Class = StaticClass())) std::this_thread::yield();
+				while (LoadsEnded < 2 && !(Class = StaticClass())) std::this_thread::sleep_for(std::chrono::microseconds(20));
 				if (!Class) Class = StaticClass();
 				if (Class && !(Class->HasAnyClassFlags(CLASS_Constructed) && Class->PropertyLink && Class->GetDefaultObject(false)))
 					Seen[Index] = "a thread got the class half made; ";

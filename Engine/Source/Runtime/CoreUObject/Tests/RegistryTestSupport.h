@@ -4,8 +4,10 @@
 #include "ProbeObject.h"
 #include "UObject/UObjectGlobals.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -19,14 +21,74 @@
 // What the registry's tests share: threads watched for hangs, a place where
 // threads meet, and a record of the probes' destructors.
 
+// Where threads wait, blocked, until all of them have come, so that each is in
+// the middle of what it does before any goes on. Blocked, not spinning: a
+// spinning thread can keep one that is yet to start off a busy processor for
+// seconds. What names the point in a watchdog's message, which tells how many
+// came.
+class FMeetingPoint
+{
+public:
+	FMeetingPoint(const char* InWhat, int32 InCount) : What(InWhat), Count(InCount)
+	{
+		std::lock_guard Guard(LiveMutex);
+		Live().push_back(this);
+	}
+	~FMeetingPoint()
+	{
+		std::lock_guard Guard(LiveMutex);
+		std::erase(Live(), this);
+	}
+	FMeetingPoint(const FMeetingPoint&) = delete;
+	FMeetingPoint& operator=(const FMeetingPoint&) = delete;
+
+	void Arrive()
+	{
+		std::unique_lock Lock(Mutex);
+		if (++Arrived >= Count) return AllCame.notify_all();
+		AllCame.wait(Lock, [this] { return Arrived >= Count; });
+	}
+
+	// The points where not every thread has come yet, and how many have.
+	static std::string Unmet()
+	{
+		std::string Text;
+		std::lock_guard Guard(LiveMutex);
+		for (FMeetingPoint* Point : Live())
+		{
+			std::lock_guard PointGuard(Point->Mutex);
+			if (Point->Arrived >= Point->Count) continue;
+			Text += "; " + std::to_string(Point->Arrived) + " of " + std::to_string(Point->Count) + " threads came to " + Point->What;
+		}
+		return Text;
+	}
+
+private:
+	const char* What;
+	const int32 Count;
+	int32 Arrived = 0;
+	std::mutex Mutex;
+	std::condition_variable AllCame;
+
+	static inline std::mutex LiveMutex;
+	static std::vector<FMeetingPoint*>& Live()
+	{
+		static std::vector<FMeetingPoint*> Points;
+		return Points;
+	}
+};
+
 // Threads that must all finish: no thread may wait inside the registry for
 // another, and a test whose threads wait for one another in a circle would
 // hang the run. When they have not finished within a few seconds, the test
-// program fails, naming what hung, and ends.
+// program fails, naming what hung, how many of its threads started and
+// finished and how many came to each meeting point, and ends.
 class FWatchedThreads
 {
 public:
 	static constexpr int32 WatchdogSeconds = 10;
+	// How the program exits when the watchdog ends it.
+	static constexpr int32 WatchdogExitCode = 3;
 
 	explicit FWatchedThreads(const char* InWhat) : What(InWhat) {}
 	FWatchedThreads(const FWatchedThreads&) = delete;
@@ -35,27 +97,34 @@ public:
 
 	void Start(std::function<void()> Work)
 	{
-		++Running;
+		{
+			std::lock_guard Guard(Mutex);
+			++Count;
+		}
 		Threads.emplace_back([this, Work = std::move(Work)] {
+			Tally(Started);
 			Work();
-			--Running;
+			Tally(Finished);
 		});
 	}
 
 	void Join()
 	{
-		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WatchdogSeconds);
-		while (Running.load() > 0)
+		std::unique_lock Lock(Mutex);
+		if (!Changed.wait_for(Lock, std::chrono::seconds(WatchdogSeconds), [this] { return Finished == Count; }))
 		{
-			if (std::chrono::steady_clock::now() > Deadline)
-			{
-				FCapturedErrors::PrintIfCapturing();
-				ADD_FAILURE() << What << ": not finished after " << WatchdogSeconds << " seconds, its threads wait for one another";
-				std::fflush(stdout);
-				std::_Exit(1);
-			}
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			const std::string Message = std::string(What) + ": not finished after " + std::to_string(WatchdogSeconds) + " seconds: of its " +
+				std::to_string(Count) + " threads, " + std::to_string(Started) + " started and " + std::to_string(Finished) + " finished" +
+				FMeetingPoint::Unmet();
+			// Standard error reaches the output of a forked round and of a death test, where a test's failure does not.
+			FCapturedErrors::PrintIfCapturing();
+			std::fprintf(stderr, "%s\n", Message.c_str());
+			std::fflush(stderr);
+			ADD_FAILURE() << Message;
+			std::fflush(stdout);
+			std::_Exit(WatchdogExitCode);
 		}
+		Lock.unlock();
 		for (std::thread& Thread : Threads) Thread.join();
 		Threads.clear();
 	}
@@ -63,8 +132,32 @@ public:
 private:
 	const char* What;
 	std::vector<std::thread> Threads;
-	std::atomic<int32> Running = 0;
+	std::mutex Mutex;
+	std::condition_variable Changed;
+	int32 Count = 0;
+	int32 Started = 0;
+	int32 Finished = 0;
+
+	void Tally(int32& Counter)
+	{
+		std::lock_guard Guard(Mutex);
+		++Counter;
+		Changed.notify_all();
+	}
 };
+
+// Asks Ask until it gives something, and gives that: for a thread waiting for
+// what another is making. It sleeps between asks rather than spin, so that
+// the maker gets the processor.
+template <typename FAsk>
+auto AskUntilGiven(FAsk&& Ask)
+{
+	for (;;)
+	{
+		if (auto Given = Ask()) return Given;
+		std::this_thread::sleep_for(std::chrono::microseconds(20));
+	}
+}
 
 // Runs Work on a watched thread: work on one thread that could wait for itself
 // (a destruction waiting for its own thread's hold) fails the program instead
@@ -85,8 +178,9 @@ inline void WatchChildProcess(const char* What)
 	Watched = What;
 	std::signal(SIGALRM, [](int) {
 		FCapturedErrors::PrintIfCapturing();
-		const char Prefix[] = "not finished after 60 seconds: ";
-		if (write(STDERR_FILENO, Prefix, sizeof(Prefix) - 1) < 0 || write(STDERR_FILENO, Watched, std::strlen(Watched)) < 0) {}
+		const char Prefix[] = "\nnot finished after 60 seconds: ";
+		if (write(STDERR_FILENO, Prefix, sizeof(Prefix) - 1) < 0 || write(STDERR_FILENO, Watched, std::strlen(Watched)) < 0 ||
+			write(STDERR_FILENO, "\n", 1) < 0) {}
 		std::_Exit(124);
 	});
 	alarm(60);
@@ -106,21 +200,6 @@ inline std::thread::id DestroyOnAnotherThread(UObject* Object, const char* What)
 	Destroyer.Join();
 	return Destroying;
 }
-
-// Where threads wait until all of them have come, so that each is in the
-// middle of what it does before any goes on.
-class FMeetingPoint
-{
-public:
-	explicit FMeetingPoint(int32 Count) : Missing(Count) {}
-	void Arrive()
-	{
-		for (--Missing; Missing.load() > 0;) std::this_thread::yield();
-	}
-
-private:
-	std::atomic<int32> Missing;
-};
 
 // Which thread ran each probe's destructor, and how many times: set as the
 // probe's destroy hook for the length of a test.

@@ -226,18 +226,17 @@ TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
 	for (int32 Round = 0; Round < 100; ++Round)
 	{
 		const FString Path = FString::Printf("/Engine/Raced%d", Round);
-		std::atomic<int32> Waiting = ChurnThreads;
 		UPackage* Got[ChurnThreads] = {};
-		std::vector<std::thread> Threads;
+		FMeetingPoint Start("the start", ChurnThreads);
+		FWatchedThreads Threads("threads asking for one new package");
 		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
 		{
-			Threads.emplace_back([&, Thread] {
-				// All start together.
-				for (--Waiting; Waiting.load() > 0;) std::this_thread::yield();
+			Threads.Start([&, Thread] {
+				Start.Arrive();
 				Got[Thread] = CreatePackage(Path.View());
 			});
 		}
-		for (std::thread& Thread : Threads) Thread.join();
+		Threads.Join();
 		for (UPackage* Package : Got) EXPECT_EQ(Package, Got[0]) << *Path;
 		Got[0]->ConditionalBeginDestroy();
 	}
@@ -288,17 +287,17 @@ TEST(RegistryThreads, ThreadsRacingForOneNameMakeOneObject)
 	for (int32 Round = 0; Round < 50; ++Round)
 	{
 		const FName Name(FString::Printf("Raced%d", Round));
-		std::atomic<int32> Waiting = ChurnThreads;
 		UObject* Got[ChurnThreads] = {};
-		std::vector<std::thread> Threads;
+		FMeetingPoint Start("the start", ChurnThreads);
+		FWatchedThreads Threads("threads making an object under one name");
 		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
 		{
-			Threads.emplace_back([&, Thread] {
-				for (--Waiting; Waiting.load() > 0;) std::this_thread::yield();
+			Threads.Start([&, Thread] {
+				Start.Arrive();
 				Got[Thread] = NewProbe(Package, Name);
 			});
 		}
-		for (std::thread& Thread : Threads) Thread.join();
+		Threads.Join();
 		int32 Made = 0;
 		for (UObject* Object : Got) Made += Object != nullptr;
 		EXPECT_EQ(Made, 1) << *Name.ToString();
@@ -626,7 +625,7 @@ TEST(RegistryThreads, TwoVisitsOfAnObjectEachDestroyAnObjectInsideIt)
 	UPackage* Package = CreatePackage("/Engine/TwoVisitsDestroyInside");
 	UProbeObject* Visited = NewProbe(Package, "Visited");
 	UProbeObject* Inners[] = {NewProbe(Visited, "X"), NewProbe(Visited, "Y")};
-	FMeetingPoint BothInside(2), BothDestroyed(2);
+	FMeetingPoint BothInside("both inside", 2), BothDestroyed("both destroyed", 2);
 	FWatchedThreads Threads("Two visits of an object that each destroy an object inside it");
 	for (UProbeObject* Inner : Inners)
 	{
@@ -655,7 +654,7 @@ TEST(RegistryThreads, TwoVisitsDestroyEachOthersObject)
 	UPackage* Packages[] = {CreatePackage("/Engine/VisitedFirst"), CreatePackage("/Engine/VisitedSecond")};
 	UProbeObject* Visited[] = {NewProbe(Packages[0], "Visited"), NewProbe(Packages[1], "Visited")};
 	std::thread::id Visitors[2];
-	FMeetingPoint BothInside(2), BothDestroyed(2);
+	FMeetingPoint BothInside("both inside", 2), BothDestroyed("both destroyed", 2);
 	FWatchedThreads Threads("Two visits that destroy each other's object");
 	for (int32 Thread = 0; Thread < 2; ++Thread)
 	{
@@ -690,7 +689,7 @@ TEST(RegistryThreads, TwoConstructorsDestroyEachOthersOuter)
 	UProbeObject* Outers[] = {NewProbe(Package, "First"), NewProbe(Package, "Second")};
 	UProbeObject* Returned[] = {Outers[0], Outers[1]};
 	std::thread::id Builders[2];
-	FMeetingPoint BothBuilding(2), BothDestroyed(2);
+	FMeetingPoint BothBuilding("both building", 2), BothDestroyed("both destroyed", 2);
 	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
 		BothBuilding.Arrive();
 		(Made->GetOuter() == Outers[0] ? Outers[1] : Outers[0])->ConditionalBeginDestroy();
@@ -729,7 +728,7 @@ TEST(RegistryThreads, AVisitAndAConstructorDestroyEachOthersObject)
 	UProbeObject* Outer = NewProbe(Package, "Outer");
 	UProbeObject* Returned = Outer;
 	std::thread::id Visitor, Builder;
-	FMeetingPoint BothInside(2), BothDestroyed(2);
+	FMeetingPoint BothInside("both inside", 2), BothDestroyed("both destroyed", 2);
 	UProbeObject::OnConstruct = [&](UProbeObject*) {
 		BothInside.Arrive();
 		Visited->ConditionalBeginDestroy();
