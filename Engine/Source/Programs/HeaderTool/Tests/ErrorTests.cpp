@@ -28,10 +28,6 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
-	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-									"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
-									"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition";
-
 	constexpr std::string_view OneSidedPartRule = " (the build defines CPP for the compiler): the registry would describe another declaration "
 												  "than the compiler's; keep the declaration whole outside the condition";
 	const std::string OnlyTheCompilerReadsPart =
@@ -911,10 +907,10 @@ enum class EPartly : uint8
 	@B,
 #endif
 };)",
-			{"reflected declaration under '#if WITH_EDITOR' (line 6)" + Undecidable,
-				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecidable,
-				"reflected declaration under '#else' (line 15)" + Undecidable,
-				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecidable}},
+			{"reflected declaration under '#if WITH_EDITOR' (line 6)" + Undecided("WITH_EDITOR"),
+				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecided("HAS_EXTRA"),
+				"reflected declaration under '#else' (line 15)" + Undecided("HAS_EXTRA"),
+				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecided("EXTRA")}},
 		// What an included header defines is unknown where the compiler may skip its include or its #define.
 		{"ConditionsOnMacrosIncludedUndecided", R"(#include "Config.h"
 #ifdef WITH_CONFIG
@@ -931,11 +927,20 @@ enum class EPartly : uint8
 USTRUCT() struct FSure { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecidable,
-				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecidable},
+			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecided("BAD_MAYBE"),
+				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecided("BAD_LEVEL")},
 			false,
 			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
 				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// A header that HeaderTool cannot name may redefine what was known before it.
+		{"ConditionsAfterAHeaderNamedByAnUnknownMacro", R"(
+#define BAD_LEVEL 1
+#include BAD_CONFIG_HEADER
+#if BAD_LEVEL == 1
+@USTRUCT() struct FLevel { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + Undecided("BAD_LEVEL")}},
 		// Forms the compiler evaluates and HeaderTool does not: the message says so.
 		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
 #define BAD_TWICE(X) ((X) * 2)
@@ -946,8 +951,8 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FLetter { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecidable,
-				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecidable}},
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecided(""),
+				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecided("")}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"
@@ -955,7 +960,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FHuge { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecidable},
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecided("BAD_HUGE")},
 			false,
 			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(

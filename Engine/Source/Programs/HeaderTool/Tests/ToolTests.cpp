@@ -364,18 +364,6 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
 
-	// A module's summary, written by its own run, for a dependent's manifest.
-	std::string BuildDependency(
-		const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines = "")
-	{
-		const std::string Header = Temp.Write(Module + "/Public/" + Name, Text);
-		const std::string Out = Temp.Path() + "/" + Module + "Out";
-		const FToolResult Result =
-			RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n" + MoreLines)});
-		EXPECT_EQ(Result.Err, "");
-		return Out + "/" + Module + ".summary";
-	}
-
 	// Generated names join the module's name and a type's with '_': they may meet
 	// those of a dependency, whose code the module's would then call in silence.
 	TEST(HeaderToolTest, GeneratedNamesThatMeetADependencysAreRefused)
@@ -469,10 +457,7 @@ enum class ENegative : int64 { Only = -5 };
 		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest", "module ProbeUse\napi API\nout " + Temp.Path() +
 				"/Out\nsummary " + Levels + "\nsummary " + Config + "\nheader " + Header + "\n")});
 		EXPECT_EQ(Result.ExitCode, 1);
-		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7), a condition HeaderTool cannot "
-									   "decide: it depends on a macro that neither this header nor those it includes define for certain (one of "
-									   "the command line or of a system header, or one defined under such a condition), or on a form it does not "
-									   "evaluate (a macro that takes arguments, a character literal); declare it outside the condition\n");
+		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7)" + Undecided("PROBE_EDITOR") + "\n");
 	}
 
 	// A macro a letter away from a reflection macro is the author's when a dependency's header defines it.

@@ -21,7 +21,7 @@
 namespace
 {
 	// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-	constexpr std::string_view Magic = "HeaderTool summary 6\n";
+	constexpr std::string_view Magic = "HeaderTool summary 7\n";
 
 	// The name a reference is written under: what the symbol table knows it by.
 	std::string SymbolKey(const FTypeDecl& Decl)
@@ -528,6 +528,8 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 		Out.Number(size_t(std::find(Folders.begin(), Folders.end(), Folder) - Folders.begin()));
 		Out(Header->IncludePath);
 		Out(Header->Directives);
+		Out(Header->Guard);
+		Out.Number(Header->GuardLine);
 	}
 	Out.Number(Headers.size());
 	size_t NextSize = 0;
@@ -560,6 +562,8 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 		const size_t Folder = size_t(In.Number());
 		Directives.IncludePath = In.Text();
 		Directives.Text = In.Text();
+		Directives.Guard = In.Text();
+		Directives.GuardLine = uint32_t(In.Number());
 		if (Folder >= Folders.size()) { In.Fail("a header's folder is not among its folders"); }
 		else { Directives.Path = std::string(Folders[Folder]) + std::string(Directives.IncludePath); }
 	}

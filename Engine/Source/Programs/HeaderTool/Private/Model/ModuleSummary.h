@@ -39,6 +39,8 @@ struct FSummaryDirectives
 	std::string Path;
 	std::string_view IncludePath;
 	std::string_view Text;
+	std::string_view Guard; // its include guard, if it has one
+	uint32_t GuardLine = 0;
 };
 
 // A dependency's summary, kept for the declarations made and read from it on first use.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -151,8 +152,9 @@ namespace
 	// What the compiler's reading of a header shares with the module's files it includes.
 	struct FIncludeState
 	{
+		explicit FIncludeState(const FConditionMacros* Definitions) : Macros(Definitions) {}
 		FIncludedFiles* Files = nullptr;
-		FConditionMacros Macros; // what the #define and #undef lines read so far said
+		FConditionMacros Macros; // what the build's definitions and the #define and #undef lines read so far said
 		std::unordered_set<std::string_view> Once; // files that said "#pragma once"
 		std::unordered_set<std::string_view> Reading; // files whose include is being read
 		size_t Reads = 0;
@@ -177,7 +179,16 @@ namespace
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
 			Result.bHasConditions = false;
+			Result.Guard = {};
+			Result.GuardLine = 0;
 		}
+
+		// A "#ifndef G" / "#define G" pair at the start is the guard only when its
+		// "#endif" ends the text: a read that took it for one is made again without.
+		bool bNoGuard = false;
+		bool bGuardNotWhole = false;
+		// An included file's guard, known beforehand: no other pair is one.
+		const std::string* KnownGuard = nullptr;
 
 		void Run()
 		{
@@ -232,7 +243,11 @@ namespace
 			size_t LineStart;
 			EGroupState State = EGroupState::Open;
 			bool bElse = false;
+			bool bGuard = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
+			// What left one of its branches undecided: a macro, or a form HeaderTool does not evaluate.
+			std::string UnknownName = {};
+			bool bUnknownSeen = false;
 			// The same for the compiler, whose CPP is 1: whether it reads the current
 			// branch and, when HeaderTool cannot tell, that branch's directive.
 			EGroupState CompilerState = EGroupState::Open;
@@ -414,7 +429,7 @@ namespace
 			bCompilerOnlyRun = true;
 			const auto Skipping = std::find_if(Groups.begin(), Groups.end(), [](const FGroup& Group) { return !Group.bHeaderToolReads; });
 			Result.CompilerOnlyBranches.push_back({{StartLine, Column(Start, StartLineStart)},
-				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective});
+				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective, {}});
 		}
 
 		// After a token: a use of a macro whose brackets do not balance stands for
@@ -638,15 +653,23 @@ namespace
 			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
 			if (bOpens)
 			{
-				const bool bGuard = IsIncludeGuard(Name, Operand);
+				const std::string_view Guard = IncludeGuardCandidate(Name, Operand);
+				const bool bGuard = !Guard.empty() && (KnownGuard ? *KnownGuard == Guard : !bNoGuard);
+				if (bGuard)
+				{
+					Result.Guard = Guard;
+					Result.GuardLine = StartLine;
+				}
 				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
 				Groups.back().bHeaderToolNever = !bOuterReads;
-				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false);
+				Groups.back().bGuard = bGuard;
+				std::string_view Unknown;
+				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
 				const ECondition CompilerValue = bGuard ? ECondition::True : Evaluate(Name, Operand, true);
-				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand);
+				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand, Unknown);
 				return;
 			}
 			if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
@@ -661,28 +684,31 @@ namespace
 				return;
 			}
 			Groups.back().bElse = Name == "else";
+			std::string_view Unknown;
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
 				return State == EGroupState::Done ? ECondition::False
 					: Name == "else"              ? ECondition::True
-												  : EvaluateCondition(Operand, bCpp, &ConditionMacros);
+												  : EvaluateCondition(Operand, bCpp, &ConditionMacros, bCpp ? nullptr : &Unknown);
 			};
-			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
-				StartLineStart, Name, Operand);
+			const ECondition Value = BranchValue(Groups.back().State, false);
+			EnterBranch(Value, BranchValue(Groups.back().CompilerState, true), Start, StartLine, StartLineStart, Name, Operand, Unknown);
 		}
 
 		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
-		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp) const
+		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, std::string_view* OutUnknown = nullptr) const
 		{
-			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros); }
+			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros, OutUnknown); }
 			// The name alone: a comment may follow it.
 			size_t First = 0;
 			while (First < Operand.size() && IsBlank(Operand[First])) { ++First; }
 			size_t Last = First;
 			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
 			if (Last == First) { return ECondition::Unknown; }
-			const std::string Defined =
-				std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand.substr(First, Last - First)) + ")";
-			return EvaluateCondition(Defined, bCpp, &ConditionMacros);
+			const std::string_view Macro = Operand.substr(First, Last - First);
+			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Macro) + ")";
+			const ECondition Value = EvaluateCondition(Defined, bCpp, &ConditionMacros);
+			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = Macro;
+			return Value;
 		}
 
 		// An include that every branch of a group that covers every case holds is
@@ -691,6 +717,7 @@ namespace
 		{
 			FGroup Group = std::move(Groups.back());
 			Groups.pop_back();
+			if (Group.bGuard && !KnownGuard && SkipSpaceAndComments(Pos) < Size) bGuardNotWhole = true;
 			Undecided = InnermostUndecided();
 			CompilerReading = CompilerReads();
 			bHeaderToolReading = HeaderToolReads();
@@ -769,6 +796,7 @@ namespace
 			FGroup* Maybe = InnermostCompilerUnknown();
 			Include.Condition = Maybe ? Maybe->CompilerDirective : std::string();
 			Include.ConditionLine = Maybe ? Maybe->CompilerDirectiveLine : 0;
+			Operand = ExpandIncludeMacro(Operand);
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
 			if (End != std::string_view::npos && Operand.substr(1, End - 1).find('\n') == std::string_view::npos)
@@ -776,9 +804,25 @@ namespace
 				Include.Path = Operand.substr(1, End - 1);
 				Include.bAngled = Close == '>';
 			}
+			// A header HeaderTool cannot name may define or undefine anything.
+			else { ConditionMacros.ForgetAll(); }
 			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
 			FollowInclude(Result.Includes.back());
+		}
+
+		// "#include CONFIG_HEADER": the header that the macro's known text names.
+		std::string_view ExpandIncludeMacro(std::string_view Operand) const
+		{
+			for (int Depth = 0; Depth < 16 && !Operand.empty() && IsIdentifierStart(Operand[0]); ++Depth)
+			{
+				const std::string_view Name = FirstWord(Operand);
+				const FConditionMacros::FMacro* Macro = ConditionMacros.Find(Name);
+				if (!Macro || !Macro->bKnown || !Macro->bDefined || Macro->bFunctionLike) { break; }
+				Operand = Macro->Replacement;
+				while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
+			}
+			return Operand;
 		}
 
 		// The compiler reads a file of the module that is included here before the
@@ -797,7 +841,9 @@ namespace
 			}
 			State.Reading.insert(File->Path);
 			FLexResult Directives;
-			FLexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead()).Run();
+			FLexer Lexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead());
+			Lexer.KnownGuard = &File->Guard;
+			Lexer.Run();
 			State.Reading.erase(File->Path);
 		}
 
@@ -863,9 +909,14 @@ namespace
 		// the same condition for the compiler: a branch that only the compiler
 		// reads is lexed for its includes and conditions, its tokens dropped.
 		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
-			std::string_view Name, std::string_view Condition)
+			std::string_view Name, std::string_view Condition, std::string_view Unknown)
 		{
 			FGroup& Group = Groups.back();
+			if (Value == ECondition::Unknown && !Group.bUnknownSeen)
+			{
+				Group.UnknownName = Unknown;
+				Group.bUnknownSeen = true;
+			}
 			const EGroupState CompilerBefore = Group.CompilerState;
 			Group.CompilerBranch = CompilerValue == ECondition::False ? ECondition::False
 				: CompilerBefore == EGroupState::Unknown            ? ECondition::Unknown
@@ -892,7 +943,7 @@ namespace
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, Group.UnknownName});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();
@@ -929,11 +980,12 @@ namespace
 		}
 
 		// "#ifndef G" or "#if !defined(G)" before anything but comments, with
-		// "#define G" next: an include guard, which the first inclusion of a header
-		// passes (a later one, through a cycle of includes, finds G defined).
-		bool IsIncludeGuard(std::string_view Name, std::string_view Condition) const
+		// "#define G" next: G, which may be an include guard that the first
+		// inclusion of a header passes (a later one, through a cycle of includes,
+		// finds G defined, and so does a build that defines it).
+		std::string_view IncludeGuardCandidate(std::string_view Name, std::string_view Condition) const
 		{
-			if (bConditionSeen || bTokenSeen) { return false; }
+			if (bConditionSeen || bTokenSeen) { return {}; }
 			const auto Skip = [&Condition](std::string_view What) {
 				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 				if (!Condition.starts_with(What)) { return false; }
@@ -945,25 +997,26 @@ namespace
 			bool bParenthesized = false;
 			if (Name == "if")
 			{
-				if (!Skip("!") || !Skip("defined")) { return false; }
+				if (!Skip("!") || !Skip("defined")) { return {}; }
 				bParenthesized = Skip("(");
 			}
-			else if (Name != "ifndef") { return false; }
+			else if (Name != "ifndef") { return {}; }
 			size_t Length = 0;
 			while (Length < Condition.size() && IsIdentifierChar(Condition[Length])) { ++Length; }
 			const std::string_view Guard = Condition.substr(0, Length);
 			Condition.remove_prefix(Length);
-			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return false; }
-			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return false; }
+			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return {}; }
+			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return {}; }
 			// Nothing but a comment may follow the guard's name.
 			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
-			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return false; }
+			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return {}; }
 			size_t Index = SkipSpaceAndComments(Pos);
-			if (At(Index) != '#' || DirectiveName(Index) != "define") { return false; }
+			if (At(Index) != '#' || DirectiveName(Index) != "define") { return {}; }
 			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
 			while (At(Index) == ' ' || At(Index) == '\t') { ++Index; }
-			return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
+			const bool bDefines = Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
+			return bDefines ? Guard : std::string_view();
 		}
 
 		// Steps over the lines of a branch that neither HeaderTool nor the compiler
@@ -1067,33 +1120,48 @@ namespace
 } // namespace
 
 
-void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path, FIncludedFiles* Files)
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path, FIncludedFiles* Files, const FConditionMacros* Definitions)
 {
-	FIncludeState State;
-	State.Files = Files;
-	State.Reading.insert(Path);
-	if (!HasLineSplice(Text))
+	const bool bSpliced = HasLineSplice(Text);
+	if (!bSpliced) Result.Spliced.clear();
+	std::optional<FSplicedText> Spliced;
+	if (bSpliced) Spliced.emplace(Text, Result.Spliced);
+	const std::string_view Read = bSpliced ? Spliced->Text() : Text;
+	for (bool bNoGuard : {false, true})
 	{
-		Result.Spliced.clear();
-		FLexer(Text, Result, nullptr, State, Path).Run();
-		return;
+		FIncludeState State(Definitions);
+		State.Files = Files;
+		State.Reading.insert(Path);
+		FLexer Lexer(Read, Result, bSpliced ? &*Spliced : nullptr, State, Path);
+		Lexer.bNoGuard = bNoGuard;
+		Lexer.Run();
+		if (!Lexer.bGuardNotWhole) break;
 	}
-	const FSplicedText Spliced(Text, Result.Spliced);
-	FLexer(Spliced.Text(), Result, &Spliced, State, Path).Run();
+	if (!bSpliced) return;
 	for (FToken& Token : Result.Tokens)
 	{
-		const FSourceLocation Location = Spliced.FromOffset(size_t(Token.Text.data() - Spliced.Text().data()));
+		const FSourceLocation Location = Spliced->FromOffset(size_t(Token.Text.data() - Spliced->Text().data()));
 		Token.Line = Location.Line;
 		Token.Column = Location.Column;
 	}
-	if (Result.Error) Result.Error->Location = Spliced.FromSpliced(Result.Error->Location);
-	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
-	for (FUndecidedBranch& Branch : Result.CompilerOnlyBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
+	if (Result.Error) Result.Error->Location = Spliced->FromSpliced(Result.Error->Location);
+	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced->FromSpliced(Branch.Location);
+	for (FUndecidedBranch& Branch : Result.CompilerOnlyBranches) Branch.Location = Spliced->FromSpliced(Branch.Location);
 	for (FIncludeDirective& Include : Result.Includes)
 	{
-		Include.Location = Spliced.FromSpliced(Include.Location);
-		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced.FromSpliced({Include.ConditionLine, 1}).Line;
+		Include.Location = Spliced->FromSpliced(Include.Location);
+		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced->FromSpliced({Include.ConditionLine, 1}).Line;
 	}
+	if (Result.GuardLine != 0) Result.GuardLine = Spliced->FromSpliced({Result.GuardLine, 1}).Line;
+}
+
+std::string WholeHeaderGuard(std::string_view Text)
+{
+	FLexResult Result;
+	FIncludeState State(nullptr);
+	FLexer Lexer(Text, Result, nullptr, State, {}, true);
+	Lexer.Run();
+	return Lexer.bGuardNotWhole || Result.Error ? std::string() : std::string(Result.Guard);
 }
 
 std::string JoinLineSplices(std::string_view Text)

@@ -134,12 +134,17 @@ const FIncludedFile* FModuleFiles::Find(std::string_view From, const FIncludeDir
 	if (bNew)
 	{
 		FIncludedFile& File = Found->second;
-		if (Located.Dependency) { File.Text = Located.Dependency->Text; }
+		if (Located.Dependency)
+		{
+			File.Text = Located.Dependency->Text;
+			File.Guard = Located.Dependency->Guard;
+		}
 		else
 		{
 			std::string Text;
 			File.bRead = ReadFileText(Located.Path, Text, nullptr, MaxSize);
 			File.Text = JoinLineSplices(Text);
+			File.Guard = WholeHeaderGuard(File.Text);
 		}
 		File.Path = std::move(Located.Path);
 	}

@@ -59,3 +59,6 @@ void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics);
 
 // RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
 void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);
+
+// HeaderNames.cpp: headers the compiler reads in place of others, or skips for another's guard.
+void CheckHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics);

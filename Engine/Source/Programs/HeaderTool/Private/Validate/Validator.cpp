@@ -36,6 +36,7 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 		CheckMisspeltMacros(Header, Report);
 	});
 	CheckRegistryNames(Model, Diagnostics);
+	CheckHeaderNames(Model, Diagnostics);
 }
 
 // A word a letter away from a reflection macro is the author's own when the
