@@ -1241,6 +1241,68 @@ struct FBad
 };)",
 			{"'UENM' is not a reflection macro: did you mean UENUM?", "'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}, false,
 			{{"Defines.h", "#pragma once\n#include \"More.h\"\n"}, {"More.h", "#pragma once\n#define FUNCTION(...)\n"}}},
+		// A misspelt macro leaves the body's GENERATED_BODY() in a plain type: the misspelling is the error, the body a note.
+		{"MisspeltMacrosBeforeABody", R"(
+@USTRCT(BlueprintType)
+struct FLootEntry
+{
+	GENERATED_BODY()
+};
+@USTRUC()
+struct FLootSlot
+{
+	GENERATED_BODY()
+};
+@UCLAS()
+class ULootTable : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:5:2: note: GENERATED_BODY in 'FLootEntry', which is not "
+			 "declared with UCLASS, USTRUCT or UINTERFACE",
+				"'USTRUC' is not a reflection macro: did you mean USTRUCT?\n{Bad}:10:2: note: GENERATED_BODY in 'FLootSlot', which is not "
+				"declared with UCLASS, USTRUCT or UINTERFACE",
+				"'UCLAS' is not a reflection macro: did you mean UCLASS?\n{Bad}:15:2: note: GENERATED_BODY in 'ULootTable', which is not "
+				"declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// A namespace that a macro opens is one all the same.
+		{"NamespaceOpenedByAMacro", R"(
+#define BAD_NAMESPACE_BEGIN namespace BadNs {
+#define BAD_NAMESPACE_END }
+#define BAD_NESTED_BEGIN namespace BadOuter::BadInner {
+BAD_NAMESPACE_BEGIN
+@USTRUCT() struct FBad { GENERATED_BODY() };
+BAD_NAMESPACE_END
+BAD_NESTED_BEGIN
+@USTRUCT() struct FNested { GENERATED_BODY() };
+BAD_NAMESPACE_END
+USTRUCT() struct FOutside { GENERATED_BODY() };
+)",
+			{"USTRUCT inside namespace 'BadNs': reflected types must be declared at global scope",
+				"USTRUCT inside namespace 'BadOuter::BadInner': reflected types must be declared at global scope"}},
+		// What HeaderTool reads in the compiler's place is named; the compiler would expand a body's macro of another line.
+		{"DeclarationsOfEachSideUnderOneCondition", R"(
+#if CPP
+@USTRUCT(BlueprintType)
+#else
+USTRUCT()
+#endif
+struct FBad
+{
+	GENERATED_BODY()
+};)",
+			{"USTRUCT under '#if CPP' (line 2), a branch that only the compiler reads, while HeaderTool reads the declaration under '#else' "
+			 "(line 4) in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside the "
+			 "condition"}},
+		{"DeclarationsOfEachSideUnderOneConditionHeaderToolsFirst", R"(
+#if !CPP
+UENUM()
+#else
+@UENUM(BlueprintType)
+#endif
+enum class EBad : uint8 { A };)",
+			{"UENUM under '#else' (line 4), a branch that only the compiler reads, while HeaderTool reads the declaration under '#if !CPP' "
+			 "(line 2) in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside the "
+			 "condition"}},
 		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
 		// Generated names join names with '_': two declarations may meet in one.
 		{"GeneratedNamesMeet", R"(

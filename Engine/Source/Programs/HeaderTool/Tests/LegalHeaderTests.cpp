@@ -136,6 +136,34 @@ class UAttributedHolder : public UObject
 	[[deprecated]] UPROPERTY() int32 Old;
 };)",
 			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C", "ELegalOld", "ELegalOldPlain"}},
+		// Deprecations and alignments as projects write them: an author's macro that
+		// takes a message on every kind of head and member, GNU attributes before a
+		// function's result and after its parameters, an alignment macro on a property.
+		{"AttributesWrittenAsMacros", R"(#pragma once
+#include "UObject/Object.h"
+#include "Legal.generated.h"
+#define LEGAL_DEPRECATED(Message) [[deprecated(Message)]]
+#define LEGAL_ALIGN alignas(8)
+#define LEGAL_NODISCARD [[nodiscard]]
+UENUM() enum class LEGAL_DEPRECATED("old") ELegalOld : uint8 { A };
+USTRUCT()
+struct LEGAL_DEPRECATED("old") FLegalOld
+{
+	GENERATED_BODY()
+	UPROPERTY() LEGAL_DEPRECATED("use Y") int32 X;
+	UPROPERTY() LEGAL_ALIGN int32 Y;
+	UPROPERTY() LEGAL_ALIGN LEGAL_DEPRECATED("use Y") TArray<int32> Z;
+};
+UCLASS()
+class LEGAL_DEPRECATED("old") ULegalOldHolder : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION() LEGAL_DEPRECATED("use Set") int32 Get() const;
+	UFUNCTION() __attribute__((deprecated)) int32 GetGnu() const;
+	UFUNCTION() int32 GetAfter() const __attribute__((deprecated("use Get")));
+	UFUNCTION() LEGAL_NODISCARD int32 GetChecked() const;
+};)",
+			{"ELegalOld", "FLegalOld", "X", "Y", "Z", "ULegalOldHolder", "Get", "GetGnu", "GetAfter", "GetChecked"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"

@@ -15,7 +15,8 @@ FHeaderParser::FLimitScope::~FLimitScope()
 }
 
 FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics)
-	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), CompilerOnlyBranches(Lexed.CompilerOnlyBranches), Diagnostics(InDiagnostics)
+	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), CompilerOnlyBranches(Lexed.CompilerOnlyBranches),
+	  CompilerOnlyTexts(Lexed.CompilerOnlyTexts), Diagnostics(InDiagnostics)
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());

@@ -125,7 +125,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 			if (!TryWord("enum")) { Fail(Peek().Location(), "expected 'enum' or 'namespace' after UENUM(...), found " + Describe(Peek())); }
 			Enum->Form = TryWord("class") || TryWord("struct") ? EEnumForm::EnumClass : EEnumForm::Regular;
 			const size_t Head = Pos;
-			Pos = SkipAttributes(Pos);
+			Pos = SkipAttributesAndMacros(Pos);
 			Enum->bAttributedHead = Pos != Head;
 			Enum->Name = ExpectIdentifier("an enum name").Text;
 			ParseEnumBase(*Enum);

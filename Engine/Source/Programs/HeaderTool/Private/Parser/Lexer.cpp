@@ -175,6 +175,7 @@ namespace
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
 			Result.CompilerOnlyBranches.clear();
+			Result.CompilerOnlyTexts.clear();
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
@@ -264,6 +265,12 @@ namespace
 			std::vector<std::pair<uint32_t, size_t>> Governed = {};
 			std::vector<uint32_t> MaybeBranches = {};
 			bool bCovered = false;
+			// A declaration only the compiler reads in one of its branches, refused once the group
+			// ends, and the branch, if any, where HeaderTool reads one in its place.
+			std::optional<FLexError> CompilerOnlyDeclaration = {};
+			std::string CompilerOnlyMacro = {};
+			std::string HeaderToolDeclares = {};
+			uint32_t HeaderToolDeclaresLine = 0;
 			std::string BranchDirective = {};
 			uint32_t BranchLine = 0;
 		};
@@ -294,6 +301,8 @@ namespace
 		{
 			bool bFunctionLike = false;
 			std::vector<size_t> Brackets; // offsets of the brackets in the #define
+			// Per bracket, the words that open a namespace with it ("namespace", "ProbeNs"), if any.
+			std::vector<std::vector<std::string_view>> NamespaceWords;
 		};
 		std::vector<std::pair<std::string_view, FBracketMacro>> BracketMacros;
 		// A function-like one whose arguments are being read: its brackets follow them.
@@ -413,7 +422,25 @@ namespace
 				return;
 			}
 			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
+			if (Kind == ETokenKind::Identifier && CompilerReading != ECondition::True && IsDeclarationWord(Token)) { NoteHeaderToolDeclaration(); }
 			FollowBracketMacro(Kind);
+		}
+
+		static bool IsDeclarationWord(std::string_view Token)
+		{
+			return Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
+				Token == "UPROPERTY" || Token == "UFUNCTION" || Token.starts_with("DECLARE_DYNAMIC_");
+		}
+
+		// A declaration in a branch that only HeaderTool reads, for the groups whose compiler-only branch it stands in for.
+		void NoteHeaderToolDeclaration()
+		{
+			for (FGroup& Group : Groups)
+			{
+				if (Group.CompilerBranch != ECondition::False || !Group.HeaderToolDeclares.empty()) continue;
+				Group.HeaderToolDeclares = Group.BranchDirective;
+				Group.HeaderToolDeclaresLine = Group.BranchLine;
+			}
 		}
 
 		void Push(std::string_view Token, uint32_t TokenLine, uint32_t TokenColumn, ETokenKind Kind)
@@ -425,8 +452,15 @@ namespace
 		// A reflected declaration that spans such tokens registers what the compiler does not declare.
 		void NoteCompilerOnlyToken(size_t Start, uint32_t StartLine, size_t StartLineStart)
 		{
-			if (bCompilerOnlyRun || CompilerReading == ECondition::False) { return; }
+			if (CompilerReading == ECondition::False) { return; }
+			if (bCompilerOnlyRun)
+			{
+				std::string_view& Run = Result.CompilerOnlyTexts.back();
+				Run = Text.substr(size_t(Run.data() - Text.data()), Pos - size_t(Run.data() - Text.data()));
+				return;
+			}
 			bCompilerOnlyRun = true;
+			Result.CompilerOnlyTexts.push_back(Text.substr(Start, Pos - Start));
 			const auto Skipping = std::find_if(Groups.begin(), Groups.end(), [](const FGroup& Group) { return !Group.bHeaderToolReads; });
 			Result.CompilerOnlyBranches.push_back({{StartLine, Column(Start, StartLineStart)},
 				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective, {}});
@@ -470,7 +504,37 @@ namespace
 
 		void PushMacroBrackets(const FBracketMacro& Macro, FToken Use)
 		{
-			for (const size_t Bracket : Macro.Brackets) { Push(Text.substr(Bracket, 1), Use.Line, Use.Column, ETokenKind::Punct); }
+			for (size_t Index = 0; Index < Macro.Brackets.size(); ++Index)
+			{
+				for (const std::string_view Word : Macro.NamespaceWords[Index])
+				{
+					Push(Word, Use.Line, Use.Column, Word == "::" ? ETokenKind::Punct : ETokenKind::Identifier);
+				}
+				Push(Text.substr(Macro.Brackets[Index], 1), Use.Line, Use.Column, ETokenKind::Punct);
+			}
+		}
+
+		// "namespace N {" or "namespace A::B {" before the brace at Brace: its words.
+		std::vector<std::string_view> NamespaceWordsBefore(size_t Brace, size_t Start) const
+		{
+			size_t End = Brace;
+			while (End > Start && IsBlank(Text[End - 1])) { --End; }
+			size_t First = End;
+			while (First > Start && (IsIdentifierChar(Text[First - 1]) || Text[First - 1] == ':')) { --First; }
+			size_t Keyword = First;
+			while (Keyword > Start && IsBlank(Text[Keyword - 1])) { --Keyword; }
+			const std::string_view Name = Text.substr(First, End - First);
+			const bool bNamed = Keyword >= Start + 9 && Text.substr(Keyword - 9, 9) == "namespace";
+			if (Name == "namespace") return {Name};
+			if (!bNamed || (Keyword - 9 > Start && IsIdentifierChar(Text[Keyword - 10]))) return {};
+			std::vector<std::string_view> Words{Text.substr(Keyword - 9, 9)};
+			for (size_t At = 0; At < Name.size();)
+			{
+				const size_t Length = Name.substr(At, 2) == "::" ? 2 : std::min(Name.find("::", At), Name.size()) - At;
+				Words.push_back(Name.substr(At, Length));
+				At += Length;
+			}
+			return Words;
 		}
 
 		// The compiler ends a line at a carriage return that no line feed follows;
@@ -506,25 +570,30 @@ namespace
 		}
 
 		// A type or member that only the compiler reads ("#if CPP") registers nothing.
+		// Refused when its group ends: another of its branches may hold what HeaderTool reads in its place.
 		void RefuseCompilerOnlyDeclaration(std::string_view Token, ETokenKind Kind, size_t Start, uint32_t StartLine, size_t StartLineStart)
 		{
-			const bool bDeclares = Kind == ETokenKind::Identifier &&
-				(Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
-					Token == "UPROPERTY" || Token == "UFUNCTION" || Token.starts_with("DECLARE_DYNAMIC_"));
-			if (!bDeclares || CompilerReading == ECondition::False) { return; }
-			const FGroup* Skipping = nullptr;
-			for (const FGroup& Group : Groups)
+			if (Kind != ETokenKind::Identifier || !IsDeclarationWord(Token) || CompilerReading == ECondition::False) { return; }
+			for (FGroup& Group : Groups)
 			{
-				if (!Group.bHeaderToolReads)
-				{
-					Skipping = &Group;
-					break;
-				}
+				if (Group.bHeaderToolReads) continue;
+				if (Group.CompilerOnlyDeclaration) return;
+				Group.CompilerOnlyDeclaration = FLexError{{StartLine, Column(Start, StartLineStart)},
+					std::string(Token) + " under '" + Group.BranchDirective + "' (line " + std::to_string(HeaderLine(Group.BranchLine)) + ")"};
+				return;
 			}
-			Fail(Start, StartLine, StartLineStart,
-				std::string(Token) + " under '" + (Skipping ? Skipping->BranchDirective : std::string()) + "' (line " +
-					std::to_string(Skipping ? HeaderLine(Skipping->BranchLine) : 0) +
-					"), a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition");
+		}
+
+		void RefuseCompilerOnlyDeclaration(const FGroup& Group)
+		{
+			if (!Group.CompilerOnlyDeclaration || Result.Error) return;
+			Result.Error = Group.CompilerOnlyDeclaration;
+			Result.Error->Message += Group.HeaderToolDeclares.empty()
+				? ", a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition"
+				: ", a branch that only the compiler reads, while HeaderTool reads the declaration under '" + Group.HeaderToolDeclares +
+					"' (line " + std::to_string(HeaderLine(Group.HeaderToolDeclaresLine)) +
+					") in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside "
+					"the condition";
 		}
 
 		// Up to the line break that ends the comment.
@@ -717,6 +786,7 @@ namespace
 		{
 			FGroup Group = std::move(Groups.back());
 			Groups.pop_back();
+			RefuseCompilerOnlyDeclaration(Group);
 			if (Group.bGuard && !KnownGuard && SkipSpaceAndComments(Pos) < Size) bGuardNotWhole = true;
 			Undecided = InnermostUndecided();
 			CompilerReading = CompilerReads();
@@ -777,7 +847,12 @@ namespace
 					else { Macro.Brackets.push_back(Base + Index); }
 				}
 			}
-			Macro.Brackets.insert(Macro.Brackets.end(), Open.begin(), Open.end());
+			Macro.NamespaceWords.resize(Macro.Brackets.size());
+			for (const size_t Bracket : Open)
+			{
+				Macro.Brackets.push_back(Bracket);
+				Macro.NamespaceWords.push_back(Text[Bracket] == '{' ? NamespaceWordsBefore(Bracket, Base) : std::vector<std::string_view>());
+			}
 			if (!Macro.Brackets.empty()) { BracketMacros.emplace_back(MacroName, std::move(Macro)); }
 		}
 

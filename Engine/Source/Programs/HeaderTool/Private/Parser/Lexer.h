@@ -78,6 +78,8 @@ struct FLexResult
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	// The branches whose tokens only the compiler reads, in order, each once per run of dropped tokens.
 	std::vector<FUndecidedBranch> CompilerOnlyBranches;
+	// Each such run's text, from its first token to its last, in the same order.
+	std::vector<std::string_view> CompilerOnlyTexts;
 	std::vector<FIncludeDirective> Includes;
 	// The names that the header's #define lines define, where HeaderTool reads
 	// them, and, when it reads the files the header includes, those they leave defined.
