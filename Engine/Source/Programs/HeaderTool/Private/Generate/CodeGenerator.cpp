@@ -346,6 +346,9 @@ void CheckGeneratedNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics)
 {
 	if (!CheckGeneratedHeaderNames(Model, Diagnostics)) return;
+	// A header deleted or renamed leaves its generated header, which a header of
+	// that name elsewhere would otherwise find first.
+	Output.Own(Manifest.OutDir, ".generated.h");
 	// The headers' parts are written first; what comes before them in the
 	// module's source depends on all of them, and the source is joined at the end.
 	FCodeWriter Parts;
