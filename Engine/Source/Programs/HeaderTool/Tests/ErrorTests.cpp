@@ -1303,6 +1303,80 @@ enum class EBad : uint8 { A };)",
 			{"UENUM under '#else' (line 4), a branch that only the compiler reads, while HeaderTool reads the declaration under '#if !CPP' "
 			 "(line 2) in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside the "
 			 "condition"}},
+		// An interface's Execute_ finds the function it calls by its name without case.
+		{"FunctionsThatMeetAnInterfacesFunction", R"(
+UINTERFACE()
+class UBadUsable : public UInterface
+{
+	GENERATED_BODY()
+};
+class IBadUsable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Use(int32 Times);
+};
+UINTERFACE()
+class UBadHoldable : public UInterface
+{
+	GENERATED_BODY()
+};
+class IBadHoldable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Use(int32 Times);
+};
+UCLASS()
+class UBadCased : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION()
+	void use(float Amount);
+};
+UCLASS()
+class UBadOverload : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION()
+	void Use(float Amount);
+};
+UCLASS()
+class UBadSame : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	void Use(int32 Times);
+};
+@UCLASS()
+class UBadBoth : public UObject, public IBadUsable, public IBadHoldable
+{
+	GENERATED_BODY()
+};
+@UCLASS()
+class UBadLater : public UBadSame, public IBadHoldable
+{
+	GENERATED_BODY()
+};)",
+			{"function 'use' of 'UBadCased' meets 'Use' of interface 'UBadUsable', which the registry cannot tell from it: "
+			 "IBadUsable::Execute_Use finds a function by its name without case, and would call this one with the interface's parameters; "
+			 "rename it\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here",
+				"function 'Use' of 'UBadOverload' takes other parameters or gives another result than 'Use' of interface 'UBadUsable': "
+				"IBadUsable::Execute_Use finds a function by its name without case, and would call this one with the interface's "
+				"parameters; rename it\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here",
+				"'UBadBoth' implements interfaces that both declare a function of that name, 'Use' of interface 'UBadUsable' and 'Use' of "
+				"interface 'UBadHoldable': each interface's Execute_Use finds a function by its name without case and would call the same "
+				"one; rename one of them\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here\n{Bad}:23:2: note: 'Use' of "
+				"interface 'UBadHoldable' is declared here",
+				"'UBadLater' implements interfaces that both declare a function of that name, 'Use' of interface 'UBadHoldable' and 'Use' of "
+				"interface 'UBadUsable': each interface's Execute_Use finds a function by its name without case and would call the same "
+				"one; rename one of them\n{Bad}:23:2: note: 'Use' of interface 'UBadHoldable' is declared here\n{Bad}:11:2: note: 'Use' of "
+				"interface 'UBadUsable' is declared here"}},
 		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
 		// Generated names join names with '_': two declarations may meet in one.
 		{"GeneratedNamesMeet", R"(

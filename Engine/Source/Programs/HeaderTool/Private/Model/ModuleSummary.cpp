@@ -273,6 +273,16 @@ namespace
 	template <typename FArchive>
 	void VisitDecl(FArchive& Ar, FTypeDecl& Decl);
 
+	// What a dependent's member may name by mistake for a reflected type.
+	template <typename FArchive>
+	void VisitNestedTypes(FArchive& Ar, FTypeDecl& Decl)
+	{
+		Ar.List(Decl.NestedTypes, [&](std::pair<std::string, FSourceLocation>& Nested) {
+			Ar(Nested.first);
+			Ar(Nested.second);
+		});
+	}
+
 	template <typename FArchive>
 	void VisitDelegate(FArchive& Ar, FDelegateDecl& Delegate)
 	{
@@ -303,6 +313,7 @@ namespace
 		VisitTexts(Ar, Class.HideCategories.Effective);
 		VisitTexts(Ar, Class.AutoExpandCategories.Effective);
 		Ar(Class.bDerived);
+		VisitNestedTypes(Ar, Class);
 		if (Class.Kind == ETypeKind::Interface)
 		{
 			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(Class);
@@ -321,6 +332,7 @@ namespace
 		VisitProperties(Ar, Struct.Properties);
 		Ar.Reference(Struct.Super);
 		Ar(Struct.Flags);
+		VisitNestedTypes(Ar, Struct);
 	}
 
 	template <typename FArchive>

@@ -42,6 +42,9 @@ private:
 	void CheckFunction(const FFunction& Function);
 	void CheckFieldNotify(const FClassDecl& Class);
 
+	// InterfaceMembers.cpp: functions that an interface's Execute_ would take for its own.
+	void CheckInterfaceFunctions(const FClassDecl& Class);
+
 	// EventValidator.cpp: hand-written declarations under the names of generated event functions.
 	void CheckNativeDeclarations(const FClassDecl& Class);
 };

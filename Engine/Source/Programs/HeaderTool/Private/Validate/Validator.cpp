@@ -238,6 +238,7 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 	if (Class.bHeaderToolOnly) { RefuseHeaderToolOnly(Class); }
 	CheckUniqueMembers(Class.Properties, &Class.Functions);
 	CheckBaseMembers(Class.Properties, &Class.Functions, Class.Super);
+	if (Class.Kind == ETypeKind::Class) { CheckInterfaceFunctions(Class); }
 	CheckRowTypes(Class.Location, "the properties of '" + Class.Name + "'", Class.Properties);
 	for (const FProperty& Property : Class.Properties) { CheckProperty(Property, &Class); }
 	for (const FFunction& Function : Class.Functions) { CheckFunction(Function); }
