@@ -23,15 +23,31 @@ function(velmora_module Name)
   file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
   list(SORT Headers)
 
-  # Its IMPLEMENT_..._MODULE line makes the library a module: without one it
-  # builds, and then fails to load far from here.
+  # Its IMPLEMENT_..._MODULE line makes the library a module: without one, or
+  # with one copied from another module under that module's name, it builds,
+  # and then fails to load far from here.
   set(Registers FALSE)
   foreach(Source IN LISTS Sources)
     if(Source MATCHES "\\.cpp$")
       file(STRINGS ${Source} Lines REGEX "IMPLEMENT_[A-Z_]*MODULE[ \t]*\\(")
+      foreach(Line IN LISTS Lines)
+        if(Line MATCHES "(IMPLEMENT_[A-Z_]*MODULE)[ \t]*\\(([^,]*),[ \t]*([A-Za-z0-9_]+)" AND NOT CMAKE_MATCH_3 STREQUAL Name)
+          set(Macro ${CMAKE_MATCH_1})
+          set(Implementation ${CMAKE_MATCH_2})
+          set(Registered ${CMAKE_MATCH_3})
+          file(READ ${Source} Text)
+          string(FIND "${Text}" "${Line}" At)
+          string(SUBSTRING "${Text}" 0 ${At} Before)
+          string(REGEX MATCHALL "\n" Breaks "${Before}")
+          list(LENGTH Breaks LineNumber)
+          math(EXPR LineNumber "${LineNumber} + 1")
+          file(RELATIVE_PATH InProject ${CMAKE_SOURCE_DIR} ${Source})
+          message(FATAL_ERROR "${InProject}:${LineNumber}: ${Macro} registers the module '${Registered}', but the library is module "
+            "${Name}'s, which would then not load: write '${Macro}(${Implementation}, ${Name})'")
+        endif()
+      endforeach()
       if(Lines)
         set(Registers TRUE)
-        break()
       endif()
     endif()
   endforeach()
