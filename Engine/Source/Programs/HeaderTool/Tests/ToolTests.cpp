@@ -507,7 +507,8 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.ExitCode, 1);
 		const std::string Rest = ", and the compiler would take one for both from the include path: give one of them another file name\n";
 		EXPECT_EQ(Result.Err,
-			TwoPath + ": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
+			TwoPath + ": error: 'Types.generated.h' would be generated for both this header and '" + OnePath +
+				"', both of which module ProbeUse reads through the modules its DEPENDS names" + Rest + OnePath +
 				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n" + Own +
 				": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
 				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n");

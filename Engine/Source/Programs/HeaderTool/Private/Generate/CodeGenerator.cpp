@@ -182,7 +182,10 @@ namespace
 			const auto [Owner, bNew] = Owners.try_emplace(Name, FOwner{Path, Module});
 			if (bNew) return;
 			const bool bSameModule = Owner->second.Module == Module;
-			const std::string Reason = bSameModule ? "" : ", and the compiler would take one for both from the include path";
+			// Two dependencies' headers meet only in a module that reads both.
+			const std::string Through = Module == Model.Module ? ""
+				: ", both of which module " + Model.Module + " reads through the modules its DEPENDS names";
+			const std::string Reason = bSameModule ? "" : Through + ", and the compiler would take one for both from the include path";
 			Diagnostics.Error(Path, Order, {},
 				"'" + Name + "' would be generated for both this header and '" + Owner->second.Path + "'" + Reason +
 					": give one of them another file name",
