@@ -364,6 +364,22 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
 
+	// Paths HeaderTool compares and looks up: as the standard library normalises them, but for a trailing slash.
+	TEST(PathTest, NormalPathsAgreeWithTheStandardLibrary)
+	{
+		for (const char* Path : {"/a/b/c.h", "/a/./b//c.h", "/a/b/../c.h", "/a/b/../../../c.h", "a/../../b.h", "../../x/./y/..", "./a/",
+				 "a//b/", "/", ".", "..", "", "/a/..", "a/..", "x/y/../../..", "/Module/Public/./Sub/../Row.h"})
+		{
+			std::string Expected = fs::path(Path).lexically_normal().string();
+			if (Expected.size() > 1 && Expected.ends_with('/')) Expected.pop_back();
+			if (Expected.empty()) Expected = ".";
+			EXPECT_EQ(NormalPath(Path), Expected) << Path;
+		}
+		EXPECT_EQ(JoinPath("/m/Public/", "../Private/X.h"), "/m/Private/X.h");
+		EXPECT_EQ(JoinPath("/m/Public", "/abs/X.h"), "/abs/X.h");
+		EXPECT_EQ(JoinPath("", "Sub/X.h"), "Sub/X.h");
+	}
+
 	// Generated names join the module's name and a type's with '_': they may meet
 	// those of a dependency, whose code the module's would then call in silence.
 	TEST(HeaderToolTest, GeneratedNamesThatMeetADependencysAreRefused)

@@ -7,7 +7,9 @@
 #include "PropertyTables.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <unordered_map>
 
 namespace
 {
@@ -215,15 +217,16 @@ namespace
 
 		void Check(const FModuleModel& Model)
 		{
+			Owners.reserve(4096);
 			for (const std::unique_ptr<FSummaryFile>& Summary : Model.Summaries) TakeDependency(*Summary);
 			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 			{
 				if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
 				const std::string FileId = CodeNames::FileId(*Header);
-				Take({FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
+				Take(std::array{FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
 				const auto TakeBody = [&](uint32_t Line, const char* Suffix, FSourceLocation Location, const std::string& Quoted) {
 					if (Line == 0) return;
-					Take({FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
+					Take(std::array{FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
 						"generated code names a body's macros by its line: give each reflected declaration a line of its own");
 				};
 				ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
@@ -272,10 +275,11 @@ namespace
 			std::string Description;
 		};
 		FDiagnostics& Diagnostics;
-		std::map<std::string, FOwner> Owners;
+		// Looked up once per generated name of the module and its dependencies: hashed.
+		std::unordered_map<std::string, FOwner> Owners;
 
 		// A registration function and its statics.
-		static std::vector<std::string> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
+		static std::array<std::string, 2> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
 
 		// What a dependency's generated code names with its module's name: its
 		// file identifiers, enumerations and file-scope delegates. Two
@@ -283,7 +287,7 @@ namespace
 		void TakeDependency(const FSummaryFile& Summary)
 		{
 			const std::string Of = " of module " + Summary.Module;
-			const std::vector<FSummaryHeaderPaths> Headers = SummaryHeaders(Summary);
+			const std::vector<FSummaryHeaderPaths>& Headers = SummaryHeaders(Summary);
 			for (const FSummaryHeaderPaths& Paths : Headers)
 			{
 				FHeader Header;
@@ -318,7 +322,8 @@ namespace
 		}
 
 		// Names that generated code gives to what Description names.
-		void Take(const std::vector<std::string>& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description,
+		template <typename TNames>
+		void Take(const TNames& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description,
 			const std::string& WayOut = "rename one of them")
 		{
 			for (const std::string& Each : Names)

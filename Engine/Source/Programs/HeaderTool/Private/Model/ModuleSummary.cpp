@@ -612,25 +612,27 @@ void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 	if (File.Problem.empty() && !In.Problem.empty()) { File.Problem = std::move(In.Problem); }
 }
 
-std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File)
+const std::vector<FSummaryHeaderPaths>& SummaryHeaders(const FSummaryFile& File)
 {
-	std::vector<FSummaryHeaderPaths> Headers;
-	if (!File.Problem.empty()) return Headers;
-	for (const FSummaryHeader& Header : File.Headers)
-	{
-		FSummaryHeaderPaths& Paths = Headers.emplace_back();
-		FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
-		std::string ModuleRelativePath;
-		In(Paths.Path);
-		In(ModuleRelativePath);
-		In(Paths.IncludePath);
-		if (!In.Problem.empty())
+	std::call_once(File.HeaderPathsRead, [&File] {
+		std::vector<FSummaryHeaderPaths>& Headers = File.HeaderPaths;
+		if (!File.Problem.empty()) return;
+		Headers.reserve(File.Headers.size());
+		for (const FSummaryHeader& Header : File.Headers)
 		{
-			Headers.pop_back();
-			break;
+			FSummaryHeaderPaths& Paths = Headers.emplace_back();
+			FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
+			In(Paths.Path);
+			In.Text();
+			In(Paths.IncludePath);
+			if (!In.Problem.empty())
+			{
+				Headers.pop_back();
+				break;
+			}
 		}
-	}
-	return Headers;
+	});
+	return File.HeaderPaths;
 }
 
 std::vector<FSummaryDeclaration> SummaryModuleNamedDeclarations(const FSummaryFile& File)

@@ -137,3 +137,42 @@ void DiscardStagedFile(const std::string& Staged)
 {
 	std::remove(Staged.c_str());
 }
+
+std::string NormalPath(std::string_view Path)
+{
+	const bool bAbsolute = Path.starts_with('/');
+	std::string Normal = bAbsolute ? "/" : "";
+	Normal.reserve(Path.size() + 1);
+	const size_t Root = Normal.size();
+	for (size_t Start = 0; Start <= Path.size();)
+	{
+		const size_t End = std::min(Path.find('/', Start), Path.size());
+		const std::string_view Name = Path.substr(Start, End - Start);
+		Start = End + 1;
+		if (Name.empty() || Name == ".") continue;
+		if (Name == "..")
+		{
+			// Back out of the last folder; above the root there is nothing, and a relative path keeps its "..".
+			const size_t Slash = Normal.rfind('/');
+			const size_t LastStart = Slash == std::string::npos || Slash < Root ? Root : Slash + 1;
+			if (Normal.size() > Root && std::string_view(Normal).substr(LastStart) != "..")
+			{
+				Normal.resize(LastStart > Root ? LastStart - 1 : Root);
+				continue;
+			}
+			if (bAbsolute) continue;
+		}
+		if (Normal.size() > Root) Normal += '/';
+		Normal.append(Name);
+	}
+	return Normal.empty() ? "." : Normal;
+}
+
+std::string JoinPath(std::string_view Folder, std::string_view Relative)
+{
+	if (Relative.starts_with('/') || Folder.empty()) return NormalPath(Relative);
+	std::string Joined;
+	Joined.reserve(Folder.size() + 1 + Relative.size());
+	Joined.append(Folder).append("/").append(Relative);
+	return NormalPath(Joined);
+}
