@@ -145,7 +145,7 @@ class UAttributedHolder : public UObject
 #define LEGAL_DEPRECATED(Message) [[deprecated(Message)]]
 #define LEGAL_ALIGN alignas(8)
 #define LEGAL_NODISCARD [[nodiscard]]
-UENUM() enum class LEGAL_DEPRECATED("old") ELegalOld : uint8 { A };
+UENUM() enum class LEGAL_DEPRECATED("old") ELegalOld : uint8 { A, B LEGAL_DEPRECATED("use A") UMETA(DisplayName = "Bee") };
 USTRUCT()
 struct LEGAL_DEPRECATED("old") FLegalOld
 {
@@ -162,8 +162,9 @@ class LEGAL_DEPRECATED("old") ULegalOldHolder : public UObject
 	UFUNCTION() __attribute__((deprecated)) int32 GetGnu() const;
 	UFUNCTION() int32 GetAfter() const __attribute__((deprecated("use Get")));
 	UFUNCTION() LEGAL_NODISCARD int32 GetChecked() const;
+	UFUNCTION() void Set(LEGAL_DEPRECATED("unused") int32 Value);
 };)",
-			{"ELegalOld", "FLegalOld", "X", "Y", "Z", "ULegalOldHolder", "Get", "GetGnu", "GetAfter", "GetChecked"}},
+			{"ELegalOld", "B", "FLegalOld", "X", "Y", "Z", "ULegalOldHolder", "Get", "GetGnu", "GetAfter", "GetChecked", "Value"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"

@@ -282,7 +282,7 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 			const FToken& Macro = Next();
 			ParseSpecifiers(Macro, Param.Specifiers, Param.Metadata);
 		}
-		Pos = SkipAttributes(Pos);
+		Pos = SkipAttributesAndMacros(Pos);
 		Param.Type = ParseType();
 		if (!Peek().IsIdentifier())
 		{
