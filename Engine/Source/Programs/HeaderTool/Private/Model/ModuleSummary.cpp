@@ -568,7 +568,9 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	In(File->Module);
 	std::vector<std::string_view> Folders(In.Count());
 	for (std::string_view& Folder : Folders) { Folder = In.Text(); }
-	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
+	const size_t DirectiveHeaders = In.Count();
+	File->Directives.reserve(DirectiveHeaders);
+	for (size_t Count = DirectiveHeaders; Count > 0 && In.Problem.empty(); --Count)
 	{
 		FSummaryDirectives& Directives = File->Directives.emplace_back();
 		const size_t Folder = size_t(In.Number());

@@ -318,26 +318,24 @@ namespace
 
 bool FHeaderParser::IsMacroCall(size_t Index) const
 {
-	return Index + 1 < Limit && IsWrittenAsMacro(Tokens[Index]) && Tokens[Index + 1].IsPunct('(');
+	return Index + 1 < Limit && Tokens[Index + 1].IsPunct('(') && IsWrittenAsMacro(Tokens[Index]);
 }
 
 size_t FHeaderParser::SkipAttributesAndMacros(size_t Index) const
 {
-	for (size_t Before = NotFound; Before != Index;)
+	for (;;)
 	{
-		Before = Index;
 		Index = SkipAttributes(Index);
-		if (!IsMacroCall(Index)) continue;
+		if (!IsMacroCall(Index)) return Index;
 		const size_t Close = FindClosing(Index + 1);
-		if (Close != NotFound) Index = Close + 1;
+		if (Close == NotFound) return Index;
+		Index = Close + 1;
 	}
-	return Index;
 }
 
 bool FHeaderParser::TakeLeadingAttributeMacro(size_t First, size_t TypeEnd)
 {
-	const bool bMore = Peek().IsIdentifier() || IsMacroCall(Pos - 1);
-	if (TypeEnd != First + 1 || !IsWrittenAsMacro(Tokens[First]) || !bMore) return false;
+	if (TypeEnd != First + 1 || !(Peek().IsIdentifier() || IsMacroCall(Pos - 1)) || !IsWrittenAsMacro(Tokens[First])) return false;
 	Pos = SkipAttributesAndMacros(First + 1);
 	return true;
 }

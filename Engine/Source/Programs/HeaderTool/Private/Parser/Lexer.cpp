@@ -247,7 +247,7 @@ namespace
 			bool bGuard = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
 			// What left one of its branches undecided: a macro, or a form HeaderTool does not evaluate.
-			std::string UnknownName = {};
+			std::string_view UnknownName = {};
 			bool bUnknownSeen = false;
 			// The same for the compiler, whose CPP is 1: whether it reads the current
 			// branch and, when HeaderTool cannot tell, that branch's directive.
@@ -268,7 +268,6 @@ namespace
 			// A declaration only the compiler reads in one of its branches, refused once the group
 			// ends, and the branch, if any, where HeaderTool reads one in its place.
 			std::optional<FLexError> CompilerOnlyDeclaration = {};
-			std::string CompilerOnlyMacro = {};
 			std::string HeaderToolDeclares = {};
 			uint32_t HeaderToolDeclaresLine = 0;
 			std::string BranchDirective = {};
@@ -1018,7 +1017,7 @@ namespace
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, Group.UnknownName});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownName)});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();
