@@ -188,16 +188,14 @@ namespace
 		return "seed " + std::to_string(Seed) + ", tree " + std::to_string(Case) + ", include I" + std::to_string(Include) + ".h:\n" + Tree;
 	}
 
-	// Conditions HeaderTool can decide: it reads exactly the includes the compiler reads.
-	TEST(ConditionOracleTest, DecidableConditionsReadWhatTheCompilerReads)
+	// Each tree's includes as HeaderTool reads them, with the build's
+	// Definitions, against those the compiler read (Read); five failures in all are enough.
+	void ExpectReadsAsTheCompiler(
+		const FTrees& Trees, const std::set<int>& Read, const FConditionMacros* Definitions, const std::string& With, int& Failures)
 	{
-		FTempDir Temp;
-		const FTrees Trees = WriteTrees(Temp, false);
-		const std::set<int> Read = CompilerReads(Temp, Trees.Source, "");
-		int Failures = 0;
 		for (int Case = 0; Case < TreeCount && Failures < 5; ++Case)
 		{
-			const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case]);
+			const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case], Definitions);
 			for (int Include = Trees.Includes[Case].first; Include < Trees.Includes[Case].second; ++Include)
 			{
 				const auto Found = Reads.find(Include);
@@ -205,11 +203,20 @@ namespace
 				const EReads Actual = Found == Reads.end() ? EReads::Never : Found->second;
 				if (Actual == Expected) continue;
 				++Failures;
-				ADD_FAILURE() << "HeaderTool " << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips")
+				ADD_FAILURE() << With << "HeaderTool " << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips")
 							  << " what the compiler " << (Expected == EReads::Always ? "reads" : "skips") << ": "
 							  << Describe(Trees.Texts[Case], Case, Include);
 			}
 		}
+	}
+
+	// Conditions HeaderTool can decide: it reads exactly the includes the compiler reads.
+	TEST(ConditionOracleTest, DecidableConditionsReadWhatTheCompilerReads)
+	{
+		FTempDir Temp;
+		const FTrees Trees = WriteTrees(Temp, false);
+		int Failures = 0;
+		ExpectReadsAsTheCompiler(Trees, CompilerReads(Temp, Trees.Source, ""), nullptr, "", Failures);
 	}
 
 	// Conditions over unknown macros: what HeaderTool decides, the compiler does
@@ -259,21 +266,7 @@ namespace
 			for (std::string Word; Words >> Word;) Definitions.push_back(Word.substr(2));
 			FConditionMacros Macros;
 			for (const std::string& Definition : Definitions) Macros.DefineFromCommandLine(Definition);
-			for (int Case = 0; Case < TreeCount && Failures < 5; ++Case)
-			{
-				const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case], &Macros);
-				for (int Include = Trees.Includes[Case].first; Include < Trees.Includes[Case].second; ++Include)
-				{
-					const auto Found = Reads.find(Include);
-					const EReads Expected = Read.contains(Include) ? EReads::Always : EReads::Never;
-					const EReads Actual = Found == Reads.end() ? EReads::Never : Found->second;
-					if (Actual == Expected) continue;
-					++Failures;
-					ADD_FAILURE() << "with '" << CommandLine << "', HeaderTool "
-								  << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips") << " what the compiler "
-								  << (Expected == EReads::Always ? "reads" : "skips") << ": " << Describe(Trees.Texts[Case], Case, Include);
-				}
-			}
+			ExpectReadsAsTheCompiler(Trees, Read, &Macros, "with '" + std::string(CommandLine) + "', ", Failures);
 		}
 	}
 

@@ -21,6 +21,17 @@ using HeaderToolFixturesTest = TModuleTest<"HeaderToolFixtures">;
 
 namespace
 {
+	// An object of Class with its int32 property Name set to Value, saved and
+	// loaded into a new object: the value that one holds.
+	int32 ReloadedValue(UClass* Class, const char* Name, int32 Value)
+	{
+		UObject* Object = NewObject<UObject>(GetTransientPackage(), Class);
+		ValueOf<int32>(Class, Object, Name) = Value;
+		UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Class);
+		LoadObject(Reloaded, SaveObject(Object));
+		return ValueOf<int32>(Class, Reloaded, Name);
+	}
+
 	FHashedProbeKey Key(int32 Id)
 	{
 		FHashedProbeKey Made;
@@ -208,11 +219,7 @@ TEST_F(HeaderToolFixturesTest, DeprecatedMembersSaveAndLoad)
 	UClass* Probe = Types().Class("AuthoredRetiringProbe");
 	ExpectOwnProperties(Probe, {{"X", "int32", PublicMember, ""}, {"Value", "FAuthoredRetiring", PublicMember, ""}});
 	ExpectDefaults(Probe, {{"X", "2"}, {"Value", R"({"X":0,"Y":1})"}});
-	UObject* Object = NewObject<UObject>(GetTransientPackage(), Probe);
-	ValueOf<int32>(Probe, Object, "X") = 9;
-	UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Probe);
-	LoadObject(Reloaded, SaveObject(Object));
-	EXPECT_EQ(ValueOf<int32>(Probe, Reloaded, "X"), 9);
+	EXPECT_EQ(ReloadedValue(Probe, "X", 9), 9);
 }
 
 // Deprecation and alignment behind the authors' macros and in the compiler's
@@ -229,12 +236,7 @@ TEST_F(HeaderToolFixturesTest, AuthorsMacrosForAttributesBuildAndRegister)
 	ExpectDefaults(Probe, {{"Old", "2"}, {"Y", "3"}, {"Value", R"({"X":4,"Y":1})"}});
 	for (const char* Function : {"GetOld", "GetOlder", "GetY"}) EXPECT_NE(Probe->FindFunctionByName(Function), nullptr) << Function;
 	EXPECT_NE(Types().Class("AuthoredMacroOldProbe")->GetDefaultObject(), nullptr);
-
-	UObject* Object = NewObject<UObject>(GetTransientPackage(), Probe);
-	ValueOf<int32>(Probe, Object, "Old") = 9;
-	UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Probe);
-	LoadObject(Reloaded, SaveObject(Object));
-	EXPECT_EQ(ValueOf<int32>(Probe, Reloaded, "Old"), 9);
+	EXPECT_EQ(ReloadedValue(Probe, "Old", 9), 9);
 }
 
 // Each constructor that takes nothing, however written, is the one the
