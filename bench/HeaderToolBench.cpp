@@ -65,6 +65,7 @@ namespace
 		std::vector<std::string> ManifestPaths;
 		std::vector<FManifest> Manifests;
 		std::vector<std::string> Headers; // the project's, each once
+		std::vector<size_t> HeaderManifests; // per header, the manifest of its module, whose definitions it is read with
 		size_t Lines = 0;
 		size_t Bytes = 0;
 		size_t SummaryBytesRead = 0; // by the module runs together
@@ -98,6 +99,12 @@ namespace
 		}
 		std::sort(Project.Headers.begin(), Project.Headers.end());
 		Project.Headers.erase(std::unique(Project.Headers.begin(), Project.Headers.end()), Project.Headers.end());
+		std::map<std::string_view, size_t> ManifestOf;
+		for (size_t Index = 0; Index < Project.Manifests.size(); ++Index)
+		{
+			for (const std::string& Header : Project.Manifests[Index].Headers) ManifestOf.emplace(Header, Index);
+		}
+		for (const std::string& Header : Project.Headers) Project.HeaderManifests.push_back(ManifestOf[Header]);
 		std::map<std::string, size_t> LinesOf;
 		const auto Read = [&](const std::string& Path) {
 			const std::optional<std::string> Text = ReadFileText(Path);
@@ -129,8 +136,14 @@ namespace
 		std::string Text;
 		FLexResult Lexed;
 		FDiagnostics Diagnostics;
-		for (const std::string& Path : Project.Headers)
+		std::vector<FConditionMacros> Definitions(Project.Manifests.size());
+		for (size_t Index = 0; Index < Project.Manifests.size(); ++Index)
 		{
+			for (const std::string& Definition : Project.Manifests[Index].Definitions) Definitions[Index].DefineFromCommandLine(Definition);
+		}
+		for (size_t Index = 0; Index < Project.Headers.size(); ++Index)
+		{
+			const std::string& Path = Project.Headers[Index];
 			FHeader Header;
 			Header.Path = Path;
 			if (!ReadFileText(Path, Text))
@@ -138,7 +151,7 @@ namespace
 				Diagnostics.FileError(Path, "cannot read header");
 				break;
 			}
-			LexHeader(Text, Lexed);
+			LexHeader(Text, Lexed, {}, nullptr, &Definitions[Project.HeaderManifests[Index]]);
 			if (Lexed.Error)
 			{
 				Diagnostics.Error(Path, 0, Lexed.Error->Location, Lexed.Error->Message);

@@ -1,5 +1,6 @@
 #include "Engine/DataTable.h"
 #include "ModuleTest.h"
+#include "SerializationTestSupport.h"
 
 using namespace ReflectionTest;
 
@@ -84,6 +85,17 @@ TEST_F(TableRowKitTest, StructureDefaults)
 		});
 	ExpectDefaults(Types().Struct("VELTunableRowHandleOverride"), {{"_overrideValue", "0.0"}, {"_isExportedToBackend", "false"}});
 	ExpectDefaults(Types().Struct("DataTableProxy"), {{"AssetPtr", "null"}});
+}
+
+// The guide's example of a test that makes, saves and loads a value through the registry.
+TEST_F(TableRowKitTest, AValueSavesAndLoadsThroughTheRegistry)
+{
+	const UScriptStruct* Handle = Types().Struct("VELTunableRowHandle");
+	FStructValue Value(Handle);
+	ValueOf<float>(Handle, Value.Get(), "_defaultValue") = 2.5f;
+	FStructValue Loaded(Handle);
+	LoadStruct(Handle, Loaded.Get(), SaveStruct(Handle, Value.Get()));
+	EXPECT_EQ(ValueOf<float>(Handle, Loaded.Get(), "_defaultValue"), 2.5f);
 }
 
 TEST_F(TableRowKitTest, RowsValidateAsTheirEngineBaseThroughItsPointer)

@@ -61,6 +61,22 @@ namespace
 		}
 	}
 
+	// A replicated property that the class's GetLifetimeReplicatedProps never
+	// lists never replicates, though every other check passes.
+	void CheckReplicationList(const UClass* Class, const UObject* Defaults)
+	{
+		if (Class->ClassReps.Num() == 0) return;
+		std::set<uint16> Listed;
+		for (const FLifetimeProperty& Entry : GetLifetimeReplicatedPropsOf(Defaults)) Listed.insert(Entry.RepIndex);
+		for (int32 Index = 0; Index < Class->ClassReps.Num(); ++Index)
+		{
+			const FProperty* Property = Class->ClassReps[Index].Property;
+			if (Property->GetOwnerStruct() != Class || Listed.contains(uint16(Index))) continue;
+			ADD_FAILURE() << PathOf(Class) << "." << *Property->GetName() << " (element " << Class->ClassReps[Index].Index
+						  << ") is Replicated, but its class's GetLifetimeReplicatedProps does not list it: add its DOREPLIFETIME line there";
+		}
+	}
+
 	void CheckClass(UClass* Class)
 	{
 		if (Class->HasAnyClassFlags(CLASS_Intrinsic)) return;
@@ -72,6 +88,7 @@ namespace
 
 		// Replication records were checked against HeaderTool's indices when the defaults were built; check again.
 		if (Class->HasAnyClassFlags(CLASS_ReplicationDataIsSetUp)) Defaults->ValidateGeneratedRepEnums(Class->ClassReps);
+		CheckReplicationList(Class, Defaults);
 
 		if (Class->ImplementsInterface(UNotifyFieldValueChanged::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Interface))
 		{

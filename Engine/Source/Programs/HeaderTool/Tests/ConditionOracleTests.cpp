@@ -72,8 +72,9 @@ namespace
 		// A macro's text holds no "defined", whose expansion the compiler reads unportably.
 		std::string Condition(int Depth, bool bDefined = true)
 		{
-			static constexpr const char* Operators[] = {" == ", " != ", " < ", " >= ", " + ", " - ", " * ", " & ", " | ", " ^ ", " << 1 + "};
-			switch (Depth > 2 ? Pick(3) : Pick(11))
+			static constexpr const char* Operators[] = {" == ", " != ", " < ", " > ", " <= ", " >= ", " + ", " - ", " * ", " & ", " | ",
+				" ^ ", " << 1 + ", " >> 1 + ", " and ", " or ", " bitand ", " bitor ", " xor ", " not_eq "};
+			switch (Depth > 2 ? Pick(3) : Pick(13))
 			{
 			case 0: return Pick(3) ? Number() : Pick(2) ? "true" : "false";
 			case 1: return Name();
@@ -83,7 +84,9 @@ namespace
 			case 5: return Condition(Depth + 1, bDefined) + " && " + Condition(Depth + 1, bDefined);
 			case 6: return Condition(Depth + 1, bDefined) + " || " + Condition(Depth + 1, bDefined);
 			case 7: return "(" + Condition(Depth + 1, bDefined) + " ? " + Condition(Depth + 1, bDefined) + " : " + Condition(Depth + 1, bDefined) + ")";
-			case 8: return "~" + Condition(Depth + 1, bDefined);
+			case 8: return Pick(2) ? "~" + Condition(Depth + 1, bDefined) : "not " + Condition(Depth + 1, bDefined);
+			// A divisor the compiler never finds zero, which it refuses.
+			case 9: return Condition(Depth + 1, bDefined) + (Pick(2) ? " / ((" : " % ((") + Condition(Depth + 1, bDefined) + ") | 1)";
 			default:
 				return Condition(Depth + 1, bDefined) + Operators[Pick(int(std::size(Operators)))] + Condition(Depth + 1, bDefined);
 			}
@@ -123,11 +126,12 @@ namespace
 		Always
 	};
 
-	// What HeaderTool makes of each include of the tree, by its number.
-	std::map<int, EReads> HeaderToolReads(const std::string& Tree)
+	// What HeaderTool makes of each include of the tree, by its number, with the build's definitions.
+	std::map<int, EReads> HeaderToolReads(const std::string& Tree, const FConditionMacros* Definitions = nullptr)
 	{
 		std::map<int, EReads> Reads;
-		const FLexResult Lexed = LexHeader(Tree);
+		FLexResult Lexed;
+		LexHeader(Tree, Lexed, {}, nullptr, Definitions);
 		for (const FIncludeDirective& Include : Lexed.Includes)
 		{
 			Reads[std::stoi(Include.Path.substr(1))] = Include.Condition.empty() ? EReads::Always : EReads::Maybe;
@@ -184,16 +188,14 @@ namespace
 		return "seed " + std::to_string(Seed) + ", tree " + std::to_string(Case) + ", include I" + std::to_string(Include) + ".h:\n" + Tree;
 	}
 
-	// Conditions HeaderTool can decide: it reads exactly the includes the compiler reads.
-	TEST(ConditionOracleTest, DecidableConditionsReadWhatTheCompilerReads)
+	// Each tree's includes as HeaderTool reads them, with the build's
+	// Definitions, against those the compiler read (Read); five failures in all are enough.
+	void ExpectReadsAsTheCompiler(
+		const FTrees& Trees, const std::set<int>& Read, const FConditionMacros* Definitions, const std::string& With, int& Failures)
 	{
-		FTempDir Temp;
-		const FTrees Trees = WriteTrees(Temp, false);
-		const std::set<int> Read = CompilerReads(Temp, Trees.Source, "");
-		int Failures = 0;
 		for (int Case = 0; Case < TreeCount && Failures < 5; ++Case)
 		{
-			const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case]);
+			const std::map<int, EReads> Reads = HeaderToolReads(Trees.Texts[Case], Definitions);
 			for (int Include = Trees.Includes[Case].first; Include < Trees.Includes[Case].second; ++Include)
 			{
 				const auto Found = Reads.find(Include);
@@ -201,11 +203,20 @@ namespace
 				const EReads Actual = Found == Reads.end() ? EReads::Never : Found->second;
 				if (Actual == Expected) continue;
 				++Failures;
-				ADD_FAILURE() << "HeaderTool " << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips")
+				ADD_FAILURE() << With << "HeaderTool " << (Actual == EReads::Maybe ? "cannot decide" : Actual == EReads::Always ? "reads" : "skips")
 							  << " what the compiler " << (Expected == EReads::Always ? "reads" : "skips") << ": "
 							  << Describe(Trees.Texts[Case], Case, Include);
 			}
 		}
+	}
+
+	// Conditions HeaderTool can decide: it reads exactly the includes the compiler reads.
+	TEST(ConditionOracleTest, DecidableConditionsReadWhatTheCompilerReads)
+	{
+		FTempDir Temp;
+		const FTrees Trees = WriteTrees(Temp, false);
+		int Failures = 0;
+		ExpectReadsAsTheCompiler(Trees, CompilerReads(Temp, Trees.Source, ""), nullptr, "", Failures);
 	}
 
 	// Conditions over unknown macros: what HeaderTool decides, the compiler does
@@ -237,6 +248,66 @@ namespace
 					break;
 				}
 			}
+		}
+	}
+
+	// With the values the build gives the macros, HeaderTool reads exactly what
+	// the compiler reads with the same definitions.
+	TEST(ConditionOracleTest, TheBuildsDefinitionsDecideAsTheCompilerDoes)
+	{
+		FTempDir Temp;
+		const FTrees Trees = WriteTrees(Temp, true);
+		int Failures = 0;
+		for (const char* CommandLine : {"-DX=0 -DY=0", "-DX=0 -DY=1", "-DX=1 -DY=0", "-DX=1 -DY"})
+		{
+			const std::set<int> Read = CompilerReads(Temp, Trees.Source, CommandLine);
+			std::vector<std::string> Definitions;
+			std::istringstream Words(CommandLine);
+			for (std::string Word; Words >> Word;) Definitions.push_back(Word.substr(2));
+			FConditionMacros Macros;
+			for (const std::string& Definition : Definitions) Macros.DefineFromCommandLine(Definition);
+			ExpectReadsAsTheCompiler(Trees, Read, &Macros, "with '" + std::string(CommandLine) + "', ", Failures);
+		}
+	}
+
+	// Each operator of the preprocessor over numbers that tell signed from
+	// unsigned, small from wide, and the ends of the 64-bit range: the value of
+	// every expression agrees with the compiler's.
+	TEST(ConditionOracleTest, ArithmeticAsTheCompilerComputesIt)
+	{
+		static constexpr const char* Numbers[] = {"0", "1", "2", "3", "7", "63", "64", "65", "-1", "-2", "-64", "0u", "1u", "2u", "3U",
+			"0xFFFFFFFFFFFFFFFF", "0x7FFFFFFFFFFFFFFF", "(-0x7FFFFFFFFFFFFFFF - 1)", "0x8000000000000000", "-1ll", "5ull"};
+		static constexpr const char* Operators[] = {" + ", " - ", " * ", " / ", " % ", " << ", " >> ", " & ", " | ", " ^ ", " < ", " > ",
+			" <= ", " >= ", " == ", " != ", " && ", " || "};
+		static constexpr const char* Comparisons[] = {" < ", " > ", " <= ", " >= ", " == ", " != "};
+		constexpr int Count = 6000;
+		std::mt19937 Random(Seed);
+		const auto Pick = [&Random](size_t Range) { return size_t(std::uniform_int_distribution<int>(0, int(Range) - 1)(Random)); };
+		const auto Operand = [&](const std::string& Operator) {
+			const std::string Number = Numbers[Pick(std::size(Numbers))];
+			// A divisor the compiler never finds zero, which it refuses.
+			return Operator == " / " || Operator == " % " ? "(" + Number + " | 1)" : Number;
+		};
+		std::vector<std::string> Expressions;
+		std::string Source;
+		for (int Index = 0; Index < Count; ++Index)
+		{
+			const std::string Operator = Operators[Pick(std::size(Operators))];
+			std::string Expression = "(" + std::string(Numbers[Pick(std::size(Numbers))]) + Operator + Operand(Operator) + ")";
+			if (Pick(2)) Expression += Comparisons[Pick(std::size(Comparisons))] + std::string(Numbers[Pick(std::size(Numbers))]);
+			Expressions.push_back(Expression);
+			Source += "#if " + Expression + "\nincluded_" + std::to_string(Index) + "\n#endif\n";
+		}
+		FTempDir Temp;
+		const std::set<int> Read = CompilerReads(Temp, Temp.Write("Arithmetic.h", Source), "-w");
+		int Failures = 0;
+		for (int Index = 0; Index < Count && Failures < 5; ++Index)
+		{
+			const ECondition Expected = Read.contains(Index) ? ECondition::True : ECondition::False;
+			if (EvaluateCondition(Expressions[size_t(Index)]) == Expected) continue;
+			++Failures;
+			ADD_FAILURE() << "'#if " << Expressions[size_t(Index)] << "': the compiler reads it as " << (Expected == ECondition::True ? "true" : "false")
+						  << ", HeaderTool does not (seed " << Seed << ", expression " << Index << ")";
 		}
 	}
 
@@ -325,7 +396,8 @@ namespace
 	public:
 		explicit FGraphFiles(const std::vector<std::string>& Texts)
 		{
-			for (size_t Index = 0; Index < Texts.size(); ++Index) Files.push_back({"H" + std::to_string(Index) + ".h", Texts[Index]});
+			for (size_t Index = 0; Index < Texts.size(); ++Index)
+				Files.push_back({"H" + std::to_string(Index) + ".h", Texts[Index], true, WholeHeaderGuard(Texts[Index])});
 		}
 		const FIncludedFile* Find(std::string_view, const FIncludeDirective& Include) override
 		{

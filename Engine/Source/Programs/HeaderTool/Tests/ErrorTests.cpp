@@ -28,10 +28,6 @@ namespace
 		std::vector<FOtherHeader> OtherHeaders = {};
 	};
 
-	const std::string Undecidable = ", a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-									"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
-									"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition";
-
 	constexpr std::string_view OneSidedPartRule = " (the build defines CPP for the compiler): the registry would describe another declaration "
 												  "than the compiler's; keep the declaration whole outside the condition";
 	const std::string OnlyTheCompilerReadsPart =
@@ -911,10 +907,10 @@ enum class EPartly : uint8
 	@B,
 #endif
 };)",
-			{"reflected declaration under '#if WITH_EDITOR' (line 6)" + Undecidable,
-				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecidable,
-				"reflected declaration under '#else' (line 15)" + Undecidable,
-				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecidable}},
+			{"reflected declaration under '#if WITH_EDITOR' (line 6)" + Undecided("WITH_EDITOR"),
+				"reflected declaration under '#ifdef HAS_EXTRA' (line 12)" + Undecided("HAS_EXTRA"),
+				"reflected declaration under '#else' (line 15)" + Undecided("HAS_EXTRA"),
+				"reflected declaration under '#if defined(EXTRA) && 1' (line 23)" + Undecided("EXTRA")}},
 		// What an included header defines is unknown where the compiler may skip its include or its #define.
 		{"ConditionsOnMacrosIncludedUndecided", R"(#include "Config.h"
 #ifdef WITH_CONFIG
@@ -931,11 +927,20 @@ enum class EPartly : uint8
 USTRUCT() struct FSure { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecidable,
-				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecidable},
+			{"reflected declaration under '#if BAD_MAYBE' (line 6)" + Undecided("BAD_MAYBE"),
+				"reflected declaration under '#if BAD_LEVEL' (line 9)" + Undecided("BAD_LEVEL")},
 			false,
 			{{"Maybe.h", "#pragma once\n#define BAD_MAYBE 1\n"},
 				{"Config.h", "#pragma once\n#define BAD_SURE 1\n#if WITH_EDITOR\n#define BAD_LEVEL 1\n#endif\n", false}}},
+		// A header that HeaderTool cannot name may redefine what was known before it.
+		{"ConditionsAfterAHeaderNamedByAnUnknownMacro", R"(
+#define BAD_LEVEL 1
+#include BAD_CONFIG_HEADER
+#if BAD_LEVEL == 1
+@USTRUCT() struct FLevel { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + Undecided("BAD_LEVEL")}},
 		// Forms the compiler evaluates and HeaderTool does not: the message says so.
 		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
 #define BAD_TWICE(X) ((X) * 2)
@@ -946,8 +951,8 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FLetter { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecidable,
-				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecidable}},
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecided(""),
+				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecided("")}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"
@@ -955,7 +960,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FHuge { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecidable},
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecided("BAD_HUGE")},
 			false,
 			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
@@ -1236,6 +1241,142 @@ struct FBad
 };)",
 			{"'UENM' is not a reflection macro: did you mean UENUM?", "'UPROPRETY' is not a reflection macro: did you mean UPROPERTY?"}, false,
 			{{"Defines.h", "#pragma once\n#include \"More.h\"\n"}, {"More.h", "#pragma once\n#define FUNCTION(...)\n"}}},
+		// A misspelt macro leaves the body's GENERATED_BODY() in a plain type: the misspelling is the error, the body a note.
+		{"MisspeltMacrosBeforeABody", R"(
+@USTRCT(BlueprintType)
+struct FLootEntry
+{
+	GENERATED_BODY()
+};
+@USTRUC()
+struct FLootSlot
+{
+	GENERATED_BODY()
+};
+@UCLAS()
+class ULootTable : public UObject
+{
+	GENERATED_BODY()
+};)",
+			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:5:2: note: GENERATED_BODY in 'FLootEntry', which is not "
+			 "declared with UCLASS, USTRUCT or UINTERFACE",
+				"'USTRUC' is not a reflection macro: did you mean USTRUCT?\n{Bad}:10:2: note: GENERATED_BODY in 'FLootSlot', which is not "
+				"declared with UCLASS, USTRUCT or UINTERFACE",
+				"'UCLAS' is not a reflection macro: did you mean UCLASS?\n{Bad}:15:2: note: GENERATED_BODY in 'ULootTable', which is not "
+				"declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// A namespace that a macro opens is one all the same.
+		{"NamespaceOpenedByAMacro", R"(
+#define BAD_NAMESPACE_BEGIN namespace BadNs {
+#define BAD_NAMESPACE_END }
+#define BAD_NESTED_BEGIN namespace BadOuter::BadInner {
+BAD_NAMESPACE_BEGIN
+@USTRUCT() struct FBad { GENERATED_BODY() };
+BAD_NAMESPACE_END
+BAD_NESTED_BEGIN
+@USTRUCT() struct FNested { GENERATED_BODY() };
+BAD_NAMESPACE_END
+USTRUCT() struct FOutside { GENERATED_BODY() };
+)",
+			{"USTRUCT inside namespace 'BadNs': reflected types must be declared at global scope",
+				"USTRUCT inside namespace 'BadOuter::BadInner': reflected types must be declared at global scope"}},
+		// What HeaderTool reads in the compiler's place is named; the compiler would expand a body's macro of another line.
+		{"DeclarationsOfEachSideUnderOneCondition", R"(
+#if CPP
+@USTRUCT(BlueprintType)
+#else
+USTRUCT()
+#endif
+struct FBad
+{
+	GENERATED_BODY()
+};)",
+			{"USTRUCT under '#if CPP' (line 2), a branch that only the compiler reads, while HeaderTool reads the declaration under '#else' "
+			 "(line 4) in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside the "
+			 "condition"}},
+		{"DeclarationsOfEachSideUnderOneConditionHeaderToolsFirst", R"(
+#if !CPP
+UENUM()
+#else
+@UENUM(BlueprintType)
+#endif
+enum class EBad : uint8 { A };)",
+			{"UENUM under '#else' (line 4), a branch that only the compiler reads, while HeaderTool reads the declaration under '#if !CPP' "
+			 "(line 2) in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside the "
+			 "condition"}},
+		// An interface's Execute_ finds the function it calls by its name without case.
+		{"FunctionsThatMeetAnInterfacesFunction", R"(
+UINTERFACE()
+class UBadUsable : public UInterface
+{
+	GENERATED_BODY()
+};
+class IBadUsable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Use(int32 Times);
+};
+UINTERFACE()
+class UBadHoldable : public UInterface
+{
+	GENERATED_BODY()
+};
+class IBadHoldable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Use(int32 Times);
+};
+UCLASS()
+class UBadCased : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION()
+	void use(float Amount);
+};
+UCLASS()
+class UBadOverload : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	@UFUNCTION()
+	void Use(float Amount);
+};
+UCLASS()
+class UBadSame : public UObject, public IBadUsable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION()
+	void Use(int32 Times);
+};
+@UCLASS()
+class UBadBoth : public UObject, public IBadUsable, public IBadHoldable
+{
+	GENERATED_BODY()
+};
+@UCLASS()
+class UBadLater : public UBadSame, public IBadHoldable
+{
+	GENERATED_BODY()
+};)",
+			{"function 'use' of 'UBadCased' meets 'Use' of interface 'UBadUsable', which the registry cannot tell from it: "
+			 "IBadUsable::Execute_Use finds a function by its name without case, and would call this one with the interface's parameters; "
+			 "rename it\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here",
+				"function 'Use' of 'UBadOverload' takes other parameters or gives another result than 'Use' of interface 'UBadUsable': "
+				"IBadUsable::Execute_Use finds a function by its name without case, and would call this one with the interface's "
+				"parameters; rename it\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here",
+				"'UBadBoth' implements interfaces that both declare a function of that name, 'Use' of interface 'UBadUsable' and 'Use' of "
+				"interface 'UBadHoldable': each interface's Execute_Use finds a function by its name without case and would call the same "
+				"one; rename one of them\n{Bad}:11:2: note: 'Use' of interface 'UBadUsable' is declared here\n{Bad}:23:2: note: 'Use' of "
+				"interface 'UBadHoldable' is declared here",
+				"'UBadLater' implements interfaces that both declare a function of that name, 'Use' of interface 'UBadHoldable' and 'Use' of "
+				"interface 'UBadUsable': each interface's Execute_Use finds a function by its name without case and would call the same "
+				"one; rename one of them\n{Bad}:23:2: note: 'Use' of interface 'UBadHoldable' is declared here\n{Bad}:11:2: note: 'Use' of "
+				"interface 'UBadUsable' is declared here"}},
 		{"NameNotUtf8", "\nUSTRUCT()\nstruct FB@\xff" "d\n{\n\tGENERATED_BODY()\n};\n", {"a name holds the byte 0xFF, which is not UTF-8 text"}},
 		// Generated names join names with '_': two declarations may meet in one.
 		{"GeneratedNamesMeet", R"(

@@ -14,6 +14,7 @@ namespace
 		std::string Header;
 		std::vector<std::string> Declared; // names the model dump holds
 		std::vector<std::pair<const char*, std::string>> OtherHeaders = {};
+		std::vector<std::string> Absent = {}; // names the model dump must not hold
 	};
 
 	const FLegalCase LegalCases[] = {
@@ -135,6 +136,35 @@ class UAttributedHolder : public UObject
 	[[deprecated]] UPROPERTY() int32 Old;
 };)",
 			{"FAttributed", "X", "Y", "Z", "Value", "Get", "Old", "C", "ELegalOld", "ELegalOldPlain"}},
+		// Deprecations and alignments as projects write them: an author's macro that
+		// takes a message on every kind of head and member, GNU attributes before a
+		// function's result and after its parameters, an alignment macro on a property.
+		{"AttributesWrittenAsMacros", R"(#pragma once
+#include "UObject/Object.h"
+#include "Legal.generated.h"
+#define LEGAL_DEPRECATED(Message) [[deprecated(Message)]]
+#define LEGAL_ALIGN alignas(8)
+#define LEGAL_NODISCARD [[nodiscard]]
+UENUM() enum class LEGAL_DEPRECATED("old") ELegalOld : uint8 { A, B LEGAL_DEPRECATED("use A") UMETA(DisplayName = "Bee") };
+USTRUCT()
+struct LEGAL_DEPRECATED("old") FLegalOld
+{
+	GENERATED_BODY()
+	UPROPERTY() LEGAL_DEPRECATED("use Y") int32 X;
+	UPROPERTY() LEGAL_ALIGN int32 Y;
+	UPROPERTY() LEGAL_ALIGN LEGAL_DEPRECATED("use Y") TArray<int32> Z;
+};
+UCLASS()
+class LEGAL_DEPRECATED("old") ULegalOldHolder : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION() LEGAL_DEPRECATED("use Set") int32 Get() const;
+	UFUNCTION() __attribute__((deprecated)) int32 GetGnu() const;
+	UFUNCTION() int32 GetAfter() const __attribute__((deprecated("use Get")));
+	UFUNCTION() LEGAL_NODISCARD int32 GetChecked() const;
+	UFUNCTION() void Set(LEGAL_DEPRECATED("unused") int32 Value);
+};)",
+			{"ELegalOld", "B", "FLegalOld", "X", "Y", "Z", "ULegalOldHolder", "Get", "GetGnu", "GetAfter", "GetChecked", "Value"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"
@@ -179,6 +209,37 @@ USTRUCT() struct FAfterLater { GENERATED_BODY() };
 				{"Levels/Deeper.h", "#ifndef DEEPER_H\n#define DEEPER_H\n#define LEGAL_LEVEL 2\n#define LEGAL_AGAIN 0\n#endif\n"},
 				{"Later.h", "#pragma once\n#include \"Config.h\"\n#undef LEGAL_USE_B\n#undef LEGAL_AGAIN\n#include \"Levels/Deeper.h\"\n"
 							"#ifndef LEGAL_AGAIN\n#define LEGAL_AGAIN 1\n#endif\n"}}},
+		// "and", "or", "not" and the other spellings of operators; CPP as the header leaves it.
+		{"ConditionsInOtherSpellingsAndAfterCppIsUndefined", R"(#pragma once
+#include "Legal.generated.h"
+#define LEGAL_A 1
+#if LEGAL_A and not 0 or 0
+USTRUCT() struct FWords { GENERATED_BODY() };
+#endif
+#if (LEGAL_A bitand 3) not_eq 0 and (compl 0 xor 1) != 0 and (2 bitor 1) == 3
+USTRUCT() struct FBitWords { GENERATED_BODY() };
+#endif
+#undef CPP
+#if !CPP && !defined(CPP)
+USTRUCT() struct FBothRead { GENERATED_BODY() };
+#endif
+)",
+			{"FWords", "FBitWords", "FBothRead"}},
+		// A header named by a macro is read where HeaderTool knows the macro's text: what it redefines counts.
+		{"ConditionsAfterAHeaderNamedByAMacro", R"(#pragma once
+#define LEGAL_LEVEL 1
+#define LEGAL_CONFIG_HEADER LEGAL_CONFIG
+#define LEGAL_CONFIG "Config.h"
+#include LEGAL_CONFIG_HEADER
+#include "Legal.generated.h"
+#if LEGAL_LEVEL == 2
+USTRUCT() struct FRedefined { GENERATED_BODY() };
+#endif
+#if LEGAL_LEVEL == 1
+USTRUCT() struct FAsBefore { GENERATED_BODY() };
+#endif
+)",
+			{"FRedefined"}, {{"Config.h", "#pragma once\n#undef LEGAL_LEVEL\n#define LEGAL_LEVEL 2\n"}}, {"FAsBefore"}},
 		// Includes the compiler always reads, whatever HeaderTool makes of the branch around them.
 		{"IncludesTheCompilerAlwaysReads", R"(#ifndef LEGAL_H
 // the guard's define comes after a comment
@@ -246,6 +307,7 @@ struct FHolder
 		EXPECT_EQ(Result.Err, "");
 		ASSERT_EQ(Result.ExitCode, 0);
 		for (const std::string& Name : Case.Declared) EXPECT_NE(Result.Out.find("\"name\": \"" + Name + "\""), std::string::npos) << Name;
+		for (const std::string& Name : Case.Absent) EXPECT_EQ(Result.Out.find("\"name\": \"" + Name + "\""), std::string::npos) << Name;
 	}
 
 	INSTANTIATE_TEST_SUITE_P(LegalHeaders, FLegalHeaderTest, testing::ValuesIn(LegalCases),

@@ -74,6 +74,28 @@ std::string FTempDir::Write(const std::string& Relative, const std::string& Text
 	return Path;
 }
 
+std::string BuildDependency(
+	const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines)
+{
+	const std::string Header = Temp.Write(Module + "/Public/" + Name, Text);
+	const std::string Out = Temp.Path() + "/" + Module + "Out";
+	const FToolResult Result =
+		RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n" + MoreLines)});
+	EXPECT_EQ(Result.Err, "");
+	return Out + "/" + Module + ".summary";
+}
+
+std::string Undecided(const std::string& Macro)
+{
+	const std::string Why = Macro.empty()
+		? "it uses a form that HeaderTool does not evaluate (a macro that takes arguments, a character literal); declare it outside the "
+		  "condition"
+		: "'" + Macro + "' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads (it "
+			"may be a system header's, or be defined under such a condition); define it for the module (target_compile_definitions) or "
+			"declare the declaration outside the condition";
+	return ", a condition HeaderTool cannot decide: " + Why;
+}
+
 std::string FirstDifference(const std::string& Expected, const std::string& Actual)
 {
 	std::istringstream ExpectedLines(Expected);

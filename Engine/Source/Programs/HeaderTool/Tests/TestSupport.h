@@ -46,5 +46,14 @@ private:
 	std::string Root;
 };
 
+// Runs HeaderTool over a module of one header, Name in Module/Public/ with
+// Text, and MoreLines of manifest; returns the path of the summary it wrote.
+std::string BuildDependency(
+	const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines = "");
+
+// What follows "reflected declaration under '#if ...' (line N)" in the error for
+// a condition that depends on Macro, or, when it is empty, on a form HeaderTool does not evaluate.
+std::string Undecided(const std::string& Macro);
+
 // "line N: expected / actual" for the first line where two texts differ, or empty.
 std::string FirstDifference(const std::string& Expected, const std::string& Actual);

@@ -364,16 +364,20 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_FALSE(fs::exists(Temp.Path() + "/Out"));
 	}
 
-	// A module's summary, written by its own run, for a dependent's manifest.
-	std::string BuildDependency(
-		const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines = "")
+	// Paths HeaderTool compares and looks up: as the standard library normalises them, but for a trailing slash.
+	TEST(PathTest, NormalPathsAgreeWithTheStandardLibrary)
 	{
-		const std::string Header = Temp.Write(Module + "/Public/" + Name, Text);
-		const std::string Out = Temp.Path() + "/" + Module + "Out";
-		const FToolResult Result =
-			RunTool({Temp.Write(Module + ".manifest", "module " + Module + "\napi API\nout " + Out + "\nheader " + Header + "\n" + MoreLines)});
-		EXPECT_EQ(Result.Err, "");
-		return Out + "/" + Module + ".summary";
+		for (const char* Path : {"/a/b/c.h", "/a/./b//c.h", "/a/b/../c.h", "/a/b/../../../c.h", "a/../../b.h", "../../x/./y/..", "./a/",
+				 "a//b/", "/", ".", "..", "", "/a/..", "a/..", "x/y/../../..", "/Module/Public/./Sub/../Row.h"})
+		{
+			std::string Expected = fs::path(Path).lexically_normal().string();
+			if (Expected.size() > 1 && Expected.ends_with('/')) Expected.pop_back();
+			if (Expected.empty()) Expected = ".";
+			EXPECT_EQ(NormalPath(Path), Expected) << Path;
+		}
+		EXPECT_EQ(JoinPath("/m/Public/", "../Private/X.h"), "/m/Private/X.h");
+		EXPECT_EQ(JoinPath("/m/Public", "/abs/X.h"), "/abs/X.h");
+		EXPECT_EQ(JoinPath("", "Sub/X.h"), "Sub/X.h");
 	}
 
 	// Generated names join the module's name and a type's with '_': they may meet
@@ -469,10 +473,7 @@ enum class ENegative : int64 { Only = -5 };
 		const FToolResult Result = RunTool({Temp.Write("ProbeUse.manifest", "module ProbeUse\napi API\nout " + Temp.Path() +
 				"/Out\nsummary " + Levels + "\nsummary " + Config + "\nheader " + Header + "\n")});
 		EXPECT_EQ(Result.ExitCode, 1);
-		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7), a condition HeaderTool cannot "
-									   "decide: it depends on a macro that neither this header nor those it includes define for certain (one of "
-									   "the command line or of a system header, or one defined under such a condition), or on a form it does not "
-									   "evaluate (a macro that takes arguments, a character literal); declare it outside the condition\n");
+		EXPECT_EQ(Result.Err, Header + ":8:1: error: reflected declaration under '#if PROBE_EDITOR' (line 7)" + Undecided("PROBE_EDITOR") + "\n");
 	}
 
 	// A macro a letter away from a reflection macro is the author's when a dependency's header defines it.
@@ -522,7 +523,8 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.ExitCode, 1);
 		const std::string Rest = ", and the compiler would take one for both from the include path: give one of them another file name\n";
 		EXPECT_EQ(Result.Err,
-			TwoPath + ": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
+			TwoPath + ": error: 'Types.generated.h' would be generated for both this header and '" + OnePath +
+				"', both of which module ProbeUse reads through the modules its DEPENDS names" + Rest + OnePath +
 				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n" + Own +
 				": error: 'Types.generated.h' would be generated for both this header and '" + OnePath + "'" + Rest + OnePath +
 				": note: 'Types.generated.h' is generated for this header of module ProbeOne\n");

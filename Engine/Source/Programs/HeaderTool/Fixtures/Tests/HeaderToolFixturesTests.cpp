@@ -4,7 +4,10 @@
 #include "ParameterNamesProbe.h"
 #include "AlignedProbe.h"
 #include "AuthoredFormsProbe.h"
+#include "AuthoredMacrosProbe.h"
+#include "BuildDefinedProbe.h"
 #include "CompilerOnlyIncludeProbe.h"
+#include "ConstructorsProbe.h"
 #include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
 #include "TemplateHashedProbe.h"
@@ -18,6 +21,17 @@ using HeaderToolFixturesTest = TModuleTest<"HeaderToolFixtures">;
 
 namespace
 {
+	// An object of Class with its int32 property Name set to Value, saved and
+	// loaded into a new object: the value that one holds.
+	int32 ReloadedValue(UClass* Class, const char* Name, int32 Value)
+	{
+		UObject* Object = NewObject<UObject>(GetTransientPackage(), Class);
+		ValueOf<int32>(Class, Object, Name) = Value;
+		UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Class);
+		LoadObject(Reloaded, SaveObject(Object));
+		return ValueOf<int32>(Class, Reloaded, Name);
+	}
+
 	FHashedProbeKey Key(int32 Id)
 	{
 		FHashedProbeKey Made;
@@ -30,7 +44,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 8, .Structures = 14, .Enumerations = 3, .DelegateSignatures = 4, .Interfaces = 2});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 13, .Structures = 19, .Enumerations = 4, .DelegateSignatures = 4, .Interfaces = 2});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -205,9 +219,54 @@ TEST_F(HeaderToolFixturesTest, DeprecatedMembersSaveAndLoad)
 	UClass* Probe = Types().Class("AuthoredRetiringProbe");
 	ExpectOwnProperties(Probe, {{"X", "int32", PublicMember, ""}, {"Value", "FAuthoredRetiring", PublicMember, ""}});
 	ExpectDefaults(Probe, {{"X", "2"}, {"Value", R"({"X":0,"Y":1})"}});
-	UObject* Object = NewObject<UObject>(GetTransientPackage(), Probe);
-	ValueOf<int32>(Probe, Object, "X") = 9;
-	UObject* Reloaded = NewObject<UObject>(GetTransientPackage(), Probe);
-	LoadObject(Reloaded, SaveObject(Object));
-	EXPECT_EQ(ValueOf<int32>(Probe, Reloaded, "X"), 9);
+	EXPECT_EQ(ReloadedValue(Probe, "X", 9), 9);
+}
+
+// Deprecation and alignment behind the authors' macros and in the compiler's
+// attribute forms (AuthoredMacrosProbe.h), with constructors of their own: the
+// module builds, warning at those constructors only, and every member registers.
+TEST_F(HeaderToolFixturesTest, AuthorsMacrosForAttributesBuildAndRegister)
+{
+	ExpectEnumerators(Types().Enum("EAuthoredMacroKind"), {{"Old", 0}});
+	ExpectOwnProperties(Types().Struct("AuthoredMacroValue"), {{"X", "int32", PublicMember, ""}});
+	UClass* Probe = Types().Class("AuthoredMacrosProbe");
+	ExpectOwnProperties(Probe, {{"Old", "int32", PublicMember, ""}, {"Y", "int32", PublicMember, ""},
+		{"Value", "FAuthoredConstructedValue", PublicMember, ""}});
+	EXPECT_EQ(Probe->FindPropertyByName("Y")->GetOffset_ForInternal(), int32(offsetof(UAuthoredMacrosProbe, Y)));
+	ExpectDefaults(Probe, {{"Old", "2"}, {"Y", "3"}, {"Value", R"({"X":4,"Y":1})"}});
+	for (const char* Function : {"GetOld", "GetOlder", "GetY"}) EXPECT_NE(Probe->FindFunctionByName(Function), nullptr) << Function;
+	EXPECT_NE(Types().Class("AuthoredMacroOldProbe")->GetDefaultObject(), nullptr);
+	EXPECT_EQ(ReloadedValue(Probe, "Old", 9), 9);
+}
+
+// Each constructor that takes nothing, however written, is the one the
+// registry calls (ConstructorsProbe.h): the defaults are the author's.
+TEST_F(HeaderToolFixturesTest, ConstructorsCallableWithNothingAreTheRegistrys)
+{
+	ExpectDefaults(Types().Class("DefaultArgumentProbe"), {{"Value", "3"}});
+	ExpectDefaults(Types().Class("VoidConstructorProbe"), {{"Value", "4"}});
+	ExpectDefaults(Types().Class("CompilerOnlyConstructorProbe"), {{"Value", "5"}});
+	for (const auto& [Name, Value] : {std::pair{"CompilerOnlyConstructedValue", 6}, std::pair{"PlacedOnlyValue", 7}})
+	{
+		const UScriptStruct* Struct = Types().Struct(Name);
+		const FStructValue Made(Struct);
+		EXPECT_EQ(ValueOf<int32>(Struct, Made.Get(), "Value"), Value) << Name;
+	}
+}
+
+// The module's build sets what its header, its config header and its
+// dependency's header default otherwise (CMakeLists.txt, BuildDefinedProbe.h):
+// the members the compiler keeps register, at its offsets.
+TEST_F(HeaderToolFixturesTest, TheModulesCompileDefinitionsDecideItsConditions)
+{
+	const UScriptStruct* Struct = Types().Struct("BuildDefinedProbe");
+	ExpectOwnProperties(Struct,
+		{{"Kept", "int32", PublicMember, ""}, {"Light", "int32", PublicMember, ""}, {"Flat", "int32", PublicMember, ""}});
+	EXPECT_EQ(Struct->FindPropertyByName("Kept")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Kept)));
+	EXPECT_EQ(Struct->FindPropertyByName("Flat")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Flat)));
+	FStructValue Saved(Struct);
+	ValueOf<int32>(Struct, Saved.Get(), "Kept") = 42;
+	FStructValue Loaded(Struct);
+	LoadStruct(Struct, Loaded.Get(), SaveStruct(Struct, Saved.Get()));
+	EXPECT_EQ(ValueOf<int32>(Struct, Loaded.Get(), "Kept"), 42);
 }

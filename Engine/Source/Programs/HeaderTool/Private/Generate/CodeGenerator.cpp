@@ -7,7 +7,9 @@
 #include "PropertyTables.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <unordered_map>
 
 namespace
 {
@@ -182,7 +184,10 @@ namespace
 			const auto [Owner, bNew] = Owners.try_emplace(Name, FOwner{Path, Module});
 			if (bNew) return;
 			const bool bSameModule = Owner->second.Module == Module;
-			const std::string Reason = bSameModule ? "" : ", and the compiler would take one for both from the include path";
+			// Two dependencies' headers meet only in a module that reads both.
+			const std::string Through = Module == Model.Module ? ""
+				: ", both of which module " + Model.Module + " reads through the modules its DEPENDS names";
+			const std::string Reason = bSameModule ? "" : Through + ", and the compiler would take one for both from the include path";
 			Diagnostics.Error(Path, Order, {},
 				"'" + Name + "' would be generated for both this header and '" + Owner->second.Path + "'" + Reason +
 					": give one of them another file name",
@@ -212,15 +217,16 @@ namespace
 
 		void Check(const FModuleModel& Model)
 		{
+			Owners.reserve(4096);
 			for (const std::unique_ptr<FSummaryFile>& Summary : Model.Summaries) TakeDependency(*Summary);
 			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 			{
 				if (!Header->bModuleHeader || !HasReflectedTypes(*Header)) continue;
 				const std::string FileId = CodeNames::FileId(*Header);
-				Take({FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
+				Take(std::array{FileId}, *Header, Header->GeneratedInclude, "the file identifier of \"" + Header->IncludePath + "\"");
 				const auto TakeBody = [&](uint32_t Line, const char* Suffix, FSourceLocation Location, const std::string& Quoted) {
 					if (Line == 0) return;
-					Take({FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
+					Take(std::array{FileId + "_" + std::to_string(Line) + "_" + Suffix}, *Header, Location, "the body of " + Quoted,
 						"generated code names a body's macros by its line: give each reflected declaration a line of its own");
 				};
 				ForEachTypeIn(*Header, [&](FTypeDecl& Decl) {
@@ -269,10 +275,11 @@ namespace
 			std::string Description;
 		};
 		FDiagnostics& Diagnostics;
-		std::map<std::string, FOwner> Owners;
+		// Looked up once per generated name of the module and its dependencies: hashed.
+		std::unordered_map<std::string, FOwner> Owners;
 
 		// A registration function and its statics.
-		static std::vector<std::string> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
+		static std::array<std::string, 2> Registration(const std::string& Function) { return {Function, CodeNames::StaticsOf(Function)}; }
 
 		// What a dependency's generated code names with its module's name: its
 		// file identifiers, enumerations and file-scope delegates. Two
@@ -280,7 +287,7 @@ namespace
 		void TakeDependency(const FSummaryFile& Summary)
 		{
 			const std::string Of = " of module " + Summary.Module;
-			const std::vector<FSummaryHeaderPaths> Headers = SummaryHeaders(Summary);
+			const std::vector<FSummaryHeaderPaths>& Headers = SummaryHeaders(Summary);
 			for (const FSummaryHeaderPaths& Paths : Headers)
 			{
 				FHeader Header;
@@ -315,7 +322,8 @@ namespace
 		}
 
 		// Names that generated code gives to what Description names.
-		void Take(const std::vector<std::string>& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description,
+		template <typename TNames>
+		void Take(const TNames& Names, const FHeader& Header, FSourceLocation Location, const std::string& Description,
 			const std::string& WayOut = "rename one of them")
 		{
 			for (const std::string& Each : Names)
@@ -346,6 +354,9 @@ void CheckGeneratedNames(const FModuleModel& Model, FDiagnostics& Diagnostics)
 void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, FOutputSet& Output, FDiagnostics& Diagnostics)
 {
 	if (!CheckGeneratedHeaderNames(Model, Diagnostics)) return;
+	// A header deleted or renamed leaves its generated header, which a header of
+	// that name elsewhere would otherwise find first.
+	Output.Own(Manifest.OutDir, ".generated.h");
 	// The headers' parts are written first; what comes before them in the
 	// module's source depends on all of them, and the source is joined at the end.
 	FCodeWriter Parts;

@@ -14,10 +14,15 @@ class FOutputSet
 {
 public:
 	void Add(std::string Path, std::string Text);
+	// The files of Folder whose names end with Suffix are the set's: a commit
+	// removes those it did not add, left by a run over headers that are gone.
+	void Own(std::string Folder, std::string Suffix);
 	bool Commit(std::ostream& StandardOutput, FDiagnostics& Diagnostics) const;
 
 private:
 	std::vector<std::pair<std::string, std::string>> Files;
+	std::vector<std::pair<std::string, std::string>> Owned; // folder, suffix
+	bool RemoveUnowned(FDiagnostics& Diagnostics) const;
 };
 
 // A stage that turns the validated model into output: the model dump, or the

@@ -354,6 +354,8 @@ struct FHeader
 	std::vector<std::string> ConstHashes; // "GetTypeHash(const FX&)": the types it takes
 	std::vector<std::string> DefinedMacros; // by its #define lines
 	std::string Directives; // its lines that decide macros and includes, as FLexResult holds them
+	std::string Guard; // its include guard, if it has one, and the line of its "#ifndef"
+	uint32_t GuardLine = 0;
 	// Words a letter away from a reflection macro, with the macro: misspelt unless a #define makes them the author's.
 	struct FMisspeltMacro
 	{

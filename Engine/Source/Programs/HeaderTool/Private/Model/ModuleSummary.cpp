@@ -21,7 +21,7 @@
 namespace
 {
 	// Changes whenever the layout below changes, so that a stale summary is refused, not misread.
-	constexpr std::string_view Magic = "HeaderTool summary 6\n";
+	constexpr std::string_view Magic = "HeaderTool summary 7\n";
 
 	// The name a reference is written under: what the symbol table knows it by.
 	std::string SymbolKey(const FTypeDecl& Decl)
@@ -273,6 +273,16 @@ namespace
 	template <typename FArchive>
 	void VisitDecl(FArchive& Ar, FTypeDecl& Decl);
 
+	// What a dependent's member may name by mistake for a reflected type.
+	template <typename FArchive>
+	void VisitNestedTypes(FArchive& Ar, FTypeDecl& Decl)
+	{
+		Ar.List(Decl.NestedTypes, [&](std::pair<std::string, FSourceLocation>& Nested) {
+			Ar(Nested.first);
+			Ar(Nested.second);
+		});
+	}
+
 	template <typename FArchive>
 	void VisitDelegate(FArchive& Ar, FDelegateDecl& Delegate)
 	{
@@ -303,6 +313,7 @@ namespace
 		VisitTexts(Ar, Class.HideCategories.Effective);
 		VisitTexts(Ar, Class.AutoExpandCategories.Effective);
 		Ar(Class.bDerived);
+		VisitNestedTypes(Ar, Class);
 		if (Class.Kind == ETypeKind::Interface)
 		{
 			FInterfaceDecl& Interface = static_cast<FInterfaceDecl&>(Class);
@@ -321,6 +332,7 @@ namespace
 		VisitProperties(Ar, Struct.Properties);
 		Ar.Reference(Struct.Super);
 		Ar(Struct.Flags);
+		VisitNestedTypes(Ar, Struct);
 	}
 
 	template <typename FArchive>
@@ -528,6 +540,8 @@ std::string WriteModuleSummary(const FModuleModel& Model)
 		Out.Number(size_t(std::find(Folders.begin(), Folders.end(), Folder) - Folders.begin()));
 		Out(Header->IncludePath);
 		Out(Header->Directives);
+		Out(Header->Guard);
+		Out.Number(Header->GuardLine);
 	}
 	Out.Number(Headers.size());
 	size_t NextSize = 0;
@@ -554,12 +568,16 @@ void LoadModuleSummary(const std::string& Path, FModuleModel& Model, FDiagnostic
 	In(File->Module);
 	std::vector<std::string_view> Folders(In.Count());
 	for (std::string_view& Folder : Folders) { Folder = In.Text(); }
-	for (size_t Count = In.Count(); Count > 0 && In.Problem.empty(); --Count)
+	const size_t DirectiveHeaders = In.Count();
+	File->Directives.reserve(DirectiveHeaders);
+	for (size_t Count = DirectiveHeaders; Count > 0 && In.Problem.empty(); --Count)
 	{
 		FSummaryDirectives& Directives = File->Directives.emplace_back();
 		const size_t Folder = size_t(In.Number());
 		Directives.IncludePath = In.Text();
 		Directives.Text = In.Text();
+		Directives.Guard = In.Text();
+		Directives.GuardLine = uint32_t(In.Number());
 		if (Folder >= Folders.size()) { In.Fail("a header's folder is not among its folders"); }
 		else { Directives.Path = std::string(Folders[Folder]) + std::string(Directives.IncludePath); }
 	}
@@ -596,25 +614,27 @@ void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols)
 	if (File.Problem.empty() && !In.Problem.empty()) { File.Problem = std::move(In.Problem); }
 }
 
-std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File)
+const std::vector<FSummaryHeaderPaths>& SummaryHeaders(const FSummaryFile& File)
 {
-	std::vector<FSummaryHeaderPaths> Headers;
-	if (!File.Problem.empty()) return Headers;
-	for (const FSummaryHeader& Header : File.Headers)
-	{
-		FSummaryHeaderPaths& Paths = Headers.emplace_back();
-		FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
-		std::string ModuleRelativePath;
-		In(Paths.Path);
-		In(ModuleRelativePath);
-		In(Paths.IncludePath);
-		if (!In.Problem.empty())
+	std::call_once(File.HeaderPathsRead, [&File] {
+		std::vector<FSummaryHeaderPaths>& Headers = File.HeaderPaths;
+		if (!File.Problem.empty()) return;
+		Headers.reserve(File.Headers.size());
+		for (const FSummaryHeader& Header : File.Headers)
 		{
-			Headers.pop_back();
-			break;
+			FSummaryHeaderPaths& Paths = Headers.emplace_back();
+			FSummaryReader In(File.Data, Header.IndexOffset, *File.Symbols);
+			In(Paths.Path);
+			In.Text();
+			In(Paths.IncludePath);
+			if (!In.Problem.empty())
+			{
+				Headers.pop_back();
+				break;
+			}
 		}
-	}
-	return Headers;
+	});
+	return File.HeaderPaths;
 }
 
 std::vector<FSummaryDeclaration> SummaryModuleNamedDeclarations(const FSummaryFile& File)

@@ -3,6 +3,7 @@
 #include "ModuleModel.h"
 
 #include <deque>
+#include <mutex>
 #include <string>
 
 // What dependents need of a module: its own declarations as its run left them,
@@ -39,6 +40,15 @@ struct FSummaryDirectives
 	std::string Path;
 	std::string_view IncludePath;
 	std::string_view Text;
+	std::string_view Guard; // its include guard, if it has one
+	uint32_t GuardLine = 0;
+};
+
+// A header of a summary, by its path and the path it is included by.
+struct FSummaryHeaderPaths
+{
+	std::string Path;
+	std::string IncludePath;
 };
 
 // A dependency's summary, kept for the declarations made and read from it on first use.
@@ -52,6 +62,8 @@ struct FSummaryFile
 	std::deque<FSummaryEntry> Entries;
 	std::vector<FSummaryDirectives> Directives; // views of Data
 	std::string Problem; // the first thing that did not read
+	mutable std::once_flag HeaderPathsRead;
+	mutable std::vector<FSummaryHeaderPaths> HeaderPaths;
 };
 
 std::string WriteModuleSummary(const FModuleModel& Model);
@@ -69,13 +81,9 @@ FTypeDecl& SummaryDecl(FSummaryEntry& Entry, int32_t Delegate);
 // to the declarations they refer to; a problem is kept with the file.
 void ReadSummaryEntry(FSummaryEntry& Entry, FSymbolTable& Symbols);
 
-// A summary's headers, in the order of its index, read without making them.
-struct FSummaryHeaderPaths
-{
-	std::string Path;
-	std::string IncludePath;
-};
-std::vector<FSummaryHeaderPaths> SummaryHeaders(const FSummaryFile& File);
+// A summary's headers, in the order of its index, read without making them,
+// once: several checks of a run ask for them.
+const std::vector<FSummaryHeaderPaths>& SummaryHeaders(const FSummaryFile& File);
 
 // Its enumerations and file-scope delegates, whose generated names hold the
 // module's name, as its index names them, without making them.

@@ -18,12 +18,29 @@ void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
 void FConditionMacros::ForgetAll()
 {
 	for (auto& [Name, Macro] : Macros) Macro.bKnown = false;
+	bBaseForgotten = true;
+}
+
+void FConditionMacros::DefineFromCommandLine(std::string_view Definition)
+{
+	const size_t Equals = Definition.find('=');
+	std::string_view Name = Definition.substr(0, Equals);
+	// "-DNAME" defines it as 1.
+	const std::string_view Replacement = Equals == std::string_view::npos ? std::string_view("1") : Definition.substr(Equals + 1);
+	const size_t Parameters = Name.find('(');
+	// The build's CPP is the compiler's alone: HeaderTool reads its own side with CPP 0.
+	if (Name.substr(0, Parameters) == "CPP") return;
+	Define(Name.substr(0, Parameters), Replacement, Parameters != std::string_view::npos, true);
 }
 
 const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
 {
-	const auto Found = Macros.find(Name);
-	return Found == Macros.end() ? nullptr : &Found->second;
+	if (!Macros.empty())
+	{
+		const auto Found = Macros.find(Name);
+		if (Found != Macros.end()) return &Found->second;
+	}
+	return Base && !bBaseForgotten ? Base->Find(Name) : nullptr;
 }
 
 namespace
@@ -31,6 +48,18 @@ namespace
 	bool IsWordChar(char Char)
 	{
 		return (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || (Char >= '0' && Char <= '9') || Char == '_' || Char == '\'';
+	}
+
+	// "and", "or", "not" and the other words that spell an operator.
+	std::string_view OperatorSpelledAs(std::string_view Word)
+	{
+		static constexpr std::pair<std::string_view, std::string_view> Words[] = {{"and", "&&"}, {"or", "||"}, {"not", "!"},
+			{"bitand", "&"}, {"bitor", "|"}, {"xor", "^"}, {"compl", "~"}, {"not_eq", "!="}};
+		for (const auto& [Spelling, Operator] : Words)
+		{
+			if (Word == Spelling) return Operator;
+		}
+		return Word;
 	}
 
 	// Words, numbers and operators of the condition; comments and line splices dropped.
@@ -51,7 +80,7 @@ namespace
 			{
 				const size_t Start = Pos;
 				while (Pos < Text.size() && IsWordChar(Text[Pos])) { ++Pos; }
-				Tokens.push_back(Text.substr(Start, Pos - Start));
+				Tokens.push_back(OperatorSpelledAs(Text.substr(Start, Pos - Start)));
 			}
 			else
 			{
@@ -87,10 +116,14 @@ namespace
 			AppendConditionTokens(Text, Tokens);
 		}
 
-		ECondition Evaluate()
+		ECondition Evaluate(std::string_view* OutUnknown)
 		{
 			const FValue Value = ParseConditional(true);
-			if (bMalformed || Pos != Tokens.size() || !Value.bKnown) return ECondition::Unknown;
+			if (bMalformed || Pos != Tokens.size() || !Value.bKnown)
+			{
+				if (OutUnknown) *OutUnknown = bMalformed ? std::string_view() : FirstUnknown;
+				return ECondition::Unknown;
+			}
 			return Value.Bits != 0 ? ECondition::True : ECondition::False;
 		}
 
@@ -104,6 +137,19 @@ namespace
 		size_t Depth = 0;
 		size_t Expansions = 0;
 		bool bMalformed = false;
+		std::string_view FirstUnknown; // a macro whose value HeaderTool cannot know; empty for a form it does not evaluate
+		bool bUnevaluatedForm = false;
+
+		FValue Unknown(std::string_view Name)
+		{
+			if (FirstUnknown.empty() && !bUnevaluatedForm) FirstUnknown = Name;
+			return {};
+		}
+		FValue UnevaluatedForm()
+		{
+			if (FirstUnknown.empty()) bUnevaluatedForm = true;
+			return {};
+		}
 
 		bool Peek(std::string_view Token) const { return Pos < Tokens.size() && Tokens[Pos] == Token; }
 		bool Try(std::string_view Token)
@@ -272,7 +318,7 @@ namespace
 		FValue ParsePrimary(std::string_view Token, bool bEvaluated)
 		{
 			if (Token == "true" || Token == "false") { return FValue::Truth(Token == "true"); }
-			if (Token == "CPP") { return FValue::Truth(bCpp); }
+			if (Token == "CPP" && !HeaderSaysOfCpp()) { return FValue::Truth(bCpp); }
 			if (Token == "defined") { return ParseDefined(); }
 			if (Token[0] >= '0' && Token[0] <= '9')
 			{
@@ -283,7 +329,12 @@ namespace
 				const bool bUnsigned = Token.find_first_of("uU") != std::string_view::npos || Value->Bits > uint64_t(INT64_MAX);
 				return FValue::Known(Value->Bits, bUnsigned);
 			}
-			if (!IsWordChar(Token[0]) || Token[0] == '\'') { return Refused(true); }
+			if (Token[0] == '\'')
+			{
+				UnevaluatedForm();
+				return Refused(true);
+			}
+			if (!IsWordChar(Token[0])) { return Refused(true); }
 			const FConditionMacros::FMacro* Macro = Macros ? Macros->Find(Token) : nullptr;
 			if (Macro && Macro->bKnown && !Macro->bDefined) return FValue::Known(0);
 			if (Macro && Macro->bKnown && !Macro->bFunctionLike && Expansions < MaxExpansions)
@@ -296,9 +347,17 @@ namespace
 				return ParseUnary(bEvaluated);
 			}
 			// A macro defined elsewhere, or one that takes arguments: its value is the compiler's to know.
+			if (Macro && Macro->bKnown && Macro->bFunctionLike)
+			{
+				if (Peek("(")) SkipGroup();
+				return UnevaluatedForm();
+			}
 			if (Peek("(")) SkipGroup();
-			return {};
+			return Unknown(Token);
 		}
+
+		// CPP is the build's until a header defines or undefines it.
+		bool HeaderSaysOfCpp() const { return Macros && Macros->Find("CPP"); }
 
 		// "defined X" or "defined(X)": CPP, which the build defines for the
 		// compiler alone, and what the header's own lines say.
@@ -308,9 +367,9 @@ namespace
 			if (Pos >= Tokens.size()) return Refused(true);
 			const std::string_view Name = Tokens[Pos++];
 			bMalformed |= bParenthesized && !Try(")");
-			if (Name == "CPP") return FValue::Truth(bCpp);
+			if (Name == "CPP" && !HeaderSaysOfCpp()) return FValue::Truth(bCpp);
 			const FConditionMacros::FMacro* Macro = Macros ? Macros->Find(Name) : nullptr;
-			return Macro && Macro->bKnown ? FValue::Truth(Macro->bDefined) : FValue{};
+			return Macro && Macro->bKnown ? FValue::Truth(Macro->bDefined) : Unknown(Name);
 		}
 
 		void SkipGroup()
@@ -326,7 +385,7 @@ namespace
 	};
 } // namespace
 
-ECondition EvaluateCondition(std::string_view Text, bool bCpp, const FConditionMacros* Macros)
+ECondition EvaluateCondition(std::string_view Text, bool bCpp, const FConditionMacros* Macros, std::string_view* OutUnknown)
 {
-	return FConditionEvaluator(Text, bCpp, Macros).Evaluate();
+	return FConditionEvaluator(Text, bCpp, Macros).Evaluate(OutUnknown);
 }

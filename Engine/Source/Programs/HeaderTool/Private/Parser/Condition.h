@@ -11,18 +11,23 @@ enum class ECondition : uint8_t
 	Unknown
 };
 
-// What a header's own #define and #undef lines have said of a name so far.
-// Only lines that both HeaderTool and the compiler read, outside any branch
-// that HeaderTool cannot decide, say something known; any other makes the name
-// unknown. A name the header never defines or undefines may come from a header
-// it includes or from the command line: unknown too.
+// What a header's own #define and #undef lines have said of a name so far,
+// over what the build's definitions for the module (Base) say. Only lines that
+// both HeaderTool and the compiler read, outside any branch that HeaderTool
+// cannot decide, say something known; any other makes the name unknown. A name
+// that neither defines may come from a system header: unknown too.
 class FConditionMacros
 {
 public:
+	FConditionMacros() = default;
+	explicit FConditionMacros(const FConditionMacros* InBase) : Base(InBase) {}
+
 	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown);
 	void Undefine(std::string_view Name, bool bKnown);
 	// After what HeaderTool could not read through: every name is unknown until defined again.
 	void ForgetAll();
+	// A definition as the compiler's command line gives it: "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE".
+	void DefineFromCommandLine(std::string_view Definition);
 
 	struct FMacro
 	{
@@ -40,15 +45,21 @@ public:
 
 private:
 	std::unordered_map<std::string_view, FMacro> Macros;
+	const FConditionMacros* Base = nullptr;
+	bool bBaseForgotten = false;
 };
 
 // The value of an "#if" or "#elif" condition as far as HeaderTool can know it,
 // as the compiler's preprocessor computes it: integer literals in every
-// spelling, true and false, CPP and defined(CPP), the header's own macros, and
-// the preprocessor's operators (! ~ + - * / % << >> < > <= >= == != & ^ | && ||
-// ?: and parentheses) in its 64-bit arithmetic. A name it cannot know the value
-// of is Unknown, and so is what depends on one; an operand that the other side
-// of "&&", "||" or "?:" decides is not evaluated. CPP is 0 for what HeaderTool
+// spelling, true and false, CPP and defined(CPP), the macros of the header and
+// of the build, and the preprocessor's operators (! ~ + - * / % << >> < > <= >=
+// == != & ^ | && || ?: and parentheses, and, or, not and the other alternative
+// spellings) in its 64-bit arithmetic. A name it cannot know the value of is
+// Unknown, and so is what depends on one; an operand that the other side of
+// "&&", "||" or "?:" decides is not evaluated. CPP is 0 for what HeaderTool
 // reads (what "#if !CPP" holds is written for HeaderTool) and 1 for what the
-// compiler reads, as the build defines it.
-ECondition EvaluateCondition(std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr);
+// compiler reads, as the build defines it, until a header defines or undefines it.
+// OutUnknown, when given and the condition is Unknown, names the first macro
+// that made it so, or stays empty for a form HeaderTool does not evaluate.
+ECondition EvaluateCondition(
+	std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr, std::string_view* OutUnknown = nullptr);

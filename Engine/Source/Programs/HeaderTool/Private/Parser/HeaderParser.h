@@ -58,6 +58,7 @@ private:
 	const std::vector<FToken>& Tokens;
 	const std::vector<FUndecidedBranch>& UndecidedBranches;
 	const std::vector<FUndecidedBranch>& CompilerOnlyBranches;
+	const std::vector<std::string_view>& CompilerOnlyTexts;
 	FDiagnostics& Diagnostics;
 	size_t Pos = 0;
 	size_t Limit = 0;
@@ -142,6 +143,7 @@ private:
 	void ParsePlainClass();
 	void NoteOpaqueEnum();
 	void ReportReflectionInPlainBody(const FToken& NameToken, size_t Open, size_t Close);
+	const FHeader::FMisspeltMacro* MisspeltMacroBefore(const FToken& NameToken) const;
 	void CheckNestedPlainType();
 	void ParseNamespace();
 	void CheckTemplateHead();
@@ -150,12 +152,23 @@ private:
 	const FToken& ParseTypeHead(std::string& OutApi, bool& bOutFinal);
 	// The index after the attributes that start at Index, if any.
 	size_t SkipAttributes(size_t Index) const;
+	// The same, with uses of macros that stand for attributes ("PROBE_DEPRECATED("use Y")"):
+	// a word written as a macro is, before a parenthesis where a declaration's head or its
+	// type would go.
+	size_t SkipAttributesAndMacros(size_t Index) const;
+	bool IsMacroCall(size_t Index) const;
+	// At a declaration whose type, read from First to TypeEnd, and name are
+	// followed by another word: a type of one word written as a macro is one
+	// for attributes before the whole "Type Name" ("PROBE_ALIGN int32 Y"), and
+	// the cursor goes back past it. Else false, the cursor kept.
+	bool TakeLeadingAttributeMacro(size_t First, size_t TypeEnd);
 	std::vector<FNameRef> ParseBaseList();
 	size_t OpenBody(const FToken& Macro, std::string_view TypeName);
 	void ParseBodyUntil(FBodyContext& Context, size_t Close);
 	void ParseBody(FBodyContext& Context);
 	// Notes what the hand-written part of a body declares that generated code must know.
 	void NoteHandWrittenMembers(FBodyContext& Context);
+	void NoteConstructors(FBodyContext& Context, const std::vector<FToken>& Body, size_t First, size_t End);
 	void ParseMember(FBodyContext& Context);
 	void FinishInterfaces();
 	template <typename TDecl>

@@ -15,11 +15,14 @@ FHeaderParser::FLimitScope::~FLimitScope()
 }
 
 FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagnostics& InDiagnostics)
-	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), CompilerOnlyBranches(Lexed.CompilerOnlyBranches), Diagnostics(InDiagnostics)
+	: Header(InHeader), Tokens(Lexed.Tokens), UndecidedBranches(Lexed.UndecidedBranches), CompilerOnlyBranches(Lexed.CompilerOnlyBranches),
+	  CompilerOnlyTexts(Lexed.CompilerOnlyTexts), Diagnostics(InDiagnostics)
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
 	if (Header.bModuleHeader) Header.Directives = Lexed.Directives;
+	Header.Guard = Lexed.Guard;
+	Header.GuardLine = Lexed.GuardLine;
 }
 
 void FHeaderParser::SetLimit(size_t NewLimit)
@@ -242,11 +245,14 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 		if (const uint32_t Branch = Tokens[Index].Undecided)
 		{
 			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
-			Fail(Tokens[Index].Location(),
-				"reflected declaration under '" + Undecided.Directive + "' (line " + std::to_string(Undecided.Location.Line) +
-					"), a condition HeaderTool cannot decide: it depends on a macro that neither this header nor those it includes define "
-					"for certain (one of the command line or of a system header, or one defined under such a condition), or on a form it "
-					"does not evaluate (a macro that takes arguments, a character literal); declare it outside the condition");
+			const std::string Why = Undecided.Unknown.empty()
+				? "it uses a form that HeaderTool does not evaluate (a macro that takes arguments, a character literal); declare it "
+				  "outside the condition"
+				: "'" + Undecided.Unknown + "' is neither among the module's compile definitions nor defined for certain by the headers "
+					"HeaderTool reads (it may be a system header's, or be defined under such a condition); define it for the module "
+					"(target_compile_definitions) or declare the declaration outside the condition";
+			Fail(Tokens[Index].Location(), "reflected declaration under '" + Undecided.Directive + "' (line " +
+					std::to_string(Undecided.Location.Line) + "), a condition HeaderTool cannot decide: " + Why);
 		}
 	}
 }

@@ -125,7 +125,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 			if (!TryWord("enum")) { Fail(Peek().Location(), "expected 'enum' or 'namespace' after UENUM(...), found " + Describe(Peek())); }
 			Enum->Form = TryWord("class") || TryWord("struct") ? EEnumForm::EnumClass : EEnumForm::Regular;
 			const size_t Head = Pos;
-			Pos = SkipAttributes(Pos);
+			Pos = SkipAttributesAndMacros(Pos);
 			Enum->bAttributedHead = Pos != Head;
 			Enum->Name = ExpectIdentifier("an enum name").Text;
 			ParseEnumBase(*Enum);
@@ -176,8 +176,8 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 			FEnumerator Enumerator;
 			Enumerator.Name = NameToken.Text;
 			Enumerator.Location = NameToken.Location();
-			// An attribute ("[[deprecated]]") changes nothing that registers.
-			Pos = SkipAttributes(Pos);
+			// An attribute ("[[deprecated]]", or an author's macro for one) changes nothing that registers.
+			Pos = SkipAttributesAndMacros(Pos);
 			const FIntegerConstant Value =
 				TryPunct('=') ? ExplicitEnumeratorValue(Enum, Enumerator, Types) : NextEnumeratorValue(Enum, Enumerator, Types);
 			Enumerator.Value = static_cast<int64_t>(Value.Bits);

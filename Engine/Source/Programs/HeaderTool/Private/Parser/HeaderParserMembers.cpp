@@ -82,12 +82,19 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 		{
 			Before = Pos;
 			TryWord("mutable");
-			Pos = SkipAttributes(Pos);
+			Pos = SkipAttributesAndMacros(Pos);
 		}
 		if (Peek().IsWord("static")) { Fail(Peek().Location(), "static properties are not supported"); }
+		const size_t TypeStart = Pos;
 		Property.Type = ParseType();
+		const size_t TypeEnd = Pos;
 		Property.Name = ExpectIdentifier("a property name").Text;
-		Pos = SkipAttributes(Pos);
+		if (TakeLeadingAttributeMacro(TypeStart, TypeEnd))
+		{
+			Property.Type = ParseType();
+			Property.Name = ExpectIdentifier("a property name").Text;
+		}
+		Pos = SkipAttributesAndMacros(Pos);
 		if (TryPunct(':'))
 		{
 			if (Peek().Kind != ETokenKind::Number || Peek().Text != "1") { Fail(Peek().Location(), "only 1-bit bitfields are supported"); }
@@ -161,9 +168,16 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 
 	FProperty Return;
 	ParseFunctionPrefix(Function, Return);
+	const size_t TypeStart = Pos;
 	Return.Type = ParseType();
-	const FToken& Name = ExpectIdentifier("a function name");
-	Function.Name = Name.Text;
+	const size_t TypeEnd = Pos;
+	const FToken* Name = &ExpectIdentifier("a function name");
+	if (TakeLeadingAttributeMacro(TypeStart, TypeEnd))
+	{
+		Return.Type = ParseType();
+		Name = &ExpectIdentifier("a function name");
+	}
+	Function.Name = Name->Text;
 	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek())); }
 	const size_t ParamsClose = FindClosing(Pos);
 	if (ParamsClose == NotFound) { Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'"); }
@@ -206,10 +220,8 @@ void FHeaderParser::ParseFunctionPrefix(FFunction& Function, FProperty& Return)
 			ParseSpecifiers(Param, Return.Specifiers, Return.Metadata);
 		}
 		else if (IsFunctionPrefixWord(Peek())) { ++Pos; }
-		else if (Peek().IsPunct('[') && Peek(1).IsPunct('['))
-		{
-			SkipGroup(); // [[nodiscard]] and other attributes
-		}
+		// [[nodiscard]], __attribute__((deprecated)), an author's macro for them
+		else if (const size_t After = SkipAttributesAndMacros(Pos); After != Pos) { Pos = After; }
 		else { return; }
 	}
 }
@@ -242,6 +254,7 @@ void FHeaderParser::ParseFunctionSuffix(FFunction& Function)
 			TryPunct(';');
 			return;
 		}
+		else if (const size_t After = SkipAttributesAndMacros(Pos); After != Pos) { Pos = After; }
 		else if (TryPunct(';')) { return; }
 		else if (Peek().IsPunct('{'))
 		{
@@ -269,7 +282,7 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 			const FToken& Macro = Next();
 			ParseSpecifiers(Macro, Param.Specifiers, Param.Metadata);
 		}
-		Pos = SkipAttributes(Pos);
+		Pos = SkipAttributesAndMacros(Pos);
 		Param.Type = ParseType();
 		if (!Peek().IsIdentifier())
 		{

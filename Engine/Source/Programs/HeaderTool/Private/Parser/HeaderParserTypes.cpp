@@ -270,12 +270,12 @@ void FHeaderParser::SkipDeclaration()
 // order with the API macro. The name is the last word before the base list or body.
 const FToken& FHeaderParser::ParseTypeHead(std::string& OutApi, bool& bOutFinal)
 {
-	Pos = SkipAttributes(Pos);
+	Pos = SkipAttributesAndMacros(Pos);
 	const FToken* Name = &ExpectIdentifier("a type name");
-	while ((Peek().IsIdentifier() && !Peek().IsWord("final")) || SkipAttributes(Pos) != Pos)
+	while ((Peek().IsIdentifier() && !Peek().IsWord("final")) || SkipAttributesAndMacros(Pos) != Pos)
 	{
 		if (IsApiMacro(*Name)) OutApi = Name->Text;
-		Pos = SkipAttributes(Pos);
+		Pos = SkipAttributesAndMacros(Pos);
 		Name = &ExpectIdentifier("a type name");
 	}
 	bOutFinal = TryWord("final");
@@ -294,6 +294,50 @@ size_t FHeaderParser::SkipAttributes(size_t Index) const
 		Index = Close + 1;
 	}
 	return Index;
+}
+
+namespace
+{
+	// "PROBE_DEPRECATED", "MY_ALIGN_16": upper case, digits and underscores, as macros are written.
+	bool IsWrittenAsMacro(const FToken& Token)
+	{
+		if (!Token.IsIdentifier() || Token.Text.size() < 2) return false;
+		bool bLetter = false;
+		for (const char Char : Token.Text)
+		{
+			if (Char >= 'a' && Char <= 'z') return false;
+			bLetter |= Char >= 'A' && Char <= 'Z';
+		}
+		// The reflection macros and those that mark a function's body stand for no attribute.
+		static constexpr std::string_view Reserved[] = {"UPROPERTY", "UFUNCTION", "UPARAM", "UMETA", "UCLASS", "USTRUCT", "UENUM",
+			"UINTERFACE", "UDELEGATE", "GENERATED_BODY", "PURE_VIRTUAL"};
+		return bLetter && std::find(std::begin(Reserved), std::end(Reserved), Token.Text) == std::end(Reserved) &&
+			!Token.Text.starts_with("DECLARE_");
+	}
+} // namespace
+
+bool FHeaderParser::IsMacroCall(size_t Index) const
+{
+	return Index + 1 < Limit && Tokens[Index + 1].IsPunct('(') && IsWrittenAsMacro(Tokens[Index]);
+}
+
+size_t FHeaderParser::SkipAttributesAndMacros(size_t Index) const
+{
+	for (;;)
+	{
+		Index = SkipAttributes(Index);
+		if (!IsMacroCall(Index)) return Index;
+		const size_t Close = FindClosing(Index + 1);
+		if (Close == NotFound) return Index;
+		Index = Close + 1;
+	}
+}
+
+bool FHeaderParser::TakeLeadingAttributeMacro(size_t First, size_t TypeEnd)
+{
+	if (TypeEnd != First + 1 || !(Peek().IsIdentifier() || IsMacroCall(Pos - 1)) || !IsWrittenAsMacro(Tokens[First])) return false;
+	Pos = SkipAttributesAndMacros(First + 1);
+	return true;
 }
 
 std::vector<FNameRef> FHeaderParser::ParseBaseList()
@@ -516,12 +560,40 @@ void FHeaderParser::ReportReflectionInPlainBody(const FToken& NameToken, size_t 
 			}
 			else
 			{
-				Error(Token.Location(),
-					std::string(Token.Text) + " in '" + Name + "', which is not declared with UCLASS, USTRUCT or UINTERFACE");
+				const std::string Message = std::string(Token.Text) + " in '" + Name + "', which is not declared with UCLASS, USTRUCT or UINTERFACE";
+				// A misspelt macro before the head is what the author wrote wrong.
+				if (const FHeader::FMisspeltMacro* Misspelt = MisspeltMacroBefore(NameToken))
+				{
+					bReportedError = true;
+					Diagnostics.Error(Header.Path, Header.Order, Misspelt->Location,
+						"'" + Misspelt->Word + "' is not a reflection macro: did you mean " + std::string(Misspelt->Macro) + "?",
+						{{Header.Path, Token.Location(), Message}});
+				}
+				else { Error(Token.Location(), Message); }
 			}
 			return;
 		}
 	}
+}
+
+// "USTRCT(...) struct FName": the misspelt word, when one stands before the type's keyword.
+const FHeader::FMisspeltMacro* FHeaderParser::MisspeltMacroBefore(const FToken& NameToken) const
+{
+	size_t Index = size_t(&NameToken - Tokens.data());
+	while (Index > 0 && !Tokens[Index].IsWord("struct") && !Tokens[Index].IsWord("class")) { --Index; }
+	if (Index < 2 || !Tokens[Index - 1].IsPunct(')') || Header.MisspeltMacros.empty()) { return nullptr; }
+	size_t Depth = 0;
+	for (size_t Before = Index - 1; Before > 0; --Before)
+	{
+		Depth += Tokens[Before].IsPunct(')');
+		if (Tokens[Before].IsPunct('(') && --Depth == 0)
+		{
+			const FHeader::FMisspeltMacro& Last = Header.MisspeltMacros.back();
+			const FSourceLocation Word = Tokens[Before - 1].Location();
+			return Last.Location.Line == Word.Line && Last.Location.Column == Word.Column ? &Last : nullptr;
+		}
+	}
+	return nullptr;
 }
 
 // At "class" or "struct" in a reflected body: a nested type is not reflected.
@@ -612,29 +684,85 @@ void FHeaderParser::ParseBodyUntil(FBodyContext& Context, size_t Close)
 	if (!TryPunct(';')) { Error(Peek().Location(), "expected ';' after '" + std::string(Context.OwnerName) + "'"); }
 }
 
-void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
+namespace
 {
-	for (size_t Index = Pos; Index + 1 < Limit; ++Index)
+	// "()", "(void)", "(...)" or parameters that each have a default: a constructor the registry can call with nothing.
+	bool CallableWithoutArguments(const std::vector<FToken>& Tokens, size_t Open, size_t Close)
 	{
-		const FToken& Token = Tokens[Index];
+		if (Close == Open + 1 || (Close == Open + 2 && (Tokens[Open + 1].IsWord("void") || Tokens[Open + 1].IsPunct('.')))) return true;
+		size_t Depth = 0;
+		bool bDefault = false;
+		for (size_t Index = Open + 1; Index < Close; ++Index)
+		{
+			const FToken& Token = Tokens[Index];
+			if (Token.IsOpeningBracket() || Token.IsPunct('<')) ++Depth;
+			else if ((Token.OpenerItCloses() || Token.IsPunct('>')) && Depth > 0) --Depth;
+			else if (Depth == 0 && Token.IsPunct('=')) bDefault = true;
+			else if (Depth == 0 && Token.IsPunct(','))
+			{
+				if (!bDefault) return false;
+				bDefault = false;
+			}
+			else if (Depth == 0 && Token.IsPunct('.')) return true;
+		}
+		return bDefault;
+	}
+
+	size_t ClosingParenthesis(const std::vector<FToken>& Tokens, size_t Open, size_t Limit)
+	{
+		size_t Depth = 0;
+		for (size_t Index = Open; Index < Limit; ++Index)
+		{
+			Depth += Tokens[Index].IsPunct('(');
+			if (Tokens[Index].IsPunct(')') && --Depth == 0) return Index;
+		}
+		return Limit;
+	}
+} // namespace
+
+// What the constructors among Tokens[First, Limit) tell: the engine calls one
+// that takes nothing or an initializer; a structure declaring one gets none.
+void FHeaderParser::NoteConstructors(FBodyContext& Context, const std::vector<FToken>& Body, size_t First, size_t End)
+{
+	for (size_t Index = First; Index + 1 < End; ++Index)
+	{
+		const FToken& Token = Body[Index];
 		// "Owner(" not preceded by '~' is a constructor; what it takes decides how the engine calls it.
-		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Tokens[Index + 1].IsPunct('(') &&
-			!(Index > 0 && Tokens[Index - 1].IsPunct('~'));
+		const bool bConstructor = !Context.bInterface && Token.IsWord(Context.OwnerName) && Body[Index + 1].IsPunct('(') &&
+			!(Index > 0 && Body[Index - 1].IsPunct('~'));
 		if (bConstructor && Context.Struct) { Context.Struct->bDeclaresConstructor = true; }
 		// "[[deprecated", "[[gnu::deprecated" or "__attribute__((deprecated".
 		const bool bDeprecated = Token.IsWord("deprecated") && Index > 0 &&
-			(Tokens[Index - 1].IsPunct('[') || Tokens[Index - 1].IsPunct('(') || Tokens[Index - 1].IsPunct("::"));
+			(Body[Index - 1].IsPunct('[') || Body[Index - 1].IsPunct('(') || Body[Index - 1].IsPunct("::"));
 		if (bDeprecated && Context.Struct) { Context.Struct->bDeprecatedMember = true; }
 		if (!bConstructor || !Context.Class) { continue; }
 		EDeclaredConstructor& Declared = Context.Class->DeclaredConstructor;
-		if (Index + 2 < Limit && Tokens[Index + 2].IsPunct(')')) { Declared = EDeclaredConstructor::Default; }
+		const size_t Close = ClosingParenthesis(Body, Index + 1, End);
+		const bool bInitializer = Index + 2 < Close && (Body[Index + 2].IsWord("FObjectInitializer") ||
+			(Index + 3 < Close && Body[Index + 2].IsWord("const") && Body[Index + 3].IsWord("FObjectInitializer")));
+		if (!bInitializer && CallableWithoutArguments(Body, Index + 1, Close)) { Declared = EDeclaredConstructor::Default; }
 		else if (Declared == EDeclaredConstructor::None)
 		{
-			for (size_t Arg = Index + 2; Arg < Limit && !Tokens[Arg].IsPunct(')'); ++Arg)
+			for (size_t Arg = Index + 2; Arg < Close; ++Arg)
 			{
-				if (Tokens[Arg].IsWord("FObjectInitializer")) { Declared = EDeclaredConstructor::ObjectInitializer; }
+				if (Body[Arg].IsWord("FObjectInitializer")) { Declared = EDeclaredConstructor::ObjectInitializer; }
 			}
 		}
+	}
+}
+
+void FHeaderParser::NoteHandWrittenMembers(FBodyContext& Context)
+{
+	NoteConstructors(Context, Tokens, Pos, Limit);
+	// A constructor that only the compiler reads ("#if CPP") is one all the same.
+	if (CompilerOnlyTexts.empty() || Pos >= Limit) return;
+	const char* const BodyStart = Tokens[Pos].Text.data();
+	const char* const BodyEnd = Tokens[Limit].Text.data();
+	for (const std::string_view Text : CompilerOnlyTexts)
+	{
+		if (Text.data() < BodyStart || Text.data() >= BodyEnd) continue;
+		const FLexResult Lexed = LexHeader(Text);
+		NoteConstructors(Context, Lexed.Tokens, 0, Lexed.Tokens.size() - 1);
 	}
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -151,8 +152,9 @@ namespace
 	// What the compiler's reading of a header shares with the module's files it includes.
 	struct FIncludeState
 	{
+		explicit FIncludeState(const FConditionMacros* Definitions) : Macros(Definitions) {}
 		FIncludedFiles* Files = nullptr;
-		FConditionMacros Macros; // what the #define and #undef lines read so far said
+		FConditionMacros Macros; // what the build's definitions and the #define and #undef lines read so far said
 		std::unordered_set<std::string_view> Once; // files that said "#pragma once"
 		std::unordered_set<std::string_view> Reading; // files whose include is being read
 		size_t Reads = 0;
@@ -173,11 +175,21 @@ namespace
 			Result.Error.reset();
 			Result.UndecidedBranches.clear();
 			Result.CompilerOnlyBranches.clear();
+			Result.CompilerOnlyTexts.clear();
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
 			Result.bHasConditions = false;
+			Result.Guard = {};
+			Result.GuardLine = 0;
 		}
+
+		// A "#ifndef G" / "#define G" pair at the start is the guard only when its
+		// "#endif" ends the text: a read that took it for one is made again without.
+		bool bNoGuard = false;
+		bool bGuardNotWhole = false;
+		// An included file's guard, known beforehand: no other pair is one.
+		const std::string* KnownGuard = nullptr;
 
 		void Run()
 		{
@@ -232,7 +244,11 @@ namespace
 			size_t LineStart;
 			EGroupState State = EGroupState::Open;
 			bool bElse = false;
+			bool bGuard = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
+			// What left one of its branches undecided: a macro, or a form HeaderTool does not evaluate.
+			std::string_view UnknownName = {};
+			bool bUnknownSeen = false;
 			// The same for the compiler, whose CPP is 1: whether it reads the current
 			// branch and, when HeaderTool cannot tell, that branch's directive.
 			EGroupState CompilerState = EGroupState::Open;
@@ -249,6 +265,11 @@ namespace
 			std::vector<std::pair<uint32_t, size_t>> Governed = {};
 			std::vector<uint32_t> MaybeBranches = {};
 			bool bCovered = false;
+			// A declaration only the compiler reads in one of its branches, refused once the group
+			// ends, and the branch, if any, where HeaderTool reads one in its place.
+			std::optional<FLexError> CompilerOnlyDeclaration = {};
+			std::string HeaderToolDeclares = {};
+			uint32_t HeaderToolDeclaresLine = 0;
 			std::string BranchDirective = {};
 			uint32_t BranchLine = 0;
 		};
@@ -279,6 +300,8 @@ namespace
 		{
 			bool bFunctionLike = false;
 			std::vector<size_t> Brackets; // offsets of the brackets in the #define
+			// Per bracket, the words that open a namespace with it ("namespace", "ProbeNs"), if any.
+			std::vector<std::vector<std::string_view>> NamespaceWords;
 		};
 		std::vector<std::pair<std::string_view, FBracketMacro>> BracketMacros;
 		// A function-like one whose arguments are being read: its brackets follow them.
@@ -398,7 +421,25 @@ namespace
 				return;
 			}
 			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
+			if (Kind == ETokenKind::Identifier && CompilerReading != ECondition::True && IsDeclarationWord(Token)) { NoteHeaderToolDeclaration(); }
 			FollowBracketMacro(Kind);
+		}
+
+		static bool IsDeclarationWord(std::string_view Token)
+		{
+			return Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
+				Token == "UPROPERTY" || Token == "UFUNCTION" || Token.starts_with("DECLARE_DYNAMIC_");
+		}
+
+		// A declaration in a branch that only HeaderTool reads, for the groups whose compiler-only branch it stands in for.
+		void NoteHeaderToolDeclaration()
+		{
+			for (FGroup& Group : Groups)
+			{
+				if (Group.CompilerBranch != ECondition::False || !Group.HeaderToolDeclares.empty()) continue;
+				Group.HeaderToolDeclares = Group.BranchDirective;
+				Group.HeaderToolDeclaresLine = Group.BranchLine;
+			}
 		}
 
 		void Push(std::string_view Token, uint32_t TokenLine, uint32_t TokenColumn, ETokenKind Kind)
@@ -410,11 +451,18 @@ namespace
 		// A reflected declaration that spans such tokens registers what the compiler does not declare.
 		void NoteCompilerOnlyToken(size_t Start, uint32_t StartLine, size_t StartLineStart)
 		{
-			if (bCompilerOnlyRun || CompilerReading == ECondition::False) { return; }
+			if (CompilerReading == ECondition::False) { return; }
+			if (bCompilerOnlyRun)
+			{
+				std::string_view& Run = Result.CompilerOnlyTexts.back();
+				Run = Text.substr(size_t(Run.data() - Text.data()), Pos - size_t(Run.data() - Text.data()));
+				return;
+			}
 			bCompilerOnlyRun = true;
+			Result.CompilerOnlyTexts.push_back(Text.substr(Start, Pos - Start));
 			const auto Skipping = std::find_if(Groups.begin(), Groups.end(), [](const FGroup& Group) { return !Group.bHeaderToolReads; });
 			Result.CompilerOnlyBranches.push_back({{StartLine, Column(Start, StartLineStart)},
-				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective});
+				Skipping == Groups.end() ? std::string() : Skipping->BranchDirective, {}});
 		}
 
 		// After a token: a use of a macro whose brackets do not balance stands for
@@ -455,7 +503,37 @@ namespace
 
 		void PushMacroBrackets(const FBracketMacro& Macro, FToken Use)
 		{
-			for (const size_t Bracket : Macro.Brackets) { Push(Text.substr(Bracket, 1), Use.Line, Use.Column, ETokenKind::Punct); }
+			for (size_t Index = 0; Index < Macro.Brackets.size(); ++Index)
+			{
+				for (const std::string_view Word : Macro.NamespaceWords[Index])
+				{
+					Push(Word, Use.Line, Use.Column, Word == "::" ? ETokenKind::Punct : ETokenKind::Identifier);
+				}
+				Push(Text.substr(Macro.Brackets[Index], 1), Use.Line, Use.Column, ETokenKind::Punct);
+			}
+		}
+
+		// "namespace N {" or "namespace A::B {" before the brace at Brace: its words.
+		std::vector<std::string_view> NamespaceWordsBefore(size_t Brace, size_t Start) const
+		{
+			size_t End = Brace;
+			while (End > Start && IsBlank(Text[End - 1])) { --End; }
+			size_t First = End;
+			while (First > Start && (IsIdentifierChar(Text[First - 1]) || Text[First - 1] == ':')) { --First; }
+			size_t Keyword = First;
+			while (Keyword > Start && IsBlank(Text[Keyword - 1])) { --Keyword; }
+			const std::string_view Name = Text.substr(First, End - First);
+			const bool bNamed = Keyword >= Start + 9 && Text.substr(Keyword - 9, 9) == "namespace";
+			if (Name == "namespace") return {Name};
+			if (!bNamed || (Keyword - 9 > Start && IsIdentifierChar(Text[Keyword - 10]))) return {};
+			std::vector<std::string_view> Words{Text.substr(Keyword - 9, 9)};
+			for (size_t At = 0; At < Name.size();)
+			{
+				const size_t Length = Name.substr(At, 2) == "::" ? 2 : std::min(Name.find("::", At), Name.size()) - At;
+				Words.push_back(Name.substr(At, Length));
+				At += Length;
+			}
+			return Words;
 		}
 
 		// The compiler ends a line at a carriage return that no line feed follows;
@@ -491,25 +569,30 @@ namespace
 		}
 
 		// A type or member that only the compiler reads ("#if CPP") registers nothing.
+		// Refused when its group ends: another of its branches may hold what HeaderTool reads in its place.
 		void RefuseCompilerOnlyDeclaration(std::string_view Token, ETokenKind Kind, size_t Start, uint32_t StartLine, size_t StartLineStart)
 		{
-			const bool bDeclares = Kind == ETokenKind::Identifier &&
-				(Token == "UCLASS" || Token == "USTRUCT" || Token == "UENUM" || Token == "UINTERFACE" || Token == "UDELEGATE" ||
-					Token == "UPROPERTY" || Token == "UFUNCTION" || Token.starts_with("DECLARE_DYNAMIC_"));
-			if (!bDeclares || CompilerReading == ECondition::False) { return; }
-			const FGroup* Skipping = nullptr;
-			for (const FGroup& Group : Groups)
+			if (Kind != ETokenKind::Identifier || !IsDeclarationWord(Token) || CompilerReading == ECondition::False) { return; }
+			for (FGroup& Group : Groups)
 			{
-				if (!Group.bHeaderToolReads)
-				{
-					Skipping = &Group;
-					break;
-				}
+				if (Group.bHeaderToolReads) continue;
+				if (Group.CompilerOnlyDeclaration) return;
+				Group.CompilerOnlyDeclaration = FLexError{{StartLine, Column(Start, StartLineStart)},
+					std::string(Token) + " under '" + Group.BranchDirective + "' (line " + std::to_string(HeaderLine(Group.BranchLine)) + ")"};
+				return;
 			}
-			Fail(Start, StartLine, StartLineStart,
-				std::string(Token) + " under '" + (Skipping ? Skipping->BranchDirective : std::string()) + "' (line " +
-					std::to_string(Skipping ? HeaderLine(Skipping->BranchLine) : 0) +
-					"), a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition");
+		}
+
+		void RefuseCompilerOnlyDeclaration(const FGroup& Group)
+		{
+			if (!Group.CompilerOnlyDeclaration || Result.Error) return;
+			Result.Error = Group.CompilerOnlyDeclaration;
+			Result.Error->Message += Group.HeaderToolDeclares.empty()
+				? ", a branch that only the compiler reads: HeaderTool would register nothing; declare it outside the condition"
+				: ", a branch that only the compiler reads, while HeaderTool reads the declaration under '" + Group.HeaderToolDeclares +
+					"' (line " + std::to_string(HeaderLine(Group.HeaderToolDeclaresLine)) +
+					") in its place: the compiler would expand what HeaderTool never generated for this one; declare it once, outside "
+					"the condition";
 		}
 
 		// Up to the line break that ends the comment.
@@ -638,15 +721,23 @@ namespace
 			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
 			if (bOpens)
 			{
-				const bool bGuard = IsIncludeGuard(Name, Operand);
+				const std::string_view Guard = IncludeGuardCandidate(Name, Operand);
+				const bool bGuard = !Guard.empty() && (KnownGuard ? *KnownGuard == Guard : !bNoGuard);
+				if (bGuard)
+				{
+					Result.Guard = Guard;
+					Result.GuardLine = StartLine;
+				}
 				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
 				Groups.back().bHeaderToolNever = !bOuterReads;
-				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false);
+				Groups.back().bGuard = bGuard;
+				std::string_view Unknown;
+				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
 				const ECondition CompilerValue = bGuard ? ECondition::True : Evaluate(Name, Operand, true);
-				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand);
+				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand, Unknown);
 				return;
 			}
 			if (Groups.empty() || (Name != "endif" && Groups.back().bElse))
@@ -661,28 +752,31 @@ namespace
 				return;
 			}
 			Groups.back().bElse = Name == "else";
+			std::string_view Unknown;
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
 				return State == EGroupState::Done ? ECondition::False
 					: Name == "else"              ? ECondition::True
-												  : EvaluateCondition(Operand, bCpp, &ConditionMacros);
+												  : EvaluateCondition(Operand, bCpp, &ConditionMacros, bCpp ? nullptr : &Unknown);
 			};
-			EnterBranch(BranchValue(Groups.back().State, false), BranchValue(Groups.back().CompilerState, true), Start, StartLine,
-				StartLineStart, Name, Operand);
+			const ECondition Value = BranchValue(Groups.back().State, false);
+			EnterBranch(Value, BranchValue(Groups.back().CompilerState, true), Start, StartLine, StartLineStart, Name, Operand, Unknown);
 		}
 
 		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
-		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp) const
+		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, std::string_view* OutUnknown = nullptr) const
 		{
-			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros); }
+			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros, OutUnknown); }
 			// The name alone: a comment may follow it.
 			size_t First = 0;
 			while (First < Operand.size() && IsBlank(Operand[First])) { ++First; }
 			size_t Last = First;
 			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
 			if (Last == First) { return ECondition::Unknown; }
-			const std::string Defined =
-				std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Operand.substr(First, Last - First)) + ")";
-			return EvaluateCondition(Defined, bCpp, &ConditionMacros);
+			const std::string_view Macro = Operand.substr(First, Last - First);
+			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Macro) + ")";
+			const ECondition Value = EvaluateCondition(Defined, bCpp, &ConditionMacros);
+			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = Macro;
+			return Value;
 		}
 
 		// An include that every branch of a group that covers every case holds is
@@ -691,6 +785,8 @@ namespace
 		{
 			FGroup Group = std::move(Groups.back());
 			Groups.pop_back();
+			RefuseCompilerOnlyDeclaration(Group);
+			if (Group.bGuard && !KnownGuard && SkipSpaceAndComments(Pos) < Size) bGuardNotWhole = true;
 			Undecided = InnermostUndecided();
 			CompilerReading = CompilerReads();
 			bHeaderToolReading = HeaderToolReads();
@@ -750,7 +846,12 @@ namespace
 					else { Macro.Brackets.push_back(Base + Index); }
 				}
 			}
-			Macro.Brackets.insert(Macro.Brackets.end(), Open.begin(), Open.end());
+			Macro.NamespaceWords.resize(Macro.Brackets.size());
+			for (const size_t Bracket : Open)
+			{
+				Macro.Brackets.push_back(Bracket);
+				Macro.NamespaceWords.push_back(Text[Bracket] == '{' ? NamespaceWordsBefore(Bracket, Base) : std::vector<std::string_view>());
+			}
 			if (!Macro.Brackets.empty()) { BracketMacros.emplace_back(MacroName, std::move(Macro)); }
 		}
 
@@ -769,6 +870,7 @@ namespace
 			FGroup* Maybe = InnermostCompilerUnknown();
 			Include.Condition = Maybe ? Maybe->CompilerDirective : std::string();
 			Include.ConditionLine = Maybe ? Maybe->CompilerDirectiveLine : 0;
+			Operand = ExpandIncludeMacro(Operand);
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
 			if (End != std::string_view::npos && Operand.substr(1, End - 1).find('\n') == std::string_view::npos)
@@ -776,9 +878,25 @@ namespace
 				Include.Path = Operand.substr(1, End - 1);
 				Include.bAngled = Close == '>';
 			}
+			// A header HeaderTool cannot name may define or undefine anything.
+			else { ConditionMacros.ForgetAll(); }
 			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
 			FollowInclude(Result.Includes.back());
+		}
+
+		// "#include CONFIG_HEADER": the header that the macro's known text names.
+		std::string_view ExpandIncludeMacro(std::string_view Operand) const
+		{
+			for (int Depth = 0; Depth < 16 && !Operand.empty() && IsIdentifierStart(Operand[0]); ++Depth)
+			{
+				const std::string_view Name = FirstWord(Operand);
+				const FConditionMacros::FMacro* Macro = ConditionMacros.Find(Name);
+				if (!Macro || !Macro->bKnown || !Macro->bDefined || Macro->bFunctionLike) { break; }
+				Operand = Macro->Replacement;
+				while (!Operand.empty() && IsBlank(Operand.front())) { Operand.remove_prefix(1); }
+			}
+			return Operand;
 		}
 
 		// The compiler reads a file of the module that is included here before the
@@ -797,7 +915,9 @@ namespace
 			}
 			State.Reading.insert(File->Path);
 			FLexResult Directives;
-			FLexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead()).Run();
+			FLexer Lexer(File->Text, Directives, nullptr, State, File->Path, true, BothSidesRead());
+			Lexer.KnownGuard = &File->Guard;
+			Lexer.Run();
 			State.Reading.erase(File->Path);
 		}
 
@@ -863,9 +983,14 @@ namespace
 		// the same condition for the compiler: a branch that only the compiler
 		// reads is lexed for its includes and conditions, its tokens dropped.
 		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
-			std::string_view Name, std::string_view Condition)
+			std::string_view Name, std::string_view Condition, std::string_view Unknown)
 		{
 			FGroup& Group = Groups.back();
+			if (Value == ECondition::Unknown && !Group.bUnknownSeen)
+			{
+				Group.UnknownName = Unknown;
+				Group.bUnknownSeen = true;
+			}
 			const EGroupState CompilerBefore = Group.CompilerState;
 			Group.CompilerBranch = CompilerValue == ECondition::False ? ECondition::False
 				: CompilerBefore == EGroupState::Unknown            ? ECondition::Unknown
@@ -892,7 +1017,7 @@ namespace
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownName)});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();
@@ -929,11 +1054,12 @@ namespace
 		}
 
 		// "#ifndef G" or "#if !defined(G)" before anything but comments, with
-		// "#define G" next: an include guard, which the first inclusion of a header
-		// passes (a later one, through a cycle of includes, finds G defined).
-		bool IsIncludeGuard(std::string_view Name, std::string_view Condition) const
+		// "#define G" next: G, which may be an include guard that the first
+		// inclusion of a header passes (a later one, through a cycle of includes,
+		// finds G defined, and so does a build that defines it).
+		std::string_view IncludeGuardCandidate(std::string_view Name, std::string_view Condition) const
 		{
-			if (bConditionSeen || bTokenSeen) { return false; }
+			if (bConditionSeen || bTokenSeen) { return {}; }
 			const auto Skip = [&Condition](std::string_view What) {
 				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 				if (!Condition.starts_with(What)) { return false; }
@@ -945,25 +1071,26 @@ namespace
 			bool bParenthesized = false;
 			if (Name == "if")
 			{
-				if (!Skip("!") || !Skip("defined")) { return false; }
+				if (!Skip("!") || !Skip("defined")) { return {}; }
 				bParenthesized = Skip("(");
 			}
-			else if (Name != "ifndef") { return false; }
+			else if (Name != "ifndef") { return {}; }
 			size_t Length = 0;
 			while (Length < Condition.size() && IsIdentifierChar(Condition[Length])) { ++Length; }
 			const std::string_view Guard = Condition.substr(0, Length);
 			Condition.remove_prefix(Length);
-			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return false; }
-			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return false; }
+			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return {}; }
+			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return {}; }
 			// Nothing but a comment may follow the guard's name.
 			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
-			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return false; }
+			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return {}; }
 			size_t Index = SkipSpaceAndComments(Pos);
-			if (At(Index) != '#' || DirectiveName(Index) != "define") { return false; }
+			if (At(Index) != '#' || DirectiveName(Index) != "define") { return {}; }
 			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
 			while (At(Index) == ' ' || At(Index) == '\t') { ++Index; }
-			return Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
+			const bool bDefines = Text.substr(Index, Guard.size()) == Guard && !IsIdentifierChar(At(Index + Guard.size()));
+			return bDefines ? Guard : std::string_view();
 		}
 
 		// Steps over the lines of a branch that neither HeaderTool nor the compiler
@@ -1067,33 +1194,48 @@ namespace
 } // namespace
 
 
-void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path, FIncludedFiles* Files)
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path, FIncludedFiles* Files, const FConditionMacros* Definitions)
 {
-	FIncludeState State;
-	State.Files = Files;
-	State.Reading.insert(Path);
-	if (!HasLineSplice(Text))
+	const bool bSpliced = HasLineSplice(Text);
+	if (!bSpliced) Result.Spliced.clear();
+	std::optional<FSplicedText> Spliced;
+	if (bSpliced) Spliced.emplace(Text, Result.Spliced);
+	const std::string_view Read = bSpliced ? Spliced->Text() : Text;
+	for (bool bNoGuard : {false, true})
 	{
-		Result.Spliced.clear();
-		FLexer(Text, Result, nullptr, State, Path).Run();
-		return;
+		FIncludeState State(Definitions);
+		State.Files = Files;
+		State.Reading.insert(Path);
+		FLexer Lexer(Read, Result, bSpliced ? &*Spliced : nullptr, State, Path);
+		Lexer.bNoGuard = bNoGuard;
+		Lexer.Run();
+		if (!Lexer.bGuardNotWhole) break;
 	}
-	const FSplicedText Spliced(Text, Result.Spliced);
-	FLexer(Spliced.Text(), Result, &Spliced, State, Path).Run();
+	if (!bSpliced) return;
 	for (FToken& Token : Result.Tokens)
 	{
-		const FSourceLocation Location = Spliced.FromOffset(size_t(Token.Text.data() - Spliced.Text().data()));
+		const FSourceLocation Location = Spliced->FromOffset(size_t(Token.Text.data() - Spliced->Text().data()));
 		Token.Line = Location.Line;
 		Token.Column = Location.Column;
 	}
-	if (Result.Error) Result.Error->Location = Spliced.FromSpliced(Result.Error->Location);
-	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
-	for (FUndecidedBranch& Branch : Result.CompilerOnlyBranches) Branch.Location = Spliced.FromSpliced(Branch.Location);
+	if (Result.Error) Result.Error->Location = Spliced->FromSpliced(Result.Error->Location);
+	for (FUndecidedBranch& Branch : Result.UndecidedBranches) Branch.Location = Spliced->FromSpliced(Branch.Location);
+	for (FUndecidedBranch& Branch : Result.CompilerOnlyBranches) Branch.Location = Spliced->FromSpliced(Branch.Location);
 	for (FIncludeDirective& Include : Result.Includes)
 	{
-		Include.Location = Spliced.FromSpliced(Include.Location);
-		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced.FromSpliced({Include.ConditionLine, 1}).Line;
+		Include.Location = Spliced->FromSpliced(Include.Location);
+		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced->FromSpliced({Include.ConditionLine, 1}).Line;
 	}
+	if (Result.GuardLine != 0) Result.GuardLine = Spliced->FromSpliced({Result.GuardLine, 1}).Line;
+}
+
+std::string WholeHeaderGuard(std::string_view Text)
+{
+	FLexResult Result;
+	FIncludeState State(nullptr);
+	FLexer Lexer(Text, Result, nullptr, State, {}, true);
+	Lexer.Run();
+	return Lexer.bGuardNotWhole || Result.Error ? std::string() : std::string(Result.Guard);
 }
 
 std::string JoinLineSplices(std::string_view Text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Condition.h"
 #include "Diagnostics.h"
 
 #include <optional>
@@ -53,6 +54,8 @@ struct FUndecidedBranch
 {
 	FSourceLocation Location; // of its directive
 	std::string Directive; // "#if WITH_EDITOR", "#else"
+	// The macro whose value left it undecided; empty for a form HeaderTool does not evaluate.
+	std::string Unknown;
 };
 
 // An #include that the compiler may read.
@@ -75,6 +78,8 @@ struct FLexResult
 	std::vector<FUndecidedBranch> UndecidedBranches;
 	// The branches whose tokens only the compiler reads, in order, each once per run of dropped tokens.
 	std::vector<FUndecidedBranch> CompilerOnlyBranches;
+	// Each such run's text, from its first token to its last, in the same order.
+	std::vector<std::string_view> CompilerOnlyTexts;
 	std::vector<FIncludeDirective> Includes;
 	// The names that the header's #define lines define, where HeaderTool reads
 	// them, and, when it reads the files the header includes, those they leave defined.
@@ -86,6 +91,9 @@ struct FLexResult
 	// Whether it has a condition other than its include guard: only such a
 	// condition reads the macros of the files it includes.
 	bool bHasConditions = false;
+	// Its include guard: the "#ifndef" and "#define" of one name that enclose the whole text.
+	std::string_view Guard;
+	uint32_t GuardLine = 0;
 	// The header with its line splices joined, when it has any: the tokens view it.
 	std::vector<char> Spliced;
 };
@@ -96,6 +104,7 @@ struct FIncludedFile
 	std::string Path;
 	std::string Text; // its splices joined
 	bool bRead = true; // else what it defines is unknown
+	std::string Guard; // its include guard, if it has one
 };
 
 // Finds the files that #include lines name among the module's own: the
@@ -119,8 +128,12 @@ public:
 // template argument lists needs no splitting.
 // With Files, the module's files that the header includes (the header being at
 // Path) are read in include order as the compiler reads them, for their macros.
+// Definitions are the build's for the module, which every condition sees.
 FLexResult LexHeader(std::string_view Text);
 // The text with its line splices joined, as the compiler reads it.
 std::string JoinLineSplices(std::string_view Text);
 // The same, into a result whose token storage is reused from call to call.
-void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path = {}, FIncludedFiles* Files = nullptr);
+void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path = {}, FIncludedFiles* Files = nullptr,
+	const FConditionMacros* Definitions = nullptr);
+// The include guard of a text whose splices are joined, or empty.
+std::string WholeHeaderGuard(std::string_view Text);

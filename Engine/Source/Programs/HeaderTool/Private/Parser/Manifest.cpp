@@ -58,6 +58,12 @@ namespace
 		else if (Key == "out") { Manifest.OutDir = Resolve(Value); }
 		else if (Key == "header") { Manifest.Headers.push_back(Resolve(Value)); }
 		else if (Key == "summary") { Manifest.Summaries.push_back(Resolve(Value)); }
+		else if (Key == "define")
+		{
+			const std::string_view Name = Value.substr(0, std::min(Value.find('='), Value.find('(')));
+			if (!IsIdentifier(Name)) { return "manifest entry 'define' needs a macro name, not '" + std::string(Name) + "'"; }
+			Manifest.Definitions.emplace_back(Value);
+		}
 		else if (Key == "dependency" || Key == "elsewhere")
 		{
 			const std::string Module(TakeWord(Value));

@@ -22,6 +22,7 @@ struct FDependencyHeader
 //   dependency <Module> <path>     a header of a module it depends on, to parse
 //   elsewhere <Module> <folder>    the Public folder of a module it does not
 //                                  depend on, to name in an error
+//   define <NAME>[=<value>]        a definition that the module's compiler gets
 // Blank lines and lines starting with '#' are ignored. Relative paths are taken
 // from the manifest's folder.
 struct FManifest
@@ -34,6 +35,7 @@ struct FManifest
 	std::vector<std::string> Summaries;
 	std::vector<FDependencyHeader> Dependencies;
 	std::vector<FDependencyHeader> Elsewhere; // module and Public folder
+	std::vector<std::string> Definitions; // as the compiler's command line gives them
 };
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

@@ -18,7 +18,7 @@ namespace
 
 std::string FModuleIncludes::NormalPath(std::string_view Path)
 {
-	return fs::path(Path).lexically_normal().string();
+	return ::NormalPath(Path);
 }
 
 FModuleIncludes::FModuleIncludes(const FModuleModel& InModel) : Model(InModel)
@@ -34,6 +34,15 @@ FModuleIncludes::FModuleIncludes(const FModuleModel& InModel) : Model(InModel)
 			{
 				IncludeFolders.push_back(Folder);
 			}
+		}
+	}
+	for (const std::string& Folder : IncludeFolders)
+	{
+		std::error_code Error;
+		for (fs::recursive_directory_iterator Entry(Folder, fs::directory_options::follow_directory_symlink, Error), End;
+			 !Error && Entry != End; Entry.increment(Error))
+		{
+			if (Entry->is_regular_file(Error)) FilesInIncludeFolders.insert(NormalPath(Entry->path().string()));
 		}
 	}
 }
@@ -84,20 +93,25 @@ void FModuleIncludes::Resolve(FHeader& Header, const std::vector<FIncludeDirecti
 
 bool FModuleIncludes::IsModuleFile(const std::string& Path) const
 {
+	if (HeadersByPath.contains(Path) || FilesInIncludeFolders.contains(Path)) return true;
+	for (const std::string& Folder : IncludeFolders)
+	{
+		if (Path.size() > Folder.size() && Path.starts_with(Folder) && Path[Folder.size()] == '/') return false;
+	}
 	std::error_code Ignored;
-	return HeadersByPath.contains(Path) || fs::is_regular_file(Path, Ignored);
+	return fs::is_regular_file(Path, Ignored);
 }
 
 std::string FModuleIncludes::FindInModule(std::string_view From, const FIncludeDirective& Include, bool bBeside) const
 {
 	if (bBeside && !Include.bAngled)
 	{
-		std::string Beside = NormalPath((fs::path(From).parent_path() / Include.Path).string());
+		std::string Beside = JoinPath(From.substr(0, From.rfind('/') + 1), Include.Path);
 		if (IsModuleFile(Beside)) { return Beside; }
 	}
 	for (const std::string& Folder : IncludeFolders)
 	{
-		std::string Candidate = NormalPath((fs::path(Folder) / Include.Path).string());
+		std::string Candidate = JoinPath(Folder, Include.Path);
 		if (IsModuleFile(Candidate)) { return Candidate; }
 	}
 	return {};
@@ -114,13 +128,13 @@ FModuleIncludes::FFound FModuleIncludes::Find(std::string_view From, const FIncl
 	const bool bFromDependency = Headers.ByPath.contains(std::string(From));
 	if (bFromDependency && !Include.bAngled)
 	{
-		std::string Beside = NormalPath((fs::path(From).parent_path() / Include.Path).string());
+		std::string Beside = JoinPath(From.substr(0, From.rfind('/') + 1), Include.Path);
 		if (const FSummaryDirectives* Dependency = InDependency(Beside)) { return {std::move(Beside), Dependency}; }
 	}
 	if (std::string InModule = FindInModule(From, Include, !bFromDependency); !InModule.empty()) { return {std::move(InModule)}; }
 	for (const std::string& Folder : Headers.Folders)
 	{
-		std::string Candidate = NormalPath((fs::path(Folder) / Include.Path).string());
+		std::string Candidate = JoinPath(Folder, Include.Path);
 		if (const FSummaryDirectives* Dependency = InDependency(Candidate)) { return {std::move(Candidate), Dependency}; }
 	}
 	return {};
@@ -134,12 +148,17 @@ const FIncludedFile* FModuleFiles::Find(std::string_view From, const FIncludeDir
 	if (bNew)
 	{
 		FIncludedFile& File = Found->second;
-		if (Located.Dependency) { File.Text = Located.Dependency->Text; }
+		if (Located.Dependency)
+		{
+			File.Text = Located.Dependency->Text;
+			File.Guard = Located.Dependency->Guard;
+		}
 		else
 		{
 			std::string Text;
 			File.bRead = ReadFileText(Located.Path, Text, nullptr, MaxSize);
 			File.Text = JoinLineSplices(Text);
+			File.Guard = WholeHeaderGuard(File.Text);
 		}
 		File.Path = std::move(Located.Path);
 	}

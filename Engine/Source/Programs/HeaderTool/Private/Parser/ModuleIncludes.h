@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Where the compiler finds a module header's includes, among the module's files:
@@ -35,6 +36,9 @@ public:
 
 private:
 	bool IsModuleFile(const std::string& Path) const;
+	// Every file under the folders the module's headers are included from,
+	// listed once: most includes are looked for there, and are not found.
+	std::unordered_set<std::string> FilesInIncludeFolders;
 	// The module's file that Include names, beside From or not, or an empty path.
 	std::string FindInModule(std::string_view From, const FIncludeDirective& Include, bool bBeside) const;
 

@@ -68,11 +68,15 @@ namespace
 	// Per-thread buffers that keep their storage from one header to the next.
 	struct FLexBuffers
 	{
-		explicit FLexBuffers(const FModuleIncludes& ModuleIncludes) : Files(ModuleIncludes, MaxHeaderSize) {}
+		FLexBuffers(const FModuleIncludes& ModuleIncludes, const FConditionMacros& InDefinitions)
+			: Files(ModuleIncludes, MaxHeaderSize), Definitions(InDefinitions)
+		{
+		}
 		std::string Text;
 		FLexResult Lexed;
 		FDiagnostics Diagnostics;
 		FModuleFiles Files;
+		const FConditionMacros& Definitions; // the build's for the module
 	};
 
 	void LoadHeader(FHeader& Header, FLexBuffers& Buffers, const FModuleIncludes& ModuleIncludes)
@@ -83,10 +87,11 @@ namespace
 			Buffers.Diagnostics.FileError(Header.Path, "cannot read header: " + Error);
 			return;
 		}
-		LexHeader(Buffers.Text, Buffers.Lexed);
+		const FConditionMacros* Definitions = &Buffers.Definitions;
+		LexHeader(Buffers.Text, Buffers.Lexed, {}, nullptr, Definitions);
 		// Most headers have no condition to decide: the files they include are read for one that has.
 		const bool bFollowed = Header.bModuleHeader && Buffers.Lexed.bHasConditions && !Buffers.Lexed.Error;
-		if (bFollowed) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files); }
+		if (bFollowed) { LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files, Definitions); }
 		if (Buffers.Lexed.Error)
 		{
 			Buffers.Diagnostics.Error(Header.Path, Header.Order, Buffers.Lexed.Error->Location, Buffers.Lexed.Error->Message);
@@ -97,7 +102,7 @@ namespace
 		// A word a letter away from a reflection macro is the author's when a header it includes defines it.
 		if (Header.bModuleHeader && !bFollowed && !Header.MisspeltMacros.empty())
 		{
-			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files);
+			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files, Definitions);
 			Header.DefinedMacros.assign(Buffers.Lexed.DefinedMacros.begin(), Buffers.Lexed.DefinedMacros.end());
 		}
 	}
@@ -138,10 +143,12 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
+	FConditionMacros Definitions;
+	for (const std::string& Definition : Manifest.Definitions) { Definitions.DefineFromCommandLine(Definition); }
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers;
 	Buffers.reserve(WorkerCount);
-	for (size_t Worker = 0; Worker < WorkerCount; ++Worker) { Buffers.emplace_back(ModuleIncludes); }
+	for (size_t Worker = 0; Worker < WorkerCount; ++Worker) { Buffers.emplace_back(ModuleIncludes, Definitions); }
 	ParallelFor(Model.Headers.size(), WorkerCount,
 		[&](size_t Index, size_t Worker) { LoadHeader(*Model.Headers[Index], Buffers[Worker], ModuleIncludes); });
 	for (const FLexBuffers& Worker : Buffers) { Diagnostics.Append(Worker.Diagnostics); }

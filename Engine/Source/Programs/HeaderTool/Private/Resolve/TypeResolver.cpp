@@ -148,9 +148,17 @@ bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
 		for (const auto& [Name, Location] : Decl->NestedTypes)
 		{
 			if (Name != Type.Name || !Symbols.FindAndRead(Name)) { continue; }
-			Error(Type.NameLocation, "'" + Name + "' here is the type that '" + Decl->Name + "' declares on line " +
-					std::to_string(Location.Line) + ", which the registry does not know, not the reflected '" + Name +
-					"': write '::" + Name + "' for the reflected one, or rename the other");
+			// A base's of another header, perhaps of another module, is shown where it is.
+			std::vector<FNote> Notes;
+			if (Decl->Header && Decl->Header != CurrentOwner->Header)
+			{
+				Notes.push_back({Decl->Header->Path, Location, "'" + Name + "' is declared here, in the body of '" + Decl->Name + "'"});
+			}
+			ReportError(Diagnostics, *CurrentOwner, Type.NameLocation,
+				"'" + Name + "' here is the type that '" + Decl->Name + "' declares on line " + std::to_string(Location.Line) +
+					", which the registry does not know, not the reflected '" + Name + "': write '::" + Name +
+					"' for the reflected one, or rename the other",
+				std::move(Notes));
 			return true;
 		}
 		return false;

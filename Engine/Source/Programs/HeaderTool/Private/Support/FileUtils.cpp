@@ -137,3 +137,59 @@ void DiscardStagedFile(const std::string& Staged)
 {
 	std::remove(Staged.c_str());
 }
+
+std::string NormalPath(std::string_view Path)
+{
+	const char* const Begin = Path.data();
+	const char* const End = Begin + Path.size();
+	const bool bAbsolute = Begin != End && *Begin == '/';
+	std::string Normal;
+	Normal.reserve(Path.size() + 1);
+	if (bAbsolute) Normal += '/';
+	const size_t Root = Normal.size();
+	for (const char* Part = Begin; Part < End;)
+	{
+		const char* PartEnd = Part;
+		while (PartEnd < End && *PartEnd != '/') ++PartEnd;
+		const size_t Length = size_t(PartEnd - Part);
+		const bool bDot = Length == 1 && Part[0] == '.';
+		const bool bDotDot = Length == 2 && Part[0] == '.' && Part[1] == '.';
+		if (Length == 0 || bDot)
+		{
+			Part = PartEnd + 1;
+			continue;
+		}
+		if (bDotDot)
+		{
+			// Back out of the last folder; above the root there is nothing, and a relative path keeps its "..".
+			const size_t Slash = Normal.rfind('/');
+			const size_t LastStart = Slash == std::string::npos || Slash < Root ? Root : Slash + 1;
+			const bool bLastIsDotDot = Normal.size() - LastStart == 2 && Normal[LastStart] == '.' && Normal[LastStart + 1] == '.';
+			if (Normal.size() > Root && !bLastIsDotDot)
+			{
+				Normal.resize(LastStart > Root ? LastStart - 1 : Root);
+				Part = PartEnd + 1;
+				continue;
+			}
+			if (bAbsolute)
+			{
+				Part = PartEnd + 1;
+				continue;
+			}
+		}
+		if (Normal.size() > Root) Normal += '/';
+		Normal.append(Part, Length);
+		Part = PartEnd + 1;
+	}
+	if (Normal.empty()) Normal = ".";
+	return Normal;
+}
+
+std::string JoinPath(std::string_view Folder, std::string_view Relative)
+{
+	if (Relative.starts_with('/') || Folder.empty()) return NormalPath(Relative);
+	std::string Joined;
+	Joined.reserve(Folder.size() + 1 + Relative.size());
+	Joined.append(Folder).append("/").append(Relative);
+	return NormalPath(Joined);
+}

@@ -23,3 +23,10 @@ bool WriteIfChanged(const std::string& Path, std::string_view Text, std::string*
 std::optional<std::string> StageFile(const std::string& Path, std::string_view Text, std::string& OutError);
 bool CommitStagedFile(const std::string& Staged, const std::string& Path, std::string& OutError);
 void DiscardStagedFile(const std::string& Staged);
+
+// A '/'-separated path without "." parts, doubled slashes or a trailing slash,
+// each "dir/.." taken out: paths of one file compare equal. Much cheaper than
+// std::filesystem's, which HeaderTool would otherwise call for every include.
+std::string NormalPath(std::string_view Path);
+// Relative taken from Folder, normalised; an absolute Relative is itself.
+std::string JoinPath(std::string_view Folder, std::string_view Relative);

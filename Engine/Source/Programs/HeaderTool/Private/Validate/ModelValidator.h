@@ -42,6 +42,9 @@ private:
 	void CheckFunction(const FFunction& Function);
 	void CheckFieldNotify(const FClassDecl& Class);
 
+	// InterfaceMembers.cpp: functions that an interface's Execute_ would take for its own.
+	void CheckInterfaceFunctions(const FClassDecl& Class);
+
 	// EventValidator.cpp: hand-written declarations under the names of generated event functions.
 	void CheckNativeDeclarations(const FClassDecl& Class);
 };
@@ -59,3 +62,6 @@ void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics);
 
 // RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
 void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);
+
+// HeaderNames.cpp: headers the compiler reads in place of others, or skips for another's guard.
+void CheckHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics);

@@ -36,6 +36,7 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 		CheckMisspeltMacros(Header, Report);
 	});
 	CheckRegistryNames(Model, Diagnostics);
+	CheckHeaderNames(Model, Diagnostics);
 }
 
 // A word a letter away from a reflection macro is the author's own when the
@@ -237,6 +238,7 @@ void FModelValidator::CheckClass(const FClassDecl& Class)
 	if (Class.bHeaderToolOnly) { RefuseHeaderToolOnly(Class); }
 	CheckUniqueMembers(Class.Properties, &Class.Functions);
 	CheckBaseMembers(Class.Properties, &Class.Functions, Class.Super);
+	if (Class.Kind == ETypeKind::Class) { CheckInterfaceFunctions(Class); }
 	CheckRowTypes(Class.Location, "the properties of '" + Class.Name + "'", Class.Properties);
 	for (const FProperty& Property : Class.Properties) { CheckProperty(Property, &Class); }
 	for (const FFunction& Function : Class.Functions) { CheckFunction(Function); }

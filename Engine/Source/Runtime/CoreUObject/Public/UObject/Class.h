@@ -144,8 +144,9 @@ public:
 			A == A;
 		};
 	}
-	void Construct(void* Dest) const override { new (Dest) T(); }
-	void ConstructForTests(void* Dest) const override { new (Dest) T(); }
+	// The global form: a structure's own operator new has no say in storage the registry gives.
+	void Construct(void* Dest) const override { ::new (Dest) T(); }
+	void ConstructForTests(void* Dest) const override { ::new (Dest) T(); }
 	void Destruct(void* Dest) const override
 	{
 		if constexpr (!std::is_trivially_destructible_v<T>) static_cast<T*>(Dest)->~T();

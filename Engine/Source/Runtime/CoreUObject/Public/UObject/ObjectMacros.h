@@ -265,8 +265,9 @@ namespace UE
 // of its GENERATED_BODY(), where the structure is complete.
 namespace UECodeGen_Private
 {
+	// In storage of its own, as the registry makes them: a structure's operator new plays no part.
 	template <typename T>
-	inline constexpr bool TCanMakeValue = requires { new T(); };
+	inline constexpr bool TCanMakeValue = requires(void* Storage) { ::new (Storage) T(); };
 	template <typename T>
 	inline constexpr bool TCanCopyValue = __is_assignable(T&, const T&);
 	template <typename T>
