@@ -941,6 +941,17 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 #endif
 )",
 			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + Undecided("BAD_LEVEL")}},
+		// Nor is a default after it taken for one: that header may have set the macro.
+		{"ADefaultAfterAHeaderNamedByAnUnknownMacro", R"(
+#include BAD_CONFIG_HEADER
+#ifndef BAD_WITH_EXTRA
+#define BAD_WITH_EXTRA 1
+#endif
+#if BAD_WITH_EXTRA
+@USTRUCT() struct FExtra { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#if BAD_WITH_EXTRA' (line 6)" + Undecided("BAD_WITH_EXTRA")}},
 		// Forms the compiler evaluates and HeaderTool does not: the message says so.
 		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
 #define BAD_TWICE(X) ((X) * 2)

@@ -46,8 +46,8 @@ namespace
 	}
 
 	// Where the default is written, with what the module's compile definitions
-	// say of it: the member the compiler keeps registers, and without a
-	// definition, which a system header might still give, the declaration is refused.
+	// say of it: the member the compiler keeps registers; without a definition,
+	// the default's.
 	TEST(IncludeGuardTest, ADefaultTheBuildMaySetIsDecidedByTheModulesDefinitions)
 	{
 		const std::string Default = "#ifndef PROBE_WITH_EXTRA\n#define PROBE_WITH_EXTRA 1\n#endif\n";
@@ -77,18 +77,8 @@ namespace
 				const std::string Case = "the default in the " +
 					std::string(Where == EWhere::Header ? "header" : Where == EWhere::ConfigHeader ? "module's config header" : "dependency's config header") +
 					", with '" + Definition + "'";
-				if (!*Definition)
-				{
-					const int Line = Where == EWhere::Header ? 11 : 9;
-					EXPECT_EQ(Result.Err, Header + ":" + std::to_string(Line) + ":2: error: reflected declaration under '#if PROBE_WITH_EXTRA' (line " +
-							std::to_string(Line - 1) + ")" + Undecided("PROBE_WITH_EXTRA") + "\n" + Header + ":" + std::to_string(Line + 4) +
-							":2: error: reflected declaration under '#if !PROBE_WITH_EXTRA' (line " + std::to_string(Line + 3) + ")" +
-							Undecided("PROBE_WITH_EXTRA") + "\n")
-						<< Case;
-					continue;
-				}
 				EXPECT_EQ(Result.Err, "") << Case;
-				const bool bExtra = std::string(Definition) == "PROBE_WITH_EXTRA";
+				const bool bExtra = std::string(Definition) != "PROBE_WITH_EXTRA=0";
 				EXPECT_EQ(Result.Out.find("\"name\": \"Extra\"") != std::string::npos, bExtra) << Case;
 				EXPECT_EQ(Result.Out.find("\"name\": \"Kept\"") != std::string::npos, !bExtra) << Case;
 			}

@@ -37,6 +37,8 @@ public:
 		bool bKnown = false;
 	};
 	const FMacro* Find(std::string_view Name) const;
+	// Whether a header HeaderTool could not read may have defined any name.
+	bool HasForgotten() const { return bBaseForgotten; }
 	template <typename FVisit>
 	void ForEach(FVisit&& Visit) const
 	{

@@ -735,8 +735,9 @@ namespace
 				Groups.back().bHeaderToolNever = !bOuterReads;
 				Groups.back().bGuard = bGuard;
 				std::string_view Unknown;
-				const ECondition Value = bGuard ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
-				const ECondition CompilerValue = bGuard ? ECondition::True : Evaluate(Name, Operand, true);
+				const bool bUnset = bGuard || !UnsetDefault(Name, Operand).empty();
+				const ECondition Value = bUnset ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
+				const ECondition CompilerValue = bUnset ? ECondition::True : Evaluate(Name, Operand, true);
 				EnterBranch(Value, CompilerValue, Start, StartLine, StartLineStart, Name, Operand, Unknown);
 				return;
 			}
@@ -1060,6 +1061,25 @@ namespace
 		std::string_view IncludeGuardCandidate(std::string_view Name, std::string_view Condition) const
 		{
 			if (bConditionSeen || bTokenSeen) { return {}; }
+			const std::string_view Guard = DefinedIfNotDefined(Name, Condition);
+			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return {}; }
+			return Guard;
+		}
+
+		// "#ifndef X" or "#if !defined(X)" with "#define X" next, the way a
+		// header gives a macro a default that the build may set: X, when nothing
+		// has said whether X is defined (neither the build's definitions nor a
+		// header read so far, and no header HeaderTool could not read). The
+		// author's own macro, which is undefined until the author defines it.
+		std::string_view UnsetDefault(std::string_view Name, std::string_view Condition) const
+		{
+			const std::string_view Macro = DefinedIfNotDefined(Name, Condition);
+			return Macro.empty() || ConditionMacros.Find(Macro) || ConditionMacros.HasForgotten() ? std::string_view() : Macro;
+		}
+
+		// The X of "#ifndef X" or "#if !defined(X)" with "#define X" next; empty for any other directive.
+		std::string_view DefinedIfNotDefined(std::string_view Name, std::string_view Condition) const
+		{
 			const auto Skip = [&Condition](std::string_view What) {
 				while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 				if (!Condition.starts_with(What)) { return false; }
@@ -1080,8 +1100,7 @@ namespace
 			const std::string_view Guard = Condition.substr(0, Length);
 			Condition.remove_prefix(Length);
 			if (Guard.empty() || (bParenthesized && !Skip(")"))) { return {}; }
-			if (const FConditionMacros::FMacro* Defined = ConditionMacros.Find(Guard); Defined && Defined->bDefined) { return {}; }
-			// Nothing but a comment may follow the guard's name.
+			// Nothing but a comment may follow the name.
 			while (!Condition.empty() && IsBlank(Condition.front())) { Condition.remove_prefix(1); }
 			while (!Condition.empty() && (IsBlank(Condition.back()) || Condition.back() == '\n')) { Condition.remove_suffix(1); }
 			if (!Condition.empty() && !Condition.starts_with("//") && !Condition.starts_with("/*")) { return {}; }
