@@ -220,12 +220,14 @@ namespace
 	// static is (Misc/FirstUse.h), and published (Published) when whole.
 	[[gnu::noinline]] UObject* MakeDefaultObjectOnFirstUse(UClass* Class, std::atomic_ref<UObject*> Published)
 	{
-		static constexpr char DefaultObjectDomain = 0;
+		static constexpr FFirstUseDomain DefaultObjectDomain{[](const FFirstUseKey& Key, void*) {
+			return "the default object of " + reinterpret_cast<const UClass*>(Key.Id)->GetPathName();
+		}};
 		const FFirstUseClaim Claim(FFirstUseKey{&DefaultObjectDomain, UPTRINT(Class)});
-		if (Claim.IsMadeHere())
+		if (Claim.IsMadeHere() || Claim.IsInCircle())
 		{
-			UE_LOG(LogClass, Error, "Cannot make the default object of %s: its own making asks for it on the same thread",
-				*Class->GetPathName());
+			UE_LOG(LogClass, Error, "Cannot make the default object of %s: %s", *Class->GetPathName(),
+				Claim.IsMadeHere() ? "its own making asks for it on the same thread" : *Claim.GetCircle());
 			return nullptr;
 		}
 		if (UObject* Default = Published.load(std::memory_order_acquire)) return Default;

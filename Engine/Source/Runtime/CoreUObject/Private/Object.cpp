@@ -4,6 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "IntrinsicClasses.h"
 #include "ScriptPackage.h"
 #include "Misc/FirstUse.h"
 #include "Misc/PrintableText.h"
@@ -375,6 +376,9 @@ UPackage* FindPackage(std::string_view PackagePath)
 
 namespace
 {
+	constexpr FFirstUseDomain PackageDomain{
+		[](const FFirstUseKey& Key, void*) { return FString::Printf("the package %s", Key.Name.GetChars()); }};
+
 	UPackage* MakePackage(std::string_view PackagePath, bool bScriptPackage)
 	{
 		if (const char* Refusal = PackagePathRefusal(PackagePath))
@@ -383,13 +387,21 @@ namespace
 				PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
 			return nullptr;
 		}
+		// The object system's classes first, as its claims are taken in one
+		// order: the package class, asked for below, is one of them.
+		RegisterIntrinsicClasses();
 		// Finding and making as one step: threads that ask for the same new
 		// package get one; a package of another path never waits for it. Asked
 		// for again on this thread while it is made (the package class, asked for
 		// below, may live in it), it is found once it is built.
 		const FName PackageName(PackagePath);
-		static constexpr char PackageDomain = 0;
-		const FFirstUseClaim Claim(FFirstUseKey{&PackageDomain, PackageName.GetComparisonIndex()});
+		const FFirstUseKey PackageKey{&PackageDomain, PackageName.GetComparisonIndex(), PackageName};
+		FFirstUseClaim Claim(PackageKey);
+		if (Claim.IsInCircle())
+		{
+			UE_LOG(LogUObject, Error, "Cannot create package %s: %s", PackageName.GetChars(), *Claim.GetCircle());
+			return nullptr;
+		}
 		const EObjectFlags ExtraFlags = bScriptPackage ? RF_MarkAsRootSet : RF_NoFlags;
 		if (UPackage* Existing = FindPackage(PackagePath))
 		{
@@ -418,6 +430,12 @@ namespace
 		// Findable before it has its class: the package class, asked for next, may live in it.
 		if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
 		FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
+		// Found by this thread alone until its batch is whole: claimed until then.
+		if (FUObjectRegistry::FBatchObjects* Batch = bScriptPackage ? FUObjectRegistry::FBatchObjects::Current() : nullptr)
+		{
+			Claim.HandOn();
+			Batch->EndClaimWithBatch(PackageKey);
+		}
 		return Package;
 	}
 }
@@ -437,7 +455,8 @@ UPackage* GetTransientPackage()
 	// Made on first use as a function's static would be (Misc/FirstUse.h).
 	static constinit std::atomic<UPackage*> Transient = nullptr;
 	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
-	const FFirstUseClaim Claim(FFirstUseKey{&Transient, 0});
+	static constexpr FFirstUseDomain TransientDomain{[](const FFirstUseKey&, void*) { return FString("the transient package"); }};
+	const FFirstUseClaim Claim(FFirstUseKey{&TransientDomain, 0});
 	if (!Transient.load(std::memory_order_acquire))
 	{
 		UPackage* Package = CreatePackage("/Engine/Transient");

@@ -857,7 +857,20 @@ void FUObjectRegistry::FBatchObjects::Publish()
 		Item.PrivateTo.store(nullptr, std::memory_order_relaxed);
 		EndChange(Item);
 	}
+	Guard.unlock();
 	bPublished = true;
+	EndClaims();
+}
+
+FUObjectRegistry::FBatchObjects* FUObjectRegistry::FBatchObjects::Current()
+{
+	return BatchHere;
+}
+
+void FUObjectRegistry::FBatchObjects::EndClaims()
+{
+	for (const FFirstUseKey& Claim : Claims) FFirstUseClaim::End(Claim);
+	Claims.Empty();
 }
 
 FUObjectRegistry::FBatchObjects::~FBatchObjects()
@@ -878,6 +891,7 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 		Registry.HideLocked(Item);
 		Registry.ReleaseUnheldAroundLocked(Guard, Item);
 	}
+	EndClaims();
 }
 
 void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)

@@ -2,6 +2,7 @@
 
 #include "ObjectHash.h"
 #include "UObject/Object.h"
+#include "Misc/FirstUse.h"
 #include <atomic>
 #include <mutex>
 #include <pthread.h>
@@ -406,9 +407,19 @@ public:
 	// Room for Count objects more, from the batch's counts.
 	void Reserve(int32 Count) { Made.Reserve(Made.Num() + Count); }
 
+	// The innermost batch of this thread, if any.
+	static FBatchObjects* Current();
+	// Ends Claim, which this thread handed on (Misc/FirstUse.h), once what the
+	// batch made is published or undone: a thing of it (a package) that another
+	// thread asks for meanwhile is waited for, not made a second time.
+	void EndClaimWithBatch(const FFirstUseKey& Claim) { Claims.Add(Claim); }
+
 private:
 	friend struct FUObjectRegistry;
+	void EndClaims();
+
 	TArray<FWatched> Made;
+	TArray<FFirstUseKey> Claims;
 	FBatchObjects* Enclosing;
 	bool bPublished = false;
 };

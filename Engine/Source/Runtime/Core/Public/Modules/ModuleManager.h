@@ -70,13 +70,14 @@ public:
 	// Names of every module library found in the search folders, sorted.
 	TArray<FString> FindModuleNames() const;
 
-	// Whether any thread has begun to open a module library: what static
-	// initialisers queue before is the program's own libraries'.
-	bool HasBegunLoading() const;
+	// Whether this thread is opening a module's library: what static
+	// initialisers queue meanwhile is that load's to register.
+	static bool IsOpeningLibraryHere();
 
 	// Called after each library load so that newly compiled-in types get
-	// registered: what registration refused, by library; empty when nothing was.
-	TArray<FLibraryRefusal> (*ProcessLoadedObjectsCallback)() = nullptr;
+	// registered, with an address inside the module's library: what
+	// registration refused, by library; empty when nothing was.
+	TArray<FLibraryRefusal> (*ProcessLoadedObjectsCallback)(const void* Library) = nullptr;
 
 private:
 	FModuleManager();
