@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <new>
 #include <cctype>
 
@@ -170,19 +169,11 @@ private:
 		return std::string_view(Copy, Text.size());
 	}
 
-	// Adding is short and rarely contended: a flag that waiters spin on, yielding.
-	struct FAddLock
-	{
-		std::atomic<bool> bLocked = false;
-		void lock()
-		{
-			while (bLocked.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-		}
-		void unlock() { bLocked.store(false, std::memory_order_release); }
-	};
-	using FLockGuard = std::lock_guard<FAddLock>;
+	// Adding is short and rarely contended, but a holder may be preempted (or
+	// grow the table): waiters block rather than spin.
+	using FLockGuard = std::lock_guard<std::mutex>;
 
-	FAddLock AddLock;
+	std::mutex AddLock;
 	std::atomic<uint32> NumEntries = 0;
 	char* BlockCursor = nullptr;
 	size_t BlockRemaining = 0;

@@ -220,6 +220,16 @@ namespace
 	// static is (Misc/FirstUse.h), and published (Published) when whole.
 	[[gnu::noinline]] UObject* MakeDefaultObjectOnFirstUse(UClass* Class, std::atomic_ref<UObject*> Published)
 	{
+		// A class made at run time may be destroyed meanwhile: held until its
+		// default object is made, or goes with it, as this reads the class to the end.
+		FString Refusal;
+		const FUObjectRegistry::FPin HeldClass =
+			Class->HasAnyClassFlags(CLASS_Native) ? FUObjectRegistry::FPin() : FUObjectRegistry::Get().Pin(Class, Refusal);
+		if (!Class->HasAnyClassFlags(CLASS_Native) && !HeldClass)
+		{
+			UE_LOG(LogClass, Error, "Cannot make the default object of %s: its class is being destroyed", *Class->GetName());
+			return nullptr;
+		}
 		static constexpr FFirstUseDomain DefaultObjectDomain{[](const FFirstUseKey& Key, void*) {
 			return "the default object of " + reinterpret_cast<const UClass*>(Key.Id)->GetPathName();
 		}};

@@ -150,68 +150,16 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
-namespace
-{
-	// The classes made at run time that destroying Object takes along: Object
-	// itself, or those inside it when it is a package (classes live in packages).
-	TArray<UClass*> RunTimeClassesGoingWith(UObject* Object)
-	{
-		TArray<UClass*> Classes;
-		const auto AddIfMadeAtRunTime = [&Classes](UObject* Each) {
-			UClass* Class = Cast<UClass>(Each);
-			if (Class && !Class->HasAnyClassFlags(CLASS_Native)) Classes.Add(Class);
-		};
-		if (Cast<UPackage>(Object)) ForEachObjectWithOuter(Object, AddIfMadeAtRunTime);
-		else AddIfMadeAtRunTime(Object);
-		return Classes;
-	}
-
-	bool IsOrIsInside(const UObject* Object, const UObject* Outer)
-	{
-		return Object == Outer || IsInside(Object, Outer);
-	}
-
-	// No object outlives its class: why Object may not go while an object of
-	// one of Classes (or of a subclass) lives outside it, their default objects
-	// aside, which go with them.
-	FString RefusalForLivingObjects(const UObject* Object, const TArray<UClass*>& Classes)
-	{
-		for (UClass* Class : Classes)
-		{
-			FString Living;
-			int32 NumLiving = 0;
-			ForEachObjectOfClass(Class, [&](UObject* Each) {
-				if (Each == Class->GetDefaultObject(false) || IsOrIsInside(Each, Object)) return;
-				if (NumLiving++ == 0) Living = Each->GetPathName();
-			});
-			const FString Whose = Class == Object ? FString("it") : "its class " + Class->GetName();
-			if (NumLiving == 1) return FString::Printf("an object of %s lives: %s", *Whose, *Living);
-			if (NumLiving > 1) return FString::Printf("%d objects of %s live, %s among them", NumLiving, *Whose, *Living);
-		}
-		return FString();
-	}
-}
-
 void UObject::ConditionalBeginDestroy()
 {
 	// The registry relies on the transient package; what registration made is
 	// read through pointers that registration and classes keep for good. Its
 	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	FString Refusal;
-	const TArray<UClass*> Classes = RunTimeClassesGoingWith(this);
-	if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
-	else Refusal = RefusalForLivingObjects(this, Classes);
-	if (Refusal.IsEmpty())
-	{
-		// A class's default object goes with it, wherever it lives.
-		for (UClass* Class : Classes)
-		{
-			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this))
-				FUObjectRegistry::Get().Destroy(Default);
-		}
-		Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
-	}
+	// No object outlives its class: a class, or a package holding one, goes
+	// only once no object of it lives elsewhere; its default object goes with it.
+	const FString Refusal = this == GetTransientPackage() ? FString("objects made without an outer are made in the transient package")
+															: FUObjectRegistry::Get().DestroyUnlessKept(this);
 	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 

@@ -181,6 +181,7 @@ void FObjectHash::Rebuild()
 	NumUsed = 0;
 	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
 	Relocations.store(Rebuilds + 2, std::memory_order_release);
+	Relocations.notify_all();
 }
 
 bool FObjectHash::Reserve(uint32 Count)

@@ -4,7 +4,6 @@
 #include "UObject/NameHash.h"
 #include <atomic>
 #include <string_view>
-#include <thread>
 
 // The registry's objects by path, as an open-addressed table of records.
 // An object's key is the hash of its path's text ("/Script/Package.Outer.Name",
@@ -80,7 +79,8 @@ public:
 			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
 			if (Rebuilds & 1)
 			{
-				std::this_thread::yield();
+				// Blocked, not spinning: on a busy processor a spinner can keep the rebuilder off it.
+				Relocations.wait(Rebuilds, std::memory_order_acquire);
 				continue;
 			}
 			const FTable* Table = Current.load(std::memory_order_acquire);
@@ -127,7 +127,7 @@ private:
 
 	uint32 (*KeyOfRecord)(const void* Record);
 	std::atomic<FTable*> Current = nullptr;
-	// Odd while the table is rebuilt in place.
+	// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
 	std::atomic<uint32> Relocations = 0;
 	uint32 NumEntries = 0;
 	// Entries and removal markers: what makes probes long.

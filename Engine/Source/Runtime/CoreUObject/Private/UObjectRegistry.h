@@ -221,38 +221,32 @@ private:
 		std::atomic<FName> Name;
 		// The name's text, so that a lookup by path compares it without going through the name table.
 		std::atomic<const char*> NameText = nullptr;
-		std::atomic<uint32> NameSize = 0;
-		std::atomic<EState> State = EState::Free;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
-		// The thread that alone finds the object (its batch's, see FBatchObjects); null when every thread does.
-		std::atomic<const void*> PrivateTo = nullptr;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
+		std::atomic<uint32> NameSize = 0;
+		// The thread that alone finds the object (its batch's, see FBatchObjects,
+		// by its number, ThisThread); zero when every thread does.
+		std::atomic<uint32> PrivateTo = 0;
 		// What reads the object and holds back its release: its constructors
 		// while they run, and each visit and duplication that pins it. Changed
 		// under the lock, shared or not.
 		std::atomic<int32> Holds = 0;
+		std::atomic<EState> State = EState::Free;
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
-		// The thread whose constructors build the object, until it is built.
-		std::thread::id Builder;
-		EKept Kept = EKept::No;
-		// Whether the registry gave the object its name, which the generated
-		// names of its class take back once it is destroyed.
-		bool bNamedAfterClass = false;
-		// The name of that class, kept here: a script class may be gone before its objects.
-		FName NamedAfter;
-		bool bHeapMemory = true;
-		// False when its constructors threw: C++ has undone what they built.
-		bool bWhole = true;
-		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
-		bool bDoomedRoot = false;
-		// Whether the destructors of this doomed root, and of what is inside it, run now.
-		bool bReleasing = false;
+		// The thread whose constructors build the object, until it is built (its number, ThisThread).
+		uint32 Builder = 0;
+		// For a class: the records whose objects are of it, in any state but
+		// free. A class lives, its memory and what names it, while it has any:
+		// its release waits for them.
+		int32 Instances = 0;
+		// For a class: its default object's record, made or being made; NoIndex when none is.
+		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
 		// object has none, and is not destroyed, ends no wait and looks no further.
 		// Read under the lock, shared or not.
@@ -263,7 +257,22 @@ private:
 		int32 FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
+		EKept Kept = EKept::No;
+		// Whether the registry gave the object its name, which the generated
+		// names of its class take back once it is destroyed.
+		bool bNamedAfterClass = false;
+		// A default object hidden with its destroyed class, and released with it.
+		bool bGoesWithClass = false;
+		bool bHeapMemory = true;
+		// False when its constructors threw: C++ has undone what they built.
+		bool bWhole = true;
+		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
+		bool bDoomedRoot = false;
+		// Whether the destructors of this doomed root, and of what is inside it, run now.
+		bool bReleasing = false;
 	};
+	// Two cache lines: every lookup, visit and release reads records.
+	static_assert(sizeof(FItem) == 128);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
@@ -321,11 +330,18 @@ private:
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
+	// Why Root may not be destroyed: an object of a class inside it lives
+	// outside it, or is being made there (a default object aside, which goes
+	// with its class); empty when none does.
+	FString LivingObjectsOfClassesInsideLocked(FItem& Root);
+	static bool IsInsideLocked(const FItem& Item, const FItem& Outer);
+	// "/Package.Object:Inner", from the records' names.
+	static FString PathNameLocked(const FItem& Item);
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
 	static bool IsLiveLocked(const FItem& Item);
 	// Whether this thread finds an object that is private to PrivateTo.
-	static bool IsSeenHere(const void* PrivateTo);
+	static bool IsSeenHere(uint32 PrivateTo);
 	// Calls Visit on Root and the records inside it, outers before their
 	// inners, depth first without a stack (outer chains may be deep); Visit
 	// says whether to go inside the record, past it, or stop. Whether it stopped.
@@ -348,8 +364,11 @@ private:
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
 	// Hides Root and what is inside it and is not destroyed yet: out of the
 	// path table, their generated names free. Root becomes a doomed root, and
-	// the doomed roots inside it come along with it.
+	// the doomed roots inside it come along with it. The default object of a
+	// class hidden goes with the class: hidden too, released with it.
 	void HideLocked(FItem& Root);
+	// Hides what is inside Root, adding the default objects of the classes hidden to OutDefaults.
+	void HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults);
 	// Makes Root a doomed root or ends that, counted in DoomedInside of Root and
 	// of every object it is inside.
 	static void SetDoomedRootLocked(FItem& Root, bool bDoomed);
@@ -357,7 +376,8 @@ private:
 	// doomed root), or a doomed root is inside it.
 	static bool HoldsBackReleaseLocked(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
-	// them or on an object they are inside, or a release inside them under way.
+	// them or on an object they are inside, a release inside them under way,
+	// or an object outside them of a class inside them (a class goes last).
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
@@ -366,9 +386,11 @@ private:
 	// a hold calls this under the same lock, so that the thread that let go of
 	// one last releases it; a hold elsewhere holds none of them back.
 	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
-	// Runs the destructors of Root and of what is inside it, inners first,
-	// without the lock, then frees their memory and records.
-	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root);
+	// Runs the destructors of Root and of what is inside it (and of the
+	// default objects that go with its classes), inners first and classes
+	// last, without the lock, then frees their memory and records. Adds the
+	// destroyed classes, elsewhere, that an object released was of.
+	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutClassesLetGo);
 	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.

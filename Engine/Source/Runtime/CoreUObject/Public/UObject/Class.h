@@ -274,6 +274,8 @@ public:
 	void ValidateRuntimeReplicationData();
 
 private:
+	// The registry forgets it as the class is destroyed.
+	friend struct FUObjectRegistry;
 	// Read and written as an atomic (std::atomic_ref, in the sources only:
 	// <atomic> is too heavy for a header that every reflected type includes).
 	// Published once whole.
