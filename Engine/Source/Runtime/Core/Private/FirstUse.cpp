@@ -182,11 +182,3 @@ bool FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key, FString* OutCircle)
 	if (OutCircle) *OutCircle = DescribeCircle(Circled);
 	return false;
 }
-
-void* FFirstUseClaim::MadeSoFarHere(FFirstUseKey Key)
-{
-	FClaims& All = Claims();
-	std::lock_guard Guard(All.Lock);
-	const FClaim* Found = All.Find(Key);
-	return Found && Found->Maker == std::this_thread::get_id() ? Found->MadeSoFar : nullptr;
-}

@@ -28,6 +28,15 @@
 // A destructor may therefore read the objects its object is inside, unless one
 // of them is abandoned because its constructor threw (see Abandon).
 //
+// No object outlives its class. Each class's record counts the records of its
+// objects (FItem::Instances), from Add to their release, under the lock: a
+// class, or what holds one, is not destroyed while an object of it lives or
+// is being made elsewhere (DestroyUnlessKept), and a destroyed class is
+// released, its memory freed, only once every object of it is, so that what
+// still reads one of them (a visit, the registry's own listing by class)
+// reads its class. Its default object goes with it, made or being made:
+// hidden with the class, released with it (FItem::bGoesWithClass).
+//
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
 // every object it is inside and every object inside it from release. Nothing

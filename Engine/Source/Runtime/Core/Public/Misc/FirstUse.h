@@ -74,12 +74,11 @@ public:
 	// Keeps the claim after this object goes: End ends it, on any thread.
 	void HandOn() { bOwned = false; }
 	static void End(FFirstUseKey Key);
-	// Waits until another thread's claim of Key ends; at once when none has it
-	// or this thread has it. False, without waiting, when waiting would close a
-	// circle, which OutCircle then says (as GetCircle does).
+	// Waits until another thread's claim of Key ends, true then, or at once
+	// when none has it. False, without waiting, when this thread has it, or
+	// when waiting would close a circle, which OutCircle then says (as
+	// GetCircle does).
 	static bool WaitUntilEnded(FFirstUseKey Key, FString* OutCircle = nullptr);
-	// What this thread's claim of Key has made so far; null when it claims none.
-	static void* MadeSoFarHere(FFirstUseKey Key);
 
 private:
 	FFirstUseKey Key;

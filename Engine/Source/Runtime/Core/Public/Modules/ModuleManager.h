@@ -37,9 +37,14 @@ struct FLibraryRefusal
 // once: the others wait for that module alone, and get it, or its failure and
 // reason, once its start-up is done. No lock is held while the library opens,
 // its types register or its module starts or shuts down, so a start-up may
-// start threads that load other modules, make objects and wait for them; a
-// thread that loads a module whose start-up waits for that thread waits for
-// ever, as a function's static would. A start-up may load the modules it needs.
+// start threads that load other modules, make objects and wait for them. A
+// start-up may load the modules it needs. A cycle is answered as on one
+// thread: a load asked for by the module's own start-up (on its thread, or on
+// a thread whose wait for it would close a circle of loads and makings) gets
+// the module as made so far; asked for before its module object exists, it
+// fails, saying what asks for what. A thread that loads a module whose
+// start-up waits for that thread outside them (joins it) waits for ever, as a
+// function's static would.
 class CORE_API FModuleManager
 {
 public:
