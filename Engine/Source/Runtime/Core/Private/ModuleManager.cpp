@@ -1,6 +1,7 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
 #include "Misc/FirstUse.h"
+#include "Misc/ThrownMessage.h"
 #include "LibrarySearch.h"
 #include "Misc/PrintableText.h"
 #include "ModuleLibraryFile.h"
@@ -174,23 +175,6 @@ namespace
 	FFirstUseKey ModuleLoadKey(FName ModuleName)
 	{
 		return FFirstUseKey{&ModuleLoadDomain, ModuleName.GetComparisonIndex(), ModuleName};
-	}
-
-	// The message of whatever a module's own code threw.
-	FString ThrownMessage()
-	{
-		try
-		{
-			throw;
-		}
-		catch (const std::exception& Thrown)
-		{
-			return FString::Printf("threw: %s", Thrown.what());
-		}
-		catch (...)
-		{
-			return FString("threw an exception that is not a std::exception");
-		}
 	}
 
 	constexpr std::string_view LibraryPrefix = "libUnrealEditor-";

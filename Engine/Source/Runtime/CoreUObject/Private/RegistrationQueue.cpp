@@ -1,4 +1,5 @@
 #include "RegistrationQueue.h"
+#include "Misc/ThrownMessage.h"
 #include "UObject/UObjectGlobals.h"
 #include "IntrinsicClasses.h"
 #include "PropertyConstruction.h"
@@ -144,23 +145,6 @@ namespace
 	FFirstUseKey TypeKey(const void* Slot)
 	{
 		return FFirstUseKey{&TypeDomain, UPTRINT(Slot)};
-	}
-
-	// The message of what registration's code threw.
-	FString ThrownMessage()
-	{
-		try
-		{
-			throw;
-		}
-		catch (const std::exception& Thrown)
-		{
-			return FString::Printf("threw: %s", Thrown.what());
-		}
-		catch (...)
-		{
-			return FString("threw an exception that is not a std::exception");
-		}
 	}
 }
 

@@ -33,6 +33,31 @@ namespace
 	{
 		return "/Game/ClassLifetime/" + std::string(Name) + std::to_string(Round);
 	}
+
+	// Runs Make, which makes an object of Class (its default object when
+	// bDefaultObject), on one thread while another destroys Class in the
+	// middle of that object's constructor, which goes on once the destruction
+	// is over. What was logged meanwhile.
+	std::string DestroyWhileMade(UClass* Class, bool bDefaultObject, const std::function<void()>& Make)
+	{
+		FMeetingPoint Making("the object's constructor", 2);
+		FMeetingPoint Destroyed("the class's destruction", 2);
+		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+			if (Made->GetClass() != Class || Made->HasAnyFlags(RF_ClassDefaultObject) != bDefaultObject) return;
+			Making.Arrive();
+			Destroyed.Arrive();
+		};
+		FCapturedErrors Captured;
+		FWatchedThreads Threads("an object made while its class is destroyed");
+		Threads.Start(Make);
+		Threads.Start([&] {
+			Making.Arrive();
+			Class->ConditionalBeginDestroy();
+			Destroyed.Arrive();
+		});
+		Threads.Join();
+		return Captured.End();
+	}
 }
 
 // A visit of a native class's objects holds an object of a script class while
@@ -98,28 +123,12 @@ TEST(ClassLifetime, ADefaultObjectMadeWhileItsClassIsDestroyedGoesWithIt)
 		const std::string Path = PackageOfRound("Remade", Round);
 		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), Path, "BP_Remade_C");
 		if (!Class) return std::string("the class was not made");
-		FMeetingPoint Making("the default object's constructor", 2);
-		FMeetingPoint Destroyed("the class destroyed", 2);
-		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
-			if (Made->GetClass() != Class) return;
-			Making.Arrive();
-			Destroyed.Arrive();
-		};
 		UObject* Default = nullptr;
-		FCapturedErrors Captured;
-		FWatchedThreads Threads("a default object made while its class is destroyed");
-		Threads.Start([&] {
+		DestroyWhileMade(Class, true, [&] {
 			ForEachObjectWithOuter(Class->GetOuter(), [&](UObject* Each) {
 				if (Each == Class) Default = Class->GetDefaultObject(true);
 			});
 		});
-		Threads.Start([&] {
-			Making.Arrive();
-			Class->ConditionalBeginDestroy();
-			Destroyed.Arrive();
-		});
-		Threads.Join();
-		Captured.End();
 		std::string Fault;
 		if (Default) Fault += "the default object was given out; ";
 		if (StaticFindObject(nullptr, nullptr, Path + ".Default__BP_Remade_C")) Fault += "the default object outlived its class; ";
@@ -138,25 +147,8 @@ TEST(ClassLifetime, AClassIsNotDestroyedWhileAnObjectOfItIsBeingMade)
 		const std::string Path = PackageOfRound("Making", Round);
 		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), Path, "BP_Making_C");
 		if (!Class || !Class->GetDefaultObject(true)) return std::string("the class was not made");
-		FMeetingPoint Making("the object's constructor", 2);
-		FMeetingPoint Refused("the class's destruction", 2);
-		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
-			if (Made->GetClass() != Class || Made->HasAnyFlags(RF_ClassDefaultObject)) return;
-			Making.Arrive();
-			Refused.Arrive();
-		};
 		UObject* Made = nullptr;
-		std::string Errors;
-		FWatchedThreads Threads("an object made while its class is destroyed");
-		Threads.Start([&] { Made = NewObject<UObject>(Class->GetOuter(), Class, "Made"); });
-		Threads.Start([&] {
-			Making.Arrive();
-			FCapturedErrors Captured;
-			Class->ConditionalBeginDestroy();
-			Errors = Captured.End();
-			Refused.Arrive();
-		});
-		Threads.Join();
+		const std::string Errors = DestroyWhileMade(Class, false, [&] { Made = NewObject<UObject>(Class->GetOuter(), Class, "Made"); });
 		std::string Fault;
 		if (!Made || Made->GetClass() != Class || Class->GetSuperClass() != UProbeObject::StaticClass()) Fault += "the object's class was freed; ";
 		if (Errors.find("an object of it lives: " + Path + ".Made") == std::string::npos) Fault += "the destruction was not refused: " + Errors;
