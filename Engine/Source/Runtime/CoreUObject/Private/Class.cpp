@@ -249,7 +249,9 @@ namespace
 			Default = StaticConstructObject_Internal(
 				Class, Class->GetOuter(), MakeDefaultObjectName(Class->GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 		}
-		Published.store(Default, std::memory_order_release);
+		// A class made at run time may have been destroyed as its default object was made, which went with it.
+		if (HeldClass) FUObjectRegistry::Get().PublishDefaultObject(Class, Default);
+		else Published.store(Default, std::memory_order_release);
 		Class->ValidateRuntimeReplicationData();
 		return Default;
 	}

@@ -785,6 +785,15 @@ void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 	++ItemOf(Class)->Instances;
 }
 
+void FUObjectRegistry::PublishDefaultObject(UClass* Class, UObject* Default)
+{
+	// Under the lock: a destruction of the class forgets it as it hides the class.
+	std::unique_lock Guard(Lock);
+	const FItem* Item = Default ? ItemOf(Default) : nullptr;
+	const bool bGone = !Item || Item->State.load(std::memory_order_relaxed) == EState::Destroyed;
+	std::atomic_ref<UObject*>(Class->ClassDefaultObject).store(bGone ? nullptr : Default, std::memory_order_release);
+}
+
 FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class)
 {
 	std::unique_lock Guard(Lock);

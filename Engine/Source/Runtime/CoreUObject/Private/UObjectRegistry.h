@@ -199,6 +199,9 @@ public:
 
 	// For objects made before their class: packages and the intrinsic classes.
 	static void SetClass(UObjectBase* Object, UClass* Class);
+	// Publishes Default as Class's default object, unless it went with its
+	// class, destroyed meanwhile: then none (the class is destroyed too).
+	void PublishDefaultObject(UClass* Class, UObject* Default);
 
 private:
 	static constexpr int32 NoIndex = -1;
