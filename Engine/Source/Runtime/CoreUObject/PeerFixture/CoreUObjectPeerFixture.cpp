@@ -50,4 +50,6 @@ extern "C" DLLEXPORT int PeerFixtureDestructions()
 	return Destructions;
 }
 
-IMPLEMENT_MODULE(FPeerFixtureModule, CoreUObjectPeerFixture)
+// Its name, from the build, expanded before IMPLEMENT_MODULE pastes it.
+#define IMPLEMENT_PEER_FIXTURE(Name) IMPLEMENT_MODULE(FPeerFixtureModule, Name)
+IMPLEMENT_PEER_FIXTURE(PEER_FIXTURE_NAME)

@@ -369,7 +369,9 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		}
 		if (Kept == EKept::No)
 		{
-			if (FString Living = LivingObjectsOfClassesInsideLocked(*Item); !Living.IsEmpty()) return Living;
+			// Only what holds a class has objects of it to look for.
+			const bool bMayHoldClasses = Item->Instances > 0 || Item->FirstInner != NoIndex;
+			if (FString Living = bMayHoldClasses ? LivingObjectsOfClassesInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
 			HideLocked(*Item);
 			ReleaseUnheldAroundLocked(Guard, *Item);
 			return FString();
@@ -593,9 +595,32 @@ FUObjectRegistry::FPin::~FPin()
 	if (Item) Get().LetGo(*Item);
 }
 
+namespace
+{
+	// A list whose first few entries live in place: most releases are of one
+	// object with nothing inside it, which then allocates nothing.
+	template <typename T, int32 InPlace = 4>
+	class TInPlaceList
+	{
+	public:
+		void Add(const T& Entry)
+		{
+			if (NumInPlace < InPlace) Local[NumInPlace++] = Entry;
+			else More.Add(Entry);
+		}
+		int32 Num() const { return NumInPlace + More.Num(); }
+		T& operator[](int32 Index) { return Index < InPlace ? Local[Index] : More[Index - InPlace]; }
+
+	private:
+		T Local[InPlace];
+		int32 NumInPlace = 0;
+		TArray<T> More;
+	};
+}
+
 void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item)
 {
-	TArray<FWatched> Roots;
+	TInPlaceList<FWatched> Roots;
 	const auto AddRootsAround = [&Roots](FItem* From) {
 		for (FItem* Each = From; Each; Each = Each->Outer.load(std::memory_order_relaxed))
 		{
@@ -649,57 +674,70 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 		// Whether objects of it go in this release too: it goes after them.
 		bool bClass;
 	};
-	TArray<FReleased> Released;
-	const auto Collect = [&Released](FItem& Each) {
+	TInPlaceList<FReleased> Released;
+	bool bClasses = false;
+	const auto Collect = [&Released, &bClasses](FItem& Each) {
 		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
 		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Class ? ItemOf(Class) : nullptr, Each.bWhole,
 			Each.bHeapMemory, Each.Instances > 0});
+		bClasses = bClasses || Each.Instances > 0;
 		return EWalk::Inside;
 	};
 	WalkLocked(Root, Collect);
 	// The default objects that go with the classes released.
 	TArray<FItem*> Defaults;
-	for (int32 Index = 0; Index < Released.Num(); ++Index)
+	for (int32 Index = 0; bClasses && Index < Released.Num(); ++Index)
 	{
 		const FItem& Each = *Released[Index].Item;
 		if (Each.DefaultObject == NoIndex || !ItemAt(Each.DefaultObject).bGoesWithClass) continue;
 		Defaults.Add(&ItemAt(Each.DefaultObject));
+		Defaults.Last()->bReleasing = true;
 		WalkLocked(*Defaults.Last(), Collect);
 	}
 	Root.bReleasing = true;
-	for (FItem* Default : Defaults) Default->bReleasing = true;
 	Guard.unlock();
-	// A let-go inside a copy may run destructors, which are not part of it.
-	const FOutsideCopyRun Outside;
-	// Inners first: a destructor may read the objects its object is inside,
-	// unless a constructor of one of them threw (see Abandon). Classes after
-	// their objects, which a destructor may read too.
-	for (const bool bClasses : {false, true})
 	{
-		for (int32 Index = Released.Num() - 1; Index >= 0; --Index)
+		// A let-go inside a copy may run destructors, which are not part of it.
+		const FOutsideCopyRun Outside;
+		// Inners first: a destructor may read the objects its object is inside,
+		// unless a constructor of one of them threw (see Abandon). Classes after
+		// their objects, which a destructor may read too.
+		for (const bool bClassPass : {false, true})
 		{
-			const FReleased& Each = Released[Index];
-			if (Each.bClass != bClasses) continue;
-			if (Each.bWhole) Each.Object->~UObject();
-			if (Each.bHeapMemory) FMemory::Free(Each.Object);
-			// Registration's memory stays: a pointer kept to it finds no record.
-			else std::atomic_ref<int32>(Each.Object->InternalIndex).store(-1, std::memory_order_release);
+			for (int32 Index = Released.Num() - 1; Index >= 0 && (bClasses || !bClassPass); --Index)
+			{
+				const FReleased& Each = Released[Index];
+				if (Each.bClass != bClassPass) continue;
+				if (Each.bWhole) Each.Object->~UObject();
+				if (Each.bHeapMemory) FMemory::Free(Each.Object);
+				// Registration's memory stays: a pointer kept to it finds no record.
+				else std::atomic_ref<int32>(Each.Object->InternalIndex).store(-1, std::memory_order_release);
+			}
 		}
 	}
 	Guard.lock();
 	Unlink(Root);
 	SetDoomedRootLocked(Root, false);
 	for (FItem* Default : Defaults) Unlink(*Default);
-	for (const FReleased& Each : Released)
+	// Classes after their objects, which count in them until freed.
+	for (const bool bClassPass : {false, true})
 	{
-		if (!Each.ClassItem) continue;
-		--Each.ClassItem->Instances;
-		if (Each.ClassItem->DefaultObject == Each.Item->Index) Each.ClassItem->DefaultObject = NoIndex;
-		if (Each.ClassItem->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutClassesLetGo.Contains(Each.ClassItem))
-			OutClassesLetGo.Add(Each.ClassItem);
+		for (int32 Index = 0; Index < Released.Num() && (bClasses || !bClassPass); ++Index)
+		{
+			const FReleased& Each = Released[Index];
+			if (Each.bClass != bClassPass) continue;
+			if (FItem* Class = Each.ClassItem)
+			{
+				--Class->Instances;
+				if (Class->DefaultObject == Each.Item->Index) Class->DefaultObject = NoIndex;
+				// Destroyed, it may go now.
+				if (Class->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutClassesLetGo.Contains(Class))
+					OutClassesLetGo.Add(Class);
+			}
+			FreeLocked(*Each.Item);
+		}
 	}
-	for (const FReleased& Each : Released) FreeLocked(*Each.Item);
-	// Those released here are gone.
+	// But not those released here.
 	for (int32 Index = OutClassesLetGo.Num() - 1; Index >= 0; --Index)
 	{
 		if (OutClassesLetGo[Index]->State.load(std::memory_order_relaxed) == EState::Free) OutClassesLetGo.RemoveAt(Index);

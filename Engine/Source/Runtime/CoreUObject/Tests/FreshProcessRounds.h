@@ -24,6 +24,16 @@ extern "C" void __sanitizer_report_error_summary(const char* Summary)
 	std::fprintf(stderr, "%s\n", Summary);
 }
 
+#if defined(__SANITIZE_THREAD__)
+// The loader's list of libraries is read (dl_iterate_phdr) under the loader's
+// own lock, which ThreadSanitizer does not see: a library that another thread
+// opens meanwhile, as two modules load at once, is no race.
+extern "C" const char* __tsan_default_suppressions()
+{
+	return "race:FLoadedLibraries\n";
+}
+#endif
+
 namespace
 {
 	constexpr int32 Rounds = 40;

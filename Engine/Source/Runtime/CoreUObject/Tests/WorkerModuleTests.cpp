@@ -181,8 +181,9 @@ TEST(WorkerModule, UnloadModulesShutsEachModuleDownOnceAndKeepsItsObject)
 	InAFreshProcess("shutdown:loadpeer", [] {
 		FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
 		std::string Fault;
-		const char* const Loaded[] = {"Core", "CoreUObject", "CoreUObjectFixtures", "InputCore", "DeveloperSettings", "GameplayTags",
-			"NetCore", "PhysicsCore", WorkerModule};
+		// As many as the list of started modules has room for (it grows by half), the shut-down's one more beyond.
+		const char* const Loaded[] = {"Core", "CoreUObject", "ModelViewViewModel", "CoreUObjectFixtures", "CoreUObjectPeerFixtureB",
+			"CoreUObjectPeerFixtureC", WorkerModule};
 		for (const char* Module : Loaded) Fault += Load(Module);
 		FModuleManager::Get().UnloadModules();
 		void* Library = dlopen(*FModuleManager::GetLibraryFileName(PeerModule), RTLD_NOW | RTLD_NOLOAD);
