@@ -2,6 +2,7 @@
 #include "Containers/Array.h"
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace
@@ -50,19 +51,19 @@ namespace
 		}
 		// Whether this thread's wait for Claimed would close a circle: its maker
 		// waits for a thing whose maker waits ... for a thing this thread makes.
-		// OutCircle: Claimed, then each thing waited for along the circle.
-		bool ClosesCircle(const FClaim& Claimed, TArray<FClaim>& OutCircle) const
+		// OutCircle, when given: Claimed, then each thing waited for along it.
+		bool ClosesCircle(const FClaim& Claimed, TArray<FClaim>* OutCircle = nullptr) const
 		{
-			OutCircle.Reset();
-			OutCircle.Add(Claimed);
+			if (OutCircle) OutCircle->Add(Claimed);
 			// No circle forms but through this wait: each step leads to a new thread.
-			for (const FClaim* Each = &Claimed; OutCircle.Num() <= Waiting.Num() + 1;)
+			int32 Steps = 0;
+			for (const FClaim* Each = &Claimed; Steps++ <= Waiting.Num();)
 			{
 				const FWaiter* Waiter = WaiterOf(Each->Maker);
 				if (!Waiter) return false;
 				Each = const_cast<FClaims*>(this)->Find(Waiter->Key);
 				if (!Each) return false;
-				OutCircle.Add(*Each);
+				if (OutCircle) OutCircle->Add(*Each);
 				if (Each->Maker == std::this_thread::get_id()) return true;
 			}
 			return false;
@@ -106,7 +107,8 @@ namespace
 FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 {
 	FClaims& All = Claims();
-	TArray<FClaim> Circled;
+	// Only when a circle is found: a claim allocates nothing.
+	std::optional<TArray<FClaim>> Circled;
 	{
 		std::unique_lock Guard(All.Lock);
 		for (;;)
@@ -118,17 +120,18 @@ FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 				bOwned = true;
 				return;
 			}
-			if (Found->Maker == std::this_thread::get_id() || All.ClosesCircle(*Found, Circled))
+			SoFar = Found->MadeSoFar;
+			bMadeHere = Found->Maker == std::this_thread::get_id();
+			if (bMadeHere) return;
+			if (All.ClosesCircle(*Found))
 			{
-				SoFar = Found->MadeSoFar;
-				bMadeHere = Found->Maker == std::this_thread::get_id();
-				if (bMadeHere) return;
+				All.ClosesCircle(*Found, &Circled.emplace());
 				break;
 			}
 			All.Wait(Guard, Key);
 		}
 	}
-	Circle = DescribeCircle(Circled);
+	Circle = DescribeCircle(*Circled);
 }
 
 FFirstUseClaim::~FFirstUseClaim()
@@ -168,17 +171,23 @@ void FFirstUseClaim::End(FFirstUseKey Key)
 bool FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key, FString* OutCircle)
 {
 	FClaims& All = Claims();
-	TArray<FClaim> Circled;
+	// Only when a circle is found: a claim allocates nothing.
+	std::optional<TArray<FClaim>> Circled;
 	{
 		std::unique_lock Guard(All.Lock);
 		for (;;)
 		{
 			const FClaim* Found = All.Find(Key);
-			if (!Found || Found->Maker == std::this_thread::get_id()) return true;
-			if (All.ClosesCircle(*Found, Circled)) break;
+			if (!Found) return true;
+			if (Found->Maker == std::this_thread::get_id()) return false;
+			if (All.ClosesCircle(*Found))
+			{
+				All.ClosesCircle(*Found, &Circled.emplace());
+				break;
+			}
 			All.Wait(Guard, Key);
 		}
 	}
-	if (OutCircle) *OutCircle = DescribeCircle(Circled);
+	if (OutCircle) *OutCircle = DescribeCircle(*Circled);
 	return false;
 }

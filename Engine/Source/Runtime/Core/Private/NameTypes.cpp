@@ -169,11 +169,26 @@ private:
 		return std::string_view(Copy, Text.size());
 	}
 
-	// Adding is short and rarely contended, but a holder may be preempted (or
-	// grow the table): waiters block rather than spin.
-	using FLockGuard = std::lock_guard<std::mutex>;
+	// Adding is short and rarely contended: taken with one exchange when free;
+	// a waiter blocks rather than spins, as a holder may be preempted (or grow
+	// the table). 0 free, 1 held, 2 held and waited for.
+	struct FAddLock
+	{
+		std::atomic<uint32> State = 0;
+		void lock()
+		{
+			uint32 Free = 0;
+			if (State.compare_exchange_strong(Free, 1, std::memory_order_acquire)) return;
+			while (State.exchange(2, std::memory_order_acquire) != 0) State.wait(2, std::memory_order_relaxed);
+		}
+		void unlock()
+		{
+			if (State.exchange(0, std::memory_order_release) == 2) State.notify_one();
+		}
+	};
+	using FLockGuard = std::lock_guard<FAddLock>;
 
-	std::mutex AddLock;
+	FAddLock AddLock;
 	std::atomic<uint32> NumEntries = 0;
 	char* BlockCursor = nullptr;
 	size_t BlockRemaining = 0;

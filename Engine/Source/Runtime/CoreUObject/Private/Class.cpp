@@ -218,18 +218,22 @@ namespace
 	// The slow path of UClass::GetDefaultObject, out of line so that a read of
 	// a made default object is a load and a return: made once, as a function's
 	// static is (Misc/FirstUse.h), and published (Published) when whole.
+	// A class made at run time may be destroyed meanwhile: held until its
+	// default object is made, or goes with it, as its making reads the class
+	// to the end. A native class lives as long as the process.
+	FUObjectRegistry::FPin HoldUnlessNative(UClass* Class)
+	{
+		if (Class->HasAnyClassFlags(CLASS_Native)) return FUObjectRegistry::FPin();
+		FString Refusal;
+		FUObjectRegistry::FPin Held = FUObjectRegistry::Get().Pin(Class, Refusal);
+		if (!Held) UE_LOG(LogClass, Error, "Cannot make the default object of %s: its class is being destroyed", *Class->GetName());
+		return Held;
+	}
+
 	[[gnu::noinline]] UObject* MakeDefaultObjectOnFirstUse(UClass* Class, std::atomic_ref<UObject*> Published)
 	{
-		// A class made at run time may be destroyed meanwhile: held until its
-		// default object is made, or goes with it, as this reads the class to the end.
-		FString Refusal;
-		const FUObjectRegistry::FPin HeldClass =
-			Class->HasAnyClassFlags(CLASS_Native) ? FUObjectRegistry::FPin() : FUObjectRegistry::Get().Pin(Class, Refusal);
-		if (!Class->HasAnyClassFlags(CLASS_Native) && !HeldClass)
-		{
-			UE_LOG(LogClass, Error, "Cannot make the default object of %s: its class is being destroyed", *Class->GetName());
-			return nullptr;
-		}
+		const FUObjectRegistry::FPin HeldClass = HoldUnlessNative(Class);
+		if (!HeldClass && !Class->HasAnyClassFlags(CLASS_Native)) return nullptr;
 		static constexpr FFirstUseDomain DefaultObjectDomain{[](const FFirstUseKey& Key, void*) {
 			return "the default object of " + reinterpret_cast<const UClass*>(Key.Id)->GetPathName();
 		}};

@@ -38,7 +38,7 @@ namespace
 	template <typename T, typename NamedType>
 	T* ExistingType(const FTypeMaking& Making, NamedType&& Named)
 	{
-		if (!Making.Existing() && !Making.WhyNot().IsEmpty()) Making.LogWhyNot(Named());
+		if (!Making.Existing() && Making.WhyNot()) Making.LogWhyNot(Named());
 		return static_cast<T*>(Making.Existing());
 	}
 }

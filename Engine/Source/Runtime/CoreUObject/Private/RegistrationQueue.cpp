@@ -34,118 +34,19 @@ namespace
 	}
 }
 
-// The type objects a batch made, by the generated static that holds each
-// once the batch is whole: asked for on every use of a type while the batch
-// runs, so open-addressed by the static's address, with room for the batch's
-// counts from the start.
-class FMadeTypes
-{
-public:
-	void Reserve(int32 Count)
-	{
-		if (Count * 2 > Slots.Num()) Rehash(Count * 2);
-	}
-	void* Find(const void* Static) const
-	{
-		if (Slots.IsEmpty()) return nullptr;
-		for (uint32 Index = SlotOf(Static);; ++Index)
-		{
-			const TPair<const void*, void*>& Slot = Slots[int32(Index & Mask)];
-			if (Slot.Key == Static || !Slot.Key) return Slot.Value;
-		}
-	}
-	void Add(const void* Static, void* Made)
-	{
-		if ((Num + 1) * 2 > Slots.Num()) Rehash((Num + 1) * 2);
-		uint32 Index = SlotOf(Static);
-		while (Slots[int32(Index & Mask)].Key) ++Index;
-		Slots[int32(Index & Mask)] = TPair<const void*, void*>{Static, Made};
-		++Num;
-	}
-	// Sets every static to what was made for it, for every thread at once.
-	void Publish() const
-	{
-		for (const TPair<const void*, void*>& Slot : Slots)
-		{
-			if (Slot.Key) std::atomic_ref<void*>(*static_cast<void**>(const_cast<void*>(Slot.Key))).store(Slot.Value, std::memory_order_release);
-		}
-	}
-
-private:
-	static uint32 SlotOf(const void* Static) { return uint32((UPTRINT(Static) >> 3) * 0x9E3779B97F4A7C15ull >> 32); }
-	void Rehash(int32 AtLeast)
-	{
-		int32 Size = 16;
-		while (Size < AtLeast) Size *= 2;
-		TArray<TPair<const void*, void*>> Old = std::move(Slots);
-		Slots.AddZeroed(Size);
-		Mask = uint32(Size - 1);
-		Num = 0;
-		for (const TPair<const void*, void*>& Slot : Old)
-		{
-			if (Slot.Key) Add(Slot.Key, Slot.Value);
-		}
-	}
-
-	TArray<TPair<const void*, void*>> Slots;
-	uint32 Mask = 0;
-	int32 Num = 0;
-};
-
-// What the batch of modules that this thread registers keeps track of.
-struct FRegistrationBatch
-{
-	// Its packages: the classes of a batch live in one of them, which is then found without a lookup by path.
-	TArray<UPackage*> Packages;
-	// What the registry refused, by the library whose record it was.
-	TArray<FLibraryRefusal> Refusals;
-	// The type objects it made, by the generated static that holds each once
-	// the batch is whole; until then this thread alone finds them, here.
-	FMadeTypes Made;
-	// The libraries whose types it registers: no other thread makes one of
-	// them meanwhile (it waits for the batch), so making one claims nothing.
-	TArray<FLibraryRange> Libraries;
-	// What it claimed of other libraries' types, ended with the batch.
-	TArray<FFirstUseKey> Claims;
-	// The packages' statics that registration set, emptied when the batch is undone.
-	TArray<void**> Slots;
-	// The registration record whose types are being made, or whose class's
-	// default object: what a throw is charged to.
-	const void* Running = nullptr;
-	// The batch this one is registered inside (a default object's constructor may load a module).
-	FRegistrationBatch* Enclosing = nullptr;
-
-	void* FindMade(const void* Slot) const
-	{
-		for (const FRegistrationBatch* Batch = this; Batch; Batch = Batch->Enclosing)
-		{
-			if (void* Found = Batch->Made.Find(Slot)) return Found;
-		}
-		return nullptr;
-	}
-	bool HoldsLibraryOf(const void* Slot) const
-	{
-		for (const FLibraryRange& Library : Libraries)
-		{
-			if (Library.Holds(Slot)) return true;
-		}
-		return false;
-	}
-};
-
 namespace
 {
 	UE_REGISTRATION_THREAD_LOCAL FRegistrationBatch* RegisteringHere = nullptr;
 
-	// What making a type object outside its library's batch claims: the static that will hold it.
 	constexpr FFirstUseDomain TypeDomain{[](const FFirstUseKey& Key, void* MadeSoFar) {
 		return MadeSoFar ? "the type " + static_cast<const UObject*>(MadeSoFar)->GetPathName()
 						 : "a type of " + LibraryHolding(reinterpret_cast<const void*>(Key.Id));
 	}};
-	FFirstUseKey TypeKey(const void* Slot)
-	{
-		return FFirstUseKey{&TypeDomain, UPTRINT(Slot)};
-	}
+}
+
+FFirstUseKey TypeKey(const void* Slot)
+{
+	return FFirstUseKey{&TypeDomain, UPTRINT(Slot)};
 }
 
 void NoteSlot(void* Slot)
@@ -301,7 +202,7 @@ namespace
 	// Waits while the library that holds Address awaits its registration on
 	// another thread. False, with why in OutWhyNot, when that is not waited for:
 	// this thread registers it later, or waiting would close a circle.
-	bool WaitForLibraryOf(const void* Address, FString& OutWhyNot)
+	bool WaitForLibraryOf(const void* Address, std::optional<FString>& OutWhyNot)
 	{
 		FAwaitedLibraries& Awaited = AwaitedLibraries();
 		if (Awaited.Num.load(std::memory_order_acquire) == 0) return true;
@@ -313,8 +214,9 @@ namespace
 				if (Range.Holds(Address)) Key = LibraryKey(Range);
 			}
 		}
-		if (!Key.Domain || FFirstUseClaim::WaitUntilEnded(Key, &OutWhyNot)) return true;
-		if (OutWhyNot.IsEmpty()) OutWhyNot = "its library's types are registered on this thread after what it registers now";
+		FString Circle;
+		if (!Key.Domain || FFirstUseClaim::WaitUntilEnded(Key, &Circle)) return true;
+		OutWhyNot = Circle.IsEmpty() ? FString("its library's types are registered on this thread after what it registers now") : Circle;
 		return false;
 	}
 
@@ -390,7 +292,7 @@ namespace
 		Other
 	};
 	// With why it was undone, when it was.
-	ELibraryTypes LibraryTypesOf(const void* Slot, FString& OutUndone)
+	ELibraryTypes LibraryTypesOf(const void* Slot, std::optional<FString>& OutUndone)
 	{
 		const FLibraryRange Library = LibraryOf(Slot);
 		FSharedPending& Shared = SharedPending();
@@ -697,7 +599,7 @@ namespace
 	// False, with why, when its library's registration threw: the type is not
 	// made, as a bare shell of it would be shown half made and would keep its
 	// library's next load from registering.
-	bool RegisterSharedQueueHolding(const void* Slot, FString& OutWhyNot)
+	bool RegisterSharedQueueHolding(const void* Slot, std::optional<FString>& OutWhyNot)
 	{
 		ShareStagedHere();
 		if (LibraryTypesOf(Slot, OutWhyNot) == ELibraryTypes::Undone) return false;
@@ -760,20 +662,9 @@ FTypeMaking::FTypeMaking(void* InSlot, bool bShell) : Slot(InSlot), Batch(Regist
 	if (!Batch) MadeHere.emplace();
 }
 
-void FTypeMaking::Begin(void* Made)
-{
-	if (Claim) Claim->SetMadeSoFar(Made);
-	if (!Batch) return;
-	Batch->Made.Add(Slot, Made);
-	if (!Claim) return;
-	// Ended with the batch, which sets the slot.
-	Claim->HandOn();
-	Batch->Claims.Add(TypeKey(Slot));
-}
-
 void FTypeMaking::LogWhyNot(const FString& Named) const
 {
-	UE_LOG(LogRegistration, Error, "Cannot make %s: %s", *Named, *Why);
+	UE_LOG(LogRegistration, Error, "Cannot make %s: %s", *Named, **Why);
 }
 
 void FTypeMaking::Finish(void* Made)

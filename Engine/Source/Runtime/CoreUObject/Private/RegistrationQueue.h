@@ -1,8 +1,7 @@
 #pragma once
 
-#include "UObject/CodeGen.h"
+#include "RegistrationBatch.h"
 #include "UObjectRegistry.h"
-#include "Misc/FirstUse.h"
 #include <optional>
 
 // How the types that libraries queue from their static initialisers become
@@ -25,15 +24,6 @@
 // libraries (which tries again), and a getter of one of them gets nothing and
 // logs why; every other library registers as before.
 
-// A library's code and data: where a registration record or a type's static
-// lies tells its library.
-struct FLibraryRange
-{
-	UPTRINT Begin = 0;
-	UPTRINT End = 0;
-	bool Holds(const void* Address) const { return UPTRINT(Address) >= Begin && UPTRINT(Address) < End; }
-};
-
 // The library that holds Address, from the loader's own index of what it
 // mapped; empty when none does.
 FLibraryRange LibraryOf(const void* Address);
@@ -49,7 +39,8 @@ void NoteSlot(void* Slot);
 // The package of a class's shell: one of the batch's, or made by path.
 UPackage* PackageOfClass(const TCHAR* Path);
 
-struct FRegistrationBatch;
+// What making a type object outside its library's batch claims: the static that will hold it.
+FFirstUseKey TypeKey(const void* Slot);
 
 // How a type object (a class's shell, a class, a structure, an enumeration,
 // a function) is made on first use into Slot, the static that its generated
@@ -69,13 +60,22 @@ public:
 	bool ShouldMake() const { return bMake; }
 	void* Existing() const { return ExistingType; }
 	// Why Existing() is null although the registry may hold the type: it
-	// cannot be waited for, or its library's registration threw; empty otherwise.
-	const FString& WhyNot() const { return Why; }
+	// cannot be waited for, or its library's registration threw; null otherwise.
+	const FString* WhyNot() const { return Why ? &*Why : nullptr; }
 	// Logs WhyNot as an error, for the type Named ("the class /Script/A.B").
 	void LogWhyNot(const FString& Named) const;
 
 	// This thread's later askers find Made from now on: its own making may ask for it.
-	void Begin(void* Made);
+	void Begin(void* Made)
+	{
+		if (Claim) Claim->SetMadeSoFar(Made);
+		if (!Batch) return;
+		Batch->Made.Add(Slot, Made);
+		if (!Claim) return;
+		// Ended with the batch, which sets the slot.
+		Claim->HandOn();
+		Batch->Claims.Add(TypeKey(Slot));
+	}
 	// Made whole outside a batch: shown to every thread.
 	void Finish(void* Made);
 
@@ -86,7 +86,7 @@ private:
 	// The batch this thread registers, if any.
 	FRegistrationBatch* Batch;
 	void* ExistingType = nullptr;
-	FString Why;
+	std::optional<FString> Why;
 	bool bMake = false;
 	std::optional<FFirstUseClaim> Claim;
 	// After the claim: undone before the claim ends.

@@ -108,12 +108,13 @@ FUObjectRegistry::FLock::FLock()
 	pthread_rwlockattr_destroy(&Attributes);
 }
 
-FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
+// Both read for every object made, released or looked up: inlined.
+FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
 {
 	return ItemChunks[Index >> ItemChunkBits].load(std::memory_order_acquire)[Index & (ItemsPerChunk - 1)];
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase* Object)
+FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase* Object)
 {
 	// Atomic: another thread may be removing the object meanwhile.
 	const int32 Index = std::atomic_ref<int32>(const_cast<UObjectBase*>(Object)->InternalIndex).load(std::memory_order_acquire);
@@ -189,18 +190,18 @@ void FUObjectRegistry::Unlink(FItem& Item)
 	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
 }
 
-const char* FUObjectRegistry::RefusalLocked(
-	const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const
+const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
+	FObjectHash::FPathHash& OutHash) const
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
 	// A constructor on this thread may still go on making what its object holds.
 	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroyed && !IsBuiltHereLocked(OutOuter))
 		return "its outer is being destroyed";
+	OutClass = Class ? ItemOf(Class) : nullptr;
+	if (OutClass && OutClass->Object.load(std::memory_order_relaxed) != Class) OutClass = nullptr;
 	// No object outlives its class: a class destroyed while a reader holds it makes no more.
-	if (const FItem* ClassItem = Class ? ItemOf(Class) : nullptr; ClassItem && ClassItem->Object.load(std::memory_order_relaxed) == Class &&
-		ClassItem->State.load(std::memory_order_relaxed) == EState::Destroyed)
-		return "its class is being destroyed";
+	if (OutClass && OutClass->State.load(std::memory_order_relaxed) == EState::Destroyed) return "its class is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
 	switch (FirstSeparator(Name.View()))
@@ -224,9 +225,10 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	{
 		std::unique_lock Guard(Lock);
 		FItem* OuterItem;
+		FItem* ClassItem;
 		// The path hashed once, going on from the outer's.
 		FObjectHash::FPathHash Hash;
-		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, Hash);
+		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, ClassItem, Hash);
 		if (!Refusal)
 		{
 			FItem& Item = AllocateItem();
@@ -238,7 +240,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			Item.Holds.store(1, std::memory_order_relaxed);
 			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
 			// Its class lives while it does: counted from now on, however its making ends.
-			if (FItem* ClassItem = Class ? ItemOf(Class) : nullptr)
+			if (ClassItem)
 			{
 				++ClassItem->Instances;
 				if (Kept == EKept::DefaultObject) ClassItem->DefaultObject = Item.Index;

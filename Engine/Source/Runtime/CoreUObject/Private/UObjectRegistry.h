@@ -331,9 +331,9 @@ private:
 	static void EndChange(FItem& Item);
 	static void SetState(FItem& Item, EState State);
 	// Why an object of Class may not be named Name inside Outer, or null; with
-	// Outer's record and, for a name given, the hash of the object's path.
-	const char* RefusalLocked(
-		const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
+	// Outer's record, Class's and, for a name given, the hash of the object's path.
+	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
+		FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
 	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
 	void Link(FItem& Item, FItem* Outer);

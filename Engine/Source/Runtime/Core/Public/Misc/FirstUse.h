@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "UObject/NameTypes.h"
+#include <optional>
 
 // What the process makes on first use (a module and its start-up, the object
 // system's classes, a class, a class's default object, a package) is made the
@@ -65,8 +66,8 @@ public:
 	// circle: the claim is not this object's, MadeSoFar is what that thread
 	// has made so far, and GetCircle says what waits for what ("it is being
 	// made on another thread, which waits for ..., which this thread is making").
-	bool IsInCircle() const { return !Circle.IsEmpty(); }
-	const FString& GetCircle() const { return Circle; }
+	bool IsInCircle() const { return Circle.has_value(); }
+	const FString& GetCircle() const { return *Circle; }
 	void* MadeSoFar() const { return SoFar; }
 	// What this thread has made of the thing so far, for its own later askers
 	// and for those whose wait would close a circle.
@@ -83,7 +84,7 @@ public:
 private:
 	FFirstUseKey Key;
 	void* SoFar = nullptr;
-	FString Circle;
+	std::optional<FString> Circle;
 	bool bMadeHere = false;
 	bool bOwned = false;
 };
