@@ -184,6 +184,11 @@ void FObjectHash::Rebuild()
 	Relocations.notify_all();
 }
 
+void FObjectHash::WaitForRebuild(uint32 Rebuilds) const
+{
+	Relocations.wait(Rebuilds, std::memory_order_acquire);
+}
+
 bool FObjectHash::Reserve(uint32 Count)
 {
 	if (Count > MaxEntries - NumEntries) return false;

@@ -79,8 +79,7 @@ public:
 			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
 			if (Rebuilds & 1)
 			{
-				// Blocked, not spinning: on a busy processor a spinner can keep the rebuilder off it.
-				Relocations.wait(Rebuilds, std::memory_order_acquire);
+				WaitForRebuild(Rebuilds);
 				continue;
 			}
 			const FTable* Table = Current.load(std::memory_order_acquire);
@@ -116,6 +115,10 @@ private:
 	// Half the slots of the largest table that a 32-bit mask addresses.
 	static constexpr uint32 MaxEntries = uint32(1) << 30;
 
+	// Blocks, rather than spins, until the rebuild under way ends: on a busy
+	// processor a spinner can keep the rebuilder off it. Out of line, so that
+	// a lookup costs no more for it.
+	[[gnu::noinline]] void WaitForRebuild(uint32 Rebuilds) const;
 	static FTable* NewTable(uint32 Capacity);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
 	void Grow(uint32 MinEntries);

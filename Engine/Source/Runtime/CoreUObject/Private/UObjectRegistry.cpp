@@ -167,7 +167,7 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
 	if (!Chunk.load(std::memory_order_relaxed))
-		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), alignof(FItem))), std::memory_order_release);
+		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
 	FItem& Item = *new (&ItemAt(Index)) FItem();
 	Item.Index = Index;
 	NumItems.store(Index + 1, std::memory_order_release);

@@ -235,10 +235,6 @@ private:
 		std::atomic<const char*> NameText = nullptr;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
-		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
-		std::atomic<uint64> PathState = 0;
-		std::atomic<uint64> PathOddState = 0;
-		std::atomic<uint64> PathTail = 0;
 		std::atomic<uint32> NameSize = 0;
 		// The thread that alone finds the object (its batch's, see FBatchObjects,
 		// by its number, ThisThread); zero when every thread does.
@@ -248,6 +244,10 @@ private:
 		// under the lock, shared or not.
 		std::atomic<int32> Holds = 0;
 		std::atomic<EState> State = EState::Free;
+		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
+		std::atomic<uint64> PathState = 0;
+		std::atomic<uint64> PathOddState = 0;
+		std::atomic<uint64> PathTail = 0;
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
@@ -283,8 +283,9 @@ private:
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing = false;
 	};
-	// Two cache lines: every lookup, visit and release reads records.
-	static_assert(sizeof(FItem) == 128);
+	// Two cache lines, in records laid out from a line's start: what a lookup
+	// compares of a candidate lies in its first.
+	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
