@@ -32,10 +32,7 @@ namespace
 	{
 		return Libraries.FindByPredicate([&Library](const FLibraryRange& Each) { return Each.Begin == Library.Begin; }) != nullptr;
 	}
-}
 
-namespace
-{
 	UE_REGISTRATION_THREAD_LOCAL FRegistrationBatch* RegisteringHere = nullptr;
 
 	constexpr FFirstUseDomain TypeDomain{[](const FFirstUseKey& Key, void* MadeSoFar) {
@@ -97,7 +94,7 @@ namespace
 			Enums.Append(From.Enums);
 			Libraries.Append(From.Libraries);
 		}
-		// The first record queued of any kind, which tells a library of them.
+		// A record, the first package's when there is one: a library queues its package once whole.
 		const void* AnyRecord() const
 		{
 			if (!Packages.IsEmpty()) return Packages[0];
