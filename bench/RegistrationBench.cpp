@@ -227,15 +227,15 @@ namespace
 		FModuleManager& Manager = FModuleManager::Get();
 		// The callback is a plain function: it finds the sample and the registration it wraps here.
 		static FSample* Measured;
-		static TArray<FLibraryRefusal> (*ProcessLoadedObjects)();
+		static TArray<FLibraryRefusal> (*ProcessLoadedObjects)(const void* Library);
 		Measured = &Sample;
 		ProcessLoadedObjects = Manager.ProcessLoadedObjectsCallback;
-		Manager.ProcessLoadedObjectsCallback = [] {
+		Manager.ProcessLoadedObjectsCallback = [](const void* Library) {
 			const FClock::time_point ProbeStart = FClock::now();
 			const size_t HeapBefore = HeapInUse();
 			const size_t ResidentBefore = ResidentBytes();
 			const FClock::time_point Start = FClock::now();
-			TArray<FLibraryRefusal> Refused = ProcessLoadedObjects();
+			TArray<FLibraryRefusal> Refused = ProcessLoadedObjects(Library);
 			const FClock::time_point End = FClock::now();
 			Measured->RegistrationMs += std::chrono::duration<double, std::milli>(End - Start).count();
 			Measured->RegistrationHeap += HeapInUse() - HeapBefore;

@@ -2,6 +2,7 @@
 #include "Containers/Array.h"
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace
@@ -13,16 +14,24 @@ namespace
 		void* MadeSoFar = nullptr;
 	};
 
-	// The claims under way: few at once (one per thing being made on each
-	// thread), so a list searched in full, whose room is kept, allocates
-	// nothing for a claim. Its lock is held only to look at and change them,
-	// never while a thing is made; an end wakes the waiters only when there are any.
+	// A thread blocked until the claim of Key ends.
+	struct FWaiter
+	{
+		std::thread::id Thread;
+		FFirstUseKey Key;
+	};
+
+	// The claims under way and the threads waiting for them: few at once (one
+	// claim per thing being made on each thread), so lists searched in full,
+	// whose room is kept, allocate nothing for a claim. Their lock is held only
+	// to look at and change them, never while a thing is made; an end wakes the
+	// waiters only when there are any.
 	struct FClaims
 	{
 		std::mutex Lock;
 		std::condition_variable Ended;
-		int32 NumWaiting = 0;
 		TArray<FClaim> UnderWay;
+		TArray<FWaiter> Waiting;
 
 		FClaim* Find(FFirstUseKey Key)
 		{
@@ -32,11 +41,44 @@ namespace
 			}
 			return nullptr;
 		}
-		void Wait(std::unique_lock<std::mutex>& Guard)
+		const FWaiter* WaiterOf(std::thread::id Thread) const
 		{
-			++NumWaiting;
+			for (const FWaiter& Waiter : Waiting)
+			{
+				if (Waiter.Thread == Thread) return &Waiter;
+			}
+			return nullptr;
+		}
+		// Whether this thread's wait for Claimed would close a circle: its maker
+		// waits for a thing whose maker waits ... for a thing this thread makes.
+		// OutCircle, when given: Claimed, then each thing waited for along it.
+		bool ClosesCircle(const FClaim& Claimed, TArray<FClaim>* OutCircle = nullptr) const
+		{
+			if (OutCircle) OutCircle->Add(Claimed);
+			// No circle forms but through this wait: each step leads to a new thread.
+			int32 Steps = 0;
+			for (const FClaim* Each = &Claimed; Steps++ <= Waiting.Num();)
+			{
+				const FWaiter* Waiter = WaiterOf(Each->Maker);
+				if (!Waiter) return false;
+				Each = const_cast<FClaims*>(this)->Find(Waiter->Key);
+				if (!Each) return false;
+				if (OutCircle) OutCircle->Add(*Each);
+				if (Each->Maker == std::this_thread::get_id()) return true;
+			}
+			return false;
+		}
+		void Wait(std::unique_lock<std::mutex>& Guard, FFirstUseKey Key)
+		{
+			Waiting.Add(FWaiter{std::this_thread::get_id(), Key});
 			Ended.wait(Guard);
-			--NumWaiting;
+			for (int32 Index = 0; Index < Waiting.Num(); ++Index)
+			{
+				if (Waiting[Index].Thread != std::this_thread::get_id()) continue;
+				Waiting[Index] = Waiting.Last();
+				Waiting.RemoveAt(Waiting.Num() - 1);
+				break;
+			}
 		}
 	};
 
@@ -46,24 +88,50 @@ namespace
 		static FClaims& Made = *new FClaims();
 		return Made;
 	}
+
+	// "it is being made on another thread, which waits for B, which this thread
+	// is making": named outside the lock, as naming a thing may use other claims.
+	FString DescribeCircle(const TArray<FClaim>& Circle)
+	{
+		FString Text = "it is being made on another thread";
+		for (int32 Index = 1; Index < Circle.Num(); ++Index)
+		{
+			const FClaim& Each = Circle[Index];
+			Text += Index == 1 ? ", which waits for " : ", which another thread is making while it waits for ";
+			Text += Each.Key.Domain->Describe(Each.Key, Each.MadeSoFar);
+		}
+		return Text + ", which this thread is making";
+	}
 }
 
 FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 {
 	FClaims& All = Claims();
-	std::unique_lock Guard(All.Lock);
-	while (const FClaim* Found = All.Find(Key))
+	// Only when a circle is found: a claim allocates nothing.
+	std::optional<TArray<FClaim>> Circled;
 	{
-		if (Found->Maker == std::this_thread::get_id())
+		std::unique_lock Guard(All.Lock);
+		for (;;)
 		{
-			bMadeHere = true;
+			const FClaim* Found = All.Find(Key);
+			if (!Found)
+			{
+				All.UnderWay.Add(FClaim{Key, std::this_thread::get_id(), nullptr});
+				bOwned = true;
+				return;
+			}
 			SoFar = Found->MadeSoFar;
-			return;
+			bMadeHere = Found->Maker == std::this_thread::get_id();
+			if (bMadeHere) return;
+			if (All.ClosesCircle(*Found))
+			{
+				All.ClosesCircle(*Found, &Circled.emplace());
+				break;
+			}
+			All.Wait(Guard, Key);
 		}
-		All.Wait(Guard);
 	}
-	All.UnderWay.Add(FClaim{Key, std::this_thread::get_id(), nullptr});
-	bOwned = true;
+	Circle = DescribeCircle(*Circled);
 }
 
 FFirstUseClaim::~FFirstUseClaim()
@@ -95,26 +163,31 @@ void FFirstUseClaim::End(FFirstUseKey Key)
 				break;
 			}
 		}
-		bWake = All.NumWaiting > 0;
+		bWake = All.Waiting.Num() > 0;
 	}
 	if (bWake) All.Ended.notify_all();
 }
 
-void FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key)
+bool FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key, FString* OutCircle)
 {
 	FClaims& All = Claims();
-	std::unique_lock Guard(All.Lock);
-	while (const FClaim* Found = All.Find(Key))
+	// Only when a circle is found: a claim allocates nothing.
+	std::optional<TArray<FClaim>> Circled;
 	{
-		if (Found->Maker == std::this_thread::get_id()) return;
-		All.Wait(Guard);
+		std::unique_lock Guard(All.Lock);
+		for (;;)
+		{
+			const FClaim* Found = All.Find(Key);
+			if (!Found) return true;
+			if (Found->Maker == std::this_thread::get_id()) return false;
+			if (All.ClosesCircle(*Found))
+			{
+				All.ClosesCircle(*Found, &Circled.emplace());
+				break;
+			}
+			All.Wait(Guard, Key);
+		}
 	}
-}
-
-void* FFirstUseClaim::MadeSoFarHere(FFirstUseKey Key)
-{
-	FClaims& All = Claims();
-	std::lock_guard Guard(All.Lock);
-	const FClaim* Found = All.Find(Key);
-	return Found && Found->Maker == std::this_thread::get_id() ? Found->MadeSoFar : nullptr;
+	if (OutCircle) *OutCircle = DescribeCircle(*Circled);
+	return false;
 }

@@ -1,6 +1,7 @@
 #include "Modules/ModuleManager.h"
 #include "Logging/LogMacros.h"
 #include "Misc/FirstUse.h"
+#include "Misc/ThrownMessage.h"
 #include "LibrarySearch.h"
 #include "Misc/PrintableText.h"
 #include "ModuleLibraryFile.h"
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <sys/stat.h>
 
 struct FModuleManager::FModuleInfo
@@ -150,7 +152,8 @@ namespace
 		return Lock;
 	}
 
-	std::atomic<bool> bBegunLoading = false;
+	// Whether this thread is inside the dlopen of a module's library.
+	thread_local bool bOpeningLibraryHere = false;
 
 	// What a reader may still hold, kept for the process rather than freed: the
 	// tables of started modules that newer ones replaced, and the modules that
@@ -167,27 +170,11 @@ namespace
 	thread_local TArray<TPair<FName, IModuleInterface*>> StartingHere;
 
 	// What a module's load claims: the module of that name.
-	constexpr char ModuleLoadDomain = 0;
+	constexpr FFirstUseDomain ModuleLoadDomain{
+		[](const FFirstUseKey& Key, void*) { return FString::Printf("module '%s'", Key.Name.GetChars()); }};
 	FFirstUseKey ModuleLoadKey(FName ModuleName)
 	{
-		return FFirstUseKey{&ModuleLoadDomain, ModuleName.GetComparisonIndex()};
-	}
-
-	// The message of whatever a module's own code threw.
-	FString ThrownMessage()
-	{
-		try
-		{
-			throw;
-		}
-		catch (const std::exception& Thrown)
-		{
-			return FString::Printf("threw: %s", Thrown.what());
-		}
-		catch (...)
-		{
-			return FString("threw an exception that is not a std::exception");
-		}
+		return FFirstUseKey{&ModuleLoadDomain, ModuleName.GetComparisonIndex(), ModuleName};
 	}
 
 	constexpr std::string_view LibraryPrefix = "libUnrealEditor-";
@@ -282,11 +269,19 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 		return nullptr;
 	}
 	// A thread that asks meanwhile waits for this module alone, then gets it or its failure.
-	const FFirstUseClaim Claim(ModuleLoadKey(ModuleName));
+	FFirstUseClaim Claim(ModuleLoadKey(ModuleName));
 	if (Claim.IsMadeHere())
 	{
 		OutFailureReason = FString::Printf(
 			"Module '%s' is asked for by its own load on the same thread, before its module object exists", ModuleName.GetChars());
+		return nullptr;
+	}
+	// As on one thread: the module as made so far, once its object exists.
+	if (Claim.IsInCircle())
+	{
+		if (Claim.MadeSoFar()) return static_cast<IModuleInterface*>(Claim.MadeSoFar());
+		OutFailureReason = FString::Printf("Module '%s' cannot be loaded before its module object exists: %s", ModuleName.GetChars(),
+			*Claim.GetCircle());
 		return nullptr;
 	}
 	if (IModuleInterface* Loaded = GetModule(ModuleName)) return Loaded;
@@ -342,8 +337,12 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	// links with no undefined symbol), so no later library needs it in the
 	// process-wide scope, which the loader searches first for every symbol
 	// of every library: that scope stays the program's own.
-	bBegunLoading.store(true, std::memory_order_release);
-	void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
+	void* Handle = nullptr;
+	{
+		const bool bOpening = std::exchange(bOpeningLibraryHere, true);
+		Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
+		bOpeningLibraryHere = bOpening;
+	}
 	if (!Handle) return Fail(Path, FString("could not be loaded: ") + dlerror());
 
 	FInitializeModuleFunctionPtr Initializer = FModuleInitializerEntry::Find(*ModuleName.ToString());
@@ -355,7 +354,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	TArray<FLibraryRefusal> Refusals;
 	try
 	{
-		if (ProcessLoadedObjectsCallback) Refusals = ProcessLoadedObjectsCallback();
+		if (ProcessLoadedObjectsCallback) Refusals = ProcessLoadedObjectsCallback(dlsym(Handle, *ModuleSymbol));
 	}
 	catch (...)
 	{
@@ -391,15 +390,23 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	try
 	{
 		Info->Module = Initializer();
+		Claim.SetMadeSoFar(Info->Module);
 		StartingHere.Add(TPair<FName, IModuleInterface*>(ModuleName, Info->Module));
 		Info->Module->StartupModule();
 		StartingHere.RemoveAt(StartingHere.Num() - 1);
 	}
 	catch (...)
 	{
-		if (Info->Module) StartingHere.RemoveAt(StartingHere.Num() - 1);
 		// Not loaded: a later load makes the module object again and starts it.
-		delete Info->Module;
+		// This one is kept, as every module object is: its start-up, and a
+		// thread whose wait for the load would have closed a circle, handed it out.
+		if (Info->Module)
+		{
+			StartingHere.RemoveAt(StartingHere.Num() - 1);
+			Claim.SetMadeSoFar(nullptr);
+			std::lock_guard Guard(ModuleListsLock());
+			KeptForReaders().Add(Info->Module);
+		}
 		delete Info;
 		return Fail(Path, "did not start: its module " + ThrownMessage());
 	}
@@ -415,9 +422,9 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	return Info->Module;
 }
 
-bool FModuleManager::HasBegunLoading() const
+bool FModuleManager::IsOpeningLibraryHere()
 {
-	return bBegunLoading.load(std::memory_order_acquire);
+	return bOpeningLibraryHere;
 }
 
 void FModuleManager::UnloadModules()

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <new>
 #include <cctype>
 
@@ -170,15 +169,22 @@ private:
 		return std::string_view(Copy, Text.size());
 	}
 
-	// Adding is short and rarely contended: a flag that waiters spin on, yielding.
+	// Adding is short and rarely contended: taken with one exchange when free;
+	// a waiter blocks rather than spins, as a holder may be preempted (or grow
+	// the table). 0 free, 1 held, 2 held and waited for.
 	struct FAddLock
 	{
-		std::atomic<bool> bLocked = false;
+		std::atomic<uint32> State = 0;
 		void lock()
 		{
-			while (bLocked.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+			uint32 Free = 0;
+			if (State.compare_exchange_strong(Free, 1, std::memory_order_acquire)) return;
+			while (State.exchange(2, std::memory_order_acquire) != 0) State.wait(2, std::memory_order_relaxed);
 		}
-		void unlock() { bLocked.store(false, std::memory_order_release); }
+		void unlock()
+		{
+			if (State.exchange(0, std::memory_order_release) == 2) State.notify_one();
+		}
 	};
 	using FLockGuard = std::lock_guard<FAddLock>;
 

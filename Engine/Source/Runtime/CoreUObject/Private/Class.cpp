@@ -218,14 +218,30 @@ namespace
 	// The slow path of UClass::GetDefaultObject, out of line so that a read of
 	// a made default object is a load and a return: made once, as a function's
 	// static is (Misc/FirstUse.h), and published (Published) when whole.
+	// A class made at run time may be destroyed meanwhile: held until its
+	// default object is made, or goes with it, as its making reads the class
+	// to the end. A native class lives as long as the process.
+	FUObjectRegistry::FPin HoldUnlessNative(UClass* Class)
+	{
+		if (Class->HasAnyClassFlags(CLASS_Native)) return FUObjectRegistry::FPin();
+		FString Refusal;
+		FUObjectRegistry::FPin Held = FUObjectRegistry::Get().Pin(Class, Refusal);
+		if (!Held) UE_LOG(LogClass, Error, "Cannot make the default object of %s: its class is being destroyed", *Class->GetName());
+		return Held;
+	}
+
 	[[gnu::noinline]] UObject* MakeDefaultObjectOnFirstUse(UClass* Class, std::atomic_ref<UObject*> Published)
 	{
-		static constexpr char DefaultObjectDomain = 0;
+		const FUObjectRegistry::FPin HeldClass = HoldUnlessNative(Class);
+		if (!HeldClass && !Class->HasAnyClassFlags(CLASS_Native)) return nullptr;
+		static constexpr FFirstUseDomain DefaultObjectDomain{[](const FFirstUseKey& Key, void*) {
+			return "the default object of " + reinterpret_cast<const UClass*>(Key.Id)->GetPathName();
+		}};
 		const FFirstUseClaim Claim(FFirstUseKey{&DefaultObjectDomain, UPTRINT(Class)});
-		if (Claim.IsMadeHere())
+		if (Claim.IsMadeHere() || Claim.IsInCircle())
 		{
-			UE_LOG(LogClass, Error, "Cannot make the default object of %s: its own making asks for it on the same thread",
-				*Class->GetPathName());
+			UE_LOG(LogClass, Error, "Cannot make the default object of %s: %s", *Class->GetPathName(),
+				Claim.IsMadeHere() ? "its own making asks for it on the same thread" : *Claim.GetCircle());
 			return nullptr;
 		}
 		if (UObject* Default = Published.load(std::memory_order_acquire)) return Default;
@@ -237,7 +253,9 @@ namespace
 			Default = StaticConstructObject_Internal(
 				Class, Class->GetOuter(), MakeDefaultObjectName(Class->GetFName()), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 		}
-		Published.store(Default, std::memory_order_release);
+		// A class made at run time may have been destroyed as its default object was made, which went with it.
+		if (HeldClass) FUObjectRegistry::Get().PublishDefaultObject(Class, Default);
+		else Published.store(Default, std::memory_order_release);
 		Class->ValidateRuntimeReplicationData();
 		return Default;
 	}

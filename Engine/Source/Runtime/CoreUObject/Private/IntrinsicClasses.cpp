@@ -4,6 +4,7 @@
 #include "UObject/Interface.h"
 #include "UObject/UObjectGlobals.h"
 #include "Misc/FirstUse.h"
+#include "IntrinsicClasses.h"
 #include "ScriptPackage.h"
 #include "UObjectRegistry.h"
 #include <atomic>
@@ -73,26 +74,35 @@ namespace
 	FIntrinsicClass* const IntrinsicClasses[] = {FOR_EACH_INTRINSIC_CLASS(LIST_INTRINSIC_CLASS)};
 #undef LIST_INTRINSIC_CLASS
 
-	constexpr char IntrinsicClassesDomain = 0;
+	// Set once every one of them is whole.
+	std::atomic<bool> bIntrinsicClassesWhole = false;
 
-	UClass* IntrinsicClassOnFirstUse(FIntrinsicClass& Asked)
+	constexpr FFirstUseDomain IntrinsicClassesDomain{[](const FFirstUseKey&, void*) { return FString("the object system's classes"); }};
+
+	// Asked, or null when only all of them are asked for: null too while this thread makes them.
+	UClass* IntrinsicClassOnFirstUse(FIntrinsicClass* Asked)
 	{
 		const FFirstUseClaim Claim(FFirstUseKey{&IntrinsicClassesDomain, 0});
 		// Asked for while this thread makes them: made now if not yet, or as far as it is.
-		if (Claim.IsMadeHere()) return Asked.Made ? Asked.Made : Asked.Make(Asked.Made);
-		if (UClass* Whole = Asked.Whole.load(std::memory_order_acquire)) return Whole;
-		// Found by path by other threads, their package with them, once all are whole.
-		FUObjectRegistry::FBatchObjects Made;
-		// Their package first: a class is asked for again while it is made only
-		// once it exists (to give the package, the class or a subclass theirs).
-		CreateScriptPackage("/Script/CoreUObject");
-		for (FIntrinsicClass* Each : IntrinsicClasses)
+		if (Claim.IsMadeHere()) return !Asked ? nullptr : Asked->Made ? Asked->Made : Asked->Make(Asked->Made);
+		// Their making waits for no claim, as the object system takes its claims in one order.
+		checkf(!Claim.IsInCircle(), "The object system's classes: %s", *Claim.GetCircle());
+		if (!bIntrinsicClassesWhole.load(std::memory_order_acquire))
 		{
-			if (!Each->Made) Each->Make(Each->Made);
+			// Found by path by other threads, their package with them, once all are whole.
+			FUObjectRegistry::FBatchObjects Made;
+			// Their package first: a class is asked for again while it is made only
+			// once it exists (to give the package, the class or a subclass theirs).
+			CreateScriptPackage("/Script/CoreUObject");
+			for (FIntrinsicClass* Each : IntrinsicClasses)
+			{
+				if (!Each->Made) Each->Make(Each->Made);
+			}
+			Made.Publish();
+			for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
+			bIntrinsicClassesWhole.store(true, std::memory_order_release);
 		}
-		Made.Publish();
-		for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
-		return Asked.Made;
+		return Asked ? Asked->Whole.load(std::memory_order_acquire) : nullptr;
 	}
 }
 
@@ -100,7 +110,7 @@ namespace
 	UClass* TClass::StaticClass() \
 	{ \
 		if (UClass* Class = TClass##Intrinsic.Whole.load(std::memory_order_acquire)) return Class; \
-		return IntrinsicClassOnFirstUse(TClass##Intrinsic); \
+		return IntrinsicClassOnFirstUse(&TClass##Intrinsic); \
 	}
 FOR_EACH_INTRINSIC_CLASS(IMPLEMENT_INTRINSIC_CLASS)
 #undef IMPLEMENT_INTRINSIC_CLASS
@@ -139,5 +149,5 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister()
 
 void RegisterIntrinsicClasses()
 {
-	UObject::StaticClass();
+	if (!bIntrinsicClassesWhole.load(std::memory_order_acquire)) IntrinsicClassOnFirstUse(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "RegistrationMemory.h"
 #include "UObjectRegistry.h"
 #include "Subobjects.h"
+#include "IntrinsicClasses.h"
 #include "ScriptPackage.h"
 #include "Misc/FirstUse.h"
 #include "Misc/PrintableText.h"
@@ -149,68 +150,16 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 }
 
-namespace
-{
-	// The classes made at run time that destroying Object takes along: Object
-	// itself, or those inside it when it is a package (classes live in packages).
-	TArray<UClass*> RunTimeClassesGoingWith(UObject* Object)
-	{
-		TArray<UClass*> Classes;
-		const auto AddIfMadeAtRunTime = [&Classes](UObject* Each) {
-			UClass* Class = Cast<UClass>(Each);
-			if (Class && !Class->HasAnyClassFlags(CLASS_Native)) Classes.Add(Class);
-		};
-		if (Cast<UPackage>(Object)) ForEachObjectWithOuter(Object, AddIfMadeAtRunTime);
-		else AddIfMadeAtRunTime(Object);
-		return Classes;
-	}
-
-	bool IsOrIsInside(const UObject* Object, const UObject* Outer)
-	{
-		return Object == Outer || IsInside(Object, Outer);
-	}
-
-	// No object outlives its class: why Object may not go while an object of
-	// one of Classes (or of a subclass) lives outside it, their default objects
-	// aside, which go with them.
-	FString RefusalForLivingObjects(const UObject* Object, const TArray<UClass*>& Classes)
-	{
-		for (UClass* Class : Classes)
-		{
-			FString Living;
-			int32 NumLiving = 0;
-			ForEachObjectOfClass(Class, [&](UObject* Each) {
-				if (Each == Class->GetDefaultObject(false) || IsOrIsInside(Each, Object)) return;
-				if (NumLiving++ == 0) Living = Each->GetPathName();
-			});
-			const FString Whose = Class == Object ? FString("it") : "its class " + Class->GetName();
-			if (NumLiving == 1) return FString::Printf("an object of %s lives: %s", *Whose, *Living);
-			if (NumLiving > 1) return FString::Printf("%d objects of %s live, %s among them", NumLiving, *Whose, *Living);
-		}
-		return FString();
-	}
-}
-
 void UObject::ConditionalBeginDestroy()
 {
 	// The registry relies on the transient package; what registration made is
 	// read through pointers that registration and classes keep for good. Its
 	// subobjects go with it: left behind, they would keep its path and collide
 	// with the subobjects of a later object made at the same address and name.
-	FString Refusal;
-	const TArray<UClass*> Classes = RunTimeClassesGoingWith(this);
-	if (this == GetTransientPackage()) Refusal = "objects made without an outer are made in the transient package";
-	else Refusal = RefusalForLivingObjects(this, Classes);
-	if (Refusal.IsEmpty())
-	{
-		// A class's default object goes with it, wherever it lives.
-		for (UClass* Class : Classes)
-		{
-			if (UObject* Default = Class->GetDefaultObject(false); Default && !IsOrIsInside(Default, this))
-				FUObjectRegistry::Get().Destroy(Default);
-		}
-		Refusal = FUObjectRegistry::Get().DestroyUnlessKept(this);
-	}
+	// No object outlives its class: a class, or a package holding one, goes
+	// only once no object of it lives elsewhere; its default object goes with it.
+	const FString Refusal = this == GetTransientPackage() ? FString("objects made without an outer are made in the transient package")
+															: FUObjectRegistry::Get().DestroyUnlessKept(this);
 	if (!Refusal.IsEmpty()) UE_LOG(LogUObject, Error, "Cannot destroy %s: %s", *GetPathName(), *Refusal);
 }
 
@@ -375,6 +324,9 @@ UPackage* FindPackage(std::string_view PackagePath)
 
 namespace
 {
+	constexpr FFirstUseDomain PackageDomain{
+		[](const FFirstUseKey& Key, void*) { return FString::Printf("the package %s", Key.Name.GetChars()); }};
+
 	UPackage* MakePackage(std::string_view PackagePath, bool bScriptPackage)
 	{
 		if (const char* Refusal = PackagePathRefusal(PackagePath))
@@ -383,13 +335,21 @@ namespace
 				PrintableText::Printable(PackagePath, PrintableText::EBackslash::Keep).c_str(), Refusal);
 			return nullptr;
 		}
+		// The object system's classes first, as its claims are taken in one
+		// order: the package class, asked for below, is one of them.
+		RegisterIntrinsicClasses();
 		// Finding and making as one step: threads that ask for the same new
 		// package get one; a package of another path never waits for it. Asked
 		// for again on this thread while it is made (the package class, asked for
 		// below, may live in it), it is found once it is built.
 		const FName PackageName(PackagePath);
-		static constexpr char PackageDomain = 0;
-		const FFirstUseClaim Claim(FFirstUseKey{&PackageDomain, PackageName.GetComparisonIndex()});
+		const FFirstUseKey PackageKey{&PackageDomain, PackageName.GetComparisonIndex(), PackageName};
+		FFirstUseClaim Claim(PackageKey);
+		if (Claim.IsInCircle())
+		{
+			UE_LOG(LogUObject, Error, "Cannot create package %s: %s", PackageName.GetChars(), *Claim.GetCircle());
+			return nullptr;
+		}
 		const EObjectFlags ExtraFlags = bScriptPackage ? RF_MarkAsRootSet : RF_NoFlags;
 		if (UPackage* Existing = FindPackage(PackagePath))
 		{
@@ -418,6 +378,12 @@ namespace
 		// Findable before it has its class: the package class, asked for next, may live in it.
 		if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
 		FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
+		// Found by this thread alone until its batch is whole: claimed until then.
+		if (FUObjectRegistry::FBatchObjects* Batch = bScriptPackage ? FUObjectRegistry::FBatchObjects::Current() : nullptr)
+		{
+			Claim.HandOn();
+			Batch->EndClaimWithBatch(PackageKey);
+		}
 		return Package;
 	}
 }
@@ -437,7 +403,8 @@ UPackage* GetTransientPackage()
 	// Made on first use as a function's static would be (Misc/FirstUse.h).
 	static constinit std::atomic<UPackage*> Transient = nullptr;
 	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
-	const FFirstUseClaim Claim(FFirstUseKey{&Transient, 0});
+	static constexpr FFirstUseDomain TransientDomain{[](const FFirstUseKey&, void*) { return FString("the transient package"); }};
+	const FFirstUseClaim Claim(FFirstUseKey{&TransientDomain, 0});
 	if (!Transient.load(std::memory_order_acquire))
 	{
 		UPackage* Package = CreatePackage("/Engine/Transient");

@@ -181,6 +181,12 @@ void FObjectHash::Rebuild()
 	NumUsed = 0;
 	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
 	Relocations.store(Rebuilds + 2, std::memory_order_release);
+	Relocations.notify_all();
+}
+
+void FObjectHash::WaitForRebuild(uint32 Rebuilds) const
+{
+	Relocations.wait(Rebuilds, std::memory_order_acquire);
 }
 
 bool FObjectHash::Reserve(uint32 Count)

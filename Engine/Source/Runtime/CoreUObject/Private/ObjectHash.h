@@ -4,7 +4,6 @@
 #include "UObject/NameHash.h"
 #include <atomic>
 #include <string_view>
-#include <thread>
 
 // The registry's objects by path, as an open-addressed table of records.
 // An object's key is the hash of its path's text ("/Script/Package.Outer.Name",
@@ -80,7 +79,7 @@ public:
 			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
 			if (Rebuilds & 1)
 			{
-				std::this_thread::yield();
+				WaitForRebuild(Rebuilds);
 				continue;
 			}
 			const FTable* Table = Current.load(std::memory_order_acquire);
@@ -116,6 +115,10 @@ private:
 	// Half the slots of the largest table that a 32-bit mask addresses.
 	static constexpr uint32 MaxEntries = uint32(1) << 30;
 
+	// Blocks, rather than spins, until the rebuild under way ends: on a busy
+	// processor a spinner can keep the rebuilder off it. Out of line, so that
+	// a lookup costs no more for it.
+	[[gnu::noinline]] void WaitForRebuild(uint32 Rebuilds) const;
 	static FTable* NewTable(uint32 Capacity);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
 	void Grow(uint32 MinEntries);
@@ -127,7 +130,7 @@ private:
 
 	uint32 (*KeyOfRecord)(const void* Record);
 	std::atomic<FTable*> Current = nullptr;
-	// Odd while the table is rebuilt in place.
+	// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
 	std::atomic<uint32> Relocations = 0;
 	uint32 NumEntries = 0;
 	// Entries and removal markers: what makes probes long.

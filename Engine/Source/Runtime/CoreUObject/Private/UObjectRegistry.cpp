@@ -75,9 +75,17 @@ namespace
 {
 	UE_REGISTRATION_THREAD_LOCAL FUObjectRegistry::EKept KeptNext = FUObjectRegistry::EKept::No;
 	UE_REGISTRATION_THREAD_LOCAL const char* LastRefusalHere = nullptr;
-	// The batch whose objects this thread makes private, and what names this thread to them.
+	// The batch whose objects this thread makes private.
 	UE_REGISTRATION_THREAD_LOCAL FUObjectRegistry::FBatchObjects* BatchHere = nullptr;
-	UE_REGISTRATION_THREAD_LOCAL const char ThisThreadMark = 0;
+	// What names this thread in the records it builds or keeps private: a number from 1, given on first use.
+	UE_REGISTRATION_THREAD_LOCAL uint32 ThreadNumberHere = 0;
+	std::atomic<uint32> ThreadsNumbered = 0;
+
+	uint32 ThisThread()
+	{
+		if (!ThreadNumberHere) ThreadNumberHere = ThreadsNumbered.fetch_add(1, std::memory_order_relaxed) + 1;
+		return ThreadNumberHere;
+	}
 }
 
 constinit std::atomic<FUObjectRegistry::FItem*> FUObjectRegistry::ItemChunks[FUObjectRegistry::MaxItemChunks] = {};
@@ -100,12 +108,13 @@ FUObjectRegistry::FLock::FLock()
 	pthread_rwlockattr_destroy(&Attributes);
 }
 
-FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
+// Both read for every object made, released or looked up: inlined.
+FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
 {
 	return ItemChunks[Index >> ItemChunkBits].load(std::memory_order_acquire)[Index & (ItemsPerChunk - 1)];
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase* Object)
+FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase* Object)
 {
 	// Atomic: another thread may be removing the object meanwhile.
 	const int32 Index = std::atomic_ref<int32>(const_cast<UObjectBase*>(Object)->InternalIndex).load(std::memory_order_acquire);
@@ -158,7 +167,7 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
 	if (!Chunk.load(std::memory_order_relaxed))
-		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), alignof(FItem))), std::memory_order_release);
+		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
 	FItem& Item = *new (&ItemAt(Index)) FItem();
 	Item.Index = Index;
 	NumItems.store(Index + 1, std::memory_order_release);
@@ -181,18 +190,18 @@ void FUObjectRegistry::Unlink(FItem& Item)
 	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
 }
 
-const char* FUObjectRegistry::RefusalLocked(
-	const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const
+const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
+	FObjectHash::FPathHash& OutHash) const
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
 	// A constructor on this thread may still go on making what its object holds.
 	if (OutOuter && OutOuter->State.load(std::memory_order_relaxed) == EState::Destroyed && !IsBuiltHereLocked(OutOuter))
 		return "its outer is being destroyed";
+	OutClass = Class ? ItemOf(Class) : nullptr;
+	if (OutClass && OutClass->Object.load(std::memory_order_relaxed) != Class) OutClass = nullptr;
 	// No object outlives its class: a class destroyed while a reader holds it makes no more.
-	if (const FItem* ClassItem = Class ? ItemOf(Class) : nullptr; ClassItem && ClassItem->Object.load(std::memory_order_relaxed) == Class &&
-		ClassItem->State.load(std::memory_order_relaxed) == EState::Destroyed)
-		return "its class is being destroyed";
+	if (OutClass && OutClass->State.load(std::memory_order_relaxed) == EState::Destroyed) return "its class is being destroyed";
 	if (Name.IsNone()) return Class ? nullptr : "an object made without a name needs a class to be named after";
 	// Paths set names apart with these: a name holding one would give two objects one path.
 	switch (FirstSeparator(Name.View()))
@@ -216,20 +225,26 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	{
 		std::unique_lock Guard(Lock);
 		FItem* OuterItem;
+		FItem* ClassItem;
 		// The path hashed once, going on from the outer's.
 		FObjectHash::FPathHash Hash;
-		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, Hash);
+		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, ClassItem, Hash);
 		if (!Refusal)
 		{
 			FItem& Item = AllocateItem();
 			Item.Kept = Kept;
 			Item.bNamedAfterClass = InOutName.IsNone();
-			if (Item.bNamedAfterClass) Item.NamedAfter = Class->GetFName();
 			Item.bHeapMemory = true;
 			Item.bWhole = true;
-			Item.Builder = std::this_thread::get_id();
+			Item.Builder = ThisThread();
 			Item.Holds.store(1, std::memory_order_relaxed);
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Item.NamedAfter, Hash);
+			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
+			// Its class lives while it does: counted from now on, however its making ends.
+			if (ClassItem)
+			{
+				++ClassItem->Instances;
+				if (Kept == EKept::DefaultObject) ClassItem->DefaultObject = Item.Index;
+			}
 			BeginChange(Item);
 			Item.State.store(EState::Constructing, std::memory_order_relaxed);
 			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
@@ -240,8 +255,8 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
 			Item.Outer.store(OuterItem, std::memory_order_relaxed);
 			// What registration keeps, and what is made inside a private object, is its batch's until published.
-			const void* PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : nullptr;
-			if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = &ThisThreadMark;
+			uint32 PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : 0;
+			if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = ThisThread();
 			Item.PrivateTo.store(PrivateTo, std::memory_order_relaxed);
 			if (PrivateTo && BatchHere) BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
 			Item.PathState.store(Hash.State, std::memory_order_relaxed);
@@ -275,7 +290,7 @@ bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 	std::unique_lock Guard(Lock);
 	FItem& Item = *ItemOf(Object);
 	Item.bHeapMemory = bHeapMemory;
-	Item.Builder = std::thread::id();
+	Item.Builder = 0;
 	if (Item.State.load(std::memory_order_relaxed) == EState::Constructing) SetState(Item, EState::Live);
 	const bool bGoesOn =
 		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
@@ -290,7 +305,7 @@ void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHea
 	FItem& Item = *ItemOf(Object);
 	Item.bHeapMemory = bHeapMemory;
 	Item.bWhole = bWhole;
-	Item.Builder = std::thread::id();
+	Item.Builder = 0;
 	if (Item.State.load(std::memory_order_relaxed) != EState::Destroyed) HideLocked(Item);
 	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
 	ReleaseUnheldAroundLocked(Guard, Item);
@@ -356,6 +371,9 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		}
 		if (Kept == EKept::No)
 		{
+			// Only what holds a class has objects of it to look for.
+			const bool bMayHoldClasses = Item->Instances > 0 || Item->FirstInner != NoIndex;
+			if (FString Living = bMayHoldClasses ? LivingObjectsOfClassesInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
 			HideLocked(*Item);
 			ReleaseUnheldAroundLocked(Guard, *Item);
 			return FString();
@@ -369,6 +387,65 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		return Named.IsNone() ? FString("a class's default object lives as long as its class")
 							  : FString::Printf("it is inside %s, a class's default object, which lives as long as its class", Named.GetChars());
 	}
+}
+
+FString FUObjectRegistry::LivingObjectsOfClassesInsideLocked(FItem& Root)
+{
+	// Classes have their objects counted: a search of every record only when
+	// one inside Root has any.
+	TArray<FItem*> Classes;
+	WalkLocked(Root, [&Classes](FItem& Each) {
+		if (Each.Instances > 0) Classes.Add(&Each);
+		return EWalk::Inside;
+	});
+	if (Classes.IsEmpty()) return FString();
+	TArray<int32> NumLiving;
+	TArray<const FItem*> FirstLiving;
+	NumLiving.SetNum(Classes.Num());
+	FirstLiving.SetNum(Classes.Num());
+	const int32 Count = NumItems.load(std::memory_order_relaxed);
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		// Made or being made, outside Root; its default object goes with a class.
+		const FItem& Each = ItemAt(Index);
+		const EState State = Each.State.load(std::memory_order_relaxed);
+		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
+		if ((State != EState::Constructing && State != EState::Live) || !Class || Each.Kept == EKept::DefaultObject) continue;
+		const int32 Found = Classes.Find(ItemOf(Class));
+		if (Found < 0 || IsInsideLocked(Each, Root)) continue;
+		if (NumLiving[Found]++ == 0) FirstLiving[Found] = &Each;
+	}
+	for (int32 Index = 0; Index < Classes.Num(); ++Index)
+	{
+		if (NumLiving[Index] == 0) continue;
+		const FString Whose = Classes[Index] == &Root ? FString("it") : "its class " + FString(Classes[Index]->Name.load(std::memory_order_relaxed).View());
+		if (NumLiving[Index] == 1) return FString::Printf("an object of %s lives: %s", *Whose, *PathNameLocked(*FirstLiving[Index]));
+		return FString::Printf("%d objects of %s live, %s among them", NumLiving[Index], *Whose, *PathNameLocked(*FirstLiving[Index]));
+	}
+	return FString();
+}
+
+bool FUObjectRegistry::IsInsideLocked(const FItem& Item, const FItem& Outer)
+{
+	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed))
+	{
+		if (Each == &Outer) return true;
+	}
+	return false;
+}
+
+FString FUObjectRegistry::PathNameLocked(const FItem& Item)
+{
+	TArray<const FItem*> Chain;
+	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed)) Chain.Add(Each);
+	FString Path(Chain.Last()->Name.load(std::memory_order_relaxed).View());
+	for (int32 Index = Chain.Num() - 2; Index >= 0; --Index)
+	{
+		// As UObject::GetPathName: members of a package's top-level objects are set apart with ':'.
+		Path += Index == Chain.Num() - 3 ? ":" : ".";
+		Path += FString(Chain[Index]->Name.load(std::memory_order_relaxed).View());
+	}
+	return Path;
 }
 
 template <typename VisitType>
@@ -395,14 +472,33 @@ bool FUObjectRegistry::IsBuiltHereLocked(const FItem* Item)
 {
 	for (; Item; Item = Item->Outer.load(std::memory_order_relaxed))
 	{
-		if (Item->Builder == std::this_thread::get_id()) return true;
+		if (ThreadNumberHere && Item->Builder == ThreadNumberHere) return true;
 	}
 	return false;
 }
 
 void FUObjectRegistry::HideLocked(FItem& Root)
 {
-	WalkLocked(Root, [this, &Root](FItem& Each) {
+	TArray<FItem*> Defaults;
+	HideInsideLocked(Root, Defaults);
+	// Unless its outer is destroyed too (an object made inside one), which takes it along.
+	const FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
+	if (!Outer || Outer->State.load(std::memory_order_relaxed) != EState::Destroyed) SetDoomedRootLocked(Root, true);
+	// A class's default object goes with it, wherever it lives, made or being
+	// made: hidden now, and released with the class rather than on its own, so
+	// that it lives as long as a reader holds the class.
+	for (int32 Index = 0; Index < Defaults.Num(); ++Index)
+	{
+		FItem& Default = *Defaults[Index];
+		if (Default.State.load(std::memory_order_relaxed) == EState::Destroyed) continue;
+		HideInsideLocked(Default, Defaults);
+		Default.bGoesWithClass = true;
+	}
+}
+
+void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults)
+{
+	WalkLocked(Root, [this, &OutDefaults](FItem& Each) {
 		// A release under way inside is left to finish; Root's waits for it.
 		if (Each.bReleasing) return EWalk::Past;
 		if (Each.State.load(std::memory_order_relaxed) == EState::Destroyed)
@@ -415,15 +511,19 @@ void FUObjectRegistry::HideLocked(FItem& Root)
 		ByPath.Remove(KeyOfItem(&Each), &Each);
 		if (Each.bNamedAfterClass)
 		{
-			GeneratedNames.FindChecked(Each.NamedAfter).Free.Add(Each.Name.load(std::memory_order_relaxed));
+			// Its class lives while it does.
+			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
+		}
+		if (Each.DefaultObject != NoIndex)
+		{
+			OutDefaults.Add(&ItemAt(Each.DefaultObject));
+			// Asked for again, it is refused: its class is destroyed.
+			UClass* Class = static_cast<UClass*>(AsObject(Each.Object.load(std::memory_order_relaxed)));
+			std::atomic_ref<UObject*>(Class->ClassDefaultObject).store(nullptr, std::memory_order_release);
 		}
 		return EWalk::Inside;
 	});
-	// Unless its outer is destroyed too (an object made inside one), which takes it along.
-	const FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
-	if (Outer && Outer->State.load(std::memory_order_relaxed) == EState::Destroyed) return;
-	SetDoomedRootLocked(Root, true);
 }
 
 void FUObjectRegistry::SetDoomedRootLocked(FItem& Root, bool bDoomed)
@@ -444,10 +544,38 @@ bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 	{
 		if (Outer->Holds.load(std::memory_order_relaxed) > 0) return true;
 	}
-	return WalkLocked(Root, [&Root](const FItem& Each) {
+	const auto HeldInside = [&Root](const FItem& Each) {
 		const bool bHeld = Each.Holds.load(std::memory_order_relaxed) > 0 || (&Each != &Root && Each.bReleasing);
 		return bHeld ? EWalk::Stop : EWalk::Inside;
+	};
+	// The classes inside Root whose objects may live outside it: usually none.
+	struct FClassInside
+	{
+		FItem* Class;
+		int32 Inside = 0;
+	};
+	TArray<FClassInside> Classes;
+	const bool bHeld = WalkLocked(Root, [&HeldInside, &Classes](FItem& Each) {
+		if (Each.Instances > 0) Classes.Add(FClassInside{&Each});
+		return HeldInside(Each);
 	});
+	if (bHeld || Classes.IsEmpty()) return bHeld;
+	// A class goes once every object of it is released, but those that go
+	// with it: those inside Root and its default object, held as it is.
+	const auto CountInside = [&Classes](FItem& Each) {
+		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
+		for (FClassInside& Counted : Classes) Counted.Inside += Class && ItemOf(Class) == Counted.Class;
+		return EWalk::Inside;
+	};
+	WalkLocked(Root, CountInside);
+	for (int32 Index = 0; Index < Classes.Num(); ++Index)
+	{
+		FItem* Class = Classes[Index].Class;
+		if (Class->DefaultObject == NoIndex || !ItemAt(Class->DefaultObject).bGoesWithClass) continue;
+		if (WalkLocked(ItemAt(Class->DefaultObject), HeldInside)) return true;
+		WalkLocked(ItemAt(Class->DefaultObject), CountInside);
+	}
+	return Classes.FindByPredicate([](const FClassInside& Each) { return Each.Inside < Each.Class->Instances; }) != nullptr;
 }
 
 void FUObjectRegistry::LetGo(FItem& Item)
@@ -469,12 +597,41 @@ FUObjectRegistry::FPin::~FPin()
 	if (Item) Get().LetGo(*Item);
 }
 
+namespace
+{
+	// A list whose first few entries live in place: most releases are of one
+	// object with nothing inside it, which then allocates nothing.
+	template <typename T, int32 InPlace = 4>
+	class TInPlaceList
+	{
+	public:
+		void Add(const T& Entry)
+		{
+			if (NumInPlace < InPlace) Local[NumInPlace++] = Entry;
+			else More.Add(Entry);
+		}
+		int32 Num() const { return NumInPlace + More.Num(); }
+		T& operator[](int32 Index) { return Index < InPlace ? Local[Index] : More[Index - InPlace]; }
+
+	private:
+		T Local[InPlace];
+		int32 NumInPlace = 0;
+		TArray<T> More;
+	};
+}
+
 void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item)
 {
-	TArray<FWatched> Roots;
+	TInPlaceList<FWatched> Roots;
 	const auto AddRootsAround = [&Roots](FItem* From) {
 		for (FItem* Each = From; Each; Each = Each->Outer.load(std::memory_order_relaxed))
+		{
 			if (Each->bDoomedRoot) Roots.Add(Watch(Each));
+			// A default object goes with its class: the class's release waited for what held it.
+			if (!Each->bGoesWithClass) continue;
+			for (FItem* Around = ItemOf(Each->Class.load(std::memory_order_relaxed)); Around; Around = Around->Outer.load(std::memory_order_relaxed))
+				if (Around->bDoomedRoot) Roots.Add(Watch(Around));
+		}
 	};
 	AddRootsAround(&Item);
 	// Down only where DoomedInside says a root is: the objects around them are not walked.
@@ -498,44 +655,95 @@ void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard,
 			continue;
 		}
 		FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
-		ReleaseLocked(Guard, Root);
-		// A root around it waited for this release.
+		TArray<FItem*> ClassesLetGo;
+		ReleaseLocked(Guard, Root, ClassesLetGo);
+		// A root around it, or around a class of what it released, waited for this release.
 		AddRootsAround(Outer);
+		for (FItem* Class : ClassesLetGo) AddRootsAround(Class);
 	}
 }
 
-void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root)
+void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutClassesLetGo)
 {
 	struct FReleased
 	{
 		FItem* Item;
 		UObject* Object;
+		// The record of its class, read while the class is sure to live.
+		FItem* ClassItem;
 		bool bWhole;
 		bool bHeapMemory;
+		// Whether objects of it go in this release too: it goes after them.
+		bool bClass;
 	};
-	TArray<FReleased> Released;
-	WalkLocked(Root, [&Released](FItem& Each) {
-		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Each.bWhole, Each.bHeapMemory});
+	TInPlaceList<FReleased> Released;
+	bool bClasses = false;
+	const auto Collect = [&Released, &bClasses](FItem& Each) {
+		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
+		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Class ? ItemOf(Class) : nullptr, Each.bWhole,
+			Each.bHeapMemory, Each.Instances > 0});
+		bClasses = bClasses || Each.Instances > 0;
 		return EWalk::Inside;
-	});
+	};
+	WalkLocked(Root, Collect);
+	// The default objects that go with the classes released.
+	TArray<FItem*> Defaults;
+	for (int32 Index = 0; bClasses && Index < Released.Num(); ++Index)
+	{
+		const FItem& Each = *Released[Index].Item;
+		if (Each.DefaultObject == NoIndex || !ItemAt(Each.DefaultObject).bGoesWithClass) continue;
+		Defaults.Add(&ItemAt(Each.DefaultObject));
+		Defaults.Last()->bReleasing = true;
+		WalkLocked(*Defaults.Last(), Collect);
+	}
 	Root.bReleasing = true;
 	Guard.unlock();
-	// A let-go inside a copy may run destructors, which are not part of it.
-	const FOutsideCopyRun Outside;
-	// Inners first: a destructor may read the objects its object is inside,
-	// unless a constructor of one of them threw (see Abandon).
-	for (int32 Index = Released.Num() - 1; Index >= 0; --Index)
 	{
-		const FReleased& Each = Released[Index];
-		if (Each.bWhole) Each.Object->~UObject();
-		if (Each.bHeapMemory) FMemory::Free(Each.Object);
-		// Registration's memory stays: a pointer kept to it finds no record.
-		else std::atomic_ref<int32>(Each.Object->InternalIndex).store(-1, std::memory_order_release);
+		// A let-go inside a copy may run destructors, which are not part of it.
+		const FOutsideCopyRun Outside;
+		// Inners first: a destructor may read the objects its object is inside,
+		// unless a constructor of one of them threw (see Abandon). Classes after
+		// their objects, which a destructor may read too.
+		for (const bool bClassPass : {false, true})
+		{
+			for (int32 Index = Released.Num() - 1; Index >= 0 && (bClasses || !bClassPass); --Index)
+			{
+				const FReleased& Each = Released[Index];
+				if (Each.bClass != bClassPass) continue;
+				if (Each.bWhole) Each.Object->~UObject();
+				if (Each.bHeapMemory) FMemory::Free(Each.Object);
+				// Registration's memory stays: a pointer kept to it finds no record.
+				else std::atomic_ref<int32>(Each.Object->InternalIndex).store(-1, std::memory_order_release);
+			}
+		}
 	}
 	Guard.lock();
 	Unlink(Root);
 	SetDoomedRootLocked(Root, false);
-	for (const FReleased& Each : Released) FreeLocked(*Each.Item);
+	for (FItem* Default : Defaults) Unlink(*Default);
+	// Classes after their objects, which count in them until freed.
+	for (const bool bClassPass : {false, true})
+	{
+		for (int32 Index = 0; Index < Released.Num() && (bClasses || !bClassPass); ++Index)
+		{
+			const FReleased& Each = Released[Index];
+			if (Each.bClass != bClassPass) continue;
+			if (FItem* Class = Each.ClassItem)
+			{
+				--Class->Instances;
+				if (Class->DefaultObject == Each.Item->Index) Class->DefaultObject = NoIndex;
+				// Destroyed, it may go now.
+				if (Class->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutClassesLetGo.Contains(Class))
+					OutClassesLetGo.Add(Class);
+			}
+			FreeLocked(*Each.Item);
+		}
+	}
+	// But not those released here.
+	for (int32 Index = OutClassesLetGo.Num() - 1; Index >= 0; --Index)
+	{
+		if (OutClassesLetGo[Index]->State.load(std::memory_order_relaxed) == EState::Free) OutClassesLetGo.RemoveAt(Index);
+	}
 }
 
 void FUObjectRegistry::FreeLocked(FItem& Item)
@@ -546,6 +754,7 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.Class.store(nullptr, std::memory_order_relaxed);
 	EndChange(Item);
 	Item.bReleasing = false;
+	Item.bGoesWithClass = false;
 	Item.Kept = EKept::No;
 	Item.FirstInner = NoIndex;
 	FreeItems.Add(Item.Index);
@@ -609,8 +818,20 @@ void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 	Object->ClassPrivate = Class;
 	FItem& Item = *ItemOf(Object);
 	BeginChange(Item);
+	const UClass* Before = Item.Class.load(std::memory_order_relaxed);
 	Item.Class.store(Class, std::memory_order_relaxed);
 	EndChange(Item);
+	if (Before) --ItemOf(Before)->Instances;
+	++ItemOf(Class)->Instances;
+}
+
+void FUObjectRegistry::PublishDefaultObject(UClass* Class, UObject* Default)
+{
+	// Under the lock: a destruction of the class forgets it as it hides the class.
+	std::unique_lock Guard(Lock);
+	const FItem* Item = Default ? ItemOf(Default) : nullptr;
+	const bool bGone = !Item || Item->State.load(std::memory_order_relaxed) == EState::Destroyed;
+	std::atomic_ref<UObject*>(Class->ClassDefaultObject).store(bGone ? nullptr : Default, std::memory_order_release);
 }
 
 FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class)
@@ -687,7 +908,7 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 		EState State = EState::Free;
 		const FItem* ItsOuter = nullptr;
 		FName ItsName;
-		const void* PrivateTo = nullptr;
+		uint32 PrivateTo = 0;
 		const bool bWhole = ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
 			State = Item.State.load(std::memory_order_relaxed);
 			PrivateTo = Item.PrivateTo.load(std::memory_order_relaxed);
@@ -728,7 +949,7 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 			const char* NameText = nullptr;
 			uint32 NameSize = 0;
 			const FItem* ItsOuter = nullptr;
-			const void* PrivateTo = nullptr;
+			uint32 PrivateTo = 0;
 			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
 				State = Each.State.load(std::memory_order_relaxed);
 				PrivateTo = Each.PrivateTo.load(std::memory_order_relaxed);
@@ -806,8 +1027,11 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			FItem& Item = ItemAt(Index);
-			// As a lookup by path finds them: not while an outer is still being built.
-			if (IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item)) Listed.Add(Watch(&Item));
+			// As a lookup by path finds them: not while an outer is still being
+			// built. The class of a live object lives, unlike that of one whose
+			// release may be under way.
+			if (IsLiveLocked(Item) && IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item))
+				Listed.Add(Watch(&Item));
 		}
 	}
 	VisitPinned(Listed, &IsWholeLocked, Visit);
@@ -835,9 +1059,9 @@ bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
 	return Item.State.load(std::memory_order_relaxed) == EState::Live && IsSeenHere(Item.PrivateTo.load(std::memory_order_relaxed));
 }
 
-bool FUObjectRegistry::IsSeenHere(const void* PrivateTo)
+bool FUObjectRegistry::IsSeenHere(uint32 PrivateTo)
 {
-	return !PrivateTo || PrivateTo == &ThisThreadMark;
+	return !PrivateTo || PrivateTo == ThreadNumberHere;
 }
 
 FUObjectRegistry::FBatchObjects::FBatchObjects() : Enclosing(BatchHere)
@@ -854,10 +1078,23 @@ void FUObjectRegistry::FBatchObjects::Publish()
 		FItem& Item = *Each.Item;
 		if (Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber) continue;
 		BeginChange(Item);
-		Item.PrivateTo.store(nullptr, std::memory_order_relaxed);
+		Item.PrivateTo.store(0, std::memory_order_relaxed);
 		EndChange(Item);
 	}
+	Guard.unlock();
 	bPublished = true;
+	EndClaims();
+}
+
+FUObjectRegistry::FBatchObjects* FUObjectRegistry::FBatchObjects::Current()
+{
+	return BatchHere;
+}
+
+void FUObjectRegistry::FBatchObjects::EndClaims()
+{
+	for (const FFirstUseKey& Claim : Claims) FFirstUseClaim::End(Claim);
+	Claims.Empty();
 }
 
 FUObjectRegistry::FBatchObjects::~FBatchObjects()
@@ -878,6 +1115,7 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 		Registry.HideLocked(Item);
 		Registry.ReleaseUnheldAroundLocked(Guard, Item);
 	}
+	EndClaims();
 }
 
 void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)

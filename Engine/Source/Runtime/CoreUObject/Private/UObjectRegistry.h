@@ -2,6 +2,7 @@
 
 #include "ObjectHash.h"
 #include "UObject/Object.h"
+#include "Misc/FirstUse.h"
 #include <atomic>
 #include <mutex>
 #include <pthread.h>
@@ -26,6 +27,15 @@
 // then their memory and records are freed) once nothing reads them any more.
 // A destructor may therefore read the objects its object is inside, unless one
 // of them is abandoned because its constructor threw (see Abandon).
+//
+// No object outlives its class. Each class's record counts the records of its
+// objects (FItem::Instances), from Add to their release, under the lock: a
+// class, or what holds one, is not destroyed while an object of it lives or
+// is being made elsewhere (DestroyUnlessKept), and a destroyed class is
+// released, its memory freed, only once every object of it is, so that what
+// still reads one of them (a visit, the registry's own listing by class)
+// reads its class. Its default object goes with it, made or being made:
+// hidden with the class, released with it (FItem::bGoesWithClass).
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
@@ -189,6 +199,9 @@ public:
 
 	// For objects made before their class: packages and the intrinsic classes.
 	static void SetClass(UObjectBase* Object, UClass* Class);
+	// Publishes Default as Class's default object, unless it went with its
+	// class, destroyed meanwhile: then none (the class is destroyed too).
+	void PublishDefaultObject(UClass* Class, UObject* Default);
 
 private:
 	static constexpr int32 NoIndex = -1;
@@ -220,38 +233,32 @@ private:
 		std::atomic<FName> Name;
 		// The name's text, so that a lookup by path compares it without going through the name table.
 		std::atomic<const char*> NameText = nullptr;
-		std::atomic<uint32> NameSize = 0;
-		std::atomic<EState> State = EState::Free;
 		// The outer's record; null for a top-level object.
 		std::atomic<FItem*> Outer = nullptr;
-		// The thread that alone finds the object (its batch's, see FBatchObjects); null when every thread does.
-		std::atomic<const void*> PrivateTo = nullptr;
-		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
-		std::atomic<uint64> PathState = 0;
-		std::atomic<uint64> PathOddState = 0;
-		std::atomic<uint64> PathTail = 0;
+		std::atomic<uint32> NameSize = 0;
+		// The thread that alone finds the object (its batch's, see FBatchObjects,
+		// by its number, ThisThread); zero when every thread does.
+		std::atomic<uint32> PrivateTo = 0;
 		// What reads the object and holds back its release: its constructors
 		// while they run, and each visit and duplication that pins it. Changed
 		// under the lock, shared or not.
 		std::atomic<int32> Holds = 0;
+		std::atomic<EState> State = EState::Free;
+		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
+		std::atomic<uint64> PathState = 0;
+		std::atomic<uint64> PathOddState = 0;
+		std::atomic<uint64> PathTail = 0;
 
 		// The rest only under the writer lock.
 		int32 Index = 0;
-		// The thread whose constructors build the object, until it is built.
-		std::thread::id Builder;
-		EKept Kept = EKept::No;
-		// Whether the registry gave the object its name, which the generated
-		// names of its class take back once it is destroyed.
-		bool bNamedAfterClass = false;
-		// The name of that class, kept here: a script class may be gone before its objects.
-		FName NamedAfter;
-		bool bHeapMemory = true;
-		// False when its constructors threw: C++ has undone what they built.
-		bool bWhole = true;
-		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
-		bool bDoomedRoot = false;
-		// Whether the destructors of this doomed root, and of what is inside it, run now.
-		bool bReleasing = false;
+		// The thread whose constructors build the object, until it is built (its number, ThisThread).
+		uint32 Builder = 0;
+		// For a class: the records whose objects are of it, in any state but
+		// free. A class lives, its memory and what names it, while it has any:
+		// its release waits for them.
+		int32 Instances = 0;
+		// For a class: its default object's record, made or being made; NoIndex when none is.
+		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
 		// object has none, and is not destroyed, ends no wait and looks no further.
 		// Read under the lock, shared or not.
@@ -262,7 +269,23 @@ private:
 		int32 FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
+		EKept Kept = EKept::No;
+		// Whether the registry gave the object its name, which the generated
+		// names of its class take back once it is destroyed.
+		bool bNamedAfterClass = false;
+		// A default object hidden with its destroyed class, and released with it.
+		bool bGoesWithClass = false;
+		bool bHeapMemory = true;
+		// False when its constructors threw: C++ has undone what they built.
+		bool bWhole = true;
+		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
+		bool bDoomedRoot = false;
+		// Whether the destructors of this doomed root, and of what is inside it, run now.
+		bool bReleasing = false;
 	};
+	// Two cache lines, in records laid out from a line's start: what a lookup
+	// compares of a candidate lies in its first.
+	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
@@ -309,9 +332,9 @@ private:
 	static void EndChange(FItem& Item);
 	static void SetState(FItem& Item, EState State);
 	// Why an object of Class may not be named Name inside Outer, or null; with
-	// Outer's record and, for a name given, the hash of the object's path.
-	const char* RefusalLocked(
-		const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FObjectHash::FPathHash& OutHash) const;
+	// Outer's record, Class's and, for a name given, the hash of the object's path.
+	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
+		FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
 	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
 	void Link(FItem& Item, FItem* Outer);
@@ -320,11 +343,18 @@ private:
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
+	// Why Root may not be destroyed: an object of a class inside it lives
+	// outside it, or is being made there (a default object aside, which goes
+	// with its class); empty when none does.
+	FString LivingObjectsOfClassesInsideLocked(FItem& Root);
+	static bool IsInsideLocked(const FItem& Item, const FItem& Outer);
+	// "/Package.Object:Inner", from the records' names.
+	static FString PathNameLocked(const FItem& Item);
 	// Whether the object and every object it is inside are whole.
 	static bool IsWholeLocked(const FItem& Item);
 	static bool IsLiveLocked(const FItem& Item);
 	// Whether this thread finds an object that is private to PrivateTo.
-	static bool IsSeenHere(const void* PrivateTo);
+	static bool IsSeenHere(uint32 PrivateTo);
 	// Calls Visit on Root and the records inside it, outers before their
 	// inners, depth first without a stack (outer chains may be deep); Visit
 	// says whether to go inside the record, past it, or stop. Whether it stopped.
@@ -347,8 +377,11 @@ private:
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
 	// Hides Root and what is inside it and is not destroyed yet: out of the
 	// path table, their generated names free. Root becomes a doomed root, and
-	// the doomed roots inside it come along with it.
+	// the doomed roots inside it come along with it. The default object of a
+	// class hidden goes with the class: hidden too, released with it.
 	void HideLocked(FItem& Root);
+	// Hides what is inside Root, adding the default objects of the classes hidden to OutDefaults.
+	void HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults);
 	// Makes Root a doomed root or ends that, counted in DoomedInside of Root and
 	// of every object it is inside.
 	static void SetDoomedRootLocked(FItem& Root, bool bDoomed);
@@ -356,7 +389,8 @@ private:
 	// doomed root), or a doomed root is inside it.
 	static bool HoldsBackReleaseLocked(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
-	// them or on an object they are inside, or a release inside them under way.
+	// them or on an object they are inside, a release inside them under way,
+	// or an object outside them of a class inside them (a class goes last).
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
@@ -365,9 +399,11 @@ private:
 	// a hold calls this under the same lock, so that the thread that let go of
 	// one last releases it; a hold elsewhere holds none of them back.
 	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
-	// Runs the destructors of Root and of what is inside it, inners first,
-	// without the lock, then frees their memory and records.
-	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root);
+	// Runs the destructors of Root and of what is inside it (and of the
+	// default objects that go with its classes), inners first and classes
+	// last, without the lock, then frees their memory and records. Adds the
+	// destroyed classes, elsewhere, that an object released was of.
+	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutClassesLetGo);
 	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
@@ -406,9 +442,19 @@ public:
 	// Room for Count objects more, from the batch's counts.
 	void Reserve(int32 Count) { Made.Reserve(Made.Num() + Count); }
 
+	// The innermost batch of this thread, if any.
+	static FBatchObjects* Current();
+	// Ends Claim, which this thread handed on (Misc/FirstUse.h), once what the
+	// batch made is published or undone: a thing of it (a package) that another
+	// thread asks for meanwhile is waited for, not made a second time.
+	void EndClaimWithBatch(const FFirstUseKey& Claim) { Claims.Add(Claim); }
+
 private:
 	friend struct FUObjectRegistry;
+	void EndClaims();
+
 	TArray<FWatched> Made;
+	TArray<FFirstUseKey> Claims;
 	FBatchObjects* Enclosing;
 	bool bPublished = false;
 };

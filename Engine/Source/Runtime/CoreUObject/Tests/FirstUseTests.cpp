@@ -5,125 +5,16 @@
 // test alone), which forks a process of its own for each round.
 
 #include "FixtureModule.h"
-#include "RegistryTestSupport.h"
+#include "FreshProcessRounds.h"
 #include "Serialization/ObjectReader.h"
 #include "Serialization/ObjectWriter.h"
 #include "UObject/ScriptClass.h"
 #include "UObject/UnrealType.h"
-#include <dlfcn.h>
-#include <sys/wait.h>
 
 namespace
 {
-	// Whether a sanitizer reported an error in this process: a round ends with
-	// _Exit, which skips the sanitizer's own exit code.
-	std::atomic<bool> bSanitizerReported = false;
-}
-
-// Called by every sanitizer as it ends a report.
-extern "C" void __sanitizer_report_error_summary(const char* Summary)
-{
-	bSanitizerReported = true;
-	std::fprintf(stderr, "%s\n", Summary);
-}
-
-namespace
-{
-	constexpr int32 Rounds = 40;
-	constexpr int32 Threads = 4;
-
-	std::string NotFresh()
-	{
-		return FindPackage("/Script/CoreUObject") ? "the object system was used before the round" : "";
-	}
-
-	// Runs Round in a forked process Rounds times, each a process whose object
-	// system is yet unused; each round writes what went wrong to standard error
-	// and exits with 1, or exits with 0. Exits the child process with 0 when
-	// every round was right, else with 1 and how many were wrong.
-	[[noreturn]] void RunRounds(const std::function<std::string()>& Round)
-	{
-		WatchChildProcess("the rounds");
-		int32 Wrong = 0;
-		for (int32 Index = 0; Index < Rounds; ++Index)
-		{
-			const pid_t Child = fork();
-			if (Child == 0)
-			{
-				// A round whose threads wait for one another ends on the threads' watchdog.
-				std::string Fault = NotFresh();
-				if (Fault.empty()) Fault = Round();
-				if (bSanitizerReported) Fault += "; a sanitizer reported an error";
-				if (!Fault.empty()) std::fprintf(stderr, "round %d: %s\n", Index, Fault.c_str());
-				std::fflush(stderr);
-				std::_Exit(Fault.empty() ? 0 : 1);
-			}
-			int Status = 0;
-			waitpid(Child, &Status, 0);
-			if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
-			{
-				if (WIFSIGNALED(Status)) std::fprintf(stderr, "round %d: ended by signal %d\n", Index, WTERMSIG(Status));
-				else if (WEXITSTATUS(Status) == FWatchedThreads::WatchdogExitCode) std::fprintf(stderr, "round %d: ended by its threads' watchdog\n", Index);
-				++Wrong;
-			}
-		}
-		std::fprintf(stderr, "%d of %d rounds wrong\n", Wrong, Rounds);
-		std::exit(Wrong == 0 ? 0 : 1);
-	}
-
-	// Runs each of Work on a watched thread, all starting at once.
-	void RunAtOnce(const char* What, const std::vector<std::function<void()>>& Work)
-	{
-		FMeetingPoint Start("the start", int32(Work.size()));
-		FWatchedThreads Watched(What);
-		for (const std::function<void()>& Each : Work)
-		{
-			Watched.Start([&Start, &Each] {
-				Start.Arrive();
-				Each();
-			});
-		}
-		Watched.Join();
-	}
-
-	// A test of the first use of the object system runs in a process of its own.
-	void InAFreshProcess()
-	{
-		GTEST_FLAG_SET(death_test_style, "threadsafe");
-	}
-
 	constexpr const char* ValuesPath = "/Script/CoreUObjectFixtures.FixtureValues";
 
-	// A generated getter of a fixture module, by its mangled name, once its library is open; null before.
-	template <typename T>
-	auto FixtureGetter(const char* Mangled, const char* Module = "CoreUObjectFixtures")
-	{
-		void* Library = dlopen(*FModuleManager::GetLibraryFileName(Module), RTLD_NOW | RTLD_NOLOAD);
-		if (!Library) return static_cast<T* (*)()>(nullptr);
-		const auto Getter = reinterpret_cast<T* (*)()>(dlsym(Library, Mangled));
-		dlclose(Library);
-		return Getter;
-	}
-
-	template <typename T>
-	T* CallFixtureGetter(const char* Mangled)
-	{
-		const auto Getter = FixtureGetter<T>(Mangled);
-		return Getter ? Getter() : nullptr;
-	}
-
-	// A class of a fixture module through its generated StaticClass, once its library is open; null before.
-	UClass* FixtureStaticClass(std::string_view Class, const char* Module)
-	{
-		const std::string Function = "Z_Construct_UClass_" + std::string(Class) + "_NoRegister";
-		const auto Getter = FixtureGetter<UClass>(("_Z" + std::to_string(Function.size()) + Function + "v").c_str(), Module);
-		return Getter ? Getter() : nullptr;
-	}
-
-	UClass* ValuesStaticClass()
-	{
-		return FixtureStaticClass("UFixtureValues", "CoreUObjectFixtures");
-	}
 
 	int32 CountProperties(const UStruct* Class)
 	{
@@ -135,6 +26,7 @@ namespace
 	// What a thread sees of FixtureValues as soon as it finds the class.
 	struct FSeenClass
 	{
+		bool bGiven = false;
 		bool bConstructed = false;
 		int32 Properties = 0;
 		bool bFunction = false;
@@ -146,6 +38,8 @@ namespace
 	FSeenClass SeeClass(UClass* Class)
 	{
 		FSeenClass Seen;
+		if (!Class) return Seen;
+		Seen.bGiven = true;
 		Seen.bConstructed = Class->HasAnyClassFlags(CLASS_Constructed);
 		Seen.Properties = CountProperties(Class);
 		Seen.bFunction = Class->FindFunctionByName("SetItems") != nullptr;
@@ -165,22 +59,18 @@ namespace
 		return Seen;
 	}
 
-	// Opens the fixture library as the program opens those it starts with,
-	// before any module load: its types wait for the first load's registration.
-	bool OpenFixtureLibraryBeforeAnyLoad()
+	// FixtureValues through its generated StaticClass, asked for once, as soon
+	// as its library is open: null is a failure, as the getter waits for the
+	// class to be whole.
+	UClass* ValuesStaticClassOnceOpen()
 	{
-		for (const FString& Folder : FModuleManager::Get().GetModuleSearchPaths())
-		{
-			const FString Path = Folder + "/" + FModuleManager::GetLibraryFileName("CoreUObjectFixtures");
-			if (dlopen(*Path, RTLD_NOW | RTLD_LOCAL)) return true;
-		}
-		return false;
+		return AskUntilGiven([] { return FixtureGetter<UClass>("_Z44Z_Construct_UClass_UFixtureValues_NoRegisterv"); })();
 	}
 
-	// Loads the fixture module on one thread while each other thread waits
-	// until it finds the class FixtureValues (by path, or through its
-	// StaticClass when bStaticClass), then hands it to Found; why the load
-	// failed, or empty.
+	// Loads the fixture module on one thread while each other thread finds
+	// the class FixtureValues (by path, asked until found; or through its
+	// StaticClass when bStaticClass), then hands it to Found (null: not given);
+	// why the load failed, or empty.
 	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found, bool bStaticClass = false)
 	{
 		FString Reason;
@@ -190,7 +80,7 @@ namespace
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
 			Work.push_back([&Found, Index, bStaticClass] {
-				Found(Index, AskUntilGiven([bStaticClass] { return bStaticClass ? ValuesStaticClass() : FindObject<UClass>(nullptr, ValuesPath); }));
+				Found(Index, bStaticClass ? ValuesStaticClassOnceOpen() : AskUntilGiven([] { return FindObject<UClass>(nullptr, ValuesPath); }));
 			});
 		}
 		RunAtOnce("lookups while a module loads", Work);
@@ -334,7 +224,7 @@ TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 		SCOPED_TRACE(Case.Name);
 		EXPECT_EXIT(RunRounds([Case] {
 			UObject::StaticClass();
-			if (Case.bOpenedFirst && !OpenFixtureLibraryBeforeAnyLoad()) return std::string("the fixture library did not open");
+			if (Case.bOpenedFirst && !OpenLibraryByHand("CoreUObjectFixtures")) return std::string("the fixture library did not open");
 			FSeenClass Seen[Threads];
 			const std::string Failed =
 				FindWhileItsModuleLoads([&Seen](int32 Index, UClass* Class) { Seen[Index] = SeeClass(Class); }, Case.bStaticClass);
@@ -344,7 +234,8 @@ TEST(FirstUse, AClassFoundWhileItsModuleLoadsIsWhole)
 			for (int32 Index = 1; Index < Threads; ++Index)
 			{
 				const FSeenClass& Each = Seen[Index];
-				if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject || !Each.bKeepsSavedValues)
+				if (!Each.bGiven) Fault += "a thread was given no class; ";
+				else if (!Each.bConstructed || Each.Properties != Whole || !Each.bFunction || !Each.bDefaultObject || !Each.bKeepsSavedValues)
 				{
 					Fault += "a thread found the class " + std::string(Each.bConstructed ? "" : "not constructed, ") + "with " +
 						std::to_string(Each.Properties) + " of " + std::to_string(Whole) + " properties" +
@@ -369,6 +260,7 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 		UObject::StaticClass();
 		struct FSeen
 		{
+			bool bGiven = false;
 			int32 Properties = 0;
 			bool bStructOps = false;
 			int32 Enumerators = 0;
@@ -381,11 +273,13 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
 			Work.push_back([&Seen, Index] {
-				// Asked for as soon as the library is open, before its registration.
+				// Asked for once, as soon as the library is open, before its registration: null is a failure.
 				const auto StaticStruct = AskUntilGiven([] { return FixtureGetter<UScriptStruct>("_ZN12FFixtureItem12StaticStructEv"); });
 				const auto StaticEnum = FixtureGetter<UEnum>("_Z10StaticEnumI13EFixtureColorEP5UEnumv");
-				UScriptStruct* const Struct = AskUntilGiven(StaticStruct);
-				UEnum* const Enum = AskUntilGiven(StaticEnum);
+				UScriptStruct* const Struct = StaticStruct();
+				UEnum* const Enum = StaticEnum();
+				if (!Struct || !Enum) return;
+				Seen[Index].bGiven = true;
 				Seen[Index].Properties = CountProperties(Struct);
 				Seen[Index].bStructOps = Struct->GetCppStructOps() != nullptr;
 				Seen[Index].Enumerators = Enum->NumEnums();
@@ -400,7 +294,8 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
 			const FSeen& Each = Seen[Index];
-			if (Each.Properties != CountProperties(Item) || !Each.bStructOps || Each.Enumerators != Color->NumEnums())
+			if (!Each.bGiven) Fault += "a thread was given no structure or no enumeration; ";
+			else if (Each.Properties != CountProperties(Item) || !Each.bStructOps || Each.Enumerators != Color->NumEnums())
 			{
 				Fault += "a thread got FixtureItem with " + std::to_string(Each.Properties) + " of " + std::to_string(CountProperties(Item)) +
 					" properties" + (Each.bStructOps ? "" : ", without its operations") + ", EFixtureColor with " +
@@ -520,6 +415,40 @@ TEST(FirstUse, AClassAskedForWhileItsLoadThrowsIsNeverHandedOutHalfMade)
 		UClass* const Registered = FindObject<UClass>(nullptr, ClassPath);
 		if (!Registered || StaticClass() != Registered || !Registered->GetDefaultObject(false))
 			Fault += "StaticClass does not give the class that the later load registered; ";
+		return Fault;
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+// A library opened by hand (dlopen) once module loads have begun registers its
+// types whole when one of them is first asked for, on whichever threads ask:
+// the thread that opened it and others asking at once each get the class whole.
+TEST(FirstUse, ALibraryOpenedByHandRegistersWhenFirstAskedFor)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		UObject::StaticClass();
+		FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
+		FString Reason;
+		if (!FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectPeerFixture", Reason))
+			return "the module loaded first did not load: " + std::string(*Reason);
+		FSeenClass Seen[Threads];
+		bool bOpened = false;
+		std::vector<std::function<void()>> Work = {[&] {
+			bOpened = OpenLibraryByHand("CoreUObjectFixtures");
+			Seen[0] = SeeClass(ValuesStaticClassOnceOpen());
+		}};
+		for (int32 Index = 1; Index < Threads; ++Index) Work.push_back([&Seen, Index] { Seen[Index] = SeeClass(ValuesStaticClassOnceOpen()); });
+		RunAtOnce("classes of a library opened by hand", Work);
+		if (!bOpened) return std::string("the library did not open");
+		const UClass* Registered = FindObject<UClass>(nullptr, ValuesPath);
+		if (!Registered) return std::string("the class is not found by path");
+		std::string Fault;
+		for (const FSeenClass& Each : Seen)
+		{
+			if (!Each.bGiven || !Each.bConstructed || Each.Properties != CountProperties(Registered) || !Each.bDefaultObject)
+				Fault += "a thread got the class " + std::string(Each.bGiven ? "half made" : "not at all") + "; ";
+		}
 		return Fault;
 	}),
 		testing::ExitedWithCode(0), "");

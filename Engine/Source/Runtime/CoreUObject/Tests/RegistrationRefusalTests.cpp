@@ -175,3 +175,29 @@ TEST(RegistrationRefusal, ARefusalIsChargedToTheLibraryAtFault)
 			testing::ExitedWithCode(0), "");
 	}
 }
+
+// A StaticClass written by hand that gives no class while its library
+// registers (it returns its static, set once the batch is whole) is refused,
+// naming the class, rather than registered silently without its default object.
+TEST(RegistrationRefusal, AStaticClassThatGivesNoClassWhileItsLibraryRegistersIsRefused)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("the load of a library whose StaticClass gives no class");
+			FModuleManager::Get().AddModuleSearchPath(VELMORA_REFUSAL_FIXTURES);
+			FCapturedErrors Captured;
+			FString Reason;
+			const bool bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectNullGetterFixture", Reason) != nullptr;
+			const std::string Errors = Captured.End();
+			const std::string Expected = "libUnrealEditor-CoreUObjectNullGetterFixture.so: the StaticClass of NullGetter gives no class "
+										 "while its library registers: it must return what GetPrivateStaticClassBody returns";
+			std::string Wrong;
+			if (bLoaded) Wrong += "the library loaded\n";
+			if (!std::string_view(*Reason).ends_with(Expected)) Wrong += "the reason: " + std::string(*Reason) + "\n";
+			if (Errors.find(Expected) == std::string::npos) Wrong += "the errors: " + Errors + "\n";
+			std::fprintf(stderr, "%s", Wrong.c_str());
+			std::exit(Wrong.empty() ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+}

@@ -5,13 +5,11 @@
 // load and leaves nothing of it. Each case runs in a fresh process, on a
 // watchdog: a hang is a named failure.
 
-#include "RegistryTestSupport.h"
-#include "Modules/ModuleManager.h"
+#include "FreshProcessRounds.h"
 #include <cstdlib>
 
 namespace
 {
-	constexpr const char* WorkerModule = "CoreUObjectWorkerFixtures";
 	constexpr const char* WorkerClassPath = "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject";
 
 	// Runs Case in a process of its own, told what the worker fixture does; passes when it exits with 0.
@@ -28,12 +26,6 @@ namespace
 				std::exit(Fault.empty() ? 0 : 1);
 			},
 			testing::ExitedWithCode(0), "");
-	}
-
-	std::string Load(const char* Module)
-	{
-		FString Reason;
-		return FModuleManager::Get().LoadModuleWithFailureReason(Module, Reason) ? std::string() : std::string(*Reason) + "\n";
 	}
 }
 
@@ -128,6 +120,81 @@ TEST(WorkerModule, AModuleAskedForByItsOwnLoadIsRefusedAtOnce)
 		const std::string Errors = Captured.End();
 		if (Errors.find("Module 'CoreUObjectWorkerFixtures' is asked for by its own load on the same thread") == std::string::npos)
 			Fault += "no error says so: " + Errors + "\n";
+		return Fault;
+	});
+}
+
+// A worker that resolves a module's script package while the module's
+// registration runs (started by a default object's constructor, which goes on
+// without it) gets the one package that the registration makes, once the
+// registration is whole: never refused, never a second one.
+TEST(WorkerModule, AScriptPackageAskedForWhileItsModuleRegistersIsWaitedFor)
+{
+	InAFreshProcess("constructor:ownpackage", [] {
+		FCapturedErrors Captured;
+		std::string Fault = Load(WorkerModule);
+		const std::string Errors = Captured.End();
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName(WorkerModule), RTLD_NOW | RTLD_NOLOAD);
+		const auto Resolved = Library ? reinterpret_cast<UPackage* (*)()>(dlsym(Library, "WorkerFixtureResolvedPackage")) : nullptr;
+		if (!Resolved || !Resolved() || Resolved() != FindPackage("/Script/CoreUObjectWorkerFixtures"))
+			Fault += "the worker got no package, or another one: " + Errors + "\n";
+		return Fault;
+	});
+}
+
+// A library whose registration throws every time (a default object's
+// constructor that reads a missing resource) is charged with it: its own loads
+// fail with its message, every time; other modules load; a getter of its class
+// gets nothing and logs why. Whether its module's load opened it or the
+// program did, before any load (its first StaticClass registers it).
+TEST(WorkerModule, AThrowIsChargedToTheLibraryThatThrew)
+{
+	for (const bool bOpenedFirst : {false, true})
+	{
+		SCOPED_TRACE(bOpenedFirst ? "opened before any load" : "opened by its module's load");
+		InAFreshProcess("constructor:throw", [bOpenedFirst] {
+			std::string Fault;
+			FCapturedErrors Captured;
+			if (bOpenedFirst && !OpenLibraryByHand(WorkerModule)) Fault += "the library did not open\n";
+			if (bOpenedFirst && FixtureStaticClass("UFixtureWorkerObject", WorkerModule)) Fault += "its class was given\n";
+			const std::string ItsMessage = "threw: the worker fixture was told to throw\n";
+			if (!bOpenedFirst && !Load(WorkerModule).ends_with(ItsMessage)) Fault += "its load did not fail with its message\n";
+			Fault += Load("CoreUObjectFixtures");
+			const std::string Again = Load(WorkerModule);
+			if (!Again.ends_with(ItsMessage)) Fault += "its load again did not fail with its message: " + Again;
+			if (FixtureStaticClass("UFixtureWorkerObject", WorkerModule)) Fault += "its class was given\n";
+			const std::string Errors = Captured.End();
+			if (Errors.find("Cannot make the class /Script/CoreUObjectWorkerFixtures.FixtureWorkerObject: "
+							"libUnrealEditor-CoreUObjectWorkerFixtures.so threw: the worker fixture was told to throw") == std::string::npos)
+				Fault += "no error says why its class is not given: " + Errors;
+			return Fault;
+		});
+	}
+}
+
+// UnloadModules shuts every module down once, those that a shut-down loads
+// included, however many were loaded before (the list of started modules
+// grows past its room as a shut-down loads one more), and keeps every module
+// object: a GetModule pointer stays valid for the process.
+TEST(WorkerModule, UnloadModulesShutsEachModuleDownOnceAndKeepsItsObject)
+{
+	InAFreshProcess("shutdown:loadpeer", [] {
+		FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
+		std::string Fault;
+		// As many as the list of started modules has room for (it grows by half), the shut-down's one more beyond.
+		const char* const Loaded[] = {"Core", "CoreUObject", "ModelViewViewModel", "CoreUObjectFixtures", "CoreUObjectPeerFixtureB",
+			"CoreUObjectPeerFixtureC", WorkerModule};
+		for (const char* Module : Loaded) Fault += Load(Module);
+		FModuleManager::Get().UnloadModules();
+		void* Library = dlopen(*FModuleManager::GetLibraryFileName(PeerModule), RTLD_NOW | RTLD_NOLOAD);
+		const auto Count = [Library](const char* Counter) { return Library ? reinterpret_cast<int (*)()>(dlsym(Library, Counter))() : -1; };
+		if (Count("PeerFixtureShutdowns") != 1) Fault += "the module that a shut-down loaded was shut down " + std::to_string(Count("PeerFixtureShutdowns")) + " times\n";
+		if (Count("PeerFixtureDestructions") != 0) Fault += "a module object was deleted: a GetModule pointer to it is left dangling\n";
+		for (const char* Module : Loaded)
+		{
+			if (FModuleManager::Get().IsModuleLoaded(Module)) Fault += std::string(Module) + " is left loaded\n";
+		}
+		if (FModuleManager::Get().IsModuleLoaded(PeerModule)) Fault += "the module that a shut-down loaded is left loaded\n";
 		return Fault;
 	});
 }

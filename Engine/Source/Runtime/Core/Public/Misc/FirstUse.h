@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "UObject/NameTypes.h"
+#include <optional>
 
 // What the process makes on first use (a module and its start-up, the object
 // system's classes, a class, a class's default object, a package) is made the
@@ -11,25 +13,46 @@
 // again; an asker of anything else never waits. The thing is published (a
 // release store) only when whole, and readers take no lock once it exists.
 //
-// A thread that asks for the very thing whose maker waits for that thread waits
-// for ever, as with a static. A thread that asks again for what it is making
-// itself is told so (IsMadeHere), never made to wait for itself.
-//
-// A thing is named by a domain (the address of something of the kind: a
-// static of its own) and an identifier within it (an address, or a name's
-// index).
+// No two threads wait for each other in a circle of claims. A thread that asks
+// again for what it is making itself is told so (IsMadeHere), never made to
+// wait for itself. A thread whose wait would close a circle (the maker of
+// what it asks for waits, itself or through other makers, for a thing this
+// thread is making) does not wait either: it is told so (IsInCircle, with what
+// waits for what) and answers as the same request on one thread is answered,
+// with what the other thread has made so far or with nothing. What a maker
+// waits for outside claims (a worker it joins, a lock of its own) is not seen:
+// a thread that asks for the very thing whose maker waits for it there waits
+// for ever, as with a static.
+struct FFirstUseKey;
+
+// A kind of thing made on first use, named by a static of its own, which says
+// what one thing of the kind is in the message of a circle.
+struct FFirstUseDomain
+{
+	// "the default object of /Game/Folder/Asset.Class", "module 'Name'", ...;
+	// MadeSoFar is what its maker has made of it so far.
+	FString (*Describe)(const FFirstUseKey& Key, void* MadeSoFar);
+};
+
+// A thing: a domain, and an identifier within it (an address, or a name's
+// index), with the name when the identifier is a name's index.
 struct FFirstUseKey
 {
-	const void* Domain = nullptr;
-	UPTRINT Id = 0;
+	FFirstUseKey() = default;
+	FFirstUseKey(const FFirstUseDomain* InDomain, UPTRINT InId, FName InName = FName()) : Domain(InDomain), Id(InId), Name(InName) {}
 	bool operator==(const FFirstUseKey& Other) const { return Domain == Other.Domain && Id == Other.Id; }
+
+	const FFirstUseDomain* Domain = nullptr;
+	UPTRINT Id = 0;
+	FName Name;
 };
 
 class CORE_API FFirstUseClaim
 {
 public:
 	// Claims Key for this thread, after waiting for another thread's claim of it
-	// to end; or finds that this thread claims it already.
+	// to end; or finds that this thread claims it already, or that waiting
+	// would close a circle.
 	explicit FFirstUseClaim(FFirstUseKey InKey);
 	// Ends the claim, unless it was handed on (HandOn) or is not this object's.
 	~FFirstUseClaim();
@@ -39,20 +62,29 @@ public:
 	// Whether this thread was making the thing already when it asked: the claim
 	// is not this object's, and what is made so far is MadeSoFar.
 	bool IsMadeHere() const { return bMadeHere; }
+	// Whether another thread makes the thing and waiting for it would close a
+	// circle: the claim is not this object's, MadeSoFar is what that thread
+	// has made so far, and GetCircle says what waits for what ("it is being
+	// made on another thread, which waits for ..., which this thread is making").
+	bool IsInCircle() const { return Circle.has_value(); }
+	const FString& GetCircle() const { return *Circle; }
 	void* MadeSoFar() const { return SoFar; }
-	// What this thread has made of the thing so far, for its own later askers.
+	// What this thread has made of the thing so far, for its own later askers
+	// and for those whose wait would close a circle.
 	void SetMadeSoFar(void* Made);
 	// Keeps the claim after this object goes: End ends it, on any thread.
 	void HandOn() { bOwned = false; }
 	static void End(FFirstUseKey Key);
-	// Waits until another thread's claim of Key ends; at once when none has it.
-	static void WaitUntilEnded(FFirstUseKey Key);
-	// What this thread's claim of Key has made so far; null when it claims none.
-	static void* MadeSoFarHere(FFirstUseKey Key);
+	// Waits until another thread's claim of Key ends, true then, or at once
+	// when none has it. False, without waiting, when this thread has it, or
+	// when waiting would close a circle, which OutCircle then says (as
+	// GetCircle does).
+	static bool WaitUntilEnded(FFirstUseKey Key, FString* OutCircle = nullptr);
 
 private:
 	FFirstUseKey Key;
 	void* SoFar = nullptr;
+	std::optional<FString> Circle;
 	bool bMadeHere = false;
 	bool bOwned = false;
 };

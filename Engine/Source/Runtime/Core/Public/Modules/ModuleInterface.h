@@ -5,9 +5,11 @@
 // What the module manager asks of a loaded module. Start-up and shut-down run
 // with no lock of the module manager or the object system held: they may start
 // threads and wait for them, and those threads may load other modules and make
-// objects. A thread that loads this very module while its start-up waits for
-// that thread waits for ever, as it would for a function's static whose
-// initialiser waits for it.
+// objects. A load of this very module that its start-up asks for, itself or
+// through a circle of threads that wait for each other's makings, gets the
+// module as made so far (ModuleManager.h); a thread that loads it while its
+// start-up joins that thread waits for ever, as it would for a function's
+// static whose initialiser waits for it.
 class IModuleInterface
 {
 public:

@@ -37,9 +37,14 @@ struct FLibraryRefusal
 // once: the others wait for that module alone, and get it, or its failure and
 // reason, once its start-up is done. No lock is held while the library opens,
 // its types register or its module starts or shuts down, so a start-up may
-// start threads that load other modules, make objects and wait for them; a
-// thread that loads a module whose start-up waits for that thread waits for
-// ever, as a function's static would. A start-up may load the modules it needs.
+// start threads that load other modules, make objects and wait for them. A
+// start-up may load the modules it needs. A cycle is answered as on one
+// thread: a load asked for by the module's own start-up (on its thread, or on
+// a thread whose wait for it would close a circle of loads and makings) gets
+// the module as made so far; asked for before its module object exists, it
+// fails, saying what asks for what. A thread that loads a module whose
+// start-up waits for that thread outside them (joins it) waits for ever, as a
+// function's static would.
 class CORE_API FModuleManager
 {
 public:
@@ -70,13 +75,14 @@ public:
 	// Names of every module library found in the search folders, sorted.
 	TArray<FString> FindModuleNames() const;
 
-	// Whether any thread has begun to open a module library: what static
-	// initialisers queue before is the program's own libraries'.
-	bool HasBegunLoading() const;
+	// Whether this thread is opening a module's library: what static
+	// initialisers queue meanwhile is that load's to register.
+	static bool IsOpeningLibraryHere();
 
 	// Called after each library load so that newly compiled-in types get
-	// registered: what registration refused, by library; empty when nothing was.
-	TArray<FLibraryRefusal> (*ProcessLoadedObjectsCallback)() = nullptr;
+	// registered, with an address inside the module's library: what
+	// registration refused, by library; empty when nothing was.
+	TArray<FLibraryRefusal> (*ProcessLoadedObjectsCallback)(const void* Library) = nullptr;
 
 private:
 	FModuleManager();

@@ -249,7 +249,16 @@ public:
 
 	// The class default object, built from the class's constructor on first
 	// use: once, whatever threads ask for it at once, each of which gets that
-	// one. Read without a lock once it exists.
+	// one. Read without a lock once it exists. Null, with an error naming what
+	// asks for what, when its own making asks for it on the same thread, or
+	// when waiting for its making on another thread would close a circle (that
+	// making waits, itself or through other makings, for one this thread
+	// does); null once the class is destroyed, whose default object goes with
+	// it. A module class's default object is made inside its library's
+	// registration (its module's load, or the first ask for a class of that
+	// library): its constructor must not wait for a worker that asks for a
+	// class of that library, which waits for the registration, as it would for
+	// a function's static whose initialiser waits for it.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
 	template <typename T>
 	T* GetDefaultObject()
@@ -275,6 +284,8 @@ public:
 	void ValidateRuntimeReplicationData();
 
 private:
+	// The registry forgets it as the class is destroyed.
+	friend struct FUObjectRegistry;
 	// Read and written as an atomic (std::atomic_ref, in the sources only:
 	// <atomic> is too heavy for a header that every reflected type includes).
 	// Published once whole.

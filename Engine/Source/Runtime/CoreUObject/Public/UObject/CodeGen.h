@@ -355,12 +355,17 @@ COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FCla
 COREUOBJECT_API void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo);
 
 // Registers everything that this thread's library loads queued since the last
-// call: packages, then enumerations and structures, then classes (supers
-// first), then class default objects. Other threads find what it made once all
-// of it is made. Why a library's registration was refused (its counts, or its
-// tables, are damaged: its types still register from their tables), each
-// logged once as well; empty when none was. A throw (a default object's
-// constructor's) undoes the batch, queues its types again and goes on.
+// call, and what libraries opened otherwise queued: packages, then
+// enumerations and structures, then classes (supers first), then class
+// default objects. Other threads find what it made once all of it is made.
+// Why a library's registration was refused (its counts, or its tables, are
+// damaged: its types still register from their tables), each logged once as
+// well; empty when none was. A throw (a default object's constructor's)
+// undoes its batch, which is kept apart, charged to the library that threw,
+// and goes on out of this call when the batch was this thread's loads';
+// another library's is caught, its getters then saying why.
 COREUOBJECT_API FString ProcessNewlyLoadedUObjects();
-// The same, each refusal charged to the library whose types were refused.
-COREUOBJECT_API TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary();
+// The same, each refusal charged to the library whose types were refused;
+// for the load of a module whose library holds Library (an address inside it,
+// or null), with what an earlier load of that library left undone.
+COREUOBJECT_API TArray<FLibraryRefusal> ProcessNewlyLoadedUObjectsByLibrary(const void* Library);

@@ -93,7 +93,9 @@ COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_
 
 // The package with the given path ("/Game/Folder/Asset"), created when missing;
 // null, with an error logged, for a path that does not begin with '/', has an
-// empty segment, or holds '.', ':' or a NUL.
+// empty segment, or holds '.', ':' or a NUL. A module's script package that
+// another thread's registration makes is waited for until that registration
+// is whole (null, with an error, when the wait would close a circle).
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();
@@ -158,10 +160,13 @@ T* CastChecked(UObject* Object)
 // A class, its default object and a package are made on first use as a
 // function's static is (Misc/FirstUse.h), with no lock held while their
 // constructors run: a constructor may start threads and wait for them, and
-// those may make objects and ask for other classes and default objects. A
-// thread that asks for the very class or default object whose making waits for
-// that thread waits for ever; asked for again by its own making on one thread,
-// a default object is null, with an error saying so.
+// those may make objects and ask for other classes and default objects. Asked
+// for again by its own making on one thread, a class is what is made of it so
+// far, a default object null; asked for through a circle of threads that wait
+// for each other's makings, either is null. Each null comes with an error
+// saying what asks for what (UClass::GetDefaultObject). A thread that asks for
+// the very class or default object whose making waits for that thread outside
+// them (joins it) waits for ever.
 template <typename T>
 T* GetMutableDefault()
 {

@@ -1,7 +1,10 @@
 #include "FixtureWorkerObject.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ScriptClass.h"
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <latch>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,15 +20,46 @@ namespace
 		return std::string(Text.substr(When.size() + 1));
 	}
 
+	// A worker that resolves this module's script package while its
+	// registration runs, as a loader would, and what it got: joined once the
+	// module starts.
+	std::thread PackageResolver;
+	std::atomic<UPackage*> ResolvedPackage = nullptr;
+
+	// Starts the resolver and goes on once it has begun, the registration
+	// still under way for a while.
+	void ResolveOwnPackageMeanwhile()
+	{
+		std::latch Begun(1);
+		PackageResolver = std::thread([&Begun] {
+			Begun.count_down();
+			constexpr const char* Path = "/Script/CoreUObjectWorkerFixtures";
+			UPackage* Package = FindPackage(Path);
+			ResolvedPackage = Package ? Package : CreatePackage(Path);
+		});
+		Begun.wait();
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	}
+
 	// Does What on a worker of its own and waits for it, as code that warms a
-	// cache or stops a service would; or throws, when What is "throw"; or
-	// loads its own module on this thread, when What is "loadself".
+	// cache or stops a service would; or throws, when What is "throw"; or, on
+	// this thread, loads its own module ("loadself"), the peer fixture's
+	// ("loadpeer"), or asks for the default object of the class at a path
+	// ("default-of:<path>"); or starts a worker that resolves its module's
+	// script package, not waited for ("ownpackage").
 	void RunOnWorker(const std::string& What)
 	{
 		if (What.empty()) return;
+		if (What == "ownpackage") return ResolveOwnPackageMeanwhile();
 		if (What == "throw") throw std::runtime_error("the worker fixture was told to throw");
 		// On this thread: a worker would wait for the load it is part of.
 		if (What == "loadself") return void(FModuleManager::Get().LoadModule("CoreUObjectWorkerFixtures"));
+		if (What == "loadpeer") return void(FModuleManager::Get().LoadModule("CoreUObjectPeerFixture"));
+		if (What.starts_with("default-of:"))
+		{
+			if (UClass* Class = FindObject<UClass>(nullptr, std::string_view(What).substr(11))) Class->GetDefaultObject(true);
+			return;
+		}
 		std::thread Worker([&What] {
 			if (What == "package") CreatePackage("/Game/WorkerFixture/Made");
 			else if (What == "loaded") FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures");
@@ -49,8 +83,18 @@ UFixtureWorkerObject::UFixtureWorkerObject() : Count(3)
 class FWorkerFixturesModule : public IModuleInterface
 {
 public:
-	void StartupModule() override { RunOnWorker(AskedAt("startup")); }
+	void StartupModule() override
+	{
+		if (PackageResolver.joinable()) PackageResolver.join();
+		RunOnWorker(AskedAt("startup"));
+	}
 	void ShutdownModule() override { RunOnWorker(AskedAt("shutdown")); }
 };
+
+// What the resolver of "constructor:ownpackage" got.
+extern "C" DLLEXPORT UPackage* WorkerFixtureResolvedPackage()
+{
+	return ResolvedPackage;
+}
 
 IMPLEMENT_MODULE(FWorkerFixturesModule, CoreUObjectWorkerFixtures)

@@ -1,0 +1,160 @@
+// A class made at run time (a script class) lives, its memory and what names
+// it, while any object of it exists, is held by a visit or is being made: an
+// editor that recompiles a class (destroys its objects, then the class) while
+// a search, a tick list or a save pass visits objects of a native base class
+// frees nothing that the visit still reads. Threads meet at fixed points so
+// that each case runs in the order that shows its fault, each in a process
+// of its own: a read of a freed class kills it.
+
+#include "FreshProcessRounds.h"
+#include "UObject/ScriptClass.h"
+
+namespace
+{
+	constexpr int32 ClassRounds = 20;
+
+	// Runs Round ClassRounds times in a process of its own; passes when every round gives no fault.
+	void InAProcessOfItsOwn(const char* What, const std::function<std::string(int32 Round)>& Round)
+	{
+		GTEST_FLAG_SET(death_test_style, "threadsafe");
+		EXPECT_EXIT(
+			{
+				WatchChildProcess(What);
+				std::string Fault;
+				for (int32 Index = 0; Index < ClassRounds && Fault.empty(); ++Index) Fault = Round(Index);
+				if (bSanitizerReported) Fault += "; a sanitizer reported an error";
+				std::fprintf(stderr, "%s\n", Fault.c_str());
+				std::exit(Fault.empty() ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+
+	std::string PackageOfRound(const char* Name, int32 Round)
+	{
+		return "/Game/ClassLifetime/" + std::string(Name) + std::to_string(Round);
+	}
+
+	// Runs Make, which makes an object of Class (its default object when
+	// bDefaultObject), on one thread while another destroys Class in the
+	// middle of that object's constructor, which goes on once the destruction
+	// is over. What was logged meanwhile.
+	std::string DestroyWhileMade(UClass* Class, bool bDefaultObject, const std::function<void()>& Make)
+	{
+		FMeetingPoint Making("the object's constructor", 2);
+		FMeetingPoint Destroyed("the class's destruction", 2);
+		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+			if (Made->GetClass() != Class || Made->HasAnyFlags(RF_ClassDefaultObject) != bDefaultObject) return;
+			Making.Arrive();
+			Destroyed.Arrive();
+		};
+		FCapturedErrors Captured;
+		FWatchedThreads Threads("an object made while its class is destroyed");
+		Threads.Start(Make);
+		Threads.Start([&] {
+			Making.Arrive();
+			Class->ConditionalBeginDestroy();
+			Destroyed.Arrive();
+		});
+		Threads.Join();
+		return Captured.End();
+	}
+}
+
+// A visit of a native class's objects holds an object of a script class while
+// another thread destroys the script class's objects, then the class: the
+// class is destroyed, yet its memory lives until the visit lets go, so the
+// visit reads it (the object's class, its super) and the registry's own
+// listing of objects by class reads it; an object of it made inside the
+// visit is refused.
+TEST(ClassLifetime, AClassLivesWhileAVisitHoldsAnObjectOfIt)
+{
+	InAProcessOfItsOwn("a class destroyed while a visit holds an object of it", [](int32 Round) {
+		FProbeHooks Hooks;
+		const std::string Path = PackageOfRound("Visited", Round);
+		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), Path, "BP_Visited_C");
+		if (!Class || !Class->GetDefaultObject(true)) return std::string("the class was not made");
+		std::vector<UObject*> Objects;
+		for (int32 Index = 0; Index < 4; ++Index) Objects.push_back(NewObject<UObject>(Class->GetOuter(), Class));
+		FMeetingPoint Held("a visit holding an object of the class", 2);
+		FMeetingPoint Destroyed("the class destroyed", 2);
+		std::string Fault;
+		UObject* MadeInside = nullptr;
+		FCapturedErrors Captured;
+		FWatchedThreads Threads("a visit and the destruction of the class it reads");
+		Threads.Start([&] {
+			bool bHolding = false;
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
+				if (bHolding || Each->GetClass() != Class || Each->HasAnyFlags(RF_ClassDefaultObject)) return;
+				bHolding = true;
+				Held.Arrive();
+				Destroyed.Arrive();
+				UClass* ItsClass = Each->GetClass();
+				if (ItsClass->GetSuperClass() != UProbeObject::StaticClass()) Fault += "the object's class was freed; ";
+				MadeInside = NewObject<UObject>(nullptr, ItsClass);
+				// The registry lists objects by class while the destroyed one waits.
+				ForEachObjectOfClass(UProbeObject::StaticClass(), [](UObject*) {});
+			});
+		});
+		Threads.Start([&] {
+			Held.Arrive();
+			for (UObject* Object : Objects) Object->ConditionalBeginDestroy();
+			Class->ConditionalBeginDestroy();
+			Destroyed.Arrive();
+		});
+		Threads.Join();
+		const std::string Errors = Captured.End();
+		if (MadeInside) Fault += "an object of the destroyed class was made; ";
+		if (Errors.find("its class is being destroyed") == std::string::npos) Fault += "the object made inside was not refused: " + Errors;
+		if (FindObject<UClass>(nullptr, Path + ".BP_Visited_C")) Fault += "the class was not destroyed; ";
+		ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
+			if (Each->GetClass() == Class) Fault += "an object of the class outlived it; ";
+		});
+		return Fault;
+	});
+}
+
+// A default object asked for inside a visit that holds its script class, made
+// while another thread destroys that class, goes with the class: it is never
+// published, never found by path once the class is gone.
+TEST(ClassLifetime, ADefaultObjectMadeWhileItsClassIsDestroyedGoesWithIt)
+{
+	InAProcessOfItsOwn("a default object made while its class is destroyed", [](int32 Round) {
+		FProbeHooks Hooks;
+		const std::string Path = PackageOfRound("Remade", Round);
+		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), Path, "BP_Remade_C");
+		if (!Class) return std::string("the class was not made");
+		UObject* Default = nullptr;
+		DestroyWhileMade(Class, true, [&] {
+			ForEachObjectWithOuter(Class->GetOuter(), [&](UObject* Each) {
+				if (Each == Class) Default = Class->GetDefaultObject(true);
+			});
+		});
+		std::string Fault;
+		if (Default) Fault += "the default object was given out; ";
+		if (StaticFindObject(nullptr, nullptr, Path + ".Default__BP_Remade_C")) Fault += "the default object outlived its class; ";
+		if (FindObject<UClass>(nullptr, Path + ".BP_Remade_C")) Fault += "the class was not destroyed; ";
+		return Fault;
+	});
+}
+
+// While an object of a script class is being made, destroying the class is
+// refused, naming the object: no object outlives its class, and its making
+// reads the class to the end. Once the object is destroyed, the class goes.
+TEST(ClassLifetime, AClassIsNotDestroyedWhileAnObjectOfItIsBeingMade)
+{
+	InAProcessOfItsOwn("a class destroyed while an object of it is made", [](int32 Round) {
+		FProbeHooks Hooks;
+		const std::string Path = PackageOfRound("Making", Round);
+		UClass* Class = CreateScriptClass(UProbeObject::StaticClass(), Path, "BP_Making_C");
+		if (!Class || !Class->GetDefaultObject(true)) return std::string("the class was not made");
+		UObject* Made = nullptr;
+		const std::string Errors = DestroyWhileMade(Class, false, [&] { Made = NewObject<UObject>(Class->GetOuter(), Class, "Made"); });
+		std::string Fault;
+		if (!Made || Made->GetClass() != Class || Class->GetSuperClass() != UProbeObject::StaticClass()) Fault += "the object's class was freed; ";
+		if (Errors.find("an object of it lives: " + Path + ".Made") == std::string::npos) Fault += "the destruction was not refused: " + Errors;
+		if (Made) Made->ConditionalBeginDestroy();
+		Class->ConditionalBeginDestroy();
+		if (FindObject<UClass>(nullptr, Path + ".BP_Making_C")) Fault += "the class was not destroyed once its object was; ";
+		return Fault;
+	});
+}
