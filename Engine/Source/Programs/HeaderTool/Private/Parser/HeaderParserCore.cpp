@@ -20,7 +20,13 @@ FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagno
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
-	if (Header.bModuleHeader) Header.Directives = Lexed.Directives;
+	if (Header.bModuleHeader)
+	{
+		Header.Directives = Lexed.Directives;
+		Header.DirectiveEnds = Lexed.DirectiveEnds;
+		Header.Branches = Lexed.Branches;
+		Header.SkippedDeclarations = Lexed.SkippedDeclarations;
+	}
 	Header.Guard = Lexed.Guard;
 	Header.GuardLine = Lexed.GuardLine;
 }

@@ -438,6 +438,7 @@ void FHeaderParser::ParseClass(const FToken& Macro)
 		}
 	});
 	if (!Class) { return; }
+	Class->BodyEndLine = Tokens[Close].Line;
 	FBodyContext Context{
 		.Class = Class.get(), .OwnerName = Class->Name, .GeneratedBodyLine = &Class->GeneratedBodyLine, .Access = EAccess::Private};
 	ParseBodyUntil(Context, Close);
@@ -456,6 +457,7 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 		ParseSingleBase(Decl.SuperName, "a USTRUCT can have only one base");
 	});
 	if (!Struct) { return; }
+	Struct->BodyEndLine = Tokens[Close].Line;
 	FBodyContext Context{
 		.Struct = Struct.get(), .OwnerName = Struct->Name, .GeneratedBodyLine = &Struct->GeneratedBodyLine, .Access = DefaultAccess};
 	ParseBodyUntil(Context, Close);
@@ -484,6 +486,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
 	});
 	if (!Interface) { return; }
+	Interface->BodyEndLine = Tokens[Close].Line;
 	Interface->NativeName = Interface->Name.size() > 1 ? "I" + Interface->Name.substr(1) : Interface->Name;
 	FBodyContext Context{.Class = Interface.get(),
 		.OwnerName = Interface->Name,

@@ -179,6 +179,9 @@ namespace
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
+			Result.DirectiveEnds.clear();
+			Result.Branches.clear();
+			Result.SkippedDeclarations.clear();
 			Result.bHasConditions = false;
 			Result.Guard = {};
 			Result.GuardLine = 0;
@@ -272,6 +275,10 @@ namespace
 			uint32_t HeaderToolDeclaresLine = 0;
 			std::string BranchDirective = {};
 			uint32_t BranchLine = 0;
+			// Its current branch among the result's Branches, as FConditionalBranch::Parent
+			// counts, and the macros its conditions so far name.
+			uint32_t Record = 0;
+			std::vector<std::string_view> Macros = {};
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
@@ -413,6 +420,7 @@ namespace
 			}
 			else { ++Pos; }
 			if (bMacrosOnly) { return; }
+			NoteContent(StartLine);
 			const std::string_view Token = Text.substr(Start, Pos - Start);
 			if (!bHeaderToolReading)
 			{
@@ -423,6 +431,14 @@ namespace
 			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
 			if (Kind == ETokenKind::Identifier && CompilerReading != ECondition::True && IsDeclarationWord(Token)) { NoteHeaderToolDeclaration(); }
 			FollowBracketMacro(Kind);
+		}
+
+		// The first line of the current branch that holds something besides directives and comments.
+		void NoteContent(uint32_t ContentLine)
+		{
+			if (Groups.empty() || Groups.back().Record == 0) { return; }
+			uint32_t& First = Result.Branches[Groups.back().Record - 1].FirstContentLine;
+			if (First == 0) { First = ContentLine; }
 		}
 
 		static bool IsDeclarationWord(std::string_view Token)
@@ -679,7 +695,7 @@ namespace
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
 			if (Result.Error) { return; }
-			NoteDirective(Name, Start);
+			NoteDirective(Name, Start, StartLine);
 			const std::string_view Operand = Text.substr(ConditionStart, Pos - ConditionStart);
 			if (!IsKnownDirective(Name) && !(Name[0] >= '0' && Name[0] <= '9'))
 			{
@@ -747,6 +763,7 @@ namespace
 				return;
 			}
 			Groups.back().Undecided = 0;
+			if (Groups.back().Record != 0) { Result.Branches[Groups.back().Record - 1].EndLine = StartLine; }
 			if (Name == "endif")
 			{
 				CloseGroup();
@@ -923,7 +940,7 @@ namespace
 		}
 
 		// A directive from Start up to here, for those who include the header.
-		void NoteDirective(std::string_view Name, size_t Start)
+		void NoteDirective(std::string_view Name, size_t Start, uint32_t StartLine)
 		{
 			static constexpr std::string_view Kept[] = {"if", "ifdef", "ifndef", "elif", "else", "endif", "define", "undef", "include", "pragma"};
 			if (bMacrosOnly || std::find(std::begin(Kept), std::end(Kept), Name) == std::end(Kept)) { return; }
@@ -931,6 +948,7 @@ namespace
 			// A generated header defines no macro that a condition reads.
 			if (Name == "include" && Line.find(".generated.h") != std::string_view::npos) { return; }
 			Result.Directives.append(Line) += '\n';
+			Result.DirectiveEnds.emplace_back(StartLine, static_cast<uint32_t>(Result.Directives.size()));
 		}
 
 		// The name an operand starts with, after blanks.
@@ -1009,6 +1027,7 @@ namespace
 				Group.CompilerDirectiveLine = StartLine;
 			}
 			CompilerReading = CompilerReads();
+			NoteBranch(Group, Name, Condition, StartLine);
 			if (Group.bHeaderToolNever) { Value = ECondition::False; }
 			const bool bSkip = Value == ECondition::False;
 			const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
@@ -1023,6 +1042,61 @@ namespace
 			}
 			Undecided = InnermostUndecided();
 			if (bSkip && CompilerReading == ECondition::False) { SkipDisabledGroup(); }
+		}
+
+		// The branch just entered, for the compiler to confirm what HeaderTool decided in it.
+		void NoteBranch(FGroup& Group, std::string_view Name, std::string_view Condition, uint32_t StartLine)
+		{
+			if (bMacrosOnly) { return; }
+			NoteConditionMacros(Name == "ifdef" || Name == "ifndef" ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition,
+				Group.Macros);
+			FConditionalBranch Branch;
+			Branch.Directive = Group.BranchDirective;
+			Branch.Line = StartLine;
+			Branch.Parent = Groups.size() > 1 ? Groups[Groups.size() - 2].Record : 0;
+			Branch.bCompilerReads = CompilerReading == ECondition::True;
+			Branch.bUndecided = CompilerReading == ECondition::Unknown;
+			Branch.Macros.assign(Group.Macros.begin(), Group.Macros.end());
+			Result.Branches.push_back(std::move(Branch));
+			Group.Record = static_cast<uint32_t>(Result.Branches.size());
+		}
+
+		// The names a condition reads that the build may define: all but the
+		// preprocessor's own words and CPP, which HeaderTool reads as the build sets it.
+		static void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros)
+		{
+			static constexpr std::string_view Own[] = {"defined", "CPP", "true", "false", "and", "or", "not", "bitand", "bitor", "xor",
+				"compl", "and_eq", "or_eq", "xor_eq", "not_eq", "__has_include", "__has_include_next", "__has_cpp_attribute"};
+			for (size_t Index = 0; Index < Condition.size();)
+			{
+				const char Char = Condition[Index];
+				if (Char == '/' && Index + 1 < Condition.size() && (Condition[Index + 1] == '/' || Condition[Index + 1] == '*')) { return; }
+				if (IsDigit(Char) || Char == '\'' || Char == '"')
+				{
+					// A number with its suffix, or a literal: no name in either.
+					const char Quote = IsDigit(Char) ? '\0' : Char;
+					++Index;
+					while (Index < Condition.size() && (Quote ? Condition[Index] != Quote : IsIdentifierChar(Condition[Index]) || Condition[Index] == '.'))
+					{
+						Index += Quote && Condition[Index] == '\\' ? 2 : 1;
+					}
+					Index += Quote != '\0';
+					continue;
+				}
+				if (!IsIdentifierStart(Char))
+				{
+					++Index;
+					continue;
+				}
+				const size_t Start = Index;
+				while (Index < Condition.size() && IsIdentifierChar(Condition[Index])) { ++Index; }
+				const std::string_view Word = Condition.substr(Start, Index - Start);
+				if (std::find(std::begin(Own), std::end(Own), Word) == std::end(Own) &&
+					std::find(Macros.begin(), Macros.end(), Word) == Macros.end())
+				{
+					Macros.push_back(Word);
+				}
+			}
 		}
 
 		// "#if X" as written, without a trailing comment.
@@ -1129,18 +1203,82 @@ namespace
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
 					const size_t Start = Pos;
+					const uint32_t StartLine = Line;
 					SkipDirective();
-					NoteDirective(Name, Start);
+					NoteDirective(Name, Start, StartLine);
 					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
 					else if (Name == "endif") { --Depth; }
 				}
+				else if (IsIdentifierStart(Char))
+				{
+					const size_t Start = Pos;
+					while (Pos < Size && IsIdentifierChar(Text[Pos])) { ++Pos; }
+					bAtLineStart = false;
+					NoteContent(Line);
+					const std::string_view Word = Text.substr(Start, Pos - Start);
+					if (IsDeclarationWord(Word) && !bMacrosOnly)
+					{
+						Result.SkippedDeclarations.push_back({std::string(Word), std::string(DeclaredName(Word, Text.substr(Pos))), Line});
+					}
+				}
 				else
 				{
-					bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
+					if (!IsBlank(Char)) { NoteContent(Line); }
+					bAtLineStart = bAtLineStart && IsBlank(Char);
 					++Pos;
 				}
 			}
 		}
+
+		// The member that a UPROPERTY or UFUNCTION in skipped lines declares, read
+		// plainly from the text after it: the word before what ends a property
+		// (";", "=", "{", "[", a bit field's ":"), or before a function's "(" where
+		// that word is not a macro's (all capitals). Empty where that reading fails.
+		static std::string_view DeclaredName(std::string_view Macro, std::string_view Rest)
+		{
+			const bool bFunction = Macro == "UFUNCTION";
+			if (!bFunction && Macro != "UPROPERTY") { return {}; }
+			size_t Index = 0;
+			const auto SkipBlanks = [&] {
+				while (Index < Rest.size() && (IsBlank(Rest[Index]) || Rest[Index] == '\n')) { ++Index; }
+			};
+			SkipBlanks();
+			if (Index >= Rest.size() || Rest[Index] != '(') { return {}; }
+			for (int Depth = 0; Index < Rest.size(); ++Index)
+			{
+				Depth += Rest[Index] == '(' ? 1 : Rest[Index] == ')' ? -1 : 0;
+				if (Depth == 0) { break; }
+			}
+			++Index;
+			std::string_view Last;
+			for (int Angles = 0; Index < Rest.size() && Index < 1024;)
+			{
+				SkipBlanks();
+				const char Char = At(Rest, Index);
+				if (IsIdentifierStart(Char))
+				{
+					const size_t Start = Index;
+					while (Index < Rest.size() && IsIdentifierChar(Rest[Index])) { ++Index; }
+					Last = Rest.substr(Start, Index - Start);
+					continue;
+				}
+				const bool bEnds = Angles == 0 && (Char == ';' || Char == '=' || Char == '{' || Char == '[' || (Char == ':' && At(Rest, Index + 1) != ':'));
+				if (bFunction && Char == '(' && Angles == 0)
+				{
+					const bool bMacroName = std::none_of(Last.begin(), Last.end(), [](char Letter) { return Letter >= 'a' && Letter <= 'z'; });
+					return bMacroName ? std::string_view() : Last;
+				}
+				if (!bFunction && bEnds) { return Last; }
+				if (Char == ':' && At(Rest, Index + 1) == ':') { ++Index; }
+				else if (Char == '<') { ++Angles; }
+				else if (Char == '>') { --Angles; }
+				else if (Char != '*' && Char != '&' && Char != ',') { return {}; }
+				++Index;
+			}
+			return {};
+		}
+
+		static char At(std::string_view Rest, size_t Index) { return Index < Rest.size() ? Rest[Index] : '\0'; }
 
 		// A literal in disabled lines: only its extent matters, and an unclosed one ends with its line.
 		void SkipQuotedOnLine()
@@ -1246,6 +1384,17 @@ void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path,
 		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced->FromSpliced({Include.ConditionLine, 1}).Line;
 	}
 	if (Result.GuardLine != 0) Result.GuardLine = Spliced->FromSpliced({Result.GuardLine, 1}).Line;
+	const auto HeaderLine = [&](uint32_t& Line) {
+		if (Line != 0) Line = Spliced->FromSpliced({Line, 1}).Line;
+	};
+	for (auto& [Line, End] : Result.DirectiveEnds) HeaderLine(Line);
+	for (FSkippedDeclaration& Skipped : Result.SkippedDeclarations) HeaderLine(Skipped.Line);
+	for (FConditionalBranch& Branch : Result.Branches)
+	{
+		HeaderLine(Branch.Line);
+		HeaderLine(Branch.EndLine);
+		HeaderLine(Branch.FirstContentLine);
+	}
 }
 
 std::string WholeHeaderGuard(std::string_view Text)

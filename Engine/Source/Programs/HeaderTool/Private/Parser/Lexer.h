@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Condition.h"
+#include "ConditionalBranch.h"
 #include "Diagnostics.h"
 
 #include <optional>
@@ -88,6 +89,11 @@ struct FLexResult
 	// #undef, #include, #pragma), each whole, those in skipped branches too:
 	// what a header that includes it reads of it, through the module's summary.
 	std::string Directives;
+	// Each directive of Directives: its line, and where it ends in Directives.
+	std::vector<std::pair<uint32_t, uint32_t>> DirectiveEnds;
+	// Every branch of its conditional groups but those inside lines neither side reads, in order.
+	std::vector<FConditionalBranch> Branches;
+	std::vector<FSkippedDeclaration> SkippedDeclarations;
 	// Whether it has a condition other than its include guard: only such a
 	// condition reads the macros of the files it includes.
 	bool bHasConditions = false;
