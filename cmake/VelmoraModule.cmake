@@ -132,8 +132,6 @@ function(velmora_module Name)
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
 
-  velmora_header_check(${Name} ${Headers})
-
   if(VELMORA_TESTS)
     # Globbed even while the folder does not exist, so that the build sees a
     # Tests/ folder added later and configures again.
@@ -327,21 +325,30 @@ endfunction()
 function(velmora_write_manifests)
   get_property(Modules GLOBAL PROPERTY VELMORA_GENERATED_MODULES)
   # HeaderTool decides conditions as the module's compiler does: with the
-  # definitions it gets, its target's and those the build's flags spell.
+  # definitions it gets, in the order of its command line (its target's
+  # definitions; its folder's compiler flags, for the build's configuration; its
+  # target's COMPILE_FLAGS and compile options, its folder's and its
+  # dependencies' among them). The compiler confirms each condition that
+  # HeaderTool decides, in every unit that reads the header: what else reaches
+  # it (-include, a header found elsewhere) stops the build at the member.
   string(TOUPPER "${CMAKE_BUILD_TYPE}" Config)
-  separate_arguments(Flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${Config}}")
-  set(FlagDefinitions "")
-  foreach(Flag IN LISTS Flags)
-    if(Flag MATCHES "^-D(.+)$")
-      string(APPEND FlagDefinitions "define ${CMAKE_MATCH_1}\n")
-    endif()
-  endforeach()
   foreach(Name IN LISTS Modules)
     string(TOUPPER ${Name} Upper)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
-    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n${FlagDefinitions}")
+    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")
     set(Definitions "$<TARGET_PROPERTY:${Name},COMPILE_DEFINITIONS>")
     string(APPEND ManifestText "$<$<BOOL:${Definitions}>:define $<JOIN:${Definitions},\ndefine >\n>")
+    get_property(Dir GLOBAL PROPERTY VELMORA_DIR_${Name})
+    get_directory_property(Flags DIRECTORY ${Dir} DEFINITION CMAKE_CXX_FLAGS)
+    get_directory_property(ConfigFlags DIRECTORY ${Dir} DEFINITION CMAKE_CXX_FLAGS_${Config})
+    string(STRIP "${Flags} ${ConfigFlags}" Flags)
+    if(Flags)
+      string(APPEND ManifestText "flags ${Flags}\n")
+    endif()
+    set(TargetFlags "$<TARGET_PROPERTY:${Name},COMPILE_FLAGS>")
+    string(APPEND ManifestText "$<$<BOOL:${TargetFlags}>:flags ${TargetFlags}\n>")
+    set(Options "$<TARGET_PROPERTY:${Name},COMPILE_OPTIONS>")
+    string(APPEND ManifestText "$<$<BOOL:${Options}>:option $<JOIN:${Options},\noption >\n>")
     get_property(Headers GLOBAL PROPERTY VELMORA_HEADERS_${Name})
     foreach(Header IN LISTS Headers)
       string(APPEND ManifestText "header ${Header}\n")
@@ -370,3 +377,4 @@ endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_check_modules)
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_write_manifests)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_header_checks)

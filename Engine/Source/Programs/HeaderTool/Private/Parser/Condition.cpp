@@ -33,6 +33,11 @@ void FConditionMacros::DefineFromCommandLine(std::string_view Definition)
 	Define(Name.substr(0, Parameters), Replacement, Parameters != std::string_view::npos, true);
 }
 
+void FConditionMacros::UndefineFromCommandLine(std::string_view Name)
+{
+	if (Name != "CPP") Undefine(Name, true);
+}
+
 const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
 {
 	if (!Macros.empty())

@@ -28,6 +28,8 @@ public:
 	void ForgetAll();
 	// A definition as the compiler's command line gives it: "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE".
 	void DefineFromCommandLine(std::string_view Definition);
+	// "-U NAME" on the compiler's command line.
+	void UndefineFromCommandLine(std::string_view Name);
 
 	struct FMacro
 	{

@@ -144,7 +144,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	FConditionMacros Definitions;
-	for (const std::string& Definition : Manifest.Definitions) { Definitions.DefineFromCommandLine(Definition); }
+	DefineFromCommandLine(Manifest, Definitions);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers;
 	Buffers.reserve(WorkerCount);
