@@ -112,13 +112,12 @@ function(expect_stop What Name Read Status Output)
   line_of(${Name} "\tUPROPERTY()\n\tint32 Lean" Lean)
   line_of(${Name} "#if " If)
   if(Read)
-    set(Said "the UPROPERTY Lean at line ${Lean}, under '#if [^']*' \\(line ${If}\\), is not registered, but this unit's compiler reads it")
+    set(Said "the UPROPERTY Lean at line ${Lean}, under '#if [^']*' \\(line ${If}\\): read by this unit's compiler, not by HeaderTool")
   else()
-    set(Said "F${Name}Probe::Lean \\(line ${Lean}\\), under '#if [^']*' \\(line ${If}\\), is registered, but this unit's compiler does not read it")
+    set(Said "F${Name}Probe::Lean \\(line ${Lean}\\), under '#if [^']*' \\(line ${If}\\): registered by HeaderTool, not read by this unit's compiler")
   endif()
-  string(CONCAT Pattern "${Name}Probe\\.h:${Lean}:[0-9]+: error: static assertion failed: ${Said}: HeaderTool read the condition otherwise, "
-    "and the registry would not describe what this unit compiles\\. Define ${Name}_X for HeaderTool and for every module that "
-    "includes this header: target_compile_definitions PUBLIC")
+  string(CONCAT Pattern "${Name}Probe\\.h:${Lean}:[0-9]+: error: static assertion failed: ${Said}: the registry would not describe "
+    "what this unit compiles\\. Define ${Name}_X for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC")
   if(Status EQUAL 0 OR NOT Output MATCHES "${Pattern}")
     set(Failures ${Failures} "${What}: the build did not stop at Lean's line, line ${Lean}, with an error matching '${Pattern}':\n${Output}" PARENT_SCOPE)
   endif()

@@ -261,7 +261,8 @@ TEST_F(HeaderToolFixturesTest, TheModulesCompileDefinitionsDecideItsConditions)
 {
 	const UScriptStruct* Struct = Types().Struct("BuildDefinedProbe");
 	ExpectOwnProperties(Struct,
-		{{"Kept", "int32", PublicMember, ""}, {"Light", "int32", PublicMember, ""}, {"Flat", "int32", PublicMember, ""}});
+		{{"Kept", "int32", PublicMember, ""}, {"Light", "int32", PublicMember, ""}, {"Flat", "int32", PublicMember, ""},
+			{"Heavy", "int32", PublicMember, ""}});
 	EXPECT_EQ(Struct->FindPropertyByName("Kept")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Kept)));
 	EXPECT_EQ(Struct->FindPropertyByName("Flat")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Flat)));
 	FStructValue Saved(Struct);

@@ -241,8 +241,15 @@ namespace
 			return Checks;
 		}
 
-		static std::string Message(const FCheck& Check)
+		std::string Message(const FCheck& Check) const
 		{
+			const FConditionalBranch& Decider = *Check.Decider;
+			std::string Under = "'" + Decider.Directive + "' (line " + std::to_string(Decider.Line) + ")";
+			if (Decider.First != 0)
+			{
+				const FConditionalBranch& First = Header.Branches[Decider.First - 1];
+				Under += " of '" + First.Directive + "' (line " + std::to_string(First.Line) + ")";
+			}
 			std::string Macros;
 			for (size_t Index = 0; Index < Check.Macros.size(); ++Index)
 			{
@@ -252,11 +259,10 @@ namespace
 			const std::string Others = Check.Others == 0 ? ""
 				: Check.Others == 1                     ? " and one more declaration with it"
 														: " and " + std::to_string(Check.Others) + " more declarations with it";
-			return Check.What + Others + ", under '" + Check.Decider->Directive + "' (line " + std::to_string(Check.Decider->Line) + "), " +
-				(Check.bRegistered ? "is registered, but this unit's compiler does not read it"
-								   : "is not registered, but this unit's compiler reads it") +
-				": HeaderTool read the condition otherwise, and the registry would not describe what this unit compiles. Define " +
-				Macros + " for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC";
+			return Check.What + Others + ", under " + Under + ": " +
+				(Check.bRegistered ? "registered by HeaderTool, not read by this unit's compiler" : "read by this unit's compiler, not by HeaderTool") +
+				": the registry would not describe what this unit compiles. Define " + Macros +
+				" for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC";
 		}
 	};
 } // namespace

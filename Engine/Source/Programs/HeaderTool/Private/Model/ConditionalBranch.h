@@ -13,6 +13,7 @@ struct FConditionalBranch
 	uint32_t Line = 0; // of its directive
 	uint32_t EndLine = 0; // of the directive that ends it
 	uint32_t Parent = 0; // one more than the index of the branch around it; 0 for none
+	uint32_t First = 0; // for an "#elif" or "#else", one more than the index of its group's first branch
 	// Whether the compiler reads it, as HeaderTool decided; unless undecided.
 	bool bCompilerReads = true;
 	bool bUndecided = false;

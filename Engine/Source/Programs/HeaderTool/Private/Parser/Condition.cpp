@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown)
+void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault)
 {
-	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown};
+	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown, false, bDefault};
 }
 
 void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
@@ -31,6 +31,7 @@ void FConditionMacros::DefineFromCommandLine(std::string_view Definition)
 	// The build's CPP is the compiler's alone: HeaderTool reads its own side with CPP 0.
 	if (Name.substr(0, Parameters) == "CPP") return;
 	Define(Name.substr(0, Parameters), Replacement, Parameters != std::string_view::npos, true);
+	Macros[Name.substr(0, Parameters)].bByBuild = true;
 }
 
 void FConditionMacros::UndefineFromCommandLine(std::string_view Name)

@@ -22,7 +22,8 @@ public:
 	FConditionMacros() = default;
 	explicit FConditionMacros(const FConditionMacros* InBase) : Base(InBase) {}
 
-	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown);
+	// bDefault: the header's default for a name the build may set ("#ifndef X" / "#define X 1").
+	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault = false);
 	void Undefine(std::string_view Name, bool bKnown);
 	// After what HeaderTool could not read through: every name is unknown until defined again.
 	void ForgetAll();
@@ -37,6 +38,8 @@ public:
 		bool bDefined = false;
 		bool bFunctionLike = false;
 		bool bKnown = false;
+		bool bByBuild = false; // from the compiler's command line
+		bool bDefault = false; // a header's default for it
 	};
 	const FMacro* Find(std::string_view Name) const;
 	// Whether a header HeaderTool could not read may have defined any name.

@@ -279,6 +279,8 @@ namespace
 			// counts, and the macros its conditions so far name.
 			uint32_t Record = 0;
 			std::vector<std::string_view> Macros = {};
+			// The X of "#ifndef X" with "#define X" next: the header's default for a name the build may set.
+			std::string_view DefaultOf = {};
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
@@ -750,6 +752,7 @@ namespace
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
 				Groups.back().bHeaderToolNever = !bOuterReads;
 				Groups.back().bGuard = bGuard;
+				Groups.back().DefaultOf = DefinedIfNotDefined(Name, Operand);
 				std::string_view Unknown;
 				const bool bUnset = bGuard || !UnsetDefault(Name, Operand).empty();
 				const ECondition Value = bUnset ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
@@ -844,7 +847,8 @@ namespace
 			FBracketMacro Macro;
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
-			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead());
+			const bool bDefault = !Groups.empty() && Groups.back().DefaultOf == MacroName;
+			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead(), bDefault);
 			if (bMacrosOnly) { return; }
 			std::vector<size_t> Open;
 			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
@@ -1048,12 +1052,13 @@ namespace
 		void NoteBranch(FGroup& Group, std::string_view Name, std::string_view Condition, uint32_t StartLine)
 		{
 			if (bMacrosOnly) { return; }
-			NoteConditionMacros(Name == "ifdef" || Name == "ifndef" ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition,
-				Group.Macros);
+			const bool bDefinedOnly = Name == "ifdef" || Name == "ifndef";
+			NoteConditionMacros(bDefinedOnly ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition, Group.Macros, bDefinedOnly);
 			FConditionalBranch Branch;
 			Branch.Directive = Group.BranchDirective;
 			Branch.Line = StartLine;
 			Branch.Parent = Groups.size() > 1 ? Groups[Groups.size() - 2].Record : 0;
+			Branch.First = Group.Record == 0 ? 0 : Result.Branches[Group.Record - 1].First != 0 ? Result.Branches[Group.Record - 1].First : Group.Record;
 			Branch.bCompilerReads = CompilerReading == ECondition::True;
 			Branch.bUndecided = CompilerReading == ECondition::Unknown;
 			Branch.Macros.assign(Group.Macros.begin(), Group.Macros.end());
@@ -1062,9 +1067,12 @@ namespace
 		}
 
 		// The names a condition reads that the build may define: all but the
-		// preprocessor's own words and CPP, which HeaderTool reads as the build sets it.
-		static void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros)
+		// preprocessor's own words and CPP, which HeaderTool reads as the build
+		// sets it. A macro that a header defines outright stands for the names
+		// its text reads, where the condition reads its value.
+		void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros, bool bDefinedOnly, int Depth = 0) const
 		{
+			bool bDefinedNext = false;
 			static constexpr std::string_view Own[] = {"defined", "CPP", "true", "false", "and", "or", "not", "bitand", "bitor", "xor",
 				"compl", "and_eq", "or_eq", "xor_eq", "not_eq", "__has_include", "__has_include_next", "__has_cpp_attribute"};
 			for (size_t Index = 0; Index < Condition.size();)
@@ -1091,6 +1099,14 @@ namespace
 				const size_t Start = Index;
 				while (Index < Condition.size() && IsIdentifierChar(Condition[Index])) { ++Index; }
 				const std::string_view Word = Condition.substr(Start, Index - Start);
+				// "defined X" reads whether X is defined, not the names of its text.
+				const bool bAfterDefined = std::exchange(bDefinedNext, Word == "defined");
+				const FConditionMacros::FMacro* Macro = bDefinedOnly || bAfterDefined ? nullptr : ConditionMacros.Find(Word);
+				if (Macro && Macro->bDefined && Macro->bKnown && !Macro->bByBuild && !Macro->bDefault && Depth < 16)
+				{
+					NoteConditionMacros(Macro->Replacement, Macros, false, Depth + 1);
+					continue;
+				}
 				if (std::find(std::begin(Own), std::end(Own), Word) == std::end(Own) &&
 					std::find(Macros.begin(), Macros.end(), Word) == Macros.end())
 				{
