@@ -1743,6 +1743,39 @@ class UHolder : public UObject
 };)",
 			{NestedTypeHides("FInner", "FOuter", 13), NestedTypeHides("EKind", "FOuter", 14), NestedTypeHides("FInner", "FOuter", 13),
 				NestedTypeHides("EKind", "UHolder", 33)}},
+		// An interface's native side's, for the classes that implement it; its UINTERFACE side's are not theirs.
+		{"TypesAnInterfaceDeclaresHideReflectedOnes", R"(
+USTRUCT()
+struct FRow
+{
+	GENERATED_BODY()
+};
+UINTERFACE()
+class UProbeUsable : public UInterface
+{
+	GENERATED_BODY()
+	using FSide = int32;
+};
+class IProbeUsable
+{
+	GENERATED_BODY()
+	using FRow = int32;
+};
+USTRUCT()
+struct FSide
+{
+	GENERATED_BODY()
+};
+UCLASS()
+class UUse : public UObject, public IProbeUsable
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FRow Which;
+	UPROPERTY()
+	FSide Side;
+};)",
+			{NestedTypeHides("FRow", "IProbeUsable", 16)}},
 		{"TypesInABranchOnlyHeaderToolReads", R"(
 #ifndef CPP
 @USTRUCT()

@@ -144,18 +144,23 @@ bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
 		if (NamesNestedType(Argument)) { return true; }
 	}
 	if (Type.bGlobal || Type.bValueArgument || Type.Name.find("::") != std::string::npos) { return false; }
+	// An interface's implementers derive from its native side: what its UINTERFACE side declares they do not see.
 	const auto Declares = [this, &Type](const FTypeDecl* Decl) {
+		const FInterfaceDecl* Interface = Decl->Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl*>(Decl) : nullptr;
+		const bool bImplemented = Interface && Decl != CurrentOwner;
 		for (const auto& [Name, Location] : Decl->NestedTypes)
 		{
 			if (Name != Type.Name || !Symbols.FindAndRead(Name)) { continue; }
+			if (bImplemented && Location.Line < Interface->NativeLocation.Line) { continue; }
+			const std::string Owner = bImplemented ? Interface->NativeName : Decl->Name;
 			// A base's of another header, perhaps of another module, is shown where it is.
 			std::vector<FNote> Notes;
 			if (Decl->Header && Decl->Header != CurrentOwner->Header)
 			{
-				Notes.push_back({Decl->Header->Path, Location, "'" + Name + "' is declared here, in the body of '" + Decl->Name + "'"});
+				Notes.push_back({Decl->Header->Path, Location, "'" + Name + "' is declared here, in the body of '" + Owner + "'"});
 			}
 			ReportError(Diagnostics, *CurrentOwner, Type.NameLocation,
-				"'" + Name + "' here is the type that '" + Decl->Name + "' declares on line " + std::to_string(Location.Line) +
+				"'" + Name + "' here is the type that '" + Owner + "' declares on line " + std::to_string(Location.Line) +
 					", which the registry does not know, not the reflected '" + Name + "': write '::" + Name +
 					"' for the reflected one, or rename the other",
 				std::move(Notes));
@@ -174,6 +179,17 @@ bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
 	for (const FClassDecl* Class = CurrentScope; Class; Class = Class->Super)
 	{
 		if (Class != CurrentOwner && Declares(Class)) { return true; }
+	}
+	// The interfaces that the class and its bases implement, and theirs.
+	for (const FClassDecl* Class = CurrentScope; Class; Class = Class->Super)
+	{
+		for (const FClassDecl* Interface : Class->Interfaces)
+		{
+			for (const FClassDecl* Side = Interface; Side; Side = Side->Super)
+			{
+				if (Side->Kind == ETypeKind::Interface && Declares(Side)) { return true; }
+			}
+		}
 	}
 	return false;
 }
