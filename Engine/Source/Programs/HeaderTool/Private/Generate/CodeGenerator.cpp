@@ -2,6 +2,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "FileScopeChecks.h"
 #include "GeneratedReferences.h"
 #include "ModuleSummary.h"
 #include "PropertyTables.h"
@@ -409,6 +410,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Line("#include \"UObject/Script.h\"");
 	if (bUsesNetCode) Front.Line("#include \"UObject/CoreNet.h\"");
 	Front.Blank();
+	WriteFileScopeChecks(Front, Model.Module, Headers, Manifest.OutDir + "/" + Model.Module + ".gen.cpp");
 	// Registration names what its authors deprecate, which still registers: only
 	// their own uses warn. The module's other sources may share this unit.
 	Front.Line("#pragma GCC diagnostic push");
