@@ -410,12 +410,12 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Line("#include \"UObject/Script.h\"");
 	if (bUsesNetCode) Front.Line("#include \"UObject/CoreNet.h\"");
 	Front.Blank();
-	WriteFileScopeChecks(Front, Model.Module, Headers, Manifest.OutDir + "/" + Model.Module + ".gen.cpp");
 	// Registration names what its authors deprecate, which still registers: only
 	// their own uses warn. The module's other sources may share this unit.
 	Front.Line("#pragma GCC diagnostic push");
 	Front.Line("#pragma GCC diagnostic ignored \"-Wdeprecated-declarations\"");
 	Front.Blank();
+	WriteFileScopeChecks(Front, Model.Module, Headers, Manifest.OutDir + "/" + Model.Module + ".gen.cpp");
 	Front.Line("// Registration functions this module refers to.");
 	for (const std::string& Declaration : References.Declarations()) Front.Line(Declaration);
 	Front.Blank();
