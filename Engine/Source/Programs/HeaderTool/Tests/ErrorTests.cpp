@@ -1275,6 +1275,16 @@ class ULootTable : public UObject
 				"declared with UCLASS, USTRUCT or UINTERFACE",
 				"'UCLAS' is not a reflection macro: did you mean UCLASS?\n{Bad}:15:2: note: GENERATED_BODY in 'ULootTable', which is not "
 				"declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// Whatever a vendor's header that HeaderTool does not read defines.
+		{"MisspeltMacroBeforeABodyBesideAVendorsHeader", R"(#include "VendorMacros.h"
+#include "Bad.generated.h"
+@USTRCT()
+struct FLootEntry
+{
+	GENERATED_BODY()
+};)",
+			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:6:2: note: GENERATED_BODY in 'FLootEntry', which is not "
+			 "declared with UCLASS, USTRUCT or UINTERFACE"}},
 		// A namespace that a macro opens is one all the same.
 		{"NamespaceOpenedByAMacro", R"(
 #define BAD_NAMESPACE_BEGIN namespace BadNs {

@@ -196,6 +196,20 @@ class ULegalMarkedHolder : public UObject
 	UFUNCTION() void Set(LEGAL_UNUSED int32 V, LEGAL_UNUSED const FString& Name, LEGAL_OLD TArray<int32> List, ELEGAL Which);
 };)",
 			{"Values", "Pointer", "Cached", "Kinds", "Kind", "GetStatic", "GetVirtual", "GetInline", "GetName", "V", "Name", "List", "Which"}},
+		// Macros of a vendor's header, found through the include path, which HeaderTool does not read: the author's own.
+		{"MacrosOfAVendorsHeader", R"(#pragma once
+#include "VendorMacros.h"
+#include "Legal.generated.h"
+ENUM(EVendorFlags, A, B)
+USTRUCT()
+struct FVendored
+{
+	GENERATED_BODY()
+	PROPERTY(int32, Hidden)
+	UPROPERTY()
+	int32 Shown;
+};)",
+			{"FVendored", "Shown"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"

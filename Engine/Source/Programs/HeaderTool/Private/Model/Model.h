@@ -355,6 +355,7 @@ struct FHeader
 	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
 	std::vector<std::string> ConstHashes; // "GetTypeHash(const FX&)": the types it takes
 	std::vector<std::string> DefinedMacros; // by its #define lines
+	std::string UnreadInclude; // as FLexResult holds it, when a misspelt macro asks
 	std::string Directives; // its lines that decide macros and includes, as FLexResult holds them
 	// What its generated header has the compiler confirm (ConditionalBranch.h), as FLexResult holds it.
 	std::vector<std::pair<uint32_t, uint32_t>> DirectiveEnds;

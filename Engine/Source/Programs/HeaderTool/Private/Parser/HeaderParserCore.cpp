@@ -20,6 +20,7 @@ FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagno
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
+	Header.UnreadInclude = Lexed.UnreadInclude;
 	if (Header.bModuleHeader)
 	{
 		Header.Directives = Lexed.Directives;

@@ -158,6 +158,7 @@ namespace
 		std::unordered_set<std::string_view> Once; // files that said "#pragma once"
 		std::unordered_set<std::string_view> Reading; // files whose include is being read
 		size_t Reads = 0;
+		std::string UnreadInclude; // as FLexResult holds it
 	};
 
 	// Reads a text whose splices are joined already (LexHeader joins them).
@@ -182,6 +183,7 @@ namespace
 			Result.DirectiveEnds.clear();
 			Result.Branches.clear();
 			Result.SkippedDeclarations.clear();
+			Result.UnreadInclude.clear();
 			Result.bHasConditions = false;
 			Result.Guard = {};
 			Result.GuardLine = 0;
@@ -213,6 +215,7 @@ namespace
 			// What the files it includes define is the author's too.
 			if (!bMacrosOnly && State.Files)
 			{
+				Result.UnreadInclude = State.UnreadInclude;
 				ConditionMacros.ForEach([this](std::string_view Name, const FConditionMacros::FMacro& Macro) {
 					if (Macro.bDefined) Result.DefinedMacros.push_back(Name);
 				});
@@ -929,6 +932,11 @@ namespace
 		{
 			if (!State.Files || Include.Path.empty()) { return; }
 			const FIncludedFile* File = State.Files->Find(Path, Include);
+			// A generated header defines no macro of the author's.
+			if (!File && !Include.bAngled && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
+			{
+				State.UnreadInclude = Include.Path;
+			}
 			if (!File || State.Once.contains(File->Path) || State.Reading.contains(File->Path)) { return; }
 			if (!File->bRead || ++State.Reads > MaxIncludeReads)
 			{

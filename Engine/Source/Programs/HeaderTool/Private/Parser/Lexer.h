@@ -97,6 +97,10 @@ struct FLexResult
 	// Whether it has a condition other than its include guard: only such a
 	// condition reads the macros of the files it includes.
 	bool bHasConditions = false;
+	// The first quoted include, of it or of a file it includes, that HeaderTool
+	// finds neither among the module's files nor among its dependencies' headers
+	// (a vendor's header): what that file defines it cannot know. Only where files are followed.
+	std::string UnreadInclude;
 	// Its include guard: the "#ifndef" and "#define" of one name that enclose the whole text.
 	std::string_view Guard;
 	uint32_t GuardLine = 0;

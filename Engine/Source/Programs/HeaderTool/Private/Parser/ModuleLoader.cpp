@@ -104,6 +104,7 @@ namespace
 		{
 			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files, Definitions);
 			Header.DefinedMacros.assign(Buffers.Lexed.DefinedMacros.begin(), Buffers.Lexed.DefinedMacros.end());
+			Header.UnreadInclude = Buffers.Lexed.UnreadInclude;
 		}
 	}
 
