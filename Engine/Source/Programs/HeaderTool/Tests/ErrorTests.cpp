@@ -940,7 +940,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FLevel { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + Undecided("BAD_LEVEL")}},
+			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + UndecidedAfter("BAD_LEVEL", "'#include BAD_CONFIG_HEADER' (line 3)", true)}},
 		// Nor is a default after it taken for one: that header may have set the macro.
 		{"ADefaultAfterAHeaderNamedByAnUnknownMacro", R"(
 #include BAD_CONFIG_HEADER
@@ -951,8 +951,9 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FExtra { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_WITH_EXTRA' (line 6)" + Undecided("BAD_WITH_EXTRA")}},
-		// Forms the compiler evaluates and HeaderTool does not: the message says so.
+			{"reflected declaration under '#if BAD_WITH_EXTRA' (line 6)" +
+				UndecidedAfter("BAD_WITH_EXTRA", "'#include BAD_CONFIG_HEADER' (line 2)", true)}},
+		// Forms the compiler evaluates and HeaderTool does not, and the compiler's own macros: the message says which.
 		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
 #define BAD_TWICE(X) ((X) * 2)
 #if BAD_TWICE(1) == 2
@@ -961,9 +962,34 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 #if 'A' == 65
 @USTRUCT() struct FLetter { GENERATED_BODY() };
 #endif
+#if __has_include("Other.h")
+@USTRUCT() struct FIncluded { GENERATED_BODY() };
+#endif
+#if __cplusplus >= 202002L
+@USTRUCT() struct FModern { GENERATED_BODY() };
+#endif
 )",
-			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecided(""),
-				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecided("")}},
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3), a condition HeaderTool cannot decide: 'BAD_TWICE' takes "
+			 "arguments, which HeaderTool does not expand; declare the declaration outside the condition",
+				"reflected declaration under '#if 'A' == 65' (line 6), a condition HeaderTool cannot decide: it holds a character literal, "
+				"which HeaderTool does not evaluate; declare the declaration outside the condition",
+				"reflected declaration under '#if __has_include(\"Other.h\")' (line 9), a condition HeaderTool cannot decide: HeaderTool "
+				"does not evaluate '__has_include', which the compiler answers from its include path and its features; declare the "
+				"declaration outside the condition",
+				"reflected declaration under '#if __cplusplus >= 202002L' (line 12), a condition HeaderTool cannot decide: '__cplusplus' is "
+				"the compiler's own macro, which HeaderTool does not know; declare the declaration outside the condition"}},
+		// A guard whose #define names another macro guards nothing: the message says so, not to define it for the module.
+		{"IncludeGuardThatDefinesAnotherName", R"(#ifndef BAD_PROBE_A_H
+#define BAD_PROBE_AH
+#include "Bad.generated.h"
+@USTRUCT() struct FProbeA { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#ifndef BAD_PROBE_A_H' (line 1), a condition HeaderTool cannot decide: '#ifndef BAD_PROBE_A_H' "
+			 "reads like the header's include guard, but the '#define BAD_PROBE_AH' after it names another macro, so it guards nothing "
+			 "and nothing says whether 'BAD_PROBE_A_H' is defined: write '#define BAD_PROBE_A_H'"}},
+		{"ConditionWithoutAnExpression", "\n@#if\nUSTRUCT() struct FNothing { GENERATED_BODY() };\n#endif\n",
+			{"'#if' with no expression, which the compiler refuses"}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"
@@ -971,7 +997,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FHuge { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecided("BAD_HUGE")},
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + UndecidedAfter("BAD_HUGE", "'#include \"Huge.h\"' (line 1)", false)},
 			false,
 			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(

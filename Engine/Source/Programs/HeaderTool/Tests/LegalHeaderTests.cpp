@@ -228,8 +228,13 @@ USTRUCT() struct FArithmetic { GENERATED_BODY() };
 #endif
 #ifdef LEGAL_USE_B // a comment after the name
 USTRUCT() struct FDefined { GENERATED_BODY() };
+#endif
+#define LEGAL_LOOP_A LEGAL_LOOP_B
+#define LEGAL_LOOP_B LEGAL_LOOP_A + 1
+#if LEGAL_LOOP_A == 1 && LEGAL_LOOP_B == 1
+USTRUCT() struct FLooped { GENERATED_BODY() };
 #endif)",
-			{"FUseB", "FDescribed", "FArithmetic", "FDefined"}},
+			{"FUseB", "FDescribed", "FArithmetic", "FDefined", "FLooped"}},
 		// Macros of the module's headers it includes, in include order, with their own includes, conditions and #undef lines.
 		{"ConditionsOnIncludedMacros", R"(#pragma once
 #include "Config.h"

@@ -56,6 +56,22 @@ private:
 	bool bBaseForgotten = false;
 };
 
+// What leaves a condition unknown: a macro that HeaderTool cannot know the value
+// of (Name), or a form that it does not evaluate (Form, with the macro that
+// takes arguments as Name).
+enum class EUnknownForm : uint8_t
+{
+	None,
+	MacroWithArguments,
+	CharacterLiteral,
+	Unreadable
+};
+struct FUnknown
+{
+	std::string_view Name;
+	EUnknownForm Form = EUnknownForm::None;
+};
+
 // The value of an "#if" or "#elif" condition as far as HeaderTool can know it,
 // as the compiler's preprocessor computes it: integer literals in every
 // spelling, true and false, CPP and defined(CPP), the macros of the header and
@@ -66,7 +82,8 @@ private:
 // "&&", "||" or "?:" decides is not evaluated. CPP is 0 for what HeaderTool
 // reads (what "#if !CPP" holds is written for HeaderTool) and 1 for what the
 // compiler reads, as the build defines it, until a header defines or undefines it.
-// OutUnknown, when given and the condition is Unknown, names the first macro
-// that made it so, or stays empty for a form HeaderTool does not evaluate.
+// A macro is not expanded again inside its own expansion ("#define A B",
+// "#define B A"): the name left reads 0, as for the compiler. OutUnknown, when
+// given and the condition is Unknown, says what first made it so.
 ECondition EvaluateCondition(
-	std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr, std::string_view* OutUnknown = nullptr);
+	std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr, FUnknown* OutUnknown = nullptr);

@@ -159,6 +159,9 @@ namespace
 		std::unordered_set<std::string_view> Reading; // files whose include is being read
 		size_t Reads = 0;
 		std::string UnreadInclude; // as FLexResult holds it
+		// The first include after which no macro is known for certain, as FUndecidedBranch::After holds it.
+		std::string Forgotten;
+		bool bForgottenByMacro = false;
 	};
 
 	// Reads a text whose splices are joined already (LexHeader joins them).
@@ -253,7 +256,7 @@ namespace
 			bool bGuard = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
 			// What left one of its branches undecided: a macro, or a form HeaderTool does not evaluate.
-			std::string_view UnknownName = {};
+			FUnknown UnknownWhat = {};
 			bool bUnknownSeen = false;
 			// The same for the compiler, whose CPP is 1: whether it reads the current
 			// branch and, when HeaderTool cannot tell, that branch's directive.
@@ -284,6 +287,8 @@ namespace
 			std::vector<std::string_view> Macros = {};
 			// The X of "#ifndef X" with "#define X" next: the header's default for a name the build may set.
 			std::string_view DefaultOf = {};
+			// As FUndecidedBranch::GuardDefines.
+			std::string_view GuardDefines = {};
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
@@ -740,6 +745,11 @@ namespace
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
 			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
+			if (Name == "if" && CompilerReading != ECondition::False && DirectiveText(Name, Operand) == "#if")
+			{
+				Fail(Start, StartLine, StartLineStart, "'#if' with no expression, which the compiler refuses");
+				return;
+			}
 			if (bOpens)
 			{
 				const std::string_view Guard = IncludeGuardCandidate(Name, Operand);
@@ -751,12 +761,14 @@ namespace
 				}
 				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
+				const bool bConditionSeenBefore = bConditionSeen;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
 				Groups.back().bHeaderToolNever = !bOuterReads;
 				Groups.back().bGuard = bGuard;
 				Groups.back().DefaultOf = DefinedIfNotDefined(Name, Operand);
-				std::string_view Unknown;
+				Groups.back().GuardDefines = bConditionSeenBefore || bTokenSeen ? std::string_view() : GuardDefinesOther(Name, Operand);
+				FUnknown Unknown;
 				const bool bUnset = bGuard || !UnsetDefault(Name, Operand).empty();
 				const ECondition Value = bUnset ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
 				const ECondition CompilerValue = bUnset ? ECondition::True : Evaluate(Name, Operand, true);
@@ -776,7 +788,7 @@ namespace
 				return;
 			}
 			Groups.back().bElse = Name == "else";
-			std::string_view Unknown;
+			FUnknown Unknown;
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
 				return State == EGroupState::Done ? ECondition::False
 					: Name == "else"              ? ECondition::True
@@ -787,7 +799,7 @@ namespace
 		}
 
 		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
-		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, std::string_view* OutUnknown = nullptr) const
+		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, FUnknown* OutUnknown = nullptr) const
 		{
 			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros, OutUnknown); }
 			// The name alone: a comment may follow it.
@@ -795,11 +807,15 @@ namespace
 			while (First < Operand.size() && IsBlank(Operand[First])) { ++First; }
 			size_t Last = First;
 			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
-			if (Last == First) { return ECondition::Unknown; }
+			if (Last == First)
+			{
+				if (OutUnknown) *OutUnknown = {{}, EUnknownForm::Unreadable};
+				return ECondition::Unknown;
+			}
 			const std::string_view Macro = Operand.substr(First, Last - First);
 			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Macro) + ")";
 			const ECondition Value = EvaluateCondition(Defined, bCpp, &ConditionMacros);
-			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = Macro;
+			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = {Macro};
 			return Value;
 		}
 
@@ -895,6 +911,8 @@ namespace
 			FGroup* Maybe = InnermostCompilerUnknown();
 			Include.Condition = Maybe ? Maybe->CompilerDirective : std::string();
 			Include.ConditionLine = Maybe ? Maybe->CompilerDirectiveLine : 0;
+			std::string_view TrimmedOperand = Operand.substr(0, std::min(Operand.find("//"), Operand.find("/*")));
+			while (!TrimmedOperand.empty() && (IsBlank(TrimmedOperand.back()) || TrimmedOperand.back() == '\n')) { TrimmedOperand.remove_suffix(1); }
 			Operand = ExpandIncludeMacro(Operand);
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
@@ -904,7 +922,7 @@ namespace
 				Include.bAngled = Close == '>';
 			}
 			// A header HeaderTool cannot name may define or undefine anything.
-			else { ConditionMacros.ForgetAll(); }
+			else { Forget(Location.Line, "#include " + std::string(TrimmedOperand), true); }
 			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
 			FollowInclude(Result.Includes.back());
@@ -940,7 +958,8 @@ namespace
 			if (!File || State.Once.contains(File->Path) || State.Reading.contains(File->Path)) { return; }
 			if (!File->bRead || ++State.Reads > MaxIncludeReads)
 			{
-				ConditionMacros.ForgetAll();
+				Forget(Include.Location.Line, std::string("#include ") + (Include.bAngled ? "<" : "\"") + Include.Path + (Include.bAngled ? ">" : "\""),
+					false);
 				return;
 			}
 			State.Reading.insert(File->Path);
@@ -949,6 +968,28 @@ namespace
 			Lexer.KnownGuard = &File->Guard;
 			Lexer.Run();
 			State.Reading.erase(File->Path);
+		}
+
+		// After an include that HeaderTool cannot follow: every macro is unknown until defined again.
+		void Forget(uint32_t DirectiveLine, const std::string& Directive, bool bByMacro)
+		{
+			ConditionMacros.ForgetAll();
+			if (!State.Forgotten.empty()) { return; }
+			State.Forgotten = "'" + Directive + "' (line " + std::to_string(HeaderLine(DirectiveLine)) +
+				(bMacrosOnly ? " of " + std::string(Path) : std::string()) + ")";
+			State.bForgottenByMacro = bByMacro;
+		}
+
+		// "#ifndef G" with "#define H" next, for another name H: H, else empty.
+		std::string_view GuardDefinesOther(std::string_view Name, std::string_view Condition) const
+		{
+			if (Name != "ifndef") { return {}; }
+			const std::string_view Tested = FirstWord(Condition);
+			size_t Index = SkipSpaceAndComments(Pos);
+			if (Tested.empty() || At(Index) != '#' || DirectiveName(Index) != "define") { return {}; }
+			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
+			const std::string_view Defined = FirstWord(Text.substr(Index, std::min<size_t>(Size - Index, 256)));
+			return Defined.empty() || Defined == Tested ? std::string_view() : Defined;
 		}
 
 		// A directive from Start up to here, for those who include the header.
@@ -1014,12 +1055,12 @@ namespace
 		// the same condition for the compiler: a branch that only the compiler
 		// reads is lexed for its includes and conditions, its tokens dropped.
 		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
-			std::string_view Name, std::string_view Condition, std::string_view Unknown)
+			std::string_view Name, std::string_view Condition, FUnknown Unknown)
 		{
 			FGroup& Group = Groups.back();
 			if (Value == ECondition::Unknown && !Group.bUnknownSeen)
 			{
-				Group.UnknownName = Unknown;
+				Group.UnknownWhat = Unknown;
 				Group.bUnknownSeen = true;
 			}
 			const EGroupState CompilerBefore = Group.CompilerState;
@@ -1049,7 +1090,8 @@ namespace
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownName)});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownWhat.Name),
+						Group.UnknownWhat.Form, State.Forgotten, State.bForgottenByMacro, std::string(Group.GuardDefines)});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();

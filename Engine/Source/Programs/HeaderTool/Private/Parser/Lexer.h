@@ -55,8 +55,17 @@ struct FUndecidedBranch
 {
 	FSourceLocation Location; // of its directive
 	std::string Directive; // "#if WITH_EDITOR", "#else"
-	// The macro whose value left it undecided; empty for a form HeaderTool does not evaluate.
+	// The macro whose value left it undecided, or the form HeaderTool does not evaluate.
 	std::string Unknown;
+	EUnknownForm Form = EUnknownForm::None;
+	// The include after which HeaderTool knows no macro for certain, as written
+	// with its line ("'#include CONFIG_HEADER' (line 3)"), when one came before;
+	// whether it names its header by a macro.
+	std::string After = {};
+	bool bAfterMacroInclude = false;
+	// For "#ifndef G" as a header's first condition: the name that the "#define"
+	// after it gives instead of G, a guard that guards nothing.
+	std::string GuardDefines = {};
 };
 
 // An #include that the compiler may read.
