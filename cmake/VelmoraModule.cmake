@@ -62,6 +62,8 @@ function(velmora_module Name)
   # is seen without a reconfigure. Each gets a generated header, empty for one
   # without reflected types; a header added or removed configures again (the glob).
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${Headers}")
+  # And its sources, where HeaderTool looks for the bodies of its events.
+  set_property(GLOBAL PROPERTY VELMORA_SOURCES_${Name} "${Sources}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL PROPERTY VELMORA_DIR_${Name} ${Dir})
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
@@ -123,7 +125,7 @@ function(velmora_module Name)
       BYPRODUCTS ${Generated}
       COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
-      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${Headers}
+      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${Headers} ${Sources}
               $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_SUMMARIES>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)
@@ -352,6 +354,10 @@ function(velmora_write_manifests)
     get_property(Headers GLOBAL PROPERTY VELMORA_HEADERS_${Name})
     foreach(Header IN LISTS Headers)
       string(APPEND ManifestText "header ${Header}\n")
+    endforeach()
+    get_property(Sources GLOBAL PROPERTY VELMORA_SOURCES_${Name})
+    foreach(Source IN LISTS Sources)
+      string(APPEND ManifestText "source ${Source}\n")
     endforeach()
     velmora_all_dependencies(${Name} AllDeps)
     set(Summaries "")

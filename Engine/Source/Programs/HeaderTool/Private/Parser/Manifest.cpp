@@ -119,6 +119,7 @@ namespace
 		else if (Key == "api") { Manifest.Api = Value; }
 		else if (Key == "out") { Manifest.OutDir = Resolve(Value); }
 		else if (Key == "header") { Manifest.Headers.push_back(Resolve(Value)); }
+		else if (Key == "source") { Manifest.Sources.push_back(Resolve(Value)); }
 		else if (Key == "summary") { Manifest.Summaries.push_back(Resolve(Value)); }
 		else if (Key == "define")
 		{

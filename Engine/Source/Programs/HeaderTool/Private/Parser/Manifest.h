@@ -18,6 +18,7 @@ struct FDependencyHeader
 //   api <NAME_API>                 its export macro
 //   out <folder>                   where generated files go
 //   header <path>                  a header of the module, in order
+//   source <path>                  a source of the module (Private/)
 //   summary <path>                 the summary of a module it depends on,
 //                                  after those of the modules that one depends on
 //   dependency <Module> <path>     a header of a module it depends on, to parse
@@ -49,6 +50,7 @@ struct FManifest
 	std::string Api;
 	std::string OutDir;
 	std::vector<std::string> Headers;
+	std::vector<std::string> Sources;
 	std::vector<std::string> Summaries;
 	std::vector<FDependencyHeader> Dependencies;
 	std::vector<FDependencyHeader> Elsewhere; // module and Public folder

@@ -125,6 +125,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Module = Manifest.Module;
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
+	Model.Sources = Manifest.Sources;
 	for (const FDependencyHeader& Other : Manifest.Elsewhere) Model.ElsewhereFolders.emplace_back(Other.Module, Other.Path);
 
 	// Each header once: the module's, then those of its dependencies that it does not list itself.
