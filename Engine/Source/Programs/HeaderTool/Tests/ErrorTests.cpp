@@ -1311,6 +1311,32 @@ struct FLootEntry
 };)",
 			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:6:2: note: GENERATED_BODY in 'FLootEntry', which is not "
 			 "declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// Types the stand-in engine does not declare, or the registry holds no property of: each with what to write instead.
+		{"TypesTheRegistryHoldsNoPropertyOf", R"(#include "UObject/Object.h"
+#include "Bad.generated.h"
+UCLASS()
+class UHolder : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@TObjectPtr<UObject> Target;
+	UPROPERTY()
+	TArray<@TLazyObjectPtr<UObject>> Lazy;
+	UPROPERTY()
+	@std::vector<int32> Values;
+	UPROPERTY()
+	@std::string Name;
+	UPROPERTY()
+	@TSharedPtr<FString> Shared;
+};)",
+			{"unsupported type 'TObjectPtr<UObject>': the stand-in engine has no TObjectPtr: write 'UObject*', which registers as the same "
+			 "object property",
+				"unsupported type 'TLazyObjectPtr<UObject>': the stand-in engine has no TLazyObjectPtr: write 'TSoftObjectPtr<UObject>' or "
+				"'UObject*'",
+				"unsupported type 'std::vector<int32>': the registry holds no property of a standard library type: write 'TArray<int32>'",
+				"unsupported type 'std::string': the registry holds no property of a standard library type: write 'FString'",
+				"unsupported type 'TSharedPtr<FString>': the registry holds no property of a smart pointer (nor does the stand-in engine "
+				"declare one): hold the value itself ('FString'), or an object by pointer ('UObject*', TWeakObjectPtr<>, TSoftObjectPtr<>)"}},
 		// A namespace that a macro opens is one all the same.
 		{"NamespaceOpenedByAMacro", R"(
 #define BAD_NAMESPACE_BEGIN namespace BadNs {

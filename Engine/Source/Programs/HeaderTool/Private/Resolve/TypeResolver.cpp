@@ -49,9 +49,35 @@ namespace
 
 	bool IsTemplateName(std::string_view Name)
 	{
-		return IsContainerName(Name) || Name == "TObjectPtr" || Name == "TWeakObjectPtr" || Name == "TLazyObjectPtr" ||
-			Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" || Name == "TScriptInterface" ||
-			Name == "TEnumAsByte";
+		return IsContainerName(Name) || Name == "TWeakObjectPtr" || Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" ||
+			Name == "TScriptInterface" || Name == "TEnumAsByte";
+	}
+
+	// What to write instead of a type that the stand-in engine does not declare,
+	// or that the registry holds no property of; empty for any other type.
+	std::string InsteadOf(const FTypeExpr& Type)
+	{
+		std::string Arguments;
+		for (const FTypeExpr& Argument : Type.Arguments) Arguments += (Arguments.empty() ? "" : ", ") + Argument.ToString();
+		const std::string Held = Arguments.empty() ? "T" : Arguments;
+		if (Type.Name == "TObjectPtr") { return "the stand-in engine has no TObjectPtr: write '" + Held + "*', which registers as the same object property"; }
+		if (Type.Name == "TLazyObjectPtr") { return "the stand-in engine has no TLazyObjectPtr: write 'TSoftObjectPtr<" + Held + ">' or '" + Held + "*'"; }
+		if (Type.Name == "TSharedPtr" || Type.Name == "TSharedRef" || Type.Name == "TWeakPtr" || Type.Name == "TUniquePtr")
+		{
+			return "the registry holds no property of a smart pointer (nor does the stand-in engine declare one): hold the value itself "
+				   "('" + Held + "'), or an object by pointer ('UObject*', TWeakObjectPtr<>, TSoftObjectPtr<>)";
+		}
+		if (!Type.Name.starts_with("std::")) { return {}; }
+		static constexpr std::pair<std::string_view, std::string_view> Standard[] = {{"std::vector", "TArray"}, {"std::map", "TMap"},
+			{"std::unordered_map", "TMap"}, {"std::set", "TSet"}, {"std::unordered_set", "TSet"}, {"std::optional", "TOptional"},
+			{"std::string", "FString"}};
+		for (const auto& [Name, Engine] : Standard)
+		{
+			if (Type.Name != Name) continue;
+			return "the registry holds no property of a standard library type: write '" + std::string(Engine) +
+				(Engine == "FString" ? "" : "<" + Held + ">") + "'";
+		}
+		return "the registry holds no property of a standard library type: write one of the property types it holds";
 	}
 
 	// The registry holds a fixed array's dimension in 16 bits.
@@ -275,6 +301,7 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 		return Unsupported(Type, "only parameters can be references");
 	}
 	if (bElement && Type.bConst) { return Unsupported(Type, "container elements cannot be const"); }
+	if (const std::string Instead = InsteadOf(Type); !Instead.empty()) { return Unsupported(Type, Instead); }
 	if (Type.IsPointer()) { return ResolvePointer(Target, Type); }
 	if (const EPropertyKind Kind = BuiltinKind(Type.Name); Kind != EPropertyKind::None)
 	{
@@ -405,21 +432,7 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 		return true;
 	}
 	if (Class->Kind == ETypeKind::Interface) { return Unsupported(Type, "interfaces are referenced through TScriptInterface"); }
-	if (Name == "TObjectPtr")
-	{
-		if (Class->Name == "UClass")
-		{
-			Target.Kind = EPropertyKind::Class;
-			Target.MetaClass = AsClass(Lookup("UObject", nullptr));
-		}
-		else { Target.Kind = EPropertyKind::Object; }
-	}
-	else
-	{
-		Target.Kind = Name == "TWeakObjectPtr" ? EPropertyKind::WeakObject
-			: Name == "TLazyObjectPtr"         ? EPropertyKind::LazyObject
-											   : EPropertyKind::SoftObject;
-	}
+	Target.Kind = Name == "TWeakObjectPtr" ? EPropertyKind::WeakObject : EPropertyKind::SoftObject;
 	Target.TypeRef = Class;
 	return true;
 }
