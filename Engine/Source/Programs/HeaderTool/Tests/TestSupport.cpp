@@ -89,7 +89,7 @@ std::string Undecided(const std::string& Macro)
 {
 	return ", a condition HeaderTool cannot decide: '" + Macro +
 		"' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads (it may be a "
-		"system header's, or be defined under such a condition); define it for the module (target_compile_definitions) or declare the "
+		"system header's, or be defined under such a condition); define it for the module (target_compile_definitions PUBLIC) or declare the "
 		"declaration outside the condition";
 }
 
@@ -97,7 +97,7 @@ std::string UndecidedAfter(const std::string& Macro, const std::string& Include,
 {
 	return ", a condition HeaderTool cannot decide: '" + Macro + "' may be defined or undefined by what " + Include +
 		" reads, which HeaderTool cannot follow; " +
-		(bByMacro ? "define the include's macro for the module (target_compile_definitions), so that HeaderTool reads that header, or " : "") +
+		(bByMacro ? "define the include's macro for the module (target_compile_definitions PUBLIC), so that HeaderTool reads that header, or " : "") +
 		"declare the declaration outside the condition";
 }
 

@@ -277,13 +277,13 @@ namespace
 		if (!Undecided.After.empty())
 		{
 			return "'" + Name + "' may be defined or undefined by what " + Undecided.After + " reads, which HeaderTool cannot follow; " +
-				(Undecided.bAfterMacroInclude ? "define the include's macro for the module (target_compile_definitions), so that HeaderTool "
+				(Undecided.bAfterMacroInclude ? "define the include's macro for the module (target_compile_definitions PUBLIC), so that HeaderTool "
 												"reads that header, or "
 											  : "") +
 				Outside;
 		}
 		return "'" + Name + "' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads "
-			"(it may be a system header's, or be defined under such a condition); define it for the module (target_compile_definitions) "
+			"(it may be a system header's, or be defined under such a condition); define it for the module (target_compile_definitions PUBLIC) "
 			"or " + Outside;
 	}
 } // namespace
