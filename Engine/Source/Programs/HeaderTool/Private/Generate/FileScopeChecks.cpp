@@ -72,16 +72,22 @@ void WriteFileScopeChecks(
 		if (!Check.Declaration.empty()) Source.Line(Check.Declaration);
 	}
 	Source.Line("namespace ", OwnNamespace, " { template <typename T> inline constexpr bool Z_IsDefined = requires { sizeof(T); }; }");
-	// Reported at the type's own line of its header.
+	// Reported at the type's own line of its header. Names are identifiers: the message needs no escapes but the header's path.
+	static constexpr std::string_view Rule =
+		"' is declared inside a namespace, which HeaderTool does not see (a macro of another header may open it): the registry's code "
+		"names each reflected type at file scope; declare it outside the namespace\");";
+	const FHeader* Header = nullptr;
+	std::string Path;
 	for (const FScopeCheck& Check : Checks)
 	{
-		Source.Line("#line ", std::to_string(Check.Line - 1), " ", CodeNames::CppStringLiteral(Check.Header->Path));
+		if (Check.Header != Header)
+		{
+			Header = Check.Header;
+			Path = CodeNames::CppStringLiteral(Header->Path);
+		}
+		Source.Line("#line ", std::to_string(Check.Line - 1), " ", Path);
 		Source.Line("static_assert(");
-		Source.Line(Check.Test, ", ",
-			FQuoted{"'" + Check.Name +
-				"' is declared inside a namespace, which HeaderTool does not see (a macro of another header may open it): the registry's code "
-				"names each reflected type at file scope; declare it outside the namespace"},
-			");");
+		Source.Line(Check.Test, ", \"'", Check.Name, Rule);
 	}
 	const std::string_view Text = Source.GetText();
 	const size_t Lines = static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n'));

@@ -3,6 +3,10 @@
 
 #include "FileUtils.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
 namespace
 {
 	bool IsWordChar(char Char)
@@ -10,43 +14,71 @@ namespace
 		return (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || (Char >= '0' && Char <= '9') || Char == '_';
 	}
 
-	// The module's sources and headers, read once when a check asks.
-	struct FSourceTexts
+	// The qualified names that some files write before a '(' ("UProbe::Hit_Implementation("),
+	// outside line comments, each with where it stands: read once, each file in one pass.
+	class FQualifiedCalls
 	{
-		std::vector<std::pair<std::string, std::string>> Files; // path and text
-
-		explicit FSourceTexts(const FModuleModel& Model)
+	public:
+		explicit FQualifiedCalls(const std::vector<std::string>& Paths)
 		{
-			const auto Read = [this](const std::string& Path) {
-				if (std::optional<std::string> Text = ReadFileText(Path)) Files.emplace_back(Path, std::move(*Text));
-			};
-			for (const std::string& Source : Model.Sources) Read(Source);
-			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+			for (const std::string& Path : Paths)
 			{
-				if (Header->bModuleHeader) Read(Header->Path);
+				std::optional<std::string> Text = ReadFileText(Path);
+				if (!Text) continue;
+				Files.push_back({Path, std::move(*Text)});
+				Index(Files.size() - 1);
 			}
 		}
 
-		// "Owner::Name(" outside a line comment, written as a definition (a body
-		// after the parameters, past const and the like) when bDefinition: the
-		// file and the line, or a null file.
-		std::pair<const std::string*, uint32_t> Find(const std::string& Owner, const std::string& Name, bool bDefinition) const
+		struct FFound
 		{
-			const std::string Qualified = Owner + "::" + Name;
-			for (const auto& [Path, Text] : Files)
+			const std::string* Path = nullptr;
+			uint32_t Line = 0;
+		};
+
+		// Where "Owner::Name(" stands, written as a definition (a body after the
+		// parameters, past const and the like) when bDefinition.
+		FFound Find(const std::string& Owner, const std::string& Name, bool bDefinition) const
+		{
+			const auto Found = Names.find(Owner + "::" + Name);
+			if (Found == Names.end()) return {};
+			for (const auto& [File, Open] : Found->second)
 			{
-				for (size_t At = Text.find(Qualified); At != std::string::npos; At = Text.find(Qualified, At + 1))
-				{
-					size_t After = At + Qualified.size();
-					while (After < Text.size() && (Text[After] == ' ' || Text[After] == '\t')) ++After;
-					const size_t LineStart = Text.rfind('\n', At) == std::string::npos ? 0 : Text.rfind('\n', At) + 1;
-					const bool bWhole = (At == 0 || (!IsWordChar(Text[At - 1]) && Text[At - 1] != ':')) && After < Text.size() && Text[After] == '(';
-					if (!bWhole || Text.substr(LineStart, At - LineStart).find("//") != std::string::npos) continue;
-					if (bDefinition && !IsDefinition(Text, After)) continue;
-					return {&Path, 1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(At), '\n'))};
-				}
+				const std::string& Text = Files[File].Text;
+				if (bDefinition && !IsDefinition(Text, Open)) continue;
+				return {&Files[File].Path, 1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Open), '\n'))};
 			}
-			return {nullptr, 0};
+			return {};
+		}
+
+	private:
+		struct FFile
+		{
+			std::string Path;
+			std::string Text;
+		};
+		std::vector<FFile> Files;
+		// By "Owner::Name", the file and the offset of the '(' after it.
+		std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> Names;
+
+		void Index(size_t File)
+		{
+			const std::string& Text = Files[File].Text;
+			for (size_t At = Text.find("::"); At != std::string::npos; At = Text.find("::", At + 2))
+			{
+				size_t OwnerStart = At;
+				while (OwnerStart > 0 && IsWordChar(Text[OwnerStart - 1])) --OwnerStart;
+				size_t NameEnd = At + 2;
+				while (NameEnd < Text.size() && IsWordChar(Text[NameEnd])) ++NameEnd;
+				size_t Open = NameEnd;
+				while (Open < Text.size() && (Text[Open] == ' ' || Text[Open] == '\t')) ++Open;
+				if (OwnerStart == At || NameEnd == At + 2 || Open >= Text.size() || Text[Open] != '(') continue;
+				if (OwnerStart > 0 && Text[OwnerStart - 1] == ':') continue; // part of a longer name
+				const size_t Break = Text.rfind('\n', At);
+				const size_t LineStart = Break == std::string::npos ? 0 : Break + 1;
+				if (std::string_view(Text).substr(LineStart, At - LineStart).find("//") != std::string_view::npos) continue;
+				Names[Text.substr(OwnerStart, NameEnd - OwnerStart)].emplace_back(File, Open);
+			}
 		}
 
 		// After the parameters that open at Open: qualifiers, then a body.
@@ -72,7 +104,20 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 {
 	// Without its sources HeaderTool cannot know where bodies are: the linker tells.
 	if (Model.Sources.empty()) return;
-	std::optional<FSourceTexts> Texts;
+	// The sources first; the module's headers, which may define a body inline, only for a body the sources lack.
+	std::optional<FQualifiedCalls> Sources, Headers;
+	const auto InHeaders = [&](const std::string& Owner, const std::string& Body) {
+		if (!Headers)
+		{
+			std::vector<std::string> Paths;
+			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+			{
+				if (Header->bModuleHeader) Paths.push_back(Header->Path);
+			}
+			Headers.emplace(Paths);
+		}
+		return Headers->Find(Owner, Body, false).Path != nullptr;
+	};
 	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 	{
 		if (!Header->bModuleHeader) continue;
@@ -84,11 +129,11 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 			for (const FFunction& Function : Class->Functions)
 			{
 				if (Function.ImplementationName.empty() && Function.ValidationName.empty() && !Function.bNeedsWrapper) continue;
-				if (!Texts) Texts.emplace(Model);
+				if (!Sources) Sources.emplace(Model.Sources);
 				const std::string Quoted = "'" + Owner + "::" + Function.Name + "'";
 				const std::string Kind = Function.Flags.Has(EFunctionFlag::Net) ? "a remote call" : "an event";
 				// The generated code defines the function itself, which runs the event through the registry.
-				if (const auto [Path, Line] = Texts->Find(Owner, Function.Name, true); Path)
+				if (const FQualifiedCalls::FFound Found = Sources->Find(Owner, Function.Name, true); Found.Path)
 				{
 					const std::string Instead = Function.ImplementationName.empty()
 						? "a BlueprintImplementableEvent has no native body: remove it"
@@ -96,12 +141,12 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 					Diagnostics.Error(Header->Path, Header->Order, Function.Location,
 						Quoted + " is " + Kind + ", which the generated code defines (it runs the event through the registry), and a source of "
 							"the module defines it too: " + Instead,
-						{{*Path, {Line, 1}, Quoted + " is defined here"}});
+						{{*Found.Path, {Found.Line, 1}, Quoted + " is defined here"}});
 					continue;
 				}
 				for (const std::string* Body : {&Function.ImplementationName, &Function.ValidationName})
 				{
-					if (Body->empty() || Texts->Find(Owner, *Body, false).first) continue;
+					if (Body->empty() || Sources->Find(Owner, *Body, false).Path || InHeaders(Owner, *Body)) continue;
 					Diagnostics.Error(Header->Path, Header->Order, Function.Location,
 						Quoted + " is " + Kind + " whose body is '" + Owner + "::" + *Body +
 							"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the "
