@@ -21,6 +21,8 @@ namespace
 	public:
 		explicit FQualifiedCalls(const std::vector<std::string>& Paths)
 		{
+			// The names view the texts, which stay where they are.
+			Files.reserve(Paths.size());
 			for (const std::string& Path : Paths)
 			{
 				std::optional<std::string> Text = ReadFileText(Path);
@@ -59,7 +61,7 @@ namespace
 		};
 		std::vector<FFile> Files;
 		// By "Owner::Name", the file and the offset of the '(' after it.
-		std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> Names;
+		std::unordered_map<std::string_view, std::vector<std::pair<size_t, size_t>>> Names;
 
 		void Index(size_t File)
 		{
@@ -77,7 +79,7 @@ namespace
 				const size_t Break = Text.rfind('\n', At);
 				const size_t LineStart = Break == std::string::npos ? 0 : Break + 1;
 				if (std::string_view(Text).substr(LineStart, At - LineStart).find("//") != std::string_view::npos) continue;
-				Names[Text.substr(OwnerStart, NameEnd - OwnerStart)].emplace_back(File, Open);
+				Names[std::string_view(Text).substr(OwnerStart, NameEnd - OwnerStart)].emplace_back(File, Open);
 			}
 		}
 
