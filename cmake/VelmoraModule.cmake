@@ -20,7 +20,7 @@ function(velmora_module Name)
   string(TOUPPER ${Name} Upper)
 
   file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${Dir}/Public/*.h)
-  file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
+  file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h ${Dir}/Private/*.inl)
   list(SORT Headers)
 
   # Its IMPLEMENT_..._MODULE line makes the library a module: without one, or
