@@ -139,7 +139,7 @@ namespace
 		std::vector<FConditionMacros> Definitions(Project.Manifests.size());
 		for (size_t Index = 0; Index < Project.Manifests.size(); ++Index)
 		{
-			for (const std::string& Definition : Project.Manifests[Index].Definitions) Definitions[Index].DefineFromCommandLine(Definition);
+			DefineFromCommandLine(Project.Manifests[Index], Definitions[Index]);
 		}
 		for (size_t Index = 0; Index < Project.Headers.size(); ++Index)
 		{

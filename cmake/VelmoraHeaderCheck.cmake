@@ -1,10 +1,14 @@
 # velmora_header_check(<Module> <Header>...)
 #
 # Compiles each of the module's public headers as the only include of a source
-# of its own, with the include paths and definitions that the module gives its
-# users: a header that leans on what its includer included first fails here,
-# which the module's single compiled unit hides. The HeaderCheck target builds
-# every module's check; CI builds it, the default build does not.
+# of its own, as a module that depends on it compiles it: with the include
+# paths and definitions that the module gives its users, and the flags of the
+# project's top folder, not its own folder's. A header that leans on what its
+# includer included first fails here, which the module's single compiled unit
+# hides; so does a condition that the module decides with what it keeps to
+# itself. The HeaderCheck target builds every module's check; CI builds it, the
+# default build does not. Called once every module is declared, from the top
+# folder (velmora_header_checks).
 function(velmora_header_check Name)
   # The thread sanitizer build makes only the object model's tests.
   if(VELMORA_SANITIZE STREQUAL "thread")
@@ -27,10 +31,11 @@ function(velmora_header_check Name)
     return()
   endif()
 
+  get_property(Dir GLOBAL PROPERTY VELMORA_DIR_${Name})
   set(Units "")
   foreach(Header IN LISTS ARGN)
-    file(RELATIVE_PATH Path ${CMAKE_CURRENT_SOURCE_DIR}/Public ${Header})
-    set(Unit ${CMAKE_CURRENT_BINARY_DIR}/HeaderCheck/${Path}.cpp)
+    file(RELATIVE_PATH Path ${Dir}/Public ${Header})
+    set(Unit ${CMAKE_BINARY_DIR}/HeaderCheck/${Name}/${Path}.cpp)
     file(CONFIGURE OUTPUT ${Unit} CONTENT "#include \"${Header}\"\n" @ONLY)
     list(APPEND Units ${Unit})
     # The first two lines that are neither blank, comment nor indented.
@@ -47,4 +52,12 @@ function(velmora_header_check Name)
   target_link_libraries(${Name}HeaderCheck PRIVATE ${Name})
   target_precompile_headers(${Name}HeaderCheck REUSE_FROM HeaderCheckPrefix)
   add_dependencies(HeaderCheck ${Name}HeaderCheck)
+endfunction()
+
+function(velmora_header_checks)
+  get_property(Modules GLOBAL PROPERTY VELMORA_MODULES)
+  foreach(Name IN LISTS Modules)
+    get_property(Headers GLOBAL PROPERTY VELMORA_HEADERS_${Name})
+    velmora_header_check(${Name} ${Headers})
+  endforeach()
 endfunction()

@@ -20,7 +20,7 @@ function(velmora_module Name)
   string(TOUPPER ${Name} Upper)
 
   file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${Dir}/Public/*.h)
-  file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h)
+  file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${Dir}/Private/*.cpp ${Dir}/Private/*.h ${Dir}/Private/*.inl)
   list(SORT Headers)
 
   # Its IMPLEMENT_..._MODULE line makes the library a module: without one, or
@@ -62,6 +62,8 @@ function(velmora_module Name)
   # is seen without a reconfigure. Each gets a generated header, empty for one
   # without reflected types; a header added or removed configures again (the glob).
   set_property(GLOBAL PROPERTY VELMORA_HEADERS_${Name} "${Headers}")
+  # And its sources, where HeaderTool looks for the bodies of its events.
+  set_property(GLOBAL PROPERTY VELMORA_SOURCES_${Name} "${Sources}")
   set_property(GLOBAL PROPERTY VELMORA_DEPENDS_${Name} "${ARG_DEPENDS}")
   set_property(GLOBAL PROPERTY VELMORA_DIR_${Name} ${Dir})
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES ${Name})
@@ -123,7 +125,7 @@ function(velmora_module Name)
       BYPRODUCTS ${Generated}
       COMMAND HeaderTool ${GenDir}/HeaderTool.manifest
       COMMAND ${CMAKE_COMMAND} -E touch ${GenDir}/HeaderTool.stamp
-      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${Headers}
+      DEPENDS HeaderTool ${GenDir}/HeaderTool.manifest ${Headers} ${Sources}
               $<TARGET_PROPERTY:${Name},VELMORA_DEPENDENCY_SUMMARIES>
       COMMENT "HeaderTool ${Name}"
       VERBATIM)
@@ -131,8 +133,6 @@ function(velmora_module Name)
     target_sources(${Name} PRIVATE ${GenDir}/HeaderTool.stamp ${Generated})
     target_include_directories(${Name} PUBLIC ${GenDir})
   endif()
-
-  velmora_header_check(${Name} ${Headers})
 
   if(VELMORA_TESTS)
     # Globbed even while the folder does not exist, so that the build sees a
@@ -327,24 +327,37 @@ endfunction()
 function(velmora_write_manifests)
   get_property(Modules GLOBAL PROPERTY VELMORA_GENERATED_MODULES)
   # HeaderTool decides conditions as the module's compiler does: with the
-  # definitions it gets, its target's and those the build's flags spell.
+  # definitions it gets, in the order of its command line (its target's
+  # definitions; its folder's compiler flags, for the build's configuration; its
+  # target's COMPILE_FLAGS and compile options, its folder's and its
+  # dependencies' among them). The compiler confirms each condition that
+  # HeaderTool decides, in every unit that reads the header: what else reaches
+  # it (-include, a header found elsewhere) stops the build at the member.
   string(TOUPPER "${CMAKE_BUILD_TYPE}" Config)
-  separate_arguments(Flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${Config}}")
-  set(FlagDefinitions "")
-  foreach(Flag IN LISTS Flags)
-    if(Flag MATCHES "^-D(.+)$")
-      string(APPEND FlagDefinitions "define ${CMAKE_MATCH_1}\n")
-    endif()
-  endforeach()
   foreach(Name IN LISTS Modules)
     string(TOUPPER ${Name} Upper)
     set(GenDir ${CMAKE_BINARY_DIR}/Intermediate/${Name})
-    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n${FlagDefinitions}")
+    set(ManifestText "module ${Name}\napi ${Upper}_API\nout ${GenDir}\n")
     set(Definitions "$<TARGET_PROPERTY:${Name},COMPILE_DEFINITIONS>")
     string(APPEND ManifestText "$<$<BOOL:${Definitions}>:define $<JOIN:${Definitions},\ndefine >\n>")
+    get_property(Dir GLOBAL PROPERTY VELMORA_DIR_${Name})
+    get_directory_property(Flags DIRECTORY ${Dir} DEFINITION CMAKE_CXX_FLAGS)
+    get_directory_property(ConfigFlags DIRECTORY ${Dir} DEFINITION CMAKE_CXX_FLAGS_${Config})
+    string(STRIP "${Flags} ${ConfigFlags}" Flags)
+    if(Flags)
+      string(APPEND ManifestText "flags ${Flags}\n")
+    endif()
+    set(TargetFlags "$<TARGET_PROPERTY:${Name},COMPILE_FLAGS>")
+    string(APPEND ManifestText "$<$<BOOL:${TargetFlags}>:flags ${TargetFlags}\n>")
+    set(Options "$<TARGET_PROPERTY:${Name},COMPILE_OPTIONS>")
+    string(APPEND ManifestText "$<$<BOOL:${Options}>:option $<JOIN:${Options},\noption >\n>")
     get_property(Headers GLOBAL PROPERTY VELMORA_HEADERS_${Name})
     foreach(Header IN LISTS Headers)
       string(APPEND ManifestText "header ${Header}\n")
+    endforeach()
+    get_property(Sources GLOBAL PROPERTY VELMORA_SOURCES_${Name})
+    foreach(Source IN LISTS Sources)
+      string(APPEND ManifestText "source ${Source}\n")
     endforeach()
     velmora_all_dependencies(${Name} AllDeps)
     set(Summaries "")
@@ -370,3 +383,4 @@ endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_check_modules)
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_write_manifests)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmora_header_checks)

@@ -1,5 +1,5 @@
 // What a module's checks need of a dependency's declarations, which they read
-// from its summary: a base's plain types and an interface's functions.
+// from its summary: a base's or an interface's plain types and an interface's functions.
 
 #include "TestSupport.h"
 
@@ -15,6 +15,11 @@ namespace
 		std::string Error; // after "<Use.h>:", with "{Base}" for the dependency's path
 	};
 
+	// A reflected FRow, and an interface whose native side's body goes on from here.
+	constexpr const char* ProbeUsable =
+		"#pragma once\n#include \"Base.generated.h\"\nUSTRUCT()\nstruct FRow\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tint64 Id;\n};\n"
+		"UINTERFACE()\nclass UProbeUsable : public UInterface\n{\n\tGENERATED_BODY()\n};\nclass IProbeUsable\n{\n\tGENERATED_BODY()\n";
+
 	const FDependencyCase Cases[] = {
 		// The compiler takes the base's plain type where the registry would take the reflected one.
 		{"APlainTypeOfABaseInAnotherModule",
@@ -25,6 +30,21 @@ namespace
 			"9:2: error: 'FRow' here is the type that 'UBase' declares on line 15, which the registry does not know, not the reflected "
 			"'FRow': write '::FRow' for the reflected one, or rename the other\n{Base}:15:8: note: 'FRow' is declared here, in the body of "
 			"'UBase'\n"},
+		// So does an interface's, for a class that implements it, or whose base does.
+		{"APlainTypeOfAnInterfaceInAnotherModule", std::string(ProbeUsable) + "\tusing FRow = int32;\n};\n",
+			"#pragma once\n#include \"Base.h\"\n#include \"Use.generated.h\"\nUCLASS()\nclass UUse : public UObject, public IProbeUsable\n{\n"
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tFRow Which;\n\tUPROPERTY()\n\tint32 After;\n};\n",
+			"9:2: error: 'FRow' here is the type that 'IProbeUsable' declares on line 18, which the registry does not know, not the "
+			"reflected 'FRow': write '::FRow' for the reflected one, or rename the other\n{Base}:18:8: note: 'FRow' is declared here, in the "
+			"body of 'IProbeUsable'\n"},
+		{"APlainEnumOfAnInterfaceThroughAGrandchild",
+			std::string(ProbeUsable) + "\tenum class FRow : uint8 { A };\n};\nUCLASS()\nclass UMiddle : public UObject, public IProbeUsable\n{\n"
+			"\tGENERATED_BODY()\n};\n",
+			"#pragma once\n#include \"Base.h\"\n#include \"Use.generated.h\"\nUCLASS()\nclass UUse : public UMiddle\n{\n"
+			"\tGENERATED_BODY()\n\tUPROPERTY()\n\tTArray<FRow> Which;\n};\n",
+			"9:9: error: 'FRow' here is the type that 'IProbeUsable' declares on line 18, which the registry does not know, not the "
+			"reflected 'FRow': write '::FRow' for the reflected one, or rename the other\n{Base}:18:13: note: 'FRow' is declared here, in "
+			"the body of 'IProbeUsable'\n"},
 		// An interface's Execute_ finds the function it calls by its name without case.
 		{"AFunctionThatMeetsADependencysInterface",
 			"#pragma once\n#include \"Base.generated.h\"\nUINTERFACE()\nclass UProbeUsable : public UInterface\n{\n\tGENERATED_BODY()\n};\n"

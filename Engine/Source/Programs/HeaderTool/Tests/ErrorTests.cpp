@@ -940,7 +940,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FLevel { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + Undecided("BAD_LEVEL")}},
+			{"reflected declaration under '#if BAD_LEVEL == 1' (line 4)" + UndecidedAfter("BAD_LEVEL", "'#include BAD_CONFIG_HEADER' (line 3)", true)}},
 		// Nor is a default after it taken for one: that header may have set the macro.
 		{"ADefaultAfterAHeaderNamedByAnUnknownMacro", R"(
 #include BAD_CONFIG_HEADER
@@ -951,8 +951,9 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FExtra { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_WITH_EXTRA' (line 6)" + Undecided("BAD_WITH_EXTRA")}},
-		// Forms the compiler evaluates and HeaderTool does not: the message says so.
+			{"reflected declaration under '#if BAD_WITH_EXTRA' (line 6)" +
+				UndecidedAfter("BAD_WITH_EXTRA", "'#include BAD_CONFIG_HEADER' (line 2)", true)}},
+		// Forms the compiler evaluates and HeaderTool does not, and the compiler's own macros: the message says which.
 		{"ConditionsOnFormsHeaderToolDoesNotEvaluate", R"(
 #define BAD_TWICE(X) ((X) * 2)
 #if BAD_TWICE(1) == 2
@@ -961,9 +962,34 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 #if 'A' == 65
 @USTRUCT() struct FLetter { GENERATED_BODY() };
 #endif
+#if __has_include("Other.h")
+@USTRUCT() struct FIncluded { GENERATED_BODY() };
+#endif
+#if __cplusplus >= 202002L
+@USTRUCT() struct FModern { GENERATED_BODY() };
+#endif
 )",
-			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3)" + Undecided(""),
-				"reflected declaration under '#if 'A' == 65' (line 6)" + Undecided("")}},
+			{"reflected declaration under '#if BAD_TWICE(1) == 2' (line 3), a condition HeaderTool cannot decide: 'BAD_TWICE' takes "
+			 "arguments, which HeaderTool does not expand; declare the declaration outside the condition",
+				"reflected declaration under '#if 'A' == 65' (line 6), a condition HeaderTool cannot decide: it holds a character literal, "
+				"which HeaderTool does not evaluate; declare the declaration outside the condition",
+				"reflected declaration under '#if __has_include(\"Other.h\")' (line 9), a condition HeaderTool cannot decide: HeaderTool "
+				"does not evaluate '__has_include', which the compiler answers from its include path and its features; declare the "
+				"declaration outside the condition",
+				"reflected declaration under '#if __cplusplus >= 202002L' (line 12), a condition HeaderTool cannot decide: '__cplusplus' is "
+				"the compiler's own macro, which HeaderTool does not know; declare the declaration outside the condition"}},
+		// A guard whose #define names another macro guards nothing: the message says so, not to define it for the module.
+		{"IncludeGuardThatDefinesAnotherName", R"(#ifndef BAD_PROBE_A_H
+#define BAD_PROBE_AH
+#include "Bad.generated.h"
+@USTRUCT() struct FProbeA { GENERATED_BODY() };
+#endif
+)",
+			{"reflected declaration under '#ifndef BAD_PROBE_A_H' (line 1), a condition HeaderTool cannot decide: '#ifndef BAD_PROBE_A_H' "
+			 "reads like the header's include guard, but the '#define BAD_PROBE_AH' after it names another macro, so it guards nothing "
+			 "and nothing says whether 'BAD_PROBE_A_H' is defined: write '#define BAD_PROBE_A_H'"}},
+		{"ConditionWithoutAnExpression", "\n@#if\nUSTRUCT() struct FNothing { GENERATED_BODY() };\n#endif\n",
+			{"'#if' with no expression, which the compiler refuses"}},
 		// A file too large to read (past 4 MiB) leaves what it defines unknown.
 		{"ConditionsOnMacrosOfAFileTooLargeToRead", R"(#include "Huge.h"
 #include "Bad.generated.h"
@@ -971,7 +997,7 @@ USTRUCT() struct FSure { GENERATED_BODY() };
 @USTRUCT() struct FHuge { GENERATED_BODY() };
 #endif
 )",
-			{"reflected declaration under '#if BAD_HUGE' (line 3)" + Undecided("BAD_HUGE")},
+			{"reflected declaration under '#if BAD_HUGE' (line 3)" + UndecidedAfter("BAD_HUGE", "'#include \"Huge.h\"' (line 1)", false)},
 			false,
 			{{"Huge.h", "#define BAD_HUGE 1\n" + std::string(4 * 1024 * 1024, '\n'), false}}},
 		{"ArrayDimensionsTheRegistryCannotHold", R"(
@@ -1275,6 +1301,42 @@ class ULootTable : public UObject
 				"declared with UCLASS, USTRUCT or UINTERFACE",
 				"'UCLAS' is not a reflection macro: did you mean UCLASS?\n{Bad}:15:2: note: GENERATED_BODY in 'ULootTable', which is not "
 				"declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// Whatever a vendor's header that HeaderTool does not read defines.
+		{"MisspeltMacroBeforeABodyBesideAVendorsHeader", R"(#include "VendorMacros.h"
+#include "Bad.generated.h"
+@USTRCT()
+struct FLootEntry
+{
+	GENERATED_BODY()
+};)",
+			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:6:2: note: GENERATED_BODY in 'FLootEntry', which is not "
+			 "declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// Types the stand-in engine does not declare, or the registry holds no property of: each with what to write instead.
+		{"TypesTheRegistryHoldsNoPropertyOf", R"(#include "UObject/Object.h"
+#include "Bad.generated.h"
+UCLASS()
+class UHolder : public UObject
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@TObjectPtr<UObject> Target;
+	UPROPERTY()
+	TArray<@TLazyObjectPtr<UObject>> Lazy;
+	UPROPERTY()
+	@std::vector<int32> Values;
+	UPROPERTY()
+	@std::string Name;
+	UPROPERTY()
+	@TSharedPtr<FString> Shared;
+};)",
+			{"unsupported type 'TObjectPtr<UObject>': the stand-in engine has no TObjectPtr: write 'UObject*', which registers as the same "
+			 "object property",
+				"unsupported type 'TLazyObjectPtr<UObject>': the stand-in engine has no TLazyObjectPtr: write 'TSoftObjectPtr<UObject>' or "
+				"'UObject*'",
+				"unsupported type 'std::vector<int32>': the registry holds no property of a standard library type: write 'TArray<int32>'",
+				"unsupported type 'std::string': the registry holds no property of a standard library type: write 'FString'",
+				"unsupported type 'TSharedPtr<FString>': the registry holds no property of a smart pointer (nor does the stand-in engine "
+				"declare one): hold the value itself ('FString'), or an object by pointer ('UObject*', TWeakObjectPtr<>, TSoftObjectPtr<>)"}},
 		// A namespace that a macro opens is one all the same.
 		{"NamespaceOpenedByAMacro", R"(
 #define BAD_NAMESPACE_BEGIN namespace BadNs {
@@ -1743,6 +1805,39 @@ class UHolder : public UObject
 };)",
 			{NestedTypeHides("FInner", "FOuter", 13), NestedTypeHides("EKind", "FOuter", 14), NestedTypeHides("FInner", "FOuter", 13),
 				NestedTypeHides("EKind", "UHolder", 33)}},
+		// An interface's native side's, for the classes that implement it; its UINTERFACE side's are not theirs.
+		{"TypesAnInterfaceDeclaresHideReflectedOnes", R"(
+USTRUCT()
+struct FRow
+{
+	GENERATED_BODY()
+};
+UINTERFACE()
+class UProbeUsable : public UInterface
+{
+	GENERATED_BODY()
+	using FSide = int32;
+};
+class IProbeUsable
+{
+	GENERATED_BODY()
+	using FRow = int32;
+};
+USTRUCT()
+struct FSide
+{
+	GENERATED_BODY()
+};
+UCLASS()
+class UUse : public UObject, public IProbeUsable
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	@FRow Which;
+	UPROPERTY()
+	FSide Side;
+};)",
+			{NestedTypeHides("FRow", "IProbeUsable", 16)}},
 		{"TypesInABranchOnlyHeaderToolReads", R"(
 #ifndef CPP
 @USTRUCT()

@@ -114,17 +114,38 @@ namespace
 		}
 	}
 
-	// The compiler finds "ProbeB.generated.h" beside "ProbeB.h" before the one HeaderTool writes.
-	TEST(IncludeGuardTest, AHeaderNamedAsAGeneratedOneIsRefused)
+	// The compiler looks for "ProbeB.generated.h" beside "ProbeB.h", then at the top of the module's include folders, before
+	// the one HeaderTool writes: an author's file of that name there is refused; elsewhere, or of a name no header gives, it builds.
+	TEST(IncludeGuardTest, AHeaderNamedAsAGeneratedOneIsRefusedWhereTheCompilerReadsIt)
 	{
-		FTempDir Temp;
-		const std::string Header = Temp.Write("Probe/Public/ProbeB.h",
-			"#pragma once\n#include \"ProbeB.generated.h\"\nUSTRUCT()\nstruct FProbeB\n{\n\tGENERATED_BODY()\n};\n");
-		const std::string Own = Temp.Write("Probe/Public/ProbeB.generated.h", "#pragma once\n");
-		const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Probe.manifest",
-			"module Probe\napi API\nout " + Temp.Path() + "/Out\nheader " + Header + "\nheader " + Own + "\n")});
-		EXPECT_EQ(Result.Err, Own + ": error: 'ProbeB.generated.h' is the name of the header HeaderTool generates for \"ProbeB.h\", and the "
-									"compiler, finding this one first, would read it instead: rename or remove it\n");
-		EXPECT_EQ(Result.ExitCode, 1);
+		struct FPlacement
+		{
+			const char* Header;
+			const char* Own;
+			const char* Looks; // empty where it builds
+		};
+		const FPlacement Placements[] = {
+			{"Public/ProbeB.h", "Public/ProbeB.generated.h", "beside that header"},
+			{"Public/Sub/ProbeB.h", "Public/Sub/ProbeB.generated.h", "beside that header"},
+			{"Public/Sub/ProbeB.h", "Public/ProbeB.generated.h", "at the top of the module's include folders"},
+			{"Public/Sub/ProbeB.h", "Public/Other/ProbeB.generated.h", ""},
+			{"Public/ProbeB.h", "Public/Lone.generated.h", ""},
+		};
+		for (const FPlacement& Placement : Placements)
+		{
+			FTempDir Temp;
+			const std::string Header = Temp.Write(std::string("Probe/") + Placement.Header,
+				"#pragma once\n#include \"ProbeB.generated.h\"\nUSTRUCT()\nstruct FProbeB\n{\n\tGENERATED_BODY()\n};\n");
+			const std::string Own = Temp.Write(std::string("Probe/") + Placement.Own, "#pragma once\n");
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Probe.manifest",
+				"module Probe\napi API\nout " + Temp.Path() + "/Out\nheader " + Header + "\nheader " + Own + "\n")});
+			const std::string IncludePath = std::string(Placement.Header).substr(7);
+			const std::string Expected = *Placement.Looks == '\0' ? ""
+				: Own + ": error: 'ProbeB.generated.h' is the name of the header HeaderTool generates for \"" + IncludePath +
+					"\", and the compiler, which looks " + Placement.Looks +
+					" before the generated headers, would read this one instead: rename or remove it\n";
+			EXPECT_EQ(Result.Err, Expected) << Placement.Own << " beside " << Placement.Header;
+			EXPECT_EQ(Result.ExitCode, Expected.empty() ? 0 : 1) << Placement.Own << " beside " << Placement.Header;
+		}
 	}
 } // namespace

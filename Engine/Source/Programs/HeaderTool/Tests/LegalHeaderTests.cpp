@@ -165,6 +165,51 @@ class LEGAL_DEPRECATED("old") ULegalOldHolder : public UObject
 	UFUNCTION() void Set(LEGAL_DEPRECATED("unused") int32 Value);
 };)",
 			{"ELegalOld", "B", "FLegalOld", "X", "Y", "Z", "ULegalOldHolder", "Get", "GetGnu", "GetAfter", "GetChecked", "Value"}},
+		// An attribute macro that takes no arguments, before every word a declaration may start with; a type of one
+		// word written in capitals stays the type.
+		{"ObjectLikeAttributeMacros", R"(#pragma once
+#include "UObject/Object.h"
+#include "Legal.generated.h"
+#define LEGAL_NODISCARD [[nodiscard]]
+#define LEGAL_UNUSED [[maybe_unused]]
+#define LEGAL_OLD [[deprecated]]
+#define LEGAL_COLD __attribute__((cold))
+UENUM() enum class ELEGAL : uint8 { A };
+USTRUCT()
+struct FLegalMarked
+{
+	GENERATED_BODY()
+	UPROPERTY() LEGAL_UNUSED TArray<int32> Values;
+	UPROPERTY() LEGAL_UNUSED UObject* Pointer;
+	UPROPERTY() LEGAL_UNUSED mutable int32 Cached;
+	UPROPERTY() LEGAL_OLD LEGAL_UNUSED TMap<FName, ELEGAL> Kinds;
+	UPROPERTY() ELEGAL Kind;
+};
+UCLASS()
+class ULegalMarkedHolder : public UObject
+{
+	GENERATED_BODY()
+	UFUNCTION() LEGAL_NODISCARD static int32 GetStatic();
+	UFUNCTION() LEGAL_NODISCARD virtual int32 GetVirtual() const;
+	UFUNCTION() LEGAL_COLD FORCEINLINE int32 GetInline() const { return 0; }
+	UFUNCTION() LEGAL_NODISCARD const FString& GetName() const;
+	UFUNCTION() void Set(LEGAL_UNUSED int32 V, LEGAL_UNUSED const FString& Name, LEGAL_OLD TArray<int32> List, ELEGAL Which);
+};)",
+			{"Values", "Pointer", "Cached", "Kinds", "Kind", "GetStatic", "GetVirtual", "GetInline", "GetName", "V", "Name", "List", "Which"}},
+		// Macros of a vendor's header, found through the include path, which HeaderTool does not read: the author's own.
+		{"MacrosOfAVendorsHeader", R"(#pragma once
+#include "VendorMacros.h"
+#include "Legal.generated.h"
+ENUM(EVendorFlags, A, B)
+USTRUCT()
+struct FVendored
+{
+	GENERATED_BODY()
+	PROPERTY(int32, Hidden)
+	UPROPERTY()
+	int32 Shown;
+};)",
+			{"FVendored", "Shown"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"
@@ -183,8 +228,13 @@ USTRUCT() struct FArithmetic { GENERATED_BODY() };
 #endif
 #ifdef LEGAL_USE_B // a comment after the name
 USTRUCT() struct FDefined { GENERATED_BODY() };
+#endif
+#define LEGAL_LOOP_A LEGAL_LOOP_B
+#define LEGAL_LOOP_B LEGAL_LOOP_A + 1
+#if LEGAL_LOOP_A == 1 && LEGAL_LOOP_B == 1
+USTRUCT() struct FLooped { GENERATED_BODY() };
 #endif)",
-			{"FUseB", "FDescribed", "FArithmetic", "FDefined"}},
+			{"FUseB", "FDescribed", "FArithmetic", "FDefined", "FLooped"}},
 		// Macros of the module's headers it includes, in include order, with their own includes, conditions and #undef lines.
 		{"ConditionsOnIncludedMacros", R"(#pragma once
 #include "Config.h"

@@ -87,13 +87,18 @@ std::string BuildDependency(
 
 std::string Undecided(const std::string& Macro)
 {
-	const std::string Why = Macro.empty()
-		? "it uses a form that HeaderTool does not evaluate (a macro that takes arguments, a character literal); declare it outside the "
-		  "condition"
-		: "'" + Macro + "' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads (it "
-			"may be a system header's, or be defined under such a condition); define it for the module (target_compile_definitions) or "
-			"declare the declaration outside the condition";
-	return ", a condition HeaderTool cannot decide: " + Why;
+	return ", a condition HeaderTool cannot decide: '" + Macro +
+		"' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads (it may be a "
+		"system header's, or be defined under such a condition); define it for the module (target_compile_definitions PUBLIC) or declare the "
+		"declaration outside the condition";
+}
+
+std::string UndecidedAfter(const std::string& Macro, const std::string& Include, bool bByMacro)
+{
+	return ", a condition HeaderTool cannot decide: '" + Macro + "' may be defined or undefined by what " + Include +
+		" reads, which HeaderTool cannot follow; " +
+		(bByMacro ? "define the include's macro for the module (target_compile_definitions PUBLIC), so that HeaderTool reads that header, or " : "") +
+		"declare the declaration outside the condition";
 }
 
 std::string FirstDifference(const std::string& Expected, const std::string& Actual)

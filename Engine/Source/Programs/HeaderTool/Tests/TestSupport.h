@@ -52,8 +52,10 @@ std::string BuildDependency(
 	const FTempDir& Temp, const std::string& Module, const std::string& Name, const std::string& Text, const std::string& MoreLines = "");
 
 // What follows "reflected declaration under '#if ...' (line N)" in the error for
-// a condition that depends on Macro, or, when it is empty, on a form HeaderTool does not evaluate.
+// a condition that depends on Macro.
 std::string Undecided(const std::string& Macro);
+// The same for a macro that an include HeaderTool cannot follow may define ("'#include X' (line 3)"), named by a macro or not.
+std::string UndecidedAfter(const std::string& Macro, const std::string& Include, bool bByMacro);
 
 // "line N: expected / actual" for the first line where two texts differ, or empty.
 std::string FirstDifference(const std::string& Expected, const std::string& Actual);

@@ -561,4 +561,83 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Header + ": error: cannot read header: 4194305 bytes, larger than the limit of 4 MiB\n");
 	}
+	// The body of an event or a remote call, which HeaderTool looks for among the module's sources: one that they leave
+	// out, or write under the name the generated code defines, is refused at its UFUNCTION's line.
+	TEST(HeaderToolTest, EventBodiesTheSourcesLeaveOutOrMisnameAreRefused)
+	{
+		const std::string Header = R"(#pragma once
+#include "UObject/Interface.h"
+#include "Hook.generated.h"
+UINTERFACE()
+class UHookable : public UInterface
+{
+	GENERATED_BODY()
+};
+class IHookable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Use(int32 Times);
+};
+UCLASS()
+class UHookUser : public UObject, public IHookable
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	int32 Hit() const;
+	UFUNCTION(Server, Reliable, WithValidation)
+	void Move(int32 To);
+	UFUNCTION(BlueprintImplementableEvent)
+	void Ping();
+};
+)";
+		const std::string Bodies = "void IHookable::Use_Implementation(int32 Times) {}\n"
+								   "int32 UHookUser::Hit_Implementation() const\n{\n\treturn 0;\n}\n"
+								   "void UHookUser::Move_Implementation(int32 To) {}\nbool UHookUser::Move_Validate(int32 To) { return true; }\n";
+		const auto Without = [&](const std::string& Text) { return Bodies.substr(0, Bodies.find(Text)) + Bodies.substr(Bodies.find(Text) + Text.size()); };
+		const auto Missing = [](int Line, const std::string& Function, const std::string& Kind, const std::string& Body) {
+			return "{Hook}:" + std::to_string(Line) + ":2: error: '" + Function + "' is " + Kind + " whose body is '" + Body +
+				"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the vtable of '" +
+				Function.substr(0, Function.find(':')) + "'): define it in the module's Private/ sources\n";
+		};
+		struct FBodies
+		{
+			const char* Name;
+			std::string Source;
+			std::string Error; // with {Hook} and {Source} for the paths
+		};
+		const FBodies Cases[] = {
+			{"every body", Bodies, ""},
+			{"the interface's body left out", Without("void IHookable::Use_Implementation(int32 Times) {}\n") +
+				"// void IHookable::Use_Implementation(int32 Times) {}\n",
+				Missing(13, "IHookable::Use", "an event", "IHookable::Use_Implementation")},
+			{"a body written as the event", Without("void IHookable::Use_Implementation(int32 Times) {}\n") + "void IHookable::Use(int32 Times)\n{\n}\n",
+				"{Hook}:13:2: error: 'IHookable::Use' is an event, which the generated code defines (it runs the event through the "
+				"registry), and a source of the module defines it too: write that body as 'IHookable::Use_Implementation'\n{Source}:9:1: "
+				"note: 'IHookable::Use' is defined here\n"},
+			{"a class's body and a validation left out",
+				"void IHookable::Use_Implementation(int32 Times) {}\nvoid UHookUser::Move_Implementation(int32 To) {}\n",
+				Missing(21, "UHookUser::Hit", "an event", "UHookUser::Hit_Implementation") +
+					Missing(23, "UHookUser::Move", "a remote call", "UHookUser::Move_Validate")},
+			{"an implementable event given a body", Bodies + "void UHookUser::Ping() {}\n",
+				"{Hook}:25:2: error: 'UHookUser::Ping' is an event, which the generated code defines (it runs the event through the "
+				"registry), and a source of the module defines it too: a BlueprintImplementableEvent has no native body: remove it\n"
+				"{Source}:10:1: note: 'UHookUser::Ping' is defined here\n"},
+		};
+		for (const FBodies& Case : Cases)
+		{
+			FTempDir Temp;
+			const std::string HookPath = Temp.Write("Hook/Public/Hook.h", Header);
+			const std::string SourcePath = Temp.Write("Hook/Private/Hook.cpp", "#include \"Hook.h\"\n\n" + Case.Source);
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Hook.manifest", "module Hook\napi API\nout " + Temp.Path() +
+				"/Out\nheader " + HookPath + "\nsource " + SourcePath + "\n" + SharedDependencyLines())});
+			std::string Expected = Case.Error;
+			for (size_t At = Expected.find("{Hook}"); At != std::string::npos; At = Expected.find("{Hook}")) Expected.replace(At, 6, HookPath);
+			for (size_t At = Expected.find("{Source}"); At != std::string::npos; At = Expected.find("{Source}")) Expected.replace(At, 8, SourcePath);
+			EXPECT_EQ(Result.Err, Expected) << Case.Name;
+			EXPECT_EQ(Result.ExitCode, Expected.empty() ? 0 : 1) << Case.Name;
+		}
+	}
 } // namespace

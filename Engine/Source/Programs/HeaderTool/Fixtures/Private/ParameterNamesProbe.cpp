@@ -1,4 +1,6 @@
 #include "ParameterNamesProbe.h"
+// The event's body stands in an .inl, which HeaderTool reads among the module's sources.
+#include "ParameterNamesProbeEvents.inl"
 
 int32 UParameterNamesProbe::Combine(int32 _Result, int32 Out_X, int32& X, int32 Out_XTemp)
 {
@@ -10,9 +12,4 @@ int32 UParameterNamesProbe::Combine(int32 _Result, int32 Out_X, int32& X, int32 
 int32 UParameterNamesProbe::WeighThroughWrapper(int32 Left, int32 Right)
 {
 	return Weigh(Left, Right);
-}
-
-int32 UParameterNamesProbe::Weigh_Implementation(int32 Function, int32 Parms)
-{
-	return Function * 10 + Parms;
 }

@@ -9,6 +9,9 @@
 // authors' uses only, and registers as C++ declares it.
 #define AUTHORED_DEPRECATED(Message) [[deprecated(Message)]]
 #define AUTHORED_ALIGN_8 alignas(8)
+#define AUTHORED_NODISCARD [[nodiscard]]
+#define AUTHORED_UNUSED [[maybe_unused]]
+#define AUTHORED_COLD __attribute__((cold))
 
 UENUM()
 enum class AUTHORED_DEPRECATED("use EAuthoredKind") EAuthoredMacroKind : uint8
@@ -63,4 +66,22 @@ UCLASS()
 class AUTHORED_DEPRECATED("use UAuthoredMacrosProbe") UAuthoredMacroOldProbe : public UObject
 {
 	GENERATED_BODY()
+};
+
+// Macros for attributes that take no arguments, before each word a member may start with.
+UCLASS()
+class UAuthoredMarkedProbe : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY() AUTHORED_UNUSED TArray<int32> Marked;
+	UPROPERTY() AUTHORED_UNUSED UObject* MarkedObject = nullptr;
+	UPROPERTY() AUTHORED_UNUSED mutable int32 MarkedCache = 0;
+
+	UFUNCTION() AUTHORED_NODISCARD static int32 GetStatic();
+	UFUNCTION() AUTHORED_NODISCARD virtual int32 GetVirtual() const;
+	UFUNCTION() AUTHORED_COLD FORCEINLINE int32 GetInline() const { return 3; }
+	UFUNCTION() AUTHORED_NODISCARD const FString& GetName() const;
+	UFUNCTION() void SetMarked(AUTHORED_UNUSED int32 Value, AUTHORED_UNUSED const FString& Name);
 };

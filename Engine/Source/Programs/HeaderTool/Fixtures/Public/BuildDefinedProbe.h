@@ -34,4 +34,22 @@ struct FBuildDefinedProbe
 	UPROPERTY()
 	int32 Flat = 0;
 #endif
+
+	// Every unit's compiler reads these as HeaderTool does: macros that the
+	// header defines, and defines again, after its generated include, and a
+	// branch that neither reads inside one that both read.
+#define FIXTURE_HEAVY !FIXTURE_WITH_WEIGHT
+#define FIXTURE_PASS 1
+#if FIXTURE_HEAVY && FIXTURE_PASS == 1
+	UPROPERTY()
+	int32 Heavy = 0;
+#endif
+#undef FIXTURE_PASS
+#define FIXTURE_PASS 2
+#if !FIXTURE_WITH_EXTRA
+#if FIXTURE_WITH_WEIGHT
+	UPROPERTY()
+	int32 Never = 0;
+#endif
+#endif
 };

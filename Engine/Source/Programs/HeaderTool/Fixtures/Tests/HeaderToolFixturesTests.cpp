@@ -44,7 +44,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 13, .Structures = 19, .Enumerations = 4, .DelegateSignatures = 4, .Interfaces = 2});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 14, .Structures = 19, .Enumerations = 4, .DelegateSignatures = 4, .Interfaces = 2});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -237,6 +237,13 @@ TEST_F(HeaderToolFixturesTest, AuthorsMacrosForAttributesBuildAndRegister)
 	for (const char* Function : {"GetOld", "GetOlder", "GetY"}) EXPECT_NE(Probe->FindFunctionByName(Function), nullptr) << Function;
 	EXPECT_NE(Types().Class("AuthoredMacroOldProbe")->GetDefaultObject(), nullptr);
 	EXPECT_EQ(ReloadedValue(Probe, "Old", 9), 9);
+	UClass* Marked = Types().Class("AuthoredMarkedProbe");
+	ExpectOwnProperties(Marked, {{"Marked", "TArray<int32>", PublicMember, ""}, {"MarkedObject", "UObject*", PublicMember, ""},
+		{"MarkedCache", "int32", PublicMember, ""}});
+	for (const char* Function : {"GetStatic", "GetVirtual", "GetInline", "GetName", "SetMarked"})
+	{
+		EXPECT_NE(Marked->FindFunctionByName(Function), nullptr) << Function;
+	}
 }
 
 // Each constructor that takes nothing, however written, is the one the
@@ -261,7 +268,8 @@ TEST_F(HeaderToolFixturesTest, TheModulesCompileDefinitionsDecideItsConditions)
 {
 	const UScriptStruct* Struct = Types().Struct("BuildDefinedProbe");
 	ExpectOwnProperties(Struct,
-		{{"Kept", "int32", PublicMember, ""}, {"Light", "int32", PublicMember, ""}, {"Flat", "int32", PublicMember, ""}});
+		{{"Kept", "int32", PublicMember, ""}, {"Light", "int32", PublicMember, ""}, {"Flat", "int32", PublicMember, ""},
+			{"Heavy", "int32", PublicMember, ""}});
 	EXPECT_EQ(Struct->FindPropertyByName("Kept")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Kept)));
 	EXPECT_EQ(Struct->FindPropertyByName("Flat")->GetOffset_ForInternal(), int32(offsetof(FBuildDefinedProbe, Flat)));
 	FStructValue Saved(Struct);

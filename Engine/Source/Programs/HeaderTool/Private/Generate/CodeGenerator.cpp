@@ -2,6 +2,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "FileScopeChecks.h"
 #include "GeneratedReferences.h"
 #include "ModuleSummary.h"
 #include "PropertyTables.h"
@@ -414,6 +415,7 @@ void FCodeGenerator::Run(const FModuleModel& Model, const FManifest& Manifest, F
 	Front.Line("#pragma GCC diagnostic push");
 	Front.Line("#pragma GCC diagnostic ignored \"-Wdeprecated-declarations\"");
 	Front.Blank();
+	WriteFileScopeChecks(Front, Model.Module, Headers, Manifest.OutDir + "/" + Model.Module + ".gen.cpp");
 	Front.Line("// Registration functions this module refers to.");
 	for (const std::string& Declaration : References.Declarations()) Front.Line(Declaration);
 	Front.Blank();

@@ -6,6 +6,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "ConditionChecks.h"
 #include "EnumConstants.h"
 #include "FieldNotify.h"
 #include "GeneratedDelegates.h"
@@ -52,6 +53,7 @@ namespace
 				}
 			}
 			WriteRecords();
+			WriteConditionChecks(Header, FileId, Generated);
 			return {Generated.TakeText(), bUsesNetCode, std::move(PropertyTables)};
 		}
 

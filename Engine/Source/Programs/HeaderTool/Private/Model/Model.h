@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConditionalBranch.h"
 #include "Diagnostics.h"
 #include "Flags.h"
 #include "Metadata.h"
@@ -175,6 +176,7 @@ struct FTypeDecl
 	ETypeKind Kind;
 	std::string Name;
 	FSourceLocation Location; // the reflection macro
+	uint32_t BodyEndLine = 0; // of the brace that closes its body
 	const FHeader* Header = nullptr;
 	std::string Module;
 	std::vector<FSpecifier> Specifiers;
@@ -353,7 +355,12 @@ struct FHeader
 	std::vector<std::pair<std::string, FSourceLocation>> NonConstHashes;
 	std::vector<std::string> ConstHashes; // "GetTypeHash(const FX&)": the types it takes
 	std::vector<std::string> DefinedMacros; // by its #define lines
+	std::string UnreadInclude; // as FLexResult holds it, when a misspelt macro asks
 	std::string Directives; // its lines that decide macros and includes, as FLexResult holds them
+	// What its generated header has the compiler confirm (ConditionalBranch.h), as FLexResult holds it.
+	std::vector<std::pair<uint32_t, uint32_t>> DirectiveEnds;
+	std::vector<FConditionalBranch> Branches;
+	std::vector<FSkippedDeclaration> SkippedDeclarations;
 	std::string Guard; // its include guard, if it has one, and the line of its "#ifndef"
 	uint32_t GuardLine = 0;
 	// Words a letter away from a reflection macro, with the macro: misspelt unless a #define makes them the author's.

@@ -23,6 +23,7 @@ struct FModuleModel
 	std::vector<std::unique_ptr<FSummaryFile>> Summaries; // dependencies', in dependency order
 	// The Public folders of modules it does not depend on, by module: where an unknown type may be declared.
 	std::vector<std::pair<std::string, std::string>> ElsewhereFolders;
+	std::vector<std::string> Sources; // the module's own sources, which hold the bodies of its functions
 	FSymbolTable Symbols;
 
 	FModuleModel();

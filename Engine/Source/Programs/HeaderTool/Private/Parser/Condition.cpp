@@ -2,12 +2,13 @@
 
 #include "IntegerConstant.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown)
+void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault)
 {
-	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown};
+	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown, false, bDefault};
 }
 
 void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
@@ -31,6 +32,12 @@ void FConditionMacros::DefineFromCommandLine(std::string_view Definition)
 	// The build's CPP is the compiler's alone: HeaderTool reads its own side with CPP 0.
 	if (Name.substr(0, Parameters) == "CPP") return;
 	Define(Name.substr(0, Parameters), Replacement, Parameters != std::string_view::npos, true);
+	Macros[Name.substr(0, Parameters)].bByBuild = true;
+}
+
+void FConditionMacros::UndefineFromCommandLine(std::string_view Name)
+{
+	if (Name != "CPP") Undefine(Name, true);
 }
 
 const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
@@ -116,12 +123,16 @@ namespace
 			AppendConditionTokens(Text, Tokens);
 		}
 
-		ECondition Evaluate(std::string_view* OutUnknown)
+		ECondition Evaluate(FUnknown* OutUnknown)
 		{
 			const FValue Value = ParseConditional(true);
 			if (bMalformed || Pos != Tokens.size() || !Value.bKnown)
 			{
-				if (OutUnknown) *OutUnknown = bMalformed ? std::string_view() : FirstUnknown;
+				if (OutUnknown)
+				{
+					const bool bUnreadable = Form == EUnknownForm::None && (bMalformed || Pos != Tokens.size() || FirstUnknown.empty());
+					*OutUnknown = bUnreadable ? FUnknown{{}, EUnknownForm::Unreadable} : FUnknown{FirstUnknown, Form};
+				}
 				return ECondition::Unknown;
 			}
 			return Value.Bits != 0 ? ECondition::True : ECondition::False;
@@ -137,17 +148,19 @@ namespace
 		size_t Depth = 0;
 		size_t Expansions = 0;
 		bool bMalformed = false;
-		std::string_view FirstUnknown; // a macro whose value HeaderTool cannot know; empty for a form it does not evaluate
-		bool bUnevaluatedForm = false;
+		// The first macro whose value HeaderTool cannot know, or the first form it does not evaluate.
+		std::string_view FirstUnknown;
+		EUnknownForm Form = EUnknownForm::None;
+		// The macros being expanded, each with where its replacement's tokens end: none is expanded again inside its own.
+		std::vector<std::pair<std::string_view, size_t>> Expanding;
 
-		FValue Unknown(std::string_view Name)
+		FValue Unknown(std::string_view Name, EUnknownForm Kind = EUnknownForm::None)
 		{
-			if (FirstUnknown.empty() && !bUnevaluatedForm) FirstUnknown = Name;
-			return {};
-		}
-		FValue UnevaluatedForm()
-		{
-			if (FirstUnknown.empty()) bUnevaluatedForm = true;
+			if (FirstUnknown.empty() && Form == EUnknownForm::None)
+			{
+				FirstUnknown = Name;
+				Form = Kind;
+			}
 			return {};
 		}
 
@@ -331,12 +344,16 @@ namespace
 			}
 			if (Token[0] == '\'')
 			{
-				UnevaluatedForm();
+				Unknown({}, EUnknownForm::CharacterLiteral);
 				return Refused(true);
 			}
 			if (!IsWordChar(Token[0])) { return Refused(true); }
-			const FConditionMacros::FMacro* Macro = Macros ? Macros->Find(Token) : nullptr;
-			if (Macro && Macro->bKnown && !Macro->bDefined) return FValue::Known(0);
+			// A name inside its own expansion is not expanded again: an identifier, which reads 0.
+			while (!Expanding.empty() && Expanding.back().second < Pos) { Expanding.pop_back(); }
+			const bool bInOwnExpansion =
+				std::any_of(Expanding.begin(), Expanding.end(), [Token](const auto& Each) { return Each.first == Token; });
+			const FConditionMacros::FMacro* Macro = Macros && !bInOwnExpansion ? Macros->Find(Token) : nullptr;
+			if (bInOwnExpansion || (Macro && Macro->bKnown && !Macro->bDefined)) return FValue::Known(0);
 			if (Macro && Macro->bKnown && !Macro->bFunctionLike && Expansions < MaxExpansions)
 			{
 				++Expansions;
@@ -344,13 +361,15 @@ namespace
 				AppendConditionTokens(Macro->Replacement, Replacement);
 				if (Replacement.empty()) return Refused(true);
 				Tokens.insert(Tokens.begin() + static_cast<std::ptrdiff_t>(Pos), Replacement.begin(), Replacement.end());
+				for (auto& [Name, End] : Expanding) End += Replacement.size();
+				Expanding.emplace_back(Token, Pos + Replacement.size());
 				return ParseUnary(bEvaluated);
 			}
 			// A macro defined elsewhere, or one that takes arguments: its value is the compiler's to know.
 			if (Macro && Macro->bKnown && Macro->bFunctionLike)
 			{
 				if (Peek("(")) SkipGroup();
-				return UnevaluatedForm();
+				return Unknown(Token, EUnknownForm::MacroWithArguments);
 			}
 			if (Peek("(")) SkipGroup();
 			return Unknown(Token);
@@ -385,7 +404,7 @@ namespace
 	};
 } // namespace
 
-ECondition EvaluateCondition(std::string_view Text, bool bCpp, const FConditionMacros* Macros, std::string_view* OutUnknown)
+ECondition EvaluateCondition(std::string_view Text, bool bCpp, const FConditionMacros* Macros, FUnknown* OutUnknown)
 {
 	return FConditionEvaluator(Text, bCpp, Macros).Evaluate(OutUnknown);
 }

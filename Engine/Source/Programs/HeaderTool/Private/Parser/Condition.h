@@ -22,12 +22,15 @@ public:
 	FConditionMacros() = default;
 	explicit FConditionMacros(const FConditionMacros* InBase) : Base(InBase) {}
 
-	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown);
+	// bDefault: the header's default for a name the build may set ("#ifndef X" / "#define X 1").
+	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault = false);
 	void Undefine(std::string_view Name, bool bKnown);
 	// After what HeaderTool could not read through: every name is unknown until defined again.
 	void ForgetAll();
 	// A definition as the compiler's command line gives it: "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE".
 	void DefineFromCommandLine(std::string_view Definition);
+	// "-U NAME" on the compiler's command line.
+	void UndefineFromCommandLine(std::string_view Name);
 
 	struct FMacro
 	{
@@ -35,6 +38,8 @@ public:
 		bool bDefined = false;
 		bool bFunctionLike = false;
 		bool bKnown = false;
+		bool bByBuild = false; // from the compiler's command line
+		bool bDefault = false; // a header's default for it
 	};
 	const FMacro* Find(std::string_view Name) const;
 	// Whether a header HeaderTool could not read may have defined any name.
@@ -51,6 +56,22 @@ private:
 	bool bBaseForgotten = false;
 };
 
+// What leaves a condition unknown: a macro that HeaderTool cannot know the value
+// of (Name), or a form that it does not evaluate (Form, with the macro that
+// takes arguments as Name).
+enum class EUnknownForm : uint8_t
+{
+	None,
+	MacroWithArguments,
+	CharacterLiteral,
+	Unreadable
+};
+struct FUnknown
+{
+	std::string_view Name;
+	EUnknownForm Form = EUnknownForm::None;
+};
+
 // The value of an "#if" or "#elif" condition as far as HeaderTool can know it,
 // as the compiler's preprocessor computes it: integer literals in every
 // spelling, true and false, CPP and defined(CPP), the macros of the header and
@@ -61,7 +82,8 @@ private:
 // "&&", "||" or "?:" decides is not evaluated. CPP is 0 for what HeaderTool
 // reads (what "#if !CPP" holds is written for HeaderTool) and 1 for what the
 // compiler reads, as the build defines it, until a header defines or undefines it.
-// OutUnknown, when given and the condition is Unknown, names the first macro
-// that made it so, or stays empty for a form HeaderTool does not evaluate.
+// A macro is not expanded again inside its own expansion ("#define A B",
+// "#define B A"): the name left reads 0, as for the compiler. OutUnknown, when
+// given and the condition is Unknown, says what first made it so.
 ECondition EvaluateCondition(
-	std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr, std::string_view* OutUnknown = nullptr);
+	std::string_view Text, bool bCpp = false, const FConditionMacros* Macros = nullptr, FUnknown* OutUnknown = nullptr);

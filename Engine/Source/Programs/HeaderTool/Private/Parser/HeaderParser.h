@@ -157,11 +157,18 @@ private:
 	// type would go.
 	size_t SkipAttributesAndMacros(size_t Index) const;
 	bool IsMacroCall(size_t Index) const;
-	// At a declaration whose type, read from First to TypeEnd, and name are
-	// followed by another word: a type of one word written as a macro is one
-	// for attributes before the whole "Type Name" ("PROBE_ALIGN int32 Y"), and
-	// the cursor goes back past it. Else false, the cursor kept.
-	bool TakeLeadingAttributeMacro(size_t First, size_t TypeEnd);
+	// What a declaration's name ends: a property's, a function's or a parameter's.
+	enum class EDeclarator : uint8_t
+	{
+		Property,
+		Function,
+		Parameter
+	};
+	// At a word written as a macro, without arguments, where a declaration's
+	// words start: a macro for attributes ("#define PROBE_NODISCARD [[nodiscard]]")
+	// when the words after it hold a type and a name of their own, else a type
+	// of one word ("TCHAR Letter").
+	bool IsAttributeMacro(size_t Index, EDeclarator Declarator) const;
 	std::vector<FNameRef> ParseBaseList();
 	size_t OpenBody(const FToken& Macro, std::string_view TypeName);
 	void ParseBodyUntil(FBodyContext& Context, size_t Close);

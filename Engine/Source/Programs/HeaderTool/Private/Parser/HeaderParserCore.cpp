@@ -20,7 +20,14 @@ FHeaderParser::FHeaderParser(FHeader& InHeader, const FLexResult& Lexed, FDiagno
 {
 	SetLimit(Tokens.size() - 1);
 	Header.DefinedMacros.assign(Lexed.DefinedMacros.begin(), Lexed.DefinedMacros.end());
-	if (Header.bModuleHeader) Header.Directives = Lexed.Directives;
+	Header.UnreadInclude = Lexed.UnreadInclude;
+	if (Header.bModuleHeader)
+	{
+		Header.Directives = Lexed.Directives;
+		Header.DirectiveEnds = Lexed.DirectiveEnds;
+		Header.Branches = Lexed.Branches;
+		Header.SkippedDeclarations = Lexed.SkippedDeclarations;
+	}
 	Header.Guard = Lexed.Guard;
 	Header.GuardLine = Lexed.GuardLine;
 }
@@ -236,6 +243,51 @@ std::string_view FHeaderParser::SourceText(size_t First, size_t End) const
 	return std::string_view(Begin, static_cast<size_t>(Last.data() + Last.size() - Begin));
 }
 
+namespace
+{
+	// Why HeaderTool cannot decide the branch, and the way out.
+	std::string UndecidedWhy(const FUndecidedBranch& Undecided)
+	{
+		const std::string& Name = Undecided.Unknown;
+		const std::string Outside = "declare the declaration outside the condition";
+		if (!Undecided.GuardDefines.empty())
+		{
+			return "'" + Undecided.Directive + "' reads like the header's include guard, but the '#define " + Undecided.GuardDefines +
+				"' after it names another macro, so it guards nothing and nothing says whether '" + Name + "' is defined: write '#define " +
+				Name + "'";
+		}
+		switch (Undecided.Form)
+		{
+		case EUnknownForm::MacroWithArguments: return "'" + Name + "' takes arguments, which HeaderTool does not expand; " + Outside;
+		case EUnknownForm::CharacterLiteral: return "it holds a character literal, which HeaderTool does not evaluate; " + Outside;
+		case EUnknownForm::Unreadable: return "HeaderTool does not read it as an expression; " + Outside;
+		case EUnknownForm::None: break;
+		}
+		static constexpr std::string_view FeatureTests[] = {
+			"__has_include", "__has_include_next", "__has_cpp_attribute", "__has_attribute", "__has_builtin", "__has_feature"};
+		if (std::find(std::begin(FeatureTests), std::end(FeatureTests), Name) != std::end(FeatureTests))
+		{
+			return "HeaderTool does not evaluate '" + Name + "', which the compiler answers from its include path and its features; " + Outside;
+		}
+		// Names that begin with "__", or "_" and a capital, are the compiler's own (__cplusplus, __GNUC__, _MSC_VER).
+		if (Name.starts_with("__") || (Name.size() > 1 && Name[0] == '_' && Name[1] >= 'A' && Name[1] <= 'Z'))
+		{
+			return "'" + Name + "' is the compiler's own macro, which HeaderTool does not know; " + Outside;
+		}
+		if (!Undecided.After.empty())
+		{
+			return "'" + Name + "' may be defined or undefined by what " + Undecided.After + " reads, which HeaderTool cannot follow; " +
+				(Undecided.bAfterMacroInclude ? "define the include's macro for the module (target_compile_definitions PUBLIC), so that HeaderTool "
+												"reads that header, or "
+											  : "") +
+				Outside;
+		}
+		return "'" + Name + "' is neither among the module's compile definitions nor defined for certain by the headers HeaderTool reads "
+			"(it may be a system header's, or be defined under such a condition); define it for the module (target_compile_definitions PUBLIC) "
+			"or " + Outside;
+	}
+} // namespace
+
 void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 {
 	RefuseOneSided(First, End);
@@ -245,14 +297,8 @@ void FHeaderParser::RefuseUndecided(size_t First, size_t End)
 		if (const uint32_t Branch = Tokens[Index].Undecided)
 		{
 			const FUndecidedBranch& Undecided = UndecidedBranches[Branch - 1];
-			const std::string Why = Undecided.Unknown.empty()
-				? "it uses a form that HeaderTool does not evaluate (a macro that takes arguments, a character literal); declare it "
-				  "outside the condition"
-				: "'" + Undecided.Unknown + "' is neither among the module's compile definitions nor defined for certain by the headers "
-					"HeaderTool reads (it may be a system header's, or be defined under such a condition); define it for the module "
-					"(target_compile_definitions) or declare the declaration outside the condition";
 			Fail(Tokens[Index].Location(), "reflected declaration under '" + Undecided.Directive + "' (line " +
-					std::to_string(Undecided.Location.Line) + "), a condition HeaderTool cannot decide: " + Why);
+					std::to_string(Undecided.Location.Line) + "), a condition HeaderTool cannot decide: " + UndecidedWhy(Undecided));
 		}
 	}
 }

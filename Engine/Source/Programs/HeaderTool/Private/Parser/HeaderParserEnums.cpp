@@ -164,6 +164,7 @@ void FHeaderParser::ParseEnumBody(FEnumDecl& Enum)
 	const size_t Close = FindClosing(Pos);
 	if (Close == NotFound) { Fail(Enum.Location, "unterminated enum '" + Name + "': missing '}'", true); }
 	RefuseUndecided(Pos, Close + 1);
+	Enum.BodyEndLine = Tokens[Close].Line;
 	{
 		FLimitScope Scope(*this, Close);
 		++Pos;

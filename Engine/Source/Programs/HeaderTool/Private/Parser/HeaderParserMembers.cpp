@@ -83,17 +83,11 @@ void FHeaderParser::ParseProperty(FBodyContext& Context)
 			Before = Pos;
 			TryWord("mutable");
 			Pos = SkipAttributesAndMacros(Pos);
+			if (IsAttributeMacro(Pos, EDeclarator::Property)) { ++Pos; }
 		}
 		if (Peek().IsWord("static")) { Fail(Peek().Location(), "static properties are not supported"); }
-		const size_t TypeStart = Pos;
 		Property.Type = ParseType();
-		const size_t TypeEnd = Pos;
 		Property.Name = ExpectIdentifier("a property name").Text;
-		if (TakeLeadingAttributeMacro(TypeStart, TypeEnd))
-		{
-			Property.Type = ParseType();
-			Property.Name = ExpectIdentifier("a property name").Text;
-		}
 		Pos = SkipAttributesAndMacros(Pos);
 		if (TryPunct(':'))
 		{
@@ -168,16 +162,8 @@ void FHeaderParser::ParseFunction(FBodyContext& Context)
 
 	FProperty Return;
 	ParseFunctionPrefix(Function, Return);
-	const size_t TypeStart = Pos;
 	Return.Type = ParseType();
-	const size_t TypeEnd = Pos;
-	const FToken* Name = &ExpectIdentifier("a function name");
-	if (TakeLeadingAttributeMacro(TypeStart, TypeEnd))
-	{
-		Return.Type = ParseType();
-		Name = &ExpectIdentifier("a function name");
-	}
-	Function.Name = Name->Text;
+	Function.Name = ExpectIdentifier("a function name").Text;
 	if (!Peek().IsPunct('(')) { Fail(Peek().Location(), "expected '(' after '" + Function.Name + "', found " + Describe(Peek())); }
 	const size_t ParamsClose = FindClosing(Pos);
 	if (ParamsClose == NotFound) { Fail(Peek().Location(), "unterminated parameter list of '" + Function.Name + "'"); }
@@ -222,6 +208,7 @@ void FHeaderParser::ParseFunctionPrefix(FFunction& Function, FProperty& Return)
 		else if (IsFunctionPrefixWord(Peek())) { ++Pos; }
 		// [[nodiscard]], __attribute__((deprecated)), an author's macro for them
 		else if (const size_t After = SkipAttributesAndMacros(Pos); After != Pos) { Pos = After; }
+		else if (IsAttributeMacro(Pos, EDeclarator::Function)) { ++Pos; }
 		else { return; }
 	}
 }
@@ -282,7 +269,7 @@ void FHeaderParser::ParseParameters(FFunction& Function)
 			const FToken& Macro = Next();
 			ParseSpecifiers(Macro, Param.Specifiers, Param.Metadata);
 		}
-		Pos = SkipAttributesAndMacros(Pos);
+		for (Pos = SkipAttributesAndMacros(Pos); IsAttributeMacro(Pos, EDeclarator::Parameter);) { Pos = SkipAttributesAndMacros(Pos + 1); }
 		Param.Type = ParseType();
 		if (!Peek().IsIdentifier())
 		{

@@ -333,11 +333,57 @@ size_t FHeaderParser::SkipAttributesAndMacros(size_t Index) const
 	}
 }
 
-bool FHeaderParser::TakeLeadingAttributeMacro(size_t First, size_t TypeEnd)
+namespace
 {
-	if (TypeEnd != First + 1 || !(Peek().IsIdentifier() || IsMacroCall(Pos - 1)) || !IsWrittenAsMacro(Tokens[First])) return false;
-	Pos = SkipAttributesAndMacros(First + 1);
-	return true;
+	// Words of a declaration that name no type of their own.
+	bool IsSpecifierWord(const FToken& Token)
+	{
+		static constexpr std::string_view Words[] = {"const", "volatile", "mutable", "static", "virtual", "inline", "FORCEINLINE",
+			"FORCENOINLINE", "explicit", "constexpr", "consteval", "extern", "thread_local", "struct", "class", "union", "enum", "typename"};
+		return std::find(std::begin(Words), std::end(Words), Token.Text) != std::end(Words) || Token.Text.ends_with("_API");
+	}
+
+	// The built-in types' words, which together name one type ("unsigned long").
+	bool IsBuiltInTypeWord(const FToken& Token)
+	{
+		static constexpr std::string_view Words[] = {
+			"void", "bool", "char", "wchar_t", "char8_t", "char16_t", "char32_t", "short", "int", "long", "signed", "unsigned", "float", "double", "auto"};
+		return std::find(std::begin(Words), std::end(Words), Token.Text) != std::end(Words);
+	}
+} // namespace
+
+bool FHeaderParser::IsAttributeMacro(size_t Index, EDeclarator Declarator) const
+{
+	if (Index >= Limit || !IsWrittenAsMacro(Tokens[Index]) || IsMacroCall(Index)) return false;
+	// The names up to the declaration's own, this one's included: a type and a name follow it when there are three.
+	size_t Names = 0;
+	bool bBuiltIn = false;
+	for (size_t At = Index; At < Limit;)
+	{
+		const FToken& Token = Tokens[At];
+		if (const size_t After = SkipAttributesAndMacros(At); After != At)
+		{
+			At = After;
+			continue;
+		}
+		if (Token.IsPunct('<'))
+		{
+			for (size_t Depth = 0; At < Limit; ++At)
+			{
+				Depth += Tokens[At].IsPunct('<') ? 1 : Tokens[At].IsPunct('>') ? size_t(-1) : 0;
+				if (Depth == 0) break;
+			}
+			++At;
+			continue;
+		}
+		const bool bEnds = Token.IsPunct('(') || Token.IsPunct(';') || Token.IsPunct('=') || Token.IsPunct('{') || Token.IsPunct('[') ||
+			Token.IsPunct(',') || Token.IsPunct(':');
+		if (bEnds) return Token.IsPunct('(') == (Declarator == EDeclarator::Function) && Names + bBuiltIn >= 3;
+		if (Token.IsIdentifier() && IsBuiltInTypeWord(Token)) { bBuiltIn = true; }
+		else if (Token.IsIdentifier() && !IsSpecifierWord(Token) && !(At > Index && Tokens[At - 1].IsPunct("::"))) { ++Names; }
+		++At;
+	}
+	return Declarator != EDeclarator::Function && Names + bBuiltIn >= 3;
 }
 
 std::vector<FNameRef> FHeaderParser::ParseBaseList()
@@ -438,6 +484,7 @@ void FHeaderParser::ParseClass(const FToken& Macro)
 		}
 	});
 	if (!Class) { return; }
+	Class->BodyEndLine = Tokens[Close].Line;
 	FBodyContext Context{
 		.Class = Class.get(), .OwnerName = Class->Name, .GeneratedBodyLine = &Class->GeneratedBodyLine, .Access = EAccess::Private};
 	ParseBodyUntil(Context, Close);
@@ -456,6 +503,7 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 		ParseSingleBase(Decl.SuperName, "a USTRUCT can have only one base");
 	});
 	if (!Struct) { return; }
+	Struct->BodyEndLine = Tokens[Close].Line;
 	FBodyContext Context{
 		.Struct = Struct.get(), .OwnerName = Struct->Name, .GeneratedBodyLine = &Struct->GeneratedBodyLine, .Access = DefaultAccess};
 	ParseBodyUntil(Context, Close);
@@ -484,6 +532,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
 		ParseSingleBase(Decl.SuperName, "the UINTERFACE side of an interface has only its super as a base");
 	});
 	if (!Interface) { return; }
+	Interface->BodyEndLine = Tokens[Close].Line;
 	Interface->NativeName = Interface->Name.size() > 1 ? "I" + Interface->Name.substr(1) : Interface->Name;
 	FBodyContext Context{.Class = Interface.get(),
 		.OwnerName = Interface->Name,

@@ -158,6 +158,10 @@ namespace
 		std::unordered_set<std::string_view> Once; // files that said "#pragma once"
 		std::unordered_set<std::string_view> Reading; // files whose include is being read
 		size_t Reads = 0;
+		std::string UnreadInclude; // as FLexResult holds it
+		// The first include after which no macro is known for certain, as FUndecidedBranch::After holds it.
+		std::string Forgotten;
+		bool bForgottenByMacro = false;
 	};
 
 	// Reads a text whose splices are joined already (LexHeader joins them).
@@ -179,6 +183,10 @@ namespace
 			Result.Includes.clear();
 			Result.DefinedMacros.clear();
 			Result.Directives.clear();
+			Result.DirectiveEnds.clear();
+			Result.Branches.clear();
+			Result.SkippedDeclarations.clear();
+			Result.UnreadInclude.clear();
 			Result.bHasConditions = false;
 			Result.Guard = {};
 			Result.GuardLine = 0;
@@ -210,6 +218,7 @@ namespace
 			// What the files it includes define is the author's too.
 			if (!bMacrosOnly && State.Files)
 			{
+				Result.UnreadInclude = State.UnreadInclude;
 				ConditionMacros.ForEach([this](std::string_view Name, const FConditionMacros::FMacro& Macro) {
 					if (Macro.bDefined) Result.DefinedMacros.push_back(Name);
 				});
@@ -247,7 +256,7 @@ namespace
 			bool bGuard = false;
 			uint32_t Undecided = 0; // of its current branch, as FToken::Undecided
 			// What left one of its branches undecided: a macro, or a form HeaderTool does not evaluate.
-			std::string_view UnknownName = {};
+			FUnknown UnknownWhat = {};
 			bool bUnknownSeen = false;
 			// The same for the compiler, whose CPP is 1: whether it reads the current
 			// branch and, when HeaderTool cannot tell, that branch's directive.
@@ -272,6 +281,14 @@ namespace
 			uint32_t HeaderToolDeclaresLine = 0;
 			std::string BranchDirective = {};
 			uint32_t BranchLine = 0;
+			// Its current branch among the result's Branches, as FConditionalBranch::Parent
+			// counts, and the macros its conditions so far name.
+			uint32_t Record = 0;
+			std::vector<std::string_view> Macros = {};
+			// The X of "#ifndef X" with "#define X" next: the header's default for a name the build may set.
+			std::string_view DefaultOf = {};
+			// As FUndecidedBranch::GuardDefines.
+			std::string_view GuardDefines = {};
 		};
 		std::vector<FGroup> Groups;
 		uint32_t Undecided = 0; // what new tokens are marked with
@@ -413,6 +430,7 @@ namespace
 			}
 			else { ++Pos; }
 			if (bMacrosOnly) { return; }
+			NoteContent(StartLine);
 			const std::string_view Token = Text.substr(Start, Pos - Start);
 			if (!bHeaderToolReading)
 			{
@@ -423,6 +441,14 @@ namespace
 			Push(Token, StartLine, static_cast<uint32_t>(Start - StartLineStart + 1), Kind);
 			if (Kind == ETokenKind::Identifier && CompilerReading != ECondition::True && IsDeclarationWord(Token)) { NoteHeaderToolDeclaration(); }
 			FollowBracketMacro(Kind);
+		}
+
+		// The first line of the current branch that holds something besides directives and comments.
+		void NoteContent(uint32_t ContentLine)
+		{
+			if (Groups.empty() || Groups.back().Record == 0) { return; }
+			uint32_t& First = Result.Branches[Groups.back().Record - 1].FirstContentLine;
+			if (First == 0) { First = ContentLine; }
 		}
 
 		static bool IsDeclarationWord(std::string_view Token)
@@ -679,7 +705,7 @@ namespace
 			const size_t ConditionStart = static_cast<size_t>(Name.data() - Text.data()) + Name.size();
 			SkipDirective();
 			if (Result.Error) { return; }
-			NoteDirective(Name, Start);
+			NoteDirective(Name, Start, StartLine);
 			const std::string_view Operand = Text.substr(ConditionStart, Pos - ConditionStart);
 			if (!IsKnownDirective(Name) && !(Name[0] >= '0' && Name[0] <= '9'))
 			{
@@ -719,6 +745,11 @@ namespace
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
 			if (!(bOpens || Name == "elif" || Name == "else" || Name == "endif")) { return; }
+			if (Name == "if" && CompilerReading != ECondition::False && DirectiveText(Name, Operand) == "#if")
+			{
+				Fail(Start, StartLine, StartLineStart, "'#if' with no expression, which the compiler refuses");
+				return;
+			}
 			if (bOpens)
 			{
 				const std::string_view Guard = IncludeGuardCandidate(Name, Operand);
@@ -730,11 +761,14 @@ namespace
 				}
 				Result.bHasConditions |= !bGuard;
 				const bool bOuterReads = bHeaderToolReading;
+				const bool bConditionSeenBefore = bConditionSeen;
 				bConditionSeen = true;
 				Groups.push_back({Name, Start, StartLine, StartLineStart});
 				Groups.back().bHeaderToolNever = !bOuterReads;
 				Groups.back().bGuard = bGuard;
-				std::string_view Unknown;
+				Groups.back().DefaultOf = DefinedIfNotDefined(Name, Operand);
+				Groups.back().GuardDefines = bConditionSeenBefore || bTokenSeen ? std::string_view() : GuardDefinesOther(Name, Operand);
+				FUnknown Unknown;
 				const bool bUnset = bGuard || !UnsetDefault(Name, Operand).empty();
 				const ECondition Value = bUnset ? ECondition::True : Evaluate(Name, Operand, false, &Unknown);
 				const ECondition CompilerValue = bUnset ? ECondition::True : Evaluate(Name, Operand, true);
@@ -747,13 +781,14 @@ namespace
 				return;
 			}
 			Groups.back().Undecided = 0;
+			if (Groups.back().Record != 0) { Result.Branches[Groups.back().Record - 1].EndLine = StartLine; }
 			if (Name == "endif")
 			{
 				CloseGroup();
 				return;
 			}
 			Groups.back().bElse = Name == "else";
-			std::string_view Unknown;
+			FUnknown Unknown;
 			const auto BranchValue = [&](EGroupState State, bool bCpp) {
 				return State == EGroupState::Done ? ECondition::False
 					: Name == "else"              ? ECondition::True
@@ -764,7 +799,7 @@ namespace
 		}
 
 		// "#ifdef X" and "#ifndef X" as "#if defined(X)" and "#if !defined(X)".
-		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, std::string_view* OutUnknown = nullptr) const
+		ECondition Evaluate(std::string_view Name, std::string_view Operand, bool bCpp, FUnknown* OutUnknown = nullptr) const
 		{
 			if (Name == "if") { return EvaluateCondition(Operand, bCpp, &ConditionMacros, OutUnknown); }
 			// The name alone: a comment may follow it.
@@ -772,11 +807,15 @@ namespace
 			while (First < Operand.size() && IsBlank(Operand[First])) { ++First; }
 			size_t Last = First;
 			while (Last < Operand.size() && IsIdentifierChar(Operand[Last])) { ++Last; }
-			if (Last == First) { return ECondition::Unknown; }
+			if (Last == First)
+			{
+				if (OutUnknown) *OutUnknown = {{}, EUnknownForm::Unreadable};
+				return ECondition::Unknown;
+			}
 			const std::string_view Macro = Operand.substr(First, Last - First);
 			const std::string Defined = std::string(Name == "ifndef" ? "!" : "") + "defined(" + std::string(Macro) + ")";
 			const ECondition Value = EvaluateCondition(Defined, bCpp, &ConditionMacros);
-			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = Macro;
+			if (Value == ECondition::Unknown && OutUnknown) *OutUnknown = {Macro};
 			return Value;
 		}
 
@@ -827,7 +866,8 @@ namespace
 			FBracketMacro Macro;
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
-			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead());
+			const bool bDefault = !Groups.empty() && Groups.back().DefaultOf == MacroName;
+			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead(), bDefault);
 			if (bMacrosOnly) { return; }
 			std::vector<size_t> Open;
 			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
@@ -871,6 +911,8 @@ namespace
 			FGroup* Maybe = InnermostCompilerUnknown();
 			Include.Condition = Maybe ? Maybe->CompilerDirective : std::string();
 			Include.ConditionLine = Maybe ? Maybe->CompilerDirectiveLine : 0;
+			std::string_view TrimmedOperand = Operand.substr(0, std::min(Operand.find("//"), Operand.find("/*")));
+			while (!TrimmedOperand.empty() && (IsBlank(TrimmedOperand.back()) || TrimmedOperand.back() == '\n')) { TrimmedOperand.remove_suffix(1); }
 			Operand = ExpandIncludeMacro(Operand);
 			const char Close = Operand.starts_with('"') ? '"' : Operand.starts_with('<') ? '>' : '\0';
 			const size_t End = Close ? Operand.find(Close, 1) : std::string_view::npos;
@@ -880,7 +922,7 @@ namespace
 				Include.bAngled = Close == '>';
 			}
 			// A header HeaderTool cannot name may define or undefine anything.
-			else { ConditionMacros.ForgetAll(); }
+			else { Forget(Location.Line, "#include " + std::string(TrimmedOperand), true); }
 			if (Maybe) { Maybe->Governed.emplace_back(Maybe->Branch, Result.Includes.size()); }
 			Result.Includes.push_back(std::move(Include));
 			FollowInclude(Result.Includes.back());
@@ -908,10 +950,16 @@ namespace
 		{
 			if (!State.Files || Include.Path.empty()) { return; }
 			const FIncludedFile* File = State.Files->Find(Path, Include);
+			// A generated header defines no macro of the author's.
+			if (!File && !Include.bAngled && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
+			{
+				State.UnreadInclude = Include.Path;
+			}
 			if (!File || State.Once.contains(File->Path) || State.Reading.contains(File->Path)) { return; }
 			if (!File->bRead || ++State.Reads > MaxIncludeReads)
 			{
-				ConditionMacros.ForgetAll();
+				Forget(Include.Location.Line, std::string("#include ") + (Include.bAngled ? "<" : "\"") + Include.Path + (Include.bAngled ? ">" : "\""),
+					false);
 				return;
 			}
 			State.Reading.insert(File->Path);
@@ -922,8 +970,30 @@ namespace
 			State.Reading.erase(File->Path);
 		}
 
+		// After an include that HeaderTool cannot follow: every macro is unknown until defined again.
+		void Forget(uint32_t DirectiveLine, const std::string& Directive, bool bByMacro)
+		{
+			ConditionMacros.ForgetAll();
+			if (!State.Forgotten.empty()) { return; }
+			State.Forgotten = "'" + Directive + "' (line " + std::to_string(HeaderLine(DirectiveLine)) +
+				(bMacrosOnly ? " of " + std::string(Path) : std::string()) + ")";
+			State.bForgottenByMacro = bByMacro;
+		}
+
+		// "#ifndef G" with "#define H" next, for another name H: H, else empty.
+		std::string_view GuardDefinesOther(std::string_view Name, std::string_view Condition) const
+		{
+			if (Name != "ifndef") { return {}; }
+			const std::string_view Tested = FirstWord(Condition);
+			size_t Index = SkipSpaceAndComments(Pos);
+			if (Tested.empty() || At(Index) != '#' || DirectiveName(Index) != "define") { return {}; }
+			Index = static_cast<size_t>(DirectiveName(Index).data() - Text.data()) + 6;
+			const std::string_view Defined = FirstWord(Text.substr(Index, std::min<size_t>(Size - Index, 256)));
+			return Defined.empty() || Defined == Tested ? std::string_view() : Defined;
+		}
+
 		// A directive from Start up to here, for those who include the header.
-		void NoteDirective(std::string_view Name, size_t Start)
+		void NoteDirective(std::string_view Name, size_t Start, uint32_t StartLine)
 		{
 			static constexpr std::string_view Kept[] = {"if", "ifdef", "ifndef", "elif", "else", "endif", "define", "undef", "include", "pragma"};
 			if (bMacrosOnly || std::find(std::begin(Kept), std::end(Kept), Name) == std::end(Kept)) { return; }
@@ -931,6 +1001,7 @@ namespace
 			// A generated header defines no macro that a condition reads.
 			if (Name == "include" && Line.find(".generated.h") != std::string_view::npos) { return; }
 			Result.Directives.append(Line) += '\n';
+			Result.DirectiveEnds.emplace_back(StartLine, static_cast<uint32_t>(Result.Directives.size()));
 		}
 
 		// The name an operand starts with, after blanks.
@@ -984,12 +1055,12 @@ namespace
 		// the same condition for the compiler: a branch that only the compiler
 		// reads is lexed for its includes and conditions, its tokens dropped.
 		void EnterBranch(ECondition Value, ECondition CompilerValue, size_t Start, uint32_t StartLine, size_t StartLineStart,
-			std::string_view Name, std::string_view Condition, std::string_view Unknown)
+			std::string_view Name, std::string_view Condition, FUnknown Unknown)
 		{
 			FGroup& Group = Groups.back();
 			if (Value == ECondition::Unknown && !Group.bUnknownSeen)
 			{
-				Group.UnknownName = Unknown;
+				Group.UnknownWhat = Unknown;
 				Group.bUnknownSeen = true;
 			}
 			const EGroupState CompilerBefore = Group.CompilerState;
@@ -1009,6 +1080,7 @@ namespace
 				Group.CompilerDirectiveLine = StartLine;
 			}
 			CompilerReading = CompilerReads();
+			NoteBranch(Group, Name, Condition, StartLine);
 			if (Group.bHeaderToolNever) { Value = ECondition::False; }
 			const bool bSkip = Value == ECondition::False;
 			const bool bUndecided = !bSkip && (Value == ECondition::Unknown || Group.State == EGroupState::Unknown);
@@ -1018,11 +1090,79 @@ namespace
 			if (bUndecided)
 			{
 				Result.UndecidedBranches.push_back(
-					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownName)});
+					{{StartLine, static_cast<uint32_t>(Start - StartLineStart + 1)}, Group.BranchDirective, std::string(Group.UnknownWhat.Name),
+						Group.UnknownWhat.Form, State.Forgotten, State.bForgottenByMacro, std::string(Group.GuardDefines)});
 				Group.Undecided = static_cast<uint32_t>(Result.UndecidedBranches.size());
 			}
 			Undecided = InnermostUndecided();
 			if (bSkip && CompilerReading == ECondition::False) { SkipDisabledGroup(); }
+		}
+
+		// The branch just entered, for the compiler to confirm what HeaderTool decided in it.
+		void NoteBranch(FGroup& Group, std::string_view Name, std::string_view Condition, uint32_t StartLine)
+		{
+			if (bMacrosOnly) { return; }
+			const bool bDefinedOnly = Name == "ifdef" || Name == "ifndef";
+			NoteConditionMacros(bDefinedOnly ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition, Group.Macros, bDefinedOnly);
+			FConditionalBranch Branch;
+			Branch.Directive = Group.BranchDirective;
+			Branch.Line = StartLine;
+			Branch.Parent = Groups.size() > 1 ? Groups[Groups.size() - 2].Record : 0;
+			Branch.First = Group.Record == 0 ? 0 : Result.Branches[Group.Record - 1].First != 0 ? Result.Branches[Group.Record - 1].First : Group.Record;
+			Branch.bCompilerReads = CompilerReading == ECondition::True;
+			Branch.bUndecided = CompilerReading == ECondition::Unknown;
+			Branch.Macros.assign(Group.Macros.begin(), Group.Macros.end());
+			Result.Branches.push_back(std::move(Branch));
+			Group.Record = static_cast<uint32_t>(Result.Branches.size());
+		}
+
+		// The names a condition reads that the build may define: all but the
+		// preprocessor's own words and CPP, which HeaderTool reads as the build
+		// sets it. A macro that a header defines outright stands for the names
+		// its text reads, where the condition reads its value.
+		void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros, bool bDefinedOnly, int Depth = 0) const
+		{
+			bool bDefinedNext = false;
+			static constexpr std::string_view Own[] = {"defined", "CPP", "true", "false", "and", "or", "not", "bitand", "bitor", "xor",
+				"compl", "and_eq", "or_eq", "xor_eq", "not_eq", "__has_include", "__has_include_next", "__has_cpp_attribute"};
+			for (size_t Index = 0; Index < Condition.size();)
+			{
+				const char Char = Condition[Index];
+				if (Char == '/' && Index + 1 < Condition.size() && (Condition[Index + 1] == '/' || Condition[Index + 1] == '*')) { return; }
+				if (IsDigit(Char) || Char == '\'' || Char == '"')
+				{
+					// A number with its suffix, or a literal: no name in either.
+					const char Quote = IsDigit(Char) ? '\0' : Char;
+					++Index;
+					while (Index < Condition.size() && (Quote ? Condition[Index] != Quote : IsIdentifierChar(Condition[Index]) || Condition[Index] == '.'))
+					{
+						Index += Quote && Condition[Index] == '\\' ? 2 : 1;
+					}
+					Index += Quote != '\0';
+					continue;
+				}
+				if (!IsIdentifierStart(Char))
+				{
+					++Index;
+					continue;
+				}
+				const size_t Start = Index;
+				while (Index < Condition.size() && IsIdentifierChar(Condition[Index])) { ++Index; }
+				const std::string_view Word = Condition.substr(Start, Index - Start);
+				// "defined X" reads whether X is defined, not the names of its text.
+				const bool bAfterDefined = std::exchange(bDefinedNext, Word == "defined");
+				const FConditionMacros::FMacro* Macro = bDefinedOnly || bAfterDefined ? nullptr : ConditionMacros.Find(Word);
+				if (Macro && Macro->bDefined && Macro->bKnown && !Macro->bByBuild && !Macro->bDefault && Depth < 16)
+				{
+					NoteConditionMacros(Macro->Replacement, Macros, false, Depth + 1);
+					continue;
+				}
+				if (std::find(std::begin(Own), std::end(Own), Word) == std::end(Own) &&
+					std::find(Macros.begin(), Macros.end(), Word) == Macros.end())
+				{
+					Macros.push_back(Word);
+				}
+			}
 		}
 
 		// "#if X" as written, without a trailing comment.
@@ -1129,18 +1269,82 @@ namespace
 					const std::string_view Name = DirectiveName(Pos);
 					if (Depth == 0 && (Name == "endif" || Name == "else" || Name == "elif")) { return; }
 					const size_t Start = Pos;
+					const uint32_t StartLine = Line;
 					SkipDirective();
-					NoteDirective(Name, Start);
+					NoteDirective(Name, Start, StartLine);
 					if (Name == "if" || Name == "ifdef" || Name == "ifndef") { ++Depth; }
 					else if (Name == "endif") { --Depth; }
 				}
+				else if (IsIdentifierStart(Char))
+				{
+					const size_t Start = Pos;
+					while (Pos < Size && IsIdentifierChar(Text[Pos])) { ++Pos; }
+					bAtLineStart = false;
+					NoteContent(Line);
+					const std::string_view Word = Text.substr(Start, Pos - Start);
+					if (IsDeclarationWord(Word) && !bMacrosOnly)
+					{
+						Result.SkippedDeclarations.push_back({std::string(Word), std::string(DeclaredName(Word, Text.substr(Pos))), Line});
+					}
+				}
 				else
 				{
-					bAtLineStart = bAtLineStart && (Char == ' ' || Char == '\t' || Char == '\r');
+					if (!IsBlank(Char)) { NoteContent(Line); }
+					bAtLineStart = bAtLineStart && IsBlank(Char);
 					++Pos;
 				}
 			}
 		}
+
+		// The member that a UPROPERTY or UFUNCTION in skipped lines declares, read
+		// plainly from the text after it: the word before what ends a property
+		// (";", "=", "{", "[", a bit field's ":"), or before a function's "(" where
+		// that word is not a macro's (all capitals). Empty where that reading fails.
+		static std::string_view DeclaredName(std::string_view Macro, std::string_view Rest)
+		{
+			const bool bFunction = Macro == "UFUNCTION";
+			if (!bFunction && Macro != "UPROPERTY") { return {}; }
+			size_t Index = 0;
+			const auto SkipBlanks = [&] {
+				while (Index < Rest.size() && (IsBlank(Rest[Index]) || Rest[Index] == '\n')) { ++Index; }
+			};
+			SkipBlanks();
+			if (Index >= Rest.size() || Rest[Index] != '(') { return {}; }
+			for (int Depth = 0; Index < Rest.size(); ++Index)
+			{
+				Depth += Rest[Index] == '(' ? 1 : Rest[Index] == ')' ? -1 : 0;
+				if (Depth == 0) { break; }
+			}
+			++Index;
+			std::string_view Last;
+			for (int Angles = 0; Index < Rest.size() && Index < 1024;)
+			{
+				SkipBlanks();
+				const char Char = At(Rest, Index);
+				if (IsIdentifierStart(Char))
+				{
+					const size_t Start = Index;
+					while (Index < Rest.size() && IsIdentifierChar(Rest[Index])) { ++Index; }
+					Last = Rest.substr(Start, Index - Start);
+					continue;
+				}
+				const bool bEnds = Angles == 0 && (Char == ';' || Char == '=' || Char == '{' || Char == '[' || (Char == ':' && At(Rest, Index + 1) != ':'));
+				if (bFunction && Char == '(' && Angles == 0)
+				{
+					const bool bMacroName = std::none_of(Last.begin(), Last.end(), [](char Letter) { return Letter >= 'a' && Letter <= 'z'; });
+					return bMacroName ? std::string_view() : Last;
+				}
+				if (!bFunction && bEnds) { return Last; }
+				if (Char == ':' && At(Rest, Index + 1) == ':') { ++Index; }
+				else if (Char == '<') { ++Angles; }
+				else if (Char == '>') { --Angles; }
+				else if (Char != '*' && Char != '&' && Char != ',') { return {}; }
+				++Index;
+			}
+			return {};
+		}
+
+		static char At(std::string_view Rest, size_t Index) { return Index < Rest.size() ? Rest[Index] : '\0'; }
 
 		// A literal in disabled lines: only its extent matters, and an unclosed one ends with its line.
 		void SkipQuotedOnLine()
@@ -1246,6 +1450,17 @@ void LexHeader(std::string_view Text, FLexResult& Result, std::string_view Path,
 		if (Include.ConditionLine != 0) Include.ConditionLine = Spliced->FromSpliced({Include.ConditionLine, 1}).Line;
 	}
 	if (Result.GuardLine != 0) Result.GuardLine = Spliced->FromSpliced({Result.GuardLine, 1}).Line;
+	const auto HeaderLine = [&](uint32_t& Line) {
+		if (Line != 0) Line = Spliced->FromSpliced({Line, 1}).Line;
+	};
+	for (auto& [Line, End] : Result.DirectiveEnds) HeaderLine(Line);
+	for (FSkippedDeclaration& Skipped : Result.SkippedDeclarations) HeaderLine(Skipped.Line);
+	for (FConditionalBranch& Branch : Result.Branches)
+	{
+		HeaderLine(Branch.Line);
+		HeaderLine(Branch.EndLine);
+		HeaderLine(Branch.FirstContentLine);
+	}
 }
 
 std::string WholeHeaderGuard(std::string_view Text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Condition.h"
+#include "ConditionalBranch.h"
 #include "Diagnostics.h"
 
 #include <optional>
@@ -54,8 +55,17 @@ struct FUndecidedBranch
 {
 	FSourceLocation Location; // of its directive
 	std::string Directive; // "#if WITH_EDITOR", "#else"
-	// The macro whose value left it undecided; empty for a form HeaderTool does not evaluate.
+	// The macro whose value left it undecided, or the form HeaderTool does not evaluate.
 	std::string Unknown;
+	EUnknownForm Form = EUnknownForm::None;
+	// The include after which HeaderTool knows no macro for certain, as written
+	// with its line ("'#include CONFIG_HEADER' (line 3)"), when one came before;
+	// whether it names its header by a macro.
+	std::string After = {};
+	bool bAfterMacroInclude = false;
+	// For "#ifndef G" as a header's first condition: the name that the "#define"
+	// after it gives instead of G, a guard that guards nothing.
+	std::string GuardDefines = {};
 };
 
 // An #include that the compiler may read.
@@ -88,9 +98,18 @@ struct FLexResult
 	// #undef, #include, #pragma), each whole, those in skipped branches too:
 	// what a header that includes it reads of it, through the module's summary.
 	std::string Directives;
+	// Each directive of Directives: its line, and where it ends in Directives.
+	std::vector<std::pair<uint32_t, uint32_t>> DirectiveEnds;
+	// Every branch of its conditional groups but those inside lines neither side reads, in order.
+	std::vector<FConditionalBranch> Branches;
+	std::vector<FSkippedDeclaration> SkippedDeclarations;
 	// Whether it has a condition other than its include guard: only such a
 	// condition reads the macros of the files it includes.
 	bool bHasConditions = false;
+	// The first quoted include, of it or of a file it includes, that HeaderTool
+	// finds neither among the module's files nor among its dependencies' headers
+	// (a vendor's header): what that file defines it cannot know. Only where files are followed.
+	std::string UnreadInclude;
 	// Its include guard: the "#ifndef" and "#define" of one name that enclose the whole text.
 	std::string_view Guard;
 	uint32_t GuardLine = 0;

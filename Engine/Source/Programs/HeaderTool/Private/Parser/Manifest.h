@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Condition.h"
 #include "Diagnostics.h"
 
 #include <optional>
@@ -17,14 +18,31 @@ struct FDependencyHeader
 //   api <NAME_API>                 its export macro
 //   out <folder>                   where generated files go
 //   header <path>                  a header of the module, in order
+//   source <path>                  a source of the module (Private/)
 //   summary <path>                 the summary of a module it depends on,
 //                                  after those of the modules that one depends on
 //   dependency <Module> <path>     a header of a module it depends on, to parse
 //   elsewhere <Module> <folder>    the Public folder of a module it does not
 //                                  depend on, to name in an error
-//   define <NAME>[=<value>]        a definition that the module's compiler gets
+//   define <NAME>[=<value>]        a compile definition of the module's target,
+//                                  which its compiler gets ahead of its flags
+//                                  (one that takes arguments CMake drops: the
+//                                  name is left undefined)
+//   flags <text>                   compiler flags of the module, as a shell splits them
+//   option <argument>              a compile option of the module's target, each
+//                                  once as CMake passes them ("SHELL:<text>" as a
+//                                  shell splits the text)
+// Of flags and options, -D and -U (-DNAME, -D NAME, -UNAME, -U NAME) define and
+// undefine macros, in the order of their lines.
 // Blank lines and lines starting with '#' are ignored. Relative paths are taken
 // from the manifest's folder.
+// A macro as the module's compiler gets it from its command line.
+struct FCommandLineMacro
+{
+	std::string Text; // "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE"
+	bool bUndefine = false;
+};
+
 struct FManifest
 {
 	std::string Path;
@@ -32,10 +50,14 @@ struct FManifest
 	std::string Api;
 	std::string OutDir;
 	std::vector<std::string> Headers;
+	std::vector<std::string> Sources;
 	std::vector<std::string> Summaries;
 	std::vector<FDependencyHeader> Dependencies;
 	std::vector<FDependencyHeader> Elsewhere; // module and Public folder
-	std::vector<std::string> Definitions; // as the compiler's command line gives them
+	std::vector<FCommandLineMacro> Definitions; // in the order the compiler reads them
 };
+
+// What the manifest's definitions make of the macros, as the compiler reads them.
+void DefineFromCommandLine(const FManifest& Manifest, FConditionMacros& Macros);
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

@@ -104,6 +104,7 @@ namespace
 		{
 			LexHeader(Buffers.Text, Buffers.Lexed, FModuleIncludes::NormalPath(Header.Path), &Buffers.Files, Definitions);
 			Header.DefinedMacros.assign(Buffers.Lexed.DefinedMacros.begin(), Buffers.Lexed.DefinedMacros.end());
+			Header.UnreadInclude = Buffers.Lexed.UnreadInclude;
 		}
 	}
 
@@ -124,6 +125,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Module = Manifest.Module;
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
+	Model.Sources = Manifest.Sources;
 	for (const FDependencyHeader& Other : Manifest.Elsewhere) Model.ElsewhereFolders.emplace_back(Other.Module, Other.Path);
 
 	// Each header once: the module's, then those of its dependencies that it does not list itself.
@@ -144,7 +146,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	FConditionMacros Definitions;
-	for (const std::string& Definition : Manifest.Definitions) { Definitions.DefineFromCommandLine(Definition); }
+	DefineFromCommandLine(Manifest, Definitions);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers;
 	Buffers.reserve(WorkerCount);

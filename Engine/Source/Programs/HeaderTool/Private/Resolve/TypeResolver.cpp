@@ -49,9 +49,35 @@ namespace
 
 	bool IsTemplateName(std::string_view Name)
 	{
-		return IsContainerName(Name) || Name == "TObjectPtr" || Name == "TWeakObjectPtr" || Name == "TLazyObjectPtr" ||
-			Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" || Name == "TScriptInterface" ||
-			Name == "TEnumAsByte";
+		return IsContainerName(Name) || Name == "TWeakObjectPtr" || Name == "TSoftObjectPtr" || Name == "TSubclassOf" || Name == "TSoftClassPtr" ||
+			Name == "TScriptInterface" || Name == "TEnumAsByte";
+	}
+
+	// What to write instead of a type that the stand-in engine does not declare,
+	// or that the registry holds no property of; empty for any other type.
+	std::string InsteadOf(const FTypeExpr& Type)
+	{
+		std::string Arguments;
+		for (const FTypeExpr& Argument : Type.Arguments) Arguments += (Arguments.empty() ? "" : ", ") + Argument.ToString();
+		const std::string Held = Arguments.empty() ? "T" : Arguments;
+		if (Type.Name == "TObjectPtr") { return "the stand-in engine has no TObjectPtr: write '" + Held + "*', which registers as the same object property"; }
+		if (Type.Name == "TLazyObjectPtr") { return "the stand-in engine has no TLazyObjectPtr: write 'TSoftObjectPtr<" + Held + ">' or '" + Held + "*'"; }
+		if (Type.Name == "TSharedPtr" || Type.Name == "TSharedRef" || Type.Name == "TWeakPtr" || Type.Name == "TUniquePtr")
+		{
+			return "the registry holds no property of a smart pointer (nor does the stand-in engine declare one): hold the value itself "
+				   "('" + Held + "'), or an object by pointer ('UObject*', TWeakObjectPtr<>, TSoftObjectPtr<>)";
+		}
+		if (!Type.Name.starts_with("std::")) { return {}; }
+		static constexpr std::pair<std::string_view, std::string_view> Standard[] = {{"std::vector", "TArray"}, {"std::map", "TMap"},
+			{"std::unordered_map", "TMap"}, {"std::set", "TSet"}, {"std::unordered_set", "TSet"}, {"std::optional", "TOptional"},
+			{"std::string", "FString"}};
+		for (const auto& [Name, Engine] : Standard)
+		{
+			if (Type.Name != Name) continue;
+			return "the registry holds no property of a standard library type: write '" + std::string(Engine) +
+				(Engine == "FString" ? "" : "<" + Held + ">") + "'";
+		}
+		return "the registry holds no property of a standard library type: write one of the property types it holds";
 	}
 
 	// The registry holds a fixed array's dimension in 16 bits.
@@ -144,18 +170,23 @@ bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
 		if (NamesNestedType(Argument)) { return true; }
 	}
 	if (Type.bGlobal || Type.bValueArgument || Type.Name.find("::") != std::string::npos) { return false; }
+	// An interface's implementers derive from its native side: what its UINTERFACE side declares they do not see.
 	const auto Declares = [this, &Type](const FTypeDecl* Decl) {
+		const FInterfaceDecl* Interface = Decl->Kind == ETypeKind::Interface ? static_cast<const FInterfaceDecl*>(Decl) : nullptr;
+		const bool bImplemented = Interface && Decl != CurrentOwner;
 		for (const auto& [Name, Location] : Decl->NestedTypes)
 		{
 			if (Name != Type.Name || !Symbols.FindAndRead(Name)) { continue; }
+			if (bImplemented && Location.Line < Interface->NativeLocation.Line) { continue; }
+			const std::string Owner = bImplemented ? Interface->NativeName : Decl->Name;
 			// A base's of another header, perhaps of another module, is shown where it is.
 			std::vector<FNote> Notes;
 			if (Decl->Header && Decl->Header != CurrentOwner->Header)
 			{
-				Notes.push_back({Decl->Header->Path, Location, "'" + Name + "' is declared here, in the body of '" + Decl->Name + "'"});
+				Notes.push_back({Decl->Header->Path, Location, "'" + Name + "' is declared here, in the body of '" + Owner + "'"});
 			}
 			ReportError(Diagnostics, *CurrentOwner, Type.NameLocation,
-				"'" + Name + "' here is the type that '" + Decl->Name + "' declares on line " + std::to_string(Location.Line) +
+				"'" + Name + "' here is the type that '" + Owner + "' declares on line " + std::to_string(Location.Line) +
 					", which the registry does not know, not the reflected '" + Name + "': write '::" + Name +
 					"' for the reflected one, or rename the other",
 				std::move(Notes));
@@ -174,6 +205,17 @@ bool FTypeResolver::NamesNestedType(const FTypeExpr& Type)
 	for (const FClassDecl* Class = CurrentScope; Class; Class = Class->Super)
 	{
 		if (Class != CurrentOwner && Declares(Class)) { return true; }
+	}
+	// The interfaces that the class and its bases implement, and theirs.
+	for (const FClassDecl* Class = CurrentScope; Class; Class = Class->Super)
+	{
+		for (const FClassDecl* Interface : Class->Interfaces)
+		{
+			for (const FClassDecl* Side = Interface; Side; Side = Side->Super)
+			{
+				if (Side->Kind == ETypeKind::Interface && Declares(Side)) { return true; }
+			}
+		}
 	}
 	return false;
 }
@@ -259,6 +301,7 @@ bool FTypeResolver::Resolve(FProperty& Target, const FTypeExpr& Type, bool bElem
 		return Unsupported(Type, "only parameters can be references");
 	}
 	if (bElement && Type.bConst) { return Unsupported(Type, "container elements cannot be const"); }
+	if (const std::string Instead = InsteadOf(Type); !Instead.empty()) { return Unsupported(Type, Instead); }
 	if (Type.IsPointer()) { return ResolvePointer(Target, Type); }
 	if (const EPropertyKind Kind = BuiltinKind(Type.Name); Kind != EPropertyKind::None)
 	{
@@ -389,21 +432,7 @@ bool FTypeResolver::ResolveTemplate(FProperty& Target, const FTypeExpr& Type)
 		return true;
 	}
 	if (Class->Kind == ETypeKind::Interface) { return Unsupported(Type, "interfaces are referenced through TScriptInterface"); }
-	if (Name == "TObjectPtr")
-	{
-		if (Class->Name == "UClass")
-		{
-			Target.Kind = EPropertyKind::Class;
-			Target.MetaClass = AsClass(Lookup("UObject", nullptr));
-		}
-		else { Target.Kind = EPropertyKind::Object; }
-	}
-	else
-	{
-		Target.Kind = Name == "TWeakObjectPtr" ? EPropertyKind::WeakObject
-			: Name == "TLazyObjectPtr"         ? EPropertyKind::LazyObject
-											   : EPropertyKind::SoftObject;
-	}
+	Target.Kind = Name == "TWeakObjectPtr" ? EPropertyKind::WeakObject : EPropertyKind::SoftObject;
 	Target.TypeRef = Class;
 	return true;
 }

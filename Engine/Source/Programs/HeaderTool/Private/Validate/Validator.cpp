@@ -37,13 +37,16 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	});
 	CheckRegistryNames(Model, Diagnostics);
 	CheckHeaderNames(Model, Diagnostics);
+	CheckEventBodies(Model, Diagnostics);
 }
 
 // A word a letter away from a reflection macro is the author's own when the
-// header, or a header it includes, defines it.
+// header, or a header it includes, defines it, or may: a vendor's header that
+// HeaderTool does not read may define anything. (Before a body that holds
+// GENERATED_BODY() it is a misspelling whatever defines it: the parser says so.)
 void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics)
 {
-	if (Header.MisspeltMacros.empty()) return;
+	if (Header.MisspeltMacros.empty() || !Header.UnreadInclude.empty()) return;
 	std::unordered_set<std::string_view> Defined;
 	std::unordered_set<const FHeader*> Seen = {&Header};
 	std::vector<const FHeader*> Pending = {&Header};

@@ -3,6 +3,7 @@
 # the compiler would otherwise take in silence.
 # -DHEADER_TOOL=... -DCASE=<folder> -DOUT=<scratch folder> -DCOMPILER=...
 # -DSUMMARIES=<a|b|...> -DINCLUDES=<a|b|...> -DDEFINES=<a|b|...> -DERROR=<regex> -DEXPECT_FAILURE=<cmake/Tests/ExpectFailure.cmake>
+# DEFINES are the compiler's alone: HeaderTool reads the case without them.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(READ ${CASE}/HeaderTool.manifest Manifest)

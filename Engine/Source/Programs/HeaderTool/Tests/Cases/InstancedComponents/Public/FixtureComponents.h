@@ -19,7 +19,7 @@ struct FFixtureComponentSlot
 	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, Category=Slot)
-	TObjectPtr<UFixtureWidgetComponent> Widget;
+	UFixtureWidgetComponent* Widget;
 };
 
 USTRUCT()
@@ -38,7 +38,7 @@ class UFixturePlainHolder : public UObject
 	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, Category=Assets, meta=(AllowPrivateAccess))
-	TObjectPtr<UStaticMesh> Mesh;
+	UStaticMesh* Mesh;
 
 	UPROPERTY(EditAnywhere, Category=Assets)
 	TSubclassOf<UActorComponent> ComponentClass;
@@ -66,7 +66,7 @@ public:
 	UFixtureWidgetComponent* RawWidget;
 
 	UPROPERTY(VisibleAnywhere, Category=Components)
-	TObjectPtr<USceneComponent> Root;
+	USceneComponent* Root;
 
 	UPROPERTY()
 	TWeakObjectPtr<UFixtureWidgetComponent> WeakWidget;
@@ -75,13 +75,13 @@ public:
 	TSoftObjectPtr<UFixtureWidgetComponent> SoftWidget;
 
 	UPROPERTY()
-	TArray<TObjectPtr<UFixtureWidgetComponent>> Widgets;
+	TArray<UFixtureWidgetComponent*> Widgets;
 
 	UPROPERTY()
 	TMap<FName, USceneComponent*> NamedComponents;
 
 	UPROPERTY()
-	TMap<TObjectPtr<UActorComponent>, int32> ComponentCounts;
+	TMap<UActorComponent*, int32> ComponentCounts;
 
 	UPROPERTY()
 	FFixtureComponentSlot Slot;
@@ -90,10 +90,10 @@ public:
 	FFixtureSlotList SlotList;
 
 	UPROPERTY(Instanced)
-	TObjectPtr<UStaticMesh> InstancedMesh;
+	UStaticMesh* InstancedMesh;
 
 	UPROPERTY(EditAnywhere, Instanced, Category=Components)
-	TArray<TObjectPtr<UStaticMesh>> InstancedMeshes;
+	TArray<UStaticMesh*> InstancedMeshes;
 
 	// Owns its values; the actors that key them are only looked up.
 	UPROPERTY(Instanced)

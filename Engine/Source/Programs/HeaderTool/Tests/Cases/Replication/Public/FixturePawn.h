@@ -34,7 +34,7 @@ public:
 	FFixtureReplicatedState State;
 
 	UPROPERTY(Replicated)
-	TArray<TObjectPtr<AActor>> Targets;
+	TArray<AActor*> Targets;
 
 	UFUNCTION()
 	void OnRep_Health(float OldHealth);

@@ -17,5 +17,5 @@ public:
 	virtual void OnRep_Owner();
 
 	UPROPERTY(ReplicatedUsing=OnRep_Owner)
-	TObjectPtr<AActor> Owner;
+	AActor* Owner;
 };
