@@ -45,6 +45,12 @@ struct FLibraryRefusal
 // fails, saying what asks for what. A thread that loads a module whose
 // start-up waits for that thread outside them (joins it) waits for ever, as a
 // function's static would.
+//
+// A library is never unmapped while the object system knows its types: a
+// library with reflected types (one the module manager opens, or one opened
+// by hand) is kept mapped for the process from the moment its static
+// initialisers queue them, as a library the loader never deletes, so closing
+// it by hand (dlclose) leaves it loaded.
 class CORE_API FModuleManager
 {
 public:
