@@ -233,32 +233,42 @@ TEST(ClassLifetime, AClassLivesWhileAClassDerivedFromItLives)
 }
 
 // A visit holds an object of a class derived from a script class while the
-// object, its class and then the parent class are destroyed: each goes at
-// once, yet the parent's memory lives as long as the child's, which the visit
-// still reads through its object, and both are released once it ends.
+// object, its class and then the parent class are destroyed (each in a
+// package of its own, or the two classes in one): each goes at once, yet the
+// parent, with its default object, lives as long as the child, which the
+// visit still reads through its object, and both are released once it ends.
 TEST(ClassLifetime, AParentDestroyedWhileAVisitHoldsAnObjectOfItsChildLivesUntilTheVisitEnds)
 {
 	InAProcessOfItsOwn("a parent destroyed while a visit holds an object of its child", [](int32 Round) {
-		const std::string ParentPath = PackageOfRound("HeldParent", Round), ChildPath = PackageOfRound("HeldChild", Round);
-		UClass* Parent = CreateScriptClass(UProbeObject::StaticClass(), ParentPath, "BP_Par_C");
-		UClass* Child = Parent ? CreateScriptClass(Parent, ChildPath, "BP_Child_C") : nullptr;
-		if (!Child) return std::string("a class was not made");
-		UObject* Object = NewObject<UObject>(Child->GetOuter(), Child, "Inst");
 		std::string Fault;
-		FCapturedErrors Captured;
-		ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
-			if (Each != Object) return;
-			Object->ConditionalBeginDestroy();
-			Child->GetOuter()->ConditionalBeginDestroy();
-			Parent->GetOuter()->ConditionalBeginDestroy();
-			if (FindObject<UClass>(nullptr, ParentPath + ".BP_Par_C")) Fault += "the parent was not destroyed; ";
-			UClass* Read = Each->GetClass()->GetSuperClass();
-			if (Read->GetFName() != "BP_Par_C" || Read->GetSuperClass() != UProbeObject::StaticClass()) Fault += "the parent was freed; ";
-		});
-		if (const std::string Errors = Captured.End(); !Errors.empty()) Fault += "an error: " + Errors;
-		ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
-			if (Each->GetClass()->GetFName() == "BP_Child_C") Fault += "an object of the child outlived it; ";
-		});
+		for (const bool bOnePackage : {false, true})
+		{
+			FProbeHooks Hooks;
+			const std::string ParentPath = PackageOfRound(bOnePackage ? "HeldBoth" : "HeldParent", Round);
+			const std::string ChildPath = bOnePackage ? ParentPath : PackageOfRound("HeldChild", Round);
+			UClass* Parent = CreateScriptClass(UProbeObject::StaticClass(), ParentPath, "BP_Par_C");
+			UClass* Child = Parent ? CreateScriptClass(Parent, ChildPath, "BP_Child_C") : nullptr;
+			UObject* ParentDefault = Parent ? Parent->GetDefaultObject(true) : nullptr;
+			if (!Child || !ParentDefault) return std::string("a class was not made");
+			UObject* Object = NewObject<UObject>(Child->GetOuter(), Child, "Inst");
+			bool bParentReleased = false;
+			UProbeObject::OnDestroy = [&](UProbeObject* Released) { bParentReleased = bParentReleased || Released == ParentDefault; };
+			std::string Wrong;
+			FCapturedErrors Captured;
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
+				if (Each != Object) return;
+				Object->ConditionalBeginDestroy();
+				Child->GetOuter()->ConditionalBeginDestroy();
+				Parent->GetOuter()->ConditionalBeginDestroy();
+				if (FindObject<UClass>(nullptr, ParentPath + ".BP_Par_C")) Wrong += "the parent was not destroyed; ";
+				if (bParentReleased) Wrong += "the parent was released while its child is read; ";
+				UClass* Read = Each->GetClass()->GetSuperClass();
+				if (Read->GetFName() != "BP_Par_C" || Read->GetSuperClass() != UProbeObject::StaticClass()) Wrong += "the parent was freed; ";
+			});
+			if (const std::string Errors = Captured.End(); !Errors.empty()) Wrong += "an error: " + Errors;
+			if (!bParentReleased) Wrong += "the parent was not released once the visit ended; ";
+			if (!Wrong.empty()) Fault += std::string(bOnePackage ? "one package: " : "own packages: ") + Wrong + "\n";
+		}
 		return Fault;
 	});
 }

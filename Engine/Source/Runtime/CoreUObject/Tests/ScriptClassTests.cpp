@@ -315,10 +315,11 @@ TEST_F(ScriptClassTest, AnEventHoldsTheScriptClassWhoseEventGivesItsParameters)
 			<< Errors;
 	}
 	EXPECT_TRUE(Event->IsChildOf(Signature)) << "the event's chain of functions was freed";
-	FParmsRecord Parms(Event);
-	Parms.Get<FString>("Message") = "still heard";
-	UObject* Listening = NewObject<UObject>(Listener->GetOuter(), Listener);
-	Listening->ProcessEvent(Event, Parms.Data());
+	{
+		FParmsRecord Parms(Event);
+		Parms.Get<FString>("Message") = "still heard";
+		NewObject<UObject>(Listener->GetOuter(), Listener)->ProcessEvent(Event, Parms.Data());
+	}
 	EXPECT_EQ(Heard, "still heard");
 
 	Listener->GetOuter()->ConditionalBeginDestroy();
