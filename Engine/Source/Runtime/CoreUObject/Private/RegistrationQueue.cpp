@@ -634,6 +634,13 @@ namespace
 			std::lock_guard Guard(Shared.Lock);
 			if (!Shared.Queue.HoldsRecordOf(LibraryOf(Slot))) return true;
 		}
+		// Registering runs constructors, which may wait for threads that need the loader's lock this thread holds.
+		if (FModuleManager::IsOpeningLibraryHere())
+		{
+			OutWhyNot = "the types of " + LibraryHolding(Slot) +
+				" are not registered yet, and a static initialiser only queues types: this thread is opening a library";
+			return false;
+		}
 		RegisterIntrinsicClasses();
 		TArray<FLibraryRefusal> Refusals;
 		RegisterSharedQueue(Refusals);
