@@ -99,15 +99,6 @@ FUObjectRegistry& FUObjectRegistry::Get()
 
 FUObjectRegistry::FUObjectRegistry() : ByPath(&KeyOfItem) {}
 
-FUObjectRegistry::FLock::FLock()
-{
-	pthread_rwlockattr_t Attributes;
-	pthread_rwlockattr_init(&Attributes);
-	pthread_rwlockattr_setkind_np(&Attributes, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
-	pthread_rwlock_init(&RwLock, &Attributes);
-	pthread_rwlockattr_destroy(&Attributes);
-}
-
 // Both read for every object made, released or looked up: inlined.
 FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
 {
@@ -174,19 +165,25 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 	return Item;
 }
 
+void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
+{
+	if (Outer) Outer->FirstInner.store(Index, std::memory_order_release);
+	else FirstTopLevel = Index;
+}
+
 void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
-	int32& First = FirstInnerOf(Outer);
+	const int32 First = FirstInnerOf(Outer);
 	Item.PreviousSibling = NoIndex;
 	Item.NextSibling = First;
 	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
-	First = Item.Index;
+	SetFirstInner(Outer, Item.Index);
 }
 
 void FUObjectRegistry::Unlink(FItem& Item)
 {
 	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
-	else FirstInnerOf(Item.Outer.load(std::memory_order_relaxed)) = Item.NextSibling;
+	else SetFirstInner(Item.Outer.load(std::memory_order_relaxed), Item.NextSibling);
 	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
 }
 
@@ -390,7 +387,7 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		if (Kept == EKept::No)
 		{
 			// Only what holds a type has what depends on it to look for.
-			const bool bMayHoldTypes = Item->Dependents > 0 || Item->FirstInner != NoIndex;
+			const bool bMayHoldTypes = Item->Dependents > 0 || Item->FirstInner.load(std::memory_order_relaxed) != NoIndex;
 			if (FString Living = bMayHoldTypes ? LivingDependentsInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
 			HideLocked(*Item);
 			ReleaseUnheldAroundLocked(Guard, *Item);
@@ -496,9 +493,10 @@ bool FUObjectRegistry::WalkLocked(FItem& Root, VisitType&& Visit)
 	{
 		const EWalk Next = Visit(*Each);
 		if (Next == EWalk::Stop) return true;
-		if (Next == EWalk::Inside && Each->FirstInner != NoIndex)
+		const int32 FirstInner = Each->FirstInner.load(std::memory_order_relaxed);
+		if (Next == EWalk::Inside && FirstInner != NoIndex)
 		{
-			Each = &ItemAt(Each->FirstInner);
+			Each = &ItemAt(FirstInner);
 			continue;
 		}
 		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
@@ -793,7 +791,7 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.bReleasing = false;
 	Item.bGoesWithClass = false;
 	Item.Kept = EKept::No;
-	Item.FirstInner = NoIndex;
+	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
 	Item.Super = NoIndex;
 	FreeItems.Add(Item.Index);
 }
@@ -1077,12 +1075,15 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 
 void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
+	// An object with nothing inside it, as one just made: no lock to take.
+	const FItem* const Seen = Outer ? ItemOf(Outer) : nullptr;
+	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
 	{
 		std::shared_lock Guard(Lock);
 		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 		if (Outer && !OuterItem) return;
-		for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
+		for (int32 Index = FirstInnerOf(OuterItem); Index != NoIndex; Index = ItemAt(Index).NextSibling)
 		{
 			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
 		}

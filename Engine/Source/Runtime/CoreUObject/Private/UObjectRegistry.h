@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ObjectHash.h"
+#include "RegistryLock.h"
 #include "UObject/Object.h"
 #include "Misc/FirstUse.h"
 #include <atomic>
 #include <mutex>
-#include <pthread.h>
 #include <shared_mutex>
 #include <thread>
 
@@ -63,9 +63,12 @@
 // finds, which another thread may be releasing: its class comes from the
 // record too, fixed for the object's life. Listing objects, pinning them and
 // letting go of a hold share the lock, so that a destruction sees every hold
-// taken before it, and a hold taken after it finds the object hidden. No entry
-// point calls out while it holds the lock (lists are handed back as copies),
-// so that what the caller does next may make or destroy objects.
+// taken before it, and a hold taken after it finds the object hidden; a
+// listing of what is inside an object that holds nothing (as one just made)
+// takes no lock. No entry point calls out while it holds the lock (lists are
+// handed back as copies), so that what the caller does next may make or
+// destroy objects. Threads that make and destroy objects at once take it in
+// turns (RegistryLock.h): one that finds it taken yields rather than sleeps.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
@@ -274,8 +277,9 @@ private:
 		int32 DoomedInside = 0;
 		// Inners by record index, the newest first. A destroyed object stays in
 		// its outer's list (visits leave it out) until it is released, so that a
-		// later destruction of the outer takes it along.
-		int32 FirstInner = NoIndex;
+		// later destruction of the outer takes it along. Read without the lock
+		// only to see that there is none.
+		std::atomic<int32> FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
 		EKept Kept = EKept::No;
@@ -307,21 +311,7 @@ private:
 		TArray<FName> Free;
 	};
 
-	// Lets a waiting writer in before new readers: threads that list objects all
-	// the time would otherwise keep one that makes objects waiting for ever.
-	// Not re-entrant for readers either: no entry point calls another.
-	class FLock
-	{
-	public:
-		FLock();
-		void lock() { pthread_rwlock_wrlock(&RwLock); }
-		void unlock() { pthread_rwlock_unlock(&RwLock); }
-		void lock_shared() { pthread_rwlock_rdlock(&RwLock); }
-		void unlock_shared() { pthread_rwlock_unlock(&RwLock); }
-
-	private:
-		pthread_rwlock_t RwLock;
-	};
+	using FLock = FRegistryLock;
 
 	// How a walk over the records inside an object goes on after one record.
 	enum class EWalk : uint8
@@ -347,7 +337,8 @@ private:
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
 		FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
-	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
+	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
+	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);
 	void Unlink(FItem& Item);
 	// The object at Path inside Outer: a whole path, or one name.
