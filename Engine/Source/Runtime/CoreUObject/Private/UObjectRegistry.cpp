@@ -549,7 +549,7 @@ void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults
 		if (Each.bNamedAfterClass)
 		{
 			// Its class lives while it does.
-			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
+			GeneratedNamesOfLocked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
 		}
 		if (Each.DefaultObject != NoIndex)
@@ -878,7 +878,7 @@ FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class
 
 FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 {
-	FGeneratedNames& Names = GeneratedNames.FindOrAdd(ClassName);
+	FGeneratedNames& Names = GeneratedNamesOfLocked(ClassName);
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
@@ -886,11 +886,21 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 	}
 }
 
+FUObjectRegistry::FGeneratedNames& FUObjectRegistry::GeneratedNamesOfLocked(FName ClassName)
+{
+	if (LastNamed && LastNamedClass == ClassName) return *LastNamed;
+	FGeneratedNames*& Names = GeneratedNames.FindOrAdd(ClassName);
+	if (!Names) Names = new FGeneratedNames();
+	LastNamedClass = ClassName;
+	LastNamed = Names;
+	return *Names;
+}
+
 FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
 	const FObjectHash::FPathHash OuterHash = PathHashOf(Outer);
-	TArray<FName>& Free = GeneratedNames.FindOrAdd(ClassName).Free;
+	TArray<FName>& Free = GeneratedNamesOfLocked(ClassName).Free;
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];

@@ -414,6 +414,7 @@ private:
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
+	FGeneratedNames& GeneratedNamesOfLocked(FName ClassName);
 	// With the hash of the path that the name gives.
 	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
 
@@ -433,7 +434,10 @@ private:
 	TArray<int32> FreeItems;
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
-	TMap<FName, FGeneratedNames> GeneratedNames;
+	// Made once per class name and kept: the last asked for is at hand without a lookup.
+	TMap<FName, FGeneratedNames*> GeneratedNames;
+	FName LastNamedClass;
+	FGeneratedNames* LastNamed = nullptr;
 };
 
 class FUObjectRegistry::FBatchObjects
