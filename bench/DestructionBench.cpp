@@ -1,5 +1,6 @@
 // What destroyed objects that wait for a hold cost everything else: the same
-// work measured while they wait and while nothing waits, in one run.
+// work measured while they wait and while nothing waits, in one run. And what
+// threads that make and destroy objects at once cost each other.
 //
 // - destroying N objects one by one inside a visit that holds their outer,
 //   against destroying them with nothing held (N = 4,000 and 32,000);
@@ -8,7 +9,10 @@
 //   against the same visits with nothing waiting;
 // - four threads making, visiting, duplicating and destroying objects of their
 //   own while 10,000 destroyed objects wait in a held outer, against nothing
-//   waiting.
+//   waiting;
+// - objects made and destroyed one after another on 1, 2 and 4 threads, each
+//   in a package of its own or all in one: the threads' total against one
+//   thread's.
 //
 //   DestructionBench [--runs N]
 
@@ -178,6 +182,23 @@ namespace
 		return Rate;
 	}
 
+	// Objects made and destroyed per second, in all, by Threads threads that
+	// each make an object and destroy it, over and over: each in a package of
+	// its own, or all in one.
+	double MadeAndDestroyed(int32 Threads, bool bOnePackage)
+	{
+		std::vector<UPackage*> Packages;
+		for (int32 Thread = 0; Thread < (bOnePackage ? 1 : Threads); ++Thread)
+			Packages.push_back(CreatePackage("/Engine/MadeAndDestroyed" + std::to_string(Thread)));
+		const double Rate = RatePerSecond(Threads, Window, [&Packages, bOnePackage](int32 Thread) {
+			UPackage* Package = Packages[bOnePackage ? 0 : Thread];
+			for (int32 Round = 0; Round < 64; ++Round) NewBenchObject(Package)->ConditionalBeginDestroy();
+			return int64(64);
+		});
+		for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
+		return Rate;
+	}
+
 	template <typename MeasureType>
 	double MedianOf(int32 Runs, const MeasureType& Measure)
 	{
@@ -223,5 +244,19 @@ int main(int ArgC, char** ArgV)
 	Bench::PrintFigure("4-thread rounds while 10000 wait", MixedWaiting, "rounds/s", 0);
 	Bench::PrintFigure("4-thread rounds with nothing waiting", MixedFree, "rounds/s", 0);
 	Bench::PrintFigure("4-thread rounds waiting/nothing waiting", MixedWaiting / MixedFree, "x", 3);
+
+	for (const bool bOnePackage : {false, true})
+	{
+		const std::string Where = bOnePackage ? " in one package" : " in own packages";
+		const double One = MedianOf(Runs, [bOnePackage] { return MadeAndDestroyed(1, bOnePackage); });
+		Bench::PrintFigure(("made and destroyed on 1 thread" + Where).c_str(), One, "objects/s", 0);
+		for (const int32 Threads : {2, 4})
+		{
+			const double Many = MedianOf(Runs, [Threads, bOnePackage] { return MadeAndDestroyed(Threads, bOnePackage); });
+			const std::string Name = "made and destroyed on " + std::to_string(Threads) + " threads" + Where;
+			Bench::PrintFigure(Name.c_str(), Many, "objects/s", 0);
+			Bench::PrintFigure((Name + "/1 thread").c_str(), Many / One, "x", 3);
+		}
+	}
 	return 0;
 }

@@ -104,6 +104,32 @@ namespace
 	}
 }
 
+namespace
+{
+	thread_local const FFirstUseNoWait* NoWaitHere = nullptr;
+}
+
+FFirstUseNoWait::FFirstUseNoWait(FString InWhy) : Why(std::move(InWhy)), Enclosing(NoWaitHere)
+{
+	NoWaitHere = this;
+}
+
+FFirstUseNoWait::~FFirstUseNoWait()
+{
+	NoWaitHere = Enclosing;
+}
+
+const FFirstUseNoWait* FFirstUseNoWait::Here()
+{
+	return NoWaitHere;
+}
+
+std::optional<FString> FFirstUseClaim::WhyNotWaited(const FFirstUseKey& Key)
+{
+	if (!NoWaitHere || Key.Domain->bOwnCodeAlone) return std::nullopt;
+	return "it is being made on another thread, and " + NoWaitHere->GetWhy();
+}
+
 FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 {
 	FClaims& All = Claims();
@@ -128,6 +154,7 @@ FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 				All.ClosesCircle(*Found, &Circled.emplace());
 				break;
 			}
+			if ((Circle = WhyNotWaited(Key))) return;
 			All.Wait(Guard, Key);
 		}
 	}
@@ -184,6 +211,11 @@ bool FFirstUseClaim::WaitUntilEnded(FFirstUseKey Key, FString* OutCircle)
 			{
 				All.ClosesCircle(*Found, &Circled.emplace());
 				break;
+			}
+			if (std::optional<FString> Why = WhyNotWaited(Key))
+			{
+				if (OutCircle) *OutCircle = std::move(*Why);
+				return false;
 			}
 			All.Wait(Guard, Key);
 		}

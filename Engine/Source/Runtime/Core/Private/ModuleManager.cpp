@@ -339,6 +339,11 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName ModuleName, 
 	// of every library: that scope stays the program's own.
 	void* Handle = nullptr;
 	{
+		// Its static initialisers run under the loader's lock, which a thread
+		// that registers, or makes what they ask for, may need: they never wait.
+		const FFirstUseNoWait NoWait(FString::Printf("this thread is opening %s: a static initialiser never waits for "
+													 "another thread, which may need the loader's lock that it holds",
+			*FileName));
 		const bool bOpening = std::exchange(bOpeningLibraryHere, true);
 		Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL);
 		bOpeningLibraryHere = bOpening;

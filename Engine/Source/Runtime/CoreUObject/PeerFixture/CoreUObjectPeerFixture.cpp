@@ -1,7 +1,10 @@
 // A module that does at start-up what VELMORA_PEER_FIXTURE ("startup:<what>")
 // names, on the thread that starts it: "load" loads the worker fixture's
 // module; "class" asks for the worker fixture's class through its generated
-// StaticClass. It counts its shut-downs and its module object's destructions.
+// StaticClass. With "static:call:<address>", its static initialiser calls the
+// test's function at that address, as a library's static that caches another
+// module's class runs as the library opens. It counts its shut-downs and its
+// module object's destructions.
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
 #include <atomic>
@@ -13,6 +16,13 @@ namespace
 {
 	std::atomic<int> Shutdowns = 0;
 	std::atomic<int> Destructions = 0;
+
+	[[maybe_unused]] const bool bCalledAsOpened = [] {
+		const char* Asked = std::getenv("VELMORA_PEER_FIXTURE");
+		const std::string_view What = Asked ? Asked : "";
+		if (What.starts_with("static:call:")) reinterpret_cast<void (*)()>(std::strtoull(Asked + 12, nullptr, 0))();
+		return true;
+	}();
 
 	void AskForTheWorkerClass()
 	{

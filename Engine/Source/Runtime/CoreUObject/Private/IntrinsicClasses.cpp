@@ -77,7 +77,8 @@ namespace
 	// Set once every one of them is whole.
 	std::atomic<bool> bIntrinsicClassesWhole = false;
 
-	constexpr FFirstUseDomain IntrinsicClassesDomain{[](const FFirstUseKey&, void*) { return FString("the object system's classes"); }};
+	constexpr FFirstUseDomain IntrinsicClassesDomain{
+		.Describe = [](const FFirstUseKey&, void*) { return FString("the object system's classes"); }, .bOwnCodeAlone = true};
 
 	// Asked, or null when only all of them are asked for: null too while this thread makes them.
 	UClass* IntrinsicClassOnFirstUse(FIntrinsicClass* Asked)

@@ -403,7 +403,8 @@ UPackage* GetTransientPackage()
 	// Made on first use as a function's static would be (Misc/FirstUse.h).
 	static constinit std::atomic<UPackage*> Transient = nullptr;
 	if (UPackage* Made = Transient.load(std::memory_order_acquire)) return Made;
-	static constexpr FFirstUseDomain TransientDomain{[](const FFirstUseKey&, void*) { return FString("the transient package"); }};
+	static constexpr FFirstUseDomain TransientDomain{
+		.Describe = [](const FFirstUseKey&, void*) { return FString("the transient package"); }, .bOwnCodeAlone = true};
 	const FFirstUseClaim Claim(FFirstUseKey{&TransientDomain, 0});
 	if (!Transient.load(std::memory_order_acquire))
 	{

@@ -122,13 +122,13 @@ namespace
 			return Library.Begin && (Packages.FindByPredicate(Holds) || Classes.FindByPredicate(Holds) || Structs.FindByPredicate(Holds) ||
 										Enums.FindByPredicate(Holds));
 		}
-		// Moves the records of Library (of every library when it is empty) into To, in order.
+		// Moves the records of Library, or those of no library mapped when it is empty, into To, in order.
 		void MoveLibrary(const FLibraryRange& Library, FPendingRegistrations& To)
 		{
 			const auto Move = [&Library](auto& From, auto& Into) {
 				for (int32 Index = 0; Index < From.Num();)
 				{
-					if (Library.Begin && !Library.Holds(From[Index])) ++Index;
+					if (Library.Begin ? !Library.Holds(From[Index]) : LibraryOf(From[Index]).Begin != 0) ++Index;
 					else
 					{
 						Into.Add(From[Index]);
@@ -268,6 +268,24 @@ namespace
 		std::lock_guard Guard(Shared.Lock);
 		Shared.Queue.Append(StagedHere);
 		static_cast<FPendingRegistrations&>(StagedHere) = FPendingRegistrations();
+	}
+
+	// Keeps the library that holds Record mapped for the rest of the process,
+	// as one the loader is told never to delete: the registry reads its
+	// records, then its types' code and data, for good, whoever closes it. Once
+	// per library: its records are queued one after another.
+	UE_REGISTRATION_THREAD_LOCAL UPTRINT KeptMappedLast = 0;
+	void KeepMapped(const void* Record)
+	{
+		dl_find_object Found;
+		if (!Record || _dl_find_object(const_cast<void*>(Record), &Found) != 0 || UPTRINT(Found.dlfo_map_start) == KeptMappedLast) return;
+		KeptMappedLast = UPTRINT(Found.dlfo_map_start);
+		// The program itself, nameless here, is never unmapped. Opened again
+		// by the name the loader knows it by: it is found among those loaded.
+		const char* Path = Found.dlfo_link_map ? Found.dlfo_link_map->l_name : nullptr;
+		if (!Path || !*Path) return;
+		if (void* Handle = dlopen(Path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(Handle);
+		else UE_LOG(LogRegistration, Error, "Cannot keep %s mapped: %s", Path, dlerror());
 	}
 
 	// Where a library's static initialiser queues its types (bPackage: its package).
@@ -530,7 +548,18 @@ namespace
 		std::lock_guard Guard(Shared.Lock);
 		const void* First = Shared.Queue.AnyRecord();
 		if (!First) return Taken;
-		const FLibraryRange Library = LibraryOf(First);
+		FLibraryRange Library = LibraryOf(First);
+		if (!Library.Begin)
+		{
+			// Kept mapped from their queueing (KeepMapped), records never lie
+			// outside a library; should they, they are not read.
+			FPendingRegistrations Unmapped;
+			Shared.Queue.MoveLibrary(Library, Unmapped);
+			UE_LOG(LogRegistration, Error, "Dropped %d queued types whose library is no longer mapped",
+				Unmapped.Packages.Num() + Unmapped.Classes.Num() + Unmapped.Structs.Num() + Unmapped.Enums.Num());
+			if (!(First = Shared.Queue.AnyRecord())) return Taken;
+			Library = LibraryOf(First);
+		}
 		Shared.Queue.MoveLibrary(Library, Taken);
 		// Claimed already by a thread that ended before registering it.
 		TArray<FLibraryRange>& Claimed = Shared.Queue.Libraries;
@@ -605,6 +634,13 @@ namespace
 			std::lock_guard Guard(Shared.Lock);
 			if (!Shared.Queue.HoldsRecordOf(LibraryOf(Slot))) return true;
 		}
+		// Registering runs constructors, which may wait for threads that need the loader's lock this thread holds.
+		if (FModuleManager::IsOpeningLibraryHere())
+		{
+			OutWhyNot = "the types of " + LibraryHolding(Slot) +
+				" are not registered yet, and a static initialiser only queues types: this thread is opening a library";
+			return false;
+		}
 		RegisterIntrinsicClasses();
 		TArray<FLibraryRefusal> Refusals;
 		RegisterSharedQueue(Refusals);
@@ -674,6 +710,7 @@ void FTypeMaking::Finish(void* Made)
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, SIZE_T NumClassInfo,
 	const FStructRegisterCompiledInInfo* StructInfo, SIZE_T NumStructInfo, const FEnumRegisterCompiledInInfo* EnumInfo, SIZE_T NumEnumInfo)
 {
+	KeepMapped(NumClassInfo ? static_cast<const void*>(ClassInfo) : NumStructInfo ? static_cast<const void*>(StructInfo) : NumEnumInfo ? EnumInfo : nullptr);
 	QueueTypes(false, [&](FPendingRegistrations& Queue) {
 		for (SIZE_T Index = 0; Index < NumClassInfo; ++Index) Queue.Classes.Add(&ClassInfo[Index]);
 		for (SIZE_T Index = 0; Index < NumStructInfo; ++Index) Queue.Structs.Add(&StructInfo[Index]);
@@ -683,6 +720,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompil
 
 void RegisterCompiledInInfo(const TCHAR* PackageName, const FPackageRegisterCompiledInInfo& PackageInfo)
 {
+	KeepMapped(&PackageInfo);
 	QueueTypes(true, [&](FPendingRegistrations& Queue) {
 		Queue.Packages.Add(&PackageInfo);
 		// A module load's library is claimed from here until the load registers it.

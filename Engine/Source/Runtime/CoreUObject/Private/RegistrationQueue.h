@@ -18,6 +18,13 @@
 // registering thread alone until the batch is whole, then by every thread at
 // once.
 //
+// A library stays mapped for the rest of the process from the moment it
+// queues its first type: it is opened again as one that the loader never
+// deletes (RTLD_NODELETE), so that neither its queued records nor, once
+// registered, its types' code and data are unmapped under the registry when
+// a program that opened it by hand closes it. Records that lie in no library
+// mapped (one that could not be kept) are dropped, never read.
+//
 // A batch that throws (a default object's constructor, say) is undone, and
 // charged to the library whose code threw: the load that ran it fails with the
 // message, its types are kept apart for a later load of a module of its

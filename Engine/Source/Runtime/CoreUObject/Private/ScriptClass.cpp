@@ -1,6 +1,7 @@
 #include "UObject/ScriptClass.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObjectRegistry.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogScriptClass, Log, All)
 
@@ -33,7 +34,13 @@ UClass* CreateScriptClass(UClass* Parent, std::string_view PackagePath, std::str
 		static_cast<UClass*>(StaticConstructObject_Internal(UClass::StaticClass(), Package, FName(Name), RF_Public | RF_Standalone));
 	// The registry refuses a name that would share a path, or that another thread took meanwhile.
 	if (!Class) return nullptr;
-	Class->SetSuperStruct(Parent);
+	// The parent lives while the class does; one destroyed meanwhile makes none.
+	if (const FString Refusal = FUObjectRegistry::Get().Derive(Class, Parent); !Refusal.IsEmpty())
+	{
+		UE_LOG(LogScriptClass, Error, "Cannot make script class %s: %s", *Class->GetPathName(), *Refusal);
+		Class->ConditionalBeginDestroy();
+		return nullptr;
+	}
 	Class->ClassFlags = (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
 	Class->ClassConfigName = Parent->ClassConfigName;
 	Class->ClassWithin = Parent->ClassWithin;
@@ -55,7 +62,13 @@ namespace
 		UFunction* Function = static_cast<UFunction*>(
 			StaticConstructObject_Internal(UFunction::StaticClass(), ScriptClass, Name, RF_Public | RF_Standalone | RF_Transient));
 		if (!Function) return nullptr;
-		Function->SetSuperStruct(const_cast<UFunction*>(Parameters));
+		// What it takes its parameters from lives while it does.
+		if (const FString Refusal = FUObjectRegistry::Get().Derive(Function, const_cast<UFunction*>(Parameters)); !Refusal.IsEmpty())
+		{
+			UE_LOG(LogScriptClass, Error, "Cannot add %s: %s", *Function->GetPathName(), *Refusal);
+			Function->ConditionalBeginDestroy();
+			return nullptr;
+		}
 		Function->FunctionFlags = Flags;
 		Function->ParmsSize = Parameters->ParmsSize;
 		Function->PropertiesSize = Parameters->PropertiesSize;

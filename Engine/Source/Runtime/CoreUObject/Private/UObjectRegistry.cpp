@@ -99,15 +99,6 @@ FUObjectRegistry& FUObjectRegistry::Get()
 
 FUObjectRegistry::FUObjectRegistry() : ByPath(&KeyOfItem) {}
 
-FUObjectRegistry::FLock::FLock()
-{
-	pthread_rwlockattr_t Attributes;
-	pthread_rwlockattr_init(&Attributes);
-	pthread_rwlockattr_setkind_np(&Attributes, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
-	pthread_rwlock_init(&RwLock, &Attributes);
-	pthread_rwlockattr_destroy(&Attributes);
-}
-
 // Both read for every object made, released or looked up: inlined.
 FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::ItemAt(int32 Index)
 {
@@ -174,19 +165,25 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
 	return Item;
 }
 
+void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
+{
+	if (Outer) Outer->FirstInner.store(Index, std::memory_order_release);
+	else FirstTopLevel = Index;
+}
+
 void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
-	int32& First = FirstInnerOf(Outer);
+	const int32 First = FirstInnerOf(Outer);
 	Item.PreviousSibling = NoIndex;
 	Item.NextSibling = First;
 	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
-	First = Item.Index;
+	SetFirstInner(Outer, Item.Index);
 }
 
 void FUObjectRegistry::Unlink(FItem& Item)
 {
 	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
-	else FirstInnerOf(Item.Outer.load(std::memory_order_relaxed)) = Item.NextSibling;
+	else SetFirstInner(Item.Outer.load(std::memory_order_relaxed), Item.NextSibling);
 	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
 }
 
@@ -242,7 +239,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			// Its class lives while it does: counted from now on, however its making ends.
 			if (ClassItem)
 			{
-				++ClassItem->Instances;
+				++ClassItem->Dependents;
 				if (Kept == EKept::DefaultObject) ClassItem->DefaultObject = Item.Index;
 			}
 			BeginChange(Item);
@@ -340,6 +337,24 @@ void FUObjectRegistry::Keep(const UObject* Object, EKept Kept)
 	if (FItem* Item = ItemOf(Object)) Item->Kept = Kept;
 }
 
+FString FUObjectRegistry::Derive(UStruct* Struct, UStruct* Super)
+{
+	std::unique_lock Guard(Lock);
+	FItem* Item = ItemOf(Struct);
+	FItem* SuperItem = Super ? ItemOf(Super) : nullptr;
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Struct || !IsLiveLocked(*Item)) return "it is being destroyed";
+	if (!SuperItem || SuperItem->Object.load(std::memory_order_relaxed) != Super ||
+		SuperItem->State.load(std::memory_order_relaxed) == EState::Destroyed)
+	{
+		return "what it derives from is being destroyed";
+	}
+	if (Item->Super != NoIndex) --ItemAt(Item->Super).Dependents;
+	Item->Super = SuperItem->Index;
+	++SuperItem->Dependents;
+	Struct->SetSuperStruct(Super);
+	return FString();
+}
+
 const char* FUObjectRegistry::LastRefusal()
 {
 	return LastRefusalHere;
@@ -371,9 +386,9 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		}
 		if (Kept == EKept::No)
 		{
-			// Only what holds a class has objects of it to look for.
-			const bool bMayHoldClasses = Item->Instances > 0 || Item->FirstInner != NoIndex;
-			if (FString Living = bMayHoldClasses ? LivingObjectsOfClassesInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
+			// Only what holds a type has what depends on it to look for.
+			const bool bMayHoldTypes = Item->Dependents > 0 || Item->FirstInner.load(std::memory_order_relaxed) != NoIndex;
+			if (FString Living = bMayHoldTypes ? LivingDependentsInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
 			HideLocked(*Item);
 			ReleaseUnheldAroundLocked(Guard, *Item);
 			return FString();
@@ -389,38 +404,59 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 	}
 }
 
-FString FUObjectRegistry::LivingObjectsOfClassesInsideLocked(FItem& Root)
+namespace
 {
-	// Classes have their objects counted: a search of every record only when
-	// one inside Root has any.
-	TArray<FItem*> Classes;
-	WalkLocked(Root, [&Classes](FItem& Each) {
-		if (Each.Instances > 0) Classes.Add(&Each);
+	// How a message names a type made at run time: a class or a function.
+	const char* KindOfType(const UClass* ItsClass)
+	{
+		static const FName ClassName("Class");
+		return ItsClass && ItsClass->GetFName() == ClassName ? "class" : "function";
+	}
+}
+
+bool FUObjectRegistry::DependsOnLocked(const FItem& Each, const FItem& Type)
+{
+	const UClass* Class = Each.Class.load(std::memory_order_relaxed);
+	return (Class && ItemOf(Class) == &Type) || (Each.Super != NoIndex && &ItemAt(Each.Super) == &Type);
+}
+
+FString FUObjectRegistry::LivingDependentsInsideLocked(FItem& Root)
+{
+	// Types have what depends on them counted: a search of every record only
+	// when one inside Root has any.
+	TArray<FItem*> Types;
+	WalkLocked(Root, [&Types](FItem& Each) {
+		if (Each.Dependents > 0) Types.Add(&Each);
 		return EWalk::Inside;
 	});
-	if (Classes.IsEmpty()) return FString();
-	TArray<int32> NumLiving;
-	TArray<const FItem*> FirstLiving;
-	NumLiving.SetNum(Classes.Num());
-	FirstLiving.SetNum(Classes.Num());
+	if (Types.IsEmpty()) return FString();
 	const int32 Count = NumItems.load(std::memory_order_relaxed);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
 		// Made or being made, outside Root; its default object goes with a class.
 		const FItem& Each = ItemAt(Index);
 		const EState State = Each.State.load(std::memory_order_relaxed);
+		if ((State != EState::Constructing && State != EState::Live) || Each.Kept == EKept::DefaultObject) continue;
 		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
-		if ((State != EState::Constructing && State != EState::Live) || !Class || Each.Kept == EKept::DefaultObject) continue;
-		const int32 Found = Classes.Find(ItemOf(Class));
-		if (Found < 0 || IsInsideLocked(Each, Root)) continue;
-		if (NumLiving[Found]++ == 0) FirstLiving[Found] = &Each;
-	}
-	for (int32 Index = 0; Index < Classes.Num(); ++Index)
-	{
-		if (NumLiving[Index] == 0) continue;
-		const FString Whose = Classes[Index] == &Root ? FString("it") : "its class " + FString(Classes[Index]->Name.load(std::memory_order_relaxed).View());
-		if (NumLiving[Index] == 1) return FString::Printf("an object of %s lives: %s", *Whose, *PathNameLocked(*FirstLiving[Index]));
-		return FString::Printf("%d objects of %s live, %s among them", NumLiving[Index], *Whose, *PathNameLocked(*FirstLiving[Index]));
+		const bool bDerived = Each.Super != NoIndex && Types.Contains(&ItemAt(Each.Super));
+		if ((!bDerived && !(Class && Types.Contains(ItemOf(Class)))) || IsInsideLocked(Each, Root)) continue;
+		// Named as the message names it: "it", or "its class X".
+		const FItem& Type = bDerived ? ItemAt(Each.Super) : *ItemOf(Class);
+		const FString Whose = &Type == &Root ? FString("it")
+											 : FString::Printf("its %s %s", KindOfType(Type.Class.load(std::memory_order_relaxed)),
+												   Type.Name.load(std::memory_order_relaxed).GetChars());
+		if (bDerived)
+			return FString::Printf("a %s derived from %s lives: %s", KindOfType(Class), *Whose, *PathNameLocked(Each));
+		int32 NumLiving = 0;
+		for (int32 Other = Index; Other < Count; ++Other)
+		{
+			const FItem& Counted = ItemAt(Other);
+			const EState CountedState = Counted.State.load(std::memory_order_relaxed);
+			NumLiving += (CountedState == EState::Constructing || CountedState == EState::Live) && Counted.Kept != EKept::DefaultObject &&
+				Counted.Class.load(std::memory_order_relaxed) == Class && !IsInsideLocked(Counted, Root);
+		}
+		if (NumLiving == 1) return FString::Printf("an object of %s lives: %s", *Whose, *PathNameLocked(Each));
+		return FString::Printf("%d objects of %s live, %s among them", NumLiving, *Whose, *PathNameLocked(Each));
 	}
 	return FString();
 }
@@ -457,9 +493,10 @@ bool FUObjectRegistry::WalkLocked(FItem& Root, VisitType&& Visit)
 	{
 		const EWalk Next = Visit(*Each);
 		if (Next == EWalk::Stop) return true;
-		if (Next == EWalk::Inside && Each->FirstInner != NoIndex)
+		const int32 FirstInner = Each->FirstInner.load(std::memory_order_relaxed);
+		if (Next == EWalk::Inside && FirstInner != NoIndex)
 		{
-			Each = &ItemAt(Each->FirstInner);
+			Each = &ItemAt(FirstInner);
 			continue;
 		}
 		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
@@ -512,7 +549,7 @@ void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults
 		if (Each.bNamedAfterClass)
 		{
 			// Its class lives while it does.
-			GeneratedNames.FindChecked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
+			GeneratedNamesOfLocked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
 		}
 		if (Each.DefaultObject != NoIndex)
@@ -548,34 +585,33 @@ bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 		const bool bHeld = Each.Holds.load(std::memory_order_relaxed) > 0 || (&Each != &Root && Each.bReleasing);
 		return bHeld ? EWalk::Stop : EWalk::Inside;
 	};
-	// The classes inside Root whose objects may live outside it: usually none.
-	struct FClassInside
+	// The types inside Root that what lies outside it may depend on: usually none.
+	struct FTypeInside
 	{
-		FItem* Class;
+		FItem* Type;
 		int32 Inside = 0;
 	};
-	TArray<FClassInside> Classes;
-	const bool bHeld = WalkLocked(Root, [&HeldInside, &Classes](FItem& Each) {
-		if (Each.Instances > 0) Classes.Add(FClassInside{&Each});
+	TArray<FTypeInside> Types;
+	const bool bHeld = WalkLocked(Root, [&HeldInside, &Types](FItem& Each) {
+		if (Each.Dependents > 0) Types.Add(FTypeInside{&Each});
 		return HeldInside(Each);
 	});
-	if (bHeld || Classes.IsEmpty()) return bHeld;
-	// A class goes once every object of it is released, but those that go
-	// with it: those inside Root and its default object, held as it is.
-	const auto CountInside = [&Classes](FItem& Each) {
-		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
-		for (FClassInside& Counted : Classes) Counted.Inside += Class && ItemOf(Class) == Counted.Class;
+	if (bHeld || Types.IsEmpty()) return bHeld;
+	// A type goes once everything that depends on it is released, but what
+	// goes with it: what is inside Root and a class's default object, held as it is.
+	const auto CountInside = [&Types](FItem& Each) {
+		for (FTypeInside& Counted : Types) Counted.Inside += DependsOnLocked(Each, *Counted.Type);
 		return EWalk::Inside;
 	};
 	WalkLocked(Root, CountInside);
-	for (int32 Index = 0; Index < Classes.Num(); ++Index)
+	for (int32 Index = 0; Index < Types.Num(); ++Index)
 	{
-		FItem* Class = Classes[Index].Class;
-		if (Class->DefaultObject == NoIndex || !ItemAt(Class->DefaultObject).bGoesWithClass) continue;
-		if (WalkLocked(ItemAt(Class->DefaultObject), HeldInside)) return true;
-		WalkLocked(ItemAt(Class->DefaultObject), CountInside);
+		FItem* Type = Types[Index].Type;
+		if (Type->DefaultObject == NoIndex || !ItemAt(Type->DefaultObject).bGoesWithClass) continue;
+		if (WalkLocked(ItemAt(Type->DefaultObject), HeldInside)) return true;
+		WalkLocked(ItemAt(Type->DefaultObject), CountInside);
 	}
-	return Classes.FindByPredicate([](const FClassInside& Each) { return Each.Inside < Each.Class->Instances; }) != nullptr;
+	return Types.FindByPredicate([](const FTypeInside& Each) { return Each.Inside < Each.Type->Dependents; }) != nullptr;
 }
 
 void FUObjectRegistry::LetGo(FItem& Item)
@@ -655,40 +691,41 @@ void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard,
 			continue;
 		}
 		FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
-		TArray<FItem*> ClassesLetGo;
-		ReleaseLocked(Guard, Root, ClassesLetGo);
-		// A root around it, or around a class of what it released, waited for this release.
+		TArray<FItem*> TypesLetGo;
+		ReleaseLocked(Guard, Root, TypesLetGo);
+		// A root around it, or around a type that what it released depended on, waited for this release.
 		AddRootsAround(Outer);
-		for (FItem* Class : ClassesLetGo) AddRootsAround(Class);
+		for (FItem* Type : TypesLetGo) AddRootsAround(Type);
 	}
 }
 
-void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutClassesLetGo)
+void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutTypesLetGo)
 {
 	struct FReleased
 	{
 		FItem* Item;
 		UObject* Object;
-		// The record of its class, read while the class is sure to live.
+		// The records of its class and of the type it derives from, read while they are sure to live.
 		FItem* ClassItem;
+		FItem* SuperItem;
 		bool bWhole;
 		bool bHeapMemory;
-		// Whether objects of it go in this release too: it goes after them.
-		bool bClass;
+		// Whether what depends on it goes in this release too: it goes after that.
+		bool bDependedOn;
 	};
 	TInPlaceList<FReleased> Released;
-	bool bClasses = false;
-	const auto Collect = [&Released, &bClasses](FItem& Each) {
+	bool bTypes = false;
+	const auto Collect = [&Released, &bTypes](FItem& Each) {
 		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
-		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Class ? ItemOf(Class) : nullptr, Each.bWhole,
-			Each.bHeapMemory, Each.Instances > 0});
-		bClasses = bClasses || Each.Instances > 0;
+		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Class ? ItemOf(Class) : nullptr,
+			Each.Super != NoIndex ? &ItemAt(Each.Super) : nullptr, Each.bWhole, Each.bHeapMemory, Each.Dependents > 0});
+		bTypes = bTypes || Each.Dependents > 0;
 		return EWalk::Inside;
 	};
 	WalkLocked(Root, Collect);
 	// The default objects that go with the classes released.
 	TArray<FItem*> Defaults;
-	for (int32 Index = 0; bClasses && Index < Released.Num(); ++Index)
+	for (int32 Index = 0; bTypes && Index < Released.Num(); ++Index)
 	{
 		const FItem& Each = *Released[Index].Item;
 		if (Each.DefaultObject == NoIndex || !ItemAt(Each.DefaultObject).bGoesWithClass) continue;
@@ -702,14 +739,14 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 		// A let-go inside a copy may run destructors, which are not part of it.
 		const FOutsideCopyRun Outside;
 		// Inners first: a destructor may read the objects its object is inside,
-		// unless a constructor of one of them threw (see Abandon). Classes after
-		// their objects, which a destructor may read too.
-		for (const bool bClassPass : {false, true})
+		// unless a constructor of one of them threw (see Abandon). Types after
+		// what depends on them, which a destructor may read too.
+		for (const bool bDependedOnPass : {false, true})
 		{
-			for (int32 Index = Released.Num() - 1; Index >= 0 && (bClasses || !bClassPass); --Index)
+			for (int32 Index = Released.Num() - 1; Index >= 0 && (bTypes || !bDependedOnPass); --Index)
 			{
 				const FReleased& Each = Released[Index];
-				if (Each.bClass != bClassPass) continue;
+				if (Each.bDependedOn != bDependedOnPass) continue;
 				if (Each.bWhole) Each.Object->~UObject();
 				if (Each.bHeapMemory) FMemory::Free(Each.Object);
 				// Registration's memory stays: a pointer kept to it finds no record.
@@ -721,28 +758,26 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	Unlink(Root);
 	SetDoomedRootLocked(Root, false);
 	for (FItem* Default : Defaults) Unlink(*Default);
-	// Classes after their objects, which count in them until freed.
-	for (const bool bClassPass : {false, true})
+	// What they depended on counts them until they are all gone, then may go itself.
+	const auto LetGoOf = [&OutTypesLetGo](FItem* Type) {
+		--Type->Dependents;
+		if (Type->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutTypesLetGo.Contains(Type)) OutTypesLetGo.Add(Type);
+	};
+	for (int32 Index = 0; Index < Released.Num(); ++Index)
 	{
-		for (int32 Index = 0; Index < Released.Num() && (bClasses || !bClassPass); ++Index)
+		const FReleased& Each = Released[Index];
+		if (FItem* Class = Each.ClassItem)
 		{
-			const FReleased& Each = Released[Index];
-			if (Each.bClass != bClassPass) continue;
-			if (FItem* Class = Each.ClassItem)
-			{
-				--Class->Instances;
-				if (Class->DefaultObject == Each.Item->Index) Class->DefaultObject = NoIndex;
-				// Destroyed, it may go now.
-				if (Class->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutClassesLetGo.Contains(Class))
-					OutClassesLetGo.Add(Class);
-			}
-			FreeLocked(*Each.Item);
+			LetGoOf(Class);
+			if (Class->DefaultObject == Each.Item->Index) Class->DefaultObject = NoIndex;
 		}
+		if (Each.SuperItem) LetGoOf(Each.SuperItem);
 	}
+	for (int32 Index = 0; Index < Released.Num(); ++Index) FreeLocked(*Released[Index].Item);
 	// But not those released here.
-	for (int32 Index = OutClassesLetGo.Num() - 1; Index >= 0; --Index)
+	for (int32 Index = OutTypesLetGo.Num() - 1; Index >= 0; --Index)
 	{
-		if (OutClassesLetGo[Index]->State.load(std::memory_order_relaxed) == EState::Free) OutClassesLetGo.RemoveAt(Index);
+		if (OutTypesLetGo[Index]->State.load(std::memory_order_relaxed) == EState::Free) OutTypesLetGo.RemoveAt(Index);
 	}
 }
 
@@ -756,7 +791,8 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.bReleasing = false;
 	Item.bGoesWithClass = false;
 	Item.Kept = EKept::No;
-	Item.FirstInner = NoIndex;
+	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
+	Item.Super = NoIndex;
 	FreeItems.Add(Item.Index);
 }
 
@@ -821,8 +857,8 @@ void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 	const UClass* Before = Item.Class.load(std::memory_order_relaxed);
 	Item.Class.store(Class, std::memory_order_relaxed);
 	EndChange(Item);
-	if (Before) --ItemOf(Before)->Instances;
-	++ItemOf(Class)->Instances;
+	if (Before) --ItemOf(Before)->Dependents;
+	++ItemOf(Class)->Dependents;
 }
 
 void FUObjectRegistry::PublishDefaultObject(UClass* Class, UObject* Default)
@@ -842,7 +878,7 @@ FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class
 
 FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 {
-	FGeneratedNames& Names = GeneratedNames.FindOrAdd(ClassName);
+	FGeneratedNames& Names = GeneratedNamesOfLocked(ClassName);
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
@@ -850,11 +886,21 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 	}
 }
 
+FUObjectRegistry::FGeneratedNames& FUObjectRegistry::GeneratedNamesOfLocked(FName ClassName)
+{
+	if (LastNamed && LastNamedClass == ClassName) return *LastNamed;
+	FGeneratedNames*& Names = GeneratedNames.FindOrAdd(ClassName);
+	if (!Names) Names = new FGeneratedNames();
+	LastNamedClass = ClassName;
+	LastNamed = Names;
+	return *Names;
+}
+
 FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
 	const FObjectHash::FPathHash OuterHash = PathHashOf(Outer);
-	TArray<FName>& Free = GeneratedNames.FindOrAdd(ClassName).Free;
+	TArray<FName>& Free = GeneratedNamesOfLocked(ClassName).Free;
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
@@ -1039,12 +1085,15 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 
 void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
+	// An object with nothing inside it, as one just made: no lock to take.
+	const FItem* const Seen = Outer ? ItemOf(Outer) : nullptr;
+	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
 	{
 		std::shared_lock Guard(Lock);
 		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 		if (Outer && !OuterItem) return;
-		for (int32 Index = OuterItem ? OuterItem->FirstInner : FirstTopLevel; Index != NoIndex; Index = ItemAt(Index).NextSibling)
+		for (int32 Index = FirstInnerOf(OuterItem); Index != NoIndex; Index = ItemAt(Index).NextSibling)
 		{
 			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
 		}

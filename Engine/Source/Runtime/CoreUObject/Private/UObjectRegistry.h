@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ObjectHash.h"
+#include "RegistryLock.h"
 #include "UObject/Object.h"
 #include "Misc/FirstUse.h"
 #include <atomic>
 #include <mutex>
-#include <pthread.h>
 #include <shared_mutex>
 #include <thread>
 
@@ -28,14 +28,18 @@
 // A destructor may therefore read the objects its object is inside, unless one
 // of them is abandoned because its constructor threw (see Abandon).
 //
-// No object outlives its class. Each class's record counts the records of its
-// objects (FItem::Instances), from Add to their release, under the lock: a
-// class, or what holds one, is not destroyed while an object of it lives or
-// is being made elsewhere (DestroyUnlessKept), and a destroyed class is
-// released, its memory freed, only once every object of it is, so that what
-// still reads one of them (a visit, the registry's own listing by class)
-// reads its class. Its default object goes with it, made or being made:
-// hidden with the class, released with it (FItem::bGoesWithClass).
+// No object outlives its class, and no type outlives a type derived from it
+// (a script class, a script function, made at run time: Derive). Each type's
+// record counts what depends on it (FItem::Dependents): the records of its
+// objects, from Add to their release, and those of the types derived from
+// it, from Derive to their release, under the lock. A type, or what holds
+// one, is not destroyed while something that depends on it lives or is being
+// made elsewhere (DestroyUnlessKept), and a destroyed type is released, its
+// memory freed, only once everything that depends on it is, so that what
+// still reads one of them (a visit, the registry's own listing by class, a
+// derived class's supers) reads it whole. A class's default object goes with
+// it, made or being made: hidden with the class, released with it
+// (FItem::bGoesWithClass).
 //
 // What reads an object holds it (FItem::Holds): its constructors while they
 // run, and each visit and duplication that pins it. A hold keeps the object,
@@ -59,9 +63,12 @@
 // finds, which another thread may be releasing: its class comes from the
 // record too, fixed for the object's life. Listing objects, pinning them and
 // letting go of a hold share the lock, so that a destruction sees every hold
-// taken before it, and a hold taken after it finds the object hidden. No entry
-// point calls out while it holds the lock (lists are handed back as copies),
-// so that what the caller does next may make or destroy objects.
+// taken before it, and a hold taken after it finds the object hidden; a
+// listing of what is inside an object that holds nothing (as one just made)
+// takes no lock. No entry point calls out while it holds the lock (lists are
+// handed back as copies), so that what the caller does next may make or
+// destroy objects. Threads that make and destroy objects at once take it in
+// turns (RegistryLock.h): one that finds it taken yields rather than sleeps.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
@@ -158,9 +165,14 @@ public:
 	// Marks an object made before registration came to keep it (a package made
 	// by hand that becomes a module's script package).
 	void Keep(const UObject* Object, EKept Kept);
-	// Destroys Object as Destroy does, unless registration keeps it or it is
-	// inside a class's default object: then nothing, and why not is returned
-	// (empty when it was destroyed).
+	// Derives Struct, made at run time, from Super: Super lives while Struct
+	// does. Why not, logged by the caller, when Super is being destroyed (or
+	// is not registered) or Struct is being destroyed; empty when derived.
+	FString Derive(UStruct* Struct, UStruct* Super);
+	// Destroys Object as Destroy does, unless registration keeps it, it is
+	// inside a class's default object, or something that depends on a type
+	// inside it (see Derive) lives outside it: then nothing, and why not is
+	// returned (empty when it was destroyed).
 	FString DestroyUnlessKept(UObject* Object);
 	// Why Add last refused an object on this thread.
 	static const char* LastRefusal();
@@ -253,10 +265,10 @@ private:
 		int32 Index = 0;
 		// The thread whose constructors build the object, until it is built (its number, ThisThread).
 		uint32 Builder = 0;
-		// For a class: the records whose objects are of it, in any state but
-		// free. A class lives, its memory and what names it, while it has any:
-		// its release waits for them.
-		int32 Instances = 0;
+		// For a type: the records that depend on it, in any state but free:
+		// objects of it, and types derived from it. A type lives, its memory
+		// and what names it, while it has any: its release waits for them.
+		int32 Dependents = 0;
 		// For a class: its default object's record, made or being made; NoIndex when none is.
 		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
@@ -265,23 +277,26 @@ private:
 		int32 DoomedInside = 0;
 		// Inners by record index, the newest first. A destroyed object stays in
 		// its outer's list (visits leave it out) until it is released, so that a
-		// later destruction of the outer takes it along.
-		int32 FirstInner = NoIndex;
+		// later destruction of the outer takes it along. Read without the lock
+		// only to see that there is none.
+		std::atomic<int32> FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
 		EKept Kept = EKept::No;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
-		bool bNamedAfterClass = false;
+		bool bNamedAfterClass : 1 = false;
 		// A default object hidden with its destroyed class, and released with it.
-		bool bGoesWithClass = false;
-		bool bHeapMemory = true;
+		bool bGoesWithClass : 1 = false;
+		bool bHeapMemory : 1 = true;
 		// False when its constructors threw: C++ has undone what they built.
-		bool bWhole = true;
+		bool bWhole : 1 = true;
 		// Whether it is a destroyed object whose outer is not, awaiting release or being released.
-		bool bDoomedRoot = false;
+		bool bDoomedRoot : 1 = false;
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
-		bool bReleasing = false;
+		bool bReleasing : 1 = false;
+		// For a type made at run time: the record of the type it derives from (see Derive).
+		int32 Super = NoIndex;
 	};
 	// Two cache lines, in records laid out from a line's start: what a lookup
 	// compares of a candidate lies in its first.
@@ -296,21 +311,7 @@ private:
 		TArray<FName> Free;
 	};
 
-	// Lets a waiting writer in before new readers: threads that list objects all
-	// the time would otherwise keep one that makes objects waiting for ever.
-	// Not re-entrant for readers either: no entry point calls another.
-	class FLock
-	{
-	public:
-		FLock();
-		void lock() { pthread_rwlock_wrlock(&RwLock); }
-		void unlock() { pthread_rwlock_unlock(&RwLock); }
-		void lock_shared() { pthread_rwlock_rdlock(&RwLock); }
-		void unlock_shared() { pthread_rwlock_unlock(&RwLock); }
-
-	private:
-		pthread_rwlock_t RwLock;
-	};
+	using FLock = FRegistryLock;
 
 	// How a walk over the records inside an object goes on after one record.
 	enum class EWalk : uint8
@@ -336,17 +337,20 @@ private:
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
 		FObjectHash::FPathHash& OutHash) const;
 	FItem& AllocateItem();
-	int32& FirstInnerOf(FItem* Outer) { return Outer ? Outer->FirstInner : FirstTopLevel; }
+	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
+	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);
 	void Unlink(FItem& Item);
 	// The object at Path inside Outer: a whole path, or one name.
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
-	// Why Root may not be destroyed: an object of a class inside it lives
+	// Why Root may not be destroyed: what depends on a type inside it lives
 	// outside it, or is being made there (a default object aside, which goes
-	// with its class); empty when none does.
-	FString LivingObjectsOfClassesInsideLocked(FItem& Root);
+	// with its class); empty when nothing does.
+	FString LivingDependentsInsideLocked(FItem& Root);
+	// Whether Each depends on Type: an object of it, or a type derived from it.
+	static bool DependsOnLocked(const FItem& Each, const FItem& Type);
 	static bool IsInsideLocked(const FItem& Item, const FItem& Outer);
 	// "/Package.Object:Inner", from the records' names.
 	static FString PathNameLocked(const FItem& Item);
@@ -390,7 +394,8 @@ private:
 	static bool HoldsBackReleaseLocked(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
 	// them or on an object they are inside, a release inside them under way,
-	// or an object outside them of a class inside them (a class goes last).
+	// or what depends on a type inside them from outside them (a type goes
+	// last).
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
@@ -400,15 +405,16 @@ private:
 	// one last releases it; a hold elsewhere holds none of them back.
 	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it (and of the
-	// default objects that go with its classes), inners first and classes
-	// last, without the lock, then frees their memory and records. Adds the
-	// destroyed classes, elsewhere, that an object released was of.
-	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutClassesLetGo);
+	// default objects that go with its classes), inners first and types that
+	// others depend on last, without the lock, then frees their memory and
+	// records. Adds the destroyed types, elsewhere, that one of them depended on.
+	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutTypesLetGo);
 	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
+	FGeneratedNames& GeneratedNamesOfLocked(FName ClassName);
 	// With the hash of the path that the name gives.
 	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
 
@@ -428,7 +434,10 @@ private:
 	TArray<int32> FreeItems;
 	FObjectHash ByPath;
 	int32 FirstTopLevel = NoIndex;
-	TMap<FName, FGeneratedNames> GeneratedNames;
+	// Made once per class name and kept: the last asked for is at hand without a lookup.
+	TMap<FName, FGeneratedNames*> GeneratedNames;
+	FName LastNamedClass;
+	FGeneratedNames* LastNamed = nullptr;
 };
 
 class FUObjectRegistry::FBatchObjects

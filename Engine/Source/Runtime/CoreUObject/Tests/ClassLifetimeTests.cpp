@@ -1,10 +1,12 @@
 // A class made at run time (a script class) lives, its memory and what names
-// it, while any object of it exists, is held by a visit or is being made: an
-// editor that recompiles a class (destroys its objects, then the class) while
-// a search, a tick list or a save pass visits objects of a native base class
-// frees nothing that the visit still reads. Threads meet at fixed points so
-// that each case runs in the order that shows its fault, each in a process
-// of its own: a read of a freed class kills it.
+// it, while a class derived from it lives, or any object of it or of a class
+// derived from it exists, is held by a visit or is being made: an editor that
+// recompiles a class (destroys its objects, then the class), or unloads a
+// parent asset while a child asset is loaded, while a search, a tick list or
+// a save pass visits objects of a native base class frees nothing that the
+// visit or the child still reads. Threads meet at fixed points so that each
+// case runs in the order that shows its fault, each in a process of its own:
+// a read of a freed class kills it.
 
 #include "FreshProcessRounds.h"
 #include "UObject/ScriptClass.h"
@@ -13,15 +15,15 @@ namespace
 {
 	constexpr int32 ClassRounds = 20;
 
-	// Runs Round ClassRounds times in a process of its own; passes when every round gives no fault.
-	void InAProcessOfItsOwn(const char* What, const std::function<std::string(int32 Round)>& Round)
+	// Runs Round Rounds times in a process of its own; passes when every round gives no fault.
+	void InAProcessOfItsOwn(const char* What, const std::function<std::string(int32 Round)>& Round, int32 Rounds = ClassRounds)
 	{
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
 		EXPECT_EXIT(
 			{
 				WatchChildProcess(What);
 				std::string Fault;
-				for (int32 Index = 0; Index < ClassRounds && Fault.empty(); ++Index) Fault = Round(Index);
+				for (int32 Index = 0; Index < Rounds && Fault.empty(); ++Index) Fault = Round(Index);
 				if (bSanitizerReported) Fault += "; a sanitizer reported an error";
 				std::fprintf(stderr, "%s\n", Fault.c_str());
 				std::exit(Fault.empty() ? 0 : 1);
@@ -155,6 +157,118 @@ TEST(ClassLifetime, AClassIsNotDestroyedWhileAnObjectOfItIsBeingMade)
 		if (Made) Made->ConditionalBeginDestroy();
 		Class->ConditionalBeginDestroy();
 		if (FindObject<UClass>(nullptr, Path + ".BP_Making_C")) Fault += "the class was not destroyed once its object was; ";
+		return Fault;
+	});
+}
+
+namespace
+{
+	// What lives beside a class derived from a script class: nothing, an object of it, or its default object.
+	enum class EBesideDerived
+	{
+		Nothing,
+		Object,
+		DefaultObject,
+	};
+}
+
+// A script class C whose child D, derived from it, lives in another package
+// (alone, with an object, or with its default object): destroying C, or C's
+// package, is refused, naming D; D's super, a visit of the native base and
+// a new object of D read C whole. Once D goes, C goes too.
+TEST(ClassLifetime, AClassLivesWhileAClassDerivedFromItLives)
+{
+	InAProcessOfItsOwn("a class destroyed while a class derived from it lives", [](int32) {
+		const struct
+		{
+			const char* Name;
+			EBesideDerived Beside;
+			bool bPackageDestroyed;
+		} Cases[] = {
+			{"DerivedAlone", EBesideDerived::Nothing, false},
+			{"DerivedAlonePackage", EBesideDerived::Nothing, true},
+			{"DerivedObject", EBesideDerived::Object, false},
+			{"DerivedObjectPackage", EBesideDerived::Object, true},
+			{"DerivedDefault", EBesideDerived::DefaultObject, false},
+			{"DerivedDefaultPackage", EBesideDerived::DefaultObject, true},
+		};
+		std::string Fault;
+		for (const auto& Case : Cases)
+		{
+			const std::string ParentPath = PackageOfRound(Case.Name, 0), ChildPath = PackageOfRound(Case.Name, 1);
+			UClass* Parent = CreateScriptClass(UProbeObject::StaticClass(), ParentPath, "BP_Par_C");
+			UClass* Child = Parent ? CreateScriptClass(Parent, ChildPath, "BP_Child_C") : nullptr;
+			if (!Child) return std::string(Case.Name) + ": a class was not made";
+			UObject* Beside = Case.Beside == EBesideDerived::Object ? NewObject<UObject>(Child->GetOuter(), Child, "Inst")
+				: Case.Beside == EBesideDerived::DefaultObject	   ? Child->GetDefaultObject(true)
+																   : nullptr;
+			UObject* Destroyed = Case.bPackageDestroyed ? static_cast<UObject*>(Parent->GetOuter()) : Parent;
+			FCapturedErrors Captured;
+			Destroyed->ConditionalBeginDestroy();
+			const std::string Errors = Captured.End();
+			const std::string Named = ": a class derived from " + std::string(Case.bPackageDestroyed ? "its class BP_Par_C" : "it") +
+				" lives: " + ChildPath + ".BP_Child_C";
+			std::string Wrong;
+			if (Errors.find("Cannot destroy " + std::string(*Destroyed->GetPathName()) + Named) == std::string::npos)
+				Wrong += "the destruction was not refused, naming the derived class: " + Errors;
+			if (FindObject<UClass>(nullptr, ParentPath + ".BP_Par_C") != Parent) Wrong += "the parent is gone; ";
+			if (Child->GetSuperClass() != Parent || !Child->IsChildOf(UProbeObject::StaticClass())) Wrong += "the child's super was freed; ";
+			bool bVisited = !Beside;
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) { bVisited = bVisited || Each == Beside; });
+			if (!bVisited) Wrong += "a visit of the native base left out the child's object; ";
+			UObject* Made = NewObject<UObject>(nullptr, Child);
+			if (!Made || !Made->IsA(Parent)) Wrong += "no object of the child was made; ";
+			if (Made) Made->ConditionalBeginDestroy();
+			// What held the parent goes, and the parent with it.
+			if (Case.Beside == EBesideDerived::Object) Beside->ConditionalBeginDestroy();
+			Child->GetOuter()->ConditionalBeginDestroy();
+			FCapturedErrors Again;
+			Destroyed->ConditionalBeginDestroy();
+			if (const std::string Refused = Again.End(); !Refused.empty()) Wrong += "refused once the child was gone: " + Refused;
+			if (FindObject<UClass>(nullptr, ParentPath + ".BP_Par_C")) Wrong += "the parent outlived its child; ";
+			if (!Wrong.empty()) Fault += std::string(Case.Name) + ": " + Wrong + "\n";
+		}
+		return Fault;
+	}, 1);
+}
+
+// A visit holds an object of a class derived from a script class while the
+// object, its class and then the parent class are destroyed (each in a
+// package of its own, or the two classes in one): each goes at once, yet the
+// parent, with its default object, lives as long as the child, which the
+// visit still reads through its object, and both are released once it ends.
+TEST(ClassLifetime, AParentDestroyedWhileAVisitHoldsAnObjectOfItsChildLivesUntilTheVisitEnds)
+{
+	InAProcessOfItsOwn("a parent destroyed while a visit holds an object of its child", [](int32 Round) {
+		std::string Fault;
+		for (const bool bOnePackage : {false, true})
+		{
+			FProbeHooks Hooks;
+			const std::string ParentPath = PackageOfRound(bOnePackage ? "HeldBoth" : "HeldParent", Round);
+			const std::string ChildPath = bOnePackage ? ParentPath : PackageOfRound("HeldChild", Round);
+			UClass* Parent = CreateScriptClass(UProbeObject::StaticClass(), ParentPath, "BP_Par_C");
+			UClass* Child = Parent ? CreateScriptClass(Parent, ChildPath, "BP_Child_C") : nullptr;
+			UObject* ParentDefault = Parent ? Parent->GetDefaultObject(true) : nullptr;
+			if (!Child || !ParentDefault) return std::string("a class was not made");
+			UObject* Object = NewObject<UObject>(Child->GetOuter(), Child, "Inst");
+			bool bParentReleased = false;
+			UProbeObject::OnDestroy = [&](UProbeObject* Released) { bParentReleased = bParentReleased || Released == ParentDefault; };
+			std::string Wrong;
+			FCapturedErrors Captured;
+			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Each) {
+				if (Each != Object) return;
+				Object->ConditionalBeginDestroy();
+				Child->GetOuter()->ConditionalBeginDestroy();
+				Parent->GetOuter()->ConditionalBeginDestroy();
+				if (FindObject<UClass>(nullptr, ParentPath + ".BP_Par_C")) Wrong += "the parent was not destroyed; ";
+				if (bParentReleased) Wrong += "the parent was released while its child is read; ";
+				UClass* Read = Each->GetClass()->GetSuperClass();
+				if (Read->GetFName() != "BP_Par_C" || Read->GetSuperClass() != UProbeObject::StaticClass()) Wrong += "the parent was freed; ";
+			});
+			if (const std::string Errors = Captured.End(); !Errors.empty()) Wrong += "an error: " + Errors;
+			if (!bParentReleased) Wrong += "the parent was not released once the visit ended; ";
+			if (!Wrong.empty()) Fault += std::string(bOnePackage ? "one package: " : "own packages: ") + Wrong + "\n";
+		}
 		return Fault;
 	});
 }

@@ -1,6 +1,7 @@
 // What the process makes on first use (the object system's classes, a module,
 // a class's default object) is made once whatever threads ask for it at once,
-// and every asker gets that one. The first use of a process happens once: each
+// and every asker gets that one; a library opened by hand registers on first
+// use and stays mapped once it has queued its types. The first use of a process happens once: each
 // test runs in a fresh child process (the test program started again for that
 // test alone), which forks a process of its own for each round.
 
@@ -435,7 +436,7 @@ TEST(FirstUse, ALibraryOpenedByHandRegistersWhenFirstAskedFor)
 		FSeenClass Seen[Threads];
 		bool bOpened = false;
 		std::vector<std::function<void()>> Work = {[&] {
-			bOpened = OpenLibraryByHand("CoreUObjectFixtures");
+			bOpened = OpenLibraryByHand("CoreUObjectFixtures") != nullptr;
 			Seen[0] = SeeClass(ValuesStaticClassOnceOpen());
 		}};
 		for (int32 Index = 1; Index < Threads; ++Index) Work.push_back([&Seen, Index] { Seen[Index] = SeeClass(ValuesStaticClassOnceOpen()); });
@@ -452,4 +453,35 @@ TEST(FirstUse, ALibraryOpenedByHandRegistersWhenFirstAskedFor)
 		return Fault;
 	}),
 		testing::ExitedWithCode(0), "");
+}
+
+// A library opened by hand and closed by hand, before any of its types was
+// asked for or once they were registered, as a plug-in scanner or a tool
+// probing libraries would: the library stays mapped, so the next load of an
+// unrelated module registers its types (or finds them registered), and a
+// lookup, objects made and saved, and a visit read them whole.
+TEST(FirstUse, ALibraryClosedByHandStaysMappedOnceItQueuedItsTypes)
+{
+	for (const bool bAskedFirst : {false, true})
+	{
+		SCOPED_TRACE(bAskedFirst ? "closed once its types were registered" : "closed before any type was asked for");
+		InAFreshProcess();
+		EXPECT_EXIT(RunRounds([bAskedFirst] {
+			UObject::StaticClass();
+			FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
+			void* Library = OpenLibraryByHand("CoreUObjectFixtures");
+			if (!Library) return std::string("the library did not open");
+			if (bAskedFirst && !ValuesStaticClassOnceOpen()) return std::string("the class was not given");
+			dlclose(Library);
+			std::string Fault = Load(PeerModule);
+			const FSeenClass Seen = SeeClass(FindObject<UClass>(nullptr, ValuesPath));
+			if (!Seen.bGiven || !Seen.bDefaultObject || !Seen.bKeepsSavedValues) Fault += "the class is not whole; ";
+			int32 WithToolTips = 0;
+			ForEachObjectOfClass(UClass::StaticClass(), [&WithToolTips](UObject* Each) {
+				WithToolTips += static_cast<UClass*>(Each)->HasMetaData("ToolTip");
+			});
+			return Fault;
+		}),
+			testing::ExitedWithCode(0), "");
+	}
 }

@@ -128,15 +128,16 @@ namespace
 	}
 
 	// Opens a module's library by hand, not through the module manager, as the
-	// program opens those it starts with or as code that opens a plug-in does.
-	bool OpenLibraryByHand(const char* Module)
+	// program opens those it starts with or as code that opens a plug-in does:
+	// its handle, or null.
+	void* OpenLibraryByHand(const char* Module)
 	{
 		for (const FString& Folder : FModuleManager::Get().GetModuleSearchPaths())
 		{
 			const FString Path = Folder + "/" + FModuleManager::GetLibraryFileName(Module);
-			if (dlopen(*Path, RTLD_NOW | RTLD_LOCAL)) return true;
+			if (void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL)) return Handle;
 		}
-		return false;
+		return nullptr;
 	}
 
 	// A class of a fixture module through its generated StaticClass, once its library is open; null before.

@@ -192,10 +192,12 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileOthersChurn)
 
 	std::atomic<bool> bChurnDone = false;
 	std::atomic<int32> Wrong = 0;
-	std::vector<std::thread> Readers;
+	std::atomic<int32> Failures = 0;
+	// Readers that visit all the time never keep the churning thread waiting for ever.
+	FWatchedThreads Threads("lookups and visits beside a thread that makes and destroys objects");
 	for (int32 Thread = 0; Thread < 4; ++Thread)
 	{
-		Readers.emplace_back([&] {
+		Threads.Start([&] {
 			for (int32 Pass = 0; Pass < 1 || !bChurnDone.load(); ++Pass)
 			{
 				int32 Inside = 0;
@@ -210,10 +212,11 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileOthersChurn)
 			}
 		});
 	}
-	std::atomic<int32> Failures = 0;
-	ChurnObjects(Class, Shared, 0, 2000, Failures);
-	bChurnDone = true;
-	for (std::thread& Reader : Readers) Reader.join();
+	Threads.Start([&] {
+		ChurnObjects(Class, Shared, 0, 2000, Failures);
+		bChurnDone = true;
+	});
+	Threads.Join();
 
 	EXPECT_EQ(Wrong.load(), 0);
 	EXPECT_EQ(Failures.load(), 0);

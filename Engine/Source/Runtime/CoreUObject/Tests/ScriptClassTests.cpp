@@ -282,3 +282,50 @@ TEST_F(ScriptClassTest, AnObjectOfAClassDestroyedWhileAVisitHoldsItIsRefused)
 	EXPECT_FALSE(FindObject<UClass>(nullptr, (Package + ".BP_HeldGone_C").c_str()));
 	EXPECT_NE(Errors.find("its class is being destroyed"), std::string::npos) << Errors;
 }
+
+// A script event that takes its parameters from another script class's event
+// holds that class: destroying it, or its package, is refused, naming the
+// event, and the event still reads the function it derives from. Once the
+// event's class goes, the other goes too.
+TEST_F(ScriptClassTest, AnEventHoldsTheScriptClassWhoseEventGivesItsParameters)
+{
+	const std::string Round = std::to_string(ScriptClassTestRound());
+	const std::string SenderPackage = "/Game/Fixtures/Sender" + Round, ListenerPackage = "/Game/Fixtures/Listener" + Round;
+	const FTestPackages Made({SenderPackage, ListenerPackage});
+	UClass* BroadcasterClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBroadcaster");
+	const UFunction* Signature = CastField<FMulticastDelegateProperty>(BroadcasterClass->FindPropertyByName("OnPinged"))->SignatureFunction;
+	UClass* Sender = CreateScriptClass(Native, SenderPackage, "BP_Sender_C");
+	UClass* Listener = CreateScriptClass(Native, ListenerPackage, "BP_Listener_C");
+	ASSERT_TRUE(Sender && Listener);
+	UFunction* Sent = AddScriptEvent(Sender, "Sent", Signature, {});
+	FString Heard;
+	UFunction* Event = AddScriptEvent(Listener, "Heard", Sent, [Signature, &Heard](UObject*, void* Parms) {
+		Heard = FParmsRecord::Param<FString>(Signature, Parms, "Message");
+	});
+	ASSERT_TRUE(Sent && Event);
+
+	for (UObject* Destroyed : {static_cast<UObject*>(Sender), Sender->GetOuter()})
+	{
+		FCapturedErrors Captured;
+		Destroyed->ConditionalBeginDestroy();
+		const std::string Errors = Captured.End();
+		EXPECT_NE(Errors.find("Cannot destroy " + std::string(*Destroyed->GetPathName()) + ": a function derived from its function Sent lives: " +
+					  ListenerPackage + ".BP_Listener_C:Heard"),
+			std::string::npos)
+			<< Errors;
+	}
+	EXPECT_TRUE(Event->IsChildOf(Signature)) << "the event's chain of functions was freed";
+	{
+		FParmsRecord Parms(Event);
+		Parms.Get<FString>("Message") = "still heard";
+		NewObject<UObject>(Listener->GetOuter(), Listener)->ProcessEvent(Event, Parms.Data());
+	}
+	EXPECT_EQ(Heard, "still heard");
+
+	Listener->GetOuter()->ConditionalBeginDestroy();
+	FCapturedErrors Captured;
+	Sender->GetOuter()->ConditionalBeginDestroy();
+	const std::string Errors = Captured.End();
+	EXPECT_TRUE(Errors.empty()) << Errors;
+	EXPECT_FALSE(FindObject<UClass>(nullptr, SenderPackage + ".BP_Sender_C"));
+}

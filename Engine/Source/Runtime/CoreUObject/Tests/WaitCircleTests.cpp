@@ -2,8 +2,10 @@
 // wait for a thing would close a circle (its maker waits, itself or through
 // other makers, for what this thread makes) is answered as the same request on
 // one thread is answered, with nothing and an error saying what waits for
-// what, or with the module as made so far. Each case makes two threads ask at
-// once, in rounds of fresh processes, on a watchdog: a hang is a named failure.
+// what, or with the module as made so far. Nor in a circle through the
+// loader's lock, which claims do not see: a static initialiser never waits.
+// Each case makes two threads ask at once, in rounds of fresh processes, on a
+// watchdog: a hang is a named failure.
 
 #include "FreshProcessRounds.h"
 #include "UObject/ScriptClass.h"
@@ -153,6 +155,125 @@ TEST(WaitCircle, ThePackageOfTheObjectSystemMadeWhileItsClassesAre)
 		if (!Package || Package != FindPackage(Path)) Fault += "the loader got no package, or another one; ";
 		if (!Class || Class != FindObject<UClass>(nullptr, "/Script/CoreUObject.Object") || Class->GetOuter() != FindPackage(Path))
 			Fault += "the class Object is not whole; ";
+		return Fault;
+	}),
+		testing::ExitedWithCode(0), "");
+}
+
+namespace
+{
+	// A fixture's order to call Function at When ("constructor", "static"), as
+	// VELMORA_WORKER_FIXTURE and VELMORA_PEER_FIXTURE take it.
+	std::string CallAt(const char* When, void (*Function)())
+	{
+		return std::string(When) + ":call:" + std::to_string(reinterpret_cast<UPTRINT>(Function));
+	}
+
+	// What the fixtures' calls of one round share with it (a round is a process of its own).
+	struct FStaticInitialiserRound
+	{
+		FMeetingPoint Registering{"the worker module's registration", 2};
+		FMeetingPoint Initialising{"the peer's static initialiser", 2};
+		bool bThrow = false;
+		bool bMeet = true;
+		bool bAsked = false;
+		UClass* Asked = nullptr;
+	};
+	FStaticInitialiserRound* StaticInitialiserRound = nullptr;
+}
+
+// A module's static initialiser asks for the class of a module whose
+// registration runs on another thread meanwhile, while that registration
+// needs the loader's lock, which the static initialiser holds: a default
+// object's constructor loads a module (it opens a library), or throws, so
+// that the registration names its library (dladdr) as it is undone. The ask
+// is answered at once, with nothing and an error naming the rule and the
+// class; both loads end, and the worker module loads whole (once it no
+// longer throws).
+TEST(WaitCircle, AStaticInitialiserNeverWaitsForARegistration)
+{
+	for (const bool bThrows : {false, true})
+	{
+		SCOPED_TRACE(bThrows ? "the registration throws" : "the registration opens a library");
+		InAFreshProcess();
+		EXPECT_EXIT(RunRounds([bThrows] {
+			FStaticInitialiserRound Round;
+			Round.bThrow = bThrows;
+			StaticInitialiserRound = &Round;
+			setenv("VELMORA_WORKER_FIXTURE", CallAt("constructor", [] {
+				FStaticInitialiserRound& Shared = *StaticInitialiserRound;
+				if (!std::exchange(Shared.bMeet, false)) return;
+				Shared.Registering.Arrive();
+				// The peer's static initialiser runs now: its thread holds the loader's lock.
+				Shared.Initialising.Arrive();
+				if (Shared.bThrow) throw std::runtime_error("the worker fixture threw as it registered");
+				FModuleManager::Get().LoadModule("CoreUObjectFixtures");
+			}).c_str(), 1);
+			setenv("VELMORA_PEER_FIXTURE", CallAt("static", [] {
+				FStaticInitialiserRound& Shared = *StaticInitialiserRound;
+				Shared.Initialising.Arrive();
+				Shared.Asked = FixtureStaticClass("UFixtureWorkerObject", WorkerModule);
+				Shared.bAsked = true;
+			}).c_str(), 1);
+			UObject::StaticClass();
+			FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
+			std::string Worker, Peer;
+			FCapturedErrors Captured;
+			RunAtOnce("a static initialiser asking for a class while its module registers", {[&] { Worker = Load(WorkerModule); },
+																							  [&] {
+																								  Round.Registering.Arrive();
+																								  Peer = Load(PeerModule);
+																							  }});
+			const std::string Errors = Captured.End();
+			std::string Fault = Peer;
+			if (bThrows != !Worker.empty() || (bThrows && Worker.find("the worker fixture threw as it registered") == std::string::npos))
+				Fault += "the worker module's load: " + (Worker.empty() ? std::string("it loaded") : Worker);
+			if (!Round.bAsked || Round.Asked) Fault += "the static initialiser's ask was not answered with nothing; ";
+			if (Errors.find("Cannot make the class /Script/CoreUObjectWorkerFixtures.FixtureWorkerObject: it is being made on another "
+							"thread, and this thread is opening libUnrealEditor-CoreUObjectPeerFixture.so: a static initialiser never "
+							"waits for another thread, which may need the loader's lock that it holds") == std::string::npos)
+				Fault += "no error names the rule and the class: " + Errors;
+			Round.bThrow = false;
+			Fault += Load(WorkerModule);
+			if (!FindObject<UClass>(nullptr, "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject")) Fault += "the worker class is not found; ";
+			return Fault;
+		}),
+			testing::ExitedWithCode(0), "");
+	}
+}
+
+// A module's static initialiser asks for a class of a library opened by hand
+// whose types are queued, not yet registered, and whose default object's
+// constructor waits for a worker that loads a module (it opens a library):
+// registered there, under the loader's lock that the static initialiser
+// holds, the worker could never open it. A static initialiser only queues:
+// the ask is answered at once, with nothing and an error naming the rule and
+// the library, and the load then registers the library's types whole.
+TEST(WaitCircle, AStaticInitialiserRegistersNoLibrarysTypes)
+{
+	InAFreshProcess();
+	EXPECT_EXIT(RunRounds([] {
+		static bool bAsked = false;
+		static UClass* Asked = nullptr;
+		setenv("VELMORA_WORKER_FIXTURE", "constructor:load", 1);
+		setenv("VELMORA_PEER_FIXTURE", CallAt("static", [] {
+			Asked = FixtureStaticClass("UFixtureWorkerObject", WorkerModule);
+			bAsked = true;
+		}).c_str(), 1);
+		UObject::StaticClass();
+		FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
+		if (!OpenLibraryByHand(WorkerModule)) return std::string("the worker library did not open");
+		std::string Fault;
+		FCapturedErrors Captured;
+		RunWatched("a static initialiser asking for a class of a library opened by hand", [&Fault] { Fault = Load(PeerModule); });
+		const std::string Errors = Captured.End();
+		if (!bAsked || Asked) Fault += "the static initialiser's ask was not answered with nothing; ";
+		if (Errors.find("Cannot make the class /Script/CoreUObjectWorkerFixtures.FixtureWorkerObject: the types of "
+						"libUnrealEditor-CoreUObjectWorkerFixtures.so are not registered yet, and a static initialiser only queues "
+						"types") == std::string::npos)
+			Fault += "no error names the rule and the library: " + Errors;
+		if (!FindObject<UClass>(nullptr, "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject")) Fault += "the worker class is not found; ";
+		if (!FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures")) Fault += "the module that the constructor's worker loaded is not; ";
 		return Fault;
 	}),
 		testing::ExitedWithCode(0), "");

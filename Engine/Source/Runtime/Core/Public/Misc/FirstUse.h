@@ -22,7 +22,10 @@
 // with what the other thread has made so far or with nothing. What a maker
 // waits for outside claims (a worker it joins, a lock of its own) is not seen:
 // a thread that asks for the very thing whose maker waits for it there waits
-// for ever, as with a static.
+// for ever, as with a static. A thread that holds such a lock itself says so
+// (FFirstUseNoWait): the loader's, while it opens a library and runs its
+// static initialisers, which a maker needs to open, close or name a library.
+// It never waits for another thread's claim then.
 struct FFirstUseKey;
 
 // A kind of thing made on first use, named by a static of its own, which says
@@ -32,6 +35,10 @@ struct FFirstUseDomain
 	// "the default object of /Game/Folder/Asset.Class", "module 'Name'", ...;
 	// MadeSoFar is what its maker has made of it so far.
 	FString (*Describe)(const FFirstUseKey& Key, void* MadeSoFar);
+	// Whether its things are made by the object system's own code alone, which
+	// takes no lock that claims do not see: waited for even by a thread that
+	// holds one (FFirstUseNoWait).
+	bool bOwnCodeAlone = false;
 };
 
 // A thing: a domain, and an identifier within it (an address, or a name's
@@ -63,9 +70,10 @@ public:
 	// is not this object's, and what is made so far is MadeSoFar.
 	bool IsMadeHere() const { return bMadeHere; }
 	// Whether another thread makes the thing and waiting for it would close a
-	// circle: the claim is not this object's, MadeSoFar is what that thread
-	// has made so far, and GetCircle says what waits for what ("it is being
-	// made on another thread, which waits for ..., which this thread is making").
+	// circle, or this thread may not wait (FFirstUseNoWait): the claim is not
+	// this object's, MadeSoFar is what that thread has made so far, and
+	// GetCircle says what waits for what ("it is being made on another thread,
+	// which waits for ..., which this thread is making"), or why not.
 	bool IsInCircle() const { return Circle.has_value(); }
 	const FString& GetCircle() const { return *Circle; }
 	void* MadeSoFar() const { return SoFar; }
@@ -77,14 +85,42 @@ public:
 	static void End(FFirstUseKey Key);
 	// Waits until another thread's claim of Key ends, true then, or at once
 	// when none has it. False, without waiting, when this thread has it, or
-	// when waiting would close a circle, which OutCircle then says (as
-	// GetCircle does).
+	// when waiting would close a circle or this thread may not wait, which
+	// OutCircle then says (as GetCircle does).
 	static bool WaitUntilEnded(FFirstUseKey Key, FString* OutCircle = nullptr);
 
 private:
+	// Why this thread answers a wait for another thread's claim of Key at
+	// once, or none: the circle's text then.
+	static std::optional<FString> WhyNotWaited(const FFirstUseKey& Key);
+
 	FFirstUseKey Key;
 	void* SoFar = nullptr;
 	std::optional<FString> Circle;
 	bool bMadeHere = false;
 	bool bOwned = false;
+};
+
+// While one lives on a thread, the thread holds a lock that claims do not see
+// and that another thread's making may need: the loader's, as the thread opens
+// a library and runs its static initialisers. It never waits for another
+// thread's claim meanwhile (but for a thing the object system's own code alone
+// makes): the claim, or the wait, is answered at once, as one that would close
+// a circle is, its text "it is being made on another thread, and " followed
+// by Why. Scopes nest.
+class CORE_API FFirstUseNoWait
+{
+public:
+	explicit FFirstUseNoWait(FString InWhy);
+	~FFirstUseNoWait();
+	FFirstUseNoWait(const FFirstUseNoWait&) = delete;
+	FFirstUseNoWait& operator=(const FFirstUseNoWait&) = delete;
+
+	// The innermost on this thread, or null.
+	static const FFirstUseNoWait* Here();
+	const FString& GetWhy() const { return Why; }
+
+private:
+	FString Why;
+	const FFirstUseNoWait* Enclosing;
 };

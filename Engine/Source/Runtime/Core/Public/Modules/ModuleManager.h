@@ -45,6 +45,23 @@ struct FLibraryRefusal
 // fails, saying what asks for what. A thread that loads a module whose
 // start-up waits for that thread outside them (joins it) waits for ever, as a
 // function's static would.
+//
+// A library's static initialisers run under the loader's lock, which a thread
+// that registers types, or makes what they ask for, may need to open, close or
+// name a library: static initialisation only queues, and never waits for
+// another thread. While this thread opens a module's library, what its static
+// initialisers ask for (a type, a default object, a module, a package) is
+// given at once if it is whole, or made at once on this thread when nothing
+// else makes it and no registration is needed; otherwise it is answered at
+// once, as a circle is (FFirstUseNoWait): a type with nothing, and an error
+// naming the rule and the type. The module manager knows only its own opens:
+// a library opened by hand (dlopen) is the opener's to keep from such waits.
+//
+// A library is never unmapped while the object system knows its types: a
+// library with reflected types (one the module manager opens, or one opened
+// by hand) is kept mapped for the process from the moment its static
+// initialisers queue them, as a library the loader never deletes, so closing
+// it by hand (dlclose) leaves it loaded.
 class CORE_API FModuleManager
 {
 public:

@@ -65,6 +65,9 @@ public:
 	using UField::UField;
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
+	// For registration, whose types live as long as the process: a type made
+	// at run time derives through the registry (ScriptClass.h), which keeps
+	// its super alive while it lives.
 	void SetSuperStruct(UStruct* Super) { SuperStruct = Super; }
 	bool IsChildOf(const UStruct* Other) const;
 	int32 GetPropertiesSize() const { return PropertiesSize; }

@@ -254,6 +254,10 @@ struct FClassShellParams
 // making thread alone gets it, and another thread that asks for a class of a
 // library that a module load opened waits until that load has registered it.
 // Null, with the reason logged, when the registry refuses the class's name.
+// A static initialiser never waits (Modules/ModuleManager.h): asked while this
+// thread opens a module's library, a class not yet whole whose making would
+// wait for another thread, or would register its library's queued types, is
+// answered at once with null and an error naming the rule and the class.
 COREUOBJECT_API UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams& Params);
 
 // What a generated getter of a type reads first: the type once it is whole, else null.

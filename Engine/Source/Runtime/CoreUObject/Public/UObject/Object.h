@@ -150,10 +150,15 @@ public:
 	// visit or constructor is done. A class's default object, which lives as
 	// long as its class, and the transient package are not destroyed: an
 	// error names them. A class made at run time goes with its default object;
-	// while another object of it (or of a subclass) lives outside what is
-	// destroyed, neither it nor its package is destroyed: the error names that
-	// object. An object of a destroyed class, asked for by a visit that still
-	// holds the class, is refused.
+	// while a class derived from it, or another object of it, lives or is being
+	// made outside what is destroyed, neither it nor its package is destroyed:
+	// the error names that class or object (so an object of a derived class,
+	// or its default object, holds the class through its own). The same holds
+	// for a function that a script event takes its parameters from. A class
+	// destroyed while a destroyed class derived from it is still held (by a
+	// visit of one of its objects) is released after that one. An object of a
+	// destroyed class, asked for by a visit that still holds the class, is
+	// refused.
 	void ConditionalBeginDestroy();
 
 	static void __DefaultConstructor(const FObjectInitializer& Initializer);

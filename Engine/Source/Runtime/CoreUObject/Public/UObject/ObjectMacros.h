@@ -278,6 +278,11 @@ namespace UECodeGen_Private
 #define STRUCT_OFFSET(Struct, Member) __builtin_offsetof(Struct, Member)
 
 // Declarations that the generated header of every class expands to.
+// StaticClass gives the class, made whole on first use (GetPrivateStaticClassBody
+// in UObject/CodeGen.h). A static initialiser may ask for it, but never waits:
+// asked while a module's library opens, a class that is not whole yet and
+// whose library registers on another thread, or waits in the queue, is
+// answered with null and an error naming the rule (Modules/ModuleManager.h).
 #define DECLARE_CLASS_BODY(TClass, TSuperClass, TStaticFlags, TPackage, TRequiredAPI) \
 public: \
 	using Super = TSuperClass; \

@@ -11,7 +11,8 @@
 // the nearest script class that overrides the function called.
 
 // Makes the class Name in the package PackagePath (made when missing), derived
-// from Parent. Destroyed, it takes its class default object with it (see
+// from Parent, which lives while it does: Parent, or its package, is not
+// destroyed meanwhile. Destroyed, it takes its class default object with it (see
 // UObject::ConditionalBeginDestroy); a class made again under its name gets its own. Fails with an error naming both, and returns null, when Parent is
 // missing, unregistered or an interface, when the path is not a package path
 // ("/Game/..."), or when the package already holds an object of that name.

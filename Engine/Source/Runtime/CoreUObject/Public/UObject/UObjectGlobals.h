@@ -95,7 +95,8 @@ COREUOBJECT_API UObject* StaticFindFirstObject(const UClass* Class, std::string_
 // null, with an error logged, for a path that does not begin with '/', has an
 // empty segment, or holds '.', ':' or a NUL. A module's script package that
 // another thread's registration makes is waited for until that registration
-// is whole (null, with an error, when the wait would close a circle).
+// is whole (null, with an error, when the wait would close a circle, or when
+// a static initialiser asks for it: Modules/ModuleManager.h).
 COREUOBJECT_API UPackage* CreatePackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* FindPackage(std::string_view PackagePath);
 COREUOBJECT_API UPackage* GetTransientPackage();

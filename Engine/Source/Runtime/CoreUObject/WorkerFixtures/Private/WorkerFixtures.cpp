@@ -44,12 +44,14 @@ namespace
 	// Does What on a worker of its own and waits for it, as code that warms a
 	// cache or stops a service would; or throws, when What is "throw"; or, on
 	// this thread, loads its own module ("loadself"), the peer fixture's
-	// ("loadpeer"), or asks for the default object of the class at a path
-	// ("default-of:<path>"); or starts a worker that resolves its module's
+	// ("loadpeer"), asks for the default object of the class at a path
+	// ("default-of:<path>"), or calls the test's function at an address
+	// ("call:<address>"); or starts a worker that resolves its module's
 	// script package, not waited for ("ownpackage").
 	void RunOnWorker(const std::string& What)
 	{
 		if (What.empty()) return;
+		if (What.starts_with("call:")) return reinterpret_cast<void (*)()>(std::strtoull(What.c_str() + 5, nullptr, 0))();
 		if (What == "ownpackage") return ResolveOwnPackageMeanwhile();
 		if (What == "throw") throw std::runtime_error("the worker fixture was told to throw");
 		// On this thread: a worker would wait for the load it is part of.
