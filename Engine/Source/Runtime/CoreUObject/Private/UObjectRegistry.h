@@ -4,6 +4,7 @@
 #include "RegistryLock.h"
 #include "UObject/Object.h"
 #include "Misc/FirstUse.h"
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
@@ -53,22 +54,34 @@
 // object, and one that ends no wait costs what a let-go costs when nothing
 // waits.
 //
-// The lock. Any thread may make, destroy and look up objects. Add, Built,
-// Abandon, Destroy and releases hold the writer lock, one at a time, and never
-// while a constructor or destructor runs. Lookups by name or path and weak references
-// take no lock: they read records, which never move and are never freed, and
-// the path table, whose replaced tables stay readable; a record's fields are
-// read as one snapshot (FItem::Version), and whatever a slot of the table names
-// is checked against what was asked for. A lookup never reads the object it
-// finds, which another thread may be releasing: its class comes from the
-// record too, fixed for the object's life. Listing objects, pinning them and
-// letting go of a hold share the lock, so that a destruction sees every hold
-// taken before it, and a hold taken after it finds the object hidden; a
-// listing of what is inside an object that holds nothing (as one just made)
-// takes no lock. No entry point calls out while it holds the lock (lists are
-// handed back as copies), so that what the caller does next may make or
-// destroy objects. Threads that make and destroy objects at once take it in
-// turns (RegistryLock.h): one that finds it taken yields rather than sleeps.
+// The lock. Any thread may make, destroy and look up objects. The registry
+// is split into partitions: a tree of objects (a top-level object, such as a
+// package, and everything inside it) lies in one, many trees to a partition.
+// Each has its own lock (RegistryLock.h), free records and generated names,
+// so that threads that make and destroy objects in trees of their own write
+// no cache line in common. Work inside one tree holds its partition's lock;
+// work that reaches across trees holds every partition's, in order (the whole
+// registry): a top-level object made or released, a type destroyed or
+// released, what registration keeps released, a count that a type's
+// destruction reads changed for the first time, objects listed by class.
+// Work that finds under its partition's lock that it reaches further lets go
+// and begins again under the whole registry. The objects of a class that
+// registration keeps are not counted (Dependents): it lives as long as the
+// process. Writers hold the lock one at a time, never while a constructor or
+// destructor runs. Lookups by name or path and weak references take no lock:
+// they read records, which never move and are never freed, and the path table,
+// whose replaced tables stay readable; a record's fields are read as one
+// snapshot (FItem::Version), and whatever a slot of the table names is checked
+// against what was asked for. A lookup never reads the object it finds, which
+// another thread may be releasing: its class comes from the record too, fixed
+// for the object's life, and is read (for a lookup by class) under the lock.
+// Listing objects, pinning them and letting go of a hold share the lock, so
+// that a destruction sees every hold taken before it, and a hold taken after
+// it finds the object hidden; a listing of what is inside an object that
+// holds nothing (as one just made) takes no lock. No entry point calls out
+// while it holds the lock (lists are handed back as copies), so that what the
+// caller does next may make or destroy objects. A thread that finds the lock
+// taken yields rather than sleeps.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
@@ -256,6 +269,8 @@ private:
 		// under the lock, shared or not.
 		std::atomic<int32> Holds = 0;
 		std::atomic<EState> State = EState::Free;
+		// The partition of its tree, fixed from Add until the record is freed.
+		std::atomic<uint8> Partition = 0;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
@@ -266,9 +281,11 @@ private:
 		// The thread whose constructors build the object, until it is built (its number, ThisThread).
 		uint32 Builder = 0;
 		// For a type: the records that depend on it, in any state but free:
-		// objects of it, and types derived from it. A type lives, its memory
-		// and what names it, while it has any: its release waits for them.
-		int32 Dependents = 0;
+		// objects of it, and types derived from it, unless registration keeps
+		// it. A type lives, its memory and what names it, while it has any: its
+		// release waits for them. Counted under any partition's lock, so read
+		// under the whole registry's.
+		std::atomic<int32> Dependents = 0;
 		// For a class: its default object's record, made or being made; NoIndex when none is.
 		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
@@ -295,6 +312,13 @@ private:
 		bool bDoomedRoot : 1 = false;
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing : 1 = false;
+		// Whether it counts in its class's Dependents.
+		bool bCounted : 1 = false;
+		// Whether anything has counted in its Dependents. Set under the whole
+		// registry, so that work under a partition's lock that finds it clear
+		// knows nothing elsewhere depends on it, nor will without the whole
+		// registry. Read under other partitions' locks: a byte of its own.
+		std::atomic<bool> bDependedOn = false;
 		// For a type made at run time: the record of the type it derives from (see Derive).
 		int32 Super = NoIndex;
 	};
@@ -311,7 +335,32 @@ private:
 		TArray<FName> Free;
 	};
 
-	using FLock = FRegistryLock;
+	// A partition's own: its lock and what its writers change, on cache lines of their own.
+	struct alignas(64) FPartition
+	{
+		mutable FRegistryLock Lock;
+		// Records freed here, given to the objects made here first.
+		TArray<int32> FreeItems;
+		// Made once per class name and kept: the last asked for is at hand without a lookup.
+		TMap<FName, FGeneratedNames*> GeneratedNames;
+		FName LastNamedClass;
+		FGeneratedNames* LastNamed = nullptr;
+	};
+	// Enough that threads working in trees of their own seldom share one.
+	static constexpr int32 NumPartitions = 16;
+	// Holds every partition's lock.
+	static constexpr int32 WholeRegistry = -1;
+	// The partition of a record in the pool. A record leaves a partition under
+	// the whole registry alone: under a partition's lock, a record that names
+	// it stays its own.
+	static constexpr uint8 NoPartition = 255;
+	// A partition that holds more free records gives them to the pool.
+	static constexpr int32 MaxFreeItemsKept = 4096;
+
+	// Holds one partition's lock, or the whole registry's, to write.
+	class FWriteLock;
+	// Holds one partition's lock, or the whole registry's, to read.
+	class FReadLock;
 
 	// How a walk over the records inside an object goes on after one record.
 	enum class EWalk : uint8
@@ -336,7 +385,19 @@ private:
 	// Outer's record, Class's and, for a name given, the hash of the object's path.
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
 		FObjectHash::FPathHash& OutHash) const;
-	FItem& AllocateItem();
+	// Whether work on Root and what is inside it reaches other trees: Root is
+	// top-level, or something inside it is what registration keeps or what
+	// something has depended on.
+	static bool NeedsWholeRegistryLocked(FItem& Root);
+	static int32 PartitionOf(const FItem& Item) { return Item.Partition.load(std::memory_order_relaxed); }
+	// The partition whose lock to take for Item, seen without a lock: checked
+	// under it (FWriteLock::Covers); any for a record in the pool.
+	static int32 PartitionToLock(const FItem& Item) { return std::min<int32>(PartitionOf(Item), NumPartitions - 1); }
+	// Whether Class counts its objects: unless registration keeps it for good.
+	static bool CountsObjectsLocked(const FItem& Class);
+	FItem& AllocateItem(int32 Partition);
+	// Gives the pool the free records of each partition beyond a few, under the whole registry.
+	void GiveBackFreeItemsLocked();
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);
@@ -345,6 +406,10 @@ private:
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
+	// Found, which a lookup found in Item as SerialNumber with ItsClass, when
+	// it is of Class. ItsClass is read only under the lock, which keeps it: the
+	// object may be released, and its class with it, once the lookup has found it.
+	UObject* FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
 	// Why Root may not be destroyed: what depends on a type inside it lives
 	// outside it, or is being made there (a default object aside, which goes
 	// with its class); empty when nothing does.
@@ -403,20 +468,20 @@ private:
 	// inside and those inside it) once nothing holds them. Whatever lets go of
 	// a hold calls this under the same lock, so that the thread that let go of
 	// one last releases it; a hold elsewhere holds none of them back.
-	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
+	void ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it (and of the
 	// default objects that go with its classes), inners first and types that
 	// others depend on last, without the lock, then frees their memory and
 	// records. Adds the destroyed types, elsewhere, that one of them depended on.
-	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutTypesLetGo);
+	void ReleaseLocked(FWriteLock& Guard, FItem& Root, TArray<FWatched>& OutTypesLetGo);
 	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
-	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
-	FGeneratedNames& GeneratedNamesOfLocked(FName ClassName);
+	FName MakeUniqueNameLocked(FPartition& Partition, FItem* Outer, FName ClassName);
+	static FGeneratedNames& GeneratedNamesOfLocked(FPartition& Partition, FName ClassName);
 	// With the hash of the path that the name gives.
-	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
+	FName TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no
@@ -429,15 +494,21 @@ private:
 	static constexpr int64 MaxObjects = int64(ItemsPerChunk) * MaxItemChunks;
 	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
 
-	mutable FLock Lock;
+	FPartition Partitions[NumPartitions];
+	// Records that no partition holds: taken by a partition whose own run out,
+	// given back by one that holds many.
+	struct alignas(64) FPool
+	{
+		FRegistryLock Lock;
+		TArray<int32> FreeItems;
+	} Pool;
+	// Changed under the pool's lock.
 	std::atomic<int32> NumItems = 0;
-	TArray<int32> FreeItems;
 	FObjectHash ByPath;
+	// Changed under the whole registry.
 	int32 FirstTopLevel = NoIndex;
-	// Made once per class name and kept: the last asked for is at hand without a lookup.
-	TMap<FName, FGeneratedNames*> GeneratedNames;
-	FName LastNamedClass;
-	FGeneratedNames* LastNamed = nullptr;
+	// The partition of the next top-level object: in turn, so that trees made one after another lie apart.
+	int32 NextPartition = 0;
 };
 
 class FUObjectRegistry::FBatchObjects
