@@ -1,6 +1,7 @@
 #include "ObjectHash.h"
 #include <mutex>
 #include <new>
+#include <sched.h>
 
 namespace
 {
@@ -116,6 +117,12 @@ uint32 FObjectHash::KeyOfPath(std::string_view Path)
 	else
 		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
 	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail), Path.size());
+}
+
+void FObjectHash::FWriterLock::LockContended()
+{
+	do sched_yield();
+	while (bHeld.load(std::memory_order_relaxed) || bHeld.exchange(true, std::memory_order_acquire));
 }
 
 FObjectHash::~FObjectHash()

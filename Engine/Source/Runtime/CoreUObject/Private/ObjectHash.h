@@ -2,7 +2,6 @@
 
 #include "CoreMinimal.h"
 #include "UObject/NameHash.h"
-#include "RegistryLock.h"
 #include <atomic>
 #include <string_view>
 
@@ -122,10 +121,27 @@ private:
 	// Half the slots of the largest table that a 32-bit mask addresses.
 	static constexpr uint32 MaxEntries = uint32(1) << 30;
 
+	// A stripe's writer lock: held for a few dozen instructions, so that a
+	// writer that finds it taken (seldom) yields and tries again. Let go of
+	// with a plain store.
+	class FWriterLock
+	{
+	public:
+		void lock()
+		{
+			if (bHeld.exchange(true, std::memory_order_acquire)) LockContended();
+		}
+		void unlock() { bHeld.store(false, std::memory_order_release); }
+
+	private:
+		void LockContended();
+		std::atomic<bool> bHeld = false;
+	};
+
 	// One stripe's table, on cache lines of its own.
 	struct alignas(64) FStripe
 	{
-		FRegistryLock Writer;
+		FWriterLock Writer;
 		std::atomic<FTable*> Current = nullptr;
 		// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
 		std::atomic<uint32> Relocations = 0;

@@ -228,26 +228,27 @@ FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(int32 Partition)
 		{
 			Free.Add(Pool.FreeItems.Last());
 			Pool.FreeItems.RemoveAt(Pool.FreeItems.Num() - 1);
+			ItemAt(Free.Last()).Partition.store(uint8(Partition), std::memory_order_relaxed);
 		}
 		const int32 First = NumItems.load(std::memory_order_relaxed);
-		const int32 Made = int32(std::min<int64>(RecordsMovedAtOnce - Free.Num(), MaxObjects - First));
-		for (int32 Index = First; Index < First + Made; ++Index)
+		const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce - Free.Num(), MaxObjects));
+		for (int32 Index = First; Index < Last; ++Index)
 		{
 			std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
 			// Left unwritten until used: the pages of a chunk become resident as objects fill them.
 			if (!Chunk.load(std::memory_order_relaxed))
 				Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
-			new (&ItemAt(Index)) FItem();
-			ItemAt(Index).Index = Index;
+			FItem& Made = *new (&ItemAt(Index)) FItem();
+			Made.Index = Index;
+			Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
 			NumItems.store(Index + 1, std::memory_order_release);
 		}
 		// Handed out in the order they were made.
-		for (int32 Index = First + Made - 1; Index >= First; --Index) Free.Add(Index);
+		for (int32 Index = Last - 1; Index >= First; --Index) Free.Add(Index);
 		checkf(!Free.IsEmpty(), "The object registry is full");
 	}
 	FItem& Item = ItemAt(Free.Last());
 	Free.RemoveAt(Free.Num() - 1);
-	Item.Partition.store(uint8(Partition), std::memory_order_relaxed);
 	return Item;
 }
 

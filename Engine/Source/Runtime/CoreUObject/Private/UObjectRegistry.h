@@ -33,7 +33,8 @@
 // (a script class, a script function, made at run time: Derive). Each type's
 // record counts what depends on it (FItem::Dependents): the records of its
 // objects, from Add to their release, and those of the types derived from
-// it, from Derive to their release, under the lock. A type, or what holds
+// it, from Derive to their release; a class that registration keeps for good
+// counts nothing, as it is never destroyed. A type, or what holds
 // one, is not destroyed while something that depends on it lives or is being
 // made elsewhere (DestroyUnlessKept), and a destroyed type is released, its
 // memory freed, only once everything that depends on it is, so that what
@@ -54,34 +55,35 @@
 // object, and one that ends no wait costs what a let-go costs when nothing
 // waits.
 //
-// The lock. Any thread may make, destroy and look up objects. The registry
-// is split into partitions: a tree of objects (a top-level object, such as a
-// package, and everything inside it) lies in one, many trees to a partition.
-// Each has its own lock (RegistryLock.h), free records and generated names,
-// so that threads that make and destroy objects in trees of their own write
-// no cache line in common. Work inside one tree holds its partition's lock;
-// work that reaches across trees holds every partition's, in order (the whole
-// registry): a top-level object made or released, a type destroyed or
-// released, what registration keeps released, a count that a type's
-// destruction reads changed for the first time, objects listed by class.
-// Work that finds under its partition's lock that it reaches further lets go
-// and begins again under the whole registry. The objects of a class that
-// registration keeps are not counted (Dependents): it lives as long as the
-// process. Writers hold the lock one at a time, never while a constructor or
-// destructor runs. Lookups by name or path and weak references take no lock:
-// they read records, which never move and are never freed, and the path table,
-// whose replaced tables stay readable; a record's fields are read as one
-// snapshot (FItem::Version), and whatever a slot of the table names is checked
-// against what was asked for. A lookup never reads the object it finds, which
-// another thread may be releasing: its class comes from the record too, fixed
-// for the object's life, and is read (for a lookup by class) under the lock.
+// The lock. Any thread may make, destroy and look up objects. The registry is
+// split into partitions (FPartition): each tree of objects, a top-level object
+// such as a package with everything inside it, lies in one, many trees to a
+// partition. A partition has its own lock (RegistryLock.h), free records and
+// generated names, and the path table is split too (ObjectHash.h), so that
+// threads making and destroying objects in trees of their own share no lock
+// and write no cache line in common. Work inside one tree holds its
+// partition's lock. Work that reaches across trees holds every partition's,
+// taken in order (the whole registry): making or releasing a top-level
+// object, destroying or releasing a type or what registration keeps, counting
+// an object in a type for the first time (FItem::bDependedOn), listing
+// objects by class. Work that learns under its partition's lock that it
+// reaches further lets go and begins again under the whole registry. Writers
+// hold a lock one at a time, never while a constructor or destructor runs; one
+// that finds it taken yields rather than sleeps.
+//
+// Lookups by name or path and weak references take no lock: they read
+// records, which never move and are never freed, and the path table, whose
+// replaced tables stay readable; a record's fields are read as one snapshot
+// (FItem::Version), and whatever a slot of the table names is checked against
+// what was asked for. A lookup never reads the object it finds, which another
+// thread may be releasing: its class comes from the record too, fixed for the
+// object's life, and a lookup by class reads that class under the lock.
 // Listing objects, pinning them and letting go of a hold share the lock, so
 // that a destruction sees every hold taken before it, and a hold taken after
 // it finds the object hidden; a listing of what is inside an object that
 // holds nothing (as one just made) takes no lock. No entry point calls out
 // while it holds the lock (lists are handed back as copies), so that what the
-// caller does next may make or destroy objects. A thread that finds the lock
-// taken yields rather than sleeps.
+// caller does next may make or destroy objects.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
