@@ -123,19 +123,19 @@ public:
 	FWriteLock(const FWriteLock&) = delete;
 	FWriteLock& operator=(const FWriteLock&) = delete;
 
-	void lock()
+	FORCEINLINE void lock()
 	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock();
 		// Every partition in the same order: no two threads wait for each other.
-		if (Partition == WholeRegistry)
+		else
 			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock();
-		else Registry.Partitions[Partition].Lock.lock();
 		bLocked = true;
 	}
-	void unlock()
+	FORCEINLINE void unlock()
 	{
-		if (Partition == WholeRegistry)
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock();
+		else
 			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock();
-		else Registry.Partitions[Partition].Lock.unlock();
 		bLocked = false;
 	}
 	// Holds the whole registry from now on: what was seen under the partition's lock alone is to be checked again.
@@ -218,38 +218,41 @@ namespace
 	constexpr int32 RecordsMovedAtOnce = 32;
 }
 
-FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(int32 Partition)
+FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(int32 Partition)
 {
 	TArray<int32>& Free = Partitions[Partition].FreeItems;
-	if (Free.IsEmpty())
-	{
-		std::lock_guard Guard(Pool.Lock);
-		for (int32 Moved = 0; Moved < RecordsMovedAtOnce && !Pool.FreeItems.IsEmpty(); ++Moved)
-		{
-			Free.Add(Pool.FreeItems.Last());
-			Pool.FreeItems.RemoveAt(Pool.FreeItems.Num() - 1);
-			ItemAt(Free.Last()).Partition.store(uint8(Partition), std::memory_order_relaxed);
-		}
-		const int32 First = NumItems.load(std::memory_order_relaxed);
-		const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce - Free.Num(), MaxObjects));
-		for (int32 Index = First; Index < Last; ++Index)
-		{
-			std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
-			// Left unwritten until used: the pages of a chunk become resident as objects fill them.
-			if (!Chunk.load(std::memory_order_relaxed))
-				Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
-			FItem& Made = *new (&ItemAt(Index)) FItem();
-			Made.Index = Index;
-			Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
-			NumItems.store(Index + 1, std::memory_order_release);
-		}
-		// Handed out in the order they were made.
-		for (int32 Index = Last - 1; Index >= First; --Index) Free.Add(Index);
-		checkf(!Free.IsEmpty(), "The object registry is full");
-	}
+	if (Free.IsEmpty()) TakeFreeItems(Partition);
 	FItem& Item = ItemAt(Free.Last());
 	Free.RemoveAt(Free.Num() - 1);
 	return Item;
+}
+
+void FUObjectRegistry::TakeFreeItems(int32 Partition)
+{
+	TArray<int32>& Free = Partitions[Partition].FreeItems;
+	std::lock_guard Guard(Pool.Lock);
+	for (int32 Moved = 0; Moved < RecordsMovedAtOnce && !Pool.FreeItems.IsEmpty(); ++Moved)
+	{
+		Free.Add(Pool.FreeItems.Last());
+		Pool.FreeItems.RemoveAt(Pool.FreeItems.Num() - 1);
+		ItemAt(Free.Last()).Partition.store(uint8(Partition), std::memory_order_relaxed);
+	}
+	const int32 First = NumItems.load(std::memory_order_relaxed);
+	const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce - Free.Num(), MaxObjects));
+	for (int32 Index = First; Index < Last; ++Index)
+	{
+		std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
+		// Left unwritten until used: the pages of a chunk become resident as objects fill them.
+		if (!Chunk.load(std::memory_order_relaxed))
+			Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
+		FItem& Made = *new (&ItemAt(Index)) FItem();
+		Made.Index = Index;
+		Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
+		NumItems.store(Index + 1, std::memory_order_release);
+	}
+	// Handed out in the order they were made.
+	for (int32 Index = Last - 1; Index >= First; --Index) Free.Add(Index);
+	checkf(!Free.IsEmpty(), "The object registry is full");
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
@@ -300,6 +303,17 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
 }
 
+int32 FUObjectRegistry::PartitionForNewTreeLocked()
+{
+	int32 Fewest = 0;
+	for (int32 Index = 1; Index < NumPartitions; ++Index)
+	{
+		if (Partitions[Index].NumTrees < Partitions[Fewest].NumTrees) Fewest = Index;
+	}
+	++Partitions[Fewest].NumTrees;
+	return Fewest;
+}
+
 bool FUObjectRegistry::CountsObjectsLocked(const FItem& Class)
 {
 	return Class.Kept != EKept::Type || Class.PrivateTo.load(std::memory_order_relaxed) != 0;
@@ -336,9 +350,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			Guard.Widen();
 			continue;
 		}
-		int32 Partition = NextPartition;
-		if (OuterItem) Partition = PartitionOf(*OuterItem);
-		else NextPartition = (NextPartition + 1) % NumPartitions;
+		const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : PartitionForNewTreeLocked();
 		FItem& Item = AllocateItem(Partition);
 		Item.Kept = Kept;
 		Item.bNamedAfterClass = InOutName.IsNone();
@@ -364,6 +376,10 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
 		Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
 		Item.Outer.store(OuterItem, std::memory_order_relaxed);
+		// The record's entry in the path table serves again when it had this path.
+		const bool bSamePath = Item.bInPathTable && Item.PathState.load(std::memory_order_relaxed) == Hash.State &&
+			Item.PathOddState.load(std::memory_order_relaxed) == Hash.OddState && Item.PathTail.load(std::memory_order_relaxed) == Hash.Tail;
+		if (Item.bInPathTable && !bSamePath) ByPath.Remove(KeyOfItem(&Item), &Item);
 		// What registration keeps, and what is made inside a private object, is its batch's until published.
 		uint32 PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : 0;
 		if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = ThisThread();
@@ -373,7 +389,8 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
 		Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
 		EndChange(Item);
-		ByPath.Add(Hash.Key(), &Item);
+		if (!bSamePath) ByPath.Add(Hash.Key(), &Item);
+		Item.bInPathTable = true;
 		Link(Item, OuterItem);
 		// Made inside a destroyed outer: never found, and released with it.
 		if (OuterItem && OuterItem->State.load(std::memory_order_relaxed) == EState::Destroyed) HideLocked(Item);
@@ -406,7 +423,8 @@ bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 	if (Item.State.load(std::memory_order_relaxed) == EState::Constructing) SetState(Item, EState::Live);
 	const bool bGoesOn =
 		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
-	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+	// No pin changes it while the writer lock is held.
+	Item.Holds.store(Item.Holds.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
 	if (HoldsBackReleaseLocked(Item)) ReleaseUnheldAroundLocked(Guard, Item);
 	return bGoesOn;
 }
@@ -608,14 +626,6 @@ FString FUObjectRegistry::LivingDependentsInsideLocked(FItem& Root)
 	return FString();
 }
 
-bool FUObjectRegistry::NeedsWholeRegistryLocked(FItem& Root)
-{
-	if (!Root.Outer.load(std::memory_order_relaxed)) return true;
-	return WalkLocked(Root, [](FItem& Each) {
-		return Each.Kept != EKept::No || Each.bDependedOn.load(std::memory_order_relaxed) ? EWalk::Stop : EWalk::Inside;
-	});
-}
-
 bool FUObjectRegistry::IsInsideLocked(const FItem& Item, const FItem& Outer)
 {
 	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed))
@@ -699,8 +709,8 @@ void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults
 			if (Each.bDoomedRoot) SetDoomedRootLocked(Each, false);
 			return EWalk::Inside;
 		}
+		// Its entry in the path table stays, passed over, until its record serves an object of another path.
 		SetState(Each, EState::Destroyed);
-		ByPath.Remove(KeyOfItem(&Each), &Each);
 		if (Each.bNamedAfterClass)
 		{
 			// Its class lives while it does.
@@ -911,13 +921,14 @@ void FUObjectRegistry::GiveBackFreeItemsLocked()
 	std::lock_guard PoolGuard(Pool.Lock);
 	for (FPartition& Each : Partitions)
 	{
-		while (Each.FreeItems.Num() > RecordsMovedAtOnce)
-		{
-			FItem& Given = ItemAt(Each.FreeItems.Last());
-			Each.FreeItems.RemoveAt(Each.FreeItems.Num() - 1);
-			Given.Partition.store(NoPartition, std::memory_order_relaxed);
-			Pool.FreeItems.Add(Given.Index);
-		}
+		// All but the first few, in one move: a release of many gives back thousands.
+		const int32 Given = Each.FreeItems.Num() - RecordsMovedAtOnce;
+		if (Given <= 0) continue;
+		const int32* First = Each.FreeItems.GetData() + RecordsMovedAtOnce;
+		for (int32 Index = 0; Index < Given; ++Index) ItemAt(First[Index]).Partition.store(NoPartition, std::memory_order_relaxed);
+		const int32 To = Pool.FreeItems.AddZeroed(Given);
+		FMemory::Memcpy(Pool.FreeItems.GetData() + To, First, SIZE_T(Given) * sizeof(int32));
+		Each.FreeItems.RemoveAt(RecordsMovedAtOnce, Given);
 	}
 }
 
@@ -1027,7 +1038,9 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.Kept = EKept::No;
 	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
 	Item.Super = NoIndex;
-	Partitions[PartitionOf(Item)].FreeItems.Add(Item.Index);
+	FPartition& Partition = Partitions[PartitionOf(Item)];
+	if (!Item.Outer.load(std::memory_order_relaxed)) --Partition.NumTrees;
+	Partition.FreeItems.Add(Item.Index);
 }
 
 FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
@@ -1164,16 +1177,6 @@ FName FUObjectRegistry::TakeGeneratedName(FPartition& Partition, FItem* Outer, F
 	return Name;
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
-{
-	// Objects still being made hold their names too.
-	const void* Found = ByPath.Find(Key, [Outer, Name](const void* Candidate) {
-		const FItem* Item = static_cast<const FItem*>(Candidate);
-		return Item->Outer.load(std::memory_order_relaxed) == Outer && Item->Name.load(std::memory_order_relaxed) == Name;
-	});
-	return static_cast<FItem*>(const_cast<void*>(Found));
-}
-
 namespace
 {
 	// Reads the fields that Visit takes from a record, as the writer last left them: true when they are a whole snapshot.
@@ -1185,6 +1188,25 @@ namespace
 		std::atomic_thread_fence(std::memory_order_acquire);
 		return !(Before & 1) && Item.Version.load(std::memory_order_relaxed) == Before;
 	}
+}
+
+FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
+{
+	// Objects still being made hold their names too; destroyed ones no longer.
+	// A destroyed object's entry may name a record that another partition is
+	// giving to a new object: read as a snapshot, it is that object or the old one.
+	const void* Found = ByPath.Find(Key, [Outer, Name](const void* Candidate) {
+		EState State = EState::Free;
+		const FItem* ItsOuter = nullptr;
+		FName ItsName;
+		const bool bWhole = ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
+			State = Item.State.load(std::memory_order_relaxed);
+			ItsOuter = Item.Outer.load(std::memory_order_relaxed);
+			ItsName = Item.Name.load(std::memory_order_relaxed);
+		});
+		return bWhole && (State == EState::Constructing || State == EState::Live) && ItsOuter == Outer && ItsName == Name;
+	});
+	return static_cast<FItem*>(const_cast<void*>(Found));
 }
 
 bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)

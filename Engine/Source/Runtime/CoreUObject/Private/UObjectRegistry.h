@@ -316,6 +316,9 @@ private:
 		bool bReleasing : 1 = false;
 		// Whether it counts in its class's Dependents.
 		bool bCounted : 1 = false;
+		// Whether the path table holds it under the key of its path (PathState):
+		// from its first object on, its entry kept for the next one of that path.
+		bool bInPathTable : 1 = false;
 		// Whether anything has counted in its Dependents. Set under the whole
 		// registry, so that work under a partition's lock that finds it clear
 		// knows nothing elsewhere depends on it, nor will without the whole
@@ -347,6 +350,8 @@ private:
 		TMap<FName, FGeneratedNames*> GeneratedNames;
 		FName LastNamedClass;
 		FGeneratedNames* LastNamed = nullptr;
+		// The top-level objects in it, under the whole registry.
+		int32 NumTrees = 0;
 	};
 	// Enough that threads working in trees of their own seldom share one.
 	static constexpr int32 NumPartitions = 16;
@@ -390,14 +395,31 @@ private:
 	// Whether work on Root and what is inside it reaches other trees: Root is
 	// top-level, or something inside it is what registration keeps or what
 	// something has depended on.
-	static bool NeedsWholeRegistryLocked(FItem& Root);
+	static bool NeedsWholeRegistryLocked(FItem& Root)
+	{
+		if (!Root.Outer.load(std::memory_order_relaxed)) return true;
+		// Most often an object with nothing inside it.
+		if (Root.FirstInner.load(std::memory_order_relaxed) == NoIndex) return ReachesOutLocked(Root);
+		return WalkLocked(Root, [](FItem& Each) { return ReachesOutLocked(Each) ? EWalk::Stop : EWalk::Inside; });
+	}
+	// Whether Item is what registration keeps or what something has depended on.
+	static bool ReachesOutLocked(const FItem& Item)
+	{
+		return Item.Kept != EKept::No || Item.bDependedOn.load(std::memory_order_relaxed);
+	}
 	static int32 PartitionOf(const FItem& Item) { return Item.Partition.load(std::memory_order_relaxed); }
 	// The partition whose lock to take for Item, seen without a lock: checked
 	// under it (FWriteLock::Covers); any for a record in the pool.
 	static int32 PartitionToLock(const FItem& Item) { return std::min<int32>(PartitionOf(Item), NumPartitions - 1); }
+	// The partition of a new top-level object, under the whole registry: the
+	// one with the fewest trees, so that trees that live at once lie apart,
+	// and one made in the place of another goes where its free records are.
+	int32 PartitionForNewTreeLocked();
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(int32 Partition);
+	// Gives Partition free records from the pool, or new ones.
+	void TakeFreeItems(int32 Partition);
 	// Gives the pool the free records of each partition beyond a few, under the whole registry.
 	void GiveBackFreeItemsLocked();
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
@@ -509,8 +531,6 @@ private:
 	FObjectHash ByPath;
 	// Changed under the whole registry.
 	int32 FirstTopLevel = NoIndex;
-	// The partition of the next top-level object: in turn, so that trees made one after another lie apart.
-	int32 NextPartition = 0;
 };
 
 class FUObjectRegistry::FBatchObjects
