@@ -442,6 +442,20 @@ void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHea
 	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
+FUObjectRegistry::FItem* FUObjectRegistry::UndestroyedItemLocked(FWriteLock& Guard, const UObject* Object)
+{
+	FItem* Item = ItemOf(Object);
+	// Its record may lie in another partition than it did when the lock was chosen.
+	if (Item && !Guard.Covers(*Item))
+	{
+		Guard.Widen();
+		Item = ItemOf(Object);
+	}
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object || Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+		return nullptr;
+	return Item;
+}
+
 void FUObjectRegistry::Destroy(UObject* Object)
 {
 	const FItem* const Seen = ItemOf(Object);
@@ -449,17 +463,8 @@ void FUObjectRegistry::Destroy(UObject* Object)
 	FWriteLock Guard(*this, PartitionToLock(*Seen));
 	for (;;)
 	{
-		FItem* Item = ItemOf(Object);
-		if (Item && !Guard.Covers(*Item))
-		{
-			Guard.Widen();
-			continue;
-		}
-		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
-			Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
-		{
-			return;
-		}
+		FItem* Item = UndestroyedItemLocked(Guard, Object);
+		if (!Item) return;
 		if (!Guard.IsWhole() && NeedsWholeRegistryLocked(*Item))
 		{
 			Guard.Widen();
@@ -522,17 +527,8 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 		FWriteLock Guard(*this, PartitionToLock(*Seen));
 		for (;;)
 		{
-			FItem* Item = ItemOf(Object);
-			if (Item && !Guard.Covers(*Item))
-			{
-				Guard.Widen();
-				continue;
-			}
-			if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
-				Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
-			{
-				return FString();
-			}
+			FItem* Item = UndestroyedItemLocked(Guard, Object);
+			if (!Item) return FString();
 			Kept = Item->Kept;
 			// A class's record has no class until its own class is made.
 			const UClass* Class = Item->Class.load(std::memory_order_relaxed);

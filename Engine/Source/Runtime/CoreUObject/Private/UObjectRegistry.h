@@ -392,6 +392,9 @@ private:
 	// Outer's record, Class's and, for a name given, the hash of the object's path.
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
 		FObjectHash::FPathHash& OutHash) const;
+	// Object's record under Guard, widened when the record lies outside its
+	// partition; null once Object is gone or destroyed.
+	FItem* UndestroyedItemLocked(FWriteLock& Guard, const UObject* Object);
 	// Whether work on Root and what is inside it reaches other trees: Root is
 	// top-level, or something inside it is what registration keeps or what
 	// something has depended on.
