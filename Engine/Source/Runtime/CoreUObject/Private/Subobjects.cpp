@@ -97,8 +97,8 @@ namespace
 		FCopyRoot Root;
 		TArray<FPendingCopy> Copies;
 	};
-	// Null while code that the run calls out to runs (FOutsideCopyRun), as
-	// every object made does.
+	// Null while code that the run calls out to runs (FOutsideCopyRun). Read
+	// for every object made.
 	UE_REGISTRATION_THREAD_LOCAL FCopyRun* ActiveRun = nullptr;
 
 	// Makes a run the one under way on this thread until it goes, however it

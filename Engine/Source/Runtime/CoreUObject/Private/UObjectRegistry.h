@@ -75,7 +75,10 @@
 // records, which never move and are never freed, and the path table, whose
 // replaced tables stay readable; a record's fields are read as one snapshot
 // (FItem::Version), and whatever a slot of the table names is checked against
-// what was asked for. A lookup never reads the object it finds, which another
+// what was asked for: a destroyed object's entry stays, passed over, until its
+// record serves an object of another path (FItem::bInPathTable), so that an
+// object made and destroyed over and over at one path leaves the table as it
+// was. A lookup never reads the object it finds, which another
 // thread may be releasing: its class comes from the record too, fixed for the
 // object's life, and a lookup by class reads that class under the lock.
 // Listing objects, pinning them and letting go of a hold share the lock, so
@@ -471,8 +474,8 @@ private:
 	// make or destroy objects, and another thread's destruction of the object,
 	// or of one it is inside, leaves it to the visit to release.
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
-	// Hides Root and what is inside it and is not destroyed yet: out of the
-	// path table, their generated names free. Root becomes a doomed root, and
+	// Hides Root and what is inside it and is not destroyed yet: passed over
+	// in the path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it. The default object of a
 	// class hidden goes with the class: hidden too, released with it.
 	void HideLocked(FItem& Root);
