@@ -943,14 +943,27 @@ bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 	return !Class || !Class->GetSuperStruct() || (ItsClass && ItsClass->IsChildOf(Class));
 }
 
+UObject* FUObjectRegistry::FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
+{
+	// Every object is of the root class, and of its own; else its class is read.
+	if (!Class || !Class->GetSuperStruct() || ItsClass == Class) return AsObject(Found);
+	// Under the lock, a record that still names the object keeps its class: a
+	// class is released only after the records of its objects are freed.
+	std::shared_lock Guard(Lock);
+	if (Item->SerialNumber.load(std::memory_order_relaxed) != SerialNumber || Item->State.load(std::memory_order_relaxed) == EState::Free)
+		return nullptr;
+	return IsOfClass(ItsClass, Class) ? AsObject(Found) : nullptr;
+}
+
 UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* Class) const
 {
 	const FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OuterItem) return nullptr;
 	UObjectBase* Found = nullptr;
 	const UClass* FoundClass = nullptr;
+	int32 FoundSerialNumber = 0;
 	// Found is what the last candidate held: the answer only when it matched.
-	const bool bMatched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
+	const void* Matched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
 		EState State = EState::Free;
 		const FItem* ItsOuter = nullptr;
 		FName ItsName;
@@ -962,10 +975,11 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 			ItsName = Item.Name.load(std::memory_order_relaxed);
 			Found = Item.Object.load(std::memory_order_relaxed);
 			FoundClass = Item.Class.load(std::memory_order_relaxed);
+			FoundSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
 		});
 		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name && IsSeenHere(PrivateTo);
 	});
-	return bMatched && IsOfClass(FoundClass, Class) ? AsObject(Found) : nullptr;
+	return Matched ? FoundOfClass(static_cast<const FItem*>(Matched), FoundSerialNumber, Found, FoundClass, Class) : nullptr;
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
@@ -985,9 +999,10 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 	const uint32 Key = OuterItem || !bWholePath ? PathHashOf(OuterItem).Inner(Path).Key() : FObjectHash::KeyOfPath(Path);
 	UObjectBase* Found = nullptr;
 	const UClass* FoundClass = nullptr;
+	int32 FoundSerialNumber = 0;
 	// One probe; the names of the candidate and its outers are then checked
 	// against the path from its end. Found is what the last candidate held.
-	const bool bMatched = ByPath.Find(Key, [&](const void* Candidate) {
+	const void* Matched = ByPath.Find(Key, [&](const void* Candidate) {
 		size_t Rest = Path.size();
 		for (const FItem* Item = static_cast<const FItem*>(Candidate);;)
 		{
@@ -1005,6 +1020,7 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 				if (Item != Candidate) return;
 				Found = Each.Object.load(std::memory_order_relaxed);
 				FoundClass = Each.Class.load(std::memory_order_relaxed);
+				FoundSerialNumber = Each.SerialNumber.load(std::memory_order_relaxed);
 			});
 			if (!bWhole || State != EState::Live || !IsSeenHere(PrivateTo)) return false;
 			const std::string_view Text(NameText, NameSize);
@@ -1017,7 +1033,7 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 			Item = ItsOuter;
 		}
 	});
-	return bMatched && IsOfClass(FoundClass, Class) ? AsObject(Found) : nullptr;
+	return Matched ? FoundOfClass(static_cast<const FItem*>(Matched), FoundSerialNumber, Found, FoundClass, Class) : nullptr;
 }
 
 bool FUObjectRegistry::GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const

@@ -61,7 +61,8 @@
 // read as one snapshot (FItem::Version), and whatever a slot of the table names
 // is checked against what was asked for. A lookup never reads the object it
 // finds, which another thread may be releasing: its class comes from the
-// record too, fixed for the object's life. Listing objects, pinning them and
+// record too, fixed for the object's life, and a lookup by class reads that
+// class under the lock. Listing objects, pinning them and
 // letting go of a hold share the lock, so that a destruction sees every hold
 // taken before it, and a hold taken after it finds the object hidden; a
 // listing of what is inside an object that holds nothing (as one just made)
@@ -345,6 +346,10 @@ private:
 	UObject* FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const;
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
+	// Found, which a lookup found in Item as SerialNumber with ItsClass, when
+	// it is of Class. ItsClass is read only under the lock, which keeps it: the
+	// object may be released, and its class with it, once the lookup has found it.
+	UObject* FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
 	// Why Root may not be destroyed: what depends on a type inside it lives
 	// outside it, or is being made there (a default object aside, which goes
 	// with its class); empty when nothing does.

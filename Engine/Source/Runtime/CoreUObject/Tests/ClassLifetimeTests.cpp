@@ -10,6 +10,7 @@
 
 #include "FreshProcessRounds.h"
 #include "UObject/ScriptClass.h"
+#include <sched.h>
 
 namespace
 {
@@ -270,5 +271,49 @@ TEST(ClassLifetime, AParentDestroyedWhileAVisitHoldsAnObjectOfItsChildLivesUntil
 			if (!Wrong.empty()) Fault += std::string(bOnePackage ? "one package: " : "own packages: ") + Wrong + "\n";
 		}
 		return Fault;
+	});
+}
+
+// A lookup by class finds an object of a script class while another thread
+// destroys the object, then the package of its class: the lookup reads the
+// class it found (its supers, to compare with the class asked for) only while
+// the registry keeps it, never once it is freed. The two threads share one
+// processor: the destroyer, waking from a short sleep, stops the lookup
+// wherever it is, most often in that reading, which a long chain of classes
+// makes long. By outer and name, and by path, in turn.
+TEST(ClassLifetime, ALookupByClassReadsNoClassFreedUnderIt)
+{
+	InAProcessOfItsOwn("a lookup by class while the class is destroyed", [](int32 Round) {
+		cpu_set_t OneProcessor;
+		CPU_ZERO(&OneProcessor);
+		CPU_SET(sched_getcpu(), &OneProcessor);
+		// Threads started from now on inherit it.
+		if (sched_setaffinity(0, sizeof(OneProcessor), &OneProcessor) != 0) return std::string("the process was not kept to one processor");
+		const std::string ClassPath = PackageOfRound("LookedUpClass", Round), Path = PackageOfRound("LookedUp", Round);
+		UClass* Class = UProbeObject::StaticClass();
+		for (int32 Depth = 0; Class && Depth < 64; ++Depth) Class = CreateScriptClass(Class, ClassPath, "BP_Chain" + std::to_string(Depth) + "_C");
+		if (!Class) return std::string("a class was not made");
+		UPackage* Package = CreatePackage(Path);
+		UObject* Found = NewObject<UObject>(Package, Class, "Found");
+		const bool bByPath = Round % 2;
+		std::atomic<bool> bDestroyed = false;
+		FWatchedThreads Threads("a lookup by class and the destruction of the class");
+		Threads.Start([&] {
+			// What it finds may be gone as soon as it is found: only the lookup's own reads are checked.
+			while (!bDestroyed.load())
+			{
+				if (bByPath) StaticFindObject(UProbeObject::StaticClass(), nullptr, Path + ".Found");
+				else StaticFindObjectFast(UProbeObject::StaticClass(), Package, "Found");
+			}
+		});
+		Threads.Start([&] {
+			std::this_thread::sleep_for(std::chrono::microseconds(300));
+			Found->ConditionalBeginDestroy();
+			Class->GetOuter()->ConditionalBeginDestroy();
+			bDestroyed = true;
+		});
+		Threads.Join();
+		Package->ConditionalBeginDestroy();
+		return FindObject<UClass>(nullptr, ClassPath + ".BP_Chain0_C") ? std::string("the classes were not destroyed") : std::string();
 	});
 }
