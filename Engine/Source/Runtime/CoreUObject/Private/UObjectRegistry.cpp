@@ -214,31 +214,44 @@ void FUObjectRegistry::SetState(FItem& Item, EState State)
 
 namespace
 {
-	// Records pass between a partition and the pool this many at a time: seldom, for a partition that frees what it makes.
+	// New records are made, and free ones taken from another partition, at least this many at a time.
 	constexpr int32 RecordsMovedAtOnce = 32;
 }
 
-FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(int32 Partition)
+FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
 	TArray<int32>& Free = Partitions[Partition].FreeItems;
-	if (Free.IsEmpty()) TakeFreeItems(Partition);
+	if (Free.IsEmpty()) TakeFreeItems(Guard, Partition);
 	FItem& Item = ItemAt(Free.Last());
 	Free.RemoveAt(Free.Num() - 1);
 	return Item;
 }
 
-void FUObjectRegistry::TakeFreeItems(int32 Partition)
+void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 {
 	TArray<int32>& Free = Partitions[Partition].FreeItems;
-	std::lock_guard Guard(Pool.Lock);
-	for (int32 Moved = 0; Moved < RecordsMovedAtOnce && !Pool.FreeItems.IsEmpty(); ++Moved)
+	// Half the free records of another partition that has more than a few:
+	// taken under its lock too, without waiting for it, so that each record
+	// moves once, where it is wanted.
+	for (int32 Step = 1; Step < NumPartitions; ++Step)
 	{
-		Free.Add(Pool.FreeItems.Last());
-		Pool.FreeItems.RemoveAt(Pool.FreeItems.Num() - 1);
-		ItemAt(Free.Last()).Partition.store(uint8(Partition), std::memory_order_relaxed);
+		FPartition& Other = Partitions[(Partition + Step) % NumPartitions];
+		if (!Guard.IsWhole() && !Other.Lock.try_lock()) continue;
+		const int32 Taken = Other.FreeItems.Num() > RecordsMovedAtOnce ? Other.FreeItems.Num() / 2 : 0;
+		if (Taken > 0)
+		{
+			const int32* First = Other.FreeItems.GetData() + Other.FreeItems.Num() - Taken;
+			for (int32 Index = 0; Index < Taken; ++Index) ItemAt(First[Index]).Partition.store(uint8(Partition), std::memory_order_relaxed);
+			const int32 To = Free.AddZeroed(Taken);
+			FMemory::Memcpy(Free.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
+			Other.FreeItems.RemoveAt(Other.FreeItems.Num() - Taken, Taken);
+		}
+		if (!Guard.IsWhole()) Other.Lock.unlock();
+		if (Taken > 0) return;
 	}
+	std::lock_guard MakingGuard(MakingItems);
 	const int32 First = NumItems.load(std::memory_order_relaxed);
-	const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce - Free.Num(), MaxObjects));
+	const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce, MaxObjects));
 	for (int32 Index = First; Index < Last; ++Index)
 	{
 		std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
@@ -351,7 +364,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			continue;
 		}
 		const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : PartitionForNewTreeLocked();
-		FItem& Item = AllocateItem(Partition);
+		FItem& Item = AllocateItem(Guard, Partition);
 		Item.Kept = Kept;
 		Item.bNamedAfterClass = InOutName.IsNone();
 		Item.bHeapMemory = true;
@@ -830,7 +843,6 @@ namespace
 
 void FUObjectRegistry::ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item)
 {
-	const int32 Partition = PartitionOf(Item);
 	if (!Guard.IsWhole())
 	{
 		// A default object that goes with its class leads to the class's tree, which may lie in another partition.
@@ -903,28 +915,6 @@ void FUObjectRegistry::ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item)
 				AddRootsAround(Type.Item);
 			}
 		}
-	}
-	// A partition that freed many records gives most of them to the others.
-	if (Guard.IsWhole() || Partitions[Partition].FreeItems.Num() > MaxFreeItemsKept)
-	{
-		Guard.Widen();
-		GiveBackFreeItemsLocked();
-	}
-}
-
-void FUObjectRegistry::GiveBackFreeItemsLocked()
-{
-	std::lock_guard PoolGuard(Pool.Lock);
-	for (FPartition& Each : Partitions)
-	{
-		// All but the first few, in one move: a release of many gives back thousands.
-		const int32 Given = Each.FreeItems.Num() - RecordsMovedAtOnce;
-		if (Given <= 0) continue;
-		const int32* First = Each.FreeItems.GetData() + RecordsMovedAtOnce;
-		for (int32 Index = 0; Index < Given; ++Index) ItemAt(First[Index]).Partition.store(NoPartition, std::memory_order_relaxed);
-		const int32 To = Pool.FreeItems.AddZeroed(Given);
-		FMemory::Memcpy(Pool.FreeItems.GetData() + To, First, SIZE_T(Given) * sizeof(int32));
-		Each.FreeItems.RemoveAt(RecordsMovedAtOnce, Given);
 	}
 }
 
@@ -1093,7 +1083,7 @@ int64 FUObjectRegistry::Room() const
 
 int64 FUObjectRegistry::RoomLocked() const
 {
-	int64 Free = Pool.FreeItems.Num();
+	int64 Free = 0;
 	for (const FPartition& Each : Partitions) Free += Each.FreeItems.Num();
 	return MaxObjects - (NumItems.load(std::memory_order_relaxed) - Free);
 }

@@ -347,7 +347,8 @@ private:
 	struct alignas(64) FPartition
 	{
 		mutable FRegistryLock Lock;
-		// Records freed here, given to the objects made here first.
+		// Records freed here, given to the objects made here; another
+		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
 		// Made once per class name and kept: the last asked for is at hand without a lookup.
 		TMap<FName, FGeneratedNames*> GeneratedNames;
@@ -360,12 +361,6 @@ private:
 	static constexpr int32 NumPartitions = 16;
 	// Holds every partition's lock.
 	static constexpr int32 WholeRegistry = -1;
-	// The partition of a record in the pool. A record leaves a partition under
-	// the whole registry alone: under a partition's lock, a record that names
-	// it stays its own.
-	static constexpr uint8 NoPartition = 255;
-	// A partition that holds more free records gives them to the pool.
-	static constexpr int32 MaxFreeItemsKept = 4096;
 
 	// Holds one partition's lock, or the whole registry's, to write.
 	class FWriteLock;
@@ -415,19 +410,18 @@ private:
 	}
 	static int32 PartitionOf(const FItem& Item) { return Item.Partition.load(std::memory_order_relaxed); }
 	// The partition whose lock to take for Item, seen without a lock: checked
-	// under it (FWriteLock::Covers); any for a record in the pool.
-	static int32 PartitionToLock(const FItem& Item) { return std::min<int32>(PartitionOf(Item), NumPartitions - 1); }
+	// under it (FWriteLock::Covers). A record changes partition only while it
+	// is free, under the locks of both.
+	static int32 PartitionToLock(const FItem& Item) { return PartitionOf(Item); }
 	// The partition of a new top-level object, under the whole registry: the
 	// one with the fewest trees, so that trees that live at once lie apart,
 	// and one made in the place of another goes where its free records are.
 	int32 PartitionForNewTreeLocked();
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
-	FItem& AllocateItem(int32 Partition);
-	// Gives Partition free records from the pool, or new ones.
-	void TakeFreeItems(int32 Partition);
-	// Gives the pool the free records of each partition beyond a few, under the whole registry.
-	void GiveBackFreeItemsLocked();
+	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
+	// Gives Partition, whose own have run out, free records of another partition, or new ones.
+	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);
@@ -525,14 +519,9 @@ private:
 	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
 
 	FPartition Partitions[NumPartitions];
-	// Records that no partition holds: taken by a partition whose own run out,
-	// given back by one that holds many.
-	struct alignas(64) FPool
-	{
-		FRegistryLock Lock;
-		TArray<int32> FreeItems;
-	} Pool;
-	// Changed under the pool's lock.
+	// Held while new records are made, by whichever partition has run out.
+	FRegistryLock MakingItems;
+	// Changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
 	FObjectHash ByPath;
 	// Changed under the whole registry.
