@@ -358,7 +358,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		// time, or a default object is made outside its class's tree.
 		const bool bCounted = ClassItem && CountsObjectsLocked(*ClassItem);
 		if (!Guard.IsWhole() &&
-			((bCounted && !ClassItem->bDependedOn.load(std::memory_order_relaxed)) || (Kept == EKept::DefaultObject && ClassItem && !Guard.Covers(*ClassItem))))
+			((bCounted && IsFirstCountAcrossTreesLocked(*ClassItem)) || (Kept == EKept::DefaultObject && ClassItem && !Guard.Covers(*ClassItem))))
 		{
 			Guard.Widen();
 			continue;
@@ -1090,16 +1090,18 @@ int64 FUObjectRegistry::RoomLocked() const
 
 void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 {
-	// Under the lock: listing objects by class reads it.
-	const FWriteLock Guard(Get(), WholeRegistry);
-	Object->ClassPrivate = Class;
+	// Under the lock: listing objects by class reads it. Its partition's
+	// alone, unless the class counts an object for the first time.
 	FItem& Item = *ItemOf(Object);
+	FItem& ClassItem = *ItemOf(Class);
+	FWriteLock Guard(Get(), PartitionToLock(Item));
+	if (!Guard.Covers(Item) || (CountsObjectsLocked(ClassItem) && IsFirstCountAcrossTreesLocked(ClassItem))) Guard.Widen();
+	Object->ClassPrivate = Class;
 	BeginChange(Item);
 	const UClass* Before = Item.Class.load(std::memory_order_relaxed);
 	Item.Class.store(Class, std::memory_order_relaxed);
 	EndChange(Item);
 	if (Before && Item.bCounted) ItemOf(Before)->Dependents.fetch_sub(1, std::memory_order_relaxed);
-	FItem& ClassItem = *ItemOf(Class);
 	Item.bCounted = CountsObjectsLocked(ClassItem);
 	if (!Item.bCounted) return;
 	ClassItem.bDependedOn.store(true, std::memory_order_relaxed);
@@ -1120,8 +1122,8 @@ FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class
 	FItem* const OuterItem = Outer ? ItemOf(Outer) : nullptr;
 	FWriteLock Guard(*this, OuterItem ? PartitionToLock(*OuterItem) : WholeRegistry);
 	if (OuterItem && !Guard.Covers(*OuterItem)) Guard.Widen();
-	// The names of a top-level object, or inside one that is gone, come from the first partition's.
-	const int32 Partition = OuterItem && PartitionOf(*OuterItem) < NumPartitions ? PartitionOf(*OuterItem) : 0;
+	// The names of a top-level object come from the first partition's.
+	const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : 0;
 	return MakeUniqueNameLocked(Partitions[Partition], OuterItem, Class->GetFName());
 }
 

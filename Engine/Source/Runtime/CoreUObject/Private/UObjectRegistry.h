@@ -325,7 +325,9 @@ private:
 		// Whether anything has counted in its Dependents. Set under the whole
 		// registry, so that work under a partition's lock that finds it clear
 		// knows nothing elsewhere depends on it, nor will without the whole
-		// registry. Read under other partitions' locks: a byte of its own.
+		// registry; under any partition's for what registration keeps, which
+		// reaches out whatever it says. Read under other partitions' locks: a
+		// byte of its own.
 		std::atomic<bool> bDependedOn = false;
 		// For a type made at run time: the record of the type it derives from (see Derive).
 		int32 Super = NoIndex;
@@ -407,6 +409,13 @@ private:
 	static bool ReachesOutLocked(const FItem& Item)
 	{
 		return Item.Kept != EKept::No || Item.bDependedOn.load(std::memory_order_relaxed);
+	}
+	// Whether counting an object in Type, or a type derived from it, is the
+	// first count that work elsewhere must see (bDependedOn): what
+	// registration keeps reaches out anyway, counted or not.
+	static bool IsFirstCountAcrossTreesLocked(const FItem& Type)
+	{
+		return Type.Kept == EKept::No && !Type.bDependedOn.load(std::memory_order_relaxed);
 	}
 	static int32 PartitionOf(const FItem& Item) { return Item.Partition.load(std::memory_order_relaxed); }
 	// The partition whose lock to take for Item, seen without a lock: checked
