@@ -1375,9 +1375,9 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 	if (!Class) return;
 	TArray<FWatched> Listed;
 	{
-		// One partition's lock at a time, taken as the records' partitions
-		// change: an object, its outers and its class's release stay out while
-		// its own is held. A record in the pool is free.
+		// One partition's lock at a time, each record's, taken as they change:
+		// an object's outers lie in its partition, and its class is released
+		// under the whole registry alone. A record in the pool is free.
 		FReadLock Guard(*this, 0);
 		const int32 Count = NumItems.load(std::memory_order_acquire);
 		for (int32 Index = 0; Index < Count; ++Index)
