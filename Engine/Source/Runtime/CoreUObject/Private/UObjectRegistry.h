@@ -270,10 +270,8 @@ private:
 		// The thread that alone finds the object (its batch's, see FBatchObjects,
 		// by its number, ThisThread); zero when every thread does.
 		std::atomic<uint32> PrivateTo = 0;
-		// What reads the object and holds back its release: its constructors
-		// while they run, and each visit and duplication that pins it. Changed
-		// under the lock, shared or not.
-		std::atomic<int32> Holds = 0;
+		// Fixed for the record's life.
+		int32 Index = 0;
 		std::atomic<EState> State = EState::Free;
 		// The partition of its tree, fixed from Add until the record is freed.
 		std::atomic<uint8> Partition = 0;
@@ -282,8 +280,13 @@ private:
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
 
+		// What reads the object and holds back its release: its constructors
+		// while they run, and each visit and duplication that pins it. Changed
+		// under the lock, shared or not; apart from what lookups read, which
+		// the pins of visits on other threads then leave unwritten.
+		std::atomic<int32> Holds = 0;
+
 		// The rest only under the writer lock.
-		int32 Index = 0;
 		// The thread whose constructors build the object, until it is built (its number, ThisThread).
 		uint32 Builder = 0;
 		// For a type: the records that depend on it, in any state but free:
