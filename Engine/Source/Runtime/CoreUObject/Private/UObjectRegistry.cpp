@@ -158,23 +158,33 @@ private:
 class FUObjectRegistry::FReadLock
 {
 public:
-	FReadLock(const FUObjectRegistry& InRegistry, int32 InPartition) : Registry(InRegistry), Partition(InPartition)
-	{
-		if (Partition == WholeRegistry)
-			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock_shared();
-		else Registry.Partitions[Partition].Lock.lock_shared();
-	}
-	~FReadLock()
-	{
-		if (Partition == WholeRegistry)
-			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock_shared();
-		else Registry.Partitions[Partition].Lock.unlock_shared();
-	}
+	FReadLock(const FUObjectRegistry& InRegistry, int32 InPartition) : Registry(InRegistry), Partition(InPartition) { lock(); }
+	~FReadLock() { unlock(); }
 	FReadLock(const FReadLock&) = delete;
 	FReadLock& operator=(const FReadLock&) = delete;
+	// Holds another partition's lock instead: what was seen under this one is to be checked again.
+	void Switch(int32 InPartition)
+	{
+		unlock();
+		Partition = InPartition;
+		lock();
+	}
 	bool Covers(const FItem& Item) const { return Partition == WholeRegistry || Partition == PartitionOf(Item); }
 
 private:
+	FORCEINLINE void lock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock_shared();
+		else
+			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock_shared();
+	}
+	FORCEINLINE void unlock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock_shared();
+		else
+			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock_shared();
+	}
+
 	const FUObjectRegistry& Registry;
 	int32 Partition;
 };
@@ -795,14 +805,24 @@ void FUObjectRegistry::LetGo(FItem& Item)
 	const int32 Partition = PartitionToLock(Item);
 	int32 SerialNumber;
 	{
-		// Shared: a destruction, under the writer lock, sees this hold gone or
-		// leaves the release to this let-go.
 		const FReadLock Guard(*this, Partition);
-		SerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
-		const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
-		// Another hold on it, or no destroyed object near it: no wait ends here.
-		if (Left > 0 || !HoldsBackReleaseLocked(Item)) return;
+		if (!LetGoLocked(Item, SerialNumber)) return;
 	}
+	ReleaseLetGo(Item, Partition, SerialNumber);
+}
+
+bool FUObjectRegistry::LetGoLocked(FItem& Item, int32& OutSerialNumber)
+{
+	// Shared: a destruction, under the writer lock, sees this hold gone or
+	// leaves the release to this let-go.
+	OutSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
+	const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
+	// Another hold on it, or no destroyed object near it: no wait ends here.
+	return Left == 0 && HoldsBackReleaseLocked(Item);
+}
+
+void FUObjectRegistry::ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber)
+{
 	FWriteLock Guard(*this, Partition);
 	// Released meanwhile by another thread's let-go, which released what this one would.
 	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != SerialNumber ||
@@ -1347,11 +1367,17 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 	if (!Class) return;
 	TArray<FWatched> Listed;
 	{
-		const FReadLock Guard(*this, WholeRegistry);
-		const int32 Count = NumItems.load(std::memory_order_relaxed);
+		// One partition's lock at a time, each record's, taken as they change:
+		// an object's outers lie in its partition, and its class is released
+		// under the whole registry alone. A record in the pool is free.
+		FReadLock Guard(*this, 0);
+		const int32 Count = NumItems.load(std::memory_order_acquire);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			FItem& Item = ItemAt(Index);
+			int32 Partition;
+			while ((Partition = PartitionOf(Item)) != NoPartition && !Guard.Covers(Item)) Guard.Switch(Partition);
+			if (Partition == NoPartition) continue;
 			// As a lookup by path finds them: not while an outer is still being
 			// built. The class of a live object lives, unlike that of one whose
 			// release may be under way.
@@ -1450,26 +1476,45 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 
 void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
 {
+	// The object visited last: let go of as the next is pinned.
+	FPin Pinned;
 	for (const FWatched& Each : Listed)
 	{
-		UObject* Object = nullptr;
-		{
-			// Shared: Destroy hides objects under the writer lock, so the pin
-			// either comes first, and holds back their release, or finds them
-			// hidden. Its partition is read again under its lock: the record
-			// may have gone to another object elsewhere meanwhile.
-			const FReadLock Guard(*this, PartitionToLock(*Each.Item));
-			if (!Guard.Covers(*Each.Item) || Each.Item->SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber ||
-				!Listable(*Each.Item))
-			{
-				continue;
-			}
-			Object = AsObject(Each.Item->Object.load(std::memory_order_relaxed));
-			Each.Item->Holds.fetch_add(1, std::memory_order_relaxed);
-		}
-		// Let go of however the visit ends, through the record: the visit may
-		// have destroyed the object, which the record keeps until then.
-		const FPin Pinned(*Each.Item);
-		Visit(Object);
+		if (UObject* Object = PinInPlace(Pinned, Each, Listable)) Visit(Object);
 	}
+}
+
+UObject* FUObjectRegistry::PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
+{
+	const int32 Partition = PartitionToLock(*Next.Item);
+	// Held until now: its record stays in its partition.
+	FItem* Last = std::exchange(Pinned.Item, nullptr);
+	if (Last && PartitionToLock(*Last) == Partition)
+	{
+		int32 SerialNumber;
+		{
+			const FReadLock Guard(*this, Partition);
+			if (!LetGoLocked(*Last, SerialNumber)) return PinLocked(Guard, Pinned, Next, Listable);
+		}
+		// What the last object's hold held back is released before the next pin, as its visit returns.
+		ReleaseLetGo(*Last, Partition, SerialNumber);
+	}
+	else if (Last) LetGo(*Last);
+	const FReadLock Guard(*this, Partition);
+	return PinLocked(Guard, Pinned, Next, Listable);
+}
+
+UObject* FUObjectRegistry::PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
+{
+	// Shared: Destroy hides objects under the writer lock, so the pin either
+	// comes first, and holds back their release, or finds them hidden. Its
+	// partition is read again under its lock: the record may have gone to
+	// another object elsewhere meanwhile.
+	FItem& Item = *Next.Item;
+	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != Next.SerialNumber || !Listable(Item)) return nullptr;
+	Item.Holds.fetch_add(1, std::memory_order_relaxed);
+	// Let go of however the visit ends, through the record: the visit may
+	// destroy the object, which the record keeps until then.
+	Pinned.Item = &Item;
+	return AsObject(Item.Object.load(std::memory_order_relaxed));
 }

@@ -65,9 +65,10 @@
 // partition's lock. Work that reaches across trees holds every partition's,
 // taken in order (the whole registry): making or releasing a top-level
 // object, destroying or releasing a type or what registration keeps, counting
-// an object in a type for the first time (FItem::bDependedOn), listing
-// objects by class. Work that learns under its partition's lock that it
-// reaches further lets go and begins again under the whole registry. Writers
+// an object in a type for the first time (FItem::bDependedOn). A listing of
+// objects by class holds one partition's lock at a time, each record's. Work
+// that learns under its partition's lock that it reaches further lets go and
+// begins again under the whole registry. Writers
 // hold a lock one at a time, never while a constructor or destructor runs; one
 // that finds it taken yields rather than sleeps.
 //
@@ -269,10 +270,8 @@ private:
 		// The thread that alone finds the object (its batch's, see FBatchObjects,
 		// by its number, ThisThread); zero when every thread does.
 		std::atomic<uint32> PrivateTo = 0;
-		// What reads the object and holds back its release: its constructors
-		// while they run, and each visit and duplication that pins it. Changed
-		// under the lock, shared or not.
-		std::atomic<int32> Holds = 0;
+		// Fixed for the record's life.
+		int32 Index = 0;
 		std::atomic<EState> State = EState::Free;
 		// The partition of its tree, fixed from Add until the record is freed.
 		std::atomic<uint8> Partition = 0;
@@ -281,8 +280,13 @@ private:
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
 
+		// What reads the object and holds back its release: its constructors
+		// while they run, and each visit and duplication that pins it. Changed
+		// under the lock, shared or not; apart from what lookups read, which
+		// the pins of visits on other threads then leave unwritten.
+		std::atomic<int32> Holds = 0;
+
 		// The rest only under the writer lock.
-		int32 Index = 0;
 		// The thread whose constructors build the object, until it is built (its number, ThisThread).
 		uint32 Builder = 0;
 		// For a type: the records that depend on it, in any state but free:
@@ -477,6 +481,12 @@ private:
 	// make or destroy objects, and another thread's destruction of the object,
 	// or of one it is inside, leaves it to the visit to release.
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
+	// Lets go of what Pinned holds and pins Next in its place, if Next is still
+	// the object listed and passes Listable: under one lock when both lie in
+	// one partition, as a visit's objects mostly do. The object pinned, or null.
+	UObject* PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
+	// PinInPlace's pin, under Next's partition's lock.
+	static UObject* PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
 	// Hides Root and what is inside it and is not destroyed yet: passed over
 	// in the path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it. The default object of a
@@ -497,6 +507,11 @@ private:
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
+	// LetGo's part under Item's partition's lock, shared: whether a release
+	// may follow (ReleaseLetGo, once the lock is let go of), with the record's
+	// serial number then.
+	static bool LetGoLocked(FItem& Item, int32& OutSerialNumber);
+	void ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber);
 	// Releases the doomed roots that a hold on Item held back (those it is
 	// inside and those inside it) once nothing holds them. Whatever lets go of
 	// a hold calls this under the same lock, so that the thread that let go of
