@@ -1368,16 +1368,15 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 	TArray<FWatched> Listed;
 	{
 		// One partition's lock at a time, each record's, taken as they change:
-		// an object's outers lie in its partition, and its class is released
-		// under the whole registry alone. A record in the pool is free.
+		// an object's outers lie in its partition, its class is released under
+		// the whole registry alone, and a record changes partition only while
+		// free, under the locks of both.
 		FReadLock Guard(*this, 0);
 		const int32 Count = NumItems.load(std::memory_order_acquire);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			FItem& Item = ItemAt(Index);
-			int32 Partition;
-			while ((Partition = PartitionOf(Item)) != NoPartition && !Guard.Covers(Item)) Guard.Switch(Partition);
-			if (Partition == NoPartition) continue;
+			while (!Guard.Covers(Item)) Guard.Switch(PartitionOf(Item));
 			// As a lookup by path finds them: not while an outer is still being
 			// built. The class of a live object lives, unlike that of one whose
 			// release may be under way.
