@@ -4,7 +4,6 @@
 #include "RegistryLock.h"
 #include "UObject/Object.h"
 #include "Misc/FirstUse.h"
-#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
