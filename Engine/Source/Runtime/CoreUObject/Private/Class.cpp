@@ -216,7 +216,7 @@ bool UClass::HasDefaultObject() const
 namespace
 {
 	// The slow path of UClass::GetDefaultObject, out of line so that a read of
-	// a made default object is a load and a return: made once, as a function's
+	// a made default object is a load: made once, as a function's
 	// static is (Misc/FirstUse.h), and published (Published) when whole.
 	// A class made at run time may be destroyed meanwhile: held until its
 	// default object is made, or goes with it, as its making reads the class
@@ -261,11 +261,9 @@ namespace
 	}
 }
 
-UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
+UObject* UClass::MakeDefaultObject()
 {
-	std::atomic_ref<UObject*> Published(ClassDefaultObject);
-	if (UObject* Default = Published.load(std::memory_order_acquire); Default || !bCreateIfNeeded) return Default;
-	return MakeDefaultObjectOnFirstUse(this, Published);
+	return MakeDefaultObjectOnFirstUse(this, std::atomic_ref<UObject*>(ClassDefaultObject));
 }
 
 void UClass::AddNativeFunction(FName FunctionName, FNativeFuncPtr Pointer)

@@ -1,5 +1,7 @@
 #include "ObjectHash.h"
+#include <mutex>
 #include <new>
+#include <sched.h>
 
 namespace
 {
@@ -117,13 +119,22 @@ uint32 FObjectHash::KeyOfPath(std::string_view Path)
 	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail), Path.size());
 }
 
+void FObjectHash::FWriterLock::LockContended()
+{
+	do sched_yield();
+	while (bHeld.load(std::memory_order_relaxed) || bHeld.exchange(true, std::memory_order_acquire));
+}
+
 FObjectHash::~FObjectHash()
 {
-	for (FTable* Table = Current.load(std::memory_order_relaxed); Table;)
+	for (FStripe& Stripe : Stripes)
 	{
-		FTable* Previous = Table->Previous;
-		FMemory::Free(Table);
-		Table = Previous;
+		for (FTable* Table = Stripe.Current.load(std::memory_order_relaxed); Table;)
+		{
+			FTable* Previous = Table->Previous;
+			FMemory::Free(Table);
+			Table = Previous;
+		}
 	}
 }
 
@@ -134,67 +145,73 @@ FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
 	return new (Memory) FTable{nullptr, Capacity - 1};
 }
 
-void FObjectHash::Insert(FTable& Table, uint32 Key, uint64 Entry)
+void FObjectHash::Insert(FStripe& Stripe, FTable& Table, uint32 Key, uint64 Entry)
 {
 	uint32 Slot = Key & Table.Mask;
 	uint64 Here;
 	while ((Here = Table.Slots()[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
-	if (Here == Empty) ++NumUsed;
+	if (Here == Empty) ++Stripe.NumUsed;
 	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
 	Table.Slots()[Slot].store(Entry, std::memory_order_release);
 }
 
-void FObjectHash::Reinsert(FTable& To, const uint64* From, uint32 Count)
+void FObjectHash::Reinsert(FStripe& Stripe, FTable& To, const uint64* From, uint32 Count)
 {
 	for (uint32 Index = 0; Index < Count; ++Index)
 	{
 		const uint64 Entry = From[Index];
-		if (Entry != Empty && Entry != Removed) Insert(To, KeyOfRecord(reinterpret_cast<const void*>(Entry & AddressBits)), Entry);
+		if (Entry != Empty && Entry != Removed) Insert(Stripe, To, KeyOfRecord(reinterpret_cast<const void*>(Entry & AddressBits)), Entry);
 	}
 }
 
-void FObjectHash::Grow(uint32 MinEntries)
+void FObjectHash::Grow(FStripe& Stripe, uint32 MinEntries)
 {
 	checkf(MinEntries <= MaxEntries, "The object hash cannot hold %u entries", MinEntries);
 	uint32 Capacity = MinCapacity;
 	while (Capacity < 2 * MinEntries) Capacity *= 2;
-	FTable* Old = Current.load(std::memory_order_relaxed);
+	FTable* Old = Stripe.Current.load(std::memory_order_relaxed);
 	FTable* Table = NewTable(Capacity);
 	Table->Previous = Old;
-	NumUsed = 0;
+	Stripe.NumUsed = 0;
 	// Read plainly: only the writer changes a table.
-	if (Old) Reinsert(*Table, reinterpret_cast<const uint64*>(Old->Slots()), Old->Mask + 1);
-	Current.store(Table, std::memory_order_release);
+	if (Old) Reinsert(Stripe, *Table, reinterpret_cast<const uint64*>(Old->Slots()), Old->Mask + 1);
+	Stripe.Current.store(Table, std::memory_order_release);
 }
 
-void FObjectHash::Rebuild()
+void FObjectHash::Rebuild(FStripe& Stripe)
 {
-	FTable& Table = *Current.load(std::memory_order_relaxed);
+	FTable& Table = *Stripe.Current.load(std::memory_order_relaxed);
 	// Copied first: entries put back in place would meet others not yet moved.
 	TArray<uint64> Entries;
 	Entries.SetNum(int32(Table.Mask + 1));
 	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Table.Slots()[Slot].load(std::memory_order_relaxed);
-	const uint32 Rebuilds = Relocations.load(std::memory_order_relaxed);
-	Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
+	const uint32 Rebuilds = Stripe.Relocations.load(std::memory_order_relaxed);
+	Stripe.Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
 	std::atomic_thread_fence(std::memory_order_release);
 	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots()[Slot].store(Empty, std::memory_order_relaxed);
-	NumUsed = 0;
-	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
-	Relocations.store(Rebuilds + 2, std::memory_order_release);
-	Relocations.notify_all();
+	Stripe.NumUsed = 0;
+	Reinsert(Stripe, Table, Entries.GetData(), uint32(Entries.Num()));
+	Stripe.Relocations.store(Rebuilds + 2, std::memory_order_release);
+	Stripe.Relocations.notify_all();
 }
 
-void FObjectHash::WaitForRebuild(uint32 Rebuilds) const
+void FObjectHash::WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds)
 {
-	Relocations.wait(Rebuilds, std::memory_order_acquire);
+	Stripe.Relocations.wait(Rebuilds, std::memory_order_acquire);
 }
 
 bool FObjectHash::Reserve(uint32 Count)
 {
-	if (Count > MaxEntries - NumEntries) return false;
-	const uint32 Wanted = NumEntries + Count;
-	const FTable* Table = Current.load(std::memory_order_relaxed);
-	if (!Table || 2 * uint64(Wanted) > uint64(Table->Mask) + 1) Grow(Wanted);
+	// Each stripe its share, and a margin for keys that fall unevenly.
+	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 16;
+	for (FStripe& Stripe : Stripes)
+	{
+		std::lock_guard Guard(Stripe.Writer);
+		if (Share > MaxEntries - Stripe.NumEntries) return false;
+		const uint32 Wanted = Stripe.NumEntries + Share;
+		const FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
+		if (!Table || 2 * uint64(Wanted) > uint64(Table->Mask) + 1) Grow(Stripe, Wanted);
+	}
 	return true;
 }
 
@@ -202,21 +219,25 @@ void FObjectHash::Add(uint32 Key, const void* Record)
 {
 	const uint64 Address = uint64(UPTRINT(Record));
 	checkf((Address & ~AddressBits) == 0 && Address != Removed, "A record lies at an address that the object hash cannot hold");
-	const FTable* Table = Current.load(std::memory_order_relaxed);
+	FStripe& Stripe = StripeOf(Key);
+	std::lock_guard Guard(Stripe.Writer);
+	const FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
 	// At most half used, so that probes stay short; removal markers count as used.
-	if (!Table || 2 * (NumUsed + 1) > Table->Mask + 1)
+	if (!Table || 2 * (Stripe.NumUsed + 1) > Table->Mask + 1)
 	{
 		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
-		if (Table && 4 * (NumEntries + 1) <= Table->Mask + 1) Rebuild();
-		else Grow(2 * (NumEntries + 1));
+		if (Table && 4 * (Stripe.NumEntries + 1) <= Table->Mask + 1) Rebuild(Stripe);
+		else Grow(Stripe, 2 * (Stripe.NumEntries + 1));
 	}
-	Insert(*Current.load(std::memory_order_relaxed), Key, TagOf(Key) | Address);
-	++NumEntries;
+	Insert(Stripe, *Stripe.Current.load(std::memory_order_relaxed), Key, TagOf(Key) | Address);
+	++Stripe.NumEntries;
 }
 
 void FObjectHash::Remove(uint32 Key, const void* Record)
 {
-	FTable* Table = Current.load(std::memory_order_relaxed);
+	FStripe& Stripe = StripeOf(Key);
+	std::lock_guard Guard(Stripe.Writer);
+	FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
 	if (!Table) return;
 	const uint64 Wanted = TagOf(Key) | uint64(UPTRINT(Record));
 	for (uint32 Slot = Key & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
@@ -226,7 +247,7 @@ void FObjectHash::Remove(uint32 Key, const void* Record)
 		if (Entry == Wanted)
 		{
 			Table->Slots()[Slot].store(Removed, std::memory_order_relaxed);
-			--NumEntries;
+			--Stripe.NumEntries;
 			return;
 		}
 	}

@@ -14,12 +14,16 @@
 // Lookups take no lock. A slot is one atomic word: the address of the
 // registry's record for the object and the top bits of its key; the caller
 // checks each candidate against what it looks for, so a slot that names a
-// record since given to another object is merely skipped. Adding and removing
-// run one at a time (under the registry's writer lock). A removed entry leaves
-// a marker that lookups step over. A table that fills up is replaced by a
-// larger copy and kept, since a lookup may still be reading it (together the
+// record since given to another object is merely skipped. A removed entry
+// leaves a marker that lookups step over. A table that fills up is replaced by
+// a larger copy and kept, since a lookup may still be reading it (together the
 // old tables are smaller than the last); one crowded with markers is rebuilt
 // in place, and a lookup that found nothing while that happened looks again.
+//
+// The entries lie in stripes, each a table of its own, chosen by the key's
+// top bits. Adding and removing in a stripe run one at a time, under its
+// writer lock: threads that add and remove objects of other paths (whatever
+// registry lock they hold) seldom meet there, nor write one cache line.
 class FObjectHash
 {
 public:
@@ -65,24 +69,26 @@ public:
 	// Record is the address of the registry's record for the object whose key is Key.
 	void Add(uint32 Key, const void* Record);
 	void Remove(uint32 Key, const void* Record);
-	// Makes room for Count more entries, so that adding them never copies the
-	// table; false when that would take more than the largest table.
+	// Makes room for Count more entries, so that adding them seldom copies a
+	// table (keys spread over the stripes unevenly); false when that would
+	// take more than the largest table.
 	bool Reserve(uint32 Count);
 
 	// The first record under Key for which Matches(record) holds; null when there is none.
 	template <typename MatchesType>
 	const void* Find(uint32 Key, MatchesType&& Matches) const
 	{
+		const FStripe& Stripe = StripeOf(Key);
 		const uint64 Tag = TagOf(Key);
 		for (;;)
 		{
-			const uint32 Rebuilds = Relocations.load(std::memory_order_acquire);
+			const uint32 Rebuilds = Stripe.Relocations.load(std::memory_order_acquire);
 			if (Rebuilds & 1)
 			{
-				WaitForRebuild(Rebuilds);
+				WaitForRebuild(Stripe, Rebuilds);
 				continue;
 			}
-			const FTable* Table = Current.load(std::memory_order_acquire);
+			const FTable* Table = Stripe.Current.load(std::memory_order_acquire);
 			if (!Table) return nullptr;
 			for (uint32 Slot = Key & Table->Mask, Probes = 0; Probes <= Table->Mask; Slot = (Slot + 1) & Table->Mask, ++Probes)
 			{
@@ -93,7 +99,7 @@ public:
 			}
 			// Nothing found: an answer unless the table was rebuilt meanwhile.
 			std::atomic_thread_fence(std::memory_order_acquire);
-			if (Relocations.load(std::memory_order_relaxed) == Rebuilds) return nullptr;
+			if (Stripe.Relocations.load(std::memory_order_relaxed) == Rebuilds) return nullptr;
 		}
 	}
 
@@ -115,24 +121,53 @@ private:
 	// Half the slots of the largest table that a 32-bit mask addresses.
 	static constexpr uint32 MaxEntries = uint32(1) << 30;
 
+	// A stripe's writer lock: held for a few dozen instructions, so that a
+	// writer that finds it taken (seldom) yields and tries again. Let go of
+	// with a plain store.
+	class FWriterLock
+	{
+	public:
+		void lock()
+		{
+			if (bHeld.exchange(true, std::memory_order_acquire)) LockContended();
+		}
+		void unlock() { bHeld.store(false, std::memory_order_release); }
+
+	private:
+		void LockContended();
+		std::atomic<bool> bHeld = false;
+	};
+
+	// One stripe's table, on cache lines of its own.
+	struct alignas(64) FStripe
+	{
+		FWriterLock Writer;
+		std::atomic<FTable*> Current = nullptr;
+		// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
+		std::atomic<uint32> Relocations = 0;
+		uint32 NumEntries = 0;
+		// Entries and removal markers: what makes probes long.
+		uint32 NumUsed = 0;
+	};
+	// The key's top bits choose the stripe; its low bits, the slot.
+	static constexpr uint32 StripeBits = 5;
+	static constexpr uint32 NumStripes = 1u << StripeBits;
+	FStripe& StripeOf(uint32 Key) { return Stripes[Key >> (32 - StripeBits)]; }
+	const FStripe& StripeOf(uint32 Key) const { return Stripes[Key >> (32 - StripeBits)]; }
+
 	// Blocks, rather than spins, until the rebuild under way ends: on a busy
 	// processor a spinner can keep the rebuilder off it. Out of line, so that
 	// a lookup costs no more for it.
-	[[gnu::noinline]] void WaitForRebuild(uint32 Rebuilds) const;
+	[[gnu::noinline]] static void WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds);
 	static FTable* NewTable(uint32 Capacity);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
-	void Grow(uint32 MinEntries);
+	void Grow(FStripe& Stripe, uint32 MinEntries);
 	// Drops the removal markers, the table staying where it is.
-	void Rebuild();
-	void Insert(FTable& Table, uint32 Key, uint64 Entry);
+	void Rebuild(FStripe& Stripe);
+	static void Insert(FStripe& Stripe, FTable& Table, uint32 Key, uint64 Entry);
 	// Puts the entries of From back into To.
-	void Reinsert(FTable& To, const uint64* From, uint32 Count);
+	void Reinsert(FStripe& Stripe, FTable& To, const uint64* From, uint32 Count);
 
 	uint32 (*KeyOfRecord)(const void* Record);
-	std::atomic<FTable*> Current = nullptr;
-	// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
-	std::atomic<uint32> Relocations = 0;
-	uint32 NumEntries = 0;
-	// Entries and removal markers: what makes probes long.
-	uint32 NumUsed = 0;
+	FStripe Stripes[NumStripes];
 };

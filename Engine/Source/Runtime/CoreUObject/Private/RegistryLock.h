@@ -23,6 +23,12 @@ public:
 		uint32 Free = 0;
 		if (!State.compare_exchange_strong(Free, Writing, std::memory_order_acquire)) LockContended();
 	}
+	// Takes the lock to write if it is free; never waits.
+	bool try_lock()
+	{
+		uint32 Free = 0;
+		return State.compare_exchange_strong(Free, Writing, std::memory_order_acquire);
+	}
 	void unlock()
 	{
 		State.fetch_sub(Writing, std::memory_order_seq_cst);

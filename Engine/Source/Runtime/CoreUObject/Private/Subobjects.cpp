@@ -1,4 +1,5 @@
 #include "Subobjects.h"
+#include "UObjectRegistry.h"
 #include "UObject/NestedValues.h"
 #include "UObject/ObjectReferenceRemap.h"
 #include "UObject/UObjectGlobals.h"
@@ -96,8 +97,9 @@ namespace
 		FCopyRoot Root;
 		TArray<FPendingCopy> Copies;
 	};
-	// Null while code that the run calls out to runs (FOutsideCopyRun).
-	thread_local FCopyRun* ActiveRun = nullptr;
+	// Null while code that the run calls out to runs (FOutsideCopyRun). Read
+	// for every object made.
+	UE_REGISTRATION_THREAD_LOCAL FCopyRun* ActiveRun = nullptr;
 
 	// Makes a run the one under way on this thread until it goes, however it
 	// goes: a copy that throws leaves none behind for the next.

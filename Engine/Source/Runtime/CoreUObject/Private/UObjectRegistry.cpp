@@ -112,6 +112,83 @@ FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase*
 	return Index >= 0 ? &ItemAt(Index) : nullptr;
 }
 
+class FUObjectRegistry::FWriteLock
+{
+public:
+	FWriteLock(const FUObjectRegistry& InRegistry, int32 InPartition) : Registry(InRegistry), Partition(InPartition) { lock(); }
+	~FWriteLock()
+	{
+		if (bLocked) unlock();
+	}
+	FWriteLock(const FWriteLock&) = delete;
+	FWriteLock& operator=(const FWriteLock&) = delete;
+
+	FORCEINLINE void lock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock();
+		// Every partition in the same order: no two threads wait for each other.
+		else
+			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock();
+		bLocked = true;
+	}
+	FORCEINLINE void unlock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock();
+		else
+			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock();
+		bLocked = false;
+	}
+	// Holds the whole registry from now on: what was seen under the partition's lock alone is to be checked again.
+	void Widen()
+	{
+		if (Partition == WholeRegistry) return;
+		unlock();
+		Partition = WholeRegistry;
+		lock();
+	}
+	bool IsWhole() const { return Partition == WholeRegistry; }
+	bool Covers(const FItem& Item) const { return Partition == WholeRegistry || Partition == PartitionOf(Item); }
+
+private:
+	const FUObjectRegistry& Registry;
+	int32 Partition;
+	bool bLocked = false;
+};
+
+class FUObjectRegistry::FReadLock
+{
+public:
+	FReadLock(const FUObjectRegistry& InRegistry, int32 InPartition) : Registry(InRegistry), Partition(InPartition) { lock(); }
+	~FReadLock() { unlock(); }
+	FReadLock(const FReadLock&) = delete;
+	FReadLock& operator=(const FReadLock&) = delete;
+	// Holds another partition's lock instead: what was seen under this one is to be checked again.
+	void Switch(int32 InPartition)
+	{
+		unlock();
+		Partition = InPartition;
+		lock();
+	}
+	bool Covers(const FItem& Item) const { return Partition == WholeRegistry || Partition == PartitionOf(Item); }
+
+private:
+	FORCEINLINE void lock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock_shared();
+		else
+			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock_shared();
+	}
+	FORCEINLINE void unlock()
+	{
+		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock_shared();
+		else
+			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock_shared();
+	}
+
+	const FUObjectRegistry& Registry;
+	int32 Partition;
+};
+
 uint32 FUObjectRegistry::KeyOfItem(const void* Item)
 {
 	return PathHashOf(static_cast<const FItem*>(Item)).Key();
@@ -145,24 +222,60 @@ void FUObjectRegistry::SetState(FItem& Item, EState State)
 	EndChange(Item);
 }
 
-FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem()
+namespace
 {
-	if (FreeItems.Num() > 0)
-	{
-		FItem& Item = ItemAt(FreeItems.Last());
-		FreeItems.RemoveAt(FreeItems.Num() - 1);
-		return Item;
-	}
-	const int32 Index = NumItems.load(std::memory_order_relaxed);
-	checkf(Index < MaxObjects, "The object registry is full");
-	std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
-	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
-	if (!Chunk.load(std::memory_order_relaxed))
-		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
-	FItem& Item = *new (&ItemAt(Index)) FItem();
-	Item.Index = Index;
-	NumItems.store(Index + 1, std::memory_order_release);
+	// New records are made, and free ones taken from another partition, at least this many at a time.
+	constexpr int32 RecordsMovedAtOnce = 32;
+}
+
+FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
+{
+	TArray<int32>& Free = Partitions[Partition].FreeItems;
+	if (Free.IsEmpty()) TakeFreeItems(Guard, Partition);
+	FItem& Item = ItemAt(Free.Last());
+	Free.RemoveAt(Free.Num() - 1);
 	return Item;
+}
+
+void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
+{
+	TArray<int32>& Free = Partitions[Partition].FreeItems;
+	// Half the free records of another partition that has more than a few:
+	// taken under its lock too, without waiting for it, so that each record
+	// moves once, where it is wanted.
+	for (int32 Step = 1; Step < NumPartitions; ++Step)
+	{
+		FPartition& Other = Partitions[(Partition + Step) % NumPartitions];
+		if (!Guard.IsWhole() && !Other.Lock.try_lock()) continue;
+		const int32 Taken = Other.FreeItems.Num() > RecordsMovedAtOnce ? Other.FreeItems.Num() / 2 : 0;
+		if (Taken > 0)
+		{
+			const int32* First = Other.FreeItems.GetData() + Other.FreeItems.Num() - Taken;
+			for (int32 Index = 0; Index < Taken; ++Index) ItemAt(First[Index]).Partition.store(uint8(Partition), std::memory_order_relaxed);
+			const int32 To = Free.AddZeroed(Taken);
+			FMemory::Memcpy(Free.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
+			Other.FreeItems.RemoveAt(Other.FreeItems.Num() - Taken, Taken);
+		}
+		if (!Guard.IsWhole()) Other.Lock.unlock();
+		if (Taken > 0) return;
+	}
+	std::lock_guard MakingGuard(MakingItems);
+	const int32 First = NumItems.load(std::memory_order_relaxed);
+	const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce, MaxObjects));
+	for (int32 Index = First; Index < Last; ++Index)
+	{
+		std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
+		// Left unwritten until used: the pages of a chunk become resident as objects fill them.
+		if (!Chunk.load(std::memory_order_relaxed))
+			Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
+		FItem& Made = *new (&ItemAt(Index)) FItem();
+		Made.Index = Index;
+		Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
+		NumItems.store(Index + 1, std::memory_order_release);
+	}
+	// Handed out in the order they were made.
+	for (int32 Index = Last - 1; Index >= First; --Index) Free.Add(Index);
+	checkf(!Free.IsEmpty(), "The object registry is full");
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
@@ -213,62 +326,103 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
 }
 
+int32 FUObjectRegistry::PartitionForNewTreeLocked()
+{
+	int32 Fewest = 0;
+	for (int32 Index = 1; Index < NumPartitions; ++Index)
+	{
+		if (Partitions[Index].NumTrees < Partitions[Fewest].NumTrees) Fewest = Index;
+	}
+	++Partitions[Fewest].NumTrees;
+	return Fewest;
+}
+
+bool FUObjectRegistry::CountsObjectsLocked(const FItem& Class)
+{
+	return Class.Kept != EKept::Type || Class.PrivateTo.load(std::memory_order_relaxed) != 0;
+}
+
 int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObject* Outer, FName& InOutName)
 {
 	const FName AskedName = InOutName;
 	const EKept Kept = std::exchange(KeptNext, EKept::No);
 	const char* Refusal = nullptr;
 	int32 Index = -1;
+	// In its outer's partition. A top-level object is linked among all the others.
+	const FItem* const SeenOuter = Outer ? ItemOf(Outer) : nullptr;
+	FWriteLock Guard(*this, SeenOuter ? PartitionToLock(*SeenOuter) : WholeRegistry);
+	for (;;)
 	{
-		std::unique_lock Guard(Lock);
-		FItem* OuterItem;
+		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
+		if (OuterItem && !Guard.Covers(*OuterItem))
+		{
+			Guard.Widen();
+			continue;
+		}
 		FItem* ClassItem;
 		// The path hashed once, going on from the outer's.
 		FObjectHash::FPathHash Hash;
 		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, ClassItem, Hash);
-		if (!Refusal)
+		if (Refusal) break;
+		// What the destruction of its class reads is counted for the first
+		// time, or a default object is made outside its class's tree.
+		const bool bCounted = ClassItem && CountsObjectsLocked(*ClassItem);
+		if (!Guard.IsWhole() &&
+			((bCounted && IsFirstCountAcrossTreesLocked(*ClassItem)) || (Kept == EKept::DefaultObject && ClassItem && !Guard.Covers(*ClassItem))))
 		{
-			FItem& Item = AllocateItem();
-			Item.Kept = Kept;
-			Item.bNamedAfterClass = InOutName.IsNone();
-			Item.bHeapMemory = true;
-			Item.bWhole = true;
-			Item.Builder = ThisThread();
-			Item.Holds.store(1, std::memory_order_relaxed);
-			if (InOutName.IsNone()) InOutName = TakeGeneratedName(OuterItem, Class->GetFName(), Hash);
-			// Its class lives while it does: counted from now on, however its making ends.
-			if (ClassItem)
-			{
-				++ClassItem->Dependents;
-				if (Kept == EKept::DefaultObject) ClassItem->DefaultObject = Item.Index;
-			}
-			BeginChange(Item);
-			Item.State.store(EState::Constructing, std::memory_order_relaxed);
-			Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-			Item.Object.store(Object, std::memory_order_relaxed);
-			Item.Class.store(Class, std::memory_order_relaxed);
-			Item.Name.store(InOutName, std::memory_order_relaxed);
-			Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
-			Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
-			Item.Outer.store(OuterItem, std::memory_order_relaxed);
-			// What registration keeps, and what is made inside a private object, is its batch's until published.
-			uint32 PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : 0;
-			if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = ThisThread();
-			Item.PrivateTo.store(PrivateTo, std::memory_order_relaxed);
-			if (PrivateTo && BatchHere) BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
-			Item.PathState.store(Hash.State, std::memory_order_relaxed);
-			Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
-			Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
-			EndChange(Item);
-			ByPath.Add(Hash.Key(), &Item);
-			Link(Item, OuterItem);
-			// Made inside a destroyed outer: never found, and released with it.
-			if (OuterItem && OuterItem->State.load(std::memory_order_relaxed) == EState::Destroyed) HideLocked(Item);
-			Index = Item.Index;
-			// Before any constructor: a constructor that throws before the object's first one has run is still found by it.
-			std::atomic_ref<int32>(Object->InternalIndex).store(Index, std::memory_order_release);
+			Guard.Widen();
+			continue;
 		}
+		const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : PartitionForNewTreeLocked();
+		FItem& Item = AllocateItem(Guard, Partition);
+		Item.Kept = Kept;
+		Item.bNamedAfterClass = InOutName.IsNone();
+		Item.bHeapMemory = true;
+		Item.bWhole = true;
+		Item.bCounted = bCounted;
+		Item.Builder = ThisThread();
+		Item.Holds.store(1, std::memory_order_relaxed);
+		if (InOutName.IsNone()) InOutName = TakeGeneratedName(Partitions[Partition], OuterItem, Class->GetFName(), Hash);
+		// Its class lives while it does: counted from now on, however its making ends.
+		if (bCounted)
+		{
+			if (!ClassItem->bDependedOn.load(std::memory_order_relaxed)) ClassItem->bDependedOn.store(true, std::memory_order_relaxed);
+			ClassItem->Dependents.fetch_add(1, std::memory_order_relaxed);
+		}
+		if (ClassItem && Kept == EKept::DefaultObject) ClassItem->DefaultObject = Item.Index;
+		BeginChange(Item);
+		Item.State.store(EState::Constructing, std::memory_order_relaxed);
+		Item.SerialNumber.store(Item.SerialNumber.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+		Item.Object.store(Object, std::memory_order_relaxed);
+		Item.Class.store(Class, std::memory_order_relaxed);
+		Item.Name.store(InOutName, std::memory_order_relaxed);
+		Item.NameText.store(InOutName.View().data(), std::memory_order_relaxed);
+		Item.NameSize.store(uint32(InOutName.View().size()), std::memory_order_relaxed);
+		Item.Outer.store(OuterItem, std::memory_order_relaxed);
+		// The record's entry in the path table serves again when it had this path.
+		const bool bSamePath = Item.bInPathTable && Item.PathState.load(std::memory_order_relaxed) == Hash.State &&
+			Item.PathOddState.load(std::memory_order_relaxed) == Hash.OddState && Item.PathTail.load(std::memory_order_relaxed) == Hash.Tail;
+		if (Item.bInPathTable && !bSamePath) ByPath.Remove(KeyOfItem(&Item), &Item);
+		// What registration keeps, and what is made inside a private object, is its batch's until published.
+		uint32 PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : 0;
+		if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = ThisThread();
+		Item.PrivateTo.store(PrivateTo, std::memory_order_relaxed);
+		if (PrivateTo && BatchHere) BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
+		Item.PathState.store(Hash.State, std::memory_order_relaxed);
+		Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
+		Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
+		EndChange(Item);
+		if (!bSamePath) ByPath.Add(Hash.Key(), &Item);
+		Item.bInPathTable = true;
+		Link(Item, OuterItem);
+		// Made inside a destroyed outer: never found, and released with it.
+		if (OuterItem && OuterItem->State.load(std::memory_order_relaxed) == EState::Destroyed) HideLocked(Item);
+		Index = Item.Index;
+		// Before any constructor: a constructor that throws before the object's first one has run is still found by it.
+		std::atomic_ref<int32>(Object->InternalIndex).store(Index, std::memory_order_release);
+		break;
 	}
+	Guard.unlock();
 	LastRefusalHere = Refusal;
 	if (Refusal)
 	{
@@ -284,22 +438,25 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 
 bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 {
-	std::unique_lock Guard(Lock);
+	// Held by its constructors until now: its record stays in its partition.
 	FItem& Item = *ItemOf(Object);
+	FWriteLock Guard(*this, PartitionToLock(Item));
 	Item.bHeapMemory = bHeapMemory;
 	Item.Builder = 0;
 	if (Item.State.load(std::memory_order_relaxed) == EState::Constructing) SetState(Item, EState::Live);
 	const bool bGoesOn =
 		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
-	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
+	// No pin changes it while the writer lock is held.
+	Item.Holds.store(Item.Holds.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
 	if (HoldsBackReleaseLocked(Item)) ReleaseUnheldAroundLocked(Guard, Item);
 	return bGoesOn;
 }
 
 void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHeapMemory)
 {
-	std::unique_lock Guard(Lock);
 	FItem& Item = *ItemOf(Object);
+	FWriteLock Guard(*this, PartitionToLock(Item));
+	if (NeedsWholeRegistryLocked(Item)) Guard.Widen();
 	Item.bHeapMemory = bHeapMemory;
 	Item.bWhole = bWhole;
 	Item.Builder = 0;
@@ -308,17 +465,38 @@ void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHea
 	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
+FUObjectRegistry::FItem* FUObjectRegistry::UndestroyedItemLocked(FWriteLock& Guard, const UObject* Object)
+{
+	FItem* Item = ItemOf(Object);
+	// Its record may lie in another partition than it did when the lock was chosen.
+	if (Item && !Guard.Covers(*Item))
+	{
+		Guard.Widen();
+		Item = ItemOf(Object);
+	}
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object || Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+		return nullptr;
+	return Item;
+}
+
 void FUObjectRegistry::Destroy(UObject* Object)
 {
-	std::unique_lock Guard(Lock);
-	FItem* Item = ItemOf(Object);
-	if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
-		Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+	const FItem* const Seen = ItemOf(Object);
+	if (!Seen) return;
+	FWriteLock Guard(*this, PartitionToLock(*Seen));
+	for (;;)
 	{
+		FItem* Item = UndestroyedItemLocked(Guard, Object);
+		if (!Item) return;
+		if (!Guard.IsWhole() && NeedsWholeRegistryLocked(*Item))
+		{
+			Guard.Widen();
+			continue;
+		}
+		HideLocked(*Item);
+		ReleaseUnheldAroundLocked(Guard, *Item);
 		return;
 	}
-	HideLocked(*Item);
-	ReleaseUnheldAroundLocked(Guard, *Item);
 }
 
 FUObjectRegistry::FKeepNext::FKeepNext(EKept Kept)
@@ -333,13 +511,13 @@ FUObjectRegistry::FKeepNext::~FKeepNext()
 
 void FUObjectRegistry::Keep(const UObject* Object, EKept Kept)
 {
-	std::unique_lock Guard(Lock);
+	const FWriteLock Guard(*this, WholeRegistry);
 	if (FItem* Item = ItemOf(Object)) Item->Kept = Kept;
 }
 
 FString FUObjectRegistry::Derive(UStruct* Struct, UStruct* Super)
 {
-	std::unique_lock Guard(Lock);
+	const FWriteLock Guard(*this, WholeRegistry);
 	FItem* Item = ItemOf(Struct);
 	FItem* SuperItem = Super ? ItemOf(Super) : nullptr;
 	if (!Item || Item->Object.load(std::memory_order_relaxed) != Struct || !IsLiveLocked(*Item)) return "it is being destroyed";
@@ -348,9 +526,10 @@ FString FUObjectRegistry::Derive(UStruct* Struct, UStruct* Super)
 	{
 		return "what it derives from is being destroyed";
 	}
-	if (Item->Super != NoIndex) --ItemAt(Item->Super).Dependents;
+	if (Item->Super != NoIndex) ItemAt(Item->Super).Dependents.fetch_sub(1, std::memory_order_relaxed);
 	Item->Super = SuperItem->Index;
-	++SuperItem->Dependents;
+	SuperItem->bDependedOn.store(true, std::memory_order_relaxed);
+	SuperItem->Dependents.fetch_add(1, std::memory_order_relaxed);
 	Struct->SetSuperStruct(Super);
 	return FString();
 }
@@ -366,28 +545,33 @@ FString FUObjectRegistry::DestroyUnlessKept(UObject* Object)
 	// Names from the records: the class of a type, or the default object that Object is inside.
 	FName Named;
 	{
-		std::unique_lock Guard(Lock);
-		FItem* Item = ItemOf(Object);
-		if (!Item || Item->Object.load(std::memory_order_relaxed) != Object ||
-			Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+		const FItem* const Seen = ItemOf(Object);
+		if (!Seen) return FString();
+		FWriteLock Guard(*this, PartitionToLock(*Seen));
+		for (;;)
 		{
-			return FString();
-		}
-		Kept = Item->Kept;
-		// A class's record has no class until its own class is made.
-		const UClass* Class = Item->Class.load(std::memory_order_relaxed);
-		if (Kept == EKept::Type) Named = Class ? Class->GetFName() : FName("Class");
-		for (const FItem* Outer = Item->Outer.load(std::memory_order_relaxed); Outer && Kept == EKept::No;
-			 Outer = Outer->Outer.load(std::memory_order_relaxed))
-		{
-			if (Outer->Kept != EKept::DefaultObject) continue;
-			Kept = EKept::DefaultObject;
-			Named = Outer->Name.load(std::memory_order_relaxed);
-		}
-		if (Kept == EKept::No)
-		{
+			FItem* Item = UndestroyedItemLocked(Guard, Object);
+			if (!Item) return FString();
+			Kept = Item->Kept;
+			// A class's record has no class until its own class is made.
+			const UClass* Class = Item->Class.load(std::memory_order_relaxed);
+			if (Kept == EKept::Type) Named = Class ? Class->GetFName() : FName("Class");
+			for (const FItem* Outer = Item->Outer.load(std::memory_order_relaxed); Outer && Kept == EKept::No;
+				 Outer = Outer->Outer.load(std::memory_order_relaxed))
+			{
+				if (Outer->Kept != EKept::DefaultObject) continue;
+				Kept = EKept::DefaultObject;
+				Named = Outer->Name.load(std::memory_order_relaxed);
+			}
+			if (Kept != EKept::No) break;
+			if (!Guard.IsWhole() && NeedsWholeRegistryLocked(*Item))
+			{
+				Guard.Widen();
+				continue;
+			}
 			// Only what holds a type has what depends on it to look for.
-			const bool bMayHoldTypes = Item->Dependents > 0 || Item->FirstInner.load(std::memory_order_relaxed) != NoIndex;
+			const bool bMayHoldTypes = Item->Dependents.load(std::memory_order_relaxed) > 0 ||
+				Item->FirstInner.load(std::memory_order_relaxed) != NoIndex;
 			if (FString Living = bMayHoldTypes ? LivingDependentsInsideLocked(*Item) : FString(); !Living.IsEmpty()) return Living;
 			HideLocked(*Item);
 			ReleaseUnheldAroundLocked(Guard, *Item);
@@ -544,12 +728,13 @@ void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults
 			if (Each.bDoomedRoot) SetDoomedRootLocked(Each, false);
 			return EWalk::Inside;
 		}
+		// Its entry in the path table stays, passed over, until its record serves an object of another path.
 		SetState(Each, EState::Destroyed);
-		ByPath.Remove(KeyOfItem(&Each), &Each);
 		if (Each.bNamedAfterClass)
 		{
 			// Its class lives while it does.
-			GeneratedNamesOfLocked(Each.Class.load(std::memory_order_relaxed)->GetFName()).Free.Add(Each.Name.load(std::memory_order_relaxed));
+			GeneratedNamesOfLocked(Partitions[PartitionOf(Each)], Each.Class.load(std::memory_order_relaxed)->GetFName())
+				.Free.Add(Each.Name.load(std::memory_order_relaxed));
 			Each.bNamedAfterClass = false;
 		}
 		if (Each.DefaultObject != NoIndex)
@@ -616,15 +801,35 @@ bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 
 void FUObjectRegistry::LetGo(FItem& Item)
 {
+	// Held until now: its record stays in its partition.
+	const int32 Partition = PartitionToLock(Item);
+	int32 SerialNumber;
 	{
-		// Shared: a destruction, under the writer lock, sees this hold gone or
-		// leaves the release to this let-go.
-		std::shared_lock Guard(Lock);
-		const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
-		// Another hold on it, or no destroyed object near it: no wait ends here.
-		if (Left > 0 || !HoldsBackReleaseLocked(Item)) return;
+		const FReadLock Guard(*this, Partition);
+		if (!LetGoLocked(Item, SerialNumber)) return;
 	}
-	std::unique_lock Guard(Lock);
+	ReleaseLetGo(Item, Partition, SerialNumber);
+}
+
+bool FUObjectRegistry::LetGoLocked(FItem& Item, int32& OutSerialNumber)
+{
+	// Shared: a destruction, under the writer lock, sees this hold gone or
+	// leaves the release to this let-go.
+	OutSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
+	const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
+	// Another hold on it, or no destroyed object near it: no wait ends here.
+	return Left == 0 && HoldsBackReleaseLocked(Item);
+}
+
+void FUObjectRegistry::ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber)
+{
+	FWriteLock Guard(*this, Partition);
+	// Released meanwhile by another thread's let-go, which released what this one would.
+	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != SerialNumber ||
+		Item.State.load(std::memory_order_relaxed) == EState::Free)
+	{
+		return;
+	}
 	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
@@ -656,8 +861,25 @@ namespace
 	};
 }
 
-void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item)
+void FUObjectRegistry::ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item)
 {
+	if (!Guard.IsWhole())
+	{
+		// A default object that goes with its class leads to the class's tree, which may lie in another partition.
+		bool bGoesWithClass = false;
+		for (const FItem* Each = &Item; Each && !bGoesWithClass; Each = Each->Outer.load(std::memory_order_relaxed))
+			bGoesWithClass = Each->bGoesWithClass;
+		if (bGoesWithClass)
+		{
+			const FWatched Watched = Watch(&Item);
+			Guard.Widen();
+			if (Item.SerialNumber.load(std::memory_order_relaxed) != Watched.SerialNumber ||
+				Item.State.load(std::memory_order_relaxed) == EState::Free)
+			{
+				return;
+			}
+		}
+	}
 	TInPlaceList<FWatched> Roots;
 	const auto AddRootsAround = [&Roots](FItem* From) {
 		for (FItem* Each = From; Each; Each = Each->Outer.load(std::memory_order_relaxed))
@@ -683,30 +905,49 @@ void FUObjectRegistry::ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard,
 	for (int32 Index = 0; Index < Roots.Num(); ++Index)
 	{
 		// The lock is let go while destructors run: another thread may have
-		// released a listed root meanwhile, and its record gone to another object.
+		// released a listed root meanwhile, and its record gone to another
+		// object, in another partition perhaps.
 		FItem& Root = *Roots[Index].Item;
-		if (Root.SerialNumber.load(std::memory_order_relaxed) != Roots[Index].SerialNumber || !Root.bDoomedRoot || Root.bReleasing ||
-			IsHeldLocked(Root))
+		if (!Guard.Covers(Root) || Root.SerialNumber.load(std::memory_order_relaxed) != Roots[Index].SerialNumber || !Root.bDoomedRoot ||
+			Root.bReleasing)
 		{
 			continue;
 		}
+		if (!Guard.IsWhole() && NeedsWholeRegistryLocked(Root))
+		{
+			// Looked at again under the whole registry.
+			Guard.Widen();
+			--Index;
+			continue;
+		}
+		if (IsHeldLocked(Root)) continue;
 		FItem* Outer = Root.Outer.load(std::memory_order_relaxed);
-		TArray<FItem*> TypesLetGo;
+		TArray<FWatched> TypesLetGo;
 		ReleaseLocked(Guard, Root, TypesLetGo);
 		// A root around it, or around a type that what it released depended on, waited for this release.
 		AddRootsAround(Outer);
-		for (FItem* Type : TypesLetGo) AddRootsAround(Type);
+		if (!TypesLetGo.IsEmpty()) Guard.Widen();
+		for (const FWatched& Type : TypesLetGo)
+		{
+			if (Type.Item->SerialNumber.load(std::memory_order_relaxed) == Type.SerialNumber &&
+				Type.Item->State.load(std::memory_order_relaxed) == EState::Destroyed)
+			{
+				AddRootsAround(Type.Item);
+			}
+		}
 	}
 }
 
-void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutTypesLetGo)
+void FUObjectRegistry::ReleaseLocked(FWriteLock& Guard, FItem& Root, TArray<FWatched>& OutTypesLetGo)
 {
 	struct FReleased
 	{
 		FItem* Item;
 		UObject* Object;
-		// The records of its class and of the type it derives from, read while they are sure to live.
-		FItem* ClassItem;
+		// The records of the class that counts it, of the class whose default
+		// object it is and of the type it derives from, read while they are sure to live.
+		FItem* CountedIn;
+		FItem* DefaultOf;
 		FItem* SuperItem;
 		bool bWhole;
 		bool bHeapMemory;
@@ -717,9 +958,12 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	bool bTypes = false;
 	const auto Collect = [&Released, &bTypes](FItem& Each) {
 		const UClass* Class = Each.Class.load(std::memory_order_relaxed);
-		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Class ? ItemOf(Class) : nullptr,
-			Each.Super != NoIndex ? &ItemAt(Each.Super) : nullptr, Each.bWhole, Each.bHeapMemory, Each.Dependents > 0});
-		bTypes = bTypes || Each.Dependents > 0;
+		const bool bDependedOn = Each.Dependents.load(std::memory_order_relaxed) > 0;
+		FItem* const ClassItem = Class ? ItemOf(Class) : nullptr;
+		Released.Add(FReleased{&Each, AsObject(Each.Object.load(std::memory_order_relaxed)), Each.bCounted ? ClassItem : nullptr,
+			Each.Kept == EKept::DefaultObject ? ClassItem : nullptr, Each.Super != NoIndex ? &ItemAt(Each.Super) : nullptr, Each.bWhole,
+			Each.bHeapMemory, bDependedOn});
+		bTypes = bTypes || bDependedOn;
 		return EWalk::Inside;
 	};
 	WalkLocked(Root, Collect);
@@ -758,27 +1002,32 @@ void FUObjectRegistry::ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root
 	Unlink(Root);
 	SetDoomedRootLocked(Root, false);
 	for (FItem* Default : Defaults) Unlink(*Default);
-	// What they depended on counts them until they are all gone, then may go itself.
+	// What they depended on counts them until they are all gone, then may go
+	// itself. Its state is changed under the whole registry alone.
 	const auto LetGoOf = [&OutTypesLetGo](FItem* Type) {
-		--Type->Dependents;
-		if (Type->State.load(std::memory_order_relaxed) == EState::Destroyed && !OutTypesLetGo.Contains(Type)) OutTypesLetGo.Add(Type);
+		Type->Dependents.fetch_sub(1, std::memory_order_relaxed);
+		if (Type->State.load(std::memory_order_relaxed) != EState::Destroyed) return;
+		if (!OutTypesLetGo.FindByPredicate([Type](const FWatched& Each) { return Each.Item == Type; })) OutTypesLetGo.Add(Watch(Type));
 	};
 	for (int32 Index = 0; Index < Released.Num(); ++Index)
 	{
 		const FReleased& Each = Released[Index];
-		if (FItem* Class = Each.ClassItem)
-		{
-			LetGoOf(Class);
-			if (Class->DefaultObject == Each.Item->Index) Class->DefaultObject = NoIndex;
-		}
+		// Under the whole registry: registration keeps a default object.
+		if (Each.DefaultOf && Each.DefaultOf->DefaultObject == Each.Item->Index) Each.DefaultOf->DefaultObject = NoIndex;
+		if (Each.CountedIn) LetGoOf(Each.CountedIn);
 		if (Each.SuperItem) LetGoOf(Each.SuperItem);
 	}
-	for (int32 Index = 0; Index < Released.Num(); ++Index) FreeLocked(*Released[Index].Item);
 	// But not those released here.
 	for (int32 Index = OutTypesLetGo.Num() - 1; Index >= 0; --Index)
 	{
-		if (OutTypesLetGo[Index]->State.load(std::memory_order_relaxed) == EState::Free) OutTypesLetGo.RemoveAt(Index);
+		for (int32 Each = 0; Each < Released.Num(); ++Each)
+		{
+			if (Released[Each].Item != OutTypesLetGo[Index].Item) continue;
+			OutTypesLetGo.RemoveAt(Index);
+			break;
+		}
 	}
+	for (int32 Index = 0; Index < Released.Num(); ++Index) FreeLocked(*Released[Index].Item);
 }
 
 void FUObjectRegistry::FreeLocked(FItem& Item)
@@ -790,20 +1039,30 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	EndChange(Item);
 	Item.bReleasing = false;
 	Item.bGoesWithClass = false;
+	Item.bCounted = false;
+	Item.bDependedOn.store(false, std::memory_order_relaxed);
 	Item.Kept = EKept::No;
 	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
 	Item.Super = NoIndex;
-	FreeItems.Add(Item.Index);
+	FPartition& Partition = Partitions[PartitionOf(Item)];
+	if (!Item.Outer.load(std::memory_order_relaxed)) --Partition.NumTrees;
+	Partition.FreeItems.Add(Item.Index);
 }
 
 FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
 {
+	FItem* Item = ItemOf(Object);
+	if (!Item)
+	{
+		OutRefusal = "an object that is being destroyed";
+		return FPin();
+	}
 	// Shared: Destroy hides objects under the writer lock, so a pin either
 	// comes before, and holds back their release, or finds them hidden.
-	std::shared_lock Guard(Lock);
-	FItem* Item = ItemOf(Object);
-	const EState State =
-		Item && Item->Object.load(std::memory_order_relaxed) == Object ? Item->State.load(std::memory_order_relaxed) : EState::Free;
+	const FReadLock Guard(*this, PartitionToLock(*Item));
+	const EState State = Guard.Covers(*Item) && Item->Object.load(std::memory_order_relaxed) == Object
+		? Item->State.load(std::memory_order_relaxed)
+		: EState::Free;
 	if (State != EState::Constructing && State != EState::Live)
 	{
 		// Not named: another thread may be freeing it.
@@ -832,39 +1091,47 @@ FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& Out
 
 bool FUObjectRegistry::Reserve(int64 Count)
 {
-	std::unique_lock Guard(Lock);
+	const FWriteLock Guard(*this, WholeRegistry);
 	return Count >= 0 && Count <= RoomLocked() && ByPath.Reserve(uint32(Count));
 }
 
 int64 FUObjectRegistry::Room() const
 {
-	std::shared_lock Guard(Lock);
+	const FReadLock Guard(*this, WholeRegistry);
 	return RoomLocked();
 }
 
 int64 FUObjectRegistry::RoomLocked() const
 {
-	return MaxObjects - (NumItems.load(std::memory_order_relaxed) - FreeItems.Num());
+	int64 Free = 0;
+	for (const FPartition& Each : Partitions) Free += Each.FreeItems.Num();
+	return MaxObjects - (NumItems.load(std::memory_order_relaxed) - Free);
 }
 
 void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 {
-	// Under the lock: listing objects by class reads it.
-	std::unique_lock Guard(Get().Lock);
-	Object->ClassPrivate = Class;
+	// Under the lock: listing objects by class reads it. Its partition's
+	// alone, unless the class counts an object for the first time.
 	FItem& Item = *ItemOf(Object);
+	FItem& ClassItem = *ItemOf(Class);
+	FWriteLock Guard(Get(), PartitionToLock(Item));
+	if (!Guard.Covers(Item) || (CountsObjectsLocked(ClassItem) && IsFirstCountAcrossTreesLocked(ClassItem))) Guard.Widen();
+	Object->ClassPrivate = Class;
 	BeginChange(Item);
 	const UClass* Before = Item.Class.load(std::memory_order_relaxed);
 	Item.Class.store(Class, std::memory_order_relaxed);
 	EndChange(Item);
-	if (Before) --ItemOf(Before)->Dependents;
-	++ItemOf(Class)->Dependents;
+	if (Before && Item.bCounted) ItemOf(Before)->Dependents.fetch_sub(1, std::memory_order_relaxed);
+	Item.bCounted = CountsObjectsLocked(ClassItem);
+	if (!Item.bCounted) return;
+	ClassItem.bDependedOn.store(true, std::memory_order_relaxed);
+	ClassItem.Dependents.fetch_add(1, std::memory_order_relaxed);
 }
 
 void FUObjectRegistry::PublishDefaultObject(UClass* Class, UObject* Default)
 {
 	// Under the lock: a destruction of the class forgets it as it hides the class.
-	std::unique_lock Guard(Lock);
+	const FWriteLock Guard(*this, WholeRegistry);
 	const FItem* Item = Default ? ItemOf(Default) : nullptr;
 	const bool bGone = !Item || Item->State.load(std::memory_order_relaxed) == EState::Destroyed;
 	std::atomic_ref<UObject*>(Class->ClassDefaultObject).store(bGone ? nullptr : Default, std::memory_order_release);
@@ -872,13 +1139,17 @@ void FUObjectRegistry::PublishDefaultObject(UClass* Class, UObject* Default)
 
 FName FUObjectRegistry::MakeUniqueName(const UObject* Outer, const UClass* Class)
 {
-	std::unique_lock Guard(Lock);
-	return MakeUniqueNameLocked(Outer ? ItemOf(Outer) : nullptr, Class->GetFName());
+	FItem* const OuterItem = Outer ? ItemOf(Outer) : nullptr;
+	FWriteLock Guard(*this, OuterItem ? PartitionToLock(*OuterItem) : WholeRegistry);
+	if (OuterItem && !Guard.Covers(*OuterItem)) Guard.Widen();
+	// The names of a top-level object come from the first partition's.
+	const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : 0;
+	return MakeUniqueNameLocked(Partitions[Partition], OuterItem, Class->GetFName());
 }
 
-FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
+FName FUObjectRegistry::MakeUniqueNameLocked(FPartition& Partition, FItem* Outer, FName ClassName)
 {
-	FGeneratedNames& Names = GeneratedNamesOfLocked(ClassName);
+	FGeneratedNames& Names = GeneratedNamesOfLocked(Partition, ClassName);
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
@@ -886,21 +1157,21 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FItem* Outer, FName ClassName)
 	}
 }
 
-FUObjectRegistry::FGeneratedNames& FUObjectRegistry::GeneratedNamesOfLocked(FName ClassName)
+FUObjectRegistry::FGeneratedNames& FUObjectRegistry::GeneratedNamesOfLocked(FPartition& Partition, FName ClassName)
 {
-	if (LastNamed && LastNamedClass == ClassName) return *LastNamed;
-	FGeneratedNames*& Names = GeneratedNames.FindOrAdd(ClassName);
+	if (Partition.LastNamed && Partition.LastNamedClass == ClassName) return *Partition.LastNamed;
+	FGeneratedNames*& Names = Partition.GeneratedNames.FindOrAdd(ClassName);
 	if (!Names) Names = new FGeneratedNames();
-	LastNamedClass = ClassName;
-	LastNamed = Names;
+	Partition.LastNamedClass = ClassName;
+	Partition.LastNamed = Names;
 	return *Names;
 }
 
-FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
+FName FUObjectRegistry::TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
 	const FObjectHash::FPathHash OuterHash = PathHashOf(Outer);
-	TArray<FName>& Free = GeneratedNamesOfLocked(ClassName).Free;
+	TArray<FName>& Free = GeneratedNamesOfLocked(Partition, ClassName).Free;
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
@@ -909,19 +1180,9 @@ FName FUObjectRegistry::TakeGeneratedName(FItem* Outer, FName ClassName, FObject
 		Free.RemoveAt(Index);
 		return Name;
 	}
-	const FName Name = MakeUniqueNameLocked(Outer, ClassName);
+	const FName Name = MakeUniqueNameLocked(Partition, Outer, ClassName);
 	OutHash = OuterHash.Inner(Name.View());
 	return Name;
-}
-
-FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
-{
-	// Objects still being made hold their names too.
-	const void* Found = ByPath.Find(Key, [Outer, Name](const void* Candidate) {
-		const FItem* Item = static_cast<const FItem*>(Candidate);
-		return Item->Outer.load(std::memory_order_relaxed) == Outer && Item->Name.load(std::memory_order_relaxed) == Name;
-	});
-	return static_cast<FItem*>(const_cast<void*>(Found));
 }
 
 namespace
@@ -937,6 +1198,25 @@ namespace
 	}
 }
 
+FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
+{
+	// Objects still being made hold their names too; destroyed ones no longer.
+	// A destroyed object's entry may name a record that another partition is
+	// giving to a new object: read as a snapshot, it is that object or the old one.
+	const void* Found = ByPath.Find(Key, [Outer, Name](const void* Candidate) {
+		EState State = EState::Free;
+		const FItem* ItsOuter = nullptr;
+		FName ItsName;
+		const bool bWhole = ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
+			State = Item.State.load(std::memory_order_relaxed);
+			ItsOuter = Item.Outer.load(std::memory_order_relaxed);
+			ItsName = Item.Name.load(std::memory_order_relaxed);
+		});
+		return bWhole && (State == EState::Constructing || State == EState::Live) && ItsOuter == Outer && ItsName == Name;
+	});
+	return static_cast<FItem*>(const_cast<void*>(Found));
+}
+
 bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 {
 	// Every object is of the root class, even one made before its class.
@@ -945,13 +1225,16 @@ bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 
 UObject* FUObjectRegistry::FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
 {
-	// Every object is of the root class, and of its own; else its class is read.
+	// Every object is of the root class, and of its own; else its class is read, held by the record.
 	if (!Class || !Class->GetSuperStruct() || ItsClass == Class) return AsObject(Found);
-	// Under the lock, a record that still names the object keeps its class: a
-	// class is released only after the records of its objects are freed.
-	std::shared_lock Guard(Lock);
-	if (Item->SerialNumber.load(std::memory_order_relaxed) != SerialNumber || Item->State.load(std::memory_order_relaxed) == EState::Free)
+	// Under its partition's lock, a record that still names the object keeps
+	// its class: a class is released under the whole registry, after its objects.
+	const FReadLock Guard(*this, PartitionToLock(*Item));
+	if (!Guard.Covers(*Item) || Item->SerialNumber.load(std::memory_order_relaxed) != SerialNumber ||
+		Item->State.load(std::memory_order_relaxed) == EState::Free)
+	{
 		return nullptr;
+	}
 	return IsOfClass(ItsClass, Class) ? AsObject(Found) : nullptr;
 }
 
@@ -1084,11 +1367,16 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 	if (!Class) return;
 	TArray<FWatched> Listed;
 	{
-		std::shared_lock Guard(Lock);
-		const int32 Count = NumItems.load(std::memory_order_relaxed);
+		// One partition's lock at a time, each record's, taken as they change:
+		// an object's outers lie in its partition, its class is released under
+		// the whole registry alone, and a record changes partition only while
+		// free, under the locks of both.
+		FReadLock Guard(*this, 0);
+		const int32 Count = NumItems.load(std::memory_order_acquire);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			FItem& Item = ItemAt(Index);
+			while (!Guard.Covers(Item)) Guard.Switch(PartitionOf(Item));
 			// As a lookup by path finds them: not while an outer is still being
 			// built. The class of a live object lives, unlike that of one whose
 			// release may be under way.
@@ -1106,9 +1394,11 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
 	{
-		std::shared_lock Guard(Lock);
+		// The top-level objects are linked under the whole registry.
+		const FReadLock Guard(*this, Seen ? PartitionToLock(*Seen) : WholeRegistry);
 		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
-		if (Outer && !OuterItem) return;
+		// Gone, its record given to another object.
+		if (Outer && (!OuterItem || !Guard.Covers(*OuterItem))) return;
 		for (int32 Index = FirstInnerOf(OuterItem); Index != NoIndex; Index = ItemAt(Index).NextSibling)
 		{
 			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
@@ -1137,7 +1427,7 @@ FUObjectRegistry::FBatchObjects::FBatchObjects() : Enclosing(BatchHere)
 void FUObjectRegistry::FBatchObjects::Publish()
 {
 	FUObjectRegistry& Registry = Get();
-	std::unique_lock Guard(Registry.Lock);
+	FWriteLock Guard(Registry, WholeRegistry);
 	for (const FWatched& Each : Made)
 	{
 		FItem& Item = *Each.Item;
@@ -1170,7 +1460,7 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 	FUObjectRegistry& Registry = Get();
 	for (const FWatched& Each : Made)
 	{
-		std::unique_lock Guard(Registry.Lock);
+		FWriteLock Guard(Registry, WholeRegistry);
 		FItem& Item = *Each.Item;
 		if (Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber ||
 			Item.State.load(std::memory_order_relaxed) == EState::Destroyed || Item.State.load(std::memory_order_relaxed) == EState::Free)
@@ -1185,20 +1475,45 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 
 void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
 {
+	// The object visited last: let go of as the next is pinned.
+	FPin Pinned;
 	for (const FWatched& Each : Listed)
 	{
-		UObject* Object = nullptr;
-		{
-			// Shared: Destroy hides objects under the writer lock, so the pin
-			// either comes first, and holds back their release, or finds them hidden.
-			std::shared_lock Guard(Lock);
-			if (Each.Item->SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber || !Listable(*Each.Item)) continue;
-			Object = AsObject(Each.Item->Object.load(std::memory_order_relaxed));
-			Each.Item->Holds.fetch_add(1, std::memory_order_relaxed);
-		}
-		// Let go of however the visit ends, through the record: the visit may
-		// have destroyed the object, which the record keeps until then.
-		const FPin Pinned(*Each.Item);
-		Visit(Object);
+		if (UObject* Object = PinInPlace(Pinned, Each, Listable)) Visit(Object);
 	}
+}
+
+UObject* FUObjectRegistry::PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
+{
+	const int32 Partition = PartitionToLock(*Next.Item);
+	// Held until now: its record stays in its partition.
+	FItem* Last = std::exchange(Pinned.Item, nullptr);
+	if (Last && PartitionToLock(*Last) == Partition)
+	{
+		int32 SerialNumber;
+		{
+			const FReadLock Guard(*this, Partition);
+			if (!LetGoLocked(*Last, SerialNumber)) return PinLocked(Guard, Pinned, Next, Listable);
+		}
+		// What the last object's hold held back is released before the next pin, as its visit returns.
+		ReleaseLetGo(*Last, Partition, SerialNumber);
+	}
+	else if (Last) LetGo(*Last);
+	const FReadLock Guard(*this, Partition);
+	return PinLocked(Guard, Pinned, Next, Listable);
+}
+
+UObject* FUObjectRegistry::PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
+{
+	// Shared: Destroy hides objects under the writer lock, so the pin either
+	// comes first, and holds back their release, or finds them hidden. Its
+	// partition is read again under its lock: the record may have gone to
+	// another object elsewhere meanwhile.
+	FItem& Item = *Next.Item;
+	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != Next.SerialNumber || !Listable(Item)) return nullptr;
+	Item.Holds.fetch_add(1, std::memory_order_relaxed);
+	// Let go of however the visit ends, through the record: the visit may
+	// destroy the object, which the record keeps until then.
+	Pinned.Item = &Item;
+	return AsObject(Item.Object.load(std::memory_order_relaxed));
 }

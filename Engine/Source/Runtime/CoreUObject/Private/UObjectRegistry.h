@@ -32,7 +32,8 @@
 // (a script class, a script function, made at run time: Derive). Each type's
 // record counts what depends on it (FItem::Dependents): the records of its
 // objects, from Add to their release, and those of the types derived from
-// it, from Derive to their release, under the lock. A type, or what holds
+// it, from Derive to their release; a class that registration keeps for good
+// counts nothing, as it is never destroyed. A type, or what holds
 // one, is not destroyed while something that depends on it lives or is being
 // made elsewhere (DestroyUnlessKept), and a destroyed type is released, its
 // memory freed, only once everything that depends on it is, so that what
@@ -53,23 +54,39 @@
 // object, and one that ends no wait costs what a let-go costs when nothing
 // waits.
 //
-// The lock. Any thread may make, destroy and look up objects. Add, Built,
-// Abandon, Destroy and releases hold the writer lock, one at a time, and never
-// while a constructor or destructor runs. Lookups by name or path and weak references
-// take no lock: they read records, which never move and are never freed, and
-// the path table, whose replaced tables stay readable; a record's fields are
-// read as one snapshot (FItem::Version), and whatever a slot of the table names
-// is checked against what was asked for. A lookup never reads the object it
-// finds, which another thread may be releasing: its class comes from the
-// record too, fixed for the object's life, and a lookup by class reads that
-// class under the lock. Listing objects, pinning them and
-// letting go of a hold share the lock, so that a destruction sees every hold
-// taken before it, and a hold taken after it finds the object hidden; a
-// listing of what is inside an object that holds nothing (as one just made)
-// takes no lock. No entry point calls out while it holds the lock (lists are
-// handed back as copies), so that what the caller does next may make or
-// destroy objects. Threads that make and destroy objects at once take it in
-// turns (RegistryLock.h): one that finds it taken yields rather than sleeps.
+// The lock. Any thread may make, destroy and look up objects. The registry is
+// split into partitions (FPartition): each tree of objects, a top-level object
+// such as a package with everything inside it, lies in one, many trees to a
+// partition. A partition has its own lock (RegistryLock.h), free records and
+// generated names, and the path table is split too (ObjectHash.h), so that
+// threads making and destroying objects in trees of their own share no lock
+// and write no cache line in common. Work inside one tree holds its
+// partition's lock. Work that reaches across trees holds every partition's,
+// taken in order (the whole registry): making or releasing a top-level
+// object, destroying or releasing a type or what registration keeps, counting
+// an object in a type for the first time (FItem::bDependedOn). A listing of
+// objects by class holds one partition's lock at a time, each record's. Work
+// that learns under its partition's lock that it reaches further lets go and
+// begins again under the whole registry. Writers
+// hold a lock one at a time, never while a constructor or destructor runs; one
+// that finds it taken yields rather than sleeps.
+//
+// Lookups by name or path and weak references take no lock: they read
+// records, which never move and are never freed, and the path table, whose
+// replaced tables stay readable; a record's fields are read as one snapshot
+// (FItem::Version), and whatever a slot of the table names is checked against
+// what was asked for: a destroyed object's entry stays, passed over, until its
+// record serves an object of another path (FItem::bInPathTable), so that an
+// object made and destroyed over and over at one path leaves the table as it
+// was. A lookup never reads the object it finds, which another
+// thread may be releasing: its class comes from the record too, fixed for the
+// object's life, and a lookup by class reads that class under the lock.
+// Listing objects, pinning them and letting go of a hold share the lock, so
+// that a destruction sees every hold taken before it, and a hold taken after
+// it finds the object hidden; a listing of what is inside an object that
+// holds nothing (as one just made) takes no lock. No entry point calls out
+// while it holds the lock (lists are handed back as copies), so that what the
+// caller does next may make or destroy objects.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
@@ -252,24 +269,31 @@ private:
 		// The thread that alone finds the object (its batch's, see FBatchObjects,
 		// by its number, ThisThread); zero when every thread does.
 		std::atomic<uint32> PrivateTo = 0;
-		// What reads the object and holds back its release: its constructors
-		// while they run, and each visit and duplication that pins it. Changed
-		// under the lock, shared or not.
-		std::atomic<int32> Holds = 0;
+		// Fixed for the record's life.
+		int32 Index = 0;
 		std::atomic<EState> State = EState::Free;
+		// The partition of its tree, fixed from Add until the record is freed.
+		std::atomic<uint8> Partition = 0;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
 
+		// What reads the object and holds back its release: its constructors
+		// while they run, and each visit and duplication that pins it. Changed
+		// under the lock, shared or not; apart from what lookups read, which
+		// the pins of visits on other threads then leave unwritten.
+		std::atomic<int32> Holds = 0;
+
 		// The rest only under the writer lock.
-		int32 Index = 0;
 		// The thread whose constructors build the object, until it is built (its number, ThisThread).
 		uint32 Builder = 0;
 		// For a type: the records that depend on it, in any state but free:
-		// objects of it, and types derived from it. A type lives, its memory
-		// and what names it, while it has any: its release waits for them.
-		int32 Dependents = 0;
+		// objects of it, and types derived from it, unless registration keeps
+		// it. A type lives, its memory and what names it, while it has any: its
+		// release waits for them. Counted under any partition's lock, so read
+		// under the whole registry's.
+		std::atomic<int32> Dependents = 0;
 		// For a class: its default object's record, made or being made; NoIndex when none is.
 		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
@@ -296,6 +320,18 @@ private:
 		bool bDoomedRoot : 1 = false;
 		// Whether the destructors of this doomed root, and of what is inside it, run now.
 		bool bReleasing : 1 = false;
+		// Whether it counts in its class's Dependents.
+		bool bCounted : 1 = false;
+		// Whether the path table holds it under the key of its path (PathState):
+		// from its first object on, its entry kept for the next one of that path.
+		bool bInPathTable : 1 = false;
+		// Whether anything has counted in its Dependents. Set under the whole
+		// registry, so that work under a partition's lock that finds it clear
+		// knows nothing elsewhere depends on it, nor will without the whole
+		// registry; under any partition's for what registration keeps, which
+		// reaches out whatever it says. Read under other partitions' locks: a
+		// byte of its own.
+		std::atomic<bool> bDependedOn = false;
 		// For a type made at run time: the record of the type it derives from (see Derive).
 		int32 Super = NoIndex;
 	};
@@ -312,7 +348,29 @@ private:
 		TArray<FName> Free;
 	};
 
-	using FLock = FRegistryLock;
+	// A partition's own: its lock and what its writers change, on cache lines of their own.
+	struct alignas(64) FPartition
+	{
+		mutable FRegistryLock Lock;
+		// Records freed here, given to the objects made here; another
+		// partition that runs out takes some of them (TakeFreeItems).
+		TArray<int32> FreeItems;
+		// Made once per class name and kept: the last asked for is at hand without a lookup.
+		TMap<FName, FGeneratedNames*> GeneratedNames;
+		FName LastNamedClass;
+		FGeneratedNames* LastNamed = nullptr;
+		// The top-level objects in it, under the whole registry.
+		int32 NumTrees = 0;
+	};
+	// Enough that threads working in trees of their own seldom share one.
+	static constexpr int32 NumPartitions = 16;
+	// Holds every partition's lock.
+	static constexpr int32 WholeRegistry = -1;
+
+	// Holds one partition's lock, or the whole registry's, to write.
+	class FWriteLock;
+	// Holds one partition's lock, or the whole registry's, to read.
+	class FReadLock;
 
 	// How a walk over the records inside an object goes on after one record.
 	enum class EWalk : uint8
@@ -337,7 +395,45 @@ private:
 	// Outer's record, Class's and, for a name given, the hash of the object's path.
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
 		FObjectHash::FPathHash& OutHash) const;
-	FItem& AllocateItem();
+	// Object's record under Guard, widened when the record lies outside its
+	// partition; null once Object is gone or destroyed.
+	FItem* UndestroyedItemLocked(FWriteLock& Guard, const UObject* Object);
+	// Whether work on Root and what is inside it reaches other trees: Root is
+	// top-level, or something inside it is what registration keeps or what
+	// something has depended on.
+	static bool NeedsWholeRegistryLocked(FItem& Root)
+	{
+		if (!Root.Outer.load(std::memory_order_relaxed)) return true;
+		// Most often an object with nothing inside it.
+		if (Root.FirstInner.load(std::memory_order_relaxed) == NoIndex) return ReachesOutLocked(Root);
+		return WalkLocked(Root, [](FItem& Each) { return ReachesOutLocked(Each) ? EWalk::Stop : EWalk::Inside; });
+	}
+	// Whether Item is what registration keeps or what something has depended on.
+	static bool ReachesOutLocked(const FItem& Item)
+	{
+		return Item.Kept != EKept::No || Item.bDependedOn.load(std::memory_order_relaxed);
+	}
+	// Whether counting an object in Type, or a type derived from it, is the
+	// first count that work elsewhere must see (bDependedOn): what
+	// registration keeps reaches out anyway, counted or not.
+	static bool IsFirstCountAcrossTreesLocked(const FItem& Type)
+	{
+		return Type.Kept == EKept::No && !Type.bDependedOn.load(std::memory_order_relaxed);
+	}
+	static int32 PartitionOf(const FItem& Item) { return Item.Partition.load(std::memory_order_relaxed); }
+	// The partition whose lock to take for Item, seen without a lock: checked
+	// under it (FWriteLock::Covers). A record changes partition only while it
+	// is free, under the locks of both.
+	static int32 PartitionToLock(const FItem& Item) { return PartitionOf(Item); }
+	// The partition of a new top-level object, under the whole registry: the
+	// one with the fewest trees, so that trees that live at once lie apart,
+	// and one made in the place of another goes where its free records are.
+	int32 PartitionForNewTreeLocked();
+	// Whether Class counts its objects: unless registration keeps it for good.
+	static bool CountsObjectsLocked(const FItem& Class);
+	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
+	// Gives Partition, whose own have run out, free records of another partition, or new ones.
+	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);
@@ -384,8 +480,14 @@ private:
 	// make or destroy objects, and another thread's destruction of the object,
 	// or of one it is inside, leaves it to the visit to release.
 	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
-	// Hides Root and what is inside it and is not destroyed yet: out of the
-	// path table, their generated names free. Root becomes a doomed root, and
+	// Lets go of what Pinned holds and pins Next in its place, if Next is still
+	// the object listed and passes Listable: under one lock when both lie in
+	// one partition, as a visit's objects mostly do. The object pinned, or null.
+	UObject* PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
+	// PinInPlace's pin, under Next's partition's lock.
+	static UObject* PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
+	// Hides Root and what is inside it and is not destroyed yet: passed over
+	// in the path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it. The default object of a
 	// class hidden goes with the class: hidden too, released with it.
 	void HideLocked(FItem& Root);
@@ -404,24 +506,29 @@ private:
 	static bool IsHeldLocked(FItem& Root);
 	// Lets go of a hold on Item; releases what that was the last hold of.
 	void LetGo(FItem& Item);
+	// LetGo's part under Item's partition's lock, shared: whether a release
+	// may follow (ReleaseLetGo, once the lock is let go of), with the record's
+	// serial number then.
+	static bool LetGoLocked(FItem& Item, int32& OutSerialNumber);
+	void ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber);
 	// Releases the doomed roots that a hold on Item held back (those it is
 	// inside and those inside it) once nothing holds them. Whatever lets go of
 	// a hold calls this under the same lock, so that the thread that let go of
 	// one last releases it; a hold elsewhere holds none of them back.
-	void ReleaseUnheldAroundLocked(std::unique_lock<FLock>& Guard, FItem& Item);
+	void ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it (and of the
 	// default objects that go with its classes), inners first and types that
 	// others depend on last, without the lock, then frees their memory and
 	// records. Adds the destroyed types, elsewhere, that one of them depended on.
-	void ReleaseLocked(std::unique_lock<FLock>& Guard, FItem& Root, TArray<FItem*>& OutTypesLetGo);
+	void ReleaseLocked(FWriteLock& Guard, FItem& Root, TArray<FWatched>& OutTypesLetGo);
 	void FreeLocked(FItem& Item);
 	// What the entry points of the same names do, with the writer lock held.
 	// Key is the key of Name's path inside Outer.
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
-	FName MakeUniqueNameLocked(FItem* Outer, FName ClassName);
-	FGeneratedNames& GeneratedNamesOfLocked(FName ClassName);
+	FName MakeUniqueNameLocked(FPartition& Partition, FItem* Outer, FName ClassName);
+	static FGeneratedNames& GeneratedNamesOfLocked(FPartition& Partition, FName ClassName);
 	// With the hash of the path that the name gives.
-	FName TakeGeneratedName(FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
+	FName TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no
@@ -434,15 +541,14 @@ private:
 	static constexpr int64 MaxObjects = int64(ItemsPerChunk) * MaxItemChunks;
 	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
 
-	mutable FLock Lock;
+	FPartition Partitions[NumPartitions];
+	// Held while new records are made, by whichever partition has run out.
+	FRegistryLock MakingItems;
+	// Changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
-	TArray<int32> FreeItems;
 	FObjectHash ByPath;
+	// Changed under the whole registry.
 	int32 FirstTopLevel = NoIndex;
-	// Made once per class name and kept: the last asked for is at hand without a lookup.
-	TMap<FName, FGeneratedNames*> GeneratedNames;
-	FName LastNamedClass;
-	FGeneratedNames* LastNamed = nullptr;
 };
 
 class FUObjectRegistry::FBatchObjects

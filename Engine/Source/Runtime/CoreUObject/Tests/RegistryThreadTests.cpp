@@ -925,3 +925,52 @@ TEST(RegistryThreads, RandomWorkOnManyThreadsFinishes)
 	for (UPackage* Package : Work.Packages) Package->ConditionalBeginDestroy();
 	EXPECT_EQ(Destructed.load(), Constructed.load()) << "every object made is released";
 }
+
+// A package whose objects take the records freed in another, while another
+// thread visits it and a third makes and destroys objects in the other: a
+// record taken over belongs to its new package's partition whole, so that
+// making and destroying its object and the visit work under one lock (which
+// ThreadSanitizer checks), and every object is found while it lives.
+TEST(RegistryThreads, RecordsFreedInOnePackageServeAnotherWhileItIsVisited)
+{
+	const FTestPackages Packages{"/Engine/RecordsGiven", "/Engine/RecordsTaken"};
+	UPackage* Given = CreatePackage("/Engine/RecordsGiven");
+	TArray<UObject*> Freed;
+	for (int32 Index = 0; Index < 4096; ++Index) Freed.Add(NewProbe(Given));
+	for (UObject* Each : Freed) Each->ConditionalBeginDestroy();
+	UPackage* Taken = CreatePackage("/Engine/RecordsTaken");
+
+	std::atomic<bool> bDone = false;
+	// Both at work before the first record is taken.
+	FMeetingPoint Started("the visit's and the other package's first rounds", 3);
+	FWatchedThreads Threads("Visiting a package whose objects take records freed in another");
+	Threads.Start([&] {
+		for (int32 Round = 0; !bDone.load(); ++Round)
+		{
+			ForEachObjectWithOuter(Taken, [](UObject*) {});
+			if (Round == 0) Started.Arrive();
+		}
+	});
+	Threads.Start([&] {
+		for (int32 Round = 0; !bDone.load(); ++Round)
+		{
+			NewProbe(Given)->ConditionalBeginDestroy();
+			if (Round == 0) Started.Arrive();
+		}
+	});
+	Started.Arrive();
+	// Taken half at a time: several takes.
+	TArray<UObject*> Made;
+	for (int32 Index = 0; Index < 4000; ++Index) Made.Add(NewProbe(Taken, FName(FString::Printf("Taken%d", Index))));
+	int32 Unfound = 0;
+	for (UObject* Each : Made)
+	{
+		if (StaticFindObjectFast(nullptr, Taken, Each->GetFName()) != Each) ++Unfound;
+		Each->ConditionalBeginDestroy();
+	}
+	bDone = true;
+	Threads.Join();
+
+	EXPECT_EQ(Unfound, 0);
+	EXPECT_EQ(CountInside(Taken), 0);
+}

@@ -262,7 +262,13 @@ public:
 	// library): its constructor must not wait for a worker that asks for a
 	// class of that library, which waits for the registration, as it would for
 	// a function's static whose initialiser waits for it.
-	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
+	// Once made, a load and a return in the caller's own code: no call, so no
+	// cost that depends on where the linker put this library's code.
+	UObject* GetDefaultObject(bool bCreateIfNeeded = true)
+	{
+		UObject* const Default = __atomic_load_n(&ClassDefaultObject, __ATOMIC_ACQUIRE);
+		return Default || !bCreateIfNeeded ? Default : MakeDefaultObject();
+	}
 	template <typename T>
 	T* GetDefaultObject()
 	{
@@ -289,9 +295,11 @@ public:
 private:
 	// The registry forgets it as the class is destroyed.
 	friend struct FUObjectRegistry;
-	// Read and written as an atomic (std::atomic_ref, in the sources only:
-	// <atomic> is too heavy for a header that every reflected type includes).
-	// Published once whole.
+	// GetDefaultObject's making, on first use.
+	UObject* MakeDefaultObject();
+	// Read and written as an atomic (std::atomic_ref in the sources, the
+	// compiler's atomic load in GetDefaultObject: <atomic> is too heavy for a
+	// header that every reflected type includes). Published once whole.
 	UObject* ClassDefaultObject = nullptr;
 	TMap<FName, UFunction*> FuncMap;
 };
