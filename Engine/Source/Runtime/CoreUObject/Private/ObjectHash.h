@@ -150,7 +150,7 @@ private:
 		uint32 NumUsed = 0;
 	};
 	// The key's top bits choose the stripe; its low bits, the slot.
-	static constexpr uint32 StripeBits = 5;
+	static constexpr uint32 StripeBits = 4;
 	static constexpr uint32 NumStripes = 1u << StripeBits;
 	FStripe& StripeOf(uint32 Key) { return Stripes[Key >> (32 - StripeBits)]; }
 	const FStripe& StripeOf(uint32 Key) const { return Stripes[Key >> (32 - StripeBits)]; }
