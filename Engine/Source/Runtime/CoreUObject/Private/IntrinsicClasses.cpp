@@ -60,13 +60,16 @@ namespace
 		UClass* (*Make)(UClass*& Class);
 		// Set as each is made; what other threads read only once all are whole.
 		UClass* Made = nullptr;
-		// What every other thread reads, set once all are whole.
-		std::atomic<UClass*> Whole = nullptr;
+		// What StaticClass reads (ObjectMacros.h), set once all are whole.
+		UClass** Whole;
+
+		std::atomic_ref<UClass*> WholeAtomic() const { return std::atomic_ref<UClass*>(*Whole); }
 	};
 
 #define DEFINE_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
 	constinit FIntrinsicClass TClass##Intrinsic{ \
-		[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }};
+		[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }, \
+		nullptr, &TClass::WholeStaticClass};
 	FOR_EACH_INTRINSIC_CLASS(DEFINE_INTRINSIC_CLASS)
 #undef DEFINE_INTRINSIC_CLASS
 
@@ -100,17 +103,17 @@ namespace
 				if (!Each->Made) Each->Make(Each->Made);
 			}
 			Made.Publish();
-			for (FIntrinsicClass* Each : IntrinsicClasses) Each->Whole.store(Each->Made, std::memory_order_release);
+			for (FIntrinsicClass* Each : IntrinsicClasses) Each->WholeAtomic().store(Each->Made, std::memory_order_release);
 			bIntrinsicClassesWhole.store(true, std::memory_order_release);
 		}
-		return Asked ? Asked->Whole.load(std::memory_order_acquire) : nullptr;
+		return Asked ? Asked->WholeAtomic().load(std::memory_order_acquire) : nullptr;
 	}
 }
 
 #define IMPLEMENT_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
-	UClass* TClass::StaticClass() \
+	constinit UClass* TClass::WholeStaticClass = nullptr; \
+	UClass* TClass::MakeStaticClass() \
 	{ \
-		if (UClass* Class = TClass##Intrinsic.Whole.load(std::memory_order_acquire)) return Class; \
 		return IntrinsicClassOnFirstUse(&TClass##Intrinsic); \
 	}
 FOR_EACH_INTRINSIC_CLASS(IMPLEMENT_INTRINSIC_CLASS)

@@ -89,10 +89,10 @@ namespace
 	}
 }
 
-// Threads whose first act is a lookup of a class get the object system's
-// classes, made once, and their default objects; with a thread that loads the
-// first module among them, that module loads.
-TEST(FirstUse, ThreadsWhoseFirstActIsALookupGetTheObjectSystemsClasses)
+// Threads whose first act is a lookup of a class, or an ask for one, get the
+// object system's classes, made once, and their default objects; with a
+// thread that loads the first module among them, that module loads.
+TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 {
 	InAFreshProcess();
 	for (const bool bOneLoadsAModule : {false, true})
@@ -112,8 +112,15 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupGetTheObjectSystemsClasses)
 						Module = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason);
 						return;
 					}
+					// Half ask for a class first, one of them late: once the classes
+					// are whole, a read that takes no lock, which must still see
+					// them whole (the delay only gives the race detector a reader
+					// that comes after their making; every timing must pass).
+					const bool bAskFirst = Index % 2 == 1;
+					if (Index == Threads - 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+					if (bAskFirst) Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
 					Found[Index] = FindObject<UClass>(nullptr, "/Script/CoreUObject.Object");
-					Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
+					if (!bAskFirst) Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
 				});
 			}
 			RunAtOnce("first lookups", Work);

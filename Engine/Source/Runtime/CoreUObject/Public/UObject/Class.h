@@ -46,7 +46,7 @@ class COREUOBJECT_API UField : public UObject
 {
 public:
 	using Super = UObject;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UObject::UObject;
 
 	UField* Next = nullptr;
@@ -61,7 +61,7 @@ class COREUOBJECT_API UStruct : public UField
 {
 public:
 	using Super = UField;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UField::UField;
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
@@ -180,7 +180,7 @@ class COREUOBJECT_API UScriptStruct : public UStruct
 {
 public:
 	using Super = UStruct;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UStruct::UStruct;
 	~UScriptStruct() override;
 
@@ -234,7 +234,7 @@ class COREUOBJECT_API UClass : public UStruct
 {
 public:
 	using Super = UStruct;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UStruct::UStruct;
 
 	EClassFlags ClassFlags = CLASS_None;
@@ -309,7 +309,7 @@ class COREUOBJECT_API UFunction : public UStruct
 {
 public:
 	using Super = UStruct;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UStruct::UStruct;
 
 	EFunctionFlags FunctionFlags = FUNC_None;
@@ -335,7 +335,7 @@ class COREUOBJECT_API UDelegateFunction : public UFunction
 {
 public:
 	using Super = UFunction;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UFunction::UFunction;
 };
 
@@ -344,7 +344,7 @@ class COREUOBJECT_API UEnum : public UField
 {
 public:
 	using Super = UField;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UField::UField;
 
 	enum class ECppForm : uint8

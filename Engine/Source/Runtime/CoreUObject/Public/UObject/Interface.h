@@ -12,7 +12,7 @@ class COREUOBJECT_API UInterface : public UObject
 public:
 	using Super = UObject;
 	using ThisClass = UInterface;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	static const TCHAR* StaticPackage() { return TEXT("/Script/CoreUObject"); }
 	static constexpr EClassFlags StaticClassFlags = CLASS_Interface | CLASS_Abstract;
 	using UObject::UObject;

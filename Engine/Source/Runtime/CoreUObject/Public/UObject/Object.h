@@ -67,7 +67,7 @@ class COREUOBJECT_API UObject : public UObjectBase
 public:
 	using Super = UObject;
 	using ThisClass = UObject;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	static const TCHAR* StaticPackage() { return TEXT("/Script/CoreUObject"); }
 	static constexpr EClassFlags StaticClassFlags = CLASS_Abstract;
 

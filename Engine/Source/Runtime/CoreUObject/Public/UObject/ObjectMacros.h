@@ -277,6 +277,25 @@ namespace UECodeGen_Private
 // Offsets of members that may be private: generated code is a friend.
 #define STRUCT_OFFSET(Struct, Member) __builtin_offsetof(Struct, Member)
 
+// StaticClass of a class of the object system itself, registered by hand
+// (IntrinsicClasses.cpp): once all of them are whole, a load in the caller's
+// own code, so that its cost does not depend on where the linker put the
+// object system's code; before that, their making, on first use.
+#define DECLARE_INTRINSIC_STATIC_CLASS() \
+public: \
+	static UClass* StaticClass() \
+	{ \
+		UClass* const Class = __atomic_load_n(&WholeStaticClass, __ATOMIC_ACQUIRE); \
+		return Class ? Class : MakeStaticClass(); \
+	} \
+	/* Set, with every other intrinsic class's, once all are whole. */ \
+	static UClass* WholeStaticClass; \
+\
+private: \
+	static UClass* MakeStaticClass(); \
+\
+public:
+
 // Declarations that the generated header of every class expands to.
 // StaticClass gives the class, made whole on first use (GetPrivateStaticClassBody
 // in UObject/CodeGen.h). A static initialiser may ask for it, but never waits:

@@ -7,7 +7,7 @@ class COREUOBJECT_API UPackage : public UObject
 {
 public:
 	using Super = UObject;
-	static UClass* StaticClass();
+	DECLARE_INTRINSIC_STATIC_CLASS()
 	using UObject::UObject;
 
 	EPackageFlags PackageFlags = PKG_None;
