@@ -25,21 +25,6 @@ void FScriptArray::Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Al
 		Bytes + SIZE_T(Index + Count) * ElementSize, Bytes + SIZE_T(Index) * ElementSize, SIZE_T(OldNum - Index) * ElementSize);
 }
 
-void FScriptArray::Remove(int32 Index, int32 Count, int32 ElementSize)
-{
-	check(Index >= 0 && Count >= 0 && Index + Count <= ArrayNum);
-	// As in Insert: nothing to move, and perhaps no storage.
-	if (Count == 0) return;
-	// The last elements, as a stack pops them: nothing after them to move.
-	if (Index + Count < ArrayNum)
-	{
-		uint8* Bytes = static_cast<uint8*>(Data);
-		FMemory::Memmove(Bytes + SIZE_T(Index) * ElementSize, Bytes + SIZE_T(Index + Count) * ElementSize,
-			SIZE_T(ArrayNum - Index - Count) * ElementSize);
-	}
-	ArrayNum -= Count;
-}
-
 void FScriptArray::Empty(int32 Slack, int32 ElementSize, uint32 Alignment)
 {
 	ArrayNum = 0;

@@ -273,9 +273,11 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 		Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
 		NumItems.store(Index + 1, std::memory_order_release);
 	}
+	checkf(Last > First, "The object registry is full");
 	// Handed out in the order they were made.
-	for (int32 Index = Last - 1; Index >= First; --Index) Free.Add(Index);
-	checkf(!Free.IsEmpty(), "The object registry is full");
+	const int32 To = Free.AddZeroed(Last - First);
+	int32* Entry = Free.GetData() + To;
+	for (int32 Index = Last - 1; Index >= First; --Index) *Entry++ = Index;
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
@@ -301,7 +303,7 @@ void FUObjectRegistry::Unlink(FItem& Item)
 }
 
 const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
-	FObjectHash::FPathHash& OutHash) const
+	FObjectHash::FPathHash& OutHash, uint32& OutKey) const
 {
 	OutOuter = Outer ? ItemOf(Outer) : nullptr;
 	if (Outer && !OutOuter) return "its outer is gone";
@@ -322,7 +324,8 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 	default: break;
 	}
 	OutHash = PathHashOf(OutOuter).Inner(Name.View());
-	if (!FindLocked(OutOuter, Name, OutHash.Key())) return nullptr;
+	OutKey = OutHash.Key();
+	if (!FindLocked(OutOuter, Name, OutKey)) return nullptr;
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
 }
 
@@ -362,7 +365,8 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		FItem* ClassItem;
 		// The path hashed once, going on from the outer's.
 		FObjectHash::FPathHash Hash;
-		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, ClassItem, Hash);
+		uint32 Key = 0;
+		Refusal = RefusalLocked(Class, Outer, InOutName, OuterItem, ClassItem, Hash, Key);
 		if (Refusal) break;
 		// What the destruction of its class reads is counted for the first
 		// time, or a default object is made outside its class's tree.
@@ -382,7 +386,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		Item.bCounted = bCounted;
 		Item.Builder = ThisThread();
 		Item.Holds.store(1, std::memory_order_relaxed);
-		if (InOutName.IsNone()) InOutName = TakeGeneratedName(Partitions[Partition], OuterItem, Class->GetFName(), Hash);
+		if (InOutName.IsNone()) InOutName = TakeGeneratedName(Partitions[Partition], OuterItem, Class->GetFName(), Hash, Key);
 		// Its class lives while it does: counted from now on, however its making ends.
 		if (bCounted)
 		{
@@ -412,7 +416,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
 		Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
 		EndChange(Item);
-		if (!bSamePath) ByPath.Add(Hash.Key(), &Item);
+		if (!bSamePath) ByPath.Add(Key, &Item);
 		Item.bInPathTable = true;
 		Link(Item, OuterItem);
 		// Made inside a destroyed outer: never found, and released with it.
@@ -1167,7 +1171,8 @@ FUObjectRegistry::FGeneratedNames& FUObjectRegistry::GeneratedNamesOfLocked(FPar
 	return *Names;
 }
 
-FName FUObjectRegistry::TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash)
+FName FUObjectRegistry::TakeGeneratedName(
+	FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash, uint32& OutKey)
 {
 	// The most recently freed name that the outer does not hold (an object may have been given it by hand).
 	const FObjectHash::FPathHash OuterHash = PathHashOf(Outer);
@@ -1176,12 +1181,14 @@ FName FUObjectRegistry::TakeGeneratedName(FPartition& Partition, FItem* Outer, F
 	{
 		const FName Name = Free[Index];
 		OutHash = OuterHash.Inner(Name.View());
-		if (FindLocked(Outer, Name, OutHash.Key())) continue;
+		OutKey = OutHash.Key();
+		if (FindLocked(Outer, Name, OutKey)) continue;
 		Free.RemoveAt(Index);
 		return Name;
 	}
 	const FName Name = MakeUniqueNameLocked(Partition, Outer, ClassName);
 	OutHash = OuterHash.Inner(Name.View());
+	OutKey = OutHash.Key();
 	return Name;
 }
 

@@ -392,9 +392,9 @@ private:
 	static void EndChange(FItem& Item);
 	static void SetState(FItem& Item, EState State);
 	// Why an object of Class may not be named Name inside Outer, or null; with
-	// Outer's record, Class's and, for a name given, the hash of the object's path.
+	// Outer's record, Class's and, for a name given, the hash of the object's path and its key.
 	const char* RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
-		FObjectHash::FPathHash& OutHash) const;
+		FObjectHash::FPathHash& OutHash, uint32& OutKey) const;
 	// Object's record under Guard, widened when the record lies outside its
 	// partition; null once Object is gone or destroyed.
 	FItem* UndestroyedItemLocked(FWriteLock& Guard, const UObject* Object);
@@ -527,8 +527,8 @@ private:
 	FItem* FindLocked(FItem* Outer, FName Name, uint32 Key) const;
 	FName MakeUniqueNameLocked(FPartition& Partition, FItem* Outer, FName ClassName);
 	static FGeneratedNames& GeneratedNamesOfLocked(FPartition& Partition, FName ClassName);
-	// With the hash of the path that the name gives.
-	FName TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash);
+	// With the hash of the path that the name gives, and its key.
+	FName TakeGeneratedName(FPartition& Partition, FItem* Outer, FName ClassName, FObjectHash::FPathHash& OutHash, uint32& OutKey);
 
 	// Records in chunks that never move, so that lookups read them without the
 	// lock; the table of chunks is constant-initialised, in memory that costs no

@@ -25,8 +25,20 @@ public:
 	int32 Add(int32 Count, int32 ElementSize, uint32 Alignment);
 	// Opens a gap of Count uninitialised elements at Index.
 	void Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Alignment);
-	// Closes the gap left by Count already destroyed elements at Index.
-	void Remove(int32 Index, int32 Count, int32 ElementSize);
+	// Closes the gap left by Count already destroyed elements at Index. Inline:
+	// taking the last element off, as a stack pops it, is a subtraction.
+	void Remove(int32 Index, int32 Count, int32 ElementSize)
+	{
+		check(Index >= 0 && Count >= 0 && Index + Count <= ArrayNum);
+		// Nothing after them to move; with Count 0, perhaps no storage to move in.
+		if (Index + Count < ArrayNum && Count > 0)
+		{
+			uint8* Bytes = static_cast<uint8*>(Data);
+			FMemory::Memmove(Bytes + SIZE_T(Index) * ElementSize, Bytes + SIZE_T(Index + Count) * ElementSize,
+				SIZE_T(ArrayNum - Index - Count) * ElementSize);
+		}
+		ArrayNum -= Count;
+	}
 	// Forgets every (already destroyed) element and keeps room for Slack.
 	void Empty(int32 Slack, int32 ElementSize, uint32 Alignment);
 	void Reserve(int32 Count, int32 ElementSize, uint32 Alignment);
