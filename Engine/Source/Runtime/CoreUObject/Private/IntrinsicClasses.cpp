@@ -37,6 +37,16 @@ namespace
 	}
 }
 
+// What StaticClass reads of each, which no other code may write.
+struct FIntrinsicClasses
+{
+	template <typename T>
+	static constexpr UClass** WholeOf()
+	{
+		return &T::WholeStaticClass;
+	}
+};
+
 #define FOR_EACH_INTRINSIC_CLASS(Do) \
 	Do(UObject, "Object", nullptr, CLASS_Abstract) \
 	Do(UField, "Field", &UObject::StaticClass, CLASS_Abstract) \
@@ -69,7 +79,7 @@ namespace
 #define DEFINE_INTRINSIC_CLASS(TClass, Name, SuperFn, Flags) \
 	constinit FIntrinsicClass TClass##Intrinsic{ \
 		[](UClass*& Class) { return MakeIntrinsicClass<TClass>(Class, TEXT(Name), SuperFn, Flags); }, \
-		nullptr, &TClass::WholeStaticClass};
+		nullptr, FIntrinsicClasses::WholeOf<TClass>()};
 	FOR_EACH_INTRINSIC_CLASS(DEFINE_INTRINSIC_CLASS)
 #undef DEFINE_INTRINSIC_CLASS
 

@@ -288,11 +288,12 @@ public: \
 		UClass* const Class = __atomic_load_n(&WholeStaticClass, __ATOMIC_ACQUIRE); \
 		return Class ? Class : MakeStaticClass(); \
 	} \
-	/* Set, with every other intrinsic class's, once all are whole. */ \
-	static UClass* WholeStaticClass; \
 \
 private: \
+	/* Set, with every other intrinsic class's, once all are whole. */ \
+	static UClass* WholeStaticClass; \
 	static UClass* MakeStaticClass(); \
+	friend struct FIntrinsicClasses; \
 \
 public:
 
