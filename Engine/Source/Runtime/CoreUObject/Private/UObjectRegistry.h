@@ -355,6 +355,9 @@ private:
 		// Records freed here, given to the objects made here; another
 		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
+		// FreeItems.Num(), for what reads it without the lock: another
+		// partition looking for records to take, and Room.
+		std::atomic<int32> NumFree = 0;
 		// Made once per class name and kept: the last asked for is at hand without a lookup.
 		TMap<FName, FGeneratedNames*> GeneratedNames;
 		FName LastNamedClass;
@@ -381,7 +384,6 @@ private:
 	};
 
 	FUObjectRegistry();
-	int64 RoomLocked() const;
 	static FItem& ItemAt(int32 Index);
 	// Object's record, null when it has none.
 	static FItem* ItemOf(const UObjectBase* Object);
@@ -432,6 +434,7 @@ private:
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
+	static void FreeItemsChanged(FPartition& Partition) { Partition.NumFree.store(Partition.FreeItems.Num(), std::memory_order_relaxed); }
 	// Gives Partition, whose own have run out, free records of another partition, or new ones.
 	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
