@@ -235,14 +235,6 @@ FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& 
 	FItem& Item = ItemAt(Own.FreeItems.Last());
 	Own.FreeItems.RemoveAt(Own.FreeItems.Num() - 1);
 	FreeItemsChanged(Own);
-	// The next one to be handed out, made or freed a while ago, is fetched
-	// into the cache now rather than read from memory when it is written.
-	if (!Own.FreeItems.IsEmpty())
-	{
-		const char* const Next = reinterpret_cast<const char*>(&ItemAt(Own.FreeItems.Last()));
-		__builtin_prefetch(Next, 1);
-		__builtin_prefetch(Next + 64, 1);
-	}
 	return Item;
 }
 
@@ -1108,7 +1100,7 @@ FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& Out
 
 bool FUObjectRegistry::Reserve(int64 Count)
 {
-	const FWriteLock Guard(*this, WholeRegistry);
+	// The path table's stripes lock themselves; the room is what Room sees.
 	return Count >= 0 && Count <= Room() && ByPath.Reserve(uint32(Count));
 }
 
