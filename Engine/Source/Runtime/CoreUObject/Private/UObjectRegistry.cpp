@@ -231,10 +231,25 @@ namespace
 FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
 	FPartition& Own = Partitions[Partition];
-	if (Own.FreeItems.IsEmpty()) TakeFreeItems(Guard, Partition);
-	FItem& Item = ItemAt(Own.FreeItems.Last());
-	Own.FreeItems.RemoveAt(Own.FreeItems.Num() - 1);
+	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) TakeFreeItems(Guard, Partition);
+	if (!Own.FreeItems.IsEmpty())
+	{
+		FItem& Item = ItemAt(Own.FreeItems.Last());
+		Own.FreeItems.RemoveAt(Own.FreeItems.Num() - 1);
+		FreeItemsChanged(Own);
+		return Item;
+	}
+	// Made a while ago, handed out in order: the next one is fetched into the
+	// cache now, while this one's object is made, rather than read from memory
+	// when it is written.
+	FItem& Item = ItemAt(Own.NextMade++);
 	FreeItemsChanged(Own);
+	if (Own.NextMade < Own.EndMade)
+	{
+		const char* const Next = reinterpret_cast<const char*>(&ItemAt(Own.NextMade));
+		__builtin_prefetch(Next, 1);
+		__builtin_prefetch(Next + 64, 1);
+	}
 	return Item;
 }
 
@@ -278,10 +293,8 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 		NumItems.store(Index + 1, std::memory_order_release);
 	}
 	checkf(Last > First, "The object registry is full");
-	// Handed out in the order they were made.
-	const int32 To = Own.FreeItems.AddZeroed(Last - First);
-	int32* Entry = Own.FreeItems.GetData() + To;
-	for (int32 Index = Last - 1; Index >= First; --Index) *Entry++ = Index;
+	Own.NextMade = First;
+	Own.EndMade = Last;
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)

@@ -355,8 +355,12 @@ private:
 		// Records freed here, given to the objects made here; another
 		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
-		// FreeItems.Num(), for what reads it without the lock: another
-		// partition looking for records to take, and Room.
+		// Records made for it and not handed out yet: NextMade up to EndMade.
+		int32 NextMade = 0;
+		int32 EndMade = 0;
+		// Its free records, those in FreeItems and those made, for what reads
+		// the count without the lock: another partition looking for records to
+		// take, and Room.
 		std::atomic<int32> NumFree = 0;
 		// Made once per class name and kept: the last asked for is at hand without a lookup.
 		TMap<FName, FGeneratedNames*> GeneratedNames;
@@ -434,8 +438,11 @@ private:
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
-	static void FreeItemsChanged(FPartition& Partition) { Partition.NumFree.store(Partition.FreeItems.Num(), std::memory_order_relaxed); }
-	// Gives Partition, whose own have run out, free records of another partition, or new ones.
+	static void FreeItemsChanged(FPartition& Partition)
+	{
+		Partition.NumFree.store(Partition.FreeItems.Num() + Partition.EndMade - Partition.NextMade, std::memory_order_relaxed);
+	}
+	// Gives Partition, whose own have run out, free records of another partition, or makes new ones for it.
 	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
