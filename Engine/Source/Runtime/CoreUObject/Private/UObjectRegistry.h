@@ -202,7 +202,8 @@ public:
 	// Makes room for Count more objects, so that adding them copies no table;
 	// false when the registry cannot hold that many more.
 	bool Reserve(int64 Count);
-	// How many more objects the registry can hold.
+	// How many more objects the registry can hold, from the counts of free
+	// records that the partitions last set (no lock taken).
 	int64 Room() const;
 
 	// The object named Name inside Outer, when it is of Class or a subclass
@@ -438,6 +439,7 @@ private:
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
+	// Sets NumFree from what Partition holds, after a change of it.
 	static void FreeItemsChanged(FPartition& Partition)
 	{
 		Partition.NumFree.store(Partition.FreeItems.Num() + Partition.EndMade - Partition.NextMade, std::memory_order_relaxed);
