@@ -228,7 +228,9 @@ namespace
 	constexpr int32 RecordsMovedAtOnce = 32;
 }
 
-FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
+// Out of line: inlined into Add, it cost Add's other work more (in the
+// registers that work needs) than the call costs.
+[[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
 	FPartition& Own = Partitions[Partition];
 	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) TakeFreeItems(Guard, Partition);
