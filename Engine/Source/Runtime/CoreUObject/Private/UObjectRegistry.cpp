@@ -228,33 +228,54 @@ namespace
 	constexpr int32 RecordsMovedAtOnce = 32;
 }
 
-FORCEINLINE FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
+// Out of line: inlined into Add, it cost Add's other work more (in the
+// registers that work needs) than the call costs.
+[[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
-	TArray<int32>& Free = Partitions[Partition].FreeItems;
-	if (Free.IsEmpty()) TakeFreeItems(Guard, Partition);
-	FItem& Item = ItemAt(Free.Last());
-	Free.RemoveAt(Free.Num() - 1);
+	FPartition& Own = Partitions[Partition];
+	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) TakeFreeItems(Guard, Partition);
+	if (!Own.FreeItems.IsEmpty())
+	{
+		FItem& Item = ItemAt(Own.FreeItems.Last());
+		Own.FreeItems.RemoveAt(Own.FreeItems.Num() - 1);
+		FreeItemsChanged(Own);
+		return Item;
+	}
+	// Made a while ago, handed out in order: the next one is fetched into the
+	// cache now, while this one's object is made, rather than read from memory
+	// when it is written.
+	FItem& Item = ItemAt(Own.NextMade++);
+	FreeItemsChanged(Own);
+	if (Own.NextMade < Own.EndMade)
+	{
+		const char* const Next = reinterpret_cast<const char*>(&ItemAt(Own.NextMade));
+		__builtin_prefetch(Next, 1);
+		__builtin_prefetch(Next + 64, 1);
+	}
 	return Item;
 }
 
 void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 {
-	TArray<int32>& Free = Partitions[Partition].FreeItems;
+	FPartition& Own = Partitions[Partition];
 	// Half the free records of another partition that has more than a few:
 	// taken under its lock too, without waiting for it, so that each record
-	// moves once, where it is wanted.
+	// moves once, where it is wanted. Its count, read without its lock, says
+	// which to try.
 	for (int32 Step = 1; Step < NumPartitions; ++Step)
 	{
 		FPartition& Other = Partitions[(Partition + Step) % NumPartitions];
+		if (Other.NumFree.load(std::memory_order_relaxed) <= RecordsMovedAtOnce) continue;
 		if (!Guard.IsWhole() && !Other.Lock.try_lock()) continue;
 		const int32 Taken = Other.FreeItems.Num() > RecordsMovedAtOnce ? Other.FreeItems.Num() / 2 : 0;
 		if (Taken > 0)
 		{
 			const int32* First = Other.FreeItems.GetData() + Other.FreeItems.Num() - Taken;
 			for (int32 Index = 0; Index < Taken; ++Index) ItemAt(First[Index]).Partition.store(uint8(Partition), std::memory_order_relaxed);
-			const int32 To = Free.AddZeroed(Taken);
-			FMemory::Memcpy(Free.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
+			const int32 To = Own.FreeItems.AddZeroed(Taken);
+			FMemory::Memcpy(Own.FreeItems.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
 			Other.FreeItems.RemoveAt(Other.FreeItems.Num() - Taken, Taken);
+			FreeItemsChanged(Other);
 		}
 		if (!Guard.IsWhole()) Other.Lock.unlock();
 		if (Taken > 0) return;
@@ -274,10 +295,8 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 		NumItems.store(Index + 1, std::memory_order_release);
 	}
 	checkf(Last > First, "The object registry is full");
-	// Handed out in the order they were made.
-	const int32 To = Free.AddZeroed(Last - First);
-	int32* Entry = Free.GetData() + To;
-	for (int32 Index = Last - 1; Index >= First; --Index) *Entry++ = Index;
+	Own.NextMade = First;
+	Own.EndMade = Last;
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
@@ -1051,6 +1070,7 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	FPartition& Partition = Partitions[PartitionOf(Item)];
 	if (!Item.Outer.load(std::memory_order_relaxed)) --Partition.NumTrees;
 	Partition.FreeItems.Add(Item.Index);
+	FreeItemsChanged(Partition);
 }
 
 FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& OutRefusal)
@@ -1095,20 +1115,14 @@ FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& Out
 
 bool FUObjectRegistry::Reserve(int64 Count)
 {
-	const FWriteLock Guard(*this, WholeRegistry);
-	return Count >= 0 && Count <= RoomLocked() && ByPath.Reserve(uint32(Count));
+	// The path table's stripes lock themselves; the room is what Room sees.
+	return Count >= 0 && Count <= Room() && ByPath.Reserve(uint32(Count));
 }
 
 int64 FUObjectRegistry::Room() const
 {
-	const FReadLock Guard(*this, WholeRegistry);
-	return RoomLocked();
-}
-
-int64 FUObjectRegistry::RoomLocked() const
-{
 	int64 Free = 0;
-	for (const FPartition& Each : Partitions) Free += Each.FreeItems.Num();
+	for (const FPartition& Each : Partitions) Free += Each.NumFree.load(std::memory_order_relaxed);
 	return MaxObjects - (NumItems.load(std::memory_order_relaxed) - Free);
 }
 

@@ -202,7 +202,8 @@ public:
 	// Makes room for Count more objects, so that adding them copies no table;
 	// false when the registry cannot hold that many more.
 	bool Reserve(int64 Count);
-	// How many more objects the registry can hold.
+	// How many more objects the registry can hold, from the counts of free
+	// records that the partitions last set (no lock taken).
 	int64 Room() const;
 
 	// The object named Name inside Outer, when it is of Class or a subclass
@@ -355,6 +356,13 @@ private:
 		// Records freed here, given to the objects made here; another
 		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
+		// Records made for it and not handed out yet: NextMade up to EndMade.
+		int32 NextMade = 0;
+		int32 EndMade = 0;
+		// Its free records, those in FreeItems and those made, for what reads
+		// the count without the lock: another partition looking for records to
+		// take, and Room.
+		std::atomic<int32> NumFree = 0;
 		// Made once per class name and kept: the last asked for is at hand without a lookup.
 		TMap<FName, FGeneratedNames*> GeneratedNames;
 		FName LastNamedClass;
@@ -381,7 +389,6 @@ private:
 	};
 
 	FUObjectRegistry();
-	int64 RoomLocked() const;
 	static FItem& ItemAt(int32 Index);
 	// Object's record, null when it has none.
 	static FItem* ItemOf(const UObjectBase* Object);
@@ -432,7 +439,12 @@ private:
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
-	// Gives Partition, whose own have run out, free records of another partition, or new ones.
+	// Sets NumFree from what Partition holds, after a change of it.
+	static void FreeItemsChanged(FPartition& Partition)
+	{
+		Partition.NumFree.store(Partition.FreeItems.Num() + Partition.EndMade - Partition.NextMade, std::memory_order_relaxed);
+	}
+	// Gives Partition, whose own have run out, free records of another partition, or makes new ones for it.
 	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);

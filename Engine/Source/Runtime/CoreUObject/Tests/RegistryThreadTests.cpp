@@ -974,3 +974,30 @@ TEST(RegistryThreads, RecordsFreedInOnePackageServeAnotherWhileItIsVisited)
 	EXPECT_EQ(Unfound, 0);
 	EXPECT_EQ(CountInside(Taken), 0);
 }
+
+// Records freed in one package serve the objects made afterwards in another
+// (a program that unloads one package and loads the next): the registry takes
+// them over rather than make new records, which it never frees. In a process
+// of its own, whose only free records are the ones freed here.
+TEST(RegistryThreadsDeathTest, RecordsFreedInOnePackageServeTheObjectsOfTheNext)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("objects made where records were freed");
+			UPackage* Unloaded = CreatePackage("/Engine/RecordsUnloaded");
+			TArray<UObject*> Made;
+			for (int32 Index = 0; Index < 4096; ++Index) Made.Add(NewProbe(Unloaded));
+			int32 Highest = 0;
+			for (UObject* Each : Made) Highest = std::max(Highest, Each->GetUniqueID());
+			for (UObject* Each : Made) Each->ConditionalBeginDestroy();
+
+			UPackage* Loaded = CreatePackage("/Engine/RecordsLoaded");
+			int32 NumNewRecords = 0;
+			for (int32 Index = 0; Index < 4000; ++Index) NumNewRecords += NewProbe(Loaded)->GetUniqueID() > Highest;
+			// The last few free records of a partition stay with it.
+			std::fprintf(stderr, "%d records made while 4096 freed ones were free\n", NumNewRecords);
+			std::exit(NumNewRecords <= 64 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+}
