@@ -25,8 +25,9 @@ public:
 	int32 Add(int32 Count, int32 ElementSize, uint32 Alignment);
 	// Opens a gap of Count uninitialised elements at Index.
 	void Insert(int32 Index, int32 Count, int32 ElementSize, uint32 Alignment);
-	// Closes the gap left by Count already destroyed elements at Index. Inline:
-	// taking the last element off, as a stack pops it, is a subtraction.
+	// Closes the gap left by Count already destroyed elements at Index. Inline,
+	// so that where a caller's compiler inlines it, taking the last elements
+	// off (as a stack pops them) is a subtraction; not every caller does.
 	void Remove(int32 Index, int32 Count, int32 ElementSize)
 	{
 		check(Index >= 0 && Count >= 0 && Index + Count <= ArrayNum);
