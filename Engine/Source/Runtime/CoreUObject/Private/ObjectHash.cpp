@@ -51,19 +51,60 @@ uint32 FObjectHash::FPathHash::Key() const
 	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail & TailBytes), Tail >> 56);
 }
 
-FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Name) const
+FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Path) const
 {
 	FPathHash Hash = *this;
 	if (!IsEmpty()) Hash.Push('.', 1);
-	return Hash.Append(Name);
+	return Hash.Append<true>(Path);
 }
 
-FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
+FObjectHash::FPathHash FObjectHash::FPathHash::InnerName(std::string_view Name) const
+{
+	FPathHash Hash = *this;
+	if (!IsEmpty()) Hash.Push('.', 1);
+	return Hash.Append<false>(Name);
+}
+
+template <bool bMayHoldColons>
+FORCEINLINE FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
 {
 	FPathHash Hash = *this;
 	const size_t Size = Text.size();
 	size_t Offset = 0;
-	for (; Offset + 8 <= Size; Offset += 8) Hash.Push(NameHash::LoadWord(Text.data() + Offset), 8);
+	if (Size >= 8)
+	{
+		// Each whole word of Text takes the pending bytes below its own and
+		// leaves its top bytes pending: as many as before, so the shifts hold
+		// for the whole text. The words go to the lanes in turn, two a step.
+		const uint32 Length = uint32(Tail >> 56);
+		const uint32 Shift = 8 * (Length % 8);
+		const auto Carried = [Shift](uint64 Word) { return Shift ? Word >> (64 - Shift) : 0; };
+		const bool bOddFirst = (Length / 8) & 1;
+		uint64 First = bOddFirst ? OddState : State;
+		uint64 Second = bOddFirst ? State : OddState;
+		// The pending bytes cleaned of colons now, when the text holds none:
+		// cleaning is byte by byte, and the words then need none.
+		uint64 Pending = bMayHoldColons ? Tail & TailBytes : WithDotsForColons(Tail & TailBytes);
+		const auto Cleaned = [](uint64 Word) { return bMayHoldColons ? WithDotsForColons(Word) : Word; };
+		for (; Offset + 16 <= Size; Offset += 16)
+		{
+			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+			const uint64 Next = NameHash::LoadWord(Text.data() + Offset + 8);
+			First = NameHash::Mix(First, Cleaned(Pending | Word << Shift));
+			Second = NameHash::Mix(Second, Cleaned(Carried(Word) | Next << Shift));
+			Pending = Carried(Next);
+		}
+		if (Offset + 8 <= Size)
+		{
+			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+			First = NameHash::Mix(First, Cleaned(Pending | Word << Shift));
+			Pending = Carried(Word);
+			Offset += 8;
+		}
+		Hash.State = bOddFirst ? Second : First;
+		Hash.OddState = bOddFirst ? First : Second;
+		Hash.Tail = Pending | uint64(uint8(Length + Offset)) << 56;
+	}
 	const size_t Left = Size - Offset;
 	if (Left == 0) return Hash;
 	// The last bytes: one load that ends where the text ends, else one by one.

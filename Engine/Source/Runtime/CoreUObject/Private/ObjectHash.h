@@ -46,13 +46,16 @@ public:
 
 		uint32 Key() const;
 		bool IsEmpty() const { return State == NameHash::Seed && OddState == OddSeed && Tail == 0; }
-		// The hash of the path of Name inside the object of this path (of a
-		// top-level object when this is the empty path).
-		FPathHash Inner(std::string_view Name) const;
-		// The hash of this path followed by Text.
-		FPathHash Append(std::string_view Text) const;
+		// The hash of Path (names and separators) inside the object of this
+		// path (from the top when this is the empty path).
+		FPathHash Inner(std::string_view Path) const;
+		// Inner's, for one name that holds no ':' (an object's own).
+		FPathHash InnerName(std::string_view Name) const;
 
 	private:
+		// The hash of this path followed by Text; one that holds no ':' needs no cleaning of its words.
+		template <bool bMayHoldColons>
+		FPathHash Append(std::string_view Text) const;
 		// Appends the Count (1 to 8) low bytes of Word; the bytes above them are zero.
 		void Push(uint64 Word, uint32 Count);
 	};

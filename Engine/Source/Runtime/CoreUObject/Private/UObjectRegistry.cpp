@@ -194,7 +194,7 @@ uint32 FUObjectRegistry::KeyOfItem(const void* Item)
 	return PathHashOf(static_cast<const FItem*>(Item)).Key();
 }
 
-FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
+FORCEINLINE FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
 {
 	FObjectHash::FPathHash Hash;
 	if (!Item) return Hash;
@@ -342,7 +342,7 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 	case '\0': return "a name may not hold a NUL";
 	default: break;
 	}
-	OutHash = PathHashOf(OutOuter).Inner(Name.View());
+	OutHash = PathHashOf(OutOuter).InnerName(Name.View());
 	OutKey = OutHash.Key();
 	if (!FindLocked(OutOuter, Name, OutKey)) return nullptr;
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
@@ -1171,7 +1171,7 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FPartition& Partition, FItem* Outer
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
-		if (!FindLocked(Outer, Candidate, PathHashOf(Outer).Inner(Candidate.View()).Key())) return Candidate;
+		if (!FindLocked(Outer, Candidate, PathHashOf(Outer).InnerName(Candidate.View()).Key())) return Candidate;
 	}
 }
 
@@ -1194,14 +1194,14 @@ FName FUObjectRegistry::TakeGeneratedName(
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
-		OutHash = OuterHash.Inner(Name.View());
+		OutHash = OuterHash.InnerName(Name.View());
 		OutKey = OutHash.Key();
 		if (FindLocked(Outer, Name, OutKey)) continue;
 		Free.RemoveAt(Index);
 		return Name;
 	}
 	const FName Name = MakeUniqueNameLocked(Partition, Outer, ClassName);
-	OutHash = OuterHash.Inner(Name.View());
+	OutHash = OuterHash.InnerName(Name.View());
 	OutKey = OutHash.Key();
 	return Name;
 }
@@ -1267,7 +1267,8 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 	const UClass* FoundClass = nullptr;
 	int32 FoundSerialNumber = 0;
 	// Found is what the last candidate held: the answer only when it matched.
-	const void* Matched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
+	// A name holding ':' is hashed as it stands: no object's name holds one.
+	const void* Matched = ByPath.Find(PathHashOf(OuterItem).InnerName(Name.View()).Key(), [&](const void* Candidate) {
 		EState State = EState::Free;
 		const FItem* ItsOuter = nullptr;
 		FName ItsName;
