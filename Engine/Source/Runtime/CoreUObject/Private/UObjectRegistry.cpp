@@ -233,7 +233,9 @@ namespace
 [[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
 	FPartition& Own = Partitions[Partition];
-	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) TakeFreeItems(Guard, Partition);
+	// A partition out of records goes on elsewhere, so that handing one out here keeps no register across a call.
+	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) [[unlikely]]
+		return AllocateAfterTaking(Guard, Partition);
 	if (!Own.FreeItems.IsEmpty())
 	{
 		FItem& Item = ItemAt(Own.FreeItems.Last());
@@ -244,20 +246,25 @@ namespace
 	// Made a while ago, handed out in order: the next one is fetched into the
 	// cache now, while this one's object is made, rather than read from memory
 	// when it is written.
-	FItem& Item = ItemAt(Own.NextMade++);
-	FreeItemsChanged(Own);
-	if (Own.NextMade < Own.EndMade)
+	FItem& Item = *Own.NextMade++;
+	Own.NumFree.store(Own.NumFree.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+	if (Own.NextMade != Own.EndMade)
 	{
-		const char* const Next = reinterpret_cast<const char*>(&ItemAt(Own.NextMade));
-		__builtin_prefetch(Next, 1);
-		__builtin_prefetch(Next + 64, 1);
+		__builtin_prefetch(Own.NextMade, 1);
+		__builtin_prefetch(reinterpret_cast<const char*>(Own.NextMade) + 64, 1);
 	}
 	return Item;
 }
 
-void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
+[[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateAfterTaking(FWriteLock& Guard, int32 Partition)
 {
-	FPartition& Own = Partitions[Partition];
+	TakeFreeItems(Guard, Partitions[Partition]);
+	return AllocateItem(Guard, Partition);
+}
+
+void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, FPartition& Own)
+{
+	const int32 Partition = int32(&Own - Partitions);
 	// Half the free records of another partition that has more than a few:
 	// taken under its lock too, without waiting for it, so that each record
 	// moves once, where it is wanted. Its count, read without its lock, says
@@ -276,6 +283,7 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 			FMemory::Memcpy(Own.FreeItems.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
 			Other.FreeItems.RemoveAt(Other.FreeItems.Num() - Taken, Taken);
 			FreeItemsChanged(Other);
+			FreeItemsChanged(Own);
 		}
 		if (!Guard.IsWhole()) Other.Lock.unlock();
 		if (Taken > 0) return;
@@ -295,8 +303,12 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 		NumItems.store(Index + 1, std::memory_order_release);
 	}
 	checkf(Last > First, "The object registry is full");
-	Own.NextMade = First;
-	Own.EndMade = Last;
+	// A range lies in one chunk: records are made only here, RecordsMovedAtOnce
+	// at a time (fewer only at the registry's end), so a range starts on a multiple of it.
+	static_assert(ItemsPerChunk % RecordsMovedAtOnce == 0, "A chunk holds whole sets of records made at once");
+	Own.NextMade = &ItemAt(First);
+	Own.EndMade = Own.NextMade + (Last - First);
+	FreeItemsChanged(Own);
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
