@@ -10,12 +10,21 @@ DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
 
 namespace
 {
+	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
+	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
+	{
+		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
+		Word ^= 0x0101010101010101ull * Byte;
+		return ~(((Word & Lows) + Lows) | Word | Lows);
+	}
+
 	// Sixteen bytes of a name, which the compiler compares as one vector.
 	typedef char FSixteenBytes __attribute__((vector_size(16)));
 
-	// The first '.', ':' or NUL in Text, else 'A'; as every new object's name
-	// is checked, sixteen bytes a step: two words, the first at First and the
-	// second at Second.
+	// The first '.', ':' or NUL in Text, else 'A'. Every new object's name is
+	// checked: a short name a word at a time, a longer one sixteen bytes a
+	// step, each loaded whole (a vector put together from two words would wait
+	// for both to be stored); the last step ends where the text ends.
 	char FirstSeparator(std::string_view Text)
 	{
 		const size_t Size = Text.size();
@@ -27,25 +36,30 @@ namespace
 			}
 			return 'A';
 		}
-		const auto Check = [&Text](size_t First, size_t Second) {
-			FSixteenBytes Bytes;
-			__builtin_memcpy(&Bytes, Text.data() + First, 8);
-			__builtin_memcpy(reinterpret_cast<char*>(&Bytes) + 8, Text.data() + Second, 8);
-			const FSixteenBytes Found = (Bytes == '.') | (Bytes == ':') | (Bytes == 0);
-			uint64 InFirst, InSecond;
-			__builtin_memcpy(&InFirst, &Found, 8);
-			__builtin_memcpy(&InSecond, reinterpret_cast<const char*>(&Found) + 8, 8);
-			if (InFirst) return Text[First + size_t(__builtin_ctzll(InFirst)) / 8];
-			return InSecond ? Text[Second + size_t(__builtin_ctzll(InSecond)) / 8] : 'A';
-		};
-		size_t Offset = 0;
-		for (; Offset + 16 < Size; Offset += 16)
+		if (Size < 16)
 		{
-			if (const char Found = Check(Offset, Offset + 8); Found != 'A') return Found;
+			for (const size_t Offset : {size_t(0), Size - 8})
+			{
+				const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+				if (const uint64 Found = BytesEqual(Word, '.') | BytesEqual(Word, ':') | BytesEqual(Word, 0))
+					return Text[Offset + size_t(__builtin_ctzll(Found)) / 8];
+			}
+			return 'A';
 		}
-		// The last 1 to 16 bytes: the second word ends where the text ends, and
-		// the first starts where the rest does unless the second holds it all.
-		return Check(Size - Offset > 8 ? Offset : Size - 8, Size - 8);
+		for (size_t Offset = 0;; Offset += 16)
+		{
+			const bool bLast = Offset + 16 >= Size;
+			if (bLast) Offset = Size - 16;
+			FSixteenBytes Bytes;
+			__builtin_memcpy(&Bytes, Text.data() + Offset, 16);
+			const FSixteenBytes Found = (Bytes == '.') | (Bytes == ':') | (Bytes == 0);
+			uint64 Low, High;
+			__builtin_memcpy(&Low, &Found, 8);
+			__builtin_memcpy(&High, reinterpret_cast<const char*>(&Found) + 8, 8);
+			if (Low) return Text[Offset + size_t(__builtin_ctzll(Low)) / 8];
+			if (High) return Text[Offset + 8 + size_t(__builtin_ctzll(High)) / 8];
+			if (bLast) return 'A';
+		}
 	}
 
 	FORCEINLINE char FoldCase(char Character)
