@@ -10,12 +10,10 @@ DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
 
 namespace
 {
-	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
+	// Bit 7 of every byte of Word that equals Byte.
 	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
 	{
-		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
-		Word ^= 0x0101010101010101ull * Byte;
-		return ~(((Word & Lows) + Lows) | Word | Lows);
+		return PathText::ZeroBytes(Word ^ (0x0101010101010101ull * Byte));
 	}
 
 	// Sixteen bytes of a name, which the compiler compares as one vector.
