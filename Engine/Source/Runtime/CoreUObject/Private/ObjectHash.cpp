@@ -3,23 +3,11 @@
 #include <new>
 #include <sched.h>
 
+using namespace PathText;
+
 namespace
 {
 	constexpr uint32 MinCapacity = 64;
-
-	// Bit 7 of every byte of Word that is zero, exactly: no borrow runs from one byte into the next.
-	FORCEINLINE uint64 ZeroBytes(uint64 Word)
-	{
-		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
-		return ~(((Word & Lows) + Lows) | Word | Lows);
-	}
-
-	// Word with every ':' made a '.', so that both separators hash alike.
-	FORCEINLINE uint64 WithDotsForColons(uint64 Word)
-	{
-		constexpr uint64 Ones = 0x0101010101010101ull;
-		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
-	}
 
 	// Sixteen bytes of a path, which the compiler handles as one vector: the
 	// path's words cost more to clean of colons than to hash, a byte at a time.
@@ -35,8 +23,6 @@ namespace
 		__builtin_memcpy(&OutSecond, reinterpret_cast<const char*>(&Bytes) + 8, 8);
 	}
 
-	constexpr uint64 TailBytes = (uint64(1) << 56) - 1;
-
 	// The two lanes as one state for the last step; the odd lane turned, so that
 	// the two never line up bit for bit.
 	FORCEINLINE uint64 JoinLanes(uint64 State, uint64 OddState)
@@ -51,46 +37,11 @@ uint32 FObjectHash::FPathHash::Key() const
 	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail & TailBytes), Tail >> 56);
 }
 
-FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Name) const
+FObjectHash::FPathHash FObjectHash::FPathHash::Inner(std::string_view Path) const
 {
 	FPathHash Hash = *this;
 	if (!IsEmpty()) Hash.Push('.', 1);
-	return Hash.Append(Name);
-}
-
-FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
-{
-	FPathHash Hash = *this;
-	const size_t Size = Text.size();
-	size_t Offset = 0;
-	for (; Offset + 8 <= Size; Offset += 8) Hash.Push(NameHash::LoadWord(Text.data() + Offset), 8);
-	const size_t Left = Size - Offset;
-	if (Left == 0) return Hash;
-	// The last bytes: one load that ends where the text ends, else one by one.
-	uint64 Word = 0;
-	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
-	else
-		for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
-	Hash.Push(Word, uint32(Left));
-	return Hash;
-}
-
-FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
-{
-	// Word's bytes go in after the pending ones; those that do not fit in the word carry into the next.
-	const uint32 Length = uint32(Tail >> 56);
-	const uint32 At = Length % 8;
-	const uint64 Pending = (Tail & TailBytes) | Word << (8 * At);
-	const uint64 Carry = At ? Word >> (64 - 8 * At) : 0;
-	const uint64 NewLength = uint64(uint8(Length + Count)) << 56;
-	if (At + Count >= 8)
-	{
-		// The word's number is the length before it over eight, whose parity the length's low byte keeps.
-		uint64& Lane = (Length / 8) & 1 ? OddState : State;
-		Lane = NameHash::Mix(Lane, WithDotsForColons(Pending));
-		Tail = Carry | NewLength;
-	}
-	else { Tail = Pending | NewLength; }
+	return Hash.Append<true>(Path);
 }
 
 uint32 FObjectHash::KeyOfPath(std::string_view Path)

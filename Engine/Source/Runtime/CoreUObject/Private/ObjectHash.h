@@ -46,13 +46,19 @@ public:
 
 		uint32 Key() const;
 		bool IsEmpty() const { return State == NameHash::Seed && OddState == OddSeed && Tail == 0; }
-		// The hash of the path of Name inside the object of this path (of a
-		// top-level object when this is the empty path).
-		FPathHash Inner(std::string_view Name) const;
-		// The hash of this path followed by Text.
-		FPathHash Append(std::string_view Text) const;
+		// The hash of Path (names and separators) inside the object of this
+		// path (from the top when this is the empty path).
+		FPathHash Inner(std::string_view Path) const;
+		// Inner's, for one name that holds no ':' (an object's own).
+		FPathHash InnerName(std::string_view Name) const;
 
 	private:
+		// The tail's bytes below its length.
+		static constexpr uint64 TailBytes = (uint64(1) << 56) - 1;
+
+		// The hash of this path followed by Text; one that holds no ':' needs no cleaning of its words.
+		template <bool bMayHoldColons>
+		FPathHash Append(std::string_view Text) const;
 		// Appends the Count (1 to 8) low bytes of Word; the bytes above them are zero.
 		void Push(uint64 Word, uint32 Count);
 	};
@@ -171,3 +177,100 @@ private:
 	uint32 (*KeyOfRecord)(const void* Record);
 	FStripe Stripes[NumStripes];
 };
+
+// The bytes of paths a word at a time, for the path hash.
+namespace PathText
+{
+	// Bit 7 of every byte of Word that is zero, exactly: no borrow runs from one byte into the next.
+	FORCEINLINE uint64 ZeroBytes(uint64 Word)
+	{
+		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
+		return ~(((Word & Lows) + Lows) | Word | Lows);
+	}
+
+	// Word with every ':' made a '.', so that both separators hash alike.
+	FORCEINLINE uint64 WithDotsForColons(uint64 Word)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		return Word ^ ((ZeroBytes(Word ^ (Ones * ':')) >> 7) * (':' ^ '.'));
+	}
+}
+
+// Inline: every new object's name, and every lookup by name, is hashed here.
+
+FORCEINLINE FObjectHash::FPathHash FObjectHash::FPathHash::InnerName(std::string_view Name) const
+{
+	FPathHash Hash = *this;
+	if (!IsEmpty()) Hash.Push('.', 1);
+	return Hash.Append<false>(Name);
+}
+
+template <bool bMayHoldColons>
+FORCEINLINE FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_view Text) const
+{
+	using PathText::WithDotsForColons;
+	FPathHash Hash = *this;
+	const size_t Size = Text.size();
+	size_t Offset = 0;
+	if (Size >= 8)
+	{
+		// Each whole word of Text takes the pending bytes below its own and
+		// leaves its top bytes pending: as many as before, so the shifts hold
+		// for the whole text. The words go to the lanes in turn, two a step.
+		const uint32 Length = uint32(Tail >> 56);
+		const uint32 Shift = 8 * (Length % 8);
+		const auto Carried = [Shift](uint64 Word) { return Shift ? Word >> (64 - Shift) : 0; };
+		const bool bOddFirst = (Length / 8) & 1;
+		uint64 First = bOddFirst ? OddState : State;
+		uint64 Second = bOddFirst ? State : OddState;
+		// The pending bytes cleaned of colons now, when the text holds none:
+		// cleaning is byte by byte, and the words then need none.
+		uint64 Pending = bMayHoldColons ? Tail & TailBytes : WithDotsForColons(Tail & TailBytes);
+		const auto Cleaned = [](uint64 Word) { return bMayHoldColons ? WithDotsForColons(Word) : Word; };
+		for (; Offset + 16 <= Size; Offset += 16)
+		{
+			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+			const uint64 Next = NameHash::LoadWord(Text.data() + Offset + 8);
+			First = NameHash::Mix(First, Cleaned(Pending | Word << Shift));
+			Second = NameHash::Mix(Second, Cleaned(Carried(Word) | Next << Shift));
+			Pending = Carried(Next);
+		}
+		if (Offset + 8 <= Size)
+		{
+			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+			First = NameHash::Mix(First, Cleaned(Pending | Word << Shift));
+			Pending = Carried(Word);
+			Offset += 8;
+		}
+		Hash.State = bOddFirst ? Second : First;
+		Hash.OddState = bOddFirst ? First : Second;
+		Hash.Tail = Pending | uint64(uint8(Length + Offset)) << 56;
+	}
+	const size_t Left = Size - Offset;
+	if (Left == 0) return Hash;
+	// The last bytes: one load that ends where the text ends, else one by one.
+	uint64 Word = 0;
+	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
+	else
+		for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
+	Hash.Push(Word, uint32(Left));
+	return Hash;
+}
+
+FORCEINLINE void FObjectHash::FPathHash::Push(uint64 Word, uint32 Count)
+{
+	// Word's bytes go in after the pending ones; those that do not fit in the word carry into the next.
+	const uint32 Length = uint32(Tail >> 56);
+	const uint32 At = Length % 8;
+	const uint64 Pending = (Tail & TailBytes) | Word << (8 * At);
+	const uint64 Carry = At ? Word >> (64 - 8 * At) : 0;
+	const uint64 NewLength = uint64(uint8(Length + Count)) << 56;
+	if (At + Count >= 8)
+	{
+		// The word's number is the length before it over eight, whose parity the length's low byte keeps.
+		uint64& Lane = (Length / 8) & 1 ? OddState : State;
+		Lane = NameHash::Mix(Lane, PathText::WithDotsForColons(Pending));
+		Tail = Carry | NewLength;
+	}
+	else { Tail = Pending | NewLength; }
+}

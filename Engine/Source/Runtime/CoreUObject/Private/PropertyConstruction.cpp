@@ -1,4 +1,5 @@
 #include "PropertyConstruction.h"
+#include "UObjectRegistry.h"
 #include <array>
 
 using namespace UECodeGen_Private;
@@ -23,7 +24,7 @@ namespace
 		SIZE_T Remaining = 0; // in the block at Cursor
 		FPropertyRecordUse Use;
 	};
-	thread_local FRecordMemory RecordMemory;
+	UE_REGISTRATION_THREAD_LOCAL FRecordMemory RecordMemory;
 
 	void* AllocatePropertyRecords(SIZE_T Size)
 	{

@@ -10,23 +10,23 @@ DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
 
 namespace
 {
-	// Bit 7 of every byte of Word that equals Byte, exactly: no borrow runs from one byte into the next.
+	// Bit 7 of every byte of Word that equals Byte.
 	FORCEINLINE uint64 BytesEqual(uint64 Word, uint8 Byte)
 	{
-		constexpr uint64 Lows = 0x7F7F7F7F7F7F7F7Full;
-		Word ^= 0x0101010101010101ull * Byte;
-		return ~(((Word & Lows) + Lows) | Word | Lows);
+		return PathText::ZeroBytes(Word ^ (0x0101010101010101ull * Byte));
 	}
 
-	// The first '.', ':' or NUL in Text, else 'A'; eight bytes a step, as every new object's name is checked.
+	// Sixteen bytes of a name, which the compiler compares as one vector.
+	typedef char FSixteenBytes __attribute__((vector_size(16)));
+
+	// The first '.', ':' or NUL in Text, else 'A'. Every new object's name is
+	// checked: a short name a word at a time, a longer one sixteen bytes a
+	// step, each loaded whole (a vector put together from two words would wait
+	// for both to be stored); the last step ends where the text ends.
 	char FirstSeparator(std::string_view Text)
 	{
-		const auto Check = [&Text](size_t Offset) {
-			const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
-			const uint64 Found = BytesEqual(Word, '.') | BytesEqual(Word, ':') | BytesEqual(Word, 0);
-			return Found ? Text[Offset + size_t(__builtin_ctzll(Found)) / 8] : 'A';
-		};
-		if (Text.size() < 8)
+		const size_t Size = Text.size();
+		if (Size < 8)
 		{
 			for (const char Character : Text)
 			{
@@ -34,12 +34,30 @@ namespace
 			}
 			return 'A';
 		}
-		for (size_t Offset = 0; Offset + 8 < Text.size(); Offset += 8)
+		if (Size < 16)
 		{
-			if (const char Found = Check(Offset); Found != 'A') return Found;
+			for (const size_t Offset : {size_t(0), Size - 8})
+			{
+				const uint64 Word = NameHash::LoadWord(Text.data() + Offset);
+				if (const uint64 Found = BytesEqual(Word, '.') | BytesEqual(Word, ':') | BytesEqual(Word, 0))
+					return Text[Offset + size_t(__builtin_ctzll(Found)) / 8];
+			}
+			return 'A';
 		}
-		// The last word ends where the text ends.
-		return Check(Text.size() - 8);
+		for (size_t Offset = 0;; Offset += 16)
+		{
+			const bool bLast = Offset + 16 >= Size;
+			if (bLast) Offset = Size - 16;
+			FSixteenBytes Bytes;
+			__builtin_memcpy(&Bytes, Text.data() + Offset, 16);
+			const FSixteenBytes Found = (Bytes == '.') | (Bytes == ':') | (Bytes == 0);
+			uint64 Low, High;
+			__builtin_memcpy(&Low, &Found, 8);
+			__builtin_memcpy(&High, reinterpret_cast<const char*>(&Found) + 8, 8);
+			if (Low) return Text[Offset + size_t(__builtin_ctzll(Low)) / 8];
+			if (High) return Text[Offset + 8 + size_t(__builtin_ctzll(High)) / 8];
+			if (bLast) return 'A';
+		}
 	}
 
 	FORCEINLINE char FoldCase(char Character)
@@ -194,7 +212,7 @@ uint32 FUObjectRegistry::KeyOfItem(const void* Item)
 	return PathHashOf(static_cast<const FItem*>(Item)).Key();
 }
 
-FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
+FORCEINLINE FObjectHash::FPathHash FUObjectRegistry::PathHashOf(const FItem* Item)
 {
 	FObjectHash::FPathHash Hash;
 	if (!Item) return Hash;
@@ -233,7 +251,9 @@ namespace
 [[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateItem(FWriteLock& Guard, int32 Partition)
 {
 	FPartition& Own = Partitions[Partition];
-	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) TakeFreeItems(Guard, Partition);
+	// A partition out of records goes on elsewhere, so that handing one out here keeps no register across a call.
+	if (Own.FreeItems.IsEmpty() && Own.NextMade == Own.EndMade) [[unlikely]]
+		return AllocateAfterTaking(Guard, Partition);
 	if (!Own.FreeItems.IsEmpty())
 	{
 		FItem& Item = ItemAt(Own.FreeItems.Last());
@@ -244,20 +264,25 @@ namespace
 	// Made a while ago, handed out in order: the next one is fetched into the
 	// cache now, while this one's object is made, rather than read from memory
 	// when it is written.
-	FItem& Item = ItemAt(Own.NextMade++);
-	FreeItemsChanged(Own);
-	if (Own.NextMade < Own.EndMade)
+	FItem& Item = *Own.NextMade++;
+	Own.NumFree.store(Own.NumFree.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+	if (Own.NextMade != Own.EndMade)
 	{
-		const char* const Next = reinterpret_cast<const char*>(&ItemAt(Own.NextMade));
-		__builtin_prefetch(Next, 1);
-		__builtin_prefetch(Next + 64, 1);
+		__builtin_prefetch(Own.NextMade, 1);
+		__builtin_prefetch(reinterpret_cast<const char*>(Own.NextMade) + 64, 1);
 	}
 	return Item;
 }
 
-void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
+[[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateAfterTaking(FWriteLock& Guard, int32 Partition)
 {
-	FPartition& Own = Partitions[Partition];
+	TakeFreeItems(Guard, Partitions[Partition]);
+	return AllocateItem(Guard, Partition);
+}
+
+void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, FPartition& Own)
+{
+	const int32 Partition = int32(&Own - Partitions);
 	// Half the free records of another partition that has more than a few:
 	// taken under its lock too, without waiting for it, so that each record
 	// moves once, where it is wanted. Its count, read without its lock, says
@@ -276,6 +301,7 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 			FMemory::Memcpy(Own.FreeItems.GetData() + To, First, SIZE_T(Taken) * sizeof(int32));
 			Other.FreeItems.RemoveAt(Other.FreeItems.Num() - Taken, Taken);
 			FreeItemsChanged(Other);
+			FreeItemsChanged(Own);
 		}
 		if (!Guard.IsWhole()) Other.Lock.unlock();
 		if (Taken > 0) return;
@@ -295,8 +321,12 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 		NumItems.store(Index + 1, std::memory_order_release);
 	}
 	checkf(Last > First, "The object registry is full");
-	Own.NextMade = First;
-	Own.EndMade = Last;
+	// A range lies in one chunk: records are made only here, RecordsMovedAtOnce
+	// at a time (fewer only at the registry's end), so a range starts on a multiple of it.
+	static_assert(ItemsPerChunk % RecordsMovedAtOnce == 0, "A chunk holds whole sets of records made at once");
+	Own.NextMade = &ItemAt(First);
+	Own.EndMade = Own.NextMade + (Last - First);
+	FreeItemsChanged(Own);
 }
 
 void FUObjectRegistry::SetFirstInner(FItem* Outer, int32 Index)
@@ -342,7 +372,7 @@ const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* 
 	case '\0': return "a name may not hold a NUL";
 	default: break;
 	}
-	OutHash = PathHashOf(OutOuter).Inner(Name.View());
+	OutHash = PathHashOf(OutOuter).InnerName(Name.View());
 	OutKey = OutHash.Key();
 	if (!FindLocked(OutOuter, Name, OutKey)) return nullptr;
 	return Outer ? "the outer already holds an object of that name" : "a top-level object of that name exists already";
@@ -1171,7 +1201,7 @@ FName FUObjectRegistry::MakeUniqueNameLocked(FPartition& Partition, FItem* Outer
 	for (;;)
 	{
 		const FName Candidate(FString::Printf("%s_%d", ClassName.GetChars(), Names.NextNumber++));
-		if (!FindLocked(Outer, Candidate, PathHashOf(Outer).Inner(Candidate.View()).Key())) return Candidate;
+		if (!FindLocked(Outer, Candidate, PathHashOf(Outer).InnerName(Candidate.View()).Key())) return Candidate;
 	}
 }
 
@@ -1194,14 +1224,14 @@ FName FUObjectRegistry::TakeGeneratedName(
 	for (int32 Index = Free.Num() - 1; Index >= 0; --Index)
 	{
 		const FName Name = Free[Index];
-		OutHash = OuterHash.Inner(Name.View());
+		OutHash = OuterHash.InnerName(Name.View());
 		OutKey = OutHash.Key();
 		if (FindLocked(Outer, Name, OutKey)) continue;
 		Free.RemoveAt(Index);
 		return Name;
 	}
 	const FName Name = MakeUniqueNameLocked(Partition, Outer, ClassName);
-	OutHash = OuterHash.Inner(Name.View());
+	OutHash = OuterHash.InnerName(Name.View());
 	OutKey = OutHash.Key();
 	return Name;
 }
@@ -1267,7 +1297,8 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 	const UClass* FoundClass = nullptr;
 	int32 FoundSerialNumber = 0;
 	// Found is what the last candidate held: the answer only when it matched.
-	const void* Matched = ByPath.Find(PathHashOf(OuterItem).Inner(Name.View()).Key(), [&](const void* Candidate) {
+	// A name holding ':' is hashed as it stands: no object's name holds one.
+	const void* Matched = ByPath.Find(PathHashOf(OuterItem).InnerName(Name.View()).Key(), [&](const void* Candidate) {
 		EState State = EState::Free;
 		const FItem* ItsOuter = nullptr;
 		FName ItsName;

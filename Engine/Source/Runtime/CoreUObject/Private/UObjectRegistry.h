@@ -357,8 +357,8 @@ private:
 		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
 		// Records made for it and not handed out yet: NextMade up to EndMade.
-		int32 NextMade = 0;
-		int32 EndMade = 0;
+		FItem* NextMade = nullptr;
+		FItem* EndMade = nullptr;
 		// Its free records, those in FreeItems and those made, for what reads
 		// the count without the lock: another partition looking for records to
 		// take, and Room.
@@ -439,13 +439,15 @@ private:
 	// Whether Class counts its objects: unless registration keeps it for good.
 	static bool CountsObjectsLocked(const FItem& Class);
 	FItem& AllocateItem(FWriteLock& Guard, int32 Partition);
+	// AllocateItem's, once TakeFreeItems has given Partition records.
+	FItem& AllocateAfterTaking(FWriteLock& Guard, int32 Partition);
 	// Sets NumFree from what Partition holds, after a change of it.
 	static void FreeItemsChanged(FPartition& Partition)
 	{
-		Partition.NumFree.store(Partition.FreeItems.Num() + Partition.EndMade - Partition.NextMade, std::memory_order_relaxed);
+		Partition.NumFree.store(Partition.FreeItems.Num() + int32(Partition.EndMade - Partition.NextMade), std::memory_order_relaxed);
 	}
-	// Gives Partition, whose own have run out, free records of another partition, or makes new ones for it.
-	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
+	// Gives Own, whose records have run out, free records of another partition, or makes new ones for it.
+	void TakeFreeItems(FWriteLock& Guard, FPartition& Own);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);

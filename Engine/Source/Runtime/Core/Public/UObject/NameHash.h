@@ -43,10 +43,15 @@ namespace NameHash
 		std::uint64_t State = Seed;
 		std::size_t Offset = 0;
 		for (; Offset + 8 <= Text.size(); Offset += 8) State = Mix(State, LoadWord(Text.data() + Offset));
-		// The last bytes by shifts: a short copy into a word stalls the load that follows.
+		// The last bytes: one load that ends where the text ends, else (a text
+		// shorter than a word) by shifts, as a short copy into a word stalls
+		// the load that follows.
 		std::uint64_t Tail = 0;
-		for (std::size_t Index = Offset; Index < Text.size(); ++Index)
-			Tail |= std::uint64_t(std::uint8_t(Text[Index])) << (8 * (Index - Offset));
+		const std::size_t Left = Text.size() - Offset;
+		if (Left > 0 && Text.size() >= 8) Tail = LoadWord(Text.data() + Text.size() - 8) >> (8 * (8 - Left));
+		else
+			for (std::size_t Index = Offset; Index < Text.size(); ++Index)
+				Tail |= std::uint64_t(std::uint8_t(Text[Index])) << (8 * (Index - Offset));
 		return Finish(State, Tail, Text.size());
 	}
 }
