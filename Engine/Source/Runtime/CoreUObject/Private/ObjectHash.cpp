@@ -9,10 +9,6 @@ namespace
 {
 	constexpr uint32 MinCapacity = 64;
 
-	// Sixteen bytes of a path, which the compiler handles as one vector: the
-	// path's words cost more to clean of colons than to hash, a byte at a time.
-	typedef char FSixteenBytes __attribute__((vector_size(16)));
-
 	// The two words of the sixteen bytes at Text, every ':' made a '.'.
 	FORCEINLINE void LoadTwoWordsWithDotsForColons(const char* Text, uint64& OutFirst, uint64& OutSecond)
 	{
@@ -61,13 +57,7 @@ uint32 FObjectHash::KeyOfPath(std::string_view Path)
 		State = NameHash::Mix(State, WithDotsForColons(NameHash::LoadWord(Path.data() + Offset)));
 		Offset += 8;
 	}
-	uint64 Tail = 0;
-	const size_t Left = Path.size() - Offset;
-	// One load that ends where the path ends, else byte by byte.
-	if (Left > 0 && Path.size() >= 8) Tail = NameHash::LoadWord(Path.data() + Path.size() - 8) >> (8 * (8 - Left));
-	else
-		for (size_t Index = 0; Index < Left; ++Index) Tail |= uint64(uint8(Path[Offset + Index])) << (8 * Index);
-	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(Tail), Path.size());
+	return NameHash::Finish(JoinLanes(State, OddState), WithDotsForColons(NameHash::LastBytes(Path, Offset)), Path.size());
 }
 
 void FObjectHash::FWriterLock::LockContended()

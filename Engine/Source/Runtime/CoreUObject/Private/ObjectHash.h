@@ -188,6 +188,9 @@ namespace PathText
 		return ~(((Word & Lows) + Lows) | Word | Lows);
 	}
 
+	// Sixteen bytes of a path or name, which the compiler handles as one vector.
+	typedef char FSixteenBytes __attribute__((vector_size(16)));
+
 	// Word with every ':' made a '.', so that both separators hash alike.
 	FORCEINLINE uint64 WithDotsForColons(uint64 Word)
 	{
@@ -246,14 +249,7 @@ FORCEINLINE FObjectHash::FPathHash FObjectHash::FPathHash::Append(std::string_vi
 		Hash.OddState = bOddFirst ? First : Second;
 		Hash.Tail = Pending | uint64(uint8(Length + Offset)) << 56;
 	}
-	const size_t Left = Size - Offset;
-	if (Left == 0) return Hash;
-	// The last bytes: one load that ends where the text ends, else one by one.
-	uint64 Word = 0;
-	if (Size >= 8) Word = NameHash::LoadWord(Text.data() + Size - 8) >> (8 * (8 - Left));
-	else
-		for (size_t Index = 0; Index < Left; ++Index) Word |= uint64(uint8(Text[Offset + Index])) << (8 * Index);
-	Hash.Push(Word, uint32(Left));
+	if (Offset < Size) Hash.Push(NameHash::LastBytes(Text, Offset), uint32(Size - Offset));
 	return Hash;
 }
 

@@ -16,9 +16,6 @@ namespace
 		return PathText::ZeroBytes(Word ^ (0x0101010101010101ull * Byte));
 	}
 
-	// Sixteen bytes of a name, which the compiler compares as one vector.
-	typedef char FSixteenBytes __attribute__((vector_size(16)));
-
 	// The first '.', ':' or NUL in Text, else 'A'. Every new object's name is
 	// checked: a short name a word at a time, a longer one sixteen bytes a
 	// step, each loaded whole (a vector put together from two words would wait
@@ -48,9 +45,9 @@ namespace
 		{
 			const bool bLast = Offset + 16 >= Size;
 			if (bLast) Offset = Size - 16;
-			FSixteenBytes Bytes;
+			PathText::FSixteenBytes Bytes;
 			__builtin_memcpy(&Bytes, Text.data() + Offset, 16);
-			const FSixteenBytes Found = (Bytes == '.') | (Bytes == ':') | (Bytes == 0);
+			const PathText::FSixteenBytes Found = (Bytes == '.') | (Bytes == ':') | (Bytes == 0);
 			uint64 Low, High;
 			__builtin_memcpy(&Low, &Found, 8);
 			__builtin_memcpy(&High, reinterpret_cast<const char*>(&Found) + 8, 8);
@@ -276,13 +273,13 @@ namespace
 
 [[gnu::noinline]] FUObjectRegistry::FItem& FUObjectRegistry::AllocateAfterTaking(FWriteLock& Guard, int32 Partition)
 {
-	TakeFreeItems(Guard, Partitions[Partition]);
+	TakeFreeItems(Guard, Partition);
 	return AllocateItem(Guard, Partition);
 }
 
-void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, FPartition& Own)
+void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 {
-	const int32 Partition = int32(&Own - Partitions);
+	FPartition& Own = Partitions[Partition];
 	// Half the free records of another partition that has more than a few:
 	// taken under its lock too, without waiting for it, so that each record
 	// moves once, where it is wanted. Its count, read without its lock, says

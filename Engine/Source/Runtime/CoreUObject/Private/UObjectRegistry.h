@@ -446,8 +446,8 @@ private:
 	{
 		Partition.NumFree.store(Partition.FreeItems.Num() + int32(Partition.EndMade - Partition.NextMade), std::memory_order_relaxed);
 	}
-	// Gives Own, whose records have run out, free records of another partition, or makes new ones for it.
-	void TakeFreeItems(FWriteLock& Guard, FPartition& Own);
+	// Gives Partition, whose records have run out, free records of another partition, or makes new ones for it.
+	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
 	void Link(FItem& Item, FItem* Outer);

@@ -38,20 +38,25 @@ namespace NameHash
 		return Word;
 	}
 
+	// The bytes of Text from Offset to its end (fewer than eight) as one
+	// little-endian word, the rest zero: one load that ends where the text
+	// ends, else (a text shorter than a word) by shifts, as a short copy into
+	// a word stalls the load that follows.
+	inline std::uint64_t LastBytes(std::string_view Text, std::size_t Offset)
+	{
+		const std::size_t Left = Text.size() - Offset;
+		if (Left == 0) return 0;
+		if (Text.size() >= 8) return LoadWord(Text.data() + Text.size() - 8) >> (8 * (8 - Left));
+		std::uint64_t Word = 0;
+		for (std::size_t Index = 0; Index < Left; ++Index) Word |= std::uint64_t(std::uint8_t(Text[Offset + Index])) << (8 * Index);
+		return Word;
+	}
+
 	inline std::uint32_t Hash(std::string_view Text)
 	{
 		std::uint64_t State = Seed;
 		std::size_t Offset = 0;
 		for (; Offset + 8 <= Text.size(); Offset += 8) State = Mix(State, LoadWord(Text.data() + Offset));
-		// The last bytes: one load that ends where the text ends, else (a text
-		// shorter than a word) by shifts, as a short copy into a word stalls
-		// the load that follows.
-		std::uint64_t Tail = 0;
-		const std::size_t Left = Text.size() - Offset;
-		if (Left > 0 && Text.size() >= 8) Tail = LoadWord(Text.data() + Text.size() - 8) >> (8 * (8 - Left));
-		else
-			for (std::size_t Index = Offset; Index < Text.size(); ++Index)
-				Tail |= std::uint64_t(std::uint8_t(Text[Index])) << (8 * (Index - Offset));
-		return Finish(State, Tail, Text.size());
+		return Finish(State, LastBytes(Text, Offset), Text.size());
 	}
 }
