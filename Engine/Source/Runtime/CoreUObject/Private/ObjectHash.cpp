@@ -7,7 +7,7 @@ using namespace PathText;
 
 namespace
 {
-	constexpr uint32 MinCapacity = 64;
+	constexpr uint32 MinMaskBits = 6;
 
 	// The two words of the sixteen bytes at Text, every ':' made a '.'.
 	FORCEINLINE void LoadTwoWordsWithDotsForColons(const char* Text, uint64& OutFirst, uint64& OutSecond)
@@ -70,7 +70,8 @@ FObjectHash::~FObjectHash()
 {
 	for (FStripe& Stripe : Stripes)
 	{
-		for (FTable* Table = Stripe.Current.load(std::memory_order_relaxed); Table;)
+		const uintptr_t Current = Stripe.Current.load(std::memory_order_relaxed);
+		for (FTable* Table = Current ? TableOf(Current) : nullptr; Table;)
 		{
 			FTable* Previous = Table->Previous;
 			FMemory::Free(Table);
@@ -79,24 +80,26 @@ FObjectHash::~FObjectHash()
 	}
 }
 
-FObjectHash::FTable* FObjectHash::NewTable(uint32 Capacity)
+uintptr_t FObjectHash::NewTable(uint32 MaskBits)
 {
 	static_assert(Empty == 0, "A zero-filled table is empty");
-	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + SIZE_T(Capacity) * sizeof(std::atomic<uint64>), alignof(FTable));
-	return new (Memory) FTable{nullptr, Capacity - 1};
+	static_assert(sizeof(FTable) % (MaskBitsField + 1) == 0, "The slots begin where the low bits of their address are free");
+	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + (SIZE_T(1) << MaskBits) * sizeof(std::atomic<uint64>), alignof(FTable));
+	FTable* Table = new (Memory) FTable{nullptr};
+	return uintptr_t(Table->Slots()) | MaskBits;
 }
 
-void FObjectHash::Insert(FStripe& Stripe, FTable& Table, uint32 Key, uint64 Entry)
+void FObjectHash::Insert(FStripe& Stripe, FView Table, uint32 Key, uint64 Entry)
 {
 	uint32 Slot = Key & Table.Mask;
 	uint64 Here;
-	while ((Here = Table.Slots()[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
+	while ((Here = Table.Slots[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
 	if (Here == Empty) ++Stripe.NumUsed;
 	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
-	Table.Slots()[Slot].store(Entry, std::memory_order_release);
+	Table.Slots[Slot].store(Entry, std::memory_order_release);
 }
 
-void FObjectHash::Reinsert(FStripe& Stripe, FTable& To, const uint64* From, uint32 Count)
+void FObjectHash::Reinsert(FStripe& Stripe, FView To, const uint64* From, uint32 Count)
 {
 	for (uint32 Index = 0; Index < Count; ++Index)
 	{
@@ -108,28 +111,32 @@ void FObjectHash::Reinsert(FStripe& Stripe, FTable& To, const uint64* From, uint
 void FObjectHash::Grow(FStripe& Stripe, uint32 MinEntries)
 {
 	checkf(MinEntries <= MaxEntries, "The object hash cannot hold %u entries", MinEntries);
-	uint32 Capacity = MinCapacity;
-	while (Capacity < 2 * MinEntries) Capacity *= 2;
-	FTable* Old = Stripe.Current.load(std::memory_order_relaxed);
-	FTable* Table = NewTable(Capacity);
-	Table->Previous = Old;
+	uint32 MaskBits = MinMaskBits;
+	while ((uint64(1) << MaskBits) < 2 * uint64(MinEntries)) ++MaskBits;
+	const uintptr_t Old = Stripe.Current.load(std::memory_order_relaxed);
+	const uintptr_t Current = NewTable(MaskBits);
 	Stripe.NumUsed = 0;
-	// Read plainly: only the writer changes a table.
-	if (Old) Reinsert(Stripe, *Table, reinterpret_cast<const uint64*>(Old->Slots()), Old->Mask + 1);
-	Stripe.Current.store(Table, std::memory_order_release);
+	if (Old)
+	{
+		TableOf(Current)->Previous = TableOf(Old);
+		// Read plainly: only the writer changes a table.
+		const FView From = ViewOf(Old);
+		Reinsert(Stripe, ViewOf(Current), reinterpret_cast<const uint64*>(From.Slots), From.Mask + 1);
+	}
+	Stripe.Current.store(Current, std::memory_order_release);
 }
 
 void FObjectHash::Rebuild(FStripe& Stripe)
 {
-	FTable& Table = *Stripe.Current.load(std::memory_order_relaxed);
+	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
 	// Copied first: entries put back in place would meet others not yet moved.
 	TArray<uint64> Entries;
 	Entries.SetNum(int32(Table.Mask + 1));
-	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Table.Slots()[Slot].load(std::memory_order_relaxed);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Table.Slots[Slot].load(std::memory_order_relaxed);
 	const uint32 Rebuilds = Stripe.Relocations.load(std::memory_order_relaxed);
 	Stripe.Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
 	std::atomic_thread_fence(std::memory_order_release);
-	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots()[Slot].store(Empty, std::memory_order_relaxed);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots[Slot].store(Empty, std::memory_order_relaxed);
 	Stripe.NumUsed = 0;
 	Reinsert(Stripe, Table, Entries.GetData(), uint32(Entries.Num()));
 	Stripe.Relocations.store(Rebuilds + 2, std::memory_order_release);
@@ -150,8 +157,8 @@ bool FObjectHash::Reserve(uint32 Count)
 		std::lock_guard Guard(Stripe.Writer);
 		if (Share > MaxEntries - Stripe.NumEntries) return false;
 		const uint32 Wanted = Stripe.NumEntries + Share;
-		const FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
-		if (!Table || 2 * uint64(Wanted) > uint64(Table->Mask) + 1) Grow(Stripe, Wanted);
+		const uintptr_t Current = Stripe.Current.load(std::memory_order_relaxed);
+		if (!Current || 2 * uint64(Wanted) > uint64(ViewOf(Current).Mask) + 1) Grow(Stripe, Wanted);
 	}
 	return true;
 }
@@ -162,15 +169,16 @@ void FObjectHash::Add(uint32 Key, const void* Record)
 	checkf((Address & ~AddressBits) == 0 && Address != Removed, "A record lies at an address that the object hash cannot hold");
 	FStripe& Stripe = StripeOf(Key);
 	std::lock_guard Guard(Stripe.Writer);
-	const FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
+	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
 	// At most half used, so that probes stay short; removal markers count as used.
-	if (!Table || 2 * (Stripe.NumUsed + 1) > Table->Mask + 1)
+	// (No table yet reads as a full one of one slot.)
+	if (2 * uint64(Stripe.NumUsed + 1) > uint64(Table.Mask) + 1)
 	{
 		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
-		if (Table && 4 * (Stripe.NumEntries + 1) <= Table->Mask + 1) Rebuild(Stripe);
+		if (Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= uint64(Table.Mask) + 1) Rebuild(Stripe);
 		else Grow(Stripe, 2 * (Stripe.NumEntries + 1));
 	}
-	Insert(Stripe, *Stripe.Current.load(std::memory_order_relaxed), Key, TagOf(Key) | Address);
+	Insert(Stripe, ViewOf(Stripe.Current.load(std::memory_order_relaxed)), Key, TagOf(Key) | Address);
 	++Stripe.NumEntries;
 }
 
@@ -178,16 +186,16 @@ void FObjectHash::Remove(uint32 Key, const void* Record)
 {
 	FStripe& Stripe = StripeOf(Key);
 	std::lock_guard Guard(Stripe.Writer);
-	FTable* Table = Stripe.Current.load(std::memory_order_relaxed);
-	if (!Table) return;
+	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
+	if (!Table.Slots) return;
 	const uint64 Wanted = TagOf(Key) | uint64(UPTRINT(Record));
-	for (uint32 Slot = Key & Table->Mask;; Slot = (Slot + 1) & Table->Mask)
+	for (uint32 Slot = Key & Table.Mask;; Slot = (Slot + 1) & Table.Mask)
 	{
-		const uint64 Entry = Table->Slots()[Slot].load(std::memory_order_relaxed);
+		const uint64 Entry = Table.Slots[Slot].load(std::memory_order_relaxed);
 		if (Entry == Empty) return;
 		if (Entry == Wanted)
 		{
-			Table->Slots()[Slot].store(Removed, std::memory_order_relaxed);
+			Table.Slots[Slot].store(Removed, std::memory_order_relaxed);
 			--Stripe.NumEntries;
 			return;
 		}

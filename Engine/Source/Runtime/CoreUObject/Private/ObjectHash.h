@@ -94,11 +94,11 @@ public:
 				WaitForRebuild(Stripe, Rebuilds);
 				continue;
 			}
-			const FTable* Table = Stripe.Current.load(std::memory_order_acquire);
-			if (!Table) return nullptr;
-			for (uint32 Slot = Key & Table->Mask, Probes = 0; Probes <= Table->Mask; Slot = (Slot + 1) & Table->Mask, ++Probes)
+			const FView Table = ViewOf(Stripe.Current.load(std::memory_order_acquire));
+			if (!Table.Slots) return nullptr;
+			for (uint32 Slot = Key & Table.Mask, Probes = 0; Probes <= Table.Mask; Slot = (Slot + 1) & Table.Mask, ++Probes)
 			{
-				const uint64 Entry = Table->Slots()[Slot].load(std::memory_order_acquire);
+				const uint64 Entry = Table.Slots[Slot].load(std::memory_order_acquire);
 				if (Entry == Empty) break;
 				const void* Record = reinterpret_cast<const void*>(Entry & AddressBits);
 				if ((Entry & ~AddressBits) == Tag && Entry != Removed && Matches(Record)) return Record;
@@ -110,14 +110,27 @@ public:
 	}
 
 private:
-	struct FTable
+	// A table's header, on a cache line of its own; its slots follow from the next line.
+	struct alignas(64) FTable
 	{
 		FTable* Previous; // the table this one replaced
-		uint32 Mask;
-		// Mask + 1 of them, right after the table.
 		std::atomic<uint64>* Slots() { return reinterpret_cast<std::atomic<uint64>*>(this + 1); }
-		const std::atomic<uint64>* Slots() const { return reinterpret_cast<const std::atomic<uint64>*>(this + 1); }
 	};
+	// A stripe's current table, as lookups read it: the address of its slots
+	// with the number of the mask's bits in the low bits, which are free as
+	// the slots begin a cache line. A lookup so reads the stripe's line and
+	// the slots' and never the table's header.
+	static constexpr uintptr_t MaskBitsField = 63;
+	struct FView
+	{
+		std::atomic<uint64>* Slots;
+		uint32 Mask;
+	};
+	static FView ViewOf(uintptr_t Current)
+	{
+		return {reinterpret_cast<std::atomic<uint64>*>(Current & ~MaskBitsField), uint32((uint64(1) << (Current & MaskBitsField)) - 1)};
+	}
+	static FTable* TableOf(uintptr_t Current) { return reinterpret_cast<FTable*>(Current & ~MaskBitsField) - 1; }
 
 	// A slot holds the record's address in its low 48 bits and the top 16 bits of its key above them.
 	static constexpr uint64 AddressBits = (uint64(1) << 48) - 1;
@@ -148,7 +161,7 @@ private:
 	struct alignas(64) FStripe
 	{
 		FWriterLock Writer;
-		std::atomic<FTable*> Current = nullptr;
+		std::atomic<uintptr_t> Current = 0; // see ViewOf; 0 before the first table
 		// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
 		std::atomic<uint32> Relocations = 0;
 		uint32 NumEntries = 0;
@@ -165,14 +178,15 @@ private:
 	// processor a spinner can keep the rebuilder off it. Out of line, so that
 	// a lookup costs no more for it.
 	[[gnu::noinline]] static void WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds);
-	static FTable* NewTable(uint32 Capacity);
+	// A zeroed table of 1 << MaskBits slots, as the stripe holds it.
+	static uintptr_t NewTable(uint32 MaskBits);
 	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
 	void Grow(FStripe& Stripe, uint32 MinEntries);
 	// Drops the removal markers, the table staying where it is.
 	void Rebuild(FStripe& Stripe);
-	static void Insert(FStripe& Stripe, FTable& Table, uint32 Key, uint64 Entry);
+	static void Insert(FStripe& Stripe, FView Table, uint32 Key, uint64 Entry);
 	// Puts the entries of From back into To.
-	void Reinsert(FStripe& Stripe, FTable& To, const uint64* From, uint32 Count);
+	void Reinsert(FStripe& Stripe, FView To, const uint64* From, uint32 Count);
 
 	uint32 (*KeyOfRecord)(const void* Record);
 	FStripe Stripes[NumStripes];

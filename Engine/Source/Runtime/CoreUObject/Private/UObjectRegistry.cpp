@@ -104,6 +104,7 @@ namespace
 }
 
 constinit std::atomic<FUObjectRegistry::FItem*> FUObjectRegistry::ItemChunks[FUObjectRegistry::MaxItemChunks] = {};
+constinit std::atomic<uint8> FUObjectRegistry::NumBuiltInSet[FUObjectRegistry::MaxObjects / FUObjectRegistry::ItemsSetAsideAtOnce] = {};
 
 FUObjectRegistry& FUObjectRegistry::Get()
 {
@@ -239,7 +240,7 @@ void FUObjectRegistry::SetState(FItem& Item, EState State)
 
 namespace
 {
-	// New records are made, and free ones taken from another partition, at least this many at a time.
+	// Free records are taken from another partition at least this many at a time.
 	constexpr int32 RecordsMovedAtOnce = 32;
 }
 
@@ -258,10 +259,13 @@ namespace
 		FreeItemsChanged(Own);
 		return Item;
 	}
-	// Made a while ago, handed out in order: the next one is fetched into the
-	// cache now, while this one's object is made, rather than read from memory
-	// when it is written.
-	FItem& Item = *Own.NextMade++;
+	// Set aside a while ago, handed out in order: the next one is fetched into
+	// the cache now, while this one's object is made, rather than read from
+	// memory when it is built.
+	FItem& Item = *new (Own.NextMade++) FItem();
+	Item.Index = Own.NextMadeIndex++;
+	Item.Partition.store(uint8(Partition), std::memory_order_relaxed);
+	NumBuiltInSet[Item.Index / ItemsSetAsideAtOnce].store(uint8(Item.Index % ItemsSetAsideAtOnce + 1), std::memory_order_release);
 	Own.NumFree.store(Own.NumFree.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
 	if (Own.NextMade != Own.EndMade)
 	{
@@ -305,24 +309,16 @@ void FUObjectRegistry::TakeFreeItems(FWriteLock& Guard, int32 Partition)
 	}
 	std::lock_guard MakingGuard(MakingItems);
 	const int32 First = NumItems.load(std::memory_order_relaxed);
-	const int32 Last = int32(std::min<int64>(First + RecordsMovedAtOnce, MaxObjects));
-	for (int32 Index = First; Index < Last; ++Index)
-	{
-		std::atomic<FItem*>& Chunk = ItemChunks[Index >> ItemChunkBits];
-		// Left unwritten until used: the pages of a chunk become resident as objects fill them.
-		if (!Chunk.load(std::memory_order_relaxed))
-			Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
-		FItem& Made = *new (&ItemAt(Index)) FItem();
-		Made.Index = Index;
-		Made.Partition.store(uint8(Partition), std::memory_order_relaxed);
-		NumItems.store(Index + 1, std::memory_order_release);
-	}
-	checkf(Last > First, "The object registry is full");
-	// A range lies in one chunk: records are made only here, RecordsMovedAtOnce
-	// at a time (fewer only at the registry's end), so a range starts on a multiple of it.
-	static_assert(ItemsPerChunk % RecordsMovedAtOnce == 0, "A chunk holds whole sets of records made at once");
+	checkf(First < MaxObjects, "The object registry is full");
+	// A set lies in one chunk: sets are set aside only here, whole.
+	std::atomic<FItem*>& Chunk = ItemChunks[First >> ItemChunkBits];
+	// Left unwritten until used: the pages of a chunk become resident as objects fill them.
+	if (!Chunk.load(std::memory_order_relaxed))
+		Chunk.store(static_cast<FItem*>(FMemory::Malloc(ItemsPerChunk * sizeof(FItem), 64)), std::memory_order_release);
+	NumItems.store(First + ItemsSetAsideAtOnce, std::memory_order_release);
 	Own.NextMade = &ItemAt(First);
-	Own.EndMade = Own.NextMade + (Last - First);
+	Own.EndMade = Own.NextMade + ItemsSetAsideAtOnce;
+	Own.NextMadeIndex = First;
 	FreeItemsChanged(Own);
 }
 
@@ -380,9 +376,9 @@ int32 FUObjectRegistry::PartitionForNewTreeLocked()
 	int32 Fewest = 0;
 	for (int32 Index = 1; Index < NumPartitions; ++Index)
 	{
-		if (Partitions[Index].NumTrees < Partitions[Fewest].NumTrees) Fewest = Index;
+		if (NumTrees[Index] < NumTrees[Fewest]) Fewest = Index;
 	}
-	++Partitions[Fewest].NumTrees;
+	++NumTrees[Fewest];
 	return Fewest;
 }
 
@@ -668,6 +664,7 @@ FString FUObjectRegistry::LivingDependentsInsideLocked(FItem& Root)
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
 		// Made or being made, outside Root; its default object goes with a class.
+		if (!IsBuilt(Index)) continue;
 		const FItem& Each = ItemAt(Index);
 		const EState State = Each.State.load(std::memory_order_relaxed);
 		if ((State != EState::Constructing && State != EState::Live) || Each.Kept == EKept::DefaultObject) continue;
@@ -684,6 +681,7 @@ FString FUObjectRegistry::LivingDependentsInsideLocked(FItem& Root)
 		int32 NumLiving = 0;
 		for (int32 Other = Index; Other < Count; ++Other)
 		{
+			if (!IsBuilt(Other)) continue;
 			const FItem& Counted = ItemAt(Other);
 			const EState CountedState = Counted.State.load(std::memory_order_relaxed);
 			NumLiving += (CountedState == EState::Constructing || CountedState == EState::Live) && Counted.Kept != EKept::DefaultObject &&
@@ -1095,7 +1093,7 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
 	Item.Super = NoIndex;
 	FPartition& Partition = Partitions[PartitionOf(Item)];
-	if (!Item.Outer.load(std::memory_order_relaxed)) --Partition.NumTrees;
+	if (!Item.Outer.load(std::memory_order_relaxed)) --NumTrees[PartitionOf(Item)];
 	Partition.FreeItems.Add(Item.Index);
 	FreeItemsChanged(Partition);
 }
@@ -1388,7 +1386,7 @@ bool FUObjectRegistry::GetWeakHandle(const UObject* Object, int32& OutIndex, int
 
 UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
 {
-	if (Index < 0 || Index >= NumItems.load(std::memory_order_acquire) || SerialNumber == 0) return nullptr;
+	if (!IsBuilt(Index) || SerialNumber == 0) return nullptr;
 	EState State = EState::Free;
 	UObjectBase* Object = nullptr;
 	int32 ItsSerialNumber = 0;
@@ -1424,6 +1422,7 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 		const int32 Count = NumItems.load(std::memory_order_acquire);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
+			if (!IsBuilt(Index)) continue;
 			FItem& Item = ItemAt(Index);
 			while (!Guard.Covers(Item)) Guard.Switch(PartitionOf(Item));
 			// As a lookup by path finds them: not while an outer is still being

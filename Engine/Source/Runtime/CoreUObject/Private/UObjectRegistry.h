@@ -356,9 +356,11 @@ private:
 		// Records freed here, given to the objects made here; another
 		// partition that runs out takes some of them (TakeFreeItems).
 		TArray<int32> FreeItems;
-		// Records made for it and not handed out yet: NextMade up to EndMade.
+		// Records set aside for it and not handed out yet, not built: NextMade
+		// up to EndMade; NextMadeIndex is NextMade's index.
 		FItem* NextMade = nullptr;
 		FItem* EndMade = nullptr;
+		int32 NextMadeIndex = 0;
 		// Its free records, those in FreeItems and those made, for what reads
 		// the count without the lock: another partition looking for records to
 		// take, and Room.
@@ -367,8 +369,6 @@ private:
 		TMap<FName, FGeneratedNames*> GeneratedNames;
 		FName LastNamedClass;
 		FGeneratedNames* LastNamed = nullptr;
-		// The top-level objects in it, under the whole registry.
-		int32 NumTrees = 0;
 	};
 	// Enough that threads working in trees of their own seldom share one.
 	static constexpr int32 NumPartitions = 16;
@@ -446,7 +446,7 @@ private:
 	{
 		Partition.NumFree.store(Partition.FreeItems.Num() + int32(Partition.EndMade - Partition.NextMade), std::memory_order_relaxed);
 	}
-	// Gives Partition, whose records have run out, free records of another partition, or makes new ones for it.
+	// Gives Partition, whose records have run out, free records of another partition, or sets new ones aside for it.
 	void TakeFreeItems(FWriteLock& Guard, int32 Partition);
 	int32 FirstInnerOf(const FItem* Outer) const { return Outer ? Outer->FirstInner.load(std::memory_order_relaxed) : FirstTopLevel; }
 	void SetFirstInner(FItem* Outer, int32 Index);
@@ -554,15 +554,33 @@ private:
 	static constexpr int32 MaxItemChunks = 1 << 10;
 	static constexpr int64 MaxObjects = int64(ItemsPerChunk) * MaxItemChunks;
 	static std::atomic<FItem*> ItemChunks[MaxItemChunks];
+	// New records are set aside for a partition this many at a time, and each
+	// built as it is handed out: written once, while its object is made, rather
+	// than once ahead and again when the cache has let it go.
+	static constexpr int32 ItemsSetAsideAtOnce = 32;
+	static_assert(ItemsPerChunk % ItemsSetAsideAtOnce == 0, "A chunk holds whole sets of records set aside at once");
+	// How many records of each set, from its first, are built, for what reads
+	// records by index: those past it are memory never written. Raised with
+	// release once a record is built.
+	static std::atomic<uint8> NumBuiltInSet[MaxObjects / ItemsSetAsideAtOnce];
+	// Whether there is a built record at Index.
+	static bool IsBuilt(int32 Index)
+	{
+		return uint32(Index) < MaxObjects &&
+			uint32(Index % ItemsSetAsideAtOnce) < NumBuiltInSet[Index / ItemsSetAsideAtOnce].load(std::memory_order_acquire);
+	}
 
 	FPartition Partitions[NumPartitions];
 	// Held while new records are made, by whichever partition has run out.
 	FRegistryLock MakingItems;
-	// Changed under MakingItems.
+	// The records set aside so far, built or not; changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
 	FObjectHash ByPath;
 	// Changed under the whole registry.
 	int32 FirstTopLevel = NoIndex;
+	// The top-level objects in each partition, under the whole registry: side
+	// by side, so that choosing the partition of a new tree reads one cache line.
+	int32 NumTrees[NumPartitions] = {};
 };
 
 class FUObjectRegistry::FBatchObjects

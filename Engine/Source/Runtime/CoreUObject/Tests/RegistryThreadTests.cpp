@@ -6,6 +6,8 @@
 #include "UObject/WeakObjectPtr.h"
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <malloc.h>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -998,6 +1000,41 @@ TEST(RegistryThreadsDeathTest, RecordsFreedInOnePackageServeTheObjectsOfTheNext)
 			// The last few free records of a partition stay with it.
 			std::fprintf(stderr, "%d records made while 4096 freed ones were free\n", NumNewRecords);
 			std::exit(NumNewRecords <= 64 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+}
+
+// The registry sets records aside for a partition some at a time and builds
+// each as it hands it out: a visit of every object must pass over those not
+// built yet, whose memory holds whatever it held before. In a process of its
+// own, whose heap hands out for the next records memory filled with garbage
+// (reused, rather than mapped afresh as zeros).
+TEST(RegistryThreadsDeathTest, AVisitOfEveryObjectReadsNoRecordNotBuiltYet)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("visits beside records not built yet");
+			mallopt(M_MMAP_THRESHOLD, 32 << 20);
+			mallopt(M_TRIM_THRESHOLD, 1 << 30);
+			constexpr size_t GarbageBytes = size_t(24) << 20;
+			uint64* Garbage = static_cast<uint64*>(std::malloc(GarbageBytes));
+			std::mt19937_64 Random(77);
+			for (size_t Word = 0; Word < GarbageBytes / sizeof(uint64); ++Word) Garbage[Word] = Random();
+			std::free(Garbage);
+
+			UPackage* Package = CreatePackage("/Engine/RecordsNotBuilt");
+			int32 Visited = 0;
+			for (int32 Index = 1; Index <= 40000; ++Index)
+			{
+				NewProbe(Package);
+				if (Index % 1000 != 0) continue;
+				Visited = 0;
+				ForEachObjectOfClass(UProbeObject::StaticClass(), [&Visited](UObject*) { ++Visited; });
+				if (Visited < Index) break;
+			}
+			std::fprintf(stderr, "%d probes visited\n", Visited);
+			std::exit(Visited >= 40000 ? 0 : 1);
 		},
 		testing::ExitedWithCode(0), "");
 }
