@@ -1092,8 +1092,9 @@ void FUObjectRegistry::FreeLocked(FItem& Item)
 	Item.Kept = EKept::No;
 	Item.FirstInner.store(NoIndex, std::memory_order_relaxed);
 	Item.Super = NoIndex;
-	FPartition& Partition = Partitions[PartitionOf(Item)];
-	if (!Item.Outer.load(std::memory_order_relaxed)) --NumTrees[PartitionOf(Item)];
+	const int32 ItsPartition = PartitionOf(Item);
+	FPartition& Partition = Partitions[ItsPartition];
+	if (!Item.Outer.load(std::memory_order_relaxed)) --NumTrees[ItsPartition];
 	Partition.FreeItems.Add(Item.Index);
 	FreeItemsChanged(Partition);
 }

@@ -361,7 +361,7 @@ private:
 		FItem* NextMade = nullptr;
 		FItem* EndMade = nullptr;
 		int32 NextMadeIndex = 0;
-		// Its free records, those in FreeItems and those made, for what reads
+		// Its free records, those in FreeItems and those set aside, for what reads
 		// the count without the lock: another partition looking for records to
 		// take, and Room.
 		std::atomic<int32> NumFree = 0;
@@ -571,7 +571,7 @@ private:
 	}
 
 	FPartition Partitions[NumPartitions];
-	// Held while new records are made, by whichever partition has run out.
+	// Held while new records are set aside, by whichever partition has run out.
 	FRegistryLock MakingItems;
 	// The records set aside so far, built or not; changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
