@@ -64,7 +64,8 @@
 // partition's lock. Work that reaches across trees holds every partition's,
 // taken in order (the whole registry): making or releasing a top-level
 // object, destroying or releasing a type or what registration keeps, counting
-// an object in a type for the first time (FItem::bDependedOn). A listing of
+// an object in a type for the first time (FItem::bDependedOn). Publishing a
+// batch holds the locks of the partitions its objects lie in. A listing of
 // objects by class holds one partition's lock at a time, each record's. Work
 // that learns under its partition's lock that it reaches further lets go and
 // begins again under the whole registry. Writers
@@ -374,6 +375,9 @@ private:
 	static constexpr int32 NumPartitions = 16;
 	// Holds every partition's lock.
 	static constexpr int32 WholeRegistry = -1;
+	// Every partition, a bit each.
+	static constexpr uint32 AllPartitions = (1u << NumPartitions) - 1;
+	static_assert(NumPartitions <= 32);
 
 	// Holds one partition's lock, or the whole registry's, to write.
 	class FWriteLock;
@@ -606,6 +610,8 @@ private:
 	void EndClaims();
 
 	TArray<FWatched> Made;
+	// The partitions Made lies in, a bit each.
+	uint32 Partitions = 0;
 	TArray<FFirstUseKey> Claims;
 	FBatchObjects* Enclosing;
 	bool bPublished = false;
