@@ -153,12 +153,13 @@ public:
 		bLocked = false;
 	}
 	// The partitions of Set (a bit each), in the same order on every thread: no
-	// two threads wait for each other.
-	static void LockEach(const FUObjectRegistry& Registry, uint32 Set)
+	// two threads wait for each other. Seldom taken: out of the way of the
+	// code that takes one partition's lock, which each object made runs.
+	[[gnu::cold]] static void LockEach(const FUObjectRegistry& Registry, uint32 Set)
 	{
 		for (uint32 Left = Set; Left; Left &= Left - 1) Registry.Partitions[std::countr_zero(Left)].Lock.lock();
 	}
-	static void UnlockEach(const FUObjectRegistry& Registry, uint32 Set)
+	[[gnu::cold]] static void UnlockEach(const FUObjectRegistry& Registry, uint32 Set)
 	{
 		for (uint32 Left = Set; Left; Left &= Left - 1) Registry.Partitions[std::countr_zero(Left)].Lock.unlock();
 	}

@@ -276,6 +276,9 @@ private:
 		std::atomic<EState> State = EState::Free;
 		// The partition of its tree, fixed from Add until the record is freed.
 		std::atomic<uint8> Partition = 0;
+		// Changed under the writer lock. In the first line: a class's is read
+		// for every object made of it, with the fields above.
+		EKept Kept = EKept::No;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
@@ -309,7 +312,6 @@ private:
 		std::atomic<int32> FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
-		EKept Kept = EKept::No;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass : 1 = false;
@@ -339,7 +341,7 @@ private:
 	};
 	// Two cache lines, in records laid out from a line's start: what a lookup
 	// compares of a candidate lies in its first.
-	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64);
+	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64 && offsetof(FItem, Kept) < 64);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
