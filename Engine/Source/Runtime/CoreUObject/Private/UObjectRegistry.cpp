@@ -4,6 +4,7 @@
 #include "UObject/NameHash.h"
 #include "Misc/PrintableText.h"
 #include <algorithm>
+#include <bit>
 #include <thread>
 
 DEFINE_LOG_CATEGORY_STATIC(LogObjectRegistry, Log, All)
@@ -142,17 +143,25 @@ public:
 	FORCEINLINE void lock()
 	{
 		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock();
-		// Every partition in the same order: no two threads wait for each other.
-		else
-			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock();
+		else LockEach(Registry, AllPartitions);
 		bLocked = true;
 	}
 	FORCEINLINE void unlock()
 	{
 		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock();
-		else
-			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock();
+		else UnlockEach(Registry, AllPartitions);
 		bLocked = false;
+	}
+	// The partitions of Set (a bit each), in the same order on every thread: no
+	// two threads wait for each other. Seldom taken: out of the way of the
+	// code that takes one partition's lock, which each object made runs.
+	[[gnu::cold]] static void LockEach(const FUObjectRegistry& Registry, uint32 Set)
+	{
+		for (uint32 Left = Set; Left; Left &= Left - 1) Registry.Partitions[std::countr_zero(Left)].Lock.lock();
+	}
+	[[gnu::cold]] static void UnlockEach(const FUObjectRegistry& Registry, uint32 Set)
+	{
+		for (uint32 Left = Set; Left; Left &= Left - 1) Registry.Partitions[std::countr_zero(Left)].Lock.unlock();
 	}
 	// Holds the whole registry from now on: what was seen under the partition's lock alone is to be checked again.
 	void Widen()
@@ -453,7 +462,11 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		uint32 PrivateTo = OuterItem ? OuterItem->PrivateTo.load(std::memory_order_relaxed) : 0;
 		if (!PrivateTo && BatchHere && Kept != EKept::No) PrivateTo = ThisThread();
 		Item.PrivateTo.store(PrivateTo, std::memory_order_relaxed);
-		if (PrivateTo && BatchHere) BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
+		if (PrivateTo && BatchHere)
+		{
+			BatchHere->Made.Add(FWatched{&Item, Item.SerialNumber.load(std::memory_order_relaxed)});
+			BatchHere->Partitions |= 1u << Partition;
+		}
 		Item.PathState.store(Hash.State, std::memory_order_relaxed);
 		Item.PathOddState.store(Hash.OddState, std::memory_order_relaxed);
 		Item.PathTail.store(Hash.Tail, std::memory_order_relaxed);
@@ -1475,17 +1488,21 @@ FUObjectRegistry::FBatchObjects::FBatchObjects() : Enclosing(BatchHere)
 
 void FUObjectRegistry::FBatchObjects::Publish()
 {
+	// Under the locks of the partitions that its objects were made in, held
+	// together: under any of them, the whole batch is seen published or none of it.
 	FUObjectRegistry& Registry = Get();
-	FWriteLock Guard(Registry, WholeRegistry);
+	FWriteLock::LockEach(Registry, Partitions);
 	for (const FWatched& Each : Made)
 	{
 		FItem& Item = *Each.Item;
-		if (Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber) continue;
+		// A record out of these partitions was freed and moved meanwhile: its
+		// next object, if any, is another thread's to write.
+		if (!(Partitions & (1u << PartitionOf(Item))) || Item.SerialNumber.load(std::memory_order_relaxed) != Each.SerialNumber) continue;
 		BeginChange(Item);
 		Item.PrivateTo.store(0, std::memory_order_relaxed);
 		EndChange(Item);
 	}
-	Guard.unlock();
+	FWriteLock::UnlockEach(Registry, Partitions);
 	bPublished = true;
 	EndClaims();
 }

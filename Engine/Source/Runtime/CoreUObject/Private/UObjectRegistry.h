@@ -64,7 +64,8 @@
 // partition's lock. Work that reaches across trees holds every partition's,
 // taken in order (the whole registry): making or releasing a top-level
 // object, destroying or releasing a type or what registration keeps, counting
-// an object in a type for the first time (FItem::bDependedOn). A listing of
+// an object in a type for the first time (FItem::bDependedOn). Publishing a
+// batch holds the locks of the partitions its objects lie in. A listing of
 // objects by class holds one partition's lock at a time, each record's. Work
 // that learns under its partition's lock that it reaches further lets go and
 // begins again under the whole registry. Writers
@@ -275,6 +276,9 @@ private:
 		std::atomic<EState> State = EState::Free;
 		// The partition of its tree, fixed from Add until the record is freed.
 		std::atomic<uint8> Partition = 0;
+		// Changed under the writer lock. In the first line: a class's is read
+		// for every object made of it, with the fields above.
+		EKept Kept = EKept::No;
 		// The hash of the object's path, which its inners' hashes go on from; its key in ByPath.
 		std::atomic<uint64> PathState = 0;
 		std::atomic<uint64> PathOddState = 0;
@@ -308,7 +312,6 @@ private:
 		std::atomic<int32> FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
 		int32 NextSibling = NoIndex;
-		EKept Kept = EKept::No;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass : 1 = false;
@@ -338,7 +341,7 @@ private:
 	};
 	// Two cache lines, in records laid out from a line's start: what a lookup
 	// compares of a candidate lies in its first.
-	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64);
+	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64 && offsetof(FItem, Kept) < 64);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
@@ -374,6 +377,9 @@ private:
 	static constexpr int32 NumPartitions = 16;
 	// Holds every partition's lock.
 	static constexpr int32 WholeRegistry = -1;
+	// Every partition, a bit each.
+	static constexpr uint32 AllPartitions = (1u << NumPartitions) - 1;
+	static_assert(NumPartitions <= 32);
 
 	// Holds one partition's lock, or the whole registry's, to write.
 	class FWriteLock;
@@ -606,6 +612,8 @@ private:
 	void EndClaims();
 
 	TArray<FWatched> Made;
+	// The partitions Made lies in, a bit each.
+	uint32 Partitions = 0;
 	TArray<FFirstUseKey> Claims;
 	FBatchObjects* Enclosing;
 	bool bPublished = false;
