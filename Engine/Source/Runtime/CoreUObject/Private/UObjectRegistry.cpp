@@ -1258,7 +1258,7 @@ namespace
 	}
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
+FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
 {
 	// Objects still being made hold their names too; destroyed ones no longer.
 	// A destroyed object's entry may name a record that another partition is
@@ -1283,10 +1283,17 @@ bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 	return !Class || !Class->GetSuperStruct() || (ItsClass && ItsClass->IsChildOf(Class));
 }
 
-UObject* FUObjectRegistry::FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
+FORCEINLINE UObject* FUObjectRegistry::FoundOfClass(
+	const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
 {
 	// Every object is of the root class, and of its own; else its class is read, held by the record.
 	if (!Class || !Class->GetSuperStruct() || ItsClass == Class) return AsObject(Found);
+	return FoundOfSubclass(Item, SerialNumber, Found, ItsClass, Class);
+}
+
+UObject* FUObjectRegistry::FoundOfSubclass(
+	const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
+{
 	// Under its partition's lock, a record that still names the object keeps
 	// its class: a class is released under the whole registry, after its objects.
 	const FReadLock Guard(*this, PartitionToLock(*Item));
@@ -1324,16 +1331,6 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name && IsSeenHere(PrivateTo);
 	});
 	return Matched ? FoundOfClass(static_cast<const FItem*>(Matched), FoundSerialNumber, Found, FoundClass, Class) : nullptr;
-}
-
-UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
-{
-	return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr);
-}
-
-UObject* FUObjectRegistry::FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class) const
-{
-	return FindText(Outer, Path, true, Class);
 }
 
 UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const

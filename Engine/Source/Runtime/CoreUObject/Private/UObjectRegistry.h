@@ -211,10 +211,13 @@ public:
 	// (of any class when Class is null).
 	UObject* Find(const UObject* Outer, FName Name, const UClass* Class = nullptr) const;
 	// The same from the name's text, without regard to case.
-	UObject* Find(const UObject* Outer, std::string_view Name) const;
+	UObject* Find(const UObject* Outer, std::string_view Name) const { return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr); }
 	// The object at Path inside Outer: names set apart by '.' or ':', without
 	// regard to case. Found once it and every outer below Outer are whole.
-	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const;
+	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const
+	{
+		return FindText(Outer, Path, true, Class);
+	}
 	// What a weak reference to Object holds; false when Object is destroyed or is not registered.
 	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
 	// The object that a weak reference names, if it is still there and not destroyed.
@@ -466,6 +469,8 @@ private:
 	// it is of Class. ItsClass is read only under the lock, which keeps it: the
 	// object may be released, and its class with it, once the lookup has found it.
 	UObject* FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
+	// FoundOfClass's answer when Class is neither the root class nor ItsClass. Out of line: most lookups never need it.
+	UObject* FoundOfSubclass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
 	// Why Root may not be destroyed: what depends on a type inside it lives
 	// outside it, or is being made there (a default object aside, which goes
 	// with its class); empty when nothing does.
