@@ -61,10 +61,12 @@
 // generated names, and the path table is split too (ObjectHash.h), so that
 // threads making and destroying objects in trees of their own share no lock
 // and write no cache line in common. Work inside one tree holds its
-// partition's lock. Work that reaches across trees holds every partition's,
-// taken in order (the whole registry): making or releasing a top-level
-// object, destroying or releasing a type or what registration keeps, counting
-// an object in a type for the first time (FItem::bDependedOn). Publishing a
+// partition's lock. Making a top-level object holds the lock of the list of
+// top-level objects, then its tree's partition's. Work that reaches across
+// trees holds that lock and every partition's, taken in order (the whole
+// registry): releasing a top-level object, destroying or releasing a type or
+// what registration keeps, counting an object in a type for the first time
+// (FItem::bDependedOn). Publishing a
 // batch holds the locks of the partitions its objects lie in. A listing of
 // objects by class holds one partition's lock at a time, each record's. Work
 // that learns under its partition's lock that it reaches further lets go and
@@ -378,13 +380,15 @@ private:
 	};
 	// Enough that threads working in trees of their own seldom share one.
 	static constexpr int32 NumPartitions = 16;
-	// Holds every partition's lock.
+	// Holds every partition's lock, and the top-level list's.
 	static constexpr int32 WholeRegistry = -1;
+	// Holds the top-level list's lock, and later the partition of the tree that a new top-level object begins.
+	static constexpr int32 TopLevelList = -2;
 	// Every partition, a bit each.
 	static constexpr uint32 AllPartitions = (1u << NumPartitions) - 1;
 	static_assert(NumPartitions <= 32);
 
-	// Holds one partition's lock, or the whole registry's, to write.
+	// Holds one partition's lock, the top-level list's (with a partition's), or the whole registry's, to write.
 	class FWriteLock;
 	// Holds one partition's lock, or the whole registry's, to read.
 	class FReadLock;
@@ -441,7 +445,7 @@ private:
 	// under it (FWriteLock::Covers). A record changes partition only while it
 	// is free, under the locks of both.
 	static int32 PartitionToLock(const FItem& Item) { return PartitionOf(Item); }
-	// The partition of a new top-level object, under the whole registry: the
+	// The partition of a new top-level object, under TopLevelLock: the
 	// one with the fewest trees, so that trees that live at once lie apart,
 	// and one made in the place of another goes where its free records are.
 	int32 PartitionForNewTreeLocked();
@@ -587,10 +591,14 @@ private:
 	// The records set aside so far, built or not; changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
 	FObjectHash ByPath;
-	// Changed under the whole registry.
+	// Held while a top-level object is linked, and with every partition's for
+	// the whole registry: taken before any partition's. Making a top-level
+	// object (a package) so takes two locks, not every partition's.
+	mutable FRegistryLock TopLevelLock;
+	// Changed under TopLevelLock; its objects are unlinked under the whole registry.
 	int32 FirstTopLevel = NoIndex;
-	// The top-level objects in each partition, under the whole registry: side
-	// by side, so that choosing the partition of a new tree reads one cache line.
+	// The top-level objects in each partition, under TopLevelLock: side by
+	// side, so that choosing the partition of a new tree reads one cache line.
 	int32 NumTrees[NumPartitions] = {};
 };
 
