@@ -66,13 +66,12 @@
 // trees holds that lock and every partition's, taken in order (the whole
 // registry): releasing a top-level object, destroying or releasing a type or
 // what registration keeps, counting an object in a type for the first time
-// (FItem::bDependedOn). Publishing a
-// batch holds the locks of the partitions its objects lie in. A listing of
-// objects by class holds one partition's lock at a time, each record's. Work
-// that learns under its partition's lock that it reaches further lets go and
-// begins again under the whole registry. Writers
-// hold a lock one at a time, never while a constructor or destructor runs; one
-// that finds it taken yields rather than sleeps.
+// (FItem::bDependedOn). Publishing a batch holds the locks of the partitions
+// its objects lie in. A listing of objects by class holds one partition's
+// lock at a time, each record's. Work that learns under its partition's lock
+// that it reaches further lets go and begins again under the whole registry.
+// Writers hold a lock one at a time, never while a constructor or destructor
+// runs; one that finds it taken yields rather than sleeps.
 //
 // Lookups by name or path and weak references take no lock: they read
 // records, which never move and are never freed, and the path table, whose
@@ -213,7 +212,10 @@ public:
 	// (of any class when Class is null).
 	UObject* Find(const UObject* Outer, FName Name, const UClass* Class = nullptr) const;
 	// The same from the name's text, without regard to case.
-	UObject* Find(const UObject* Outer, std::string_view Name) const { return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr); }
+	UObject* Find(const UObject* Outer, std::string_view Name) const
+	{
+		return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr);
+	}
 	// The object at Path inside Outer: names set apart by '.' or ':', without
 	// regard to case. Found once it and every outer below Outer are whole.
 	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const
