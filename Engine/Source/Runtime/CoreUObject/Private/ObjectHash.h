@@ -82,7 +82,7 @@ public:
 
 	// The first record under Key for which Matches(record) holds; null when there is none.
 	template <typename MatchesType>
-	const void* Find(uint32 Key, MatchesType&& Matches) const
+	FORCEINLINE const void* Find(uint32 Key, MatchesType&& Matches) const
 	{
 		const FStripe& Stripe = StripeOf(Key);
 		const uint64 Tag = TagOf(Key);

@@ -132,7 +132,12 @@ FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::ItemOf(const UObjectBase*
 class FUObjectRegistry::FWriteLock
 {
 public:
-	FWriteLock(const FUObjectRegistry& InRegistry, int32 InPartition) : Registry(InRegistry), Partition(InPartition) { lock(); }
+	// Partition is one partition, WholeRegistry or TopLevelList.
+	FWriteLock(const FUObjectRegistry& InRegistry, int32 InPartition)
+		: Registry(InRegistry), Partition(InPartition == TopLevelList ? NoPartition : InPartition), bTopLevel(InPartition == TopLevelList)
+	{
+		lock();
+	}
 	~FWriteLock()
 	{
 		if (bLocked) unlock();
@@ -142,14 +147,18 @@ public:
 
 	FORCEINLINE void lock()
 	{
-		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock();
-		else LockEach(Registry, AllPartitions);
+		if (bTopLevel) [[unlikely]]
+			LockTopLevel(Registry, Partition);
+		else if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock();
+		else LockWhole(Registry);
 		bLocked = true;
 	}
 	FORCEINLINE void unlock()
 	{
-		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock();
-		else UnlockEach(Registry, AllPartitions);
+		if (bTopLevel) [[unlikely]]
+			UnlockTopLevel(Registry, Partition);
+		else if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock();
+		else UnlockWhole(Registry);
 		bLocked = false;
 	}
 	// The partitions of Set (a bit each), in the same order on every thread: no
@@ -163,20 +172,53 @@ public:
 	{
 		for (uint32 Left = Set; Left; Left &= Left - 1) Registry.Partitions[std::countr_zero(Left)].Lock.unlock();
 	}
+	// Under the top-level list's lock alone: takes the partition of the new tree too.
+	void AddTreePartition(int32 InPartition)
+	{
+		if (Partition != NoPartition) return;
+		Registry.Partitions[InPartition].Lock.lock();
+		Partition = InPartition;
+	}
 	// Holds the whole registry from now on: what was seen under the partition's lock alone is to be checked again.
 	void Widen()
 	{
 		if (Partition == WholeRegistry) return;
 		unlock();
 		Partition = WholeRegistry;
+		bTopLevel = false;
 		lock();
 	}
 	bool IsWhole() const { return Partition == WholeRegistry; }
 	bool Covers(const FItem& Item) const { return Partition == WholeRegistry || Partition == PartitionOf(Item); }
 
 private:
+	// No partition held yet, under the top-level list's lock.
+	static constexpr int32 NoPartition = -3;
+
+	[[gnu::cold]] static void LockWhole(const FUObjectRegistry& Registry)
+	{
+		Registry.TopLevelLock.lock();
+		LockEach(Registry, AllPartitions);
+	}
+	[[gnu::cold]] static void UnlockWhole(const FUObjectRegistry& Registry)
+	{
+		UnlockEach(Registry, AllPartitions);
+		Registry.TopLevelLock.unlock();
+	}
+	[[gnu::cold]] static void LockTopLevel(const FUObjectRegistry& Registry, int32 Partition)
+	{
+		Registry.TopLevelLock.lock();
+		if (Partition != NoPartition) Registry.Partitions[Partition].Lock.lock();
+	}
+	[[gnu::cold]] static void UnlockTopLevel(const FUObjectRegistry& Registry, int32 Partition)
+	{
+		if (Partition != NoPartition) Registry.Partitions[Partition].Lock.unlock();
+		Registry.TopLevelLock.unlock();
+	}
+
 	const FUObjectRegistry& Registry;
 	int32 Partition;
+	bool bTopLevel;
 	bool bLocked = false;
 };
 
@@ -201,13 +243,19 @@ private:
 	{
 		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.lock_shared();
 		else
+		{
+			Registry.TopLevelLock.lock_shared();
 			for (const FPartition& Each : Registry.Partitions) Each.Lock.lock_shared();
+		}
 	}
 	FORCEINLINE void unlock()
 	{
 		if (Partition != WholeRegistry) Registry.Partitions[Partition].Lock.unlock_shared();
 		else
+		{
 			for (int32 Index = NumPartitions - 1; Index >= 0; --Index) Registry.Partitions[Index].Lock.unlock_shared();
+			Registry.TopLevelLock.unlock_shared();
+		}
 	}
 
 	const FUObjectRegistry& Registry;
@@ -402,9 +450,10 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 	const EKept Kept = std::exchange(KeptNext, EKept::No);
 	const char* Refusal = nullptr;
 	int32 Index = -1;
-	// In its outer's partition. A top-level object is linked among all the others.
+	// In its outer's partition. A top-level object is linked among all the others,
+	// under their list's lock, and begins a tree in the partition chosen for it.
 	const FItem* const SeenOuter = Outer ? ItemOf(Outer) : nullptr;
-	FWriteLock Guard(*this, SeenOuter ? PartitionToLock(*SeenOuter) : WholeRegistry);
+	FWriteLock Guard(*this, SeenOuter ? PartitionToLock(*SeenOuter) : TopLevelList);
 	for (;;)
 	{
 		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
@@ -429,6 +478,7 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 			continue;
 		}
 		const int32 Partition = OuterItem ? PartitionOf(*OuterItem) : PartitionForNewTreeLocked();
+		if (!OuterItem) Guard.AddTreePartition(Partition);
 		FItem& Item = AllocateItem(Guard, Partition);
 		Item.Kept = Kept;
 		Item.bNamedAfterClass = InOutName.IsNone();
@@ -1258,7 +1308,7 @@ namespace
 	}
 }
 
-FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
+FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, FName Name, uint32 Key) const
 {
 	// Objects still being made hold their names too; destroyed ones no longer.
 	// A destroyed object's entry may name a record that another partition is
@@ -1283,10 +1333,17 @@ bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 	return !Class || !Class->GetSuperStruct() || (ItsClass && ItsClass->IsChildOf(Class));
 }
 
-UObject* FUObjectRegistry::FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
+FORCEINLINE UObject* FUObjectRegistry::FoundOfClass(
+	const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
 {
 	// Every object is of the root class, and of its own; else its class is read, held by the record.
 	if (!Class || !Class->GetSuperStruct() || ItsClass == Class) return AsObject(Found);
+	return FoundOfSubclass(Item, SerialNumber, Found, ItsClass, Class);
+}
+
+UObject* FUObjectRegistry::FoundOfSubclass(
+	const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
+{
 	// Under its partition's lock, a record that still names the object keeps
 	// its class: a class is released under the whole registry, after its objects.
 	const FReadLock Guard(*this, PartitionToLock(*Item));
@@ -1324,16 +1381,6 @@ UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* 
 		return bWhole && State == EState::Live && ItsOuter == OuterItem && ItsName == Name && IsSeenHere(PrivateTo);
 	});
 	return Matched ? FoundOfClass(static_cast<const FItem*>(Matched), FoundSerialNumber, Found, FoundClass, Class) : nullptr;
-}
-
-UObject* FUObjectRegistry::Find(const UObject* Outer, std::string_view Name) const
-{
-	return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr);
-}
-
-UObject* FUObjectRegistry::FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class) const
-{
-	return FindText(Outer, Path, true, Class);
 }
 
 UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path, bool bWholePath, const UClass* Class) const

@@ -61,16 +61,17 @@
 // generated names, and the path table is split too (ObjectHash.h), so that
 // threads making and destroying objects in trees of their own share no lock
 // and write no cache line in common. Work inside one tree holds its
-// partition's lock. Work that reaches across trees holds every partition's,
-// taken in order (the whole registry): making or releasing a top-level
-// object, destroying or releasing a type or what registration keeps, counting
-// an object in a type for the first time (FItem::bDependedOn). Publishing a
-// batch holds the locks of the partitions its objects lie in. A listing of
-// objects by class holds one partition's lock at a time, each record's. Work
-// that learns under its partition's lock that it reaches further lets go and
-// begins again under the whole registry. Writers
-// hold a lock one at a time, never while a constructor or destructor runs; one
-// that finds it taken yields rather than sleeps.
+// partition's lock. Making a top-level object holds the lock of the list of
+// top-level objects, then its tree's partition's. Work that reaches across
+// trees holds that lock and every partition's, taken in order (the whole
+// registry): releasing a top-level object, destroying or releasing a type or
+// what registration keeps, counting an object in a type for the first time
+// (FItem::bDependedOn). Publishing a batch holds the locks of the partitions
+// its objects lie in. A listing of objects by class holds one partition's
+// lock at a time, each record's. Work that learns under its partition's lock
+// that it reaches further lets go and begins again under the whole registry.
+// Writers hold a lock one at a time, never while a constructor or destructor
+// runs; one that finds it taken yields rather than sleeps.
 //
 // Lookups by name or path and weak references take no lock: they read
 // records, which never move and are never freed, and the path table, whose
@@ -211,10 +212,16 @@ public:
 	// (of any class when Class is null).
 	UObject* Find(const UObject* Outer, FName Name, const UClass* Class = nullptr) const;
 	// The same from the name's text, without regard to case.
-	UObject* Find(const UObject* Outer, std::string_view Name) const;
+	UObject* Find(const UObject* Outer, std::string_view Name) const
+	{
+		return Name.empty() ? nullptr : FindText(Outer, Name, false, nullptr);
+	}
 	// The object at Path inside Outer: names set apart by '.' or ':', without
 	// regard to case. Found once it and every outer below Outer are whole.
-	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const;
+	UObject* FindByPath(const UObject* Outer, std::string_view Path, const UClass* Class = nullptr) const
+	{
+		return FindText(Outer, Path, true, Class);
+	}
 	// What a weak reference to Object holds; false when Object is destroyed or is not registered.
 	bool GetWeakHandle(const UObject* Object, int32& OutIndex, int32& OutSerialNumber) const;
 	// The object that a weak reference names, if it is still there and not destroyed.
@@ -375,13 +382,15 @@ private:
 	};
 	// Enough that threads working in trees of their own seldom share one.
 	static constexpr int32 NumPartitions = 16;
-	// Holds every partition's lock.
+	// Holds every partition's lock, and the top-level list's.
 	static constexpr int32 WholeRegistry = -1;
+	// Holds the top-level list's lock, and later the partition of the tree that a new top-level object begins.
+	static constexpr int32 TopLevelList = -2;
 	// Every partition, a bit each.
 	static constexpr uint32 AllPartitions = (1u << NumPartitions) - 1;
 	static_assert(NumPartitions <= 32);
 
-	// Holds one partition's lock, or the whole registry's, to write.
+	// Holds one partition's lock, the top-level list's (with a partition's), or the whole registry's, to write.
 	class FWriteLock;
 	// Holds one partition's lock, or the whole registry's, to read.
 	class FReadLock;
@@ -438,7 +447,7 @@ private:
 	// under it (FWriteLock::Covers). A record changes partition only while it
 	// is free, under the locks of both.
 	static int32 PartitionToLock(const FItem& Item) { return PartitionOf(Item); }
-	// The partition of a new top-level object, under the whole registry: the
+	// The partition of a new top-level object, under TopLevelLock: the
 	// one with the fewest trees, so that trees that live at once lie apart,
 	// and one made in the place of another goes where its free records are.
 	int32 PartitionForNewTreeLocked();
@@ -466,6 +475,8 @@ private:
 	// it is of Class. ItsClass is read only under the lock, which keeps it: the
 	// object may be released, and its class with it, once the lookup has found it.
 	UObject* FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
+	// FoundOfClass's answer when Class is neither the root class nor ItsClass. Out of line: most lookups never need it.
+	UObject* FoundOfSubclass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
 	// Why Root may not be destroyed: what depends on a type inside it lives
 	// outside it, or is being made there (a default object aside, which goes
 	// with its class); empty when nothing does.
@@ -582,10 +593,14 @@ private:
 	// The records set aside so far, built or not; changed under MakingItems.
 	std::atomic<int32> NumItems = 0;
 	FObjectHash ByPath;
-	// Changed under the whole registry.
+	// Held while a top-level object is linked, and with every partition's for
+	// the whole registry: taken before any partition's. Making a top-level
+	// object (a package) so takes two locks, not every partition's.
+	mutable FRegistryLock TopLevelLock;
+	// Changed under TopLevelLock; its objects are unlinked under the whole registry.
 	int32 FirstTopLevel = NoIndex;
-	// The top-level objects in each partition, under the whole registry: side
-	// by side, so that choosing the partition of a new tree reads one cache line.
+	// The top-level objects in each partition, under TopLevelLock: side by
+	// side, so that choosing the partition of a new tree reads one cache line.
 	int32 NumTrees[NumPartitions] = {};
 };
 

@@ -247,6 +247,37 @@ TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
 	}
 }
 
+// Packages made, destroyed and listed on many threads at once: each thread's
+// live packages are listed among the top-level objects, and none is left.
+TEST(RegistryThreads, TopLevelObjectsAreMadeDestroyedAndListedOnManyThreads)
+{
+	constexpr int32 Rounds = 200;
+	std::atomic<int32> Missing = 0;
+	FMeetingPoint Start("the start", ChurnThreads);
+	{
+		FWatchedThreads Threads("threads making, destroying and listing packages");
+		for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		{
+			Threads.Start([&, Thread] {
+				Start.Arrive();
+				for (int32 Round = 0; Round < Rounds; ++Round)
+				{
+					UPackage* Package = CreatePackage(FString::Printf("/Engine/TopLevelChurn%d_%d", Thread, Round).View());
+					NewProbe(Package, "Inside");
+					bool bListed = false;
+					ForEachObjectWithOuter(nullptr, [&](UObject* Object) { bListed |= Object == Package; });
+					if (!bListed) ++Missing;
+					Package->ConditionalBeginDestroy();
+				}
+			});
+		}
+	}
+	EXPECT_EQ(Missing.load(), 0) << "a live package was not listed among the top-level objects";
+	int32 Left = 0;
+	ForEachObjectWithOuter(nullptr, [&Left](UObject* Object) { Left += Object->GetName().StartsWith("/Engine/TopLevelChurn"); });
+	EXPECT_EQ(Left, 0) << "destroyed packages are still listed";
+}
+
 // Objects that one thread makes, found by others the moment they can be, are
 // whole: their constructors have set their defaults.
 TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
