@@ -94,7 +94,7 @@ void FObjectHash::Insert(FStripe& Stripe, FView Table, uint32 Key, uint64 Entry)
 	uint32 Slot = Key & Table.Mask;
 	uint64 Here;
 	while ((Here = Table.Slots[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
-	if (Here == Empty) Stripe.Room.store(Stripe.Room.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+	if (Here == Empty) ++Stripe.NumUsed;
 	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
 	Table.Slots[Slot].store(Entry, std::memory_order_release);
 }
@@ -115,7 +115,7 @@ void FObjectHash::Grow(FStripe& Stripe, uint32 MinEntries)
 	while ((uint64(1) << MaskBits) < 2 * uint64(MinEntries)) ++MaskBits;
 	const uintptr_t Old = Stripe.Current.load(std::memory_order_relaxed);
 	const uintptr_t Current = NewTable(MaskBits);
-	Stripe.Room.store(uint32(1) << (MaskBits - 1), std::memory_order_relaxed);
+	Stripe.NumUsed = 0;
 	if (Old)
 	{
 		TableOf(Current)->Previous = TableOf(Old);
@@ -137,7 +137,7 @@ void FObjectHash::Rebuild(FStripe& Stripe)
 	Stripe.Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
 	std::atomic_thread_fence(std::memory_order_release);
 	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots[Slot].store(Empty, std::memory_order_relaxed);
-	Stripe.Room.store((Table.Mask + 1) / 2, std::memory_order_relaxed);
+	Stripe.NumUsed = 0;
 	Reinsert(Stripe, Table, Entries.GetData(), uint32(Entries.Num()));
 	Stripe.Relocations.store(Rebuilds + 2, std::memory_order_release);
 	Stripe.Relocations.notify_all();
@@ -154,8 +154,6 @@ bool FObjectHash::Reserve(uint32 Count)
 	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 16;
 	for (FStripe& Stripe : Stripes)
 	{
-		// Room enough already (another thread may take some meanwhile: adding grows the table then).
-		if (Stripe.Room.load(std::memory_order_relaxed) >= Share) continue;
 		std::lock_guard Guard(Stripe.Writer);
 		if (Share > MaxEntries - Stripe.NumEntries) return false;
 		const uint32 Wanted = Stripe.NumEntries + Share;
@@ -173,8 +171,8 @@ void FObjectHash::Add(uint32 Key, const void* Record)
 	std::lock_guard Guard(Stripe.Writer);
 	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
 	// At most half used, so that probes stay short; removal markers count as used.
-	// (No table yet has no room.)
-	if (Stripe.Room.load(std::memory_order_relaxed) == 0)
+	// (No table yet reads as a full one of one slot.)
+	if (2 * uint64(Stripe.NumUsed + 1) > uint64(Table.Mask) + 1)
 	{
 		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
 		if (Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= uint64(Table.Mask) + 1) Rebuild(Stripe);

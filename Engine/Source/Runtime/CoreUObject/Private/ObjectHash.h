@@ -165,11 +165,8 @@ private:
 		// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
 		std::atomic<uint32> Relocations = 0;
 		uint32 NumEntries = 0;
-		// Slots that entries may still take before the table grows or is
-		// rebuilt: half the table, less its entries and removal markers (which
-		// make probes long). Written under the writer lock; Reserve reads it
-		// without, so as to pass over a stripe that has room.
-		std::atomic<uint32> Room = 0;
+		// Entries and removal markers: what makes probes long.
+		uint32 NumUsed = 0;
 	};
 	// The key's top bits choose the stripe; its low bits, the slot.
 	static constexpr uint32 StripeBits = 4;
