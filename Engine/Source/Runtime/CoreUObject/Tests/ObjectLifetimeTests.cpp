@@ -141,13 +141,13 @@ TEST(ObjectLifetime, ObjectsBeingDestroyedAreGoneToOtherThreads)
 		} Seen;
 		FWeakObjectPtr Weak;
 		UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
-			std::thread([&] {
+			RunWatched("Lookups, a weak reference, a visit and a duplication of an object whose destructor runs", [&] {
 				Seen.ByPath = StaticFindObject(nullptr, nullptr, "/Engine/HalfGone.Dying");
 				Weak = Dying;
 				Seen.Weak = Weak.Get();
 				Seen.Inside = CountInside(Package);
 				Seen.Copy = StaticDuplicateObject(Dying, Package, "Copy");
-			}).join();
+			});
 		};
 		FCapturedErrors Captured;
 		Probe->ConditionalBeginDestroy();
@@ -188,9 +188,9 @@ TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
 		});
 		EXPECT_EQ(CountInside(Package), 0);
 		const TArray<UObject*> Next = MakeThree();
-		std::thread([&Next] {
+		RunWatched("Destroying objects on another thread", [&Next] {
 			for (UObject* Object : Next) Object->ConditionalBeginDestroy();
-		}).join();
+		});
 		EXPECT_EQ(CountInside(Package), 0);
 		Package->ConditionalBeginDestroy();
 	});

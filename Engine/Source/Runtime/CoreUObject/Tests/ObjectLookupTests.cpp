@@ -1,7 +1,7 @@
 #include "FixtureModule.h"
+#include "RegistryTestSupport.h"
 #include "UObject/Package.h"
 #include <atomic>
-#include <thread>
 #include <vector>
 
 namespace
@@ -85,10 +85,10 @@ TEST(ObjectLookup, ManyThreadsFindEveryObjectWhileAnotherMakesObjects)
 
 	std::atomic<bool> bWriterDone = false;
 	std::atomic<int32> Mismatches = 0;
-	std::vector<std::thread> Readers;
+	FWatchedThreads Readers("threads looking objects up");
 	for (int32 Thread = 0; Thread < 6; ++Thread)
 	{
-		Readers.emplace_back([&] {
+		Readers.Start([&] {
 			// At least one whole pass, then on until the writer is done.
 			for (int32 Pass = 0; Pass < 1 || !bWriterDone.load(); ++Pass)
 			{
@@ -106,7 +106,7 @@ TEST(ObjectLookup, ManyThreadsFindEveryObjectWhileAnotherMakesObjects)
 		if (Index % 3 == 0) Made[Index / 3]->ConditionalBeginDestroy();
 	}
 	bWriterDone = true;
-	for (std::thread& Reader : Readers) Reader.join();
+	Readers.Join();
 	EXPECT_EQ(Mismatches.load(), 0);
 
 	// What the writer left is findable, and what it destroyed is not.

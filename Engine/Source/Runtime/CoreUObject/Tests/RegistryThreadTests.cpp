@@ -155,12 +155,12 @@ TEST(RegistryThreads, ObjectsAreMadeAndDestroyedOnManyThreads)
 	}();
 
 	std::atomic<int32> Failures = 0;
-	std::vector<std::thread> Threads;
+	FWatchedThreads Threads("threads making and destroying objects in one package");
 	for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
 	{
-		Threads.emplace_back([&, Thread] { ChurnObjects(Class, Shared, Thread, 300, Failures); });
+		Threads.Start([&, Thread] { ChurnObjects(Class, Shared, Thread, 300, Failures); });
 	}
-	for (std::thread& Thread : Threads) Thread.join();
+	Threads.Join();
 
 	EXPECT_EQ(Failures.load(), 0);
 	int32 After = 0;
@@ -287,10 +287,10 @@ TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
 	UPackage* Package = CreatePackage("/Engine/MadeWhileFound");
 	constexpr int32 Count = 2000;
 	std::atomic<int32> HalfMade = 0;
-	std::vector<std::thread> Finders;
+	FWatchedThreads Finders("threads that look up each object until it is made");
 	for (int32 Thread = 0; Thread < 3; ++Thread)
 	{
-		Finders.emplace_back([&, Thread] {
+		Finders.Start([&, Thread] {
 			for (int32 Index = 0; Index < Count; ++Index)
 			{
 				const FName Name(FString::Printf("Made%d", Index));
@@ -309,7 +309,7 @@ TEST(RegistryThreads, ObjectsFoundWhileBeingMadeAreWhole)
 		});
 	}
 	for (int32 Index = 0; Index < Count; ++Index) StaticConstructObject_Internal(Class, Package, FName(FString::Printf("Made%d", Index)));
-	for (std::thread& Finder : Finders) Finder.join();
+	Finders.Join();
 	EXPECT_EQ(HalfMade.load(), 0);
 	Package->ConditionalBeginDestroy();
 }
@@ -413,11 +413,11 @@ TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
 	std::string Errors;
 	UProbeObject::OnDestroy = [&](UProbeObject* Dying) {
 		if (Dying != Inner) return;
-		std::thread([&] {
+		RunWatched("Duplicating an object while an object inside it is destroyed", [&] {
 			FCapturedErrors Captured;
 			Copy = StaticDuplicateObject(Source, Package, "Copy");
 			Errors = Captured.End();
-		}).join();
+		});
 	};
 	Inner->ConditionalBeginDestroy();
 	UProbeObject::OnDestroy = nullptr;
@@ -477,10 +477,10 @@ TEST(RegistryThreads, IterationLeavesOutObjectsInsideOnesBeingBuilt)
 	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
 		if (Made->GetOuter() != Package) return;
 		Part = Made->CreateDefaultSubobject<UProbeObject>("Part");
-		std::thread([&] {
+		RunWatched("Visiting and looking up while another thread builds an object", [&] {
 			ForEachObjectOfClass(UProbeObject::StaticClass(), [&](UObject* Object) { ListedMeanwhile.Add(Object); });
 			FoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/IteratedWhileMade.Made:Part");
-		}).join();
+		});
 	};
 	UProbeObject* Made = NewProbe(Package, "Made");
 	UProbeObject::OnConstruct = nullptr;
@@ -510,7 +510,7 @@ TEST(RegistryThreads, AnObjectAndItsOuterDestroyedAtOnceGoOnce)
 		if (Dying != Inner || InnerDestroyed++ > 0) return;
 		// The inner's destructor runs: another thread destroys its outer meanwhile,
 		// and objects are made in the outer's place.
-		std::thread([Outer] { Outer->ConditionalBeginDestroy(); }).join();
+		RunWatched("Destroying an outer while its inner's destructor runs", [Outer] { Outer->ConditionalBeginDestroy(); });
 		Next = NewProbe(Package, "Outer");
 		First = NewProbe(Next, "First");
 		Second = NewProbe(Next, "Second");
@@ -543,10 +543,10 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
 	}
 	std::atomic<bool> bDone = false;
 	std::atomic<int32> Missed = 0;
-	std::vector<std::thread> Readers;
+	FWatchedThreads Readers("threads looking objects up");
 	for (int32 Thread = 0; Thread < 3; ++Thread)
 	{
-		Readers.emplace_back([&] {
+		Readers.Start([&] {
 			while (!bDone.load())
 			{
 				for (int32 Index = 0; Index < Staying.Num(); ++Index)
@@ -559,7 +559,7 @@ TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
 	UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
 	for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
 	bDone = true;
-	for (std::thread& Reader : Readers) Reader.join();
+	Readers.Join();
 	EXPECT_EQ(Missed.load(), 0);
 	Churned->ConditionalBeginDestroy();
 	Package->ConditionalBeginDestroy();
@@ -582,10 +582,10 @@ TEST(RegistryThreads, LookupsRacingDestructionReadNothingFreed)
 	UClass* ProbeClass = UProbeObject::StaticClass();
 	std::atomic<bool> bDone = false;
 	std::atomic<int32> Wrong = 0;
-	std::vector<std::thread> Readers;
+	FWatchedThreads Readers("threads looking objects up");
 	for (int32 Thread = 0; Thread < 4; ++Thread)
 	{
-		Readers.emplace_back([&] {
+		Readers.Start([&] {
 			while (!bDone.load())
 			{
 				for (int32 Index = 0; Index < NumNames; ++Index)
@@ -603,19 +603,19 @@ TEST(RegistryThreads, LookupsRacingDestructionReadNothingFreed)
 			}
 		});
 	}
-	std::vector<std::thread> Makers;
+	FWatchedThreads Makers("threads making and destroying objects");
 	for (int32 Thread = 0; Thread < 2; ++Thread)
 	{
-		Makers.emplace_back([&, Thread] {
+		Makers.Start([&, Thread] {
 			for (int32 Round = 0; Round < 5000; ++Round)
 			{
 				for (int32 Index = Thread; Index < NumNames; Index += 2) NewProbe(Package, Names[Index])->ConditionalBeginDestroy();
 			}
 		});
 	}
-	for (std::thread& Maker : Makers) Maker.join();
+	Makers.Join();
 	bDone = true;
-	for (std::thread& Reader : Readers) Reader.join();
+	Readers.Join();
 	EXPECT_EQ(Wrong.load(), 0);
 	Package->ConditionalBeginDestroy();
 }
@@ -629,24 +629,24 @@ TEST(RegistryThreads, ShortNameLookupsRacingDestructionReadNothingFreed)
 	UClass* ProbeClass = UProbeObject::StaticClass();
 	std::atomic<bool> bDone = false;
 	FCapturedErrors Captured; // the ambiguous lookups' errors
-	std::vector<std::thread> Readers;
+	FWatchedThreads Readers("threads looking objects up");
 	for (int32 Thread = 0; Thread < 2; ++Thread)
 	{
 		// What it answers may be gone as soon as it returns: only the lookup's own reads are checked.
-		Readers.emplace_back([&] {
+		Readers.Start([&] {
 			while (!bDone.load()) StaticFindFirstObject(ProbeClass, "Twin");
 		});
 	}
-	std::vector<std::thread> Makers;
+	FWatchedThreads Makers("threads making and destroying objects");
 	for (UPackage* Package : Packages)
 	{
-		Makers.emplace_back([&, Package] {
+		Makers.Start([&, Package] {
 			for (int32 Round = 0; Round < 2000; ++Round) NewProbe(Package, "Twin")->ConditionalBeginDestroy();
 		});
 	}
-	for (std::thread& Maker : Makers) Maker.join();
+	Makers.Join();
 	bDone = true;
-	for (std::thread& Reader : Readers) Reader.join();
+	Readers.Join();
 	Captured.End();
 	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
 }
