@@ -1493,7 +1493,8 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 				Listed.Add(Watch(&Item));
 		}
 	}
-	VisitPinned(Listed, &IsWholeLocked, Visit);
+	FPin Pinned;
+	VisitPinned(Listed, Pinned, &IsWholeLocked, Visit);
 }
 
 void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
@@ -1502,6 +1503,8 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 	const FItem* const Seen = Outer ? ItemOf(Outer) : nullptr;
 	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
+	FPin Pinned;
+	UObject* First = nullptr;
 	{
 		// The top-level objects are linked under the whole registry.
 		const FReadLock Guard(*this, Seen ? PartitionToLock(*Seen) : WholeRegistry);
@@ -1512,10 +1515,16 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 		{
 			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
 		}
+		// Listed newest first, and visited oldest first. The first to visit is
+		// pinned under this lock already: one lock section fewer for each
+		// visit, which for an object with one inside is a third of them.
+		if (Listed.IsEmpty()) return;
+		First = PinLocked(Guard, Pinned, Listed.Last(), &IsLiveLocked);
+		Listed.RemoveAt(Listed.Num() - 1);
 	}
-	// Listed newest first.
+	if (First) Visit(First);
 	std::reverse(Listed.begin(), Listed.end());
-	VisitPinned(Listed, &IsLiveLocked, Visit);
+	VisitPinned(Listed, Pinned, &IsLiveLocked, Visit);
 }
 
 bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
@@ -1586,10 +1595,9 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 	EndClaims();
 }
 
-void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
+void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, FPin& Pinned, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
 {
-	// The object visited last: let go of as the next is pinned.
-	FPin Pinned;
+	// Pinned holds the object visited last: let go of as the next is pinned.
 	for (const FWatched& Each : Listed)
 	{
 		if (UObject* Object = PinInPlace(Pinned, Each, Listable)) Visit(Object);
