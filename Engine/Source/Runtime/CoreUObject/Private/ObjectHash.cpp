@@ -171,16 +171,18 @@ void FObjectHash::WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds)
 bool FObjectHash::Reserve(uint32 Count)
 {
 	// Each stripe its share, and a margin for keys that fall unevenly.
-	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 16;
+	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 4;
 	const FEveryStripe Guard(*this);
+	const FView Table = ViewOf(Current.load(std::memory_order_relaxed));
 	uint32 RangeEntries = 0;
+	bool bRoom = true;
 	for (const FStripe& Stripe : Stripes)
 	{
 		if (Share > MaxEntries - Stripe.NumEntries) return false;
 		RangeEntries = std::max(RangeEntries, Stripe.NumEntries + Share);
+		bRoom = bRoom && HasRoom(Table, Stripe.NumUsed + Share);
 	}
-	const uintptr_t Last = Current.load(std::memory_order_relaxed);
-	if (!Last || 2 * uint64(RangeEntries) > uint64(ViewOf(Last).Mask) + 1) Replace(RangeEntries);
+	if (!bRoom) Replace(RangeEntries);
 	return true;
 }
 
@@ -195,13 +197,10 @@ void FObjectHash::Add(uint32 Key, const void* Record)
 		{
 			std::lock_guard Guard(Stripe.Writer);
 			const FView Table = ViewOf(Current.load(std::memory_order_relaxed));
-			const uint64 RangeSize = uint64(Table.Mask) + 1;
-			// At most half used, so that probes stay short; removal markers count
-			// as used. (No table yet reads as a full range of one slot.) When most
-			// are markers, dropping them makes the room.
-			const bool bMostlyMarkers = Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= RangeSize;
-			if (2 * uint64(Stripe.NumUsed + 1) > RangeSize && bMostlyMarkers) Rebuild(Stripe, Table);
-			if (2 * uint64(Stripe.NumUsed + 1) <= RangeSize)
+			// When most of the range's slots in use are removal markers, dropping them makes the room.
+			const bool bMostlyMarkers = Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= uint64(Table.Mask) + 1;
+			if (!HasRoom(Table, Stripe.NumUsed + 1) && bMostlyMarkers) Rebuild(Stripe, Table);
+			if (HasRoom(Table, Stripe.NumUsed + 1))
 			{
 				Insert(Stripe, Table, Key, TagOf(Key) | Address);
 				++Stripe.NumEntries;
