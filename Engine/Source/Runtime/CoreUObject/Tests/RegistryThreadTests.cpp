@@ -169,6 +169,38 @@ TEST(RegistryThreads, ObjectsAreMadeAndDestroyedOnManyThreads)
 	Shared->ConditionalBeginDestroy();
 }
 
+// Objects made on many threads at once, each in a package of its own, so many
+// that the path table grows several times meanwhile: each is found by its
+// path afterwards, and none is lost to a growth under way.
+TEST(RegistryThreads, ObjectsMadeWhileThePathTableGrowsAreAllFound)
+{
+	LoadFixtureModule();
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	constexpr int32 PerThread = 4000;
+	std::vector<UPackage*> Packages;
+	std::vector<std::vector<UObject*>> Made(ChurnThreads);
+	for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		Packages.push_back(CreatePackage(FString::Printf("/Engine/GrowingTable%d", Thread).View()));
+
+	FWatchedThreads Threads("threads making objects while the path table grows");
+	for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+	{
+		Threads.Start([&, Thread] {
+			for (int32 Index = 0; Index < PerThread; ++Index)
+				Made[Thread].push_back(StaticConstructObject_Internal(Class, Packages[Thread], FName(FString::Printf("Grown%d", Index))));
+		});
+	}
+	Threads.Join();
+
+	int32 Missing = 0;
+	for (const std::vector<UObject*>& Each : Made)
+	{
+		for (UObject* Object : Each) Missing += !Object || StaticFindObject(nullptr, nullptr, Object->GetPathName().View()) != Object;
+	}
+	EXPECT_EQ(Missing, 0);
+	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
+}
+
 // Lookups of objects that stay as they are answer right while another thread
 // makes and destroys objects: by path, by outer and name, through a weak
 // reference, and the objects inside an unchanged outer.
