@@ -560,41 +560,61 @@ TEST(RegistryThreads, AnObjectAndItsOuterDestroyedAtOnceGoOnce)
 	Package->ConditionalBeginDestroy();
 }
 
+namespace
+{
+	// How many lookups of 64 objects that stay, on three threads, missed one
+	// while another made and destroyed 100,000 objects of new names.
+	int32 LookupsMissedWhileThePathTableIsRebuilt()
+	{
+		UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
+		TArray<UObject*> Staying;
+		TArray<FString> Paths;
+		for (int32 Index = 0; Index < 64; ++Index)
+		{
+			Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
+			Paths.Add(Staying.Last()->GetPathName());
+		}
+		std::atomic<bool> bDone = false;
+		std::atomic<int32> Missed = 0;
+		FWatchedThreads Readers("threads looking objects up");
+		for (int32 Thread = 0; Thread < 3; ++Thread)
+		{
+			Readers.Start([&] {
+				while (!bDone.load())
+				{
+					for (int32 Index = 0; Index < Staying.Num(); ++Index)
+					{
+						if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
+					}
+				}
+			});
+		}
+		UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
+		for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
+		bDone = true;
+		Readers.Join();
+		Churned->ConditionalBeginDestroy();
+		Package->ConditionalBeginDestroy();
+		return Missed.load();
+	}
+}
+
 // Objects that stay are found every time while another thread makes and
 // destroys objects of new names fast enough that the path table is rebuilt
-// under the lookups many times over.
-TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
+// under the lookups many times over. In a process of its own: the table of
+// a process that has made many objects is large, and a lookup then seldom
+// meets the instant in which its part of the table is rebuilt.
+TEST(RegistryThreadsDeathTest, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
 {
-	UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
-	TArray<UObject*> Staying;
-	TArray<FString> Paths;
-	for (int32 Index = 0; Index < 64; ++Index)
-	{
-		Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
-		Paths.Add(Staying.Last()->GetPathName());
-	}
-	std::atomic<bool> bDone = false;
-	std::atomic<int32> Missed = 0;
-	FWatchedThreads Readers("threads looking objects up");
-	for (int32 Thread = 0; Thread < 3; ++Thread)
-	{
-		Readers.Start([&] {
-			while (!bDone.load())
-			{
-				for (int32 Index = 0; Index < Staying.Num(); ++Index)
-				{
-					if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
-				}
-			}
-		});
-	}
-	UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
-	for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
-	bDone = true;
-	Readers.Join();
-	EXPECT_EQ(Missed.load(), 0);
-	Churned->ConditionalBeginDestroy();
-	Package->ConditionalBeginDestroy();
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("lookups while the path table is rebuilt");
+			const int32 Missed = LookupsMissedWhileThePathTableIsRebuilt();
+			std::fprintf(stderr, "%d lookups missed an object that stayed\n", Missed);
+			std::exit(Missed == 0 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
 }
 
 // Lookups, with a class and without, of names that two other threads make and
