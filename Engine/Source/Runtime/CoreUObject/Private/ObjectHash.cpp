@@ -1,4 +1,5 @@
 #include "ObjectHash.h"
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <sched.h>
@@ -7,7 +8,7 @@ using namespace PathText;
 
 namespace
 {
-	constexpr uint32 MinMaskBits = 6;
+	constexpr uint32 MinRangeBits = 6;
 
 	// The two words of the sixteen bytes at Text, every ':' made a '.'.
 	FORCEINLINE void LoadTwoWordsWithDotsForColons(const char* Text, uint64& OutFirst, uint64& OutSecond)
@@ -68,77 +69,96 @@ void FObjectHash::FWriterLock::LockContended()
 
 FObjectHash::~FObjectHash()
 {
-	for (FStripe& Stripe : Stripes)
+	const uintptr_t Last = Current.load(std::memory_order_relaxed);
+	for (FTable* Table = Last ? TableOf(Last) : nullptr; Table;)
 	{
-		const uintptr_t Current = Stripe.Current.load(std::memory_order_relaxed);
-		for (FTable* Table = Current ? TableOf(Current) : nullptr; Table;)
-		{
-			FTable* Previous = Table->Previous;
-			FMemory::Free(Table);
-			Table = Previous;
-		}
+		FTable* Previous = Table->Previous;
+		FMemory::Free(Table);
+		Table = Previous;
 	}
 }
 
-uintptr_t FObjectHash::NewTable(uint32 MaskBits)
+FObjectHash::FEveryStripe::FEveryStripe(FObjectHash& InHash) : Hash(InHash)
+{
+	for (FStripe& Stripe : Hash.Stripes) Stripe.Writer.lock();
+}
+
+FObjectHash::FEveryStripe::~FEveryStripe()
+{
+	for (FStripe& Stripe : Hash.Stripes) Stripe.Writer.unlock();
+}
+
+uintptr_t FObjectHash::NewTable(uint32 RangeBits)
 {
 	static_assert(Empty == 0, "A zero-filled table is empty");
-	static_assert(sizeof(FTable) % (MaskBitsField + 1) == 0, "The slots begin where the low bits of their address are free");
-	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + (SIZE_T(1) << MaskBits) * sizeof(std::atomic<uint64>), alignof(FTable));
+	static_assert(sizeof(FTable) % (RangeBitsField + 1) == 0, "The slots begin where the low bits of their address are free");
+	const SIZE_T NumSlots = SIZE_T(NumStripes) << RangeBits;
+	void* Memory = FMemory::MallocZeroed(sizeof(FTable) + NumSlots * sizeof(std::atomic<uint64>), alignof(FTable));
 	FTable* Table = new (Memory) FTable{nullptr};
-	return uintptr_t(Table->Slots()) | MaskBits;
+	return uintptr_t(Table->Slots()) | RangeBits;
 }
 
 void FObjectHash::Insert(FStripe& Stripe, FView Table, uint32 Key, uint64 Entry)
 {
+	std::atomic<uint64>* Range = Table.RangeOf(Key);
 	uint32 Slot = Key & Table.Mask;
 	uint64 Here;
-	while ((Here = Table.Slots[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
+	while ((Here = Range[Slot].load(std::memory_order_relaxed)) != Empty && Here != Removed) Slot = (Slot + 1) & Table.Mask;
 	if (Here == Empty) ++Stripe.NumUsed;
 	// Released: a lookup that reads the entry sees the record it names as the registry wrote it.
-	Table.Slots[Slot].store(Entry, std::memory_order_release);
+	Range[Slot].store(Entry, std::memory_order_release);
 }
 
-void FObjectHash::Reinsert(FStripe& Stripe, FView To, const uint64* From, uint32 Count)
+void FObjectHash::Reinsert(FView To, const uint64* From, uint32 Count)
 {
 	for (uint32 Index = 0; Index < Count; ++Index)
 	{
 		const uint64 Entry = From[Index];
-		if (Entry != Empty && Entry != Removed) Insert(Stripe, To, KeyOfRecord(reinterpret_cast<const void*>(Entry & AddressBits)), Entry);
+		if (Entry == Empty || Entry == Removed) continue;
+		const uint32 Key = KeyOfRecord(reinterpret_cast<const void*>(Entry & AddressBits));
+		Insert(StripeOf(Key), To, Key, Entry);
 	}
 }
 
-void FObjectHash::Grow(FStripe& Stripe, uint32 MinEntries)
+void FObjectHash::Grow(uint32 RangeEntries)
 {
-	checkf(MinEntries <= MaxEntries, "The object hash cannot hold %u entries", MinEntries);
-	uint32 MaskBits = MinMaskBits;
-	while ((uint64(1) << MaskBits) < 2 * uint64(MinEntries)) ++MaskBits;
-	const uintptr_t Old = Stripe.Current.load(std::memory_order_relaxed);
-	const uintptr_t Current = NewTable(MaskBits);
-	Stripe.NumUsed = 0;
+	const FEveryStripe Guard(*this);
+	// Another writer may have grown it meanwhile.
+	const uintptr_t Last = Current.load(std::memory_order_relaxed);
+	if (!Last || 2 * uint64(RangeEntries) > uint64(ViewOf(Last).Mask) + 1) Replace(RangeEntries);
+}
+
+void FObjectHash::Replace(uint32 RangeEntries)
+{
+	checkf(RangeEntries <= MaxEntries, "The object hash cannot hold %u entries in one stripe", RangeEntries);
+	uint32 RangeBits = MinRangeBits;
+	while ((uint64(1) << RangeBits) < 2 * uint64(RangeEntries)) ++RangeBits;
+	const uintptr_t Old = Current.load(std::memory_order_relaxed);
+	const uintptr_t New = NewTable(RangeBits);
+	for (FStripe& Stripe : Stripes) Stripe.NumUsed = 0;
 	if (Old)
 	{
-		TableOf(Current)->Previous = TableOf(Old);
-		// Read plainly: only the writer changes a table.
+		TableOf(New)->Previous = TableOf(Old);
+		// Read plainly: only a writer changes a table, and every writer waits.
 		const FView From = ViewOf(Old);
-		Reinsert(Stripe, ViewOf(Current), reinterpret_cast<const uint64*>(From.Slots), From.Mask + 1);
+		Reinsert(ViewOf(New), reinterpret_cast<const uint64*>(From.Slots), NumStripes * (From.Mask + 1));
 	}
-	Stripe.Current.store(Current, std::memory_order_release);
+	Current.store(New, std::memory_order_release);
 }
 
-void FObjectHash::Rebuild(FStripe& Stripe)
+void FObjectHash::Rebuild(FStripe& Stripe, FView Table)
 {
-	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
+	std::atomic<uint64>* Range = Table.RangeOf(uint32(&Stripe - Stripes) << (32 - StripeBits));
 	// Copied first: entries put back in place would meet others not yet moved.
 	TArray<uint64> Entries;
 	Entries.SetNum(int32(Table.Mask + 1));
-	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Table.Slots[Slot].load(std::memory_order_relaxed);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Entries[int32(Slot)] = Range[Slot].load(std::memory_order_relaxed);
 	const uint32 Rebuilds = Stripe.Relocations.load(std::memory_order_relaxed);
 	Stripe.Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
 	std::atomic_thread_fence(std::memory_order_release);
-	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Table.Slots[Slot].store(Empty, std::memory_order_relaxed);
+	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Range[Slot].store(Empty, std::memory_order_relaxed);
 	Stripe.NumUsed = 0;
-	Reinsert(Stripe, Table, Entries.GetData(), uint32(Entries.Num()));
+	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
 	Stripe.Relocations.store(Rebuilds + 2, std::memory_order_release);
 	Stripe.Relocations.notify_all();
 }
@@ -151,15 +171,18 @@ void FObjectHash::WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds)
 bool FObjectHash::Reserve(uint32 Count)
 {
 	// Each stripe its share, and a margin for keys that fall unevenly.
-	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 16;
-	for (FStripe& Stripe : Stripes)
+	const uint32 Share = Count / NumStripes + Count / (4 * NumStripes) + 4;
+	const FEveryStripe Guard(*this);
+	const FView Table = ViewOf(Current.load(std::memory_order_relaxed));
+	uint32 RangeEntries = 0;
+	bool bRoom = true;
+	for (const FStripe& Stripe : Stripes)
 	{
-		std::lock_guard Guard(Stripe.Writer);
 		if (Share > MaxEntries - Stripe.NumEntries) return false;
-		const uint32 Wanted = Stripe.NumEntries + Share;
-		const uintptr_t Current = Stripe.Current.load(std::memory_order_relaxed);
-		if (!Current || 2 * uint64(Wanted) > uint64(ViewOf(Current).Mask) + 1) Grow(Stripe, Wanted);
+		RangeEntries = std::max(RangeEntries, Stripe.NumEntries + Share);
+		bRoom = bRoom && HasRoom(Table, Stripe.NumUsed + Share);
 	}
+	if (!bRoom) Replace(RangeEntries);
 	return true;
 }
 
@@ -168,34 +191,43 @@ void FObjectHash::Add(uint32 Key, const void* Record)
 	const uint64 Address = uint64(UPTRINT(Record));
 	checkf((Address & ~AddressBits) == 0 && Address != Removed, "A record lies at an address that the object hash cannot hold");
 	FStripe& Stripe = StripeOf(Key);
-	std::lock_guard Guard(Stripe.Writer);
-	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
-	// At most half used, so that probes stay short; removal markers count as used.
-	// (No table yet reads as a full one of one slot.)
-	if (2 * uint64(Stripe.NumUsed + 1) > uint64(Table.Mask) + 1)
+	for (;;)
 	{
-		// Mostly markers: dropping them makes the room. Else a larger table, a quarter full.
-		if (Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= uint64(Table.Mask) + 1) Rebuild(Stripe);
-		else Grow(Stripe, 2 * (Stripe.NumEntries + 1));
+		uint32 RangeEntries;
+		{
+			std::lock_guard Guard(Stripe.Writer);
+			const FView Table = ViewOf(Current.load(std::memory_order_relaxed));
+			// When most of the range's slots in use are removal markers, dropping them makes the room.
+			const bool bMostlyMarkers = Table.Slots && 4 * uint64(Stripe.NumEntries + 1) <= uint64(Table.Mask) + 1;
+			if (!HasRoom(Table, Stripe.NumUsed + 1) && bMostlyMarkers) Rebuild(Stripe, Table);
+			if (HasRoom(Table, Stripe.NumUsed + 1))
+			{
+				Insert(Stripe, Table, Key, TagOf(Key) | Address);
+				++Stripe.NumEntries;
+				return;
+			}
+			// Else a larger table, each range a quarter full.
+			RangeEntries = 2 * (Stripe.NumEntries + 1);
+		}
+		Grow(RangeEntries);
 	}
-	Insert(Stripe, ViewOf(Stripe.Current.load(std::memory_order_relaxed)), Key, TagOf(Key) | Address);
-	++Stripe.NumEntries;
 }
 
 void FObjectHash::Remove(uint32 Key, const void* Record)
 {
 	FStripe& Stripe = StripeOf(Key);
 	std::lock_guard Guard(Stripe.Writer);
-	const FView Table = ViewOf(Stripe.Current.load(std::memory_order_relaxed));
+	const FView Table = ViewOf(Current.load(std::memory_order_relaxed));
 	if (!Table.Slots) return;
+	std::atomic<uint64>* Range = Table.RangeOf(Key);
 	const uint64 Wanted = TagOf(Key) | uint64(UPTRINT(Record));
 	for (uint32 Slot = Key & Table.Mask;; Slot = (Slot + 1) & Table.Mask)
 	{
-		const uint64 Entry = Table.Slots[Slot].load(std::memory_order_relaxed);
+		const uint64 Entry = Range[Slot].load(std::memory_order_relaxed);
 		if (Entry == Empty) return;
 		if (Entry == Wanted)
 		{
-			Table.Slots[Slot].store(Removed, std::memory_order_relaxed);
+			Range[Slot].store(Removed, std::memory_order_relaxed);
 			--Stripe.NumEntries;
 			return;
 		}

@@ -20,10 +20,13 @@
 // old tables are smaller than the last); one crowded with markers is rebuilt
 // in place, and a lookup that found nothing while that happened looks again.
 //
-// The entries lie in stripes, each a table of its own, chosen by the key's
-// top bits. Adding and removing in a stripe run one at a time, under its
-// writer lock: threads that add and remove objects of other paths (whatever
-// registry lock they hold) seldom meet there, nor write one cache line.
+// The table's slots fall into stripes: ranges of one size, one for each value
+// of the key's top bits, each probed within itself. Adding and removing in a
+// stripe run one at a time, under its writer lock: threads that add and remove
+// objects of other paths (whatever registry lock they hold) seldom meet there,
+// nor write one cache line. The table is replaced, every stripe's range twice
+// as long, under every stripe's lock. So a lookup reads the table while its
+// key is still being worked out, and the key only says where to look in it.
 class FObjectHash
 {
 public:
@@ -94,11 +97,12 @@ public:
 				WaitForRebuild(Stripe, Rebuilds);
 				continue;
 			}
-			const FView Table = ViewOf(Stripe.Current.load(std::memory_order_acquire));
+			const FView Table = ViewOf(Current.load(std::memory_order_acquire));
 			if (!Table.Slots) return nullptr;
+			const std::atomic<uint64>* Range = Table.RangeOf(Key);
 			for (uint32 Slot = Key & Table.Mask, Probes = 0; Probes <= Table.Mask; Slot = (Slot + 1) & Table.Mask, ++Probes)
 			{
-				const uint64 Entry = Table.Slots[Slot].load(std::memory_order_acquire);
+				const uint64 Entry = Range[Slot].load(std::memory_order_acquire);
 				if (Entry == Empty) break;
 				const void* Record = reinterpret_cast<const void*>(Entry & AddressBits);
 				if ((Entry & ~AddressBits) == Tag && Entry != Removed && Matches(Record)) return Record;
@@ -116,29 +120,34 @@ private:
 		FTable* Previous; // the table this one replaced
 		std::atomic<uint64>* Slots() { return reinterpret_cast<std::atomic<uint64>*>(this + 1); }
 	};
-	// A stripe's current table, as lookups read it: the address of its slots
-	// with the number of the mask's bits in the low bits, which are free as
-	// the slots begin a cache line. A lookup so reads the stripe's line and
-	// the slots' and never the table's header.
-	static constexpr uintptr_t MaskBitsField = 63;
+	// The current table, as lookups read it: the address of its slots with the
+	// number of bits of a stripe's range in the low bits, which are free as
+	// the slots begin a cache line. A lookup so reads one word that no key
+	// chooses, and never the table's header.
+	static constexpr uintptr_t RangeBitsField = 63;
 	struct FView
 	{
 		std::atomic<uint64>* Slots;
+		uint32 RangeBits;
+		// A stripe's range is Mask + 1 slots.
 		uint32 Mask;
+
+		std::atomic<uint64>* RangeOf(uint32 Key) const { return Slots + (SIZE_T(Key >> (32 - StripeBits)) << RangeBits); }
 	};
 	static FView ViewOf(uintptr_t Current)
 	{
-		return {reinterpret_cast<std::atomic<uint64>*>(Current & ~MaskBitsField), uint32((uint64(1) << (Current & MaskBitsField)) - 1)};
+		const uint32 RangeBits = uint32(Current & RangeBitsField);
+		return {reinterpret_cast<std::atomic<uint64>*>(Current & ~RangeBitsField), RangeBits, uint32((uint64(1) << RangeBits) - 1)};
 	}
-	static FTable* TableOf(uintptr_t Current) { return reinterpret_cast<FTable*>(Current & ~MaskBitsField) - 1; }
+	static FTable* TableOf(uintptr_t Current) { return reinterpret_cast<FTable*>(Current & ~RangeBitsField) - 1; }
 
 	// A slot holds the record's address in its low 48 bits and the top 16 bits of its key above them.
 	static constexpr uint64 AddressBits = (uint64(1) << 48) - 1;
 	static constexpr uint64 Empty = 0;
 	static constexpr uint64 Removed = 1;
 	static uint64 TagOf(uint32 Key) { return uint64(Key >> 16) << 48; }
-	// Half the slots of the largest table that a 32-bit mask addresses.
-	static constexpr uint32 MaxEntries = uint32(1) << 30;
+	// The most entries a stripe's range holds at half use: a table of at most 2^31 slots.
+	static constexpr uint32 MaxEntries = uint32(1) << 26;
 
 	// A stripe's writer lock: held for a few dozen instructions, so that a
 	// writer that finds it taken (seldom) yields and tries again. Let go of
@@ -157,38 +166,60 @@ private:
 		std::atomic<bool> bHeld = false;
 	};
 
-	// One stripe's table, on cache lines of its own.
+	// One stripe's writer and counts, on a cache line of its own.
 	struct alignas(64) FStripe
 	{
 		FWriterLock Writer;
-		std::atomic<uintptr_t> Current = 0; // see ViewOf; 0 before the first table
-		// Odd while the table is rebuilt in place; a lookup that meets it odd waits for it.
+		// Odd while the stripe's range is rebuilt in place; a lookup that meets it odd waits for it.
 		std::atomic<uint32> Relocations = 0;
 		uint32 NumEntries = 0;
 		// Entries and removal markers: what makes probes long.
 		uint32 NumUsed = 0;
 	};
-	// The key's top bits choose the stripe; its low bits, the slot.
+	// Whether a range holds Used entries and removal markers with probes kept
+	// short: at most five eighths of it. The table grows when its fullest
+	// range is that full, to ranges half used: as the keys spread, most
+	// ranges are then about half used. (No table yet holds nothing.)
+	static bool HasRoom(FView Table, uint32 Used) { return 8 * uint64(Used) <= 5 * (uint64(Table.Mask) + 1) && Table.Slots; }
+	// The key's top bits choose the stripe; its low bits, the slot in the stripe's range.
 	static constexpr uint32 StripeBits = 4;
 	static constexpr uint32 NumStripes = 1u << StripeBits;
 	FStripe& StripeOf(uint32 Key) { return Stripes[Key >> (32 - StripeBits)]; }
 	const FStripe& StripeOf(uint32 Key) const { return Stripes[Key >> (32 - StripeBits)]; }
 
+	// Every stripe's writer lock, taken in order: what replacing the table
+	// takes. No writer waits for it holding a stripe's lock.
+	class FEveryStripe
+	{
+	public:
+		explicit FEveryStripe(FObjectHash& InHash);
+		~FEveryStripe();
+
+	private:
+		FObjectHash& Hash;
+	};
+
 	// Blocks, rather than spins, until the rebuild under way ends: on a busy
 	// processor a spinner can keep the rebuilder off it. Out of line, so that
 	// a lookup costs no more for it.
 	[[gnu::noinline]] static void WaitForRebuild(const FStripe& Stripe, uint32 Rebuilds);
-	// A zeroed table of 1 << MaskBits slots, as the stripe holds it.
-	static uintptr_t NewTable(uint32 MaskBits);
-	// Moves the entries into a new table at most half full with MinEntries, keeping the old one.
-	void Grow(FStripe& Stripe, uint32 MinEntries);
-	// Drops the removal markers, the table staying where it is.
-	void Rebuild(FStripe& Stripe);
+	// A zeroed table of ranges of 1 << RangeBits slots, as Current holds it.
+	static uintptr_t NewTable(uint32 RangeBits);
+	// Makes every range hold RangeEntries at most half full, unless it does.
+	void Grow(uint32 RangeEntries);
+	// Moves the entries into a new table whose ranges hold RangeEntries at
+	// most half full, keeping the old one; under every stripe's lock.
+	void Replace(uint32 RangeEntries);
+	// Drops the removal markers of the stripe's range, the table staying where it is.
+	void Rebuild(FStripe& Stripe, FView Table);
 	static void Insert(FStripe& Stripe, FView Table, uint32 Key, uint64 Entry);
 	// Puts the entries of From back into To.
-	void Reinsert(FStripe& Stripe, FView To, const uint64* From, uint32 Count);
+	void Reinsert(FView To, const uint64* From, uint32 Count);
 
 	uint32 (*KeyOfRecord)(const void* Record);
+	// See ViewOf; 0 before the first table. Written only under every stripe's
+	// lock, so that the line stays in every reader's cache.
+	alignas(64) std::atomic<uintptr_t> Current = 0;
 	FStripe Stripes[NumStripes];
 };
 

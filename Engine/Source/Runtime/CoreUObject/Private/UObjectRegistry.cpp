@@ -1391,37 +1391,47 @@ UObject* FUObjectRegistry::FindText(const UObject* Outer, std::string_view Path,
 	UObjectBase* Found = nullptr;
 	const UClass* FoundClass = nullptr;
 	int32 FoundSerialNumber = 0;
+	// What a record says of its name and place, as a snapshot.
+	struct FNamed
+	{
+		EState State;
+		uint32 PrivateTo;
+		const char* NameText;
+		uint32 NameSize;
+		const FItem* Outer;
+
+		void Read(const FItem& Item)
+		{
+			State = Item.State.load(std::memory_order_relaxed);
+			PrivateTo = Item.PrivateTo.load(std::memory_order_relaxed);
+			NameText = Item.NameText.load(std::memory_order_relaxed);
+			NameSize = Item.NameSize.load(std::memory_order_relaxed);
+			Outer = Item.Outer.load(std::memory_order_relaxed);
+		}
+	};
 	// One probe; the names of the candidate and its outers are then checked
 	// against the path from its end. Found is what the last candidate held.
 	const void* Matched = ByPath.Find(Key, [&](const void* Candidate) {
-		size_t Rest = Path.size();
-		for (const FItem* Item = static_cast<const FItem*>(Candidate);;)
+		FNamed Named;
+		if (!ReadItem(*static_cast<const FItem*>(Candidate), [&](const FItem& Item) {
+				Named.Read(Item);
+				Found = Item.Object.load(std::memory_order_relaxed);
+				FoundClass = Item.Class.load(std::memory_order_relaxed);
+				FoundSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
+			}))
 		{
-			EState State = EState::Free;
-			const char* NameText = nullptr;
-			uint32 NameSize = 0;
-			const FItem* ItsOuter = nullptr;
-			uint32 PrivateTo = 0;
-			const bool bWhole = ReadItem(*Item, [&](const FItem& Each) {
-				State = Each.State.load(std::memory_order_relaxed);
-				PrivateTo = Each.PrivateTo.load(std::memory_order_relaxed);
-				NameText = Each.NameText.load(std::memory_order_relaxed);
-				NameSize = Each.NameSize.load(std::memory_order_relaxed);
-				ItsOuter = Each.Outer.load(std::memory_order_relaxed);
-				if (Item != Candidate) return;
-				Found = Each.Object.load(std::memory_order_relaxed);
-				FoundClass = Each.Class.load(std::memory_order_relaxed);
-				FoundSerialNumber = Each.SerialNumber.load(std::memory_order_relaxed);
-			});
-			if (!bWhole || State != EState::Live || !IsSeenHere(PrivateTo)) return false;
-			const std::string_view Text(NameText, NameSize);
-			if (Rest < Text.size() || !SameText(Path.data() + Rest - Text.size(), Text.data(), Text.size())) return false;
-			Rest -= Text.size();
-			if (ItsOuter == OuterItem) return Rest == 0;
+			return false;
+		}
+		for (size_t Rest = Path.size();;)
+		{
+			if (Named.State != EState::Live || !IsSeenHere(Named.PrivateTo)) return false;
+			if (Rest < Named.NameSize || !SameText(Path.data() + Rest - Named.NameSize, Named.NameText, Named.NameSize)) return false;
+			Rest -= Named.NameSize;
+			if (Named.Outer == OuterItem) return Rest == 0;
 			// A path names one object: the name of an object inside another follows a separator.
-			if (!ItsOuter || Rest == 0 || !bWholePath || (Path[Rest - 1] != '.' && Path[Rest - 1] != ':')) return false;
+			if (!Named.Outer || Rest == 0 || !bWholePath || (Path[Rest - 1] != '.' && Path[Rest - 1] != ':')) return false;
 			--Rest;
-			Item = ItsOuter;
+			if (!ReadItem(*Named.Outer, [&Named](const FItem& Item) { Named.Read(Item); })) return false;
 		}
 	});
 	return Matched ? FoundOfClass(static_cast<const FItem*>(Matched), FoundSerialNumber, Found, FoundClass, Class) : nullptr;
@@ -1493,7 +1503,8 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 				Listed.Add(Watch(&Item));
 		}
 	}
-	VisitPinned(Listed, &IsWholeLocked, Visit);
+	FPin Pinned;
+	VisitPinned(Listed, Pinned, &IsWholeLocked, Visit);
 }
 
 void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
@@ -1502,6 +1513,8 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 	const FItem* const Seen = Outer ? ItemOf(Outer) : nullptr;
 	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
+	FPin Pinned;
+	UObject* First = nullptr;
 	{
 		// The top-level objects are linked under the whole registry.
 		const FReadLock Guard(*this, Seen ? PartitionToLock(*Seen) : WholeRegistry);
@@ -1512,10 +1525,16 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 		{
 			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
 		}
+		// Listed newest first, and visited oldest first. The first to visit is
+		// pinned under this lock already: one lock section fewer for each
+		// visit, which for an object with one inside is a third of them.
+		if (Listed.IsEmpty()) return;
+		First = PinLocked(Guard, Pinned, Listed.Last(), &IsLiveLocked);
+		Listed.RemoveAt(Listed.Num() - 1);
 	}
-	// Listed newest first.
+	if (First) Visit(First);
 	std::reverse(Listed.begin(), Listed.end());
-	VisitPinned(Listed, &IsLiveLocked, Visit);
+	VisitPinned(Listed, Pinned, &IsLiveLocked, Visit);
 }
 
 bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
@@ -1586,10 +1605,9 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 	EndClaims();
 }
 
-void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
+void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, FPin& Pinned, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
 {
-	// The object visited last: let go of as the next is pinned.
-	FPin Pinned;
+	// Pinned holds the object visited last: let go of as the next is pinned.
 	for (const FWatched& Each : Listed)
 	{
 		if (UObject* Object = PinInPlace(Pinned, Each, Listable)) Visit(Object);

@@ -509,8 +509,10 @@ private:
 	// Visits each listed object that is still the one listed and still passes
 	// Listable when its turn comes, pinned while it is visited: the visit may
 	// make or destroy objects, and another thread's destruction of the object,
-	// or of one it is inside, leaves it to the visit to release.
-	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
+	// or of one it is inside, leaves it to the visit to release. Pinned holds
+	// the object visited before the first listed, if any, and is let go of
+	// as the first is pinned.
+	void VisitPinned(const TArray<FWatched>& Listed, FPin& Pinned, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
 	// Lets go of what Pinned holds and pins Next in its place, if Next is still
 	// the object listed and passes Listable: under one lock when both lie in
 	// one partition, as a visit's objects mostly do. The object pinned, or null.

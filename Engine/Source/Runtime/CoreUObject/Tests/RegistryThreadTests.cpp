@@ -169,6 +169,38 @@ TEST(RegistryThreads, ObjectsAreMadeAndDestroyedOnManyThreads)
 	Shared->ConditionalBeginDestroy();
 }
 
+// Objects made on many threads at once, each in a package of its own, so many
+// that the path table grows several times meanwhile: each is found by its
+// path afterwards, and none is lost to a growth under way.
+TEST(RegistryThreads, ObjectsMadeWhileThePathTableGrowsAreAllFound)
+{
+	LoadFixtureModule();
+	UClass* Class = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureObject");
+	constexpr int32 PerThread = 4000;
+	std::vector<UPackage*> Packages;
+	std::vector<std::vector<UObject*>> Made(ChurnThreads);
+	for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+		Packages.push_back(CreatePackage(FString::Printf("/Engine/GrowingTable%d", Thread).View()));
+
+	FWatchedThreads Threads("threads making objects while the path table grows");
+	for (int32 Thread = 0; Thread < ChurnThreads; ++Thread)
+	{
+		Threads.Start([&, Thread] {
+			for (int32 Index = 0; Index < PerThread; ++Index)
+				Made[Thread].push_back(StaticConstructObject_Internal(Class, Packages[Thread], FName(FString::Printf("Grown%d", Index))));
+		});
+	}
+	Threads.Join();
+
+	int32 Missing = 0;
+	for (const std::vector<UObject*>& Each : Made)
+	{
+		for (UObject* Object : Each) Missing += !Object || StaticFindObject(nullptr, nullptr, Object->GetPathName().View()) != Object;
+	}
+	EXPECT_EQ(Missing, 0);
+	for (UPackage* Package : Packages) Package->ConditionalBeginDestroy();
+}
+
 // Lookups of objects that stay as they are answer right while another thread
 // makes and destroys objects: by path, by outer and name, through a weak
 // reference, and the objects inside an unchanged outer.
@@ -528,41 +560,61 @@ TEST(RegistryThreads, AnObjectAndItsOuterDestroyedAtOnceGoOnce)
 	Package->ConditionalBeginDestroy();
 }
 
+namespace
+{
+	// How many lookups of 64 objects that stay, on three threads, missed one
+	// while another made and destroyed 100,000 objects of new names.
+	int32 LookupsMissedWhileThePathTableIsRebuilt()
+	{
+		UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
+		TArray<UObject*> Staying;
+		TArray<FString> Paths;
+		for (int32 Index = 0; Index < 64; ++Index)
+		{
+			Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
+			Paths.Add(Staying.Last()->GetPathName());
+		}
+		std::atomic<bool> bDone = false;
+		std::atomic<int32> Missed = 0;
+		FWatchedThreads Readers("threads looking objects up");
+		for (int32 Thread = 0; Thread < 3; ++Thread)
+		{
+			Readers.Start([&] {
+				while (!bDone.load())
+				{
+					for (int32 Index = 0; Index < Staying.Num(); ++Index)
+					{
+						if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
+					}
+				}
+			});
+		}
+		UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
+		for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
+		bDone = true;
+		Readers.Join();
+		Churned->ConditionalBeginDestroy();
+		Package->ConditionalBeginDestroy();
+		return Missed.load();
+	}
+}
+
 // Objects that stay are found every time while another thread makes and
 // destroys objects of new names fast enough that the path table is rebuilt
-// under the lookups many times over.
-TEST(RegistryThreads, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
+// under the lookups many times over. In a process of its own: the table of
+// a process that has made many objects is large, and a lookup then seldom
+// meets the instant in which its part of the table is rebuilt.
+TEST(RegistryThreadsDeathTest, UnchangedObjectsAreFoundWhileThePathTableIsRebuilt)
 {
-	UPackage* Package = CreatePackage("/Engine/StayingWhileRebuilt");
-	TArray<UObject*> Staying;
-	TArray<FString> Paths;
-	for (int32 Index = 0; Index < 64; ++Index)
-	{
-		Staying.Add(NewProbe(Package, FName(FString::Printf("Staying%d", Index))));
-		Paths.Add(Staying.Last()->GetPathName());
-	}
-	std::atomic<bool> bDone = false;
-	std::atomic<int32> Missed = 0;
-	FWatchedThreads Readers("threads looking objects up");
-	for (int32 Thread = 0; Thread < 3; ++Thread)
-	{
-		Readers.Start([&] {
-			while (!bDone.load())
-			{
-				for (int32 Index = 0; Index < Staying.Num(); ++Index)
-				{
-					if (StaticFindObject(nullptr, nullptr, Paths[Index].View()) != Staying[Index]) ++Missed;
-				}
-			}
-		});
-	}
-	UPackage* Churned = CreatePackage("/Engine/ChurnedWhileRebuilt");
-	for (int32 Index = 0; Index < 100000; ++Index) NewProbe(Churned, FName(FString::Printf("Churned%d", Index)))->ConditionalBeginDestroy();
-	bDone = true;
-	Readers.Join();
-	EXPECT_EQ(Missed.load(), 0);
-	Churned->ConditionalBeginDestroy();
-	Package->ConditionalBeginDestroy();
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("lookups while the path table is rebuilt");
+			const int32 Missed = LookupsMissedWhileThePathTableIsRebuilt();
+			std::fprintf(stderr, "%d lookups missed an object that stayed\n", Missed);
+			std::exit(Missed == 0 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
 }
 
 // Lookups, with a class and without, of names that two other threads make and
