@@ -179,7 +179,7 @@ private:
 	// Whether a range holds Used entries and removal markers with probes kept
 	// short: at most five eighths of it. The table grows when its fullest
 	// range is that full, to ranges half used: as the keys spread, most
-	// ranges are then about half used. (No table yet holds nothing.)
+	// ranges are then about half used. Before the first table, nothing has room.
 	static bool HasRoom(FView Table, uint32 Used) { return 8 * uint64(Used) <= 5 * (uint64(Table.Mask) + 1) && Table.Slots; }
 	// The key's top bits choose the stripe; its low bits, the slot in the stripe's range.
 	static constexpr uint32 StripeBits = 4;
