@@ -71,12 +71,13 @@ UClass* GetPrivateStaticClassBody(UClass*& ReturnClass, const FClassShellParams&
 			RefuseType(&Params, UClass::StaticClass(), Params.Name, Package);
 			return nullptr;
 		}
+		// Found as made so far by what its making asks for: the class of
+		// classes is its own class, and its package's class may ask for it.
+		Making.Begin(Class);
+		Initializer.SetClassMadeAfter(UClass::StaticClass());
 		new (Memory) UClass(Initializer);
 	}
-	// The class of packages or of classes, this one as its functions register, its batch's others.
-	Making.Begin(Class);
 	FUObjectRegistry::Get().Built(Class, bHeapMemory);
-	FUObjectRegistry::SetClass(Class, UClass::StaticClass());
 
 	Class->ClassFlags = Params.ClassFlags | CLASS_Native;
 	Class->PropertiesSize = int32(Params.Size);

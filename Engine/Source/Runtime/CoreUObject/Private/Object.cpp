@@ -8,6 +8,7 @@
 #include "ScriptPackage.h"
 #include "Misc/FirstUse.h"
 #include "Misc/PrintableText.h"
+#include "Misc/TestPoints.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObject, Log, All)
 
@@ -36,6 +37,13 @@ FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject*
 FObjectInitializer::~FObjectInitializer()
 {
 	CurrentInitializer = Previous;
+}
+
+void FObjectInitializer::SetClassMadeAfter(UClass* InClass)
+{
+	checkf(InClass && !Class && IsRegistered(), "Only an object registered without a class is given one, once");
+	Class = InClass;
+	FUObjectRegistry::SetClass(Obj, InClass);
 }
 
 FObjectInitializer& FObjectInitializer::Get()
@@ -345,6 +353,9 @@ namespace
 		const FName PackageName(PackagePath);
 		const FFirstUseKey PackageKey{&PackageDomain, PackageName.GetComparisonIndex(), PackageName};
 		FFirstUseClaim Claim(PackageKey);
+		// Asked for again by its own making: the package class, asked for
+		// below, lives in the object system's package, which may be this one.
+		if (Claim.IsMadeHere() && Claim.MadeSoFar()) return static_cast<UPackage*>(Claim.MadeSoFar());
 		if (Claim.IsInCircle())
 		{
 			UE_LOG(LogUObject, Error, "Cannot create package %s: %s", PackageName.GetChars(), *Claim.GetCircle());
@@ -361,8 +372,9 @@ namespace
 			}
 			return Existing;
 		}
-		// Built without asking for the package class first: that class lives in a
-		// package too, which may be this one.
+		// Registered before the package class is asked for: that class lives in
+		// a package too, which may be this one. No other thread finds it until
+		// it is built, its class set before its constructor runs.
 		void* Memory = FMemory::MallocZeroed(sizeof(UPackage), alignof(UPackage));
 		UPackage* Package = static_cast<UPackage*>(Memory);
 		{
@@ -373,11 +385,12 @@ namespace
 				FMemory::Free(Memory);
 				return nullptr;
 			}
+			Claim.SetMadeSoFar(Package);
+			Initializer.SetClassMadeAfter(UPackage::StaticClass());
 			new (Memory) UPackage(Initializer);
 		}
-		// Findable before it has its class: the package class, asked for next, may live in it.
 		if (!FUObjectRegistry::Get().Built(Package)) return nullptr;
-		FUObjectRegistry::SetClass(Package, UPackage::StaticClass());
+		ReachTestPoint(ETestPoint::PackageFindable);
 		// Found by this thread alone until its batch is whole: claimed until then.
 		if (FUObjectRegistry::FBatchObjects* Batch = bScriptPackage ? FUObjectRegistry::FBatchObjects::Current() : nullptr)
 		{

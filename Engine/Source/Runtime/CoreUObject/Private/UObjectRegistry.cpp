@@ -1217,13 +1217,12 @@ int64 FUObjectRegistry::Room() const
 
 void FUObjectRegistry::SetClass(UObjectBase* Object, UClass* Class)
 {
-	// Under the lock: listing objects by class reads it. Its partition's
-	// alone, unless the class counts an object for the first time.
+	// Under the lock: what counts the class's objects reads it. Its
+	// partition's alone, unless the class counts an object for the first time.
 	FItem& Item = *ItemOf(Object);
 	FItem& ClassItem = *ItemOf(Class);
 	FWriteLock Guard(Get(), PartitionToLock(Item));
 	if (!Guard.Covers(Item) || (CountsObjectsLocked(ClassItem) && IsFirstCountAcrossTreesLocked(ClassItem))) Guard.Widen();
-	Object->ClassPrivate = Class;
 	BeginChange(Item);
 	const UClass* Before = Item.Class.load(std::memory_order_relaxed);
 	Item.Class.store(Class, std::memory_order_relaxed);
@@ -1329,7 +1328,7 @@ FORCEINLINE FUObjectRegistry::FItem* FUObjectRegistry::FindLocked(FItem* Outer, 
 
 bool FUObjectRegistry::IsOfClass(const UClass* ItsClass, const UClass* Class)
 {
-	// Every object is of the root class, even one made before its class.
+	// Every object is of the root class. A record has no class only while its object is built before its class.
 	return !Class || !Class->GetSuperStruct() || (ItsClass && ItsClass->IsChildOf(Class));
 }
 

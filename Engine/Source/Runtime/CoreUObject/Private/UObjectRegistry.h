@@ -236,7 +236,8 @@ public:
 	// handed out before.
 	FName MakeUniqueName(const UObject* Outer, const UClass* Class);
 
-	// For objects made before their class: packages and the intrinsic classes.
+	// For objects made before their class, packages and classes, before they
+	// are built: the record's class (the object takes it from its initialiser).
 	static void SetClass(UObjectBase* Object, UClass* Class);
 	// Publishes Default as Class's default object, unless it went with its
 	// class, destroyed meanwhile: then none (the class is destroyed too).
@@ -267,7 +268,8 @@ private:
 		// Serial numbers start at 1, so that a zero weak reference never matches.
 		std::atomic<int32> SerialNumber = 0;
 		std::atomic<UObjectBase*> Object = nullptr;
-		// Null for a package or a class until SetClass: they are made before their classes.
+		// Null for a package or a class until SetClass, which comes before it is
+		// built: they are made before their classes, and are found only with one.
 		std::atomic<const UClass*> Class = nullptr;
 		std::atomic<FName> Name;
 		// The name's text, so that a lookup by path compares it without going through the name table.

@@ -3,6 +3,7 @@
 #include "CapturedErrors.h"
 #include "ProbeObject.h"
 #include "UObject/UObjectGlobals.h"
+#include "Misc/TestPoints.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
@@ -261,6 +262,34 @@ public:
 
 private:
 	std::vector<std::string> Paths;
+};
+
+// Runs At on the thread that reaches each test point while in scope
+// (Misc/TestPoints.h): there a test holds that thread while others do what
+// the test is about. Made before the test's threads start, gone after they end.
+class FTestPointScope
+{
+public:
+	explicit FTestPointScope(std::function<void(ETestPoint)> InAt)
+	{
+		At() = std::move(InAt);
+		GTestPointHook.store(&Reach);
+	}
+	~FTestPointScope()
+	{
+		GTestPointHook.store(nullptr);
+		At() = nullptr;
+	}
+	FTestPointScope(const FTestPointScope&) = delete;
+	FTestPointScope& operator=(const FTestPointScope&) = delete;
+
+private:
+	static std::function<void(ETestPoint)>& At()
+	{
+		static std::function<void(ETestPoint)> Current;
+		return Current;
+	}
+	static void Reach(ETestPoint Point) { At()(Point); }
 };
 
 inline int32 CountInside(const UObject* Outer)

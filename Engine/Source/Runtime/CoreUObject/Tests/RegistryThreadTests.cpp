@@ -279,6 +279,53 @@ TEST(RegistryThreads, ThreadsAskingForOnePackageGetTheSameOne)
 	}
 }
 
+// A package is handed to other threads only with its class: held at the
+// moment it becomes findable, its maker waits while three threads visit every
+// object, visit the top-level objects and look the package up, as reference
+// finders and asset lists do while loaders make packages.
+TEST(RegistryThreads, PackagesAreHandedOutWithTheirClass)
+{
+	constexpr int32 Rounds = 40;
+	std::atomic<int32> Classless = 0;
+	std::atomic<int32> NotFoundAsPackage = 0;
+	std::atomic<int32> RoundsChecked = 0;
+	FString Making;
+	// The object system's own package and classes are made before the hook is set.
+	GetTransientPackage();
+	const std::thread::id Maker = std::this_thread::get_id();
+	const FTestPointScope Points([&](ETestPoint Point) {
+		if (Point != ETestPoint::PackageFindable || std::this_thread::get_id() != Maker) return;
+		++RoundsChecked;
+		const auto Check = [&](UObject* Object) {
+			if (!Object->GetClass() || Object->GetClass()->GetFName().IsNone()) ++Classless;
+		};
+		FWatchedThreads Readers("threads visiting and looking up while a package is made");
+		Readers.Start([&] { ForEachObjectOfClass(UObject::StaticClass(), Check); });
+		Readers.Start([&] {
+			ForEachObjectWithOuter(nullptr, [&](UObject* TopLevel) {
+				Check(TopLevel);
+				if (!Cast<UPackage>(TopLevel)) ++NotFoundAsPackage;
+			});
+		});
+		Readers.Start([&] {
+			UObject* Found = StaticFindObject(nullptr, nullptr, Making.View());
+			if (Found) Check(Found);
+			if (!Found || !FindObject<UPackage>(nullptr, Making.View()) || !Cast<UPackage>(Found)) ++NotFoundAsPackage;
+		});
+		Readers.Join();
+	});
+	for (int32 Round = 0; Round < Rounds; ++Round)
+	{
+		Making = FString::Printf("/Engine/MadeWhileVisited%d", Round);
+		UPackage* Package = CreatePackage(Making.View());
+		ASSERT_NE(Package, nullptr);
+		Package->ConditionalBeginDestroy();
+	}
+	EXPECT_EQ(RoundsChecked.load(), Rounds);
+	EXPECT_EQ(Classless.load(), 0) << "objects handed out without a class";
+	EXPECT_EQ(NotFoundAsPackage.load(), 0) << "live packages not found as packages";
+}
+
 // Packages made, destroyed and listed on many threads at once: each thread's
 // live packages are listed among the top-level objects, and none is left.
 TEST(RegistryThreads, TopLevelObjectsAreMadeDestroyedAndListedOnManyThreads)

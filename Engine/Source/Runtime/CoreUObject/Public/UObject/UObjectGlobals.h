@@ -28,6 +28,11 @@ public:
 	EObjectFlags GetFlags() const { return Flags; }
 	// False when the registry refused the object's name, the reason logged.
 	bool IsRegistered() const { return InternalIndex >= 0; }
+	// Gives a registered object made without a class its class, before its
+	// constructors run: for what the object system makes before its class
+	// (a package, which the package class may live in; a class). No thread
+	// finds such an object until it is built.
+	void SetClassMadeAfter(UClass* InClass);
 
 private:
 	friend class UObjectBase;
@@ -79,6 +84,12 @@ T* DuplicateObject(const T* Source, UObject* Outer, FName Name = NAME_None)
 {
 	return static_cast<T*>(StaticDuplicateObject(Source, Outer, Name));
 }
+
+// What a lookup or a visit hands to another thread is built: its class, name
+// and outer are set, and so are those of every object it is inside, whatever
+// made it (NewObject, a package made on first use, the object system's own
+// package and classes, a class made on first use, a class's default object,
+// a script class). Until it is built, an object is reached only by its maker.
 
 // The object at Path ("/Script/Package.Outer.Name"), or named Name inside Outer;
 // when Class is given, only an object of that class (or a subclass) is found.

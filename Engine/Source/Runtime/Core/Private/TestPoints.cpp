@@ -1,0 +1,3 @@
+#include "Misc/TestPoints.h"
+
+constinit std::atomic<void (*)(ETestPoint)> GTestPointHook = nullptr;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include <atomic>
+
+// Steps inside the object system at which a thread test holds a thread, so
+// that the interleaving the test is about happens in every run, not once in a
+// while. Each lies on a path that is slow already (a sleep, a rebuild, a
+// package made, every partition locked): reaching one costs a load of the
+// hook when none is set.
+enum class ETestPoint : uint8
+{
+	// A package has just become findable by other threads.
+	PackageFindable,
+	// The whole object registry is locked to write.
+	WholeRegistryLocked,
+	// A thread counted as a sleeper on a registry lock is about to sleep.
+	RegistryLockSleeps,
+	// The path table has copied its entries into a larger table, not yet in use.
+	PathTableCopied,
+	// A range of the path table is cleared, its entries not yet put back.
+	PathRangeCleared,
+	// A thread is about to wait for another thread's claim of a thing made on first use.
+	FirstUseWaits,
+};
+
+// What a test sets, and clears before its threads end; null in every other run.
+CORE_API extern std::atomic<void (*)(ETestPoint)> GTestPointHook;
+
+FORCEINLINE void ReachTestPoint(ETestPoint Point)
+{
+	if (void (*Hook)(ETestPoint) = GTestPointHook.load(std::memory_order_acquire)) [[unlikely]]
+		Hook(Point);
+}
