@@ -1,4 +1,5 @@
 #include "ObjectHash.h"
+#include "Misc/TestPoints.h"
 #include <algorithm>
 #include <mutex>
 #include <new>
@@ -142,6 +143,7 @@ void FObjectHash::Replace(uint32 RangeEntries)
 		// Read plainly: only a writer changes a table, and every writer waits.
 		const FView From = ViewOf(Old);
 		Reinsert(ViewOf(New), reinterpret_cast<const uint64*>(From.Slots), NumStripes * (From.Mask + 1));
+		ReachTestPoint(ETestPoint::PathTableCopied);
 	}
 	Current.store(New, std::memory_order_release);
 }
@@ -157,6 +159,7 @@ void FObjectHash::Rebuild(FStripe& Stripe, FView Table)
 	Stripe.Relocations.store(Rebuilds + 1, std::memory_order_relaxed);
 	std::atomic_thread_fence(std::memory_order_release);
 	for (uint32 Slot = 0; Slot <= Table.Mask; ++Slot) Range[Slot].store(Empty, std::memory_order_relaxed);
+	ReachTestPoint(ETestPoint::PathRangeCleared);
 	Stripe.NumUsed = 0;
 	Reinsert(Table, Entries.GetData(), uint32(Entries.Num()));
 	Stripe.Relocations.store(Rebuilds + 2, std::memory_order_release);

@@ -7,9 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <malloc.h>
 #include <mutex>
 #include <random>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -1165,6 +1168,83 @@ TEST(RegistryThreadsDeathTest, AVisitOfEveryObjectReadsNoRecordNotBuiltYet)
 			}
 			std::fprintf(stderr, "%d probes visited\n", Visited);
 			std::exit(Visited >= 40000 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+}
+
+namespace
+{
+	// Whether the thread Tid of this process is blocked in the futex call, as
+	// the kernel says (its current system call and state): asleep there, not
+	// on its way to it.
+	bool IsAsleepInFutex(pid_t Tid)
+	{
+		const std::string Task = "/proc/self/task/" + std::to_string(Tid);
+		std::ifstream Call(Task + "/syscall");
+		long Number = -1;
+		Call >> Number;
+		std::ifstream Stat(Task + "/stat");
+		std::string Line;
+		std::getline(Stat, Line);
+		const size_t State = Line.rfind(')');
+		return Number == SYS_futex && State != std::string::npos && State + 2 < Line.size() && Line[State + 2] == 'S';
+	}
+
+	// Whether a writer and a reader that fall asleep on a partition's lock
+	// while another thread holds the whole registry are woken by its release:
+	// that thread is held as it takes the registry until both sleep in the
+	// kernel, so that the release comes after the sleep in every run.
+	bool SleepersOnAPartitionWakeAtItsRelease()
+	{
+		UPackage* Waited = CreatePackage("/Engine/WaitedWhileLocked");
+		UObject* Inside = NewProbe(Waited, "Inside");
+		UPackage* Destroyed = CreatePackage("/Engine/DestroyedWhileWaited");
+		std::mutex Mutex;
+		std::condition_variable Changed;
+		std::vector<pid_t> Asleep;
+		bool bArmed = true;
+		const std::thread::id Holder = std::this_thread::get_id();
+		FWatchedThreads Waiters("a writer and a reader asleep on a partition's lock");
+		bool bAllAsleep = false;
+		const FTestPointScope Points([&](ETestPoint Point) {
+			if (Point == ETestPoint::RegistryLockSleeps)
+			{
+				std::lock_guard Guard(Mutex);
+				if (std::find(Asleep.begin(), Asleep.end(), gettid()) == Asleep.end()) Asleep.push_back(gettid());
+				Changed.notify_all();
+				return;
+			}
+			if (Point != ETestPoint::WholeRegistryLocked || std::this_thread::get_id() != Holder || !std::exchange(bArmed, false)) return;
+			Waiters.Start([&] { NewProbe(Waited, "MadeWhileLocked"); });
+			Waiters.Start([&] { ForEachObjectWithOuter(Waited, [](UObject*) {}); });
+			std::unique_lock Guard(Mutex);
+			const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(FWatchedThreads::WatchdogSeconds);
+			while (!bAllAsleep && std::chrono::steady_clock::now() < Deadline)
+			{
+				Changed.wait_for(Guard, std::chrono::milliseconds(1));
+				bAllAsleep = Asleep.size() == 2 && IsAsleepInFutex(Asleep[0]) && IsAsleepInFutex(Asleep[1]);
+			}
+		});
+		// Destroying a package holds the whole registry.
+		Destroyed->ConditionalBeginDestroy();
+		Waiters.Join();
+		const bool bMade = StaticFindObjectFast(nullptr, Waited, "MadeWhileLocked") != nullptr && Inside;
+		Waited->ConditionalBeginDestroy();
+		if (!bAllAsleep) std::fprintf(stderr, "the waiters did not both fall asleep\n");
+		return bAllAsleep && bMade;
+	}
+}
+
+// A release wakes the threads that sleep on the lock. In a process of its
+// own: a release that woke no one would leave them asleep for good, and the
+// watchdog then ends the process.
+TEST(RegistryThreadsDeathTest, SleepersOnALockWakeAtItsRelease)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			WatchChildProcess("threads asleep on a partition's lock");
+			std::exit(SleepersOnAPartitionWakeAtItsRelease() ? 0 : 1);
 		},
 		testing::ExitedWithCode(0), "");
 }
