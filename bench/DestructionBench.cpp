@@ -12,7 +12,10 @@
 //   waiting;
 // - objects made and destroyed one after another on 1, 2 and 4 threads, each
 //   in a package of its own or all in one: the threads' total against one
-//   thread's.
+//   thread's;
+// - 1, 2, 4 and 8 threads making and destroying objects in one package beside
+//   two threads that visit it and look its objects up: each side's rate per
+//   thread, and a reader's against a writer's.
 //
 //   DestructionBench [--runs N]
 
@@ -199,6 +202,44 @@ namespace
 		return Rate;
 	}
 
+	// Operations per second of one writer and of one reader, each the mean of
+	// its side: Writers threads that make an object in a package of four and
+	// destroy it, beside two that visit the package and look one of its four up by path.
+	std::pair<double, double> ReadersBesideWriters(int32 Writers)
+	{
+		constexpr int32 Readers = 2;
+		UPackage* Package = CreatePackage("/Engine/ReadersBesideWriters");
+		std::vector<std::string> Paths;
+		for (int32 Index = 0; Index < 4; ++Index) Paths.push_back(*NewBenchObject(Package)->GetPathName());
+		std::atomic<bool> bStop = false;
+		std::atomic<int64> Written = 0, Read = 0;
+		std::vector<std::thread> Running;
+		const FClock::time_point Start = FClock::now();
+		for (int32 Thread = 0; Thread < Writers + Readers; ++Thread)
+		{
+			Running.emplace_back([&, Thread] {
+				int64 Mine = 0;
+				const bool bWriter = Thread < Writers;
+				for (; !bStop.load(std::memory_order_relaxed); ++Mine)
+				{
+					if (bWriter) NewBenchObject(Package)->ConditionalBeginDestroy();
+					else
+					{
+						ForEachObjectWithOuter(Package, [](UObject*) {});
+						if (!StaticFindObject(nullptr, nullptr, Paths[Mine % Paths.size()])) std::abort();
+					}
+				}
+				(bWriter ? Written : Read) += Mine;
+			});
+		}
+		std::this_thread::sleep_for(std::chrono::duration<double>(Window));
+		bStop = true;
+		for (std::thread& Each : Running) Each.join();
+		const double Seconds = SecondsSince(Start);
+		Package->ConditionalBeginDestroy();
+		return {double(Written.load()) / Writers / Seconds, double(Read.load()) / Readers / Seconds};
+	}
+
 	template <typename MeasureType>
 	double MedianOf(int32 Runs, const MeasureType& Measure)
 	{
@@ -257,6 +298,22 @@ int main(int ArgC, char** ArgV)
 			Bench::PrintFigure(Name.c_str(), Many, "objects/s", 0);
 			Bench::PrintFigure((Name + "/1 thread").c_str(), Many / One, "x", 3);
 		}
+	}
+
+	for (const int32 Writers : {1, 2, 4, 8})
+	{
+		std::vector<double> WriterRates, ReaderRates, ReaderPerWriter;
+		for (int32 Run = 0; Run < Runs; ++Run)
+		{
+			const auto [Writer, Reader] = ReadersBesideWriters(Writers);
+			WriterRates.push_back(Writer);
+			ReaderRates.push_back(Reader);
+			ReaderPerWriter.push_back(Reader / Writer);
+		}
+		const std::string Name = "one package, " + std::to_string(Writers) + " writer" + (Writers > 1 ? "s" : "") + " and 2 readers";
+		Bench::PrintFigure((Name + ": per writer").c_str(), Bench::Median(WriterRates), "ops/s", 0);
+		Bench::PrintFigure((Name + ": per reader").c_str(), Bench::Median(ReaderRates), "ops/s", 0);
+		Bench::PrintFigure((Name + ": reader/writer").c_str(), Bench::Median(ReaderPerWriter), "x", 3);
 	}
 	return 0;
 }

@@ -1,4 +1,5 @@
 #include "RegistryLock.h"
+#include "Misc/TestPoints.h"
 #include <climits>
 #include <linux/futex.h>
 #include <sched.h>
@@ -35,6 +36,12 @@ void FRegistryLock::LockSharedContended()
 		{
 			if (State.compare_exchange_weak(Seen, Seen + 1, std::memory_order_acquire)) return;
 		}
+		// Free, but the writer that waits has not taken it for long (stopped,
+		// or off its processor): rather than sleep until it runs, this reader goes in.
+		else if (Seen == WriterWaits && Tries >= TriesBeforeSleep)
+		{
+			if (State.compare_exchange_weak(Seen, 1, std::memory_order_acquire)) return;
+		}
 		else Wait(Seen, Tries);
 	}
 }
@@ -49,7 +56,10 @@ void FRegistryLock::Wait(uint32 Seen, int32 Tries)
 	// Counted before the word is read again: an unlock after that read sees the sleeper and wakes it.
 	Sleepers.fetch_add(1, std::memory_order_seq_cst);
 	if (State.load(std::memory_order_seq_cst) == Seen)
+	{
+		ReachTestPoint(ETestPoint::RegistryLockSleeps);
 		syscall(SYS_futex, reinterpret_cast<uint32*>(&State), FUTEX_WAIT_PRIVATE, Seen, nullptr, nullptr, 0);
+	}
 	Sleepers.fetch_sub(1, std::memory_order_relaxed);
 }
 

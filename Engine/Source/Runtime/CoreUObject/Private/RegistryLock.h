@@ -14,7 +14,9 @@
 // once. Only a long wait, for a section that reads every object, say, ends
 // in a sleep. A waiting writer goes before new readers: threads that list
 // objects all the time would otherwise keep one that makes objects waiting
-// for ever. Not re-entrant.
+// for ever. A writer that waits but does not take the lock once it is free
+// (stopped, or off its processor for long) keeps readers out only until
+// they would sleep: then they go in. Not re-entrant.
 class FRegistryLock
 {
 public:

@@ -3,6 +3,7 @@
 #include "UObject/Class.h"
 #include "UObject/NameHash.h"
 #include "Misc/PrintableText.h"
+#include "Misc/TestPoints.h"
 #include <algorithm>
 #include <bit>
 #include <thread>
@@ -199,6 +200,7 @@ private:
 	{
 		Registry.TopLevelLock.lock();
 		LockEach(Registry, AllPartitions);
+		ReachTestPoint(ETestPoint::WholeRegistryLocked);
 	}
 	[[gnu::cold]] static void UnlockWhole(const FUObjectRegistry& Registry)
 	{

@@ -1248,3 +1248,63 @@ TEST(RegistryThreadsDeathTest, SleepersOnALockWakeAtItsRelease)
 		},
 		testing::ExitedWithCode(0), "");
 }
+
+// A writer stopped while it waits for a partition's lock that it does not hold
+// keeps readers of that partition out only for a while: the writer is held as
+// it is about to sleep on the lock (another thread holds the whole registry,
+// then lets it go, the writer still counted as waiting), and a visit of the
+// partition must end meanwhile.
+TEST(RegistryThreads, AWriterStoppedWhileItWaitsKeepsNoReaderOut)
+{
+	FTestPackages Packages({"/Engine/ReadBesideAStoppedWriter", "/Engine/DestroyedBeforeTheStoppedWriter"});
+	UPackage* Read = CreatePackage("/Engine/ReadBesideAStoppedWriter");
+	NewProbe(Read, "Inside");
+	UPackage* Destroyed = CreatePackage("/Engine/DestroyedBeforeTheStoppedWriter");
+	NewProbe(Destroyed, "Held");
+	std::mutex Mutex;
+	std::condition_variable Changed;
+	bool bArmed = true, bWriterStopped = false, bReadDone = false, bReadWhileStopped = false;
+	std::thread::id Writer;
+	const std::thread::id Holder = std::this_thread::get_id();
+	FWatchedThreads Threads("a writer stopped while it waits, and a reader beside it");
+	const auto WaitFor = [&](std::unique_lock<std::mutex>& Guard, bool& bWhat) {
+		Changed.wait_for(Guard, std::chrono::seconds(5), [&] { return bWhat; });
+	};
+	{
+		const FTestPointScope Points([&](ETestPoint Point) {
+			std::unique_lock Guard(Mutex);
+			if (Point == ETestPoint::RegistryLockSleeps && std::this_thread::get_id() == Writer && !bWriterStopped)
+			{
+				// Stopped here until the reader is done.
+				bWriterStopped = true;
+				Changed.notify_all();
+				WaitFor(Guard, bReadDone);
+				bReadWhileStopped = bReadDone;
+				return;
+			}
+			if (Point != ETestPoint::WholeRegistryLocked || std::this_thread::get_id() != Holder || !std::exchange(bArmed, false)) return;
+			Threads.Start([&] {
+				{
+					std::lock_guard WriterGuard(Mutex);
+					Writer = std::this_thread::get_id();
+				}
+				NewProbe(Read, "MadeByTheStoppedWriter");
+			});
+			WaitFor(Guard, bWriterStopped);
+		});
+		// Destroying a package holds the whole registry; held by this visit, it
+		// is released only as the visit ends, which takes the lock again.
+		ForEachObjectWithOuter(Destroyed, [&](UObject*) {
+			Destroyed->ConditionalBeginDestroy();
+			Threads.Start([&] {
+				ForEachObjectWithOuter(Read, [](UObject*) {});
+				std::lock_guard Guard(Mutex);
+				bReadDone = true;
+				Changed.notify_all();
+			});
+			Threads.Join();
+		});
+	}
+	EXPECT_TRUE(bWriterStopped) << "the writer did not wait for the lock";
+	EXPECT_TRUE(bReadWhileStopped) << "a visit waited for a writer that was stopped before it took the lock";
+}
