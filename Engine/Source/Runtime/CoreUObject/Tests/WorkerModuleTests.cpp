@@ -198,3 +198,26 @@ TEST(WorkerModule, UnloadModulesShutsEachModuleDownOnceAndKeepsItsObject)
 		return Fault;
 	});
 }
+
+// A module loaded, shut down with the others and loaded again, as an editor
+// reloads a module it has rebuilt: the load succeeds, and its types are the
+// ones registered the first time, each found once.
+TEST(WorkerModule, AModuleLoadedAgainAfterUnloadingKeepsItsTypesOnce)
+{
+	InAFreshProcess("reload", [] {
+		constexpr const char* ClassPath = "/Script/CoreUObjectFixtures.FixtureObject";
+		std::string Fault = Load("CoreUObjectFixtures");
+		UPackage* Package = FindPackage("/Script/CoreUObjectFixtures");
+		UClass* Class = FindObject<UClass>(nullptr, ClassPath);
+		const int32 Types = Package ? CountInside(Package) : 0;
+		FModuleManager::Get().UnloadModules();
+		Fault += Load("CoreUObjectFixtures");
+		if (!FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures")) Fault += "the module is not loaded again\n";
+		if (!Package || FindPackage("/Script/CoreUObjectFixtures") != Package) Fault += "its package is not the one registered first\n";
+		if (!Class || FindObject<UClass>(nullptr, ClassPath) != Class) Fault += "its class is not the one registered first\n";
+		if (Package && CountInside(Package) != Types)
+			Fault += "its package holds " + std::to_string(CountInside(Package)) + " types, " + std::to_string(Types) + " before\n";
+		if (StaticFindFirstObject(UClass::StaticClass(), "FixtureObject") != Class) Fault += "its class is not found once by its name\n";
+		return Fault;
+	});
+}
