@@ -65,6 +65,24 @@ namespace
 	};
 }
 
+namespace
+{
+	// Runs Body in a process of its own: a fault that crashes it (a class or a
+	// function freed while what derives from it lives) ends this test alone,
+	// and the rest of the program still runs.
+	void InItsOwnProcess(const std::function<void()>& Body)
+	{
+		GTEST_FLAG_SET(death_test_style, "threadsafe");
+		EXPECT_EXIT(
+			{
+				WatchChildProcess("a test of what a script class holds");
+				Body();
+				std::exit(testing::Test::HasFailure() ? 1 : 0);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+}
+
 TEST_F(ScriptClassTest, IsANonNativeSubclassThatBuildsLikeItsParent)
 {
 	UClass* Script = MakeScriptClass();
@@ -225,62 +243,66 @@ TEST_F(ScriptClassTest, CustomEventsTakeASignaturesParametersAndReceiveItsBroadc
 // refused, naming that object.
 TEST_F(ScriptClassTest, AClassDestroyedAloneTakesItsDefaultObject)
 {
-	const std::string Package = "/Game/Fixtures/Remade" + std::to_string(ScriptClassTestRound());
-	const FTestPackages Made({Package});
-	UClass* Class = CreateScriptClass(Native, Package, "BP_Remade_C");
-	ASSERT_TRUE(Class);
-	ASSERT_TRUE(Class->GetDefaultObject(true));
-	const std::string ClassPath = Package + ".BP_Remade_C", DefaultPath = Package + ".Default__BP_Remade_C";
-	UObject* Inside = NewObject<UObject>(Class->GetOuter(), Class, "Inside");
-	UObject* Outside = NewObject<UObject>(nullptr, Class);
-	const auto RefusalOf = [](UObject* Destroyed) {
-		FCapturedErrors Captured;
-		Destroyed->ConditionalBeginDestroy();
-		return Captured.End();
-	};
-	const std::string ClassRefused = RefusalOf(Class);
-	EXPECT_NE(ClassRefused.find("2 objects of it live"), std::string::npos) << ClassRefused;
-	const std::string PackageRefused = RefusalOf(Class->GetOuter());
-	EXPECT_NE(PackageRefused.find("an object of its class BP_Remade_C lives: " + std::string(*Outside->GetPathName())), std::string::npos)
-		<< PackageRefused;
-	EXPECT_EQ(FindObject<UClass>(nullptr, ClassPath), Class);
+	InItsOwnProcess([this] {
+		const std::string Package = "/Game/Fixtures/Remade" + std::to_string(ScriptClassTestRound());
+		const FTestPackages Made({Package});
+		UClass* Class = CreateScriptClass(Native, Package, "BP_Remade_C");
+		ASSERT_TRUE(Class);
+		ASSERT_TRUE(Class->GetDefaultObject(true));
+		const std::string ClassPath = Package + ".BP_Remade_C", DefaultPath = Package + ".Default__BP_Remade_C";
+		UObject* Inside = NewObject<UObject>(Class->GetOuter(), Class, "Inside");
+		UObject* Outside = NewObject<UObject>(nullptr, Class);
+		const auto RefusalOf = [](UObject* Destroyed) {
+			FCapturedErrors Captured;
+			Destroyed->ConditionalBeginDestroy();
+			return Captured.End();
+		};
+		const std::string ClassRefused = RefusalOf(Class);
+		EXPECT_NE(ClassRefused.find("2 objects of it live"), std::string::npos) << ClassRefused;
+		const std::string PackageRefused = RefusalOf(Class->GetOuter());
+		EXPECT_NE(PackageRefused.find("an object of its class BP_Remade_C lives: " + std::string(*Outside->GetPathName())), std::string::npos)
+			<< PackageRefused;
+		EXPECT_EQ(FindObject<UClass>(nullptr, ClassPath), Class);
 
-	Outside->ConditionalBeginDestroy();
-	Inside->ConditionalBeginDestroy();
-	const std::string Refused = RefusalOf(Class);
-	EXPECT_TRUE(Refused.empty()) << Refused;
-	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, DefaultPath)) << "the default object outlived its class";
-	EXPECT_FALSE(StaticFindObject(nullptr, nullptr, ClassPath));
+		Outside->ConditionalBeginDestroy();
+		Inside->ConditionalBeginDestroy();
+		const std::string Refused = RefusalOf(Class);
+		EXPECT_TRUE(Refused.empty()) << Refused;
+		EXPECT_FALSE(StaticFindObject(nullptr, nullptr, DefaultPath)) << "the default object outlived its class";
+		EXPECT_FALSE(StaticFindObject(nullptr, nullptr, ClassPath));
 
-	FCapturedErrors Again;
-	UClass* Remade = CreateScriptClass(Native, Package, "BP_Remade_C");
-	ASSERT_TRUE(Remade);
-	UObject* Default = Remade->GetDefaultObject(true);
-	EXPECT_TRUE(Default);
-	EXPECT_EQ(StaticFindObject(nullptr, nullptr, DefaultPath), Default);
-	const std::string Errors = Again.End();
-	EXPECT_TRUE(Errors.empty()) << Errors;
+		FCapturedErrors Again;
+		UClass* Remade = CreateScriptClass(Native, Package, "BP_Remade_C");
+		ASSERT_TRUE(Remade);
+		UObject* Default = Remade->GetDefaultObject(true);
+		EXPECT_TRUE(Default);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, DefaultPath), Default);
+		const std::string Errors = Again.End();
+		EXPECT_TRUE(Errors.empty()) << Errors;
+	});
 }
 
 // A visit that holds a script class it destroys, and then asks for an object
 // of it, is refused with a message: no object outlives its class.
 TEST_F(ScriptClassTest, AnObjectOfAClassDestroyedWhileAVisitHoldsItIsRefused)
 {
-	const std::string Package = "/Game/Fixtures/HeldGone" + std::to_string(ScriptClassTestRound());
-	const FTestPackages Made({Package});
-	ASSERT_TRUE(CreateScriptClass(Native, Package, "BP_HeldGone_C"));
-	UObject* Object = nullptr;
-	FCapturedErrors Captured;
-	ForEachObjectWithOuter(FindPackage(Package), [&Object](UObject* Each) {
-		UClass* Held = Cast<UClass>(Each);
-		if (!Held) return;
-		Held->ConditionalBeginDestroy();
-		Object = NewObject<UObject>(nullptr, Held);
+	InItsOwnProcess([this] {
+		const std::string Package = "/Game/Fixtures/HeldGone" + std::to_string(ScriptClassTestRound());
+		const FTestPackages Made({Package});
+		ASSERT_TRUE(CreateScriptClass(Native, Package, "BP_HeldGone_C"));
+		UObject* Object = nullptr;
+		FCapturedErrors Captured;
+		ForEachObjectWithOuter(FindPackage(Package), [&Object](UObject* Each) {
+			UClass* Held = Cast<UClass>(Each);
+			if (!Held) return;
+			Held->ConditionalBeginDestroy();
+			Object = NewObject<UObject>(nullptr, Held);
+		});
+		const std::string Errors = Captured.End();
+		EXPECT_FALSE(Object) << "an object of a destroyed class was made";
+		EXPECT_FALSE(FindObject<UClass>(nullptr, (Package + ".BP_HeldGone_C").c_str()));
+		EXPECT_NE(Errors.find("its class is being destroyed"), std::string::npos) << Errors;
 	});
-	const std::string Errors = Captured.End();
-	EXPECT_FALSE(Object) << "an object of a destroyed class was made";
-	EXPECT_FALSE(FindObject<UClass>(nullptr, (Package + ".BP_HeldGone_C").c_str()));
-	EXPECT_NE(Errors.find("its class is being destroyed"), std::string::npos) << Errors;
 }
 
 // A script event that takes its parameters from another script class's event
@@ -289,43 +311,45 @@ TEST_F(ScriptClassTest, AnObjectOfAClassDestroyedWhileAVisitHoldsItIsRefused)
 // event's class goes, the other goes too.
 TEST_F(ScriptClassTest, AnEventHoldsTheScriptClassWhoseEventGivesItsParameters)
 {
-	const std::string Round = std::to_string(ScriptClassTestRound());
-	const std::string SenderPackage = "/Game/Fixtures/Sender" + Round, ListenerPackage = "/Game/Fixtures/Listener" + Round;
-	const FTestPackages Made({SenderPackage, ListenerPackage});
-	UClass* BroadcasterClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBroadcaster");
-	const UFunction* Signature = CastField<FMulticastDelegateProperty>(BroadcasterClass->FindPropertyByName("OnPinged"))->SignatureFunction;
-	UClass* Sender = CreateScriptClass(Native, SenderPackage, "BP_Sender_C");
-	UClass* Listener = CreateScriptClass(Native, ListenerPackage, "BP_Listener_C");
-	ASSERT_TRUE(Sender && Listener);
-	UFunction* Sent = AddScriptEvent(Sender, "Sent", Signature, {});
-	FString Heard;
-	UFunction* Event = AddScriptEvent(Listener, "Heard", Sent, [Signature, &Heard](UObject*, void* Parms) {
-		Heard = FParmsRecord::Param<FString>(Signature, Parms, "Message");
-	});
-	ASSERT_TRUE(Sent && Event);
+	InItsOwnProcess([this] {
+		const std::string Round = std::to_string(ScriptClassTestRound());
+		const std::string SenderPackage = "/Game/Fixtures/Sender" + Round, ListenerPackage = "/Game/Fixtures/Listener" + Round;
+		const FTestPackages Made({SenderPackage, ListenerPackage});
+		UClass* BroadcasterClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureBroadcaster");
+		const UFunction* Signature = CastField<FMulticastDelegateProperty>(BroadcasterClass->FindPropertyByName("OnPinged"))->SignatureFunction;
+		UClass* Sender = CreateScriptClass(Native, SenderPackage, "BP_Sender_C");
+		UClass* Listener = CreateScriptClass(Native, ListenerPackage, "BP_Listener_C");
+		ASSERT_TRUE(Sender && Listener);
+		UFunction* Sent = AddScriptEvent(Sender, "Sent", Signature, {});
+		FString Heard;
+		UFunction* Event = AddScriptEvent(Listener, "Heard", Sent, [Signature, &Heard](UObject*, void* Parms) {
+			Heard = FParmsRecord::Param<FString>(Signature, Parms, "Message");
+		});
+		ASSERT_TRUE(Sent && Event);
 
-	for (UObject* Destroyed : {static_cast<UObject*>(Sender), Sender->GetOuter()})
-	{
+		for (UObject* Destroyed : {static_cast<UObject*>(Sender), Sender->GetOuter()})
+		{
+			FCapturedErrors Captured;
+			Destroyed->ConditionalBeginDestroy();
+			const std::string Errors = Captured.End();
+			EXPECT_NE(Errors.find("Cannot destroy " + std::string(*Destroyed->GetPathName()) + ": a function derived from its function Sent lives: " +
+						  ListenerPackage + ".BP_Listener_C:Heard"),
+				std::string::npos)
+				<< Errors;
+		}
+		EXPECT_TRUE(Event->IsChildOf(Signature)) << "the event's chain of functions was freed";
+		{
+			FParmsRecord Parms(Event);
+			Parms.Get<FString>("Message") = "still heard";
+			NewObject<UObject>(Listener->GetOuter(), Listener)->ProcessEvent(Event, Parms.Data());
+		}
+		EXPECT_EQ(Heard, "still heard");
+
+		Listener->GetOuter()->ConditionalBeginDestroy();
 		FCapturedErrors Captured;
-		Destroyed->ConditionalBeginDestroy();
+		Sender->GetOuter()->ConditionalBeginDestroy();
 		const std::string Errors = Captured.End();
-		EXPECT_NE(Errors.find("Cannot destroy " + std::string(*Destroyed->GetPathName()) + ": a function derived from its function Sent lives: " +
-					  ListenerPackage + ".BP_Listener_C:Heard"),
-			std::string::npos)
-			<< Errors;
-	}
-	EXPECT_TRUE(Event->IsChildOf(Signature)) << "the event's chain of functions was freed";
-	{
-		FParmsRecord Parms(Event);
-		Parms.Get<FString>("Message") = "still heard";
-		NewObject<UObject>(Listener->GetOuter(), Listener)->ProcessEvent(Event, Parms.Data());
-	}
-	EXPECT_EQ(Heard, "still heard");
-
-	Listener->GetOuter()->ConditionalBeginDestroy();
-	FCapturedErrors Captured;
-	Sender->GetOuter()->ConditionalBeginDestroy();
-	const std::string Errors = Captured.End();
-	EXPECT_TRUE(Errors.empty()) << Errors;
-	EXPECT_FALSE(FindObject<UClass>(nullptr, SenderPackage + ".BP_Sender_C"));
+		EXPECT_TRUE(Errors.empty()) << Errors;
+		EXPECT_FALSE(FindObject<UClass>(nullptr, SenderPackage + ".BP_Sender_C"));
+	});
 }
