@@ -1,6 +1,5 @@
 #include "Misc/FirstUse.h"
 #include "Containers/Array.h"
-#include "Misc/TestPoints.h"
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -72,7 +71,6 @@ namespace
 		void Wait(std::unique_lock<std::mutex>& Guard, FFirstUseKey Key)
 		{
 			Waiting.Add(FWaiter{std::this_thread::get_id(), Key});
-			ReachTestPoint(ETestPoint::FirstUseWaits);
 			Ended.wait(Guard);
 			for (int32 Index = 0; Index < Waiting.Num(); ++Index)
 			{

@@ -5,9 +5,9 @@
 
 // Steps inside the object system at which a thread test holds a thread, so
 // that the interleaving the test is about happens in every run, not once in a
-// while. Each lies on a path that is slow already (a sleep, a rebuild, a
-// package made, every partition locked): reaching one costs a load of the
-// hook when none is set.
+// while. Each lies on a path that is slow already (a sleep, a growth or a
+// rebuild of the path table, a package made, every partition locked):
+// reaching one costs a load of the hook when none is set.
 enum class ETestPoint : uint8
 {
 	// A package has just become findable by other threads.
@@ -20,8 +20,6 @@ enum class ETestPoint : uint8
 	PathTableCopied,
 	// A range of the path table is cleared, its entries not yet put back.
 	PathRangeCleared,
-	// A thread is about to wait for another thread's claim of a thing made on first use.
-	FirstUseWaits,
 };
 
 // What a test sets, and clears before its threads end; null in every other run.
