@@ -391,16 +391,17 @@ void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
 	const int32 First = FirstInnerOf(Outer);
 	Item.PreviousSibling = NoIndex;
-	Item.NextSibling = First;
+	Item.NextSibling.store(First, std::memory_order_relaxed);
 	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
 	SetFirstInner(Outer, Item.Index);
 }
 
 void FUObjectRegistry::Unlink(FItem& Item)
 {
-	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling = Item.NextSibling;
-	else SetFirstInner(Item.Outer.load(std::memory_order_relaxed), Item.NextSibling);
-	if (Item.NextSibling != NoIndex) ItemAt(Item.NextSibling).PreviousSibling = Item.PreviousSibling;
+	const int32 Next = Item.NextSibling.load(std::memory_order_relaxed);
+	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling.store(Next, std::memory_order_relaxed);
+	else SetFirstInner(Item.Outer.load(std::memory_order_relaxed), Next);
+	if (Next != NoIndex) ItemAt(Next).PreviousSibling = Item.PreviousSibling;
 }
 
 const char* FUObjectRegistry::RefusalLocked(const UClass* Class, const UObject* Outer, FName Name, FItem*& OutOuter, FItem*& OutClass,
@@ -488,7 +489,6 @@ int32 FUObjectRegistry::Add(UObjectBase* Object, const UClass* Class, const UObj
 		Item.bWhole = true;
 		Item.bCounted = bCounted;
 		Item.Builder = ThisThread();
-		Item.Holds.store(1, std::memory_order_relaxed);
 		if (InOutName.IsNone()) InOutName = TakeGeneratedName(Partitions[Partition], OuterItem, Class->GetFName(), Hash, Key);
 		// Its class lives while it does: counted from now on, however its making ends.
 		if (bCounted)
@@ -557,9 +557,7 @@ bool FUObjectRegistry::Built(const UObjectBase* Object, bool bHeapMemory)
 	if (Item.State.load(std::memory_order_relaxed) == EState::Constructing) SetState(Item, EState::Live);
 	const bool bGoesOn =
 		Item.State.load(std::memory_order_relaxed) == EState::Live || IsBuiltHereLocked(Item.Outer.load(std::memory_order_relaxed));
-	// No pin changes it while the writer lock is held.
-	Item.Holds.store(Item.Holds.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
-	if (HoldsBackReleaseLocked(Item)) ReleaseUnheldAroundLocked(Guard, Item);
+	if (HoldsBackRelease(Item)) ReleaseUnheldAroundLocked(Guard, Item);
 	return bGoesOn;
 }
 
@@ -572,7 +570,6 @@ void FUObjectRegistry::Abandon(const UObjectBase* Object, bool bWhole, bool bHea
 	Item.bWhole = bWhole;
 	Item.Builder = 0;
 	if (Item.State.load(std::memory_order_relaxed) != EState::Destroyed) HideLocked(Item);
-	Item.Holds.fetch_sub(1, std::memory_order_relaxed);
 	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
@@ -631,7 +628,7 @@ FString FUObjectRegistry::Derive(UStruct* Struct, UStruct* Super)
 	const FWriteLock Guard(*this, WholeRegistry);
 	FItem* Item = ItemOf(Struct);
 	FItem* SuperItem = Super ? ItemOf(Super) : nullptr;
-	if (!Item || Item->Object.load(std::memory_order_relaxed) != Struct || !IsLiveLocked(*Item)) return "it is being destroyed";
+	if (!Item || Item->Object.load(std::memory_order_relaxed) != Struct || !IsLive(*Item)) return "it is being destroyed";
 	if (!SuperItem || SuperItem->Object.load(std::memory_order_relaxed) != Super ||
 		SuperItem->State.load(std::memory_order_relaxed) == EState::Destroyed)
 	{
@@ -796,8 +793,8 @@ bool FUObjectRegistry::WalkLocked(FItem& Root, VisitType&& Visit)
 			Each = &ItemAt(FirstInner);
 			continue;
 		}
-		while (Each != &Root && Each->NextSibling == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
-		Each = Each != &Root ? &ItemAt(Each->NextSibling) : nullptr;
+		while (Each != &Root && Each->NextSibling.load(std::memory_order_relaxed) == NoIndex) Each = Each->Outer.load(std::memory_order_relaxed);
+		Each = Each != &Root ? &ItemAt(Each->NextSibling.load(std::memory_order_relaxed)) : nullptr;
 	}
 	return false;
 }
@@ -864,23 +861,24 @@ void FUObjectRegistry::HideInsideLocked(FItem& Root, TArray<FItem*>& OutDefaults
 void FUObjectRegistry::SetDoomedRootLocked(FItem& Root, bool bDoomed)
 {
 	Root.bDoomedRoot = bDoomed;
-	for (FItem* Each = &Root; Each; Each = Each->Outer.load(std::memory_order_relaxed)) Each->DoomedInside += bDoomed ? 1 : -1;
+	for (FItem* Each = &Root; Each; Each = Each->Outer.load(std::memory_order_relaxed))
+		Each->DoomedInside.store(Each->DoomedInside.load(std::memory_order_relaxed) + (bDoomed ? 1 : -1), std::memory_order_relaxed);
 }
 
-bool FUObjectRegistry::HoldsBackReleaseLocked(const FItem& Item)
+bool FUObjectRegistry::HoldsBackRelease(const FItem& Item)
 {
 	// What is inside a doomed root is destroyed too.
-	return Item.DoomedInside > 0 || Item.State.load(std::memory_order_relaxed) == EState::Destroyed;
+	return Item.DoomedInside.load(std::memory_order_seq_cst) > 0 || Item.State.load(std::memory_order_seq_cst) == EState::Destroyed;
 }
 
 bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 {
 	for (const FItem* Outer = Root.Outer.load(std::memory_order_relaxed); Outer; Outer = Outer->Outer.load(std::memory_order_relaxed))
 	{
-		if (Outer->Holds.load(std::memory_order_relaxed) > 0) return true;
+		if (Outer->Holds.load(std::memory_order_acquire) > 0 || Outer->Builder) return true;
 	}
 	const auto HeldInside = [&Root](const FItem& Each) {
-		const bool bHeld = Each.Holds.load(std::memory_order_relaxed) > 0 || (&Each != &Root && Each.bReleasing);
+		const bool bHeld = Each.Holds.load(std::memory_order_acquire) > 0 || Each.Builder || (&Each != &Root && Each.bReleasing);
 		return bHeld ? EWalk::Stop : EWalk::Inside;
 	};
 	// The types inside Root that what lies outside it may depend on: usually none.
@@ -914,35 +912,20 @@ bool FUObjectRegistry::IsHeldLocked(FItem& Root)
 
 void FUObjectRegistry::LetGo(FItem& Item)
 {
-	// Held until now: its record stays in its partition.
-	const int32 Partition = PartitionToLock(Item);
-	int32 SerialNumber;
-	{
-		const FReadLock Guard(*this, Partition);
-		if (!LetGoLocked(Item, SerialNumber)) return;
-	}
-	ReleaseLetGo(Item, Partition, SerialNumber);
-}
-
-bool FUObjectRegistry::LetGoLocked(FItem& Item, int32& OutSerialNumber)
-{
-	// Shared: a destruction, under the writer lock, sees this hold gone or
-	// leaves the release to this let-go.
-	OutSerialNumber = Item.SerialNumber.load(std::memory_order_relaxed);
-	const int32 Left = Item.Holds.fetch_sub(1, std::memory_order_relaxed) - 1;
+	// Counted down, then checked (see TryPin): a destruction either sees this
+	// hold gone, or leaves the release to this let-go, which sees what it hid.
 	// Another hold on it, or no destroyed object near it: no wait ends here.
-	return Left == 0 && HoldsBackReleaseLocked(Item);
+	if (Item.Holds.fetch_sub(1, std::memory_order_seq_cst) == 1 && HoldsBackRelease(Item)) [[unlikely]]
+		ReleaseLetGo(Item);
 }
 
-void FUObjectRegistry::ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber)
+void FUObjectRegistry::ReleaseLetGo(FItem& Item)
 {
-	FWriteLock Guard(*this, Partition);
+	// The record's object now, whichever it is: the hold let go of may have
+	// been counted on a record that went to another object.
+	FWriteLock Guard(*this, PartitionToLock(Item));
 	// Released meanwhile by another thread's let-go, which released what this one would.
-	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != SerialNumber ||
-		Item.State.load(std::memory_order_relaxed) == EState::Free)
-	{
-		return;
-	}
+	if (!Guard.Covers(Item) || Item.State.load(std::memory_order_relaxed) == EState::Free) return;
 	ReleaseUnheldAroundLocked(Guard, Item);
 }
 
@@ -976,6 +959,9 @@ namespace
 
 void FUObjectRegistry::ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item)
 {
+	// Holds are read after this: one counted before it is seen, and a pin
+	// counted after it sees what was hidden before it (TryPin).
+	std::atomic_thread_fence(std::memory_order_seq_cst);
 	if (!Guard.IsWhole())
 	{
 		// A default object that goes with its class leads to the class's tree, which may lie in another partition.
@@ -1200,6 +1186,7 @@ FUObjectRegistry::FPin FUObjectRegistry::Pin(const UObject* Object, FString& Out
 			"%s: %s inside it is being destroyed", *Object->GetPathName(), Going->Name.load(std::memory_order_relaxed).GetChars());
 		return FPin();
 	}
+	// Under the lock, which destructions take to hide what they destroy.
 	Item->Holds.fetch_add(1, std::memory_order_relaxed);
 	return FPin(*Item);
 }
@@ -1345,15 +1332,9 @@ FORCEINLINE UObject* FUObjectRegistry::FoundOfClass(
 UObject* FUObjectRegistry::FoundOfSubclass(
 	const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const
 {
-	// Under its partition's lock, a record that still names the object keeps
-	// its class: a class is released under the whole registry, after its objects.
-	const FReadLock Guard(*this, PartitionToLock(*Item));
-	if (!Guard.Covers(*Item) || Item->SerialNumber.load(std::memory_order_relaxed) != SerialNumber ||
-		Item->State.load(std::memory_order_relaxed) == EState::Free)
-	{
-		return nullptr;
-	}
-	return IsOfClass(ItsClass, Class) ? AsObject(Found) : nullptr;
+	// Pinned, the object keeps its class: a class is released after its objects.
+	const FPin Pinned = TryPin(FWatched{const_cast<FItem*>(Item), SerialNumber}, &IsLive);
+	return Pinned && IsOfClass(ItsClass, Class) ? AsObject(Found) : nullptr;
 }
 
 UObject* FUObjectRegistry::Find(const UObject* Outer, FName Name, const UClass* Class) const
@@ -1472,11 +1453,11 @@ UObject* FUObjectRegistry::GetObject(int32 Index, int32 SerialNumber) const
 	return AsObject(Object);
 }
 
-bool FUObjectRegistry::IsWholeLocked(const FItem& Item)
+bool FUObjectRegistry::IsWhole(const FItem& Item)
 {
 	for (const FItem* Each = &Item; Each; Each = Each->Outer.load(std::memory_order_relaxed))
 	{
-		if (!IsLiveLocked(*Each)) return false;
+		if (!IsLive(*Each)) return false;
 	}
 	return true;
 }
@@ -1500,47 +1481,107 @@ void FUObjectRegistry::ForEachObjectOfClass(const UClass* Class, TFunctionRef<vo
 			// As a lookup by path finds them: not while an outer is still being
 			// built. The class of a live object lives, unlike that of one whose
 			// release may be under way.
-			if (IsLiveLocked(Item) && IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWholeLocked(Item))
-				Listed.Add(Watch(&Item));
+			if (IsLive(Item) && IsOfClass(Item.Class.load(std::memory_order_relaxed), Class) && IsWhole(Item)) Listed.Add(Watch(&Item));
 		}
 	}
-	FPin Pinned;
-	VisitPinned(Listed, Pinned, &IsWholeLocked, Visit);
+	VisitPinned(Listed, &IsWhole, Visit);
 }
 
 void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObject*)> Visit)
 {
-	// An object with nothing inside it, as one just made: no lock to take.
-	const FItem* const Seen = Outer ? ItemOf(Outer) : nullptr;
-	if (Seen && Seen->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
 	TArray<FWatched> Listed;
-	FPin Pinned;
-	UObject* First = nullptr;
+	if (!Outer)
 	{
 		// The top-level objects are linked under the whole registry.
-		const FReadLock Guard(*this, Seen ? PartitionToLock(*Seen) : WholeRegistry);
-		FItem* OuterItem = Outer ? ItemOf(Outer) : nullptr;
-		// Gone, its record given to another object.
-		if (Outer && (!OuterItem || !Guard.Covers(*OuterItem))) return;
-		for (int32 Index = FirstInnerOf(OuterItem); Index != NoIndex; Index = ItemAt(Index).NextSibling)
-		{
-			if (IsLiveLocked(ItemAt(Index))) Listed.Add(Watch(&ItemAt(Index)));
-		}
-		// Listed newest first, and visited oldest first. The first to visit is
-		// pinned under this lock already: one lock section fewer for each
-		// visit, which for an object with one inside is a third of them.
-		if (Listed.IsEmpty()) return;
-		First = PinLocked(Guard, Pinned, Listed.Last(), &IsLiveLocked);
-		Listed.RemoveAt(Listed.Num() - 1);
+		const FReadLock Guard(*this, WholeRegistry);
+		ListInsideLocked(nullptr, Listed);
 	}
-	if (First) Visit(First);
+	else if (const FItem* const OuterItem = ItemOf(Outer))
+	{
+		// An object with nothing inside it, as one just made: nothing to list.
+		if (OuterItem->FirstInner.load(std::memory_order_acquire) == NoIndex) return;
+		if (!ListInsideUnlocked(*OuterItem, Listed))
+		{
+			// Listed under the lock taken as writers take it, so that this waits
+			// its turn among them, not behind every one.
+			Listed.Reset();
+			const FWriteLock Guard(*this, PartitionToLock(*OuterItem));
+			// Gone, its record given to another object.
+			if (!Guard.Covers(*OuterItem)) return;
+			ListInsideLocked(OuterItem, Listed);
+		}
+	}
+	// Listed newest first, and visited oldest first.
 	std::reverse(Listed.begin(), Listed.end());
-	VisitPinned(Listed, Pinned, &IsLiveLocked, Visit);
+	VisitPinned(Listed, &IsLive, Visit);
 }
 
-bool FUObjectRegistry::IsLiveLocked(const FItem& Item)
+bool FUObjectRegistry::ListInsideUnlocked(const FItem& Outer, TArray<FWatched>& OutListed)
 {
-	return Item.State.load(std::memory_order_relaxed) == EState::Live && IsSeenHere(Item.PrivateTo.load(std::memory_order_relaxed));
+	// Each record is read as one snapshot, and then what led to it is
+	// checked: the record the walk came from is still the same object, not
+	// freed, and still names this one next. So the walk goes from each object
+	// to an older one inside Outer, never back to one made meanwhile in a
+	// freed record's place, and passes over no object that stays. When the
+	// check fails, the walk reads what follows now; when the record it came
+	// from was freed, it begins again. Writers that change the list faster
+	// than it can be read end the walk.
+	constexpr int32 MaxRereads = 32;
+	struct FRead
+	{
+		EState State;
+		uint32 PrivateTo;
+		const FItem* Outer;
+		int32 SerialNumber;
+		int32 Next;
+	};
+	const FItem* From = nullptr;
+	int32 FromSerialNumber = 0;
+	int32 Index = Outer.FirstInner.load(std::memory_order_acquire);
+	for (int32 Rereads = 0; Index != NoIndex;)
+	{
+		FItem& Item = ItemAt(Index);
+		FRead Read;
+		const bool bWhole = ReadItem(Item, [&Read](const FItem& Each) {
+			Read = FRead{Each.State.load(std::memory_order_relaxed), Each.PrivateTo.load(std::memory_order_relaxed),
+				Each.Outer.load(std::memory_order_relaxed), Each.SerialNumber.load(std::memory_order_relaxed),
+				Each.NextSibling.load(std::memory_order_relaxed)};
+		});
+		const int32 Follows = (From ? From->NextSibling : Outer.FirstInner).load(std::memory_order_acquire);
+		const bool bFromStays =
+			!From || (From->SerialNumber.load(std::memory_order_relaxed) == FromSerialNumber && From->State.load(std::memory_order_relaxed) != EState::Free);
+		if (!bWhole || !bFromStays || Follows != Index || Read.Outer != &Outer)
+		{
+			if (++Rereads > MaxRereads) return false;
+			if (!bFromStays)
+			{
+				OutListed.Reset();
+				From = nullptr;
+				Index = Outer.FirstInner.load(std::memory_order_acquire);
+			}
+			else Index = Follows;
+			continue;
+		}
+		From = &Item;
+		FromSerialNumber = Read.SerialNumber;
+		Index = Read.Next;
+		if (Read.State == EState::Live && IsSeenHere(Read.PrivateTo)) OutListed.Add(FWatched{&Item, Read.SerialNumber});
+		else ReachTestPoint(ETestPoint::WalkPassedUnlisted);
+	}
+	return true;
+}
+
+void FUObjectRegistry::ListInsideLocked(const FItem* Outer, TArray<FWatched>& OutListed) const
+{
+	for (int32 Index = FirstInnerOf(Outer); Index != NoIndex; Index = ItemAt(Index).NextSibling.load(std::memory_order_relaxed))
+	{
+		if (IsLive(ItemAt(Index))) OutListed.Add(Watch(&ItemAt(Index)));
+	}
+}
+
+bool FUObjectRegistry::IsLive(const FItem& Item)
+{
+	return Item.State.load(std::memory_order_seq_cst) == EState::Live && IsSeenHere(Item.PrivateTo.load(std::memory_order_relaxed));
 }
 
 bool FUObjectRegistry::IsSeenHere(uint32 PrivateTo)
@@ -1606,46 +1647,26 @@ FUObjectRegistry::FBatchObjects::~FBatchObjects()
 	EndClaims();
 }
 
-void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, FPin& Pinned, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
+void FUObjectRegistry::VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit)
 {
-	// Pinned holds the object visited last: let go of as the next is pinned.
 	for (const FWatched& Each : Listed)
 	{
-		if (UObject* Object = PinInPlace(Pinned, Each, Listable)) Visit(Object);
+		// Let go of as its visit ends, however it ends: before the next is pinned.
+		const FPin Pinned = TryPin(Each, Listable);
+		if (Pinned) Visit(AsObject(Pinned.Item->Object.load(std::memory_order_relaxed)));
 	}
 }
 
-UObject* FUObjectRegistry::PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
+FUObjectRegistry::FPin FUObjectRegistry::TryPin(const FWatched& Listed, bool (*Listable)(const FItem&))
 {
-	const int32 Partition = PartitionToLock(*Next.Item);
-	// Held until now: its record stays in its partition.
-	FItem* Last = std::exchange(Pinned.Item, nullptr);
-	if (Last && PartitionToLock(*Last) == Partition)
-	{
-		int32 SerialNumber;
-		{
-			const FReadLock Guard(*this, Partition);
-			if (!LetGoLocked(*Last, SerialNumber)) return PinLocked(Guard, Pinned, Next, Listable);
-		}
-		// What the last object's hold held back is released before the next pin, as its visit returns.
-		ReleaseLetGo(*Last, Partition, SerialNumber);
-	}
-	else if (Last) LetGo(*Last);
-	const FReadLock Guard(*this, Partition);
-	return PinLocked(Guard, Pinned, Next, Listable);
-}
-
-UObject* FUObjectRegistry::PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&))
-{
-	// Shared: Destroy hides objects under the writer lock, so the pin either
-	// comes first, and holds back their release, or finds them hidden. Its
-	// partition is read again under its lock: the record may have gone to
-	// another object elsewhere meanwhile.
-	FItem& Item = *Next.Item;
-	if (!Guard.Covers(Item) || Item.SerialNumber.load(std::memory_order_relaxed) != Next.SerialNumber || !Listable(Item)) return nullptr;
-	Item.Holds.fetch_add(1, std::memory_order_relaxed);
-	// Let go of however the visit ends, through the record: the visit may
-	// destroy the object, which the record keeps until then.
-	Pinned.Item = &Item;
-	return AsObject(Item.Object.load(std::memory_order_relaxed));
+	// Counted first, then checked: a destruction hides what it destroys before
+	// it reads their holds, so either it sees this one, and leaves their
+	// release to its let-go, or this sees the object hidden. The record may
+	// have gone to another object meanwhile, which this hold holds back until
+	// it is let go of.
+	FItem& Item = *Listed.Item;
+	Item.Holds.fetch_add(1, std::memory_order_seq_cst);
+	FPin Pinned(Item);
+	if (Item.SerialNumber.load(std::memory_order_seq_cst) != Listed.SerialNumber || !Listable(Item)) return FPin();
+	return Pinned;
 }

@@ -42,9 +42,10 @@
 // it, made or being made: hidden with the class, released with it
 // (FItem::bGoesWithClass).
 //
-// What reads an object holds it (FItem::Holds): its constructors while they
-// run, and each visit and duplication that pins it. A hold keeps the object,
-// every object it is inside and every object inside it from release. Nothing
+// What reads an object holds it: its constructors while they run
+// (FItem::Builder), and each visit and duplication that pins it
+// (FItem::Holds). A hold keeps the object, every object it is inside and
+// every object inside it from release. Nothing
 // waits for a hold: a destroyed object that is still held is released by the
 // thread that lets go of it last, as its visit, duplication or constructor
 // ends. No thread ever waits for another inside the registry, so no two can
@@ -82,13 +83,21 @@
 // object made and destroyed over and over at one path leaves the table as it
 // was. A lookup never reads the object it finds, which another
 // thread may be releasing: its class comes from the record too, fixed for the
-// object's life, and a lookup by class reads that class under the lock.
-// Listing objects, pinning them and letting go of a hold share the lock, so
-// that a destruction sees every hold taken before it, and a hold taken after
-// it finds the object hidden; a listing of what is inside an object that
-// holds nothing (as one just made) takes no lock. No entry point calls out
-// while it holds the lock (lists are handed back as copies), so that what the
-// caller does next may make or destroy objects.
+// object's life, and a lookup by a class it derives from reads that class
+// while it pins the object, which keeps its class.
+//
+// A visit of what is inside an object waits for no writer either, so that
+// threads making and destroying objects beside it cannot keep it out: it
+// lists them without the lock (ListInsideUnlocked), and pins each in its turn.
+// Pinning an object and letting go of a pin take no lock: a pin is counted and
+// then checked, and a destruction hides its objects and then reads their pins
+// (ReleaseUnheldAroundLocked), so that one of the two sees the other. A
+// let-go takes the lock only when it ends the last hold on what waits for
+// release. A listing that writers keep changing under it takes the lock as
+// writers take it, to wait its turn among them; a listing by class, one of
+// the top-level objects and a duplication's pin take it shared. No entry
+// point calls out while it holds the lock (lists are handed back as copies),
+// so that what the caller does next may make or destroy objects.
 //
 // From the first use. What the object system makes on first use (its own
 // classes, a class, a class's default object, a package) is made as
@@ -280,8 +289,9 @@ private:
 		// The thread that alone finds the object (its batch's, see FBatchObjects,
 		// by its number, ThisThread); zero when every thread does.
 		std::atomic<uint32> PrivateTo = 0;
-		// Fixed for the record's life.
-		int32 Index = 0;
+		// The next older object inside the same outer (see FirstInner): here,
+		// with the rest that a visit's walk reads of a record, one line a record.
+		std::atomic<int32> NextSibling = NoIndex;
 		std::atomic<EState> State = EState::Free;
 		// The partition of its tree, fixed from Add until the record is freed.
 		std::atomic<uint8> Partition = 0;
@@ -293,14 +303,15 @@ private:
 		std::atomic<uint64> PathOddState = 0;
 		std::atomic<uint64> PathTail = 0;
 
-		// What reads the object and holds back its release: its constructors
-		// while they run, and each visit and duplication that pins it. Changed
-		// under the lock, shared or not; apart from what lookups read, which
-		// the pins of visits on other threads then leave unwritten.
+		// The pins of the visits and duplications that read the object and hold
+		// back its release, taken and let go of without the lock (see
+		// TryPin); apart from what lookups read, which the pins of visits on
+		// other threads then leave unwritten.
 		std::atomic<int32> Holds = 0;
 
 		// The rest only under the writer lock.
-		// The thread whose constructors build the object, until it is built (its number, ThisThread).
+		// The thread whose constructors build the object, until it is built
+		// (its number, ThisThread): they hold it as a pin does.
 		uint32 Builder = 0;
 		// For a type: the records that depend on it, in any state but free:
 		// objects of it, and types derived from it, unless registration keeps
@@ -312,15 +323,16 @@ private:
 		int32 DefaultObject = NoIndex;
 		// The doomed roots that are this object or inside it: a let-go whose
 		// object has none, and is not destroyed, ends no wait and looks no further.
-		// Read under the lock, shared or not.
-		int32 DoomedInside = 0;
+		// Read by let-goes without the lock.
+		std::atomic<int32> DoomedInside = 0;
 		// Inners by record index, the newest first. A destroyed object stays in
 		// its outer's list (visits leave it out) until it is released, so that a
-		// later destruction of the outer takes it along. Read without the lock
-		// only to see that there is none.
+		// later destruction of the outer takes it along. Changed under the
+		// writer lock; a visit walks the list forwards without it (ListInsideUnlocked).
 		std::atomic<int32> FirstInner = NoIndex;
 		int32 PreviousSibling = NoIndex;
-		int32 NextSibling = NoIndex;
+		// Fixed for the record's life.
+		int32 Index = 0;
 		// Whether the registry gave the object its name, which the generated
 		// names of its class take back once it is destroyed.
 		bool bNamedAfterClass : 1 = false;
@@ -349,8 +361,8 @@ private:
 		int32 Super = NoIndex;
 	};
 	// Two cache lines, in records laid out from a line's start: what a lookup
-	// compares of a candidate lies in its first.
-	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64 && offsetof(FItem, Kept) < 64);
+	// compares of a candidate, and what a visit's walk reads, lie in its first.
+	static_assert(sizeof(FItem) == 128 && offsetof(FItem, PathState) == 64 && offsetof(FItem, Kept) < 64 && offsetof(FItem, NextSibling) < 64);
 
 	// The generated names of one class: objects made and destroyed by the
 	// million must not each leave a name in the name table, which keeps every
@@ -474,8 +486,9 @@ private:
 	// Whether an object of ItsClass is of Class (of any class when Class is null).
 	static bool IsOfClass(const UClass* ItsClass, const UClass* Class);
 	// Found, which a lookup found in Item as SerialNumber with ItsClass, when
-	// it is of Class. ItsClass is read only under the lock, which keeps it: the
-	// object may be released, and its class with it, once the lookup has found it.
+	// it is of Class. ItsClass is read only while the object is pinned, which
+	// keeps it: the object may be released, and its class with it, once the
+	// lookup has found it.
 	UObject* FoundOfClass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
 	// FoundOfClass's answer when Class is neither the root class nor ItsClass. Out of line: most lookups never need it.
 	UObject* FoundOfSubclass(const FItem* Item, int32 SerialNumber, UObjectBase* Found, const UClass* ItsClass, const UClass* Class) const;
@@ -488,9 +501,11 @@ private:
 	static bool IsInsideLocked(const FItem& Item, const FItem& Outer);
 	// "/Package.Object:Inner", from the records' names.
 	static FString PathNameLocked(const FItem& Item);
-	// Whether the object and every object it is inside are whole.
-	static bool IsWholeLocked(const FItem& Item);
-	static bool IsLiveLocked(const FItem& Item);
+	// Whether the object and every object it is inside are whole. Without the
+	// lock too, as a pin checks what it pinned: their states are read in
+	// order after its count.
+	static bool IsWhole(const FItem& Item);
+	static bool IsLive(const FItem& Item);
 	// Whether this thread finds an object that is private to PrivateTo.
 	static bool IsSeenHere(uint32 PrivateTo);
 	// Calls Visit on Root and the records inside it, outers before their
@@ -508,19 +523,20 @@ private:
 		int32 SerialNumber;
 	};
 	static FWatched Watch(FItem* Item) { return FWatched{Item, Item->SerialNumber.load(std::memory_order_relaxed)}; }
+	// Lists the objects inside Outer that are live and seen here, newest
+	// first, without the lock: false when writers changed the list under the
+	// walk too often for it to finish, OutListed then partly filled.
+	static bool ListInsideUnlocked(const FItem& Outer, TArray<FWatched>& OutListed);
+	// The same under the lock; the top-level objects when Outer is null.
+	void ListInsideLocked(const FItem* Outer, TArray<FWatched>& OutListed) const;
 	// Visits each listed object that is still the one listed and still passes
 	// Listable when its turn comes, pinned while it is visited: the visit may
 	// make or destroy objects, and another thread's destruction of the object,
-	// or of one it is inside, leaves it to the visit to release. Pinned holds
-	// the object visited before the first listed, if any, and is let go of
-	// as the first is pinned.
-	void VisitPinned(const TArray<FWatched>& Listed, FPin& Pinned, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
-	// Lets go of what Pinned holds and pins Next in its place, if Next is still
-	// the object listed and passes Listable: under one lock when both lie in
-	// one partition, as a visit's objects mostly do. The object pinned, or null.
-	UObject* PinInPlace(FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
-	// PinInPlace's pin, under Next's partition's lock.
-	static UObject* PinLocked(const FReadLock& Guard, FPin& Pinned, const FWatched& Next, bool (*Listable)(const FItem&));
+	// or of one it is inside, leaves it to the visit to release.
+	void VisitPinned(const TArray<FWatched>& Listed, bool (*Listable)(const FItem&), TFunctionRef<void(UObject*)> Visit);
+	// A pin on Listed's object if it is still the one listed and passes
+	// Listable, else none. Takes no lock.
+	static FPin TryPin(const FWatched& Listed, bool (*Listable)(const FItem&));
 	// Hides Root and what is inside it and is not destroyed yet: passed over
 	// in the path table, their generated names free. Root becomes a doomed root, and
 	// the doomed roots inside it come along with it. The default object of a
@@ -532,24 +548,23 @@ private:
 	// of every object it is inside.
 	static void SetDoomedRootLocked(FItem& Root, bool bDoomed);
 	// Whether a hold on Item holds back a release: it is destroyed (inside a
-	// doomed root), or a doomed root is inside it.
-	static bool HoldsBackReleaseLocked(const FItem& Item);
+	// doomed root), or a doomed root is inside it. Read by a let-go without
+	// the lock, after its count.
+	static bool HoldsBackRelease(const FItem& Item);
 	// Whether anything holds the objects of a doomed root: a hold on one of
 	// them or on an object they are inside, a release inside them under way,
 	// or what depends on a type inside them from outside them (a type goes
 	// last).
 	static bool IsHeldLocked(FItem& Root);
-	// Lets go of a hold on Item; releases what that was the last hold of.
+	// Lets go of a pin on Item, without the lock; releases what that was the
+	// last hold of (ReleaseLetGo).
 	void LetGo(FItem& Item);
-	// LetGo's part under Item's partition's lock, shared: whether a release
-	// may follow (ReleaseLetGo, once the lock is let go of), with the record's
-	// serial number then.
-	static bool LetGoLocked(FItem& Item, int32& OutSerialNumber);
-	void ReleaseLetGo(FItem& Item, int32 Partition, int32 SerialNumber);
+	void ReleaseLetGo(FItem& Item);
 	// Releases the doomed roots that a hold on Item held back (those it is
-	// inside and those inside it) once nothing holds them. Whatever lets go of
-	// a hold calls this under the same lock, so that the thread that let go of
-	// one last releases it; a hold elsewhere holds none of them back.
+	// inside and those inside it) once nothing holds them. Whatever ends the
+	// last hold on Item calls this (a let-go, once it ends one, takes the
+	// lock), so that the thread that let go of one last releases it; a hold
+	// elsewhere holds none of them back.
 	void ReleaseUnheldAroundLocked(FWriteLock& Guard, FItem& Item);
 	// Runs the destructors of Root and of what is inside it (and of the
 	// default objects that go with its classes), inners first and types that

@@ -1190,10 +1190,11 @@ namespace
 		return Number == SYS_futex && State != std::string::npos && State + 2 < Line.size() && Line[State + 2] == 'S';
 	}
 
-	// Whether a writer and a reader that fall asleep on a partition's lock
-	// while another thread holds the whole registry are woken by its release:
-	// that thread is held as it takes the registry until both sleep in the
-	// kernel, so that the release comes after the sleep in every run.
+	// Whether a writer and a reader (a visit by class, which lists under the
+	// partitions' locks) that fall asleep on a partition's lock while another
+	// thread holds the whole registry are woken by its release: that thread is
+	// held as it takes the registry until both sleep in the kernel, so that the
+	// release comes after the sleep in every run.
 	bool SleepersOnAPartitionWakeAtItsRelease()
 	{
 		UPackage* Waited = CreatePackage("/Engine/WaitedWhileLocked");
@@ -1216,7 +1217,7 @@ namespace
 			}
 			if (Point != ETestPoint::WholeRegistryLocked || std::this_thread::get_id() != Holder || !std::exchange(bArmed, false)) return;
 			Waiters.Start([&] { NewProbe(Waited, "MadeWhileLocked"); });
-			Waiters.Start([&] { ForEachObjectWithOuter(Waited, [](UObject*) {}); });
+			Waiters.Start([&] { ForEachObjectOfClass(UProbeObject::StaticClass(), [](UObject*) {}); });
 			std::unique_lock Guard(Mutex);
 			const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(FWatchedThreads::WatchdogSeconds);
 			while (!bAllAsleep && std::chrono::steady_clock::now() < Deadline)
@@ -1252,8 +1253,8 @@ TEST(RegistryThreadsDeathTest, SleepersOnALockWakeAtItsRelease)
 // A writer stopped while it waits for a partition's lock that it does not hold
 // keeps readers of that partition out only for a while: the writer is held as
 // it is about to sleep on the lock (another thread holds the whole registry,
-// then lets it go, the writer still counted as waiting), and a visit of the
-// partition must end meanwhile.
+// then lets it go, the writer still counted as waiting), and a visit by class,
+// which lists under the partitions' locks, must end meanwhile.
 TEST(RegistryThreads, AWriterStoppedWhileItWaitsKeepsNoReaderOut)
 {
 	FTestPackages Packages({"/Engine/ReadBesideAStoppedWriter", "/Engine/DestroyedBeforeTheStoppedWriter"});
@@ -1297,7 +1298,7 @@ TEST(RegistryThreads, AWriterStoppedWhileItWaitsKeepsNoReaderOut)
 		ForEachObjectWithOuter(Destroyed, [&](UObject*) {
 			Destroyed->ConditionalBeginDestroy();
 			Threads.Start([&] {
-				ForEachObjectWithOuter(Read, [](UObject*) {});
+				ForEachObjectOfClass(UProbeObject::StaticClass(), [](UObject*) {});
 				std::lock_guard Guard(Mutex);
 				bReadDone = true;
 				Changed.notify_all();

@@ -6,8 +6,9 @@
 // Steps inside the object system at which a thread test holds a thread, so
 // that the interleaving the test is about happens in every run, not once in a
 // while. Each lies on a path that is slow already (a sleep, a growth or a
-// rebuild of the path table, a package made, every partition locked):
-// reaching one costs a load of the hook when none is set.
+// rebuild of the path table, a package made, every partition locked, an
+// object another thread is making or destroying): reaching one costs a load
+// of the hook when none is set.
 enum class ETestPoint : uint8
 {
 	// A package has just become findable by other threads.
@@ -16,6 +17,9 @@ enum class ETestPoint : uint8
 	WholeRegistryLocked,
 	// A thread counted as a sleeper on a registry lock is about to sleep.
 	RegistryLockSleeps,
+	// A visit's walk of what is inside an object has passed one being made or
+	// destroyed, and has yet to read the next.
+	WalkPassedUnlisted,
 	// The path table has copied its entries into a larger table, not yet in use.
 	PathTableCopied,
 	// A range of the path table is cleared, its entries not yet put back.
