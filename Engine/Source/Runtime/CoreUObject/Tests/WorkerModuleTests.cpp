@@ -201,17 +201,19 @@ TEST(WorkerModule, UnloadModulesShutsEachModuleDownOnceAndKeepsItsObject)
 
 // A module loaded, shut down with the others and loaded again, as an editor
 // reloads a module it has rebuilt: the load succeeds, and its types are the
-// ones registered the first time, each found once.
+// ones registered the first time, each found once. Each step runs watched: one
+// that hangs fails the test within seconds, naming the step.
 TEST(WorkerModule, AModuleLoadedAgainAfterUnloadingKeepsItsTypesOnce)
 {
 	InAFreshProcess("reload", [] {
 		constexpr const char* ClassPath = "/Script/CoreUObjectFixtures.FixtureObject";
-		std::string Fault = Load("CoreUObjectFixtures");
+		std::string Fault;
+		RunWatched("the first load of CoreUObjectFixtures", [&] { Fault += Load("CoreUObjectFixtures"); });
 		UPackage* Package = FindPackage("/Script/CoreUObjectFixtures");
 		UClass* Class = FindObject<UClass>(nullptr, ClassPath);
 		const int32 Types = Package ? CountInside(Package) : 0;
-		FModuleManager::Get().UnloadModules();
-		Fault += Load("CoreUObjectFixtures");
+		RunWatched("the shut-down of every module", [] { FModuleManager::Get().UnloadModules(); });
+		RunWatched("the load of CoreUObjectFixtures after it was shut down", [&] { Fault += Load("CoreUObjectFixtures"); });
 		if (!FModuleManager::Get().IsModuleLoaded("CoreUObjectFixtures")) Fault += "the module is not loaded again\n";
 		if (!Package || FindPackage("/Script/CoreUObjectFixtures") != Package) Fault += "its package is not the one registered first\n";
 		if (!Class || FindObject<UClass>(nullptr, ClassPath) != Class) Fault += "its class is not the one registered first\n";
