@@ -17,8 +17,8 @@ enum class ETestPoint : uint8
 	WholeRegistryLocked,
 	// A thread counted as a sleeper on a registry lock is about to sleep.
 	RegistryLockSleeps,
-	// A visit's walk of what is inside an object has passed one being made or
-	// destroyed, and has yet to read the next.
+	// A visit's walk of what is inside an object has passed one that it does
+	// not list (one being made or destroyed), and has yet to read the next.
 	WalkPassedUnlisted,
 	// The path table has copied its entries into a larger table, not yet in use.
 	PathTableCopied,
