@@ -34,7 +34,8 @@ public:
 	// point: the maker's own code holds itself (HoldHere).
 	FFirstUseHold(std::optional<ETestPoint> InPoint, std::string InThing, int32 Askers)
 		: Point(InPoint), Thing(std::move(InThing)), What("the threads that ask for " + Thing + " while its maker is held"),
-		  Asked(What.c_str(), Askers), Points([this](ETestPoint Reached, const void* About) { Reach(Reached, About); })
+		  HeldWhat("the maker of " + Thing + " held"), Asked(What.c_str(), Askers), Held(HeldWhat.c_str(), 1),
+		  Points([this](ETestPoint Reached, const void* About) { Reach(Reached, About); })
 	{
 	}
 	FFirstUseHold(const FFirstUseHold&) = delete;
@@ -99,8 +100,9 @@ private:
 	const std::optional<ETestPoint> Point;
 	const std::string Thing;
 	const std::string What;
+	const std::string HeldWhat;
 	FMeetingPoint Asked;
-	FMeetingPoint Held{"the maker held", 1};
+	FMeetingPoint Held;
 	std::atomic<bool> bHeld = false;
 	std::atomic<bool> bHolding = false;
 	std::mutex Mutex;

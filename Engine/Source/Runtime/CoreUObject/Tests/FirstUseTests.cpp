@@ -101,8 +101,8 @@ namespace
 // Threads whose first act is a lookup of a class, or an ask for one, get the
 // object system's classes, made once, and their default objects; with a
 // thread that loads the first module among them, that module loads. The
-// classes' maker is held once they are made, before other threads find them,
-// until the other threads have asked for them.
+// first thread makes them, held once they are made, before other threads find
+// them, until the other threads have asked for them meanwhile.
 TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 {
 	InAFreshProcess();
@@ -114,7 +114,7 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 			UObject* Defaults[Threads] = {};
 			FString Reason;
 			IModuleInterface* Module = nullptr;
-			// All but the late thread ask while the maker is held.
+			// All but the first and the late thread ask while the maker is held.
 			FFirstUseHold Held(ETestPoint::IntrinsicClassesMade, "the object system's classes", Threads - 2);
 			std::vector<std::function<void()>> Work;
 			for (int32 Index = 0; Index < Threads; ++Index)
@@ -126,6 +126,7 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 						Module = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason);
 						return;
 					}
+					if (Index > 0 && Index < Threads - 1) Held.AwaitHeld();
 					// Half ask for a class first, one of them late: once the classes
 					// are whole, a read that takes no lock, which must still see
 					// them whole (the delay only gives the race detector a reader
