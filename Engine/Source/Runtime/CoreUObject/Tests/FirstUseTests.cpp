@@ -3,7 +3,8 @@
 // and every asker gets that one; a library opened by hand registers on first
 // use and stays mapped once it has queued its types. The first use of a process happens once: each
 // test runs in a fresh child process (the test program started again for that
-// test alone), which forks a process of its own for each round.
+// test alone), which forks a process of its own for each round. A race's
+// maker is held until the other threads have asked (FirstUseHolds.h).
 
 #include "FixtureModule.h"
 #include "FreshProcessRounds.h"

@@ -25,7 +25,7 @@ enum class ETestPoint : uint8
 	FirstUseClaimed,
 	// A thread is about to sleep until another thread's claim of a thing made
 	// on first use ends. Reached under the claims' lock, which that end takes:
-	// the hook must not wait, and the sleep comes before the end.
+	// the hook must not wait, and the thread is asleep before the claim ends.
 	FirstUseWaits,
 	// The object system's classes are made, not yet found by other threads.
 	IntrinsicClassesMade,
