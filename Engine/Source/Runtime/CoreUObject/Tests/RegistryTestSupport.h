@@ -45,9 +45,8 @@ public:
 
 	void Arrive()
 	{
-		std::unique_lock Lock(Mutex);
-		if (++Arrived >= Count) return AllCame.notify_all();
-		AllCame.wait(Lock, [this] { return Arrived >= Count; });
+		Pass();
+		AwaitAll();
 	}
 	// Comes and goes on at once: for a thread that may not wait where it comes.
 	void Pass()
