@@ -198,36 +198,39 @@ TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
 
 // Threads that ask for the default object of a class made at run time, or make
 // its first objects, at once: the class keeps one default object, which each
-// of them got. Its maker is held as it claims it until the others wait.
+// of them got. Its maker is held as it claims it until the others wait. In a
+// process of its own: a maker that never wakes its waiters ends it.
 TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 {
-	LoadFixtureModule();
-	UClass* const ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
-	FCapturedErrors Captured;
-	int32 Wrong = 0;
-	for (int32 Round = 0; Round < 200; ++Round)
-	{
-		const std::string Path = "/Game/FirstUse/Round" + std::to_string(Round);
-		UClass* Class = CreateScriptClass(ValuesClass, Path, "Values");
-		ASSERT_TRUE(Class);
-		UObject* Asked[Threads] = {};
-		FFirstUseHold Held("the default object of " + Path + ".Values", Threads - 1);
-		std::vector<std::function<void()>> Work;
-		for (int32 Index = 0; Index < Threads; ++Index)
+	InAProcessOfItsOwn("default objects of classes made at run time", [] {
+		LoadFixtureModule();
+		UClass* const ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+		FCapturedErrors Captured;
+		int32 Wrong = 0;
+		for (int32 Round = 0; Round < 200; ++Round)
 		{
-			Work.push_back(Held.Asking([&Asked, Class, Index] {
-				if (Index % 2 == 0) NewObject<UObject>(Class->GetOuter(), Class);
-				Asked[Index] = Class->GetDefaultObject(true);
-			}));
+			const std::string Path = "/Game/FirstUse/Round" + std::to_string(Round);
+			UClass* Class = CreateScriptClass(ValuesClass, Path, "Values");
+			if (!Class) return "the class " + Path + " was not made";
+			UObject* Asked[Threads] = {};
+			FFirstUseHold Held("the default object of " + Path + ".Values", Threads - 1);
+			std::vector<std::function<void()>> Work;
+			for (int32 Index = 0; Index < Threads; ++Index)
+			{
+				Work.push_back(Held.Asking([&Asked, Class, Index] {
+					if (Index % 2 == 0) NewObject<UObject>(Class->GetOuter(), Class);
+					Asked[Index] = Class->GetDefaultObject(true);
+				}));
+			}
+			RunAtOnce("default objects of a class made at run time", Work);
+			UObject* const Kept = Class->GetDefaultObject(false);
+			for (UObject* Each : Asked) Wrong += !Kept || Each != Kept;
+			Class->GetOuter()->ConditionalBeginDestroy();
 		}
-		RunAtOnce("default objects of a class made at run time", Work);
-		UObject* const Kept = Class->GetDefaultObject(false);
-		for (UObject* Each : Asked) Wrong += !Kept || Each != Kept;
-		Class->GetOuter()->ConditionalBeginDestroy();
-	}
-	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
-	const std::string Errors = Captured.End();
-	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
+		const std::string Errors = Captured.End();
+		std::string Fault = Wrong ? std::to_string(Wrong) + " askers got no default object, or not the class's\n" : "";
+		return Errors.empty() ? Fault : Fault + "the first error: " + Errors.substr(0, Errors.find('\n')) + "\n";
+	});
 }
 
 // Threads that find a class while its module loads, by path or through its

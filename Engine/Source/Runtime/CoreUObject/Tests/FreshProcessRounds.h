@@ -109,6 +109,22 @@ namespace
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
 	}
 
+	// Runs Case in a process of its own, What naming it should it hang: a fault
+	// that ends the process (a watchdog, a crash) ends this test alone. Passes
+	// when Case gives no fault; what it gives is written to standard error.
+	void InAProcessOfItsOwn(const char* What, const std::function<std::string()>& Case)
+	{
+		InAFreshProcess();
+		EXPECT_EXIT(
+			{
+				WatchChildProcess(What);
+				const std::string Fault = Case();
+				std::fprintf(stderr, "%s", Fault.c_str());
+				std::exit(Fault.empty() ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+
 	// A generated getter of a fixture module, by its mangled name, once its library is open; null before.
 	template <typename T>
 	auto FixtureGetter(const char* Mangled, const char* Module = "CoreUObjectFixtures")

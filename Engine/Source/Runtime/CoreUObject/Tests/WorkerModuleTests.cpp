@@ -12,20 +12,14 @@ namespace
 {
 	constexpr const char* WorkerClassPath = "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject";
 
-	// Runs Case in a process of its own, told what the worker fixture does; passes when it exits with 0.
+	// Runs Case in a process of its own, told what the worker fixture does.
 	void InAFreshProcess(const char* Asked, const std::function<std::string()>& Case)
 	{
-		GTEST_FLAG_SET(death_test_style, "threadsafe");
 		SCOPED_TRACE(Asked);
-		EXPECT_EXIT(
-			{
-				WatchChildProcess(Asked);
-				setenv("VELMORA_WORKER_FIXTURE", Asked, 1);
-				const std::string Fault = Case();
-				std::fprintf(stderr, "%s", Fault.c_str());
-				std::exit(Fault.empty() ? 0 : 1);
-			},
-			testing::ExitedWithCode(0), "");
+		InAProcessOfItsOwn(Asked, [Asked, &Case] {
+			setenv("VELMORA_WORKER_FIXTURE", Asked, 1);
+			return Case();
+		});
 	}
 }
 
