@@ -1,5 +1,6 @@
 #include "Misc/FirstUse.h"
 #include "Containers/Array.h"
+#include "Misc/TestPoints.h"
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -71,6 +72,7 @@ namespace
 		void Wait(std::unique_lock<std::mutex>& Guard, FFirstUseKey Key)
 		{
 			Waiting.Add(FWaiter{std::this_thread::get_id(), Key});
+			ReachTestPoint(ETestPoint::FirstUseWaits);
 			Ended.wait(Guard);
 			for (int32 Index = 0; Index < Waiting.Num(); ++Index)
 			{
@@ -144,7 +146,7 @@ FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 			{
 				All.UnderWay.Add(FClaim{Key, std::this_thread::get_id(), nullptr});
 				bOwned = true;
-				return;
+				break;
 			}
 			SoFar = Found->MadeSoFar;
 			bMadeHere = Found->Maker == std::this_thread::get_id();
@@ -158,7 +160,8 @@ FFirstUseClaim::FFirstUseClaim(FFirstUseKey InKey) : Key(InKey)
 			All.Wait(Guard, Key);
 		}
 	}
-	Circle = DescribeCircle(*Circled);
+	if (bOwned) ReachTestPoint(ETestPoint::FirstUseClaimed, &Key);
+	else Circle = DescribeCircle(*Circled);
 }
 
 FFirstUseClaim::~FFirstUseClaim()

@@ -1,3 +1,3 @@
 #include "Misc/TestPoints.h"
 
-constinit std::atomic<void (*)(ETestPoint)> GTestPointHook = nullptr;
+constinit std::atomic<void (*)(ETestPoint, const void*)> GTestPointHook = nullptr;

@@ -4,6 +4,7 @@
 #include "UObject/Interface.h"
 #include "UObject/UObjectGlobals.h"
 #include "Misc/FirstUse.h"
+#include "Misc/TestPoints.h"
 #include "IntrinsicClasses.h"
 #include "ScriptPackage.h"
 #include "UObjectRegistry.h"
@@ -112,6 +113,7 @@ namespace
 			{
 				if (!Each->Made) Each->Make(Each->Made);
 			}
+			ReachTestPoint(ETestPoint::IntrinsicClassesMade);
 			Made.Publish();
 			for (FIntrinsicClass* Each : IntrinsicClasses) Each->WholeAtomic().store(Each->Made, std::memory_order_release);
 			bIntrinsicClassesWhole.store(true, std::memory_order_release);

@@ -3,7 +3,8 @@
 // and every asker gets that one; a library opened by hand registers on first
 // use and stays mapped once it has queued its types. The first use of a process happens once: each
 // test runs in a fresh child process (the test program started again for that
-// test alone), which forks a process of its own for each round.
+// test alone), which forks a process of its own for each round. A race's
+// maker is held until the other threads have asked (FirstUseHolds.h).
 
 #include "FixtureModule.h"
 #include "FreshProcessRounds.h"
@@ -68,21 +69,30 @@ namespace
 		return AskUntilGiven([] { return FixtureGetter<UClass>("_Z44Z_Construct_UClass_UFixtureValues_NoRegisterv"); })();
 	}
 
+	// The maker of FixtureValues' default object, held as it claims it (its
+	// class made, not yet whole) until the round's other threads have asked.
+	struct FValuesDefaultHeld : FFirstUseHold
+	{
+		FValuesDefaultHeld() : FFirstUseHold("the default object of " + std::string(ValuesPath), Threads - 1) {}
+	};
+
 	// Loads the fixture module on one thread while each other thread finds
 	// the class FixtureValues (by path, asked until found; or through its
 	// StaticClass when bStaticClass), then hands it to Found (null: not given);
-	// why the load failed, or empty.
+	// why the load failed, or empty. The maker of the class's default object is
+	// held until the others have asked for the class.
 	std::string FindWhileItsModuleLoads(const std::function<void(int32 Index, UClass* Class)>& Found, bool bStaticClass = false)
 	{
 		FString Reason;
 		bool bLoaded = false;
+		FValuesDefaultHeld Held;
 		std::vector<std::function<void()>> Work = {
-			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+			Held.Asking([&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; })};
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
-			Work.push_back([&Found, Index, bStaticClass] {
-				Found(Index, bStaticClass ? ValuesStaticClassOnceOpen() : AskUntilGiven([] { return FindObject<UClass>(nullptr, ValuesPath); }));
-			});
+			Work.push_back(Held.Asking([&Found, &Held, Index, bStaticClass] {
+				Found(Index, bStaticClass ? ValuesStaticClassOnceOpen() : Held.AskUntilGiven([] { return FindObject<UClass>(nullptr, ValuesPath); }));
+			}));
 		}
 		RunAtOnce("lookups while a module loads", Work);
 		return bLoaded ? std::string() : "the module did not load: " + std::string(*Reason);
@@ -91,7 +101,9 @@ namespace
 
 // Threads whose first act is a lookup of a class, or an ask for one, get the
 // object system's classes, made once, and their default objects; with a
-// thread that loads the first module among them, that module loads.
+// thread that loads the first module among them, that module loads. The
+// first thread makes them, held once they are made, before other threads find
+// them, until the other threads have asked for them meanwhile.
 TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 {
 	InAFreshProcess();
@@ -103,15 +115,19 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 			UObject* Defaults[Threads] = {};
 			FString Reason;
 			IModuleInterface* Module = nullptr;
+			// All but the first and the late thread ask while the maker is held.
+			FFirstUseHold Held(ETestPoint::IntrinsicClassesMade, "the object system's classes", Threads - 2);
 			std::vector<std::function<void()>> Work;
 			for (int32 Index = 0; Index < Threads; ++Index)
 			{
-				Work.push_back([&, Index] {
+				const auto Asking = [&Held, Index](std::function<void()> Each) { return Index == Threads - 1 ? Each : Held.Asking(Each); };
+				Work.push_back(Asking([&, Index] {
 					if (bOneLoadsAModule && Index == 0)
 					{
 						Module = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason);
 						return;
 					}
+					if (Index > 0 && Index < Threads - 1) Held.AwaitHeld();
 					// Half ask for a class first, one of them late: once the classes
 					// are whole, a read that takes no lock, which must still see
 					// them whole (the delay only gives the race detector a reader
@@ -121,7 +137,7 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 					if (bAskFirst) Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
 					Found[Index] = FindObject<UClass>(nullptr, "/Script/CoreUObject.Object");
 					if (!bAskFirst) Defaults[Index] = UEnum::StaticClass()->GetDefaultObject(true);
-				});
+				}));
 			}
 			RunAtOnce("first lookups", Work);
 			std::string Fault;
@@ -138,7 +154,8 @@ TEST(FirstUse, ThreadsWhoseFirstActIsALookupOrAnAskGetTheObjectSystemsClasses)
 	}
 }
 
-// Two threads that load one module at once get one module, started once.
+// Two threads that load one module at once get one module, started once: the
+// first to claim it is held until the other waits for it.
 TEST(FirstUse, TwoThreadsLoadingOneModuleGetOneModule)
 {
 	InAFreshProcess();
@@ -146,9 +163,10 @@ TEST(FirstUse, TwoThreadsLoadingOneModuleGetOneModule)
 		UObject::StaticClass();
 		IModuleInterface* Loaded[2] = {};
 		FString Reasons[2];
+		FFirstUseHold Held("module 'CoreUObjectFixtures'", 1);
 		RunAtOnce("two loads of one module",
-			{[&] { Loaded[0] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[0]); },
-				[&] { Loaded[1] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[1]); }});
+			Held.Asking({[&] { Loaded[0] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[0]); },
+				[&] { Loaded[1] = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reasons[1]); }}));
 		if (!Loaded[0] || !Loaded[1]) return "a load failed: " + std::string(*Reasons[0]) + std::string(*Reasons[1]);
 		if (Loaded[0] != Loaded[1]) return std::string("two module objects");
 		return std::string();
@@ -180,35 +198,39 @@ TEST(FirstUse, ADefaultObjectAskedForWhileItsModuleLoadsIsMadeOnce)
 
 // Threads that ask for the default object of a class made at run time, or make
 // its first objects, at once: the class keeps one default object, which each
-// of them got.
+// of them got. Its maker is held as it claims it until the others wait. In a
+// process of its own: a maker that never wakes its waiters ends it.
 TEST(FirstUse, ThreadsAskingForADefaultObjectGetTheOneItsClassKeeps)
 {
-	LoadFixtureModule();
-	UClass* const ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
-	FCapturedErrors Captured;
-	int32 Wrong = 0;
-	for (int32 Round = 0; Round < 200; ++Round)
-	{
-		const std::string Path = "/Game/FirstUse/Round" + std::to_string(Round);
-		UClass* Class = CreateScriptClass(ValuesClass, Path, "Values");
-		ASSERT_TRUE(Class);
-		UObject* Asked[Threads] = {};
-		std::vector<std::function<void()>> Work;
-		for (int32 Index = 0; Index < Threads; ++Index)
+	InAProcessOfItsOwn("default objects of classes made at run time", [] {
+		LoadFixtureModule();
+		UClass* const ValuesClass = FindChecked<UClass>("/Script/CoreUObjectFixtures.FixtureValues");
+		FCapturedErrors Captured;
+		int32 Wrong = 0;
+		for (int32 Round = 0; Round < 200; ++Round)
 		{
-			Work.push_back([&Asked, Class, Index] {
-				if (Index % 2 == 0) NewObject<UObject>(Class->GetOuter(), Class);
-				Asked[Index] = Class->GetDefaultObject(true);
-			});
+			const std::string Path = "/Game/FirstUse/Round" + std::to_string(Round);
+			UClass* Class = CreateScriptClass(ValuesClass, Path, "Values");
+			if (!Class) return "the class " + Path + " was not made";
+			UObject* Asked[Threads] = {};
+			FFirstUseHold Held("the default object of " + Path + ".Values", Threads - 1);
+			std::vector<std::function<void()>> Work;
+			for (int32 Index = 0; Index < Threads; ++Index)
+			{
+				Work.push_back(Held.Asking([&Asked, Class, Index] {
+					if (Index % 2 == 0) NewObject<UObject>(Class->GetOuter(), Class);
+					Asked[Index] = Class->GetDefaultObject(true);
+				}));
+			}
+			RunAtOnce("default objects of a class made at run time", Work);
+			UObject* const Kept = Class->GetDefaultObject(false);
+			for (UObject* Each : Asked) Wrong += !Kept || Each != Kept;
+			Class->GetOuter()->ConditionalBeginDestroy();
 		}
-		RunAtOnce("default objects of a class made at run time", Work);
-		UObject* const Kept = Class->GetDefaultObject(false);
-		for (UObject* Each : Asked) Wrong += !Kept || Each != Kept;
-		Class->GetOuter()->ConditionalBeginDestroy();
-	}
-	EXPECT_EQ(Wrong, 0) << "askers that got no default object, or not the class's";
-	const std::string Errors = Captured.End();
-	EXPECT_TRUE(Errors.empty()) << "the first error: " << Errors.substr(0, Errors.find('\n'));
+		const std::string Errors = Captured.End();
+		std::string Fault = Wrong ? std::to_string(Wrong) + " askers got no default object, or not the class's\n" : "";
+		return Errors.empty() ? Fault : Fault + "the first error: " + Errors.substr(0, Errors.find('\n')) + "\n";
+	});
 }
 
 // Threads that find a class while its module loads, by path or through its
@@ -276,11 +298,12 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 		FSeen Seen[Threads];
 		FString Reason;
 		bool bLoaded = false;
+		FValuesDefaultHeld Held;
 		std::vector<std::function<void()>> Work = {
-			[&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; }};
+			Held.Asking([&] { bLoaded = FModuleManager::Get().LoadModuleWithFailureReason("CoreUObjectFixtures", Reason) != nullptr; })};
 		for (int32 Index = 1; Index < Threads; ++Index)
 		{
-			Work.push_back([&Seen, Index] {
+			Work.push_back(Held.Asking([&Seen, Index] {
 				// Asked for once, as soon as the library is open, before its registration: null is a failure.
 				const auto StaticStruct = AskUntilGiven([] { return FixtureGetter<UScriptStruct>("_ZN12FFixtureItem12StaticStructEv"); });
 				const auto StaticEnum = FixtureGetter<UEnum>("_Z10StaticEnumI13EFixtureColorEP5UEnumv");
@@ -291,7 +314,7 @@ TEST(FirstUse, AStructureAndAnEnumerationAskedForWhileTheirModuleLoadsAreWhole)
 				Seen[Index].Properties = CountProperties(Struct);
 				Seen[Index].bStructOps = Struct->GetCppStructOps() != nullptr;
 				Seen[Index].Enumerators = Enum->NumEnums();
-			});
+			}));
 		}
 		RunAtOnce("structures and enumerations while their module loads", Work);
 		if (!bLoaded) return "the module did not load: " + std::string(*Reason);
@@ -324,17 +347,19 @@ TEST(FirstUse, ThreadsAskingForAClassWhileItIsMadeGetItWhole)
 		UObject::StaticClass();
 		UClass* Got[Threads] = {};
 		bool bWhole[Threads] = {};
+		// The class is the one type this program makes in a round.
+		FFirstUseHold Held("a type of CoreUObjectTests", Threads - 1);
 		std::vector<std::function<void()>> Work;
 		for (int32 Index = 0; Index < Threads; ++Index)
 		{
-			Work.push_back([&Got, &bWhole, Index] {
+			Work.push_back(Held.Asking([&Got, &bWhole, &Held, Index] {
 				UClass* const Class = Index == Threads - 1
-					? AskUntilGiven([] { return FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"); })
+					? Held.AskUntilGiven([] { return FindObject<UClass>(nullptr, "/Script/CoreUObjectTests.ProbeObject"); })
 					: UProbeObject::StaticClass();
 				Got[Index] = Class;
 				bWhole[Index] = Class && Class->GetSuperClass() == UObject::StaticClass() && Class->HasAnyClassFlags(CLASS_Native) &&
 					Class->GetPropertiesSize() == int32(sizeof(UProbeObject)) && Class->ClassConstructor;
-			});
+			}));
 		}
 		RunAtOnce("StaticClass while it is made", Work);
 		for (int32 Index = 0; Index < Threads; ++Index)
@@ -442,11 +467,13 @@ TEST(FirstUse, ALibraryOpenedByHandRegistersWhenFirstAskedFor)
 			return "the module loaded first did not load: " + std::string(*Reason);
 		FSeenClass Seen[Threads];
 		bool bOpened = false;
-		std::vector<std::function<void()>> Work = {[&] {
+		FValuesDefaultHeld Held;
+		std::vector<std::function<void()>> Work = {Held.Asking([&] {
 			bOpened = OpenLibraryByHand("CoreUObjectFixtures") != nullptr;
 			Seen[0] = SeeClass(ValuesStaticClassOnceOpen());
-		}};
-		for (int32 Index = 1; Index < Threads; ++Index) Work.push_back([&Seen, Index] { Seen[Index] = SeeClass(ValuesStaticClassOnceOpen()); });
+		})};
+		for (int32 Index = 1; Index < Threads; ++Index)
+			Work.push_back(Held.Asking([&Seen, Index] { Seen[Index] = SeeClass(ValuesStaticClassOnceOpen()); }));
 		RunAtOnce("classes of a library opened by hand", Work);
 		if (!bOpened) return std::string("the library did not open");
 		const UClass* Registered = FindObject<UClass>(nullptr, ValuesPath);

@@ -5,7 +5,7 @@
 // and the fixture modules' generated getters, reached once their libraries
 // are open.
 
-#include "RegistryTestSupport.h"
+#include "FirstUseHolds.h"
 #include "Modules/ModuleManager.h"
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -47,11 +47,11 @@ namespace
 	// Runs Round in a forked process Rounds times, each a process whose object
 	// system is yet unused; each round writes what went wrong to standard error
 	// and exits with 1, or exits with 0. Exits the child process with 0 when
-	// every round was right, else with 1 and how many were wrong.
+	// every round was right, else with 1 at the first wrong round: a round held
+	// to its interleaving goes wrong as every later one would.
 	[[noreturn]] void RunRounds(const std::function<std::string()>& Round)
 	{
 		WatchChildProcess("the rounds");
-		int32 Wrong = 0;
 		for (int32 Index = 0; Index < Rounds; ++Index)
 		{
 			const pid_t Child = fork();
@@ -71,11 +71,11 @@ namespace
 			{
 				if (WIFSIGNALED(Status)) std::fprintf(stderr, "round %d: ended by signal %d\n", Index, WTERMSIG(Status));
 				else if (WEXITSTATUS(Status) == FWatchedThreads::WatchdogExitCode) std::fprintf(stderr, "round %d: ended by its threads' watchdog\n", Index);
-				++Wrong;
+				std::fprintf(stderr, "round %d of %d wrong\n", Index + 1, Rounds);
+				std::exit(1);
 			}
 		}
-		std::fprintf(stderr, "%d of %d rounds wrong\n", Wrong, Rounds);
-		std::exit(Wrong == 0 ? 0 : 1);
+		std::exit(0);
 	}
 
 	// Runs each of Work on a watched thread, all starting at once.
@@ -109,6 +109,22 @@ namespace
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
 	}
 
+	// Runs Case in a process of its own, What naming it should it hang: a fault
+	// that ends the process (a watchdog, a crash) ends this test alone. Passes
+	// when Case gives no fault; what it gives is written to standard error.
+	void InAProcessOfItsOwn(const char* What, const std::function<std::string()>& Case)
+	{
+		InAFreshProcess();
+		EXPECT_EXIT(
+			{
+				WatchChildProcess(What);
+				const std::string Fault = Case();
+				std::fprintf(stderr, "%s", Fault.c_str());
+				std::exit(Fault.empty() ? 0 : 1);
+			},
+			testing::ExitedWithCode(0), "");
+	}
+
 	// A generated getter of a fixture module, by its mangled name, once its library is open; null before.
 	template <typename T>
 	auto FixtureGetter(const char* Mangled, const char* Module = "CoreUObjectFixtures")
@@ -138,6 +154,13 @@ namespace
 			if (void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL)) return Handle;
 		}
 		return nullptr;
+	}
+
+	// A fixture's order to call Function at When ("constructor", "static"), as
+	// VELMORA_WORKER_FIXTURE and VELMORA_PEER_FIXTURE take it.
+	std::string CallAt(const char* When, void (*Function)())
+	{
+		return std::string(When) + ":call:" + std::to_string(reinterpret_cast<UPTRINT>(Function));
 	}
 
 	// A class of a fixture module through its generated StaticClass, once its library is open; null before.

@@ -45,8 +45,19 @@ public:
 
 	void Arrive()
 	{
+		Pass();
+		AwaitAll();
+	}
+	// Comes and goes on at once: for a thread that may not wait where it comes.
+	void Pass()
+	{
+		std::lock_guard Lock(Mutex);
+		if (++Arrived >= Count) AllCame.notify_all();
+	}
+	// Waits until all have come, without coming: for the thread they come to.
+	void AwaitAll()
+	{
 		std::unique_lock Lock(Mutex);
-		if (++Arrived >= Count) return AllCame.notify_all();
 		AllCame.wait(Lock, [this] { return Arrived >= Count; });
 	}
 
@@ -271,6 +282,11 @@ class FTestPointScope
 {
 public:
 	explicit FTestPointScope(std::function<void(ETestPoint)> InAt)
+		: FTestPointScope([At = std::move(InAt)](ETestPoint Point, const void*) { At(Point); })
+	{
+	}
+	// At is told what the point is about, where the point says so.
+	explicit FTestPointScope(std::function<void(ETestPoint, const void* What)> InAt)
 	{
 		At() = std::move(InAt);
 		GTestPointHook.store(&Reach);
@@ -284,12 +300,12 @@ public:
 	FTestPointScope& operator=(const FTestPointScope&) = delete;
 
 private:
-	static std::function<void(ETestPoint)>& At()
+	static std::function<void(ETestPoint, const void*)>& At()
 	{
-		static std::function<void(ETestPoint)> Current;
+		static std::function<void(ETestPoint, const void*)> Current;
 		return Current;
 	}
-	static void Reach(ETestPoint Point) { At()(Point); }
+	static void Reach(ETestPoint Point, const void* What) { At()(Point, What); }
 };
 
 inline int32 CountInside(const UObject* Outer)

@@ -5,14 +5,16 @@
 // what, or with the module as made so far. Nor in a circle through the
 // loader's lock, which claims do not see: a static initialiser never waits.
 // Each case makes two threads ask at once, in rounds of fresh processes, on a
-// watchdog: a hang is a named failure.
+// watchdog: a hang is a named failure. The threads each claim their thing
+// before either asks for the other's, so that a circle closes every round.
 
 #include "FreshProcessRounds.h"
 #include "UObject/ScriptClass.h"
 
 namespace
 {
-	// Rounds of two loads at once, the fixtures told what to do (VELMORA_WORKER_FIXTURE, VELMORA_PEER_FIXTURE).
+	// Rounds of two loads at once, the fixtures told what to do
+	// (VELMORA_WORKER_FIXTURE, VELMORA_PEER_FIXTURE), each module claimed before either load goes on.
 	void LoadBothAtOnce(const char* Worker, const char* Peer)
 	{
 		InAFreshProcess();
@@ -23,6 +25,7 @@ namespace
 			FModuleManager::Get().AddModuleSearchPath(VELMORA_PEER_FIXTURES);
 			std::string Failed[2];
 			FCapturedErrors Captured;
+			const FClaimsMeet Claims({"module '" + std::string(WorkerModule) + "'", "module '" + std::string(PeerModule) + "'"});
 			RunAtOnce("two modules loaded at once", {[&] { Failed[0] = Load(WorkerModule); }, [&] { Failed[1] = Load(PeerModule); }});
 			const std::string Errors = Captured.End();
 			std::string Fault = Failed[0] + Failed[1];
@@ -117,6 +120,7 @@ TEST(WaitCircle, AStartUpAndADefaultObjectThatAskForEachOther)
 		std::string Loaded;
 		UObject* Default = nullptr;
 		FCapturedErrors Captured;
+		const FClaimsMeet Claims({"module '" + std::string(WorkerModule) + "'", "the default object of /Game/Circle/Asked.Asked"});
 		RunAtOnce("a start-up and a default object that ask for each other",
 			{[&] { Loaded = Load(WorkerModule); }, [&] { Default = Asked->GetDefaultObject(true); }});
 		const std::string Errors = Captured.End();
@@ -136,9 +140,10 @@ TEST(WaitCircle, AStartUpAndADefaultObjectThatAskForEachOther)
 
 // The object system's own first use, no user code at all: one thread makes
 // the package /Script/CoreUObject as a loader resolving an import would
-// (FindPackage, then CreatePackage) while another asks for UObject's class.
-// Its claims are taken in one order: the package is the object system's own,
-// and the class is whole.
+// (FindPackage, then CreatePackage) once another, asking for UObject's class,
+// has claimed the classes, held there until the loader has asked too. Its
+// claims are taken in one order: the package is the object system's own, and
+// the class is whole.
 TEST(WaitCircle, ThePackageOfTheObjectSystemMadeWhileItsClassesAre)
 {
 	InAFreshProcess();
@@ -146,10 +151,12 @@ TEST(WaitCircle, ThePackageOfTheObjectSystemMadeWhileItsClassesAre)
 		constexpr const char* Path = "/Script/CoreUObject";
 		UPackage* Package = nullptr;
 		UClass* Class = nullptr;
-		RunAtOnce("the object system's package and its classes", {[&] {
+		FFirstUseHold Held("the object system's classes", 1);
+		RunAtOnce("the object system's package and its classes", {Held.Asking([&] {
+			Held.AwaitHeld();
 			Package = FindPackage(Path);
 			if (!Package) Package = CreatePackage(Path);
-		},
+		}),
 																	[&] { Class = UObject::StaticClass(); }});
 		std::string Fault;
 		if (!Package || Package != FindPackage(Path)) Fault += "the loader got no package, or another one; ";
@@ -162,13 +169,6 @@ TEST(WaitCircle, ThePackageOfTheObjectSystemMadeWhileItsClassesAre)
 
 namespace
 {
-	// A fixture's order to call Function at When ("constructor", "static"), as
-	// VELMORA_WORKER_FIXTURE and VELMORA_PEER_FIXTURE take it.
-	std::string CallAt(const char* When, void (*Function)())
-	{
-		return std::string(When) + ":call:" + std::to_string(reinterpret_cast<UPTRINT>(Function));
-	}
-
 	// What the fixtures' calls of one round share with it (a round is a process of its own).
 	struct FStaticInitialiserRound
 	{

@@ -12,20 +12,14 @@ namespace
 {
 	constexpr const char* WorkerClassPath = "/Script/CoreUObjectWorkerFixtures.FixtureWorkerObject";
 
-	// Runs Case in a process of its own, told what the worker fixture does; passes when it exits with 0.
+	// Runs Case in a process of its own, told what the worker fixture does.
 	void InAFreshProcess(const char* Asked, const std::function<std::string()>& Case)
 	{
-		GTEST_FLAG_SET(death_test_style, "threadsafe");
 		SCOPED_TRACE(Asked);
-		EXPECT_EXIT(
-			{
-				WatchChildProcess(Asked);
-				setenv("VELMORA_WORKER_FIXTURE", Asked, 1);
-				const std::string Fault = Case();
-				std::fprintf(stderr, "%s", Fault.c_str());
-				std::exit(Fault.empty() ? 0 : 1);
-			},
-			testing::ExitedWithCode(0), "");
+		InAProcessOfItsOwn(Asked, [Asked, &Case] {
+			setenv("VELMORA_WORKER_FIXTURE", Asked, 1);
+			return Case();
+		});
 	}
 }
 
@@ -124,19 +118,42 @@ TEST(WorkerModule, AModuleAskedForByItsOwnLoadIsRefusedAtOnce)
 	});
 }
 
+namespace
+{
+	// What the worker of a module's registration shares with its test (a process of its own).
+	struct FPackageResolving
+	{
+		FFirstUseHold Held{std::nullopt, "the package /Script/CoreUObjectWorkerFixtures", 1};
+		FWatchedThreads Worker{"a worker resolving the package of a module that registers"};
+		UPackage* Resolved = nullptr;
+	};
+	FPackageResolving* PackageResolving = nullptr;
+}
+
 // A worker that resolves a module's script package while the module's
 // registration runs (started by a default object's constructor, which goes on
-// without it) gets the one package that the registration makes, once the
-// registration is whole: never refused, never a second one.
+// once the worker has asked) gets the one package that the registration
+// makes, once the registration is whole: never refused, never a second one.
 TEST(WorkerModule, AScriptPackageAskedForWhileItsModuleRegistersIsWaitedFor)
 {
-	InAFreshProcess("constructor:ownpackage", [] {
+	const std::string Asked = CallAt("constructor", [] {
+		FPackageResolving& Shared = *PackageResolving;
+		Shared.Worker.Start(Shared.Held.Asking([&Shared] {
+			constexpr const char* Path = "/Script/CoreUObjectWorkerFixtures";
+			UPackage* Package = FindPackage(Path);
+			Shared.Resolved = Package ? Package : CreatePackage(Path);
+		}));
+		Shared.Held.HoldHere();
+	});
+	InAFreshProcess(Asked.c_str(), [] {
+		FPackageResolving Shared;
+		PackageResolving = &Shared;
 		FCapturedErrors Captured;
-		std::string Fault = Load(WorkerModule);
+		std::string Fault;
+		RunWatched("a module whose registration a worker asks for its package", [&Fault] { Fault = Load(WorkerModule); });
+		Shared.Worker.Join();
 		const std::string Errors = Captured.End();
-		void* Library = dlopen(*FModuleManager::GetLibraryFileName(WorkerModule), RTLD_NOW | RTLD_NOLOAD);
-		const auto Resolved = Library ? reinterpret_cast<UPackage* (*)()>(dlsym(Library, "WorkerFixtureResolvedPackage")) : nullptr;
-		if (!Resolved || !Resolved() || Resolved() != FindPackage("/Script/CoreUObjectWorkerFixtures"))
+		if (!Shared.Resolved || Shared.Resolved != FindPackage("/Script/CoreUObjectWorkerFixtures"))
 			Fault += "the worker got no package, or another one: " + Errors + "\n";
 		return Fault;
 	});

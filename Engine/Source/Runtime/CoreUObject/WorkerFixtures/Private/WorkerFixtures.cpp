@@ -1,10 +1,7 @@
 #include "FixtureWorkerObject.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ScriptClass.h"
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <latch>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,39 +17,16 @@ namespace
 		return std::string(Text.substr(When.size() + 1));
 	}
 
-	// A worker that resolves this module's script package while its
-	// registration runs, as a loader would, and what it got: joined once the
-	// module starts.
-	std::thread PackageResolver;
-	std::atomic<UPackage*> ResolvedPackage = nullptr;
-
-	// Starts the resolver and goes on once it has begun, the registration
-	// still under way for a while.
-	void ResolveOwnPackageMeanwhile()
-	{
-		std::latch Begun(1);
-		PackageResolver = std::thread([&Begun] {
-			Begun.count_down();
-			constexpr const char* Path = "/Script/CoreUObjectWorkerFixtures";
-			UPackage* Package = FindPackage(Path);
-			ResolvedPackage = Package ? Package : CreatePackage(Path);
-		});
-		Begun.wait();
-		std::this_thread::sleep_for(std::chrono::milliseconds(20));
-	}
-
 	// Does What on a worker of its own and waits for it, as code that warms a
 	// cache or stops a service would; or throws, when What is "throw"; or, on
 	// this thread, loads its own module ("loadself"), the peer fixture's
 	// ("loadpeer"), asks for the default object of the class at a path
 	// ("default-of:<path>"), or calls the test's function at an address
-	// ("call:<address>"); or starts a worker that resolves its module's
-	// script package, not waited for ("ownpackage").
+	// ("call:<address>").
 	void RunOnWorker(const std::string& What)
 	{
 		if (What.empty()) return;
 		if (What.starts_with("call:")) return reinterpret_cast<void (*)()>(std::strtoull(What.c_str() + 5, nullptr, 0))();
-		if (What == "ownpackage") return ResolveOwnPackageMeanwhile();
 		if (What == "throw") throw std::runtime_error("the worker fixture was told to throw");
 		// On this thread: a worker would wait for the load it is part of.
 		if (What == "loadself") return void(FModuleManager::Get().LoadModule("CoreUObjectWorkerFixtures"));
@@ -85,18 +59,8 @@ UFixtureWorkerObject::UFixtureWorkerObject() : Count(3)
 class FWorkerFixturesModule : public IModuleInterface
 {
 public:
-	void StartupModule() override
-	{
-		if (PackageResolver.joinable()) PackageResolver.join();
-		RunOnWorker(AskedAt("startup"));
-	}
+	void StartupModule() override { RunOnWorker(AskedAt("startup")); }
 	void ShutdownModule() override { RunOnWorker(AskedAt("shutdown")); }
 };
-
-// What the resolver of "constructor:ownpackage" got.
-extern "C" DLLEXPORT UPackage* WorkerFixtureResolvedPackage()
-{
-	return ResolvedPackage;
-}
 
 IMPLEMENT_MODULE(FWorkerFixturesModule, CoreUObjectWorkerFixtures)
