@@ -700,6 +700,20 @@ public:
 				"const",
 				"'Notify_Implementation' implements nothing: the event 'Notify' of 'IHandler' is a BlueprintImplementableEvent, which has "
 				"no native body"}},
+		// The generated body declares a class's own event's body: a declaration of it in the class is a second one.
+		{"OwnEventBodyDeclaredInTheClass", R"(
+UCLASS()
+class UProbeA : public UObject
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Hit(int32 Times);
+	void @Hit_Implementation(int32 Times) {}
+};)",
+			{"'Hit_Implementation' is declared already by GENERATED_BODY() for the event 'Hit' of 'UProbeA', and the compiler refuses a member "
+			 "declared twice: remove it here, and define its body as 'void UProbeA::Hit_Implementation(int32 Times)' in the module's Private/ "
+			 "sources"}},
 		{"PrivateBlueprintMember", R"(
 UCLASS()
 class UBad : public UObject

@@ -3,6 +3,7 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "FileUtils.h"
 
 #include <algorithm>
 #include <utility>
@@ -369,7 +370,7 @@ namespace
 			bool bFirst = Check.Macros.empty();
 			for (const FConditionalBranch::FHeaderMacro* Macro : Check.HeaderMacros)
 			{
-				const bool bOwn = Macro->File == Header.Path;
+				const bool bOwn = Macro->File == NormalPath(Header.Path);
 				// Only a line before it, or one that the compiler skips, can differ from this header's own definition.
 				if (bOwn && Macro->From.empty() && !Check.Macros.empty()) continue;
 				const std::string Where = bOwn ? "line " + std::to_string(Macro->Line) : Macro->File + ":" + std::to_string(Macro->Line);

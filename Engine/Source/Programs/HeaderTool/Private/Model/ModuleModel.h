@@ -24,6 +24,8 @@ struct FModuleModel
 	// The Public folders of modules it does not depend on, by module: where an unknown type may be declared.
 	std::vector<std::pair<std::string, std::string>> ElsewhereFolders;
 	std::vector<std::string> Sources; // the module's own sources, which hold the bodies of its functions
+	// The macros its compiler's command line defines ("NAME=VALUE") or undefines (true), in order: what its sources' conditions read.
+	std::vector<std::pair<std::string, bool>> BuildMacros;
 	FSymbolTable Symbols;
 
 	FModuleModel();

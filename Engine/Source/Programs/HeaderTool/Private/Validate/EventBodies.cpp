@@ -1,105 +1,197 @@
 // Where the bodies of events and remote calls are written, among the module's sources.
 #include "ModelValidator.h"
 
+#include "Condition.h"
 #include "FileUtils.h"
+#include "Lexer.h"
 
 #include <algorithm>
+#include <deque>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
-	bool IsWordChar(char Char)
-	{
-		return (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || (Char >= '0' && Char <= '9') || Char == '_';
-	}
-
-	// The qualified names that some files write before a '(' ("UProbe::Hit_Implementation("),
-	// outside line comments, each with where it stands: read once, each file in one pass.
-	class FQualifiedCalls
+	// The functions that the module's sources define under a class's name
+	// ("void UProbe::Hit_Implementation() const {"), read as the compiler reads
+	// them: not in comments, literals or branches it skips, nor a qualified call.
+	// Each source is read with what the files of the module it includes hold.
+	class FDefinedFunctions
 	{
 	public:
-		explicit FQualifiedCalls(const std::vector<std::string>& Paths)
+		FDefinedFunctions(const FModuleModel& Model, const std::vector<std::string>& Paths) : Definitions(nullptr)
 		{
-			// The names view the texts, which stay where they are.
-			Files.reserve(Paths.size());
-			for (const std::string& Path : Paths)
+			for (const auto& [Text, bUndefine] : Model.BuildMacros)
 			{
-				std::optional<std::string> Text = ReadFileText(Path);
-				if (!Text) continue;
-				Files.push_back({Path, std::move(*Text)});
-				Index(Files.size() - 1);
+				if (bUndefine) Definitions.UndefineFromCommandLine(Text);
+				else Definitions.DefineFromCommandLine(Text);
 			}
+			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+			{
+				if (!Header->bModuleHeader || !Header->Path.ends_with(Header->IncludePath)) continue;
+				const std::string Folder = Header->Path.substr(0, Header->Path.size() - Header->IncludePath.size());
+				if (std::find(IncludeFolders.begin(), IncludeFolders.end(), Folder) == IncludeFolders.end()) IncludeFolders.push_back(Folder);
+			}
+			for (const std::string& Path : Paths) Read(Path);
 		}
 
 		struct FFound
 		{
 			const std::string* Path = nullptr;
 			uint32_t Line = 0;
+			bool bMaybe = false; // in a branch that HeaderTool cannot decide
 		};
 
-		// Where "Owner::Name(" stands, written as a definition (a body after the
-		// parameters, past const and the like) when bDefinition.
-		FFound Find(const std::string& Owner, const std::string& Name, bool bDefinition) const
+		FFound Find(const std::string& Owner, const std::string& Name) const
 		{
-			const auto Found = Names.find(Owner + "::" + Name);
-			if (Found == Names.end()) return {};
-			for (const auto& [File, Open] : Found->second)
+			const auto Found = ByName.find(Name);
+			if (Found == ByName.end()) return {};
+			FFound Best;
+			for (const FDefinition& Each : Found->second)
 			{
-				const std::string& Text = Files[File].Text;
-				if (bDefinition && !IsDefinition(Text, Open)) continue;
-				return {&Files[File].Path, 1 + static_cast<uint32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Open), '\n'))};
+				if (Each.Owner != Owner || (Best.Path && !Best.bMaybe)) continue;
+				Best = {&Files[Each.File], Each.Line, Each.bMaybe};
+			}
+			return Best;
+		}
+
+		// The definitions of Name under any other class's name.
+		template <typename FVisit>
+		void ForEachOtherOwner(const std::string& Owner, const std::string& Name, FVisit&& Visit) const
+		{
+			const auto Found = ByName.find(Name);
+			if (Found == ByName.end()) return;
+			for (const FDefinition& Each : Found->second)
+			{
+				if (Each.Owner != Owner) Visit(Each.Owner, FFound{&Files[Each.File], Each.Line, Each.bMaybe});
+			}
+		}
+
+		// A file that HeaderTool could not read as the compiler does: it may define anything.
+		bool HasUnread() const { return bUnread; }
+
+	private:
+		struct FDefinition
+		{
+			std::string Owner;
+			size_t File = 0;
+			uint32_t Line = 0;
+			bool bMaybe = false;
+		};
+		FConditionMacros Definitions;
+		std::vector<std::string> IncludeFolders;
+		std::deque<std::string> Files; // paths, in the order read
+		std::unordered_set<std::string> Seen;
+		std::unordered_map<std::string, std::vector<FDefinition>> ByName;
+		bool bUnread = false;
+
+		void Read(const std::string& Path)
+		{
+			if (!Seen.insert(NormalPath(Path)).second) return;
+			std::optional<std::string> Text = ReadFileText(Path);
+			if (!Text)
+			{
+				bUnread = true;
+				return;
+			}
+			FLexResult Lexed;
+			LexHeader(*Text, Lexed, {}, nullptr, &Definitions);
+			// A source's "#if CPP" is the compiler's alone, which HeaderTool does not lex.
+			bUnread |= Lexed.Error.has_value() || !Lexed.CompilerOnlyTexts.empty();
+			Files.push_back(Path);
+			Note(Lexed.Tokens, Files.size() - 1);
+			const std::string Folder = Path.substr(0, Path.rfind('/') + 1);
+			for (const FIncludeDirective& Include : Lexed.Includes)
+			{
+				if (Include.Path.empty() || Include.Path.ends_with(".generated.h")) continue;
+				if (std::string Found = Locate(Folder, Include); !Found.empty()) Read(Found);
+			}
+		}
+
+		// A module's file that an include names: beside the including file, then in the folders its headers are included from.
+		std::string Locate(const std::string& Folder, const FIncludeDirective& Include) const
+		{
+			std::error_code Error;
+			if (!Include.bAngled && std::filesystem::is_regular_file(Folder + Include.Path, Error)) return Folder + Include.Path;
+			for (const std::string& Root : IncludeFolders)
+			{
+				if (std::filesystem::is_regular_file(Root + Include.Path, Error)) return Root + Include.Path;
 			}
 			return {};
 		}
 
-	private:
-		struct FFile
+		void Note(const std::vector<FToken>& Tokens, size_t File)
 		{
-			std::string Path;
-			std::string Text;
-		};
-		std::vector<FFile> Files;
-		// By "Owner::Name", the file and the offset of the '(' after it.
-		std::unordered_map<std::string_view, std::vector<std::pair<size_t, size_t>>> Names;
-
-		void Index(size_t File)
-		{
-			const std::string& Text = Files[File].Text;
-			for (size_t At = Text.find("::"); At != std::string::npos; At = Text.find("::", At + 2))
+			for (size_t At = 1; At + 2 < Tokens.size(); ++At)
 			{
-				size_t OwnerStart = At;
-				while (OwnerStart > 0 && IsWordChar(Text[OwnerStart - 1])) --OwnerStart;
-				size_t NameEnd = At + 2;
-				while (NameEnd < Text.size() && IsWordChar(Text[NameEnd])) ++NameEnd;
-				size_t Open = NameEnd;
-				while (Open < Text.size() && (Text[Open] == ' ' || Text[Open] == '\t')) ++Open;
-				if (OwnerStart == At || NameEnd == At + 2 || Open >= Text.size() || Text[Open] != '(') continue;
-				if (OwnerStart > 0 && Text[OwnerStart - 1] == ':') continue; // part of a longer name
-				const size_t Break = Text.rfind('\n', At);
-				const size_t LineStart = Break == std::string::npos ? 0 : Break + 1;
-				if (std::string_view(Text).substr(LineStart, At - LineStart).find("//") != std::string_view::npos) continue;
-				Names[std::string_view(Text).substr(OwnerStart, NameEnd - OwnerStart)].emplace_back(File, Open);
+				if (!Tokens[At].IsPunct("::") || !Tokens[At - 1].IsIdentifier() || !Tokens[At + 1].IsIdentifier() || !Tokens[At + 2].IsPunct('('))
+				{
+					continue;
+				}
+				// Part of a longer name; a call ("A->UProbe::Hit_Implementation();") has no body after it.
+				if (At >= 2 && Tokens[At - 2].IsPunct("::")) continue;
+				if (Tokens[At].bHeaderToolOnly || !IsDefinition(Tokens, At + 2)) continue;
+				ByName[std::string(Tokens[At + 1].Text)].push_back(
+					{std::string(Tokens[At - 1].Text), File, Tokens[At - 1].Line, Tokens[At - 1].Undecided != 0});
 			}
 		}
 
-		// After the parameters that open at Open: qualifiers, then a body.
-		static bool IsDefinition(const std::string& Text, size_t Open)
+		// After the parameters that open at Open: qualifiers ("const", "noexcept(...)", "&"), then a body.
+		static bool IsDefinition(const std::vector<FToken>& Tokens, size_t Open)
 		{
-			size_t Depth = 0, At = Open;
-			for (; At < Text.size(); ++At)
+			size_t At = Open;
+			for (int Depth = 0; At < Tokens.size(); ++At)
 			{
-				Depth += Text[At] == '(' ? 1 : Text[At] == ')' ? size_t(-1) : 0;
+				Depth += Tokens[At].IsPunct('(') ? 1 : Tokens[At].IsPunct(')') ? -1 : 0;
 				if (Depth == 0) break;
 			}
-			for (++At; At < Text.size(); ++At)
+			for (++At; At < Tokens.size(); ++At)
 			{
-				if (Text[At] == '{') return true;
-				if (!IsWordChar(Text[At]) && Text[At] != ' ' && Text[At] != '\t' && Text[At] != '\n' && Text[At] != '\r') return false;
+				const FToken& Token = Tokens[At];
+				if (Token.IsPunct('{')) return true;
+				if (Token.IsPunct('('))
+				{
+					for (int Depth = 0; At < Tokens.size(); ++At)
+					{
+						Depth += Tokens[At].IsPunct('(') ? 1 : Tokens[At].IsPunct(')') ? -1 : 0;
+						if (Depth == 0) break;
+					}
+					continue;
+				}
+				if (!Token.IsIdentifier() && !Token.IsPunct('&')) return false;
 			}
 			return false;
 		}
 	};
+
+	// A class name that an author may have meant for Owner: another prefix letter ("UTideReader" for
+	// "ITideReader"), or a letter more, fewer or other ("ATideSchedul" for "ATideSchedule").
+	bool IsNearName(const std::string& Owner, const std::string& Other)
+	{
+		if (Owner.size() > 1 && Other.size() == Owner.size() && Other.substr(1) == Owner.substr(1)) return true;
+		const std::string& Longer = Owner.size() >= Other.size() ? Owner : Other;
+		const std::string& Shorter = Owner.size() >= Other.size() ? Other : Owner;
+		if (Longer.size() - Shorter.size() > 1) return false;
+		size_t Front = 0;
+		while (Front < Shorter.size() && Longer[Front] == Shorter[Front]) ++Front;
+		const size_t Skip = Longer.size() == Shorter.size() ? 1 : 0;
+		return Longer.compare(Front + 1, std::string::npos, Shorter, Front + Skip, std::string::npos) == 0;
+	}
+
+	// "bool UProbe::Move_Validate(int32 To)": what the module's sources define for a generated declaration.
+	std::string Signature(const FFunction& Function, const std::string& Owner, const std::string& Body)
+	{
+		const std::string Result = Body == Function.ValidationName ? "bool" : Function.Return ? Function.Return->Type.ToString() : "void";
+		return Result + " " + Owner + "::" + Body + "(" + ParameterList(Function.Params) + ")" + (Function.bConst ? " const" : "");
+	}
+
+	bool DeclaresInClass(const FClassDecl& Class, const std::string& Body)
+	{
+		return std::any_of(Class.NativeDeclarations.begin(), Class.NativeDeclarations.end(),
+			[&Body](const FNativeDeclaration& Declaration) { return Declaration.Name == Body; });
+	}
 } // namespace
 
 void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
@@ -107,7 +199,7 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	// Without its sources HeaderTool cannot know where bodies are: the linker tells.
 	if (Model.Sources.empty()) return;
 	// The sources first; the module's headers, which may define a body inline, only for a body the sources lack.
-	std::optional<FQualifiedCalls> Sources, Headers;
+	std::optional<FDefinedFunctions> Sources, Headers;
 	const auto InHeaders = [&](const std::string& Owner, const std::string& Body) {
 		if (!Headers)
 		{
@@ -116,9 +208,9 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 			{
 				if (Header->bModuleHeader) Paths.push_back(Header->Path);
 			}
-			Headers.emplace(Paths);
+			Headers.emplace(Model, Paths);
 		}
-		return Headers->Find(Owner, Body, false).Path != nullptr;
+		return Headers->Find(Owner, Body).Path != nullptr || Headers->HasUnread();
 	};
 	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 	{
@@ -131,11 +223,11 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 			for (const FFunction& Function : Class->Functions)
 			{
 				if (Function.ImplementationName.empty() && Function.ValidationName.empty() && !Function.bNeedsWrapper) continue;
-				if (!Sources) Sources.emplace(Model.Sources);
+				if (!Sources) Sources.emplace(Model, Model.Sources);
 				const std::string Quoted = "'" + Owner + "::" + Function.Name + "'";
 				const std::string Kind = Function.Flags.Has(EFunctionFlag::Net) ? "a remote call" : "an event";
 				// The generated code defines the function itself, which runs the event through the registry.
-				if (const FQualifiedCalls::FFound Found = Sources->Find(Owner, Function.Name, true); Found.Path)
+				if (const FDefinedFunctions::FFound Found = Sources->Find(Owner, Function.Name); Found.Path && !Found.bMaybe)
 				{
 					const std::string Instead = Function.ImplementationName.empty()
 						? "a BlueprintImplementableEvent has no native body: remove it"
@@ -148,11 +240,19 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 				}
 				for (const std::string* Body : {&Function.ImplementationName, &Function.ValidationName})
 				{
-					if (Body->empty() || Sources->Find(Owner, *Body, false).Path || InHeaders(Owner, *Body)) continue;
+					if (Body->empty() || Sources->Find(Owner, *Body).Path || Sources->HasUnread() || InHeaders(Owner, *Body)) continue;
+					// Declared in the class by hand: the compiler refuses it there (CheckNativeDeclarations).
+					if (DeclaresInClass(*Class, *Body)) continue;
+					std::vector<FNote> Notes;
+					Sources->ForEachOtherOwner(Owner, *Body, [&](const std::string& Other, const FDefinedFunctions::FFound& Found) {
+						if (!IsNearName(Owner, Other)) return;
+						Notes.push_back({*Found.Path, {Found.Line, 1}, "'" + Other + "::" + *Body + "' is defined here, under another class's name"});
+					});
 					Diagnostics.Error(Header->Path, Header->Order, Function.Location,
 						Quoted + " is " + Kind + " whose body is '" + Owner + "::" + *Body +
 							"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the "
-							"vtable of '" + Owner + "'): define it in the module's Private/ sources");
+							"vtable of '" + Owner + "'): define '" + Signature(Function, Owner, *Body) + "' in the module's Private/ sources",
+						std::move(Notes));
 				}
 			}
 		}
