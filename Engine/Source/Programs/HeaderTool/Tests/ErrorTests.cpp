@@ -1559,6 +1559,15 @@ struct FBad
 )",
 			{"\"Bad.generated.h\" is included after 'FBad' (line 5), whose generated code it declares: include it before the reflected "
 			 "types"}},
+		{"EnumBeforeGeneratedHeader", R"(
+#pragma once
+#include "CoreMinimal.h"
+@UENUM()
+enum class ELate : uint8 { A };
+#include "Bad.generated.h"
+)",
+			{"UENUM() of 'ELate' stands before \"Bad.generated.h\" (line 6), which defines it for the compiler: include the generated "
+			 "header before the reflected types"}},
 		// The compiler meets each use after its type: includes count from where they
 		// stand, under the conditions the compiler reads them, and not through a cycle.
 		{"IncludeOrder", R"(

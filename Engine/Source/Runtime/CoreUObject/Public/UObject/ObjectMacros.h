@@ -242,11 +242,19 @@ namespace UE
 }
 
 // Reflection markers: read by HeaderTool, nothing to the compiler, but for the
-// class and structure macros, which name a macro of the generated header for
-// their line (below): what must stand before the type's head.
+// class, structure and enumeration macros, which name a macro of the generated
+// header for their line (below): what must stand before the type's head. An
+// enumeration's declares a tag where it stands, which is the file scope's unless
+// a namespace HeaderTool does not see holds it (its macro checks, where the
+// generated source cannot name the enumeration to check it).
+struct Z_UEnumFileScope;
+template <typename A, typename B>
+inline constexpr bool Z_IsUEnumFileScope = false;
+template <typename A>
+inline constexpr bool Z_IsUEnumFileScope<A, A> = true;
 #define UCLASS(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
 #define USTRUCT(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
-#define UENUM(...)
+#define UENUM(...) struct Z_UEnumFileScope; BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
 #define UINTERFACE(...)
 #define UPROPERTY(...)
 #define UFUNCTION(...)
