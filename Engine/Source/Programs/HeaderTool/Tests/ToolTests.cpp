@@ -659,3 +659,26 @@ public:
 		}
 	}
 } // namespace
+
+namespace
+{
+	// A reflected type in the module's Private/ folder, which HeaderTool generates no code for, is refused at its
+	// macro's line, naming the Public/ header it belongs in; one the compiler never reads is not.
+	TEST(HeaderToolTest, ReflectedTypesInTheModulesSourcesAreRefused)
+	{
+		FTempDir Temp;
+		const std::string HeaderPath = Temp.Write("Tide/Public/Tide.h", "#pragma once\n#include \"Tide.generated.h\"\nUSTRUCT()\nstruct FTide\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string PrivateHeader = Temp.Write("Tide/Private/TideGauge.h",
+			"#pragma once\n#include \"TideGauge.generated.h\"\n\nUCLASS(BlueprintType)\nclass TIDE_API UTideGauge : public UObject\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Source = Temp.Write("Tide/Private/Tide.cpp",
+			"#include \"Tide.h\"\n// USTRUCT() in a comment\nconst char* Text = \"UENUM()\";\n#if 0\nUENUM()\nenum class EOff : uint8 { A };\n#endif\n"
+			"USTRUCT()\nstruct FTideWindow\n{\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("Tide.manifest", "module Tide\napi TIDE_API\nout " + Temp.Path() + "/Out\nheader " + HeaderPath +
+			"\nsource " + Source + "\nsource " + PrivateHeader + "\n" + SharedDependencyLines())});
+		const std::string Rule = " in the module's Private/ folder, for whose files HeaderTool generates no code: a reflected type belongs in a "
+								 "header of its own in the module's Public/ folder";
+		EXPECT_EQ(Result.Err, PrivateHeader + ":4:1: error: 'UTideGauge' is reflected (UCLASS)" + Rule + " (Public/TideGauge.h, which includes \"TideGauge.generated.h\" last)\n" +
+			Source + ":8:1: error: 'FTideWindow' is reflected (USTRUCT)" + Rule + " (Public/TideWindow.h, which includes \"TideWindow.generated.h\" last)\n");
+		EXPECT_EQ(Result.ExitCode, 1);
+	}
+} // namespace

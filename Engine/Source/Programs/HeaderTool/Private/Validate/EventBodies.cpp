@@ -1,4 +1,5 @@
-// Where the bodies of events and remote calls are written, among the module's sources.
+// What the module's sources hold, read as the compiler reads them: the bodies of
+// events and remote calls, and no reflected type, which HeaderTool would not read.
 #include "ModelValidator.h"
 
 #include "Condition.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -255,6 +257,63 @@ void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
 						std::move(Notes));
 				}
 			}
+		}
+	}
+}
+
+void CheckSourcesDeclareNoReflectedType(const FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	static constexpr std::string_view Macros[] = {"UCLASS", "USTRUCT", "UENUM", "UINTERFACE"};
+	std::optional<FConditionMacros> Definitions;
+	std::string Text;
+	FLexResult Lexed;
+	for (const std::string& Path : Model.Sources)
+	{
+		// Most sources name no reflection macro: only those that do are lexed.
+		if (!ReadFileText(Path, Text, nullptr) ||
+			std::none_of(std::begin(Macros), std::end(Macros), [&Text](std::string_view Macro) { return Text.find(Macro) != std::string::npos; }))
+		{
+			continue;
+		}
+		if (!Definitions)
+		{
+			Definitions.emplace(nullptr);
+			for (const auto& [Macro, bUndefine] : Model.BuildMacros)
+			{
+				if (bUndefine) Definitions->UndefineFromCommandLine(Macro);
+				else Definitions->DefineFromCommandLine(Macro);
+			}
+		}
+		LexHeader(Text, Lexed, {}, nullptr, &*Definitions);
+		const std::vector<FToken>& Tokens = Lexed.Tokens;
+		for (size_t At = 0; At + 1 < Tokens.size(); ++At)
+		{
+			const FToken& Token = Tokens[At];
+			if (!Token.IsIdentifier() || Token.bHeaderToolOnly || Token.Undecided != 0 || !Tokens[At + 1].IsPunct('(') ||
+				std::find(std::begin(Macros), std::end(Macros), Token.Text) == std::end(Macros))
+			{
+				continue;
+			}
+			// The name it declares: after the macro's arguments, its key words and an export macro.
+			size_t Name = At + 1;
+			for (int Depth = 0; Name < Tokens.size(); ++Name)
+			{
+				Depth += Tokens[Name].IsPunct('(') ? 1 : Tokens[Name].IsPunct(')') ? -1 : 0;
+				if (Depth == 0) break;
+			}
+			for (++Name; Name < Tokens.size() && (Tokens[Name].IsWord("class") || Tokens[Name].IsWord("struct") || Tokens[Name].IsWord("enum") ||
+													  Tokens[Name].IsWord("namespace") || Tokens[Name].Text.ends_with("_API"));)
+			{
+				++Name;
+			}
+			const bool bNamed = Name < Tokens.size() && Tokens[Name].IsIdentifier();
+			const std::string Type = bNamed ? std::string(Tokens[Name].Text) : std::string();
+			const bool bPrefixed = Token.Text != "UENUM" && Type.size() > 1 && (Type[0] == 'U' || Type[0] == 'A' || Type[0] == 'F' || Type[0] == 'I');
+			const std::string Stem = bPrefixed ? Type.substr(1) : Type;
+			Diagnostics.Error(Path, std::numeric_limits<uint32_t>::max(), Token.Location(),
+				(bNamed ? "'" + Type + "'" : std::string("a type")) + " is reflected (" + std::string(Token.Text) +
+					") in the module's Private/ folder, for whose files HeaderTool generates no code: a reflected type belongs in a header of "
+					"its own in the module's Public/ folder" + (bNamed ? " (Public/" + Stem + ".h, which includes \"" + Stem + ".generated.h\" last)" : std::string()));
 		}
 	}
 }
