@@ -421,15 +421,26 @@ class UBad : public UObject
 	int32 Other;
 };)",
 			{"specifier 'Category' needs a value", "specifier 'Transient' takes no value"}},
-		{"RawPointerToNumber", R"(
+		// A pointer to what is no object: each with the way out.
+		{"RawPointerToNumberOrStructure", R"(
+USTRUCT()
+struct FTideWindow
+{
+	GENERATED_BODY()
+};
 UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	@int32* Count;
+	UPROPERTY()
+	@FTideWindow* Window;
 };)",
-			{"unsupported type 'int32*'"}},
+			{"unsupported type 'int32*': the registry holds a pointer to an object alone: hold the 'int32' by value, or point to an object "
+			 "class (a UCLASS)",
+				"unsupported type 'FTideWindow*': the registry holds a pointer to an object alone: hold the 'FTideWindow' by value, or point "
+				"to an object class (a UCLASS)"}},
 		{"NestedContainer", R"(
 USTRUCT()
 struct FBad
@@ -438,7 +449,8 @@ struct FBad
 	UPROPERTY()
 	TArray<@TArray<int32>> Grid;
 };)",
-			{"nested containers are not supported: 'TArray<TArray<int32>>'"}},
+			{"nested containers are not supported: 'TArray<TArray<int32>>': wrap the inner 'TArray<int32>' in a USTRUCT, and hold that "
+			 "structure in the container"}},
 		{"RawEnumProperty", R"(
 UENUM()
 enum EBadLegacy { Zero, One };
@@ -1325,6 +1337,13 @@ struct FLootEntry
 };)",
 			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:6:2: note: GENERATED_BODY in 'FLootEntry', which is not "
 			 "declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// The standard library defines no macro of the author's.
+		{"MisspeltMacroBesideStandardHeaders", R"(#include <cstdint>
+#include <stdint.h>
+#include "Bad.generated.h"
+@ENUM(EFlags, A, B)
+)",
+			{"'ENUM' is not a reflection macro: did you mean UENUM?"}},
 		// Types the stand-in engine does not declare, or the registry holds no property of: each with what to write instead.
 		{"TypesTheRegistryHoldsNoPropertyOf", R"(#include "UObject/Object.h"
 #include "Bad.generated.h"

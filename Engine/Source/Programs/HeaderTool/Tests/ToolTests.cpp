@@ -682,3 +682,23 @@ namespace
 		EXPECT_EQ(Result.ExitCode, 1);
 	}
 } // namespace
+
+namespace
+{
+	// NDEBUG is the build configuration's: without it on the module's command line (a Debug build) it is
+	// undefined for certain, and a member under "#ifndef NDEBUG" registers; with it (Release), not.
+	TEST(HeaderToolTest, TheBuildConfigurationDecidesNDEBUG)
+	{
+		for (const bool bRelease : {false, true})
+		{
+			FTempDir Temp;
+			const std::string Header = Temp.Write("Checked/Public/Checked.h",
+				"#pragma once\n#include \"Checked.generated.h\"\nUSTRUCT()\nstruct FChecked\n{\n\tGENERATED_BODY()\n#ifndef NDEBUG\n\tUPROPERTY()\n"
+				"\tint32 Checks = 0;\n#endif\n};\n");
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Checked.manifest", "module Checked\napi API\nout " + Temp.Path() +
+				"/Out\nheader " + Header + "\n" + (bRelease ? "flags -O2 -DNDEBUG\n" : "flags -O0\n") + SharedDependencyLines())});
+			EXPECT_EQ(Result.Err, "") << (bRelease ? "Release" : "Debug");
+			EXPECT_EQ(Result.Out.find("\"name\": \"Checks\"") != std::string::npos, !bRelease) << (bRelease ? "Release" : "Debug");
+		}
+	}
+} // namespace

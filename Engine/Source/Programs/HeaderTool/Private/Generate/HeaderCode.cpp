@@ -53,7 +53,6 @@ namespace
 				}
 			}
 			WriteRecords();
-			WriteEnumScopeChecks();
 			WriteTemplateHeaderCheck();
 			WriteConditionChecks(Header, FileId, Generated);
 			return {Generated.TakeText(), bUsesNetCode, std::move(PropertyTables)};
@@ -88,22 +87,6 @@ namespace
 			if (Decl.bHeaderToolOnly) return;
 			Generated.Blank().Line("#define ", FileId, "_", std::to_string(Decl.Location.Line), "_PROLOG",
 				bQuietHead ? " _Pragma(\"GCC diagnostic push\") _Pragma(\"GCC diagnostic ignored \\\"-Wdeprecated-declarations\\\"\")" : "");
-		}
-
-		// What the macros of enumerations that nothing declares ahead expand to, last: each
-		// reported at its line of the header, where the macro stands.
-		void WriteEnumScopeChecks()
-		{
-			if (ScopeCheckedEnums.empty()) return;
-			Generated.Blank();
-			for (const FEnumDecl* Enum : ScopeCheckedEnums)
-			{
-				const std::string Line = std::to_string(Enum->Location.Line);
-				Generated.Line("#line ", Line, " ", CodeNames::CppStringLiteral(Header.Path));
-				Generated.Line("#define ", FileId, "_", Line, "_PROLOG static_assert(::Z_IsUEnumFileScope<Z_UEnumFileScope, ::Z_UEnumFileScope>, \"'",
-					Enum->Name, "' is declared inside a namespace, which HeaderTool does not see (a macro of another header may open it): the "
-					"registry's code names each reflected type at file scope; declare it outside the namespace\");");
-			}
 		}
 
 		// A reflected member of a TSubclassOf<> type in a header that includes nothing
@@ -246,15 +229,12 @@ namespace
 			Body.Line("return ", Function, "();").Close();
 
 			// Only an enumeration with a fixed underlying type can be declared ahead of its definition, and
-			// not one with attributes before its name, which the compiler ignores after a declaration without them:
-			// the generated source checks that one stands at file scope, its own macro any other.
+			// not one with attributes before its name, which the compiler ignores after a declaration without them.
 			if (Enum.Form == EEnumForm::EnumClass && !Enum.Underlying.empty() && !Enum.bAttributedHead)
 			{
-				WritePrologMacro(Enum, false);
 				Generated.Blank().Line("enum class ", Enum.Name, " : ", Enum.Underlying, ";");
 				Generated.Line("template <> ", Model.Api, " UEnum* StaticEnum<", Enum.Name, ">();");
 			}
-			else if (!Enum.bHeaderToolOnly) { ScopeCheckedEnums.push_back(&Enum); }
 			EnumRecords.push_back(
 				"{&" + Function + ", TEXT(" + CodeNames::CppStringLiteral(Enum.Name) + "), " + CodeNames::HexLiteral(Hash) + "}");
 		}
@@ -826,7 +806,6 @@ namespace
 		FCodeWriter Generated;
 		FCodeWriter& Body;
 		std::vector<std::string> ClassRecords, StructRecords, EnumRecords;
-		std::vector<const FEnumDecl*> ScopeCheckedEnums;
 		bool bUsesNetCode = false; // the source needs the replication declarations
 		std::vector<std::string> PropertyTables;
 	};

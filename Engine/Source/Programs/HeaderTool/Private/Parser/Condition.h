@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +48,9 @@ public:
 	void DefineFromCommandLine(std::string_view Definition);
 	// "-U NAME" on the compiler's command line.
 	void UndefineFromCommandLine(std::string_view Name);
+	// The module's command line, in order: each "NAME=VALUE" defined, or undefined when
+	// marked so. NDEBUG, which only a build's configuration sets, is undefined unless it defines it.
+	void DefineBuildMacros(const std::vector<std::pair<std::string, bool>>& BuildMacros);
 
 	struct FMacro
 	{

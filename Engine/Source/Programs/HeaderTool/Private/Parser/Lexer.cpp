@@ -984,8 +984,8 @@ namespace
 		{
 			if (!State.Files || Include.Path.empty()) { return; }
 			const FIncludedFile* File = State.Files->Find(Path, Include);
-			// A generated header defines no macro of the author's.
-			if (!File && !Include.bAngled && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
+			// A generated header defines no macro of the author's, nor does the standard library.
+			if (!File && !(Include.bAngled && IsStandardHeader(Include.Path)) && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
 			{
 				State.UnreadInclude = Include.Path;
 			}
@@ -1002,6 +1002,16 @@ namespace
 			Lexer.KnownGuard = &File->Guard;
 			Lexer.Run();
 			State.Reading.erase(File->Path);
+		}
+
+		// <vector>, <cstdint>, <stdint.h>: a header of the C++ or C standard library.
+		static bool IsStandardHeader(std::string_view Path)
+		{
+			static constexpr std::string_view CHeaders[] = {"assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h",
+				"iso646.h", "limits.h", "locale.h", "math.h", "setjmp.h", "signal.h", "stdalign.h", "stdarg.h", "stdatomic.h", "stdbool.h",
+				"stddef.h", "stdint.h", "stdio.h", "stdlib.h", "stdnoreturn.h", "string.h", "tgmath.h", "threads.h", "time.h", "uchar.h",
+				"wchar.h", "wctype.h"};
+			return Path.find_first_of("./") == std::string_view::npos || std::find(std::begin(CHeaders), std::end(CHeaders), Path) != std::end(CHeaders);
 		}
 
 		// After an include that HeaderTool cannot follow: every macro is unknown until defined again.

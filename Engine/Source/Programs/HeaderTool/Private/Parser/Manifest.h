@@ -57,7 +57,4 @@ struct FManifest
 	std::vector<FCommandLineMacro> Definitions; // in the order the compiler reads them
 };
 
-// What the manifest's definitions make of the macros, as the compiler reads them.
-void DefineFromCommandLine(const FManifest& Manifest, FConditionMacros& Macros);
-
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

@@ -147,7 +147,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	FConditionMacros Definitions;
-	DefineFromCommandLine(Manifest, Definitions);
+	Definitions.DefineBuildMacros(Model.BuildMacros);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers;
 	Buffers.reserve(WorkerCount);

@@ -25,11 +25,7 @@ namespace
 	public:
 		FDefinedFunctions(const FModuleModel& Model, const std::vector<std::string>& Paths) : Definitions(nullptr)
 		{
-			for (const auto& [Text, bUndefine] : Model.BuildMacros)
-			{
-				if (bUndefine) Definitions.UndefineFromCommandLine(Text);
-				else Definitions.DefineFromCommandLine(Text);
-			}
+			Definitions.DefineBuildMacros(Model.BuildMacros);
 			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 			{
 				if (!Header->bModuleHeader || !Header->Path.ends_with(Header->IncludePath)) continue;
@@ -278,11 +274,7 @@ void CheckSourcesDeclareNoReflectedType(const FModuleModel& Model, FDiagnostics&
 		if (!Definitions)
 		{
 			Definitions.emplace(nullptr);
-			for (const auto& [Macro, bUndefine] : Model.BuildMacros)
-			{
-				if (bUndefine) Definitions->UndefineFromCommandLine(Macro);
-				else Definitions->DefineFromCommandLine(Macro);
-			}
+			Definitions->DefineBuildMacros(Model.BuildMacros);
 		}
 		LexHeader(Text, Lexed, {}, nullptr, &*Definitions);
 		const std::vector<FToken>& Tokens = Lexed.Tokens;

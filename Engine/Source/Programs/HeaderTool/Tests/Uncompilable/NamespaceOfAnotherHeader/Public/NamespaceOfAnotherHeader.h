@@ -29,7 +29,7 @@ class UThree : public UObject
 
 DECLARE_DYNAMIC_DELEGATE(FOnTwo);
 
-// Enumerations that nothing can declare ahead at file scope: their own macro stops the build.
+// Enumerations that nothing can declare ahead at file scope.
 UENUM()
 enum EOldStyle : uint8
 {
