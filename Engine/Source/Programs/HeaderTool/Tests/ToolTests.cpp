@@ -636,6 +636,7 @@ public:
 			{"an old body beside the new one, in a branch never read and a comment",
 				Bodies + "#if 0\nvoid IHookable::Use(int32 Times) {}\n#endif\n/* void UHookUser::Ping() {} */\n", ""},
 			// What the compiler compiles is.
+			{"a body that only the compiler reads", Without(HitBody) + "#if CPP\n" + HitBody + "#endif\n", ""},
 			{"spaces around the qualifier, and a body in a public file a source includes",
 				Without(UseBody + HitBody) + "#include \"HookBodies.inl\"\nint32 UHookUser :: Hit_Implementation() const { return 0; }\n", "", UseBody},
 			// A body under a class's name a letter away.

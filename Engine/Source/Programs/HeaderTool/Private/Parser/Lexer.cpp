@@ -744,13 +744,11 @@ namespace
 			{
 				const std::string_view Pragma = FirstWord(Operand);
 				if (CompilerReading != ECondition::False && Pragma == "once") { State.Once.insert(Path); }
-				if ((Pragma == "push_macro" || Pragma == "pop_macro") && (CompilerReading != ECondition::False || bHeaderToolReading))
-				{
-					const std::string_view MacroName = PragmaMacroName(Operand);
-					if (MacroName.empty()) {}
-					else if (Pragma == "push_macro") { ConditionMacros.Push(MacroName, BothSidesRead()); }
-					else { ConditionMacros.Pop(MacroName, BothSidesRead()); }
-				}
+				if ((Pragma != "push_macro" && Pragma != "pop_macro") || (CompilerReading == ECondition::False && !bHeaderToolReading)) { return; }
+				const std::string_view MacroName = PragmaMacroName(Operand);
+				if (MacroName.empty()) { return; }
+				if (Pragma == "push_macro") { ConditionMacros.Push(MacroName, BothSidesRead()); }
+				else { ConditionMacros.Pop(MacroName, BothSidesRead()); }
 				return;
 			}
 			if (Name == "undef")

@@ -44,15 +44,23 @@ namespace
 
 		FFound Find(const std::string& Owner, const std::string& Name) const
 		{
-			const auto Found = ByName.find(Name);
-			if (Found == ByName.end()) return {};
 			FFound Best;
-			for (const FDefinition& Each : Found->second)
+			if (const auto Found = ByName.find(Name); Found != ByName.end())
 			{
-				if (Each.Owner != Owner || (Best.Path && !Best.bMaybe)) continue;
-				Best = {&Files[Each.File], Each.Line, Each.bMaybe};
+				for (const FDefinition& Each : Found->second)
+				{
+					if (Each.Owner != Owner || (Best.Path && !Best.bMaybe)) continue;
+					Best = {&Files[Each.File], Each.Line, Each.bMaybe};
+				}
 			}
-			return Best;
+			if (Best.Path) return Best;
+			// What only the compiler reads ("#if CPP") HeaderTool does not lex: a body there may be one.
+			const std::string Qualified = Owner + "::" + Name;
+			for (const auto& [File, Text] : CompilerOnlyTexts)
+			{
+				if (Text.find(Qualified) != std::string::npos) return {&Files[File], 0, true};
+			}
+			return {};
 		}
 
 		// The definitions of Name under any other class's name.
@@ -67,7 +75,7 @@ namespace
 			}
 		}
 
-		// A file that HeaderTool could not read as the compiler does: it may define anything.
+		// A file that HeaderTool could not read, or lex: it may define anything.
 		bool HasUnread() const { return bUnread; }
 
 	private:
@@ -83,6 +91,7 @@ namespace
 		std::deque<std::string> Files; // paths, in the order read
 		std::unordered_set<std::string> Seen;
 		std::unordered_map<std::string, std::vector<FDefinition>> ByName;
+		std::vector<std::pair<size_t, std::string>> CompilerOnlyTexts; // by file
 		bool bUnread = false;
 
 		void Read(const std::string& Path)
@@ -96,9 +105,9 @@ namespace
 			}
 			FLexResult Lexed;
 			LexHeader(*Text, Lexed, {}, nullptr, &Definitions);
-			// A source's "#if CPP" is the compiler's alone, which HeaderTool does not lex.
-			bUnread |= Lexed.Error.has_value() || !Lexed.CompilerOnlyTexts.empty();
+			bUnread |= Lexed.Error.has_value();
 			Files.push_back(Path);
+			for (const std::string_view Only : Lexed.CompilerOnlyTexts) CompilerOnlyTexts.emplace_back(Files.size() - 1, Only);
 			Note(Lexed.Tokens, Files.size() - 1);
 			const std::string Folder = Path.substr(0, Path.rfind('/') + 1);
 			for (const FIncludeDirective& Include : Lexed.Includes)
