@@ -65,16 +65,6 @@ void FConditionMacros::UndefineFromCommandLine(std::string_view Name)
 	if (Name != "CPP") Undefine(Name, true);
 }
 
-void FConditionMacros::DefineBuildMacros(const std::vector<std::pair<std::string, bool>>& BuildMacros)
-{
-	UndefineFromCommandLine("NDEBUG");
-	for (const auto& [Text, bUndefine] : BuildMacros)
-	{
-		if (bUndefine) UndefineFromCommandLine(Text);
-		else DefineFromCommandLine(Text);
-	}
-}
-
 const FConditionMacros::FMacro* FConditionMacros::Find(std::string_view Name) const
 {
 	if (!Macros.empty())

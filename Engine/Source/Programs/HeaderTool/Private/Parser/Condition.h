@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <utility>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -48,9 +46,18 @@ public:
 	void DefineFromCommandLine(std::string_view Definition);
 	// "-U NAME" on the compiler's command line.
 	void UndefineFromCommandLine(std::string_view Name);
-	// The module's command line, in order: each "NAME=VALUE" defined, or undefined when
+	// The module's command line, in order (FCommandLineMacro): each defined, or undefined when
 	// marked so. NDEBUG, which only a build's configuration sets, is undefined unless it defines it.
-	void DefineBuildMacros(const std::vector<std::pair<std::string, bool>>& BuildMacros);
+	template <typename FMacros>
+	void DefineBuildMacros(const FMacros& BuildMacros)
+	{
+		UndefineFromCommandLine("NDEBUG");
+		for (const auto& Macro : BuildMacros)
+		{
+			if (Macro.bUndefine) UndefineFromCommandLine(Macro.Text);
+			else DefineFromCommandLine(Macro.Text);
+		}
+	}
 
 	struct FMacro
 	{

@@ -126,7 +126,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 	Model.Sources = Manifest.Sources;
-	for (const FCommandLineMacro& Macro : Manifest.Definitions) Model.BuildMacros.emplace_back(Macro.Text, Macro.bUndefine);
+	Model.BuildMacros = Manifest.Definitions;
 	for (const FDependencyHeader& Other : Manifest.Elsewhere) Model.ElsewhereFolders.emplace_back(Other.Module, Other.Path);
 
 	// Each header once: the module's, then those of its dependencies that it does not list itself.
