@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "PushedMacroProbeVendor.h"
+#define FIXTURE_PUSHED_WIDE 1
 #pragma push_macro("PushedProbeWidth")
 #undef PushedProbeWidth
 #include "PushedMacroProbe.generated.h"
