@@ -19,20 +19,24 @@ namespace
 	// The functions that the module's sources define under a class's name
 	// ("void UProbe::Hit_Implementation() const {"), read as the compiler reads
 	// them: not in comments, literals or branches it skips, nor a qualified call.
-	// Each source is read with what the files of the module it includes hold.
+	// Each source is read with the module's inline files (".inl") it includes.
 	class FDefinedFunctions
 	{
 	public:
-		FDefinedFunctions(const FModuleModel& Model, const std::vector<std::string>& Paths) : Definitions(nullptr)
+		// Texts, when given, are the files' (unset for one that could not be read).
+		FDefinedFunctions(const FModuleModel& Model, const std::vector<std::string>& Paths,
+			const std::vector<std::optional<std::string>>* Texts = nullptr)
+			: Definitions(nullptr)
 		{
 			Definitions.DefineBuildMacros(Model.BuildMacros);
 			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 			{
 				if (!Header->bModuleHeader || !Header->Path.ends_with(Header->IncludePath)) continue;
 				const std::string Folder = Header->Path.substr(0, Header->Path.size() - Header->IncludePath.size());
-				if (std::find(IncludeFolders.begin(), IncludeFolders.end(), Folder) == IncludeFolders.end()) IncludeFolders.push_back(Folder);
+				if (std::find(IncludeFolders.begin(), IncludeFolders.end(), Folder) == IncludeFolders.end())
+					IncludeFolders.push_back(Folder);
 			}
-			for (const std::string& Path : Paths) Read(Path);
+			for (size_t Index = 0; Index < Paths.size(); ++Index) Read(Paths[Index], Texts ? &(*Texts)[Index] : nullptr);
 		}
 
 		struct FFound
@@ -94,10 +98,11 @@ namespace
 		std::vector<std::pair<size_t, std::string>> CompilerOnlyTexts; // by file
 		bool bUnread = false;
 
-		void Read(const std::string& Path)
+		void Read(const std::string& Path, const std::optional<std::string>* Known = nullptr)
 		{
 			if (!Seen.insert(NormalPath(Path)).second) return;
-			std::optional<std::string> Text = ReadFileText(Path);
+			std::optional<std::string> ReadText = Known ? std::nullopt : ReadFileText(Path);
+			const std::optional<std::string>& Text = Known ? *Known : ReadText;
 			if (!Text)
 			{
 				bUnread = true;
@@ -112,7 +117,7 @@ namespace
 			const std::string Folder = Path.substr(0, Path.rfind('/') + 1);
 			for (const FIncludeDirective& Include : Lexed.Includes)
 			{
-				if (Include.Path.empty() || Include.Path.ends_with(".generated.h")) continue;
+				if (!Include.Path.ends_with(".inl")) continue;
 				if (std::string Found = Locate(Folder, Include); !Found.empty()) Read(Found);
 			}
 		}
@@ -133,7 +138,8 @@ namespace
 		{
 			for (size_t At = 1; At + 2 < Tokens.size(); ++At)
 			{
-				if (!Tokens[At].IsPunct("::") || !Tokens[At - 1].IsIdentifier() || !Tokens[At + 1].IsIdentifier() || !Tokens[At + 2].IsPunct('('))
+				if (!Tokens[At].IsPunct("::") || !Tokens[At - 1].IsIdentifier() || !Tokens[At + 1].IsIdentifier() ||
+					!Tokens[At + 2].IsPunct('('))
 				{
 					continue;
 				}
@@ -201,120 +207,143 @@ namespace
 	}
 } // namespace
 
-void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics)
+namespace
 {
-	// Without its sources HeaderTool cannot know where bodies are: the linker tells.
-	if (Model.Sources.empty()) return;
-	// The sources first; the module's headers, which may define a body inline, only for a body the sources lack.
-	std::optional<FDefinedFunctions> Sources, Headers;
-	const auto InHeaders = [&](const std::string& Owner, const std::string& Body) {
-		if (!Headers)
-		{
-			std::vector<std::string> Paths;
-			for (const std::unique_ptr<FHeader>& Header : Model.Headers)
-			{
-				if (Header->bModuleHeader) Paths.push_back(Header->Path);
-			}
-			Headers.emplace(Model, Paths);
-		}
-		return Headers->Find(Owner, Body).Path != nullptr || Headers->HasUnread();
-	};
-	for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+	void CheckEventBodies(const FModuleModel& Model, const std::vector<std::optional<std::string>>& Texts, FDiagnostics& Diagnostics)
 	{
-		if (!Header->bModuleHeader) continue;
-		for (const std::unique_ptr<FTypeDecl>& Decl : Header->Types)
-		{
-			const FClassDecl* Class = AsClass(Decl.get());
-			if (!Class) continue;
-			const std::string Owner = NativeClassName(*Class);
-			for (const FFunction& Function : Class->Functions)
+		// The sources first; the module's headers, which may define a body inline, only for a body the sources lack.
+		std::optional<FDefinedFunctions> Sources, Headers;
+		const auto InHeaders = [&](const std::string& Owner, const std::string& Body) {
+			if (!Headers)
 			{
-				if (Function.ImplementationName.empty() && Function.ValidationName.empty() && !Function.bNeedsWrapper) continue;
-				if (!Sources) Sources.emplace(Model, Model.Sources);
-				const std::string Quoted = "'" + Owner + "::" + Function.Name + "'";
-				const std::string Kind = Function.Flags.Has(EFunctionFlag::Net) ? "a remote call" : "an event";
-				// The generated code defines the function itself, which runs the event through the registry.
-				if (const FDefinedFunctions::FFound Found = Sources->Find(Owner, Function.Name); Found.Path && !Found.bMaybe)
+				std::vector<std::string> Paths;
+				for (const std::unique_ptr<FHeader>& Header : Model.Headers)
 				{
-					const std::string Instead = Function.ImplementationName.empty()
-						? "a BlueprintImplementableEvent has no native body: remove it"
-						: "write that body as '" + Owner + "::" + Function.ImplementationName + "'";
-					Diagnostics.Error(Header->Path, Header->Order, Function.Location,
-						Quoted + " is " + Kind + ", which the generated code defines (it runs the event through the registry), and a source of "
-							"the module defines it too: " + Instead,
-						{{*Found.Path, {Found.Line, 1}, Quoted + " is defined here"}});
-					continue;
+					if (Header->bModuleHeader) Paths.push_back(Header->Path);
 				}
-				for (const std::string* Body : {&Function.ImplementationName, &Function.ValidationName})
+				Headers.emplace(Model, Paths);
+			}
+			return Headers->Find(Owner, Body).Path != nullptr || Headers->HasUnread();
+		};
+		for (const std::unique_ptr<FHeader>& Header : Model.Headers)
+		{
+			if (!Header->bModuleHeader) continue;
+			for (const std::unique_ptr<FTypeDecl>& Decl : Header->Types)
+			{
+				const FClassDecl* Class = AsClass(Decl.get());
+				if (!Class) continue;
+				const std::string Owner = NativeClassName(*Class);
+				for (const FFunction& Function : Class->Functions)
 				{
-					if (Body->empty() || Sources->Find(Owner, *Body).Path || Sources->HasUnread() || InHeaders(Owner, *Body)) continue;
-					// Declared in the class by hand: the compiler refuses it there (CheckNativeDeclarations).
-					if (DeclaresInClass(*Class, *Body)) continue;
-					std::vector<FNote> Notes;
-					Sources->ForEachOtherOwner(Owner, *Body, [&](const std::string& Other, const FDefinedFunctions::FFound& Found) {
-						if (!IsNearName(Owner, Other)) return;
-						Notes.push_back({*Found.Path, {Found.Line, 1}, "'" + Other + "::" + *Body + "' is defined here, under another class's name"});
-					});
-					Diagnostics.Error(Header->Path, Header->Order, Function.Location,
-						Quoted + " is " + Kind + " whose body is '" + Owner + "::" + *Body +
-							"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the "
-							"vtable of '" + Owner + "'): define '" + Signature(Function, Owner, *Body) + "' in the module's Private/ sources",
-						std::move(Notes));
+					if (Function.ImplementationName.empty() && Function.ValidationName.empty() && !Function.bNeedsWrapper) continue;
+					if (!Sources) Sources.emplace(Model, Model.Sources, &Texts);
+					const std::string Quoted = "'" + Owner + "::" + Function.Name + "'";
+					const std::string Kind = Function.Flags.Has(EFunctionFlag::Net) ? "a remote call" : "an event";
+					// The generated code defines the function itself, which runs the event through the registry.
+					if (const FDefinedFunctions::FFound Found = Sources->Find(Owner, Function.Name); Found.Path && !Found.bMaybe)
+					{
+						const std::string Instead = Function.ImplementationName.empty()
+							? "a BlueprintImplementableEvent has no native body: remove it"
+							: "write that body as '" + Owner + "::" + Function.ImplementationName + "'";
+						Diagnostics.Error(Header->Path, Header->Order, Function.Location,
+							Quoted + " is " + Kind +
+								", which the generated code defines (it runs the event through the registry), and a source of "
+								"the module defines it too: " +
+								Instead,
+							{{*Found.Path, {Found.Line, 1}, Quoted + " is defined here"}});
+						continue;
+					}
+					for (const std::string* Body : {&Function.ImplementationName, &Function.ValidationName})
+					{
+						if (Body->empty() || Sources->Find(Owner, *Body).Path || Sources->HasUnread() || InHeaders(Owner, *Body)) continue;
+						// Declared in the class by hand: the compiler refuses it there (CheckNativeDeclarations).
+						if (DeclaresInClass(*Class, *Body)) continue;
+						std::vector<FNote> Notes;
+						Sources->ForEachOtherOwner(Owner, *Body, [&](const std::string& Other, const FDefinedFunctions::FFound& Found) {
+							if (!IsNearName(Owner, Other)) return;
+							Notes.push_back({*Found.Path, {Found.Line, 1},
+								"'" + Other + "::" + *Body + "' is defined here, under another class's name"});
+						});
+						Diagnostics.Error(Header->Path, Header->Order, Function.Location,
+							Quoted + " is " + Kind + " whose body is '" + Owner + "::" + *Body +
+								"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the "
+								"vtable of '" +
+								Owner + "'): define '" + Signature(Function, Owner, *Body) + "' in the module's Private/ sources",
+							std::move(Notes));
+					}
 				}
 			}
 		}
 	}
-}
 
-void CheckSourcesDeclareNoReflectedType(const FModuleModel& Model, FDiagnostics& Diagnostics)
-{
-	static constexpr std::string_view Macros[] = {"UCLASS", "USTRUCT", "UENUM", "UINTERFACE"};
-	std::optional<FConditionMacros> Definitions;
-	std::string Text;
-	FLexResult Lexed;
-	for (const std::string& Path : Model.Sources)
+	void CheckSourcesDeclareNoReflectedType(
+		const FModuleModel& Model, const std::vector<std::optional<std::string>>& Texts, FDiagnostics& Diagnostics)
 	{
-		// Most sources name no reflection macro: only those that do are lexed.
-		if (!ReadFileText(Path, Text, nullptr) ||
-			std::none_of(std::begin(Macros), std::end(Macros), [&Text](std::string_view Macro) { return Text.find(Macro) != std::string::npos; }))
+		static constexpr std::string_view Macros[] = {"UCLASS", "USTRUCT", "UENUM", "UINTERFACE"};
+		std::optional<FConditionMacros> Definitions;
+		FLexResult Lexed;
+		for (size_t Index = 0; Index < Model.Sources.size(); ++Index)
 		{
-			continue;
-		}
-		if (!Definitions)
-		{
-			Definitions.emplace(nullptr);
-			Definitions->DefineBuildMacros(Model.BuildMacros);
-		}
-		LexHeader(Text, Lexed, {}, nullptr, &*Definitions);
-		const std::vector<FToken>& Tokens = Lexed.Tokens;
-		for (size_t At = 0; At + 1 < Tokens.size(); ++At)
-		{
-			const FToken& Token = Tokens[At];
-			if (!Token.IsIdentifier() || Token.bHeaderToolOnly || Token.Undecided != 0 || !Tokens[At + 1].IsPunct('(') ||
-				std::find(std::begin(Macros), std::end(Macros), Token.Text) == std::end(Macros))
+			const std::string& Path = Model.Sources[Index];
+			// Most sources name no reflection macro: only those that do are lexed.
+			if (!Texts[Index] || std::none_of(std::begin(Macros), std::end(Macros), [&Text = *Texts[Index]](std::string_view Macro) {
+					return Text.find(Macro) != std::string::npos;
+				}))
 			{
 				continue;
 			}
-			// The name it declares: after the macro's arguments, its key words and an export macro.
-			size_t Name = At + 1;
-			for (int Depth = 0; Name < Tokens.size(); ++Name)
+			const std::string& Text = *Texts[Index];
+			if (!Definitions)
 			{
-				Depth += Tokens[Name].IsPunct('(') ? 1 : Tokens[Name].IsPunct(')') ? -1 : 0;
-				if (Depth == 0) break;
+				Definitions.emplace(nullptr);
+				Definitions->DefineBuildMacros(Model.BuildMacros);
 			}
-			for (++Name; Name < Tokens.size() && (Tokens[Name].IsWord("class") || Tokens[Name].IsWord("struct") || Tokens[Name].IsWord("enum") ||
-													  Tokens[Name].IsWord("namespace") || Tokens[Name].Text.ends_with("_API"));)
+			LexHeader(Text, Lexed, {}, nullptr, &*Definitions);
+			const std::vector<FToken>& Tokens = Lexed.Tokens;
+			for (size_t At = 0; At + 1 < Tokens.size(); ++At)
 			{
-				++Name;
+				const FToken& Token = Tokens[At];
+				if (!Token.IsIdentifier() || Token.bHeaderToolOnly || Token.Undecided != 0 || !Tokens[At + 1].IsPunct('(') ||
+					std::find(std::begin(Macros), std::end(Macros), Token.Text) == std::end(Macros))
+				{
+					continue;
+				}
+				// The name it declares: after the macro's arguments, its key words and an export macro.
+				size_t Name = At + 1;
+				for (int Depth = 0; Name < Tokens.size(); ++Name)
+				{
+					Depth += Tokens[Name].IsPunct('(') ? 1 : Tokens[Name].IsPunct(')') ? -1 : 0;
+					if (Depth == 0) break;
+				}
+				for (++Name; Name < Tokens.size() &&
+					 (Tokens[Name].IsWord("class") || Tokens[Name].IsWord("struct") || Tokens[Name].IsWord("enum") ||
+						 Tokens[Name].IsWord("namespace") || Tokens[Name].Text.ends_with("_API"));)
+				{
+					++Name;
+				}
+				const bool bNamed = Name < Tokens.size() && Tokens[Name].IsIdentifier();
+				const std::string Type = bNamed ? std::string(Tokens[Name].Text) : std::string();
+				const bool bPrefixed =
+					Token.Text != "UENUM" && Type.size() > 1 && (Type[0] == 'U' || Type[0] == 'A' || Type[0] == 'F' || Type[0] == 'I');
+				const std::string Stem = bPrefixed ? Type.substr(1) : Type;
+				Diagnostics.Error(Path, std::numeric_limits<uint32_t>::max(), Token.Location(),
+					(bNamed ? "'" + Type + "'" : std::string("a type")) + " is reflected (" + std::string(Token.Text) +
+						") in the module's Private/ folder, for whose files HeaderTool generates no code: a reflected type belongs in a "
+						"header of "
+						"its own in the module's Public/ folder" +
+						(bNamed ? " (Public/" + Stem + ".h, which includes \"" + Stem + ".generated.h\" last)" : std::string()));
 			}
-			const bool bNamed = Name < Tokens.size() && Tokens[Name].IsIdentifier();
-			const std::string Type = bNamed ? std::string(Tokens[Name].Text) : std::string();
-			const bool bPrefixed = Token.Text != "UENUM" && Type.size() > 1 && (Type[0] == 'U' || Type[0] == 'A' || Type[0] == 'F' || Type[0] == 'I');
-			const std::string Stem = bPrefixed ? Type.substr(1) : Type;
-			Diagnostics.Error(Path, std::numeric_limits<uint32_t>::max(), Token.Location(),
-				(bNamed ? "'" + Type + "'" : std::string("a type")) + " is reflected (" + std::string(Token.Text) +
-					") in the module's Private/ folder, for whose files HeaderTool generates no code: a reflected type belongs in a header of "
-					"its own in the module's Public/ folder" + (bNamed ? " (Public/" + Stem + ".h, which includes \"" + Stem + ".generated.h\" last)" : std::string()));
 		}
 	}
+} // namespace
+
+void CheckModuleSources(const FModuleModel& Model, FDiagnostics& Diagnostics)
+{
+	// Without its sources HeaderTool cannot know where bodies are: the linker tells.
+	if (Model.Sources.empty()) return;
+	std::vector<std::optional<std::string>> Texts;
+	Texts.reserve(Model.Sources.size());
+	for (const std::string& Path : Model.Sources) Texts.push_back(ReadFileText(Path));
+	CheckSourcesDeclareNoReflectedType(Model, Texts, Diagnostics);
+	CheckEventBodies(Model, Texts, Diagnostics);
 }
