@@ -77,7 +77,7 @@ way(DerivedMacrosOnly "<F>" CONFIG "velmora_module(DerivedMacrosOnly)\ntarget_co
 way(DerivedPrecompiledHeader "<F>" CONFIG "velmora_module(DerivedPrecompiledHeader)\ntarget_precompile_headers(DerivedPrecompiledHeader PRIVATE Private/Config.h)" "" "stops at read")
 way(DerivedSourceDefinition "<F>" DERIVED "velmora_module(DerivedSourceDefinition)" "" "stops at read")
 way(DerivedVendorHeader "<F>" CONFIG "velmora_module(DerivedVendorHeader)\ntarget_include_directories(DerivedVendorHeader PUBLIC <DIR>/Vendor)" "" "stops at read")
-# Declarations after the block that holds the generated include.
+# Declarations after the block that holds the generated include (whose #else the compiler skips, having read it).
 way(AfterGeneratedBlock "<F>" DERIVED "velmora_module(AfterGeneratedBlock)\ntarget_compile_options(AfterGeneratedBlock PRIVATE -include <DIR>/Private/Config.h)" "" "stops at read")
 foreach(Name ForcedInclude PrecompiledHeader)
   file(WRITE ${Source}/${Name}/Private/Config.h "#pragma once\n#define ${Name}_X 0\n")
@@ -101,7 +101,8 @@ string(REPLACE "#pragma once\n" "#pragma once\n#include \"VendorConfig.h\"\n" Te
 file(WRITE ${Source}/DerivedVendorHeader/Public/DerivedVendorHeaderConfig.h "${Text}")
 file(READ ${Source}/AfterGeneratedBlock/Public/AfterGeneratedBlockProbe.h Text)
 string(REPLACE "#include \"CoreMinimal.h\"\n#include \"AfterGeneratedBlockProbe.generated.h\"\n"
-  "#ifndef AFTER_GENERATED_BLOCK_INCLUDES\n#define AFTER_GENERATED_BLOCK_INCLUDES\n#include \"CoreMinimal.h\"\n#include \"AfterGeneratedBlockProbe.generated.h\"\n#endif\n" Text "${Text}")
+  "#ifndef AFTER_GENERATED_BLOCK_INCLUDES\n#define AFTER_GENERATED_BLOCK_INCLUDES\n#include \"CoreMinimal.h\"\n#include \"AfterGeneratedBlockProbe.generated.h\"\n#else\n#define AfterGeneratedBlock_X 0\n#endif\n"
+  Text "${Text}")
 file(WRITE ${Source}/AfterGeneratedBlock/Public/AfterGeneratedBlockProbe.h "${Text}")
 # A module that depends on one whose definition is PRIVATE, and includes its header.
 function(user Name)
