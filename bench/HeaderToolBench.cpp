@@ -139,7 +139,7 @@ namespace
 		std::vector<FConditionMacros> Definitions(Project.Manifests.size());
 		for (size_t Index = 0; Index < Project.Manifests.size(); ++Index)
 		{
-			DefineFromCommandLine(Project.Manifests[Index], Definitions[Index]);
+			Definitions[Index].DefineBuildMacros(Project.Manifests[Index].Definitions);
 		}
 		for (size_t Index = 0; Index < Project.Headers.size(); ++Index)
 		{

@@ -16,7 +16,9 @@ set(Ways "")
 # way(<Name> <Condition> <Default> <Module's CMake> <Root's CMake> <Expect>)
 # A module <Name> whose header registers Kept and State, and between them, under
 # '#if <Condition>', Lean; <Default> ON gives the header "#ifndef <Name>_X /
-# #define <Name>_X 1 / #endif" ahead of it. <X> in the CMake texts is the macro
+# #define <Name>_X 1 / #endif" ahead of it, DERIVED the macro <Name>_F, 1 when
+# <Name>_X is and 0 otherwise (<F> in the condition; <Name>_X is 0 unless the
+# build sets it), and CONFIG the same in a config header that it includes. <X> in the CMake texts is the macro
 # <Name>_X, <DIR> the module's folder. <Expect>: "registers" or "leaves out"
 # (Lean, and the build passes), or "stops at read" / "stops at unread" (the
 # build stops at Lean's line: HeaderTool left it out and the compiler reads it,
@@ -26,14 +28,22 @@ function(way Name Condition Default ModuleLines RootCMake Expect)
   set(Dir ${Source}/${Name})
   foreach(Text Condition ModuleLines RootCMake)
     string(REPLACE "<X>" "${X}" ${Text} "${${Text}}")
+    string(REPLACE "<F>" "${Name}_F" ${Text} "${${Text}}")
     string(REPLACE "<DIR>" "${Dir}" ${Text} "${${Text}}")
   endforeach()
   set(DefaultLines "")
-  if(Default)
+  set(Includes "#include \"CoreMinimal.h\"\n")
+  set(Derived "#ifndef ${X}\n#define ${X} 0\n#endif\n#if ${X}\n#define ${Name}_F 1\n#else\n#define ${Name}_F 0\n#endif\n")
+  if(Default STREQUAL "DERIVED")
+    set(DefaultLines "${Derived}")
+  elseif(Default STREQUAL "CONFIG")
+    file(WRITE ${Dir}/Public/${Name}Config.h "#pragma once\n\n${Derived}")
+    string(APPEND Includes "#include \"${Name}Config.h\"\n")
+  elseif(Default)
     set(DefaultLines "#ifndef ${X}\n#define ${X} 1\n#endif\n")
   endif()
   file(WRITE ${Dir}/CMakeLists.txt "${ModuleLines}\n")
-  file(WRITE ${Dir}/Public/${Name}Probe.h "#pragma once\n\n#include \"CoreMinimal.h\"\n#include \"${Name}Probe.generated.h\"\n\n${DefaultLines}\n"
+  file(WRITE ${Dir}/Public/${Name}Probe.h "#pragma once\n\n${Includes}#include \"${Name}Probe.generated.h\"\n\n${DefaultLines}\n"
     "USTRUCT()\nstruct F${Name}Probe\n{\n\tGENERATED_BODY()\n\n\tUPROPERTY()\n\tint32 Kept = 4;\n#if ${Condition}\n\tUPROPERTY()\n\tint32 Lean = 7;\n#endif\n"
     "\tUPROPERTY()\n\tint32 State = 0;\n};\n")
   file(WRITE ${Dir}/Private/${Name}Module.cpp "#include \"Modules/ModuleManager.h\"\n\nIMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, ${Name})\n")
@@ -60,20 +70,62 @@ way(PrecompiledHeader "!<X>" ON "velmora_module(PrecompiledHeader)\ntarget_preco
 way(SourceDefinition "!<X>" ON "velmora_module(SourceDefinition)" "" "stops at read")
 way(VendorHeader "!<X>" ON "velmora_module(VendorHeader)\ntarget_include_directories(VendorHeader PUBLIC <DIR>/Vendor)" "" "stops at read")
 way(PrivateDefinition "!<X>" ON "velmora_module(PrivateDefinition)\ntarget_compile_definitions(PrivateDefinition PRIVATE <X>=0)" "" registers)
+# A macro that the header, or its config header, derives from the build's: the same.
+way(DerivedPrivate "<F>" DERIVED "velmora_module(DerivedPrivate)\ntarget_compile_definitions(DerivedPrivate PRIVATE <X>=1)" "" registers)
+way(DerivedForcedInclude "<F>" DERIVED "velmora_module(DerivedForcedInclude)\ntarget_compile_options(DerivedForcedInclude PRIVATE -include <DIR>/Private/Config.h)" "" "stops at read")
+way(DerivedMacrosOnly "<F>" CONFIG "velmora_module(DerivedMacrosOnly)\ntarget_compile_options(DerivedMacrosOnly PRIVATE -imacros <DIR>/Private/Config.h)" "" "stops at read")
+way(DerivedPrecompiledHeader "<F>" CONFIG "velmora_module(DerivedPrecompiledHeader)\ntarget_precompile_headers(DerivedPrecompiledHeader PRIVATE Private/Config.h)" "" "stops at read")
+way(DerivedSourceDefinition "<F>" DERIVED "velmora_module(DerivedSourceDefinition)" "" "stops at read")
+way(DerivedVendorHeader "<F>" CONFIG "velmora_module(DerivedVendorHeader)\ntarget_include_directories(DerivedVendorHeader PUBLIC <DIR>/Vendor)" "" "stops at read")
+# Declarations after the block that holds the generated include (whose #else the compiler skips, having read it).
+way(AfterGeneratedBlock "<F>" DERIVED "velmora_module(AfterGeneratedBlock)\ntarget_compile_options(AfterGeneratedBlock PRIVATE -include <DIR>/Private/Config.h)" "" "stops at read")
 foreach(Name ForcedInclude PrecompiledHeader)
   file(WRITE ${Source}/${Name}/Private/Config.h "#pragma once\n#define ${Name}_X 0\n")
 endforeach()
+foreach(Name DerivedForcedInclude DerivedMacrosOnly DerivedPrecompiledHeader AfterGeneratedBlock)
+  file(WRITE ${Source}/${Name}/Private/Config.h "#pragma once\n#define ${Name}_X 1\n")
+endforeach()
 # Read first in the module's one compiled unit.
 file(WRITE ${Source}/SourceDefinition/Private/ASourceDefinitionUse.cpp "#define SourceDefinition_X 0\n#include \"SourceDefinitionProbe.h\"\n")
-file(WRITE ${Source}/VendorHeader/Vendor/VendorConfig.h "#pragma once\n#define VendorHeader_X 0\n")
+file(WRITE ${Source}/DerivedSourceDefinition/Private/ASourceDefinitionUse.cpp "#define DerivedSourceDefinition_X 1\n#include \"DerivedSourceDefinitionProbe.h\"\n")
+foreach(Name VendorHeader DerivedVendorHeader)
+  string(REGEX REPLACE "^Derived.*" "1" Value "${Name}")
+  string(REGEX REPLACE "^VendorHeader$" "0" Value "${Value}")
+  file(WRITE ${Source}/${Name}/Vendor/VendorConfig.h "#pragma once\n#define ${Name}_X ${Value}\n")
+endforeach()
 file(READ ${Source}/VendorHeader/Public/VendorHeaderProbe.h Text)
 string(REPLACE "#include \"VendorHeaderProbe.generated.h\"" "#include \"VendorConfig.h\"\n#include \"VendorHeaderProbe.generated.h\"" Text "${Text}")
 file(WRITE ${Source}/VendorHeader/Public/VendorHeaderProbe.h "${Text}")
-# A module that depends on the one whose definition is PRIVATE, and includes its header.
-file(WRITE ${Source}/PrivateDefinitionUser/CMakeLists.txt "velmora_module(PrivateDefinitionUser DEPENDS PrivateDefinition)\n")
-file(WRITE ${Source}/PrivateDefinitionUser/Private/PrivateDefinitionUserModule.cpp
-  "#include \"PrivateDefinitionProbe.h\"\n#include \"Modules/ModuleManager.h\"\n\nIMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, PrivateDefinitionUser)\n")
-string(APPEND SourceLines "add_subdirectory(PrivateDefinitionUser)\n")
+file(READ ${Source}/DerivedVendorHeader/Public/DerivedVendorHeaderConfig.h Text)
+string(REPLACE "#pragma once\n" "#pragma once\n#include \"VendorConfig.h\"\n" Text "${Text}")
+file(WRITE ${Source}/DerivedVendorHeader/Public/DerivedVendorHeaderConfig.h "${Text}")
+file(READ ${Source}/AfterGeneratedBlock/Public/AfterGeneratedBlockProbe.h Text)
+string(REPLACE "#include \"CoreMinimal.h\"\n#include \"AfterGeneratedBlockProbe.generated.h\"\n"
+  "#ifndef AFTER_GENERATED_BLOCK_INCLUDES\n#define AFTER_GENERATED_BLOCK_INCLUDES\n#include \"CoreMinimal.h\"\n#include \"AfterGeneratedBlockProbe.generated.h\"\n#else\n#define AfterGeneratedBlock_X 0\n#endif\n"
+  Text "${Text}")
+file(WRITE ${Source}/AfterGeneratedBlock/Public/AfterGeneratedBlockProbe.h "${Text}")
+# A module that depends on one whose definition is PRIVATE, and includes its header.
+function(user Name)
+  file(WRITE ${Source}/${Name}User/CMakeLists.txt "velmora_module(${Name}User DEPENDS ${Name})\n")
+  file(WRITE ${Source}/${Name}User/Private/${Name}UserModule.cpp
+    "#include \"${ARGN}${Name}Probe.h\"\n#include \"Modules/ModuleManager.h\"\n\nIMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, ${Name}User)\n")
+  set(SourceLines "${SourceLines}add_subdirectory(${Name}User)\n" PARENT_SCOPE)
+endfunction()
+user(PrivateDefinition)
+user(DerivedPrivate)
+# A dependency's header in a subfolder that includes its module's "Config.h", where a
+# dependent's own "Config.h" comes first on the dependent's include path.
+way(SubfolderConfig "<X>" OFF "velmora_module(SubfolderConfig)" "" registers)
+file(READ ${Source}/SubfolderConfig/Public/SubfolderConfigProbe.h Text)
+file(REMOVE ${Source}/SubfolderConfig/Public/SubfolderConfigProbe.h)
+string(REPLACE "#include \"CoreMinimal.h\"\n" "#include \"CoreMinimal.h\"\n#include \"Config.h\"\n" Text "${Text}")
+file(WRITE ${Source}/SubfolderConfig/Public/Sub/SubfolderConfigProbe.h "${Text}")
+set_property(GLOBAL PROPERTY PROBE_SubfolderConfig Public/Sub/SubfolderConfigProbe.h)
+file(WRITE ${Source}/SubfolderConfig/Public/Config.h "#pragma once\n#define SubfolderConfig_X 1\n")
+user(SubfolderConfig Sub/)
+# In a folder of its own, not Public/: a module with public headers links its dependencies before it compiles.
+file(APPEND ${Source}/SubfolderConfigUser/CMakeLists.txt "target_include_directories(SubfolderConfigUser PRIVATE Config)\n")
+file(WRITE ${Source}/SubfolderConfigUser/Config/Config.h "#pragma once\n#define SUBFOLDER_CONFIG_USER 1\n")
 file(WRITE ${BINARY}/Project/Ways.cmake "${RootLines}")
 file(WRITE ${Source}/CMakeLists.txt "${SourceLines}")
 
@@ -97,7 +149,11 @@ endfunction()
 
 # The line of a text of <Name>'s header.
 function(line_of Name Text OutVar)
-  file(READ ${Source}/${Name}/Public/${Name}Probe.h Header)
+  get_property(Path GLOBAL PROPERTY PROBE_${Name})
+  if(NOT Path)
+    set(Path Public/${Name}Probe.h)
+  endif()
+  file(READ ${Source}/${Name}/${Path} Header)
   string(FIND "${Header}" "${Text}" At)
   string(SUBSTRING "${Header}" 0 ${At} Before)
   string(REGEX MATCHALL "\n" Breaks "${Before}")
@@ -110,14 +166,21 @@ endfunction()
 # it: a failure appended to Failures unless the build stopped there.
 function(expect_stop What Name Read Status Output)
   line_of(${Name} "\tUPROPERTY()\n\tint32 Lean" Lean)
-  line_of(${Name} "#if " If)
+  math(EXPR If "${Lean} - 1")
   if(Read)
     set(Said "the UPROPERTY Lean at line ${Lean}, under '#if [^']*' \\(line ${If}\\): read by this unit's compiler, not by HeaderTool")
   else()
     set(Said "F${Name}Probe::Lean \\(line ${Lean}\\), under '#if [^']*' \\(line ${If}\\): registered by HeaderTool, not read by this unit's compiler")
   endif()
+  set(Advice "Define ${Name}_X for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC")
+  if(Name STREQUAL "SubfolderConfig")
+    set(Advice "${Name}_X, which the condition reads, is defined at [^\n]*/${Name}/Public/Config\\.h:2, and this unit's compiler reads another definition")
+  endif()
   string(CONCAT Pattern "${Name}Probe\\.h:${Lean}:[0-9]+: error: static assertion failed: ${Said}: the registry would not describe "
-    "what this unit compiles\\. Define ${Name}_X for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC")
+    "what this unit compiles\\. ${Advice}")
+  if(Name MATCHES "^Derived|^AfterGenerated")
+    string(APPEND Pattern "; ${Name}_F, which the condition reads, is derived from ${Name}_X at ([^\n]*/${Name}Config\\.h:|line )[0-9]+")
+  endif()
   if(Status EQUAL 0 OR NOT Output MATCHES "${Pattern}")
     set(Failures ${Failures} "${What}: the build did not stop at Lean's line, line ${Lean}, with an error matching '${Pattern}':\n${Output}" PARENT_SCOPE)
   endif()
@@ -144,8 +207,10 @@ endforeach()
 # The module whose definition is PRIVATE builds (above); a module that depends
 # on it, and its own header check, compile its header without the definition.
 # So does the header check of a module whose folder alone defines it.
-compile(PrivateDefinitionUser Status Output)
-expect_stop("a module that includes the header of one whose definition is PRIVATE" PrivateDefinition FALSE "${Status}" "${Output}")
+foreach(Name PrivateDefinition DerivedPrivate SubfolderConfig)
+  compile(${Name}User Status Output)
+  expect_stop("a module that includes the header of ${Name}, whose definition it does not get" ${Name} FALSE "${Status}" "${Output}")
+endforeach()
 foreach(Name PrivateDefinition FolderOption FolderFlags)
   compile(${Name}HeaderCheck Status Output)
   expect_stop("the header check of ${Name}, which a dependent compiles without the definition" ${Name} FALSE "${Status}" "${Output}")

@@ -312,7 +312,7 @@ namespace
 	}
 
 	// Headers that include each other (cycles included, behind "#pragma once" or
-	// a guard) and define, undefine and test three shared macros, which the first
+	// a guard) and define, undefine, push, pop and test three shared macros, which the first
 	// header defines and most others include first, each part of them under
 	// conditions over those macros; each header's own lines that say
 	// it was read are includes of their own for HeaderTool ("#include \"I7.h\"")
@@ -320,7 +320,8 @@ namespace
 	class FMacroGraphWriter
 	{
 	public:
-		explicit FMacroGraphWriter(uint32_t InSeed) : Random(InSeed) {}
+		// bInPushPop: with "#pragma push_macro" and "pop_macro" lines among the "#undef" ones.
+		FMacroGraphWriter(uint32_t InSeed, bool bInPushPop) : Random(InSeed), bPushPop(bInPushPop) {}
 
 		static constexpr int HeaderCount = 4;
 
@@ -347,6 +348,7 @@ namespace
 
 	private:
 		std::mt19937 Random;
+		bool bPushPop;
 		int NextMarker = 0;
 
 		int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random); }
@@ -374,7 +376,14 @@ namespace
 				{
 				case 0: Text += "#include \"H" + std::to_string(Pick(HeaderCount)) + ".h\"\n"; break;
 				case 1: Text += "#define " + Macro() + " " + Condition(1, false) + "\n"; break;
-				case 2: Text += "#undef " + Macro() + "\n"; break;
+				case 2:
+				{
+					static constexpr const char* Forms[] = {"#undef %s\n", "#pragma push_macro(\"%s\")\n", "#pragma pop_macro(\"%s\")\n"};
+					char Line[64];
+					std::snprintf(Line, sizeof(Line), Forms[bPushPop ? Pick(3) : 0], Macro().c_str());
+					Text += Line;
+					break;
+				}
 				case 3: Text += "#include \"I" + std::to_string(NextMarker++) + ".h\"\n"; break;
 				default:
 					Text += (Pick(3) ? "#if " + Condition(0, true) : Pick(2) ? "#ifdef " + Macro() : "#ifndef " + Macro()) + "\n";
@@ -411,13 +420,13 @@ namespace
 	};
 
 	// Whatever the command line says of the macros (nothing, 0 or 1), the compiler
-	// reads each header's line that HeaderTool reads, and skips each it skips;
-	// following the includes decides lines that the header alone leaves undecided.
-	TEST(ConditionOracleTest, MacrosOfIncludedHeadersDecideAsTheCompilerDoes)
+	// reads each header's line that HeaderTool reads, and skips each it skips.
+	// Gives how many of those lines following the includes decided, and how many the headers alone.
+	std::pair<int, int> CompareGraphsWithTheCompiler(bool bPushPop)
 	{
 		constexpr int GraphCount = 30;
 		static constexpr const char* CommandLines[] = {"", "-DM0=0 -DM1=0 -DM2=0", "-DM0=1 -DM1=1 -DM2=1", "-DM1=1 -DM2=0"};
-		FMacroGraphWriter Writer(Seed);
+		FMacroGraphWriter Writer(Seed, bPushPop);
 		FTempDir Temp;
 		std::vector<std::vector<std::string>> Graphs;
 		std::vector<std::vector<std::pair<int, int>>> Markers(GraphCount);
@@ -441,7 +450,7 @@ namespace
 			}
 			Command += "wait; ";
 		}
-		ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
+		EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
 
 		int Failures = 0, DecidedAlone = 0, DecidedFollowing = 0;
 		for (int Case = 0; Case < GraphCount && Failures < 5; ++Case)
@@ -491,7 +500,20 @@ namespace
 				}
 			}
 		}
+		return {DecidedFollowing, DecidedAlone};
+	}
+
+	// Following the includes decides lines that the header alone leaves undecided.
+	TEST(ConditionOracleTest, MacrosOfIncludedHeadersDecideAsTheCompilerDoes)
+	{
+		const auto [DecidedFollowing, DecidedAlone] = CompareGraphsWithTheCompiler(false);
 		EXPECT_GT(DecidedFollowing, DecidedAlone * 3 / 2) << "following the includes decided too little to test";
+	}
+
+	// A macro pushed and popped is given back what it was when pushed, as the compiler gives it back.
+	TEST(ConditionOracleTest, PushedAndPoppedMacrosDecideAsTheCompilerDoes)
+	{
+		EXPECT_GT(CompareGraphsWithTheCompiler(true).first, 100) << "too little decided to test";
 	}
 
 	// A module of a few headers that include each other at random, cycles

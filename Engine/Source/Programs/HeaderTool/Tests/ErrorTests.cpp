@@ -421,15 +421,26 @@ class UBad : public UObject
 	int32 Other;
 };)",
 			{"specifier 'Category' needs a value", "specifier 'Transient' takes no value"}},
-		{"RawPointerToNumber", R"(
+		// A pointer to what is no object: each with the way out.
+		{"RawPointerToNumberOrStructure", R"(
+USTRUCT()
+struct FTideWindow
+{
+	GENERATED_BODY()
+};
 UCLASS()
 class UBad : public UObject
 {
 	GENERATED_BODY()
 	UPROPERTY()
 	@int32* Count;
+	UPROPERTY()
+	@FTideWindow* Window;
 };)",
-			{"unsupported type 'int32*'"}},
+			{"unsupported type 'int32*': the registry holds a pointer to an object alone: hold the 'int32' by value, or point to an object "
+			 "class (a UCLASS)",
+				"unsupported type 'FTideWindow*': the registry holds a pointer to an object alone: hold the 'FTideWindow' by value, or point "
+				"to an object class (a UCLASS)"}},
 		{"NestedContainer", R"(
 USTRUCT()
 struct FBad
@@ -438,7 +449,8 @@ struct FBad
 	UPROPERTY()
 	TArray<@TArray<int32>> Grid;
 };)",
-			{"nested containers are not supported: 'TArray<TArray<int32>>'"}},
+			{"nested containers are not supported: 'TArray<TArray<int32>>': wrap the inner 'TArray<int32>' in a USTRUCT, and hold that "
+			 "structure in the container"}},
 		{"RawEnumProperty", R"(
 UENUM()
 enum EBadLegacy { Zero, One };
@@ -700,6 +712,20 @@ public:
 				"const",
 				"'Notify_Implementation' implements nothing: the event 'Notify' of 'IHandler' is a BlueprintImplementableEvent, which has "
 				"no native body"}},
+		// The generated body declares a class's own event's body: a declaration of it in the class is a second one.
+		{"OwnEventBodyDeclaredInTheClass", R"(
+UCLASS()
+class UProbeA : public UObject
+{
+	GENERATED_BODY()
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	void Hit(int32 Times);
+	void @Hit_Implementation(int32 Times) {}
+};)",
+			{"'Hit_Implementation' is declared already by GENERATED_BODY() for the event 'Hit' of 'UProbeA', and the compiler refuses a member "
+			 "declared twice: remove it here, and define its body as 'void UProbeA::Hit_Implementation(int32 Times)' in the module's Private/ "
+			 "sources"}},
 		{"PrivateBlueprintMember", R"(
 UCLASS()
 class UBad : public UObject
@@ -1311,6 +1337,13 @@ struct FLootEntry
 };)",
 			{"'USTRCT' is not a reflection macro: did you mean USTRUCT?\n{Bad}:6:2: note: GENERATED_BODY in 'FLootEntry', which is not "
 			 "declared with UCLASS, USTRUCT or UINTERFACE"}},
+		// The standard library defines no macro of the author's.
+		{"MisspeltMacroBesideStandardHeaders", R"(#include <cstdint>
+#include <stdint.h>
+#include "Bad.generated.h"
+@ENUM(EFlags, A, B)
+)",
+			{"'ENUM' is not a reflection macro: did you mean UENUM?"}},
 		// Types the stand-in engine does not declare, or the registry holds no property of: each with what to write instead.
 		{"TypesTheRegistryHoldsNoPropertyOf", R"(#include "UObject/Object.h"
 #include "Bad.generated.h"
@@ -1545,6 +1578,15 @@ struct FBad
 )",
 			{"\"Bad.generated.h\" is included after 'FBad' (line 5), whose generated code it declares: include it before the reflected "
 			 "types"}},
+		{"EnumBeforeGeneratedHeader", R"(
+#pragma once
+#include "CoreMinimal.h"
+@UENUM()
+enum class ELate : uint8 { A };
+#include "Bad.generated.h"
+)",
+			{"UENUM() of 'ELate' stands before \"Bad.generated.h\" (line 6), which defines it for the compiler: include the generated "
+			 "header before the reflected types"}},
 		// The compiler meets each use after its type: includes count from where they
 		// stand, under the conditions the compiler reads them, and not through a cycle.
 		{"IncludeOrder", R"(

@@ -210,6 +210,20 @@ struct FVendored
 	int32 Shown;
 };)",
 			{"FVendored", "Shown"}},
+		// The same through angle brackets: a header that is not the standard library's may be a vendor's.
+		{"MacrosOfAVendorsHeaderInAngles", R"(#pragma once
+#include <cstdint>
+#include <Vendor/VendorMacros.h>
+#include "Legal.generated.h"
+ENUM(EVendorFlags, A, B)
+USTRUCT()
+struct FVendored
+{
+	GENERATED_BODY()
+	UPROPERTY()
+	int32 Shown;
+};)",
+			{"FVendored", "Shown"}},
 		// What the compiler's preprocessor decides from the header alone: its own macros, arithmetic and comparisons.
 		{"ConditionsTheHeaderDecides", R"(#pragma once
 #include "Legal.generated.h"

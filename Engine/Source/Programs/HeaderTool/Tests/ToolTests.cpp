@@ -561,8 +561,8 @@ enum class ENegative : int64 { Only = -5 };
 		EXPECT_EQ(Result.ExitCode, 1);
 		EXPECT_EQ(Result.Err, Header + ": error: cannot read header: 4194305 bytes, larger than the limit of 4 MiB\n");
 	}
-	// The body of an event or a remote call, which HeaderTool looks for among the module's sources: one that they leave
-	// out, or write under the name the generated code defines, is refused at its UFUNCTION's line.
+	// The body of an event or a remote call, which HeaderTool looks for among the module's sources as the compiler reads
+	// them: one that they leave out, or write under the name the generated code defines, is refused at its UFUNCTION's line.
 	TEST(HeaderToolTest, EventBodiesTheSourcesLeaveOutOrMisnameAreRefused)
 	{
 		const std::string Header = R"(#pragma once
@@ -593,51 +593,113 @@ public:
 	void Ping();
 };
 )";
-		const std::string Bodies = "void IHookable::Use_Implementation(int32 Times) {}\n"
-								   "int32 UHookUser::Hit_Implementation() const\n{\n\treturn 0;\n}\n"
-								   "void UHookUser::Move_Implementation(int32 To) {}\nbool UHookUser::Move_Validate(int32 To) { return true; }\n";
+		const std::string UseBody = "void IHookable::Use_Implementation(int32 Times) {}\n";
+		const std::string HitBody = "int32 UHookUser::Hit_Implementation() const\n{\n\treturn 0;\n}\n";
+		const std::string ValidateBody = "bool UHookUser::Move_Validate(int32 To) { return true; }\n";
+		const std::string Bodies = UseBody + HitBody + "void UHookUser::Move_Implementation(int32 To) {}\n" + ValidateBody;
 		const auto Without = [&](const std::string& Text) { return Bodies.substr(0, Bodies.find(Text)) + Bodies.substr(Bodies.find(Text) + Text.size()); };
-		const auto Missing = [](int Line, const std::string& Function, const std::string& Kind, const std::string& Body) {
+		const auto Missing = [](int Line, const std::string& Function, const std::string& Kind, const std::string& Body, const std::string& Define) {
 			return "{Hook}:" + std::to_string(Line) + ":2: error: '" + Function + "' is " + Kind + " whose body is '" + Body +
 				"', which GENERATED_BODY() declares and no source of the module defines (the linker would name only the vtable of '" +
-				Function.substr(0, Function.find(':')) + "'): define it in the module's Private/ sources\n";
+				Function.substr(0, Function.find(':')) + "'): define '" + Define + "' in the module's Private/ sources\n";
 		};
+		const std::string NoUse = Missing(13, "IHookable::Use", "an event", "IHookable::Use_Implementation", "void IHookable::Use_Implementation(int32 Times)");
+		const std::string NoHit = Missing(21, "UHookUser::Hit", "an event", "UHookUser::Hit_Implementation", "int32 UHookUser::Hit_Implementation() const");
+		const std::string NoValidate = Missing(23, "UHookUser::Move", "a remote call", "UHookUser::Move_Validate", "bool UHookUser::Move_Validate(int32 To)");
 		struct FBodies
 		{
 			const char* Name;
 			std::string Source;
 			std::string Error; // with {Hook} and {Source} for the paths
+			std::string Inl = {}; // Public/HookBodies.inl, which a source may include
 		};
 		const FBodies Cases[] = {
 			{"every body", Bodies, ""},
-			{"the interface's body left out", Without("void IHookable::Use_Implementation(int32 Times) {}\n") +
-				"// void IHookable::Use_Implementation(int32 Times) {}\n",
-				Missing(13, "IHookable::Use", "an event", "IHookable::Use_Implementation")},
-			{"a body written as the event", Without("void IHookable::Use_Implementation(int32 Times) {}\n") + "void IHookable::Use(int32 Times)\n{\n}\n",
+			{"the interface's body left out", Without(UseBody) + "// void IHookable::Use_Implementation(int32 Times) {}\n", NoUse},
+			{"a body written as the event", Without(UseBody) + "void IHookable::Use(int32 Times)\n{\n}\n",
 				"{Hook}:13:2: error: 'IHookable::Use' is an event, which the generated code defines (it runs the event through the "
 				"registry), and a source of the module defines it too: write that body as 'IHookable::Use_Implementation'\n{Source}:9:1: "
 				"note: 'IHookable::Use' is defined here\n"},
-			{"a class's body and a validation left out",
-				"void IHookable::Use_Implementation(int32 Times) {}\nvoid UHookUser::Move_Implementation(int32 To) {}\n",
-				Missing(21, "UHookUser::Hit", "an event", "UHookUser::Hit_Implementation") +
-					Missing(23, "UHookUser::Move", "a remote call", "UHookUser::Move_Validate")},
+			{"a class's body and a validation left out", UseBody + "void UHookUser::Move_Implementation(int32 To) {}\n", NoHit + NoValidate},
 			{"an implementable event given a body", Bodies + "void UHookUser::Ping() {}\n",
 				"{Hook}:25:2: error: 'UHookUser::Ping' is an event, which the generated code defines (it runs the event through the "
 				"registry), and a source of the module defines it too: a BlueprintImplementableEvent has no native body: remove it\n"
 				"{Source}:10:1: note: 'UHookUser::Ping' is defined here\n"},
+			// What the compiler does not compile is no body.
+			{"bodies in a block comment, a string and a branch never read",
+				Without(HitBody + "void UHookUser::Move_Implementation(int32 To) {}\n" + ValidateBody) +
+					"/*\n" + HitBody + "*/\nconst char* Old = \"void UHookUser::Move_Implementation(int32 To) {}\";\n#if 0\n" + ValidateBody + "#endif\n"
+					"#if PROBE_OFF\nvoid UHookUser::Move_Implementation(int32 To) {}\n#endif\n",
+				NoHit + Missing(23, "UHookUser::Move", "a remote call", "UHookUser::Move_Implementation", "void UHookUser::Move_Implementation(int32 To)") +
+					NoValidate},
+			{"a qualified call", Without(HitBody) + "int32 Call(UHookUser* A) { return A->UHookUser::Hit_Implementation(); }\n", NoHit},
+			{"an old body beside the new one, in a branch never read and a comment",
+				Bodies + "#if 0\nvoid IHookable::Use(int32 Times) {}\n#endif\n/* void UHookUser::Ping() {} */\n", ""},
+			// What the compiler compiles is.
+			{"a body that only the compiler reads", Without(HitBody) + "#if CPP\n" + HitBody + "#endif\n", ""},
+			{"spaces around the qualifier, and a body in a public file a source includes",
+				Without(UseBody + HitBody) + "#include \"HookBodies.inl\"\nint32 UHookUser :: Hit_Implementation() const { return 0; }\n", "", UseBody},
+			// A body under a class's name a letter away.
+			{"bodies under near names", Without(UseBody + HitBody) + "void UHookable::Use_Implementation(int32 Times) {}\nint32 UHookUse::Hit_Implementation() const { return 0; }\n",
+				NoUse + "{Source}:5:1: note: 'UHookable::Use_Implementation' is defined here, under another class's name\n" + NoHit +
+					"{Source}:6:1: note: 'UHookUse::Hit_Implementation' is defined here, under another class's name\n"},
 		};
 		for (const FBodies& Case : Cases)
 		{
 			FTempDir Temp;
 			const std::string HookPath = Temp.Write("Hook/Public/Hook.h", Header);
+			if (!Case.Inl.empty()) Temp.Write("Hook/Public/HookBodies.inl", Case.Inl);
 			const std::string SourcePath = Temp.Write("Hook/Private/Hook.cpp", "#include \"Hook.h\"\n\n" + Case.Source);
 			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Hook.manifest", "module Hook\napi API\nout " + Temp.Path() +
-				"/Out\nheader " + HookPath + "\nsource " + SourcePath + "\n" + SharedDependencyLines())});
+				"/Out\nheader " + HookPath + "\nsource " + SourcePath + "\ndefine PROBE_OFF=0\n" + SharedDependencyLines())});
 			std::string Expected = Case.Error;
 			for (size_t At = Expected.find("{Hook}"); At != std::string::npos; At = Expected.find("{Hook}")) Expected.replace(At, 6, HookPath);
 			for (size_t At = Expected.find("{Source}"); At != std::string::npos; At = Expected.find("{Source}")) Expected.replace(At, 8, SourcePath);
 			EXPECT_EQ(Result.Err, Expected) << Case.Name;
 			EXPECT_EQ(Result.ExitCode, Expected.empty() ? 0 : 1) << Case.Name;
+		}
+	}
+} // namespace
+
+namespace
+{
+	// A reflected type in the module's Private/ folder, which HeaderTool generates no code for, is refused at its
+	// macro's line, naming the Public/ header it belongs in; one the compiler never reads is not.
+	TEST(HeaderToolTest, ReflectedTypesInTheModulesSourcesAreRefused)
+	{
+		FTempDir Temp;
+		const std::string HeaderPath = Temp.Write("Tide/Public/Tide.h", "#pragma once\n#include \"Tide.generated.h\"\nUSTRUCT()\nstruct FTide\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string PrivateHeader = Temp.Write("Tide/Private/TideGauge.h",
+			"#pragma once\n#include \"TideGauge.generated.h\"\n\nUCLASS(BlueprintType)\nclass TIDE_API UTideGauge : public UObject\n{\n\tGENERATED_BODY()\n};\n");
+		const std::string Source = Temp.Write("Tide/Private/Tide.cpp",
+			"#include \"Tide.h\"\n// USTRUCT() in a comment\nconst char* Text = \"UENUM()\";\n#if 0\nUENUM()\nenum class EOff : uint8 { A };\n#endif\n"
+			"USTRUCT()\nstruct FTideWindow\n{\n};\n");
+		const FToolResult Result = RunTool({Temp.Write("Tide.manifest", "module Tide\napi TIDE_API\nout " + Temp.Path() + "/Out\nheader " + HeaderPath +
+			"\nsource " + Source + "\nsource " + PrivateHeader + "\n" + SharedDependencyLines())});
+		const std::string Rule = " in the module's Private/ folder, for whose files HeaderTool generates no code: a reflected type belongs in a "
+								 "header of its own in the module's Public/ folder";
+		EXPECT_EQ(Result.Err, PrivateHeader + ":4:1: error: 'UTideGauge' is reflected (UCLASS)" + Rule + " (Public/TideGauge.h, which includes \"TideGauge.generated.h\" last)\n" +
+			Source + ":8:1: error: 'FTideWindow' is reflected (USTRUCT)" + Rule + " (Public/TideWindow.h, which includes \"TideWindow.generated.h\" last)\n");
+		EXPECT_EQ(Result.ExitCode, 1);
+	}
+} // namespace
+
+namespace
+{
+	// NDEBUG is the build configuration's: without it on the module's command line (a Debug build) it is
+	// undefined for certain, and a member under "#ifndef NDEBUG" registers; with it (Release), not.
+	TEST(HeaderToolTest, TheBuildConfigurationDecidesNDEBUG)
+	{
+		for (const bool bRelease : {false, true})
+		{
+			FTempDir Temp;
+			const std::string Header = Temp.Write("Checked/Public/Checked.h",
+				"#pragma once\n#include \"Checked.generated.h\"\nUSTRUCT()\nstruct FChecked\n{\n\tGENERATED_BODY()\n#ifndef NDEBUG\n\tUPROPERTY()\n"
+				"\tint32 Checks = 0;\n#endif\n};\n");
+			const FToolResult Result = RunTool({"--dump-model", "-", Temp.Write("Checked.manifest", "module Checked\napi API\nout " + Temp.Path() +
+				"/Out\nheader " + Header + "\n" + (bRelease ? "flags -O2 -DNDEBUG\n" : "flags -O0\n") + SharedDependencyLines())});
+			EXPECT_EQ(Result.Err, "") << (bRelease ? "Release" : "Debug");
+			EXPECT_EQ(Result.Out.find("\"name\": \"Checks\"") != std::string::npos, !bRelease) << (bRelease ? "Release" : "Debug");
 		}
 	}
 } // namespace

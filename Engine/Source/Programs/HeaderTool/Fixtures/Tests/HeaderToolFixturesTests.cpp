@@ -10,6 +10,7 @@
 #include "ConstructorsProbe.h"
 #include "DerivedProbeKey.h"
 #include "HashedProbeHolder.h"
+#include "PushedMacroProbe.h"
 #include "TemplateHashedProbe.h"
 #include "ModuleTest.h"
 #include "SerializationTestSupport.h"
@@ -44,7 +45,7 @@ namespace
 // (OwnNames.cpp, FunctionParams.h): every type registers.
 TEST_F(HeaderToolFixturesTest, TypesNamedAfterTheRegistrationTablesRegister)
 {
-	ExpectGameModule("HeaderToolFixtures", {.Classes = 14, .Structures = 19, .Enumerations = 4, .DelegateSignatures = 4, .Interfaces = 2});
+	ExpectGameModule("HeaderToolFixtures", {.Classes = 14, .Structures = 20, .Enumerations = 4, .DelegateSignatures = 4, .Interfaces = 2});
 	ExpectOwnProperties(Types().Struct("FunctionParams"), {{"Count", "int32", PublicMember, ""}});
 	EXPECT_TRUE(Types().Class("OwnNamesProbe")->ImplementsInterface(Types().Interface("OwnNamesProbeInterface")));
 }
@@ -277,4 +278,16 @@ TEST_F(HeaderToolFixturesTest, TheModulesCompileDefinitionsDecideItsConditions)
 	FStructValue Loaded(Struct);
 	LoadStruct(Struct, Loaded.Get(), SaveStruct(Struct, Saved.Get()));
 	EXPECT_EQ(ValueOf<int32>(Struct, Loaded.Get(), "Kept"), 42);
+}
+
+// A member under a macro hidden and given back with push_macro and pop_macro
+// registers at the compiler's offset; the vendor's macro that the header hides
+// for its body stays hidden there (else the body would not compile) and is back after it.
+TEST_F(HeaderToolFixturesTest, PushedAndPoppedMacrosDecideAsTheCompilerReadsThem)
+{
+	const UScriptStruct* Struct = Types().Struct("PushedMacroProbe");
+	ExpectOwnProperties(Struct, {{"Wide", "int64", PublicMember, ""}, {"Narrow", "int32", PublicMember, ""}});
+	EXPECT_EQ(Struct->FindPropertyByName("Wide")->GetOffset_ForInternal(), int32(offsetof(FPushedMacroProbe, Wide)));
+	EXPECT_EQ(Struct->FindPropertyByName("Narrow")->GetOffset_ForInternal(), int32(offsetof(FPushedMacroProbe, Narrow)));
+	EXPECT_EQ(PushedProbeWidth(3), 6);
 }

@@ -3,8 +3,10 @@
 
 #include "CodeNames.h"
 #include "CodeWriter.h"
+#include "FileUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -47,6 +49,7 @@ namespace
 		bool bNamesMembers = false;
 		const FConditionalBranch* Decider = nullptr;
 		std::vector<std::string_view> Macros;
+		std::vector<const FConditionalBranch::FHeaderMacro*> HeaderMacros;
 		bool bRegistered = false;
 		size_t Before = 0; // how many of those directives come before it
 	};
@@ -59,7 +62,7 @@ namespace
 		bool HasAny() const
 		{
 			return Header.bIncludesOwnGeneratedHeader && std::any_of(Header.Branches.begin(), Header.Branches.end(),
-				[this](const FConditionalBranch& Branch) { return Branch.Line > From && !Branch.Macros.empty(); });
+				[this](const FConditionalBranch& Branch) { return Branch.Line > From && ReadsMacros(Branch); });
 		}
 
 		void Write(const std::string& FileId, FCodeWriter& Out)
@@ -68,14 +71,38 @@ namespace
 			std::vector<FCheck> Checks = FindChecks();
 			if (Checks.empty()) return;
 
-			std::vector<std::string_view> Saved;
-			for (const std::string_view Directive : Replayed)
+			// Each name a directive sets is saved around the replay and given back after it. A
+			// pop whose push stands before the generated include gives back what that push saved,
+			// pushed again for the header's own pop; the name then returns to what it is here.
+			enum class EReplay : uint8_t
 			{
-				std::string_view Rest = Directive.substr(Directive.find('#') + 1);
-				const std::string_view Name = TakeWord(Rest);
-				const std::string_view Macro = Name == "define" || Name == "undef" ? TakeWord(Rest) : std::string_view();
-				if (!Macro.empty() && std::find(Saved.begin(), Saved.end(), Macro) == Saved.end()) Saved.push_back(Macro);
+				AsWritten,
+				PushedAgain,
+				Left, // a second such pop, which would take what the first pushed again
+			};
+			std::vector<EReplay> Replays(Replayed.size(), EReplay::AsWritten);
+			std::vector<std::string_view> Saved, Popped;
+			std::vector<int> Depths;
+			for (size_t Index = 0; Index < Replayed.size(); ++Index)
+			{
+				const auto [Name, Macro] = NamedMacro(Replayed[Index]);
+				if (Macro.empty()) continue;
+				const size_t At = static_cast<size_t>(std::find(Saved.begin(), Saved.end(), Macro) - Saved.begin());
+				if (At == Saved.size())
+				{
+					Saved.push_back(Macro);
+					Depths.push_back(0);
+				}
+				if (Name == "push_macro") ++Depths[At];
+				else if (Name == "pop_macro" && Depths[At] > 0) --Depths[At];
+				else if (Name == "pop_macro")
+				{
+					const bool bFirst = std::find(Popped.begin(), Popped.end(), Macro) == Popped.end();
+					Replays[Index] = bFirst ? EReplay::PushedAgain : EReplay::Left;
+					if (bFirst) Popped.push_back(Macro);
+				}
 			}
+			std::erase_if(Saved, [&](std::string_view Macro) { return std::find(Popped.begin(), Popped.end(), Macro) != Popped.end(); });
 			const auto Marker = [&](const FCheck& Check) { return FileId + "_" + std::to_string(Check.Line) + "_READ"; };
 
 			Out.Blank().Line("// What this unit's compiler reads of the declarations under conditions that HeaderTool decided: the");
@@ -85,9 +112,12 @@ namespace
 			for (size_t Index = 0; Index <= Replayed.size(); ++Index)
 			{
 				for (; Next < Checks.size() && Checks[Next].Before == Index; ++Next) Out.Line("#define ", Marker(Checks[Next]));
-				if (Index < Replayed.size()) Out.Line(Replayed[Index]);
+				if (Index == Replayed.size() || Replays[Index] == EReplay::Left) continue;
+				Out.Line(Replayed[Index]);
+				if (Replays[Index] == EReplay::PushedAgain) Out.Line("#pragma push_macro(\"", NamedMacro(Replayed[Index]).second, "\")");
 			}
 			for (const std::string_view Macro : Saved) Out.Line("#pragma pop_macro(\"", Macro, "\")");
+			for (const std::string_view Macro : Popped) RestoreAtGeneratedInclude(Macro, Out);
 			// Reported at the declaration's own line of the header.
 			for (const FCheck& Check : Checks)
 			{
@@ -103,29 +133,48 @@ namespace
 	private:
 		const FHeader& Header;
 		uint32_t From; // the line of the generated include
-		// The directives after it that the generated header reads again, up to the
-		// end of the branch that holds it, and their lines.
+		// The directives after it that the generated header reads again, and their lines:
+		// every one to the header's end but those of the branches the compiler skips,
+		// having read the one that holds the generated include, and the endings of its groups.
 		std::vector<std::string_view> Replayed;
 		std::vector<uint32_t> ReplayedLines;
-		uint32_t ReplayEnd = ~0u;
+		std::vector<std::pair<uint32_t, uint32_t>> Skipped; // from a directive's line to its group's "#endif"
 
-		void ReadDirectives()
+		// Each directive of the header with its line, in order.
+		template <typename FVisit>
+		void ForEachDirective(FVisit&& Visit) const
 		{
-			int Depth = 0;
 			uint32_t Start = 0;
 			for (const auto& [Line, End] : Header.DirectiveEnds)
 			{
 				std::string_view Directive = std::string_view(Header.Directives).substr(Start, End - Start);
 				Start = End;
-				if (Line <= From) continue;
 				while (!Directive.empty() && (Directive.back() == '\n' || Directive.back() == '\r')) Directive.remove_suffix(1);
+				Visit(Line, Directive);
+			}
+		}
+
+		void ReadDirectives()
+		{
+			int Depth = 0;
+			int SkipDepth = -1; // inside a skipped branch: the depth of the groups it opened
+			ForEachDirective([&](uint32_t Line, std::string_view Directive) {
+				if (Line <= From) return;
 				std::string_view Rest = Directive.substr(Directive.find('#') + 1);
 				const std::string_view Name = TakeWord(Rest);
 				const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
 				const bool bContinues = Name == "elif" || Name == "else" || Name == "endif";
+				if (SkipDepth >= 0)
+				{
+					SkipDepth += bOpens ? 1 : Name == "endif" ? -1 : 0;
+					if (SkipDepth < 0) Skipped.back().second = Line;
+					return;
+				}
 				if (bContinues && Depth == 0)
 				{
-					ReplayEnd = Line;
+					if (Name == "endif") return;
+					SkipDepth = 0;
+					Skipped.emplace_back(Line, ~0u);
 					return;
 				}
 				Depth += bOpens ? 1 : Name == "endif" ? -1 : 0;
@@ -135,8 +184,61 @@ namespace
 					Replayed.push_back(Directive);
 					ReplayedLines.push_back(Line);
 				}
-			}
+			});
 		}
+
+		bool IsSkipped(uint32_t Line) const
+		{
+			return std::any_of(Skipped.begin(), Skipped.end(), [Line](const auto& Range) { return Line > Range.first && Line < Range.second; });
+		}
+
+		// The directive's name ("define", "undef", "push_macro", "pop_macro") and the macro it sets; no macro for any other.
+		static std::pair<std::string_view, std::string_view> NamedMacro(std::string_view Directive)
+		{
+			std::string_view Rest = Directive.substr(Directive.find('#') + 1);
+			std::string_view Name = TakeWord(Rest);
+			if (Name == "define" || Name == "undef") return {Name, TakeWord(Rest)};
+			if (Name != "pragma") return {};
+			Name = TakeWord(Rest);
+			if (Name != "push_macro" && Name != "pop_macro") return {};
+			const size_t Quote = Rest.find('"');
+			const size_t Close = Quote == std::string_view::npos ? Quote : Rest.find('"', Quote + 1);
+			return {Name, Close == std::string_view::npos ? std::string_view() : Rest.substr(Quote + 1, Close - Quote - 1)};
+		}
+
+		// A macro whose pushed definition the replay gave back, as it stands at the generated
+		// include: as the last line before it that set it, which the compiler read, says;
+		// or, without one, as the header's push saved it.
+		void RestoreAtGeneratedInclude(std::string_view Macro, FCodeWriter& Out) const
+		{
+			std::string_view Last;
+			ForEachDirective([&](uint32_t Line, std::string_view Directive) {
+				if (Line >= From || !IsReadForCertain(Line)) return;
+				const auto [Name, Named] = NamedMacro(Directive);
+				if (Named != Macro) return;
+				Last = Name == "define" || Name == "undef" ? Directive : std::string_view();
+			});
+			if (Last.empty())
+			{
+				Out.Line("#pragma pop_macro(\"", Macro, "\")");
+				Out.Line("#pragma push_macro(\"", Macro, "\")");
+				return;
+			}
+			Out.Line("#undef ", Macro);
+			if (NamedMacro(Last).first == "define") Out.Line(Last);
+		}
+
+		// Whether the compiler reads a line, as HeaderTool decided, whatever the build defines.
+		bool IsReadForCertain(uint32_t Line) const
+		{
+			for (const FConditionalBranch* Branch = BranchAround(Line); Branch; Branch = Branch->Parent ? &Header.Branches[Branch->Parent - 1] : nullptr)
+			{
+				if (!Branch->bCompilerReads || Branch->bUndecided) return false;
+			}
+			return true;
+		}
+
+		static bool ReadsMacros(const FConditionalBranch& Branch) { return !Branch.Macros.empty() || !Branch.HeaderMacros.empty(); }
 
 		// The innermost branch around a line.
 		const FConditionalBranch* BranchAround(uint32_t Line) const
@@ -200,17 +302,22 @@ namespace
 			std::vector<FCheck> Checks;
 			for (const FChecked& Checked : CheckedLines())
 			{
-				if (Checked.Line <= From || Checked.Line >= ReplayEnd) continue;
+				if (Checked.Line <= From || IsSkipped(Checked.Line)) continue;
 				FCheck Check;
 				bool bUndecided = false;
 				for (const FConditionalBranch* Branch = BranchAround(Checked.Line); Branch && Branch->Line > From;
 					 Branch = Branch->Parent ? &Header.Branches[Branch->Parent - 1] : nullptr)
 				{
 					bUndecided |= Branch->bUndecided;
-					if (!Branch->Macros.empty() && !Check.Decider) Check.Decider = Branch;
+					if (ReadsMacros(*Branch) && !Check.Decider) Check.Decider = Branch;
 					for (const std::string& Macro : Branch->Macros)
 					{
 						if (std::find(Check.Macros.begin(), Check.Macros.end(), Macro) == Check.Macros.end()) Check.Macros.push_back(Macro);
+					}
+					for (const FConditionalBranch::FHeaderMacro& Macro : Branch->HeaderMacros)
+					{
+						const auto Same = [&Macro](const FConditionalBranch::FHeaderMacro* Each) { return Each->Name == Macro.Name; };
+						if (std::none_of(Check.HeaderMacros.begin(), Check.HeaderMacros.end(), Same)) Check.HeaderMacros.push_back(&Macro);
 					}
 				}
 				// What HeaderTool cannot decide it refuses; what the build does not decide needs no check.
@@ -250,19 +357,46 @@ namespace
 				const FConditionalBranch& First = Header.Branches[Decider.First - 1];
 				Under += " of '" + First.Directive + "' (line " + std::to_string(First.Line) + ")";
 			}
-			std::string Macros;
-			for (size_t Index = 0; Index < Check.Macros.size(); ++Index)
-			{
-				Macros += Index == 0 ? "" : Index + 1 == Check.Macros.size() ? " and " : ", ";
-				Macros += Check.Macros[Index];
-			}
 			const std::string Others = Check.Others == 0 ? ""
 				: Check.Others == 1                     ? " and one more declaration with it"
 														: " and " + std::to_string(Check.Others) + " more declarations with it";
-			return Check.What + Others + ", under " + Under + ": " +
+			std::string Said = Check.What + Others + ", under " + Under + ": " +
 				(Check.bRegistered ? "registered by HeaderTool, not read by this unit's compiler" : "read by this unit's compiler, not by HeaderTool") +
-				": the registry would not describe what this unit compiles. Define " + Macros +
-				" for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC";
+				": the registry would not describe what this unit compiles.";
+			if (!Check.Macros.empty())
+			{
+				Said += " Define " + Listed(Check.Macros) + " for HeaderTool and for every module that includes this header: target_compile_definitions PUBLIC";
+			}
+			bool bFirst = Check.Macros.empty();
+			for (const FConditionalBranch::FHeaderMacro* Macro : Check.HeaderMacros)
+			{
+				const bool bOwn = Macro->File == NormalPath(Header.Path);
+				// Only a line before it, or one that the compiler skips, can differ from this header's own definition.
+				if (bOwn && Macro->From.empty() && !Check.Macros.empty()) continue;
+				const std::string Where = bOwn ? "line " + std::to_string(Macro->Line) : Macro->File + ":" + std::to_string(Macro->Line);
+				Said += std::exchange(bFirst, false) ? " " : "; ";
+				Said += Macro->Name + ", which the condition reads, is " + (Macro->From.empty() ? "defined" : "derived from " + Listed(Macro->From)) +
+					" at " + Where;
+				if (!Macro->From.empty()) continue;
+				Said += bOwn ? ", and this unit's compiler reads another definition, which HeaderTool does not read: define " + Macro->Name +
+						" in one place"
+							 : ", and this unit's compiler reads another definition (a header of that name that it finds first, or one that "
+							   "HeaderTool does not read): give that header a name that no other module's header has, and define " +
+						Macro->Name + " there alone";
+			}
+			return Said;
+		}
+
+		template <typename FNames>
+		static std::string Listed(const FNames& Names)
+		{
+			std::string Text;
+			for (size_t Index = 0; Index < Names.size(); ++Index)
+			{
+				Text += Index == 0 ? "" : Index + 1 == Names.size() ? " and " : ", ";
+				Text += Names[Index];
+			}
+			return Text;
 		}
 	};
 } // namespace

@@ -53,6 +53,7 @@ namespace
 				}
 			}
 			WriteRecords();
+			WriteTemplateHeaderCheck();
 			WriteConditionChecks(Header, FileId, Generated);
 			return {Generated.TakeText(), bUsesNetCode, std::move(PropertyTables)};
 		}
@@ -86,6 +87,46 @@ namespace
 			if (Decl.bHeaderToolOnly) return;
 			Generated.Blank().Line("#define ", FileId, "_", std::to_string(Decl.Location.Line), "_PROLOG",
 				bQuietHead ? " _Pragma(\"GCC diagnostic push\") _Pragma(\"GCC diagnostic ignored \\\"-Wdeprecated-declarations\\\"\")" : "");
+		}
+
+		// A reflected member of a TSubclassOf<> type in a header that includes nothing
+		// that declares it: reported at the first such member's line, with the header to include.
+		void WriteTemplateHeaderCheck()
+		{
+			uint32_t Line = 0;
+			const auto Note = [&Line](const FProperty& Property) {
+				const auto Names = [](const FTypeExpr& Type, const auto& Self) -> bool {
+					return Type.Name == "TSubclassOf" ||
+						std::any_of(Type.Arguments.begin(), Type.Arguments.end(), [&Self](const FTypeExpr& Argument) { return Self(Argument, Self); });
+				};
+				if (Line == 0 && Names(Property.Type, Names)) Line = Property.Location.Line;
+			};
+			ForEachTypeIn(Header, [&](FTypeDecl& Decl) {
+				if (Decl.bHeaderToolOnly) return;
+				if (const FClassDecl* Class = AsClass(&Decl))
+				{
+					for (const FProperty& Property : Class->Properties) Note(Property);
+					for (const FFunction& Function : Class->Functions)
+					{
+						for (const FProperty& Param : Function.Params) Note(Param);
+						if (Function.Return) Note(*Function.Return);
+					}
+				}
+				else if (Decl.Kind == ETypeKind::Struct)
+				{
+					for (const FProperty& Property : static_cast<const FStructDecl&>(Decl).Properties) Note(Property);
+				}
+				else if (Decl.Kind == ETypeKind::Delegate)
+				{
+					for (const FProperty& Param : static_cast<const FDelegateDecl&>(Decl).Params) Note(Param);
+				}
+			});
+			if (Line == 0) return;
+			Generated.Blank().Line("#ifndef TEMPLATES_SUBCLASSOF_H");
+			Generated.Line("#line ", std::to_string(Line), " ", CodeNames::CppStringLiteral(Header.Path));
+			Generated.Line("#error \"TSubclassOf<> is declared in 'Templates/SubclassOf.h', which this header does not include: include it before ",
+				"its generated header\"");
+			Generated.Line("#endif");
 		}
 
 		// A macro of the generated header, one line of text per entry.

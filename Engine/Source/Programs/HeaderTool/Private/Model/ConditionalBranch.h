@@ -18,8 +18,20 @@ struct FConditionalBranch
 	bool bCompilerReads = true;
 	bool bUndecided = false;
 	// The macros that the conditions of its group up to it name, CPP aside,
-	// each once: what the build may set to decide it otherwise.
+	// each once, and those that the conditions around a header's definition of
+	// a macro they read name: what the build may set to decide it otherwise.
 	std::vector<std::string> Macros;
+	// The macros that a header defines or undefines (the header, or a file it
+	// includes) which those conditions read, each where HeaderTool read that line:
+	// a unit may find another header of that name, or another definition.
+	struct FHeaderMacro
+	{
+		std::string Name;
+		std::string File;
+		uint32_t Line = 0;
+		std::vector<std::string> From; // the macros of Macros it is derived from
+	};
+	std::vector<FHeaderMacro> HeaderMacros;
 	// The line of its first token or, where neither side reads it, of its first
 	// text outside directives and comments; 0 when it holds none.
 	uint32_t FirstContentLine = 0;

@@ -10,6 +10,13 @@
 
 struct FSummaryFile;
 
+// A macro as the module's compiler gets it from its command line.
+struct FCommandLineMacro
+{
+	std::string Text; // "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE"
+	bool bUndefine = false;
+};
+
 // Everything one run knows: the module's headers (dumped and, later, generated),
 // its dependencies' summaries and headers (for name resolution) and the
 // intrinsic classes.
@@ -24,6 +31,8 @@ struct FModuleModel
 	// The Public folders of modules it does not depend on, by module: where an unknown type may be declared.
 	std::vector<std::pair<std::string, std::string>> ElsewhereFolders;
 	std::vector<std::string> Sources; // the module's own sources, which hold the bodies of its functions
+	// The macros its compiler's command line defines or undefines, in order: what its sources' conditions read.
+	std::vector<FCommandLineMacro> BuildMacros;
 	FSymbolTable Symbols;
 
 	FModuleModel();

@@ -6,14 +6,39 @@
 #include <string>
 #include <vector>
 
-void FConditionMacros::Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault)
+void FConditionMacros::Define(
+	std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault, FMacroOrigin Origin)
 {
-	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown, false, bDefault};
+	Macros[Name] = FMacro{Replacement, true, bFunctionLike, bKnown, false, bDefault, std::move(Origin)};
 }
 
-void FConditionMacros::Undefine(std::string_view Name, bool bKnown)
+void FConditionMacros::Undefine(std::string_view Name, bool bKnown, FMacroOrigin Origin)
 {
-	Macros[Name] = FMacro{{}, false, false, bKnown};
+	Macros[Name] = FMacro{{}, false, false, bKnown, false, false, std::move(Origin)};
+}
+
+void FConditionMacros::Push(std::string_view Name, bool bKnown)
+{
+	const FMacro* Macro = Find(Name);
+	Pushed[Name].push_back({Macro ? std::optional<FMacro>(*Macro) : std::nullopt, bKnown});
+}
+
+void FConditionMacros::Pop(std::string_view Name, bool bKnown)
+{
+	const auto Found = Pushed.find(Name);
+	// The compiler ignores a pop with nothing pushed, unless a header HeaderTool could not read pushed it.
+	if (Found == Pushed.end() || Found->second.empty())
+	{
+		if (bBaseForgotten) Undefine(Name, false);
+		return;
+	}
+	FSaved Saved = std::move(Found->second.back());
+	Found->second.pop_back();
+	if (!bKnown || !Saved.bKnown) Undefine(Name, false);
+	else if (Saved.Macro) Macros[Name] = std::move(*Saved.Macro);
+	// Nothing known of it when pushed: what the build or an unread header says, as then.
+	else if (bBaseForgotten) Undefine(Name, false);
+	else Macros.erase(Name);
 }
 
 void FConditionMacros::ForgetAll()

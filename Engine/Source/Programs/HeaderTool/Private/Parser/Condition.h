@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 enum class ECondition : uint8_t
 {
 	False,
 	True,
 	Unknown
+};
+
+// Where a header's line says what a macro is, and the macros that the conditions around that line read.
+struct FMacroOrigin
+{
+	std::string_view File;
+	uint32_t Line = 0;
+	std::vector<std::string_view> DecidedBy;
 };
 
 // What a header's own #define and #undef lines have said of a name so far,
@@ -23,14 +33,31 @@ public:
 	explicit FConditionMacros(const FConditionMacros* InBase) : Base(InBase) {}
 
 	// bDefault: the header's default for a name the build may set ("#ifndef X" / "#define X 1").
-	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault = false);
-	void Undefine(std::string_view Name, bool bKnown);
+	void Define(std::string_view Name, std::string_view Replacement, bool bFunctionLike, bool bKnown, bool bDefault = false,
+		FMacroOrigin Origin = {});
+	void Undefine(std::string_view Name, bool bKnown, FMacroOrigin Origin = {});
+	// "#pragma push_macro" and "#pragma pop_macro": the name's definition saved, and
+	// given back. One that not both HeaderTool and the compiler read leaves it unknown.
+	void Push(std::string_view Name, bool bKnown);
+	void Pop(std::string_view Name, bool bKnown);
 	// After what HeaderTool could not read through: every name is unknown until defined again.
 	void ForgetAll();
 	// A definition as the compiler's command line gives it: "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE".
 	void DefineFromCommandLine(std::string_view Definition);
 	// "-U NAME" on the compiler's command line.
 	void UndefineFromCommandLine(std::string_view Name);
+	// The module's command line, in order (FCommandLineMacro): each defined, or undefined when
+	// marked so. NDEBUG, which only a build's configuration sets, is undefined unless it defines it.
+	template <typename FMacros>
+	void DefineBuildMacros(const FMacros& BuildMacros)
+	{
+		UndefineFromCommandLine("NDEBUG");
+		for (const auto& Macro : BuildMacros)
+		{
+			if (Macro.bUndefine) UndefineFromCommandLine(Macro.Text);
+			else DefineFromCommandLine(Macro.Text);
+		}
+	}
 
 	struct FMacro
 	{
@@ -40,6 +67,7 @@ public:
 		bool bKnown = false;
 		bool bByBuild = false; // from the compiler's command line
 		bool bDefault = false; // a header's default for it
+		FMacroOrigin Origin; // a header's line that said it; no file for the command line's
 	};
 	const FMacro* Find(std::string_view Name) const;
 	// Whether a header HeaderTool could not read may have defined any name.
@@ -52,6 +80,13 @@ public:
 
 private:
 	std::unordered_map<std::string_view, FMacro> Macros;
+	// What each push saved: the name's definition, none for a name not known here, or unknown.
+	struct FSaved
+	{
+		std::optional<FMacro> Macro;
+		bool bKnown = true;
+	};
+	std::unordered_map<std::string_view, std::vector<FSaved>> Pushed;
 	const FConditionMacros* Base = nullptr;
 	bool bBaseForgotten = false;
 };

@@ -285,6 +285,15 @@ namespace
 			// counts, and the macros its conditions so far name.
 			uint32_t Record = 0;
 			std::vector<std::string_view> Macros = {};
+			// The macros of headers that they read, each where HeaderTool read it.
+			struct FHeaderMacro
+			{
+				std::string_view Name;
+				std::string_view File;
+				uint32_t Line = 0;
+				std::vector<std::string_view> From; // what the build may set that decides it
+			};
+			std::vector<FHeaderMacro> HeaderMacros = {};
 			// The X of "#ifndef X" with "#define X" next: the header's default for a name the build may set.
 			std::string_view DefaultOf = {};
 			// As FUndecidedBranch::GuardDefines.
@@ -728,19 +737,25 @@ namespace
 			}
 			if (Name == "define")
 			{
-				NoteDefine(Operand);
+				NoteDefine(Operand, StartLine);
 				return;
 			}
 			if (Name == "pragma")
 			{
-				if (CompilerReading != ECondition::False && FirstWord(Operand) == "once") { State.Once.insert(Path); }
+				const std::string_view Pragma = FirstWord(Operand);
+				if (CompilerReading != ECondition::False && Pragma == "once") { State.Once.insert(Path); }
+				if ((Pragma != "push_macro" && Pragma != "pop_macro") || (CompilerReading == ECondition::False && !bHeaderToolReading)) { return; }
+				const std::string_view MacroName = PragmaMacroName(Operand);
+				if (MacroName.empty()) { return; }
+				if (Pragma == "push_macro") { ConditionMacros.Push(MacroName, BothSidesRead()); }
+				else { ConditionMacros.Pop(MacroName, BothSidesRead()); }
 				return;
 			}
 			if (Name == "undef")
 			{
 				if (CompilerReading == ECondition::False && !bHeaderToolReading) { return; }
 				const std::string_view MacroName = FirstWord(Operand);
-				if (!MacroName.empty()) { ConditionMacros.Undefine(MacroName, BothSidesRead()); }
+				if (!MacroName.empty()) { ConditionMacros.Undefine(MacroName, BothSidesRead(), Origin(StartLine)); }
 				return;
 			}
 			const bool bOpens = Name == "if" || Name == "ifdef" || Name == "ifndef";
@@ -852,8 +867,25 @@ namespace
 			}
 		}
 
+		// A macro line here: where it stands, and what the conditions around it read.
+		FMacroOrigin Origin(uint32_t DirectiveLine) const
+		{
+			return {Path, HeaderLine(DirectiveLine), DecidingMacros()};
+		}
+
+		// The NAME of 'push_macro("NAME")' or 'pop_macro("NAME")'; empty for another form.
+		static std::string_view PragmaMacroName(std::string_view Operand)
+		{
+			const size_t Open = Operand.find('(');
+			const size_t Quote = Operand.find('"', Open == std::string_view::npos ? Operand.size() : Open);
+			const size_t Close = Quote == std::string_view::npos ? Quote : Operand.find('"', Quote + 1);
+			if (Close == std::string_view::npos) return {};
+			const std::string_view Name = Operand.substr(Quote + 1, Close - Quote - 1);
+			return !Name.empty() && std::all_of(Name.begin(), Name.end(), IsIdentifierChar) && IsIdentifierStart(Name[0]) ? Name : std::string_view();
+		}
+
 		// "#define NAME" or "#define NAME(...)": remembered when its text leaves a bracket unmatched.
-		void NoteDefine(std::string_view Operand)
+		void NoteDefine(std::string_view Operand, uint32_t DirectiveLine)
 		{
 			if (CompilerReading == ECondition::False && !bHeaderToolReading) { return; }
 			size_t Index = 0;
@@ -867,7 +899,7 @@ namespace
 			Macro.bFunctionLike = Index < Operand.size() && Operand[Index] == '(';
 			if (Macro.bFunctionLike) { Index = Operand.find(')', Index) == std::string_view::npos ? Operand.size() : Operand.find(')', Index) + 1; }
 			const bool bDefault = !Groups.empty() && Groups.back().DefaultOf == MacroName;
-			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead(), bDefault);
+			ConditionMacros.Define(MacroName, Operand.substr(Index), Macro.bFunctionLike, BothSidesRead(), bDefault, Origin(DirectiveLine));
 			if (bMacrosOnly) { return; }
 			std::vector<size_t> Open;
 			const size_t Base = static_cast<size_t>(Operand.data() - Text.data());
@@ -950,8 +982,8 @@ namespace
 		{
 			if (!State.Files || Include.Path.empty()) { return; }
 			const FIncludedFile* File = State.Files->Find(Path, Include);
-			// A generated header defines no macro of the author's.
-			if (!File && !Include.bAngled && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
+			// A generated header defines no macro of the author's, nor does the standard library.
+			if (!File && !(Include.bAngled && IsStandardHeader(Include.Path)) && State.UnreadInclude.empty() && !Include.Path.ends_with(".generated.h"))
 			{
 				State.UnreadInclude = Include.Path;
 			}
@@ -968,6 +1000,16 @@ namespace
 			Lexer.KnownGuard = &File->Guard;
 			Lexer.Run();
 			State.Reading.erase(File->Path);
+		}
+
+		// <vector>, <cstdint>, <stdint.h>: a header of the C++ or C standard library.
+		static bool IsStandardHeader(std::string_view Path)
+		{
+			static constexpr std::string_view CHeaders[] = {"assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h",
+				"iso646.h", "limits.h", "locale.h", "math.h", "setjmp.h", "signal.h", "stdalign.h", "stdarg.h", "stdatomic.h", "stdbool.h",
+				"stddef.h", "stdint.h", "stdio.h", "stdlib.h", "stdnoreturn.h", "string.h", "tgmath.h", "threads.h", "time.h", "uchar.h",
+				"wchar.h", "wctype.h"};
+			return Path.find_first_of("./") == std::string_view::npos || std::find(std::begin(CHeaders), std::end(CHeaders), Path) != std::end(CHeaders);
 		}
 
 		// After an include that HeaderTool cannot follow: every macro is unknown until defined again.
@@ -1101,9 +1143,10 @@ namespace
 		// The branch just entered, for the compiler to confirm what HeaderTool decided in it.
 		void NoteBranch(FGroup& Group, std::string_view Name, std::string_view Condition, uint32_t StartLine)
 		{
-			if (bMacrosOnly) { return; }
 			const bool bDefinedOnly = Name == "ifdef" || Name == "ifndef";
-			NoteConditionMacros(bDefinedOnly ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition, Group.Macros, bDefinedOnly);
+			NoteConditionMacros(
+				bDefinedOnly ? FirstWord(Condition) : Name == "else" ? std::string_view() : Condition, Group.Macros, Group.HeaderMacros, bDefinedOnly);
+			if (bMacrosOnly) { return; }
 			FConditionalBranch Branch;
 			Branch.Directive = Group.BranchDirective;
 			Branch.Line = StartLine;
@@ -1112,19 +1155,28 @@ namespace
 			Branch.bCompilerReads = CompilerReading == ECondition::True;
 			Branch.bUndecided = CompilerReading == ECondition::Unknown;
 			Branch.Macros.assign(Group.Macros.begin(), Group.Macros.end());
+			for (const FGroup::FHeaderMacro& Macro : Group.HeaderMacros)
+			{
+				Branch.HeaderMacros.push_back({std::string(Macro.Name), std::string(Macro.File), Macro.Line, {Macro.From.begin(), Macro.From.end()}});
+			}
 			Result.Branches.push_back(std::move(Branch));
 			Group.Record = static_cast<uint32_t>(Result.Branches.size());
 		}
 
 		// The names a condition reads that the build may define: all but the
 		// preprocessor's own words and CPP, which HeaderTool reads as the build
-		// sets it. A macro that a header defines outright stands for the names
-		// its text reads, where the condition reads its value.
-		void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros, bool bDefinedOnly, int Depth = 0) const
+		// sets it. A macro that a header defines or undefines is noted as such and
+		// stands for the names that the conditions around that line read, and,
+		// where the condition reads its value, for those its text reads.
+		void NoteConditionMacros(std::string_view Condition, std::vector<std::string_view>& Macros, std::vector<FGroup::FHeaderMacro>& HeaderMacros,
+			bool bDefinedOnly, int Depth = 0) const
 		{
 			bool bDefinedNext = false;
 			static constexpr std::string_view Own[] = {"defined", "CPP", "true", "false", "and", "or", "not", "bitand", "bitor", "xor",
 				"compl", "and_eq", "or_eq", "xor_eq", "not_eq", "__has_include", "__has_include_next", "__has_cpp_attribute"};
+			const auto Add = [](std::vector<std::string_view>& Macros, std::string_view Word) {
+				if (std::find(Macros.begin(), Macros.end(), Word) == Macros.end()) Macros.push_back(Word);
+			};
 			for (size_t Index = 0; Index < Condition.size();)
 			{
 				const char Char = Condition[Index];
@@ -1149,20 +1201,46 @@ namespace
 				const size_t Start = Index;
 				while (Index < Condition.size() && IsIdentifierChar(Condition[Index])) { ++Index; }
 				const std::string_view Word = Condition.substr(Start, Index - Start);
-				// "defined X" reads whether X is defined, not the names of its text.
-				const bool bAfterDefined = std::exchange(bDefinedNext, Word == "defined");
-				const FConditionMacros::FMacro* Macro = bDefinedOnly || bAfterDefined ? nullptr : ConditionMacros.Find(Word);
-				if (Macro && Macro->bDefined && Macro->bKnown && !Macro->bByBuild && !Macro->bDefault && Depth < 16)
+				if (std::find(std::begin(Own), std::end(Own), Word) != std::end(Own))
 				{
-					NoteConditionMacros(Macro->Replacement, Macros, false, Depth + 1);
+					bDefinedNext = Word == "defined";
 					continue;
 				}
-				if (std::find(std::begin(Own), std::end(Own), Word) == std::end(Own) &&
-					std::find(Macros.begin(), Macros.end(), Word) == Macros.end())
+				// "defined X" reads whether X is defined, not the names of its text.
+				const bool bAfterDefined = std::exchange(bDefinedNext, false);
+				const FConditionMacros::FMacro* Macro = ConditionMacros.Find(Word);
+				if (!Macro || !Macro->bKnown || Macro->bByBuild || Macro->bDefault || Macro->Origin.Line == 0 || Depth >= 16)
 				{
-					Macros.push_back(Word);
+					Add(Macros, Word);
+					continue;
+				}
+				if (std::any_of(HeaderMacros.begin(), HeaderMacros.end(), [Word](const FGroup::FHeaderMacro& Each) { return Each.Name == Word; }))
+				{
+					continue;
+				}
+				FGroup::FHeaderMacro Read{Word, Macro->Origin.File, Macro->Origin.Line, Macro->Origin.DecidedBy};
+				if (Macro->bDefined && !bDefinedOnly && !bAfterDefined)
+				{
+					NoteConditionMacros(Macro->Replacement, Read.From, HeaderMacros, false, Depth + 1);
+				}
+				for (const std::string_view From : Read.From) Add(Macros, From);
+				HeaderMacros.push_back(std::move(Read));
+			}
+		}
+
+		// The macros that the conditions around a line read, from the build or derived from it: what decides what a #define there says.
+		std::vector<std::string_view> DecidingMacros() const
+		{
+			std::vector<std::string_view> Macros;
+			for (const FGroup& Group : Groups)
+			{
+				if (Group.bGuard) continue;
+				for (const std::string_view Macro : Group.Macros)
+				{
+					if (std::find(Macros.begin(), Macros.end(), Macro) == Macros.end()) Macros.push_back(Macro);
 				}
 			}
+			return Macros;
 		}
 
 		// "#if X" as written, without a trailing comment.

@@ -191,12 +191,3 @@ std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Dia
 	}
 	return bOk ? std::optional(std::move(Manifest)) : std::nullopt;
 }
-
-void DefineFromCommandLine(const FManifest& Manifest, FConditionMacros& Macros)
-{
-	for (const FCommandLineMacro& Macro : Manifest.Definitions)
-	{
-		if (Macro.bUndefine) { Macros.UndefineFromCommandLine(Macro.Text); }
-		else { Macros.DefineFromCommandLine(Macro.Text); }
-	}
-}

@@ -2,6 +2,7 @@
 
 #include "Condition.h"
 #include "Diagnostics.h"
+#include "ModuleModel.h"
 
 #include <optional>
 #include <string>
@@ -36,13 +37,6 @@ struct FDependencyHeader
 // undefine macros, in the order of their lines.
 // Blank lines and lines starting with '#' are ignored. Relative paths are taken
 // from the manifest's folder.
-// A macro as the module's compiler gets it from its command line.
-struct FCommandLineMacro
-{
-	std::string Text; // "NAME", "NAME=VALUE" or "NAME(ARGS)=VALUE"
-	bool bUndefine = false;
-};
-
 struct FManifest
 {
 	std::string Path;
@@ -56,8 +50,5 @@ struct FManifest
 	std::vector<FDependencyHeader> Elsewhere; // module and Public folder
 	std::vector<FCommandLineMacro> Definitions; // in the order the compiler reads them
 };
-
-// What the manifest's definitions make of the macros, as the compiler reads them.
-void DefineFromCommandLine(const FManifest& Manifest, FConditionMacros& Macros);
 
 std::optional<FManifest> ReadManifest(const std::string& Path, FDiagnostics& Diagnostics);

@@ -126,6 +126,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	Model.Api = Manifest.Api;
 	Model.Package = "/Script/" + Manifest.Module;
 	Model.Sources = Manifest.Sources;
+	Model.BuildMacros = Manifest.Definitions;
 	for (const FDependencyHeader& Other : Manifest.Elsewhere) Model.ElsewhereFolders.emplace_back(Other.Module, Other.Path);
 
 	// Each header once: the module's, then those of its dependencies that it does not list itself.
@@ -146,7 +147,7 @@ void LoadModuleModel(const FManifest& Manifest, FModuleModel& Model, FDiagnostic
 	// Headers are independent until resolution.
 	const FModuleIncludes ModuleIncludes(Model);
 	FConditionMacros Definitions;
-	DefineFromCommandLine(Manifest, Definitions);
+	Definitions.DefineBuildMacros(Model.BuildMacros);
 	const size_t WorkerCount = WorkerCountFor(Model.Headers.size());
 	std::vector<FLexBuffers> Buffers;
 	Buffers.reserve(WorkerCount);

@@ -351,7 +351,16 @@ bool FTypeResolver::ResolvePointer(FProperty& Target, const FTypeExpr& Type)
 	{
 		return Unknown(Type);
 	}
-	if (!Decl || Decl->Kind != ETypeKind::Class) { return Unsupported(Type); }
+	if (!Decl || Decl->Kind != ETypeKind::Class)
+	{
+		const bool bValue = !Decl || Decl->Kind != ETypeKind::Interface;
+		FTypeExpr Pointee = Type;
+		Pointee.PointerDepth = 0;
+		Pointee.bPointerConst = false;
+		return Unsupported(Type, bValue ? "the registry holds a pointer to an object alone: hold the '" + Pointee.ValueTypeString() +
+										 "' by value, or point to an object class (a UCLASS)"
+										: "interfaces are referenced through TScriptInterface");
+	}
 	if (Decl->Name == "UClass")
 	{
 		Target.Kind = EPropertyKind::Class;
@@ -452,7 +461,8 @@ bool FTypeResolver::ResolveContainer(FProperty& Target, const FTypeExpr& Type, s
 		const FTypeExpr& Argument = Type.Arguments[Index];
 		if (IsContainerName(Argument.Name))
 		{
-			Error(Argument.NameLocation, "nested containers are not supported: '" + Type.ToString() + "'");
+			Error(Argument.NameLocation, "nested containers are not supported: '" + Type.ToString() + "': wrap the inner '" + Argument.ToString() +
+					"' in a USTRUCT, and hold that structure in the container");
 			return false;
 		}
 		FProperty Element;

@@ -112,6 +112,14 @@ void FModelValidator::CheckNativeDeclarations(const FClassDecl& Class)
 						Declaration.Name + "(" + Object + (Function.Params.empty() ? "" : ", ") + ParameterList(Function.Params) + ")");
 			}
 		}
+		else if (Event->Owner == &Class && !Function.ImplementationName.empty())
+		{
+			Error(Declaration.Location,
+				"'" + Declaration.Name + "' is declared already by GENERATED_BODY() for " + Of +
+					", and the compiler refuses a member declared twice: remove it here, and define its body as '" + ReturnText(Function) + " " +
+					Class.Name + "::" + Declaration.Name + "(" + ParameterList(Function.Params) + ")" + (Function.bConst ? " const" : "") +
+					"' in the module's Private/ sources");
+		}
 		else if (Function.ImplementationName.empty())
 		{
 			Error(Declaration.Location,

@@ -481,13 +481,18 @@ namespace
 					"), a condition HeaderTool cannot decide: include it where the compiler always reads it");
 			return;
 		}
-		// An enumeration's generated declarations declare it themselves.
 		const auto Expands = std::find_if(First, Header.Types.end(),
 			[](const std::unique_ptr<FTypeDecl>& Each) { return Each->Kind != ETypeKind::Enum && NeedsGeneratedCode(Each); });
 		if (Expands != Header.Types.end() && Before((*Expands)->Location, Header.GeneratedInclude))
 		{
 			Error(Header.GeneratedInclude, Generated + " is included after '" + (*Expands)->Name + "' (line " +
 					std::to_string((*Expands)->Location.Line) + "), whose generated code it declares: include it before the reflected types");
+		}
+		// UENUM() means nothing to the compiler before the generated header includes what defines it.
+		else if (Type.Kind == ETypeKind::Enum && Before(Type.Location, Header.GeneratedInclude))
+		{
+			Error(Type.Location, "UENUM() of '" + Type.Name + "' stands before " + Generated + " (line " + std::to_string(Header.GeneratedInclude.Line) +
+					"), which defines it for the compiler: include the generated header before the reflected types");
 		}
 	}
 } // namespace

@@ -63,9 +63,10 @@ void CheckMisspeltMacros(const FHeader& Header, FDiagnostics& Diagnostics);
 // RegistryNames.cpp: types the registry cannot tell apart, and hashes it never calls.
 void CheckRegistryNames(const FModuleModel& Model, FDiagnostics& Diagnostics);
 
-// EventBodies.cpp: the bodies of events and remote calls that the module's
-// sources leave out, or write under the name the generated code defines.
-void CheckEventBodies(const FModuleModel& Model, FDiagnostics& Diagnostics);
+// EventBodies.cpp: what the module's sources hold: the bodies of events and
+// remote calls, which they may leave out or write under the name the generated
+// code defines, and no reflected type, for which HeaderTool generates no code there.
+void CheckModuleSources(const FModuleModel& Model, FDiagnostics& Diagnostics);
 
 // HeaderNames.cpp: headers the compiler reads in place of others, or skips for another's guard.
 void CheckHeaderNames(const FModuleModel& Model, FDiagnostics& Diagnostics);

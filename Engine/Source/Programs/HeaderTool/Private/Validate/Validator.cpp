@@ -37,7 +37,7 @@ void ValidateModel(const FModuleModel& Model, FDiagnostics& Diagnostics)
 	});
 	CheckRegistryNames(Model, Diagnostics);
 	CheckHeaderNames(Model, Diagnostics);
-	CheckEventBodies(Model, Diagnostics);
+	CheckModuleSources(Model, Diagnostics);
 }
 
 // A word a letter away from a reflection macro is the author's own when the

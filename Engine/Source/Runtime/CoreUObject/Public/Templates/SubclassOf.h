@@ -2,6 +2,9 @@
 
 #include "UObject/Class.h"
 
+// What generated headers look for: a reflected TSubclassOf<> member needs this header.
+#define TEMPLATES_SUBCLASSOF_H
+
 // A class reference limited, in the editor, to T and its subclasses.
 template <typename T>
 class TSubclassOf

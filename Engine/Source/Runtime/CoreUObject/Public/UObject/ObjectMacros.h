@@ -243,11 +243,24 @@ namespace UE
 
 // Reflection markers: read by HeaderTool, nothing to the compiler, but for the
 // class and structure macros, which name a macro of the generated header for
-// their line (below): what must stand before the type's head.
-#define UCLASS(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
-#define USTRUCT(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
-#define UENUM(...)
-#define UINTERFACE(...)
+// their line (below): what must stand before the type's head; and for the
+// check that each type's macro makes, that it stands at file scope, where the
+// registry's code names it: inside a namespace, inline or not, its declaration
+// of the tag declares another type, which is incomplete.
+struct Z_FileScopeTag
+{
+};
+template <typename T>
+inline constexpr bool Z_IsFileScopeTag = requires { sizeof(T); };
+#define Z_FILE_SCOPE_CHECK                                                                                                      \
+	struct Z_FileScopeTag;                                                                                                      \
+	static_assert(::Z_IsFileScopeTag<Z_FileScopeTag>,                                                                           \
+		"this reflected type is declared inside a namespace, which HeaderTool does not see (a macro of another header may open " \
+		"it): the registry's code names each reflected type at file scope; declare it outside the namespace");
+#define UCLASS(...) Z_FILE_SCOPE_CHECK BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
+#define USTRUCT(...) Z_FILE_SCOPE_CHECK BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _PROLOG)
+#define UENUM(...) Z_FILE_SCOPE_CHECK
+#define UINTERFACE(...) Z_FILE_SCOPE_CHECK
 #define UPROPERTY(...)
 #define UFUNCTION(...)
 #define UDELEGATE(...)

@@ -29,4 +29,17 @@ class UThree : public UObject
 
 DECLARE_DYNAMIC_DELEGATE(FOnTwo);
 
+// Enumerations that nothing can declare ahead at file scope.
+UENUM()
+enum EOldStyle : uint8
+{
+	OldFirst
+};
+
+UENUM()
+enum class ELoose
+{
+	First
+};
+
 PROBE_NAMESPACE_END
