@@ -1663,10 +1663,12 @@ FUObjectRegistry::FPin FUObjectRegistry::TryPin(const FWatched& Listed, bool (*L
 	// it reads their holds, so either it sees this one, and leaves their
 	// release to its let-go, or this sees the object hidden. The record may
 	// have gone to another object meanwhile, which this hold holds back until
-	// it is let go of.
+	// it is let go of. Its state is read before its serial number: a state
+	// that a new object in the record was given comes with that object's
+	// number, while a number read first may be the listed object's still.
 	FItem& Item = *Listed.Item;
 	Item.Holds.fetch_add(1, std::memory_order_seq_cst);
 	FPin Pinned(Item);
-	if (Item.SerialNumber.load(std::memory_order_seq_cst) != Listed.SerialNumber || !Listable(Item)) return FPin();
+	if (!Listable(Item) || Item.SerialNumber.load(std::memory_order_seq_cst) != Listed.SerialNumber) return FPin();
 	return Pinned;
 }
