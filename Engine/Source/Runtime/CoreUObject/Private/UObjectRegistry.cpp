@@ -1504,6 +1504,7 @@ void FUObjectRegistry::ForEachChild(const UObject* Outer, TFunctionRef<void(UObj
 		{
 			// Listed under the lock taken as writers take it, so that this waits
 			// its turn among them, not behind every one.
+			ReachTestPoint(ETestPoint::WalkGaveUp);
 			Listed.Reset();
 			const FWriteLock Guard(*this, PartitionToLock(*OuterItem));
 			// Gone, its record given to another object.

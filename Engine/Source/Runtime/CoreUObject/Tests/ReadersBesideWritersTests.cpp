@@ -212,3 +212,49 @@ TEST(RegistryThreads, VisitsBesideWritersOfTheirPackageHandOutItsLastingObjectsO
 	EXPECT_EQ(Dead.load(), 0) << "objects handed out after their destructor ran";
 	EXPECT_EQ(Unfound.load(), 0) << "lookups that missed a lasting object";
 }
+
+// A visit's walk that writers change under it at every step gives up and lists
+// the package under the lock: it then hands out exactly the objects that are
+// built and not destroyed, each once, oldest first, not one that it listed
+// before it gave up a second time. Each object being made (its constructor on
+// this thread makes the next) lies before one that the walk's test point
+// destroys as the walk passes it, so that each step reads a list changed under it.
+TEST(RegistryThreads, AVisitWhoseWalkWritersKeepChangingListsUnderTheLockWhatLasts)
+{
+	constexpr size_t BeingMade = 48;
+	FProbeHooks Hooks;
+	FTestPackages Packages({"/Engine/ChangedUnderEveryStep"});
+	UPackage* Package = CreatePackage("/Engine/ChangedUnderEveryStep");
+	UObject* Oldest = NewProbe(Package, "Oldest");
+	// Destroyed as the walk passes the object made after each, newest first.
+	std::vector<UObject*> Passed;
+	UObject* Newest = nullptr;
+	std::vector<UObject*> Seen;
+	bool bNextHeld = false, bGaveUp = false;
+	const auto MakeHeld = [&] {
+		Passed.push_back(NewProbe(Package));
+		bNextHeld = true;
+		NewProbe(Package);
+	};
+	UProbeObject::OnConstruct = [&](UProbeObject*) {
+		if (!std::exchange(bNextHeld, false)) return;
+		if (Passed.size() < BeingMade) return MakeHeld();
+		Newest = NewProbe(Package, "Newest");
+		std::vector<UObject*> ToDestroy = Passed;
+		const FTestPointScope Points([&](ETestPoint Point) {
+			bGaveUp = bGaveUp || Point == ETestPoint::WalkGaveUp;
+			if (Point != ETestPoint::WalkPassedUnlisted || ToDestroy.empty() || bGaveUp) return;
+			ToDestroy.back()->ConditionalBeginDestroy();
+			ToDestroy.pop_back();
+		});
+		ForEachObjectWithOuter(Package, [&](UObject* Object) { Seen.push_back(Object); });
+		Passed.resize(ToDestroy.size());
+	};
+	MakeHeld();
+
+	ASSERT_TRUE(bGaveUp) << "the walk did not give up on the writers";
+	std::vector<UObject*> Lasting = {Oldest};
+	Lasting.insert(Lasting.end(), Passed.begin(), Passed.end());
+	Lasting.push_back(Newest);
+	EXPECT_EQ(Seen, Lasting);
+}

@@ -20,6 +20,9 @@ enum class ETestPoint : uint8
 	// A visit's walk of what is inside an object has passed one that it does
 	// not list (one being made or destroyed), and has yet to read the next.
 	WalkPassedUnlisted,
+	// A visit's walk has given up on writers that changed the list under it
+	// too often, and lists it under the lock.
+	WalkGaveUp,
 	// The path table has copied its entries into a larger table, not yet in use.
 	PathTableCopied,
 	// A range of the path table is cleared, its entries not yet put back.
