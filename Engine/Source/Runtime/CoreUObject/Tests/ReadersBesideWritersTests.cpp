@@ -157,6 +157,49 @@ TEST(RegistryThreads, AVisitHandsOutNoObjectTwiceWhenTheNextIsReplacedUnderIt)
 	EXPECT_EQ(Seen, (std::vector<UObject*>{Oldest, Newest}));
 }
 
+// A visit's walk standing on an object that it passed (destroyed, held by
+// another thread's visit), when that object is released and a new object in
+// the package takes its record: the walk begins again from the package's
+// newest object, not from the new object's next, and hands out each object once.
+TEST(RegistryThreads, AWalkWhosePassedObjectIsReplacedUnderItBeginsAgain)
+{
+	FTestPackages Packages({"/Engine/PassedObjectReplaced"});
+	UPackage* Package = CreatePackage("/Engine/PassedObjectReplaced");
+	UObject* Oldest = NewProbe(Package, "Oldest");
+	UObject* Passed = NewProbe(Package, "Passed");
+	UObject* Newer = NewProbe(Package, "Newer");
+	const int32 PassedRecord = Passed->GetUniqueID();
+	FMeetingPoint Held("a visit holding the object it destroyed", 2);
+	FMeetingPoint LetGo("the walk passing the held object", 2);
+	FWatchedThreads Holder("a visit holding an object it destroyed until a walk passes it");
+	Holder.Start([&] {
+		ForEachObjectWithOuter(Package, [&](UObject* Object) {
+			if (Object != Passed) return;
+			Passed->ConditionalBeginDestroy();
+			Held.Arrive();
+			LetGo.Arrive();
+		});
+	});
+	Held.Arrive();
+	UObject* InItsRecord = nullptr;
+	std::vector<UObject*> Seen;
+	{
+		const FTestPointScope Points([&](ETestPoint Point) {
+			if (Point != ETestPoint::WalkPassedUnlisted || InItsRecord) return;
+			LetGo.Arrive();
+			// Its visit's end releases the passed object.
+			Holder.Join();
+			InItsRecord = NewProbe(Package, "InItsRecord");
+		});
+		ForEachObjectWithOuter(Package, [&](UObject* Object) { Seen.push_back(Object); });
+	}
+	Holder.Join();
+
+	ASSERT_NE(InItsRecord, nullptr) << "the walk did not pass the destroyed object";
+	EXPECT_EQ(InItsRecord->GetUniqueID(), PassedRecord) << "the new object takes the passed one's record";
+	EXPECT_EQ(Seen, (std::vector<UObject*>{Oldest, Newer, InItsRecord}));
+}
+
 // Threads that make and destroy objects in a package all the time, beside
 // threads that visit it and look its objects up: each visit hands out every
 // object that lasts through it once, in the order they were made, no object
