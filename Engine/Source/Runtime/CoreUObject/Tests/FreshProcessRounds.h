@@ -125,6 +125,16 @@ namespace
 			testing::ExitedWithCode(0), "");
 	}
 
+	// Runs Body, which its expectations judge, in a process of its own, as
+	// InAProcessOfItsOwn does: for a test whose fault may be a crash.
+	void ExpectInAProcessOfItsOwn(const char* What, const std::function<void()>& Body)
+	{
+		InAProcessOfItsOwn(What, [&Body] {
+			Body();
+			return std::string(testing::Test::HasFailure() ? "failed as written above\n" : "");
+		});
+	}
+
 	// A generated getter of a fixture module, by its mangled name, once its library is open; null before.
 	template <typename T>
 	auto FixtureGetter(const char* Mangled, const char* Module = "CoreUObjectFixtures")

@@ -1,5 +1,6 @@
 #include "FixtureModule.h"
 #include "FixtureValues.h"
+#include "FreshProcessRounds.h"
 #include "ProbeObject.h"
 #include "RegistryTestSupport.h"
 #include "UObject/Package.h"
@@ -198,41 +199,44 @@ TEST(ObjectLifetime, VisitsMayDestroyWhatTheyVisit)
 
 // A constructor may destroy its own object, or the object its object is
 // inside: they are gone to lookups at once, the constructor goes on with its
-// object, NewObject gives null, and both are released once it is built.
+// object, NewObject gives null, and both are released once it is built. In a
+// process of its own: a release while the constructor runs crashes it.
 TEST(ObjectLifetime, AConstructorMayDestroyWhatItBuilds)
 {
-	RunWatched("a constructor that destroys what it builds", [] {
-		FProbeHooks Hooks;
-		UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
-		for (const bool bItsOuter : {true, false})
-		{
-			FProbeDestructions Destructions;
-			UProbeObject* Outer = NewProbe(Package, "Outer");
-			UProbeObject* Made = nullptr;
-			bool bFoundMeanwhile = true;
-			bool bAliveMeanwhile = false;
-			UProbeObject::OnConstruct = [&](UProbeObject* Object) {
-				Made = Object;
-				(bItsOuter ? static_cast<UObject*>(Outer) : Object)->ConditionalBeginDestroy();
-				bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner") ||
-					(bItsOuter && StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"));
-				bAliveMeanwhile = Object->IsAlive() && Outer->IsAlive();
-			};
-			FCapturedErrors Captured;
-			UProbeObject* Inner = NewProbe(Outer, "Inner");
-			const std::string Errors = Captured.End();
-			UProbeObject::OnConstruct = nullptr;
+	ExpectInAProcessOfItsOwn("a constructor that destroys what it builds", [] {
+		RunWatched("a constructor that destroys what it builds", [] {
+			FProbeHooks Hooks;
+			UPackage* Package = CreatePackage("/Engine/DestroyedByItsInner");
+			for (const bool bItsOuter : {true, false})
+			{
+				FProbeDestructions Destructions;
+				UProbeObject* Outer = NewProbe(Package, "Outer");
+				UProbeObject* Made = nullptr;
+				bool bFoundMeanwhile = true;
+				bool bAliveMeanwhile = false;
+				UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+					Made = Object;
+					(bItsOuter ? static_cast<UObject*>(Outer) : Object)->ConditionalBeginDestroy();
+					bFoundMeanwhile = StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer:Inner") ||
+						(bItsOuter && StaticFindObject(nullptr, nullptr, "/Engine/DestroyedByItsInner.Outer"));
+					bAliveMeanwhile = Object->IsAlive() && Outer->IsAlive();
+				};
+				FCapturedErrors Captured;
+				UProbeObject* Inner = NewProbe(Outer, "Inner");
+				const std::string Errors = Captured.End();
+				UProbeObject::OnConstruct = nullptr;
 
-			EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
-			EXPECT_FALSE(bFoundMeanwhile);
-			EXPECT_TRUE(bAliveMeanwhile);
-			EXPECT_EQ(Destructions.Count(Made), 1);
-			EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0);
-			EXPECT_EQ(Errors, "");
-			if (!bItsOuter) Outer->ConditionalBeginDestroy();
-		}
-		EXPECT_EQ(CountInside(Package), 0);
-		Package->ConditionalBeginDestroy();
+				EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
+				EXPECT_FALSE(bFoundMeanwhile);
+				EXPECT_TRUE(bAliveMeanwhile);
+				EXPECT_EQ(Destructions.Count(Made), 1);
+				EXPECT_EQ(Destructions.Count(Outer), bItsOuter ? 1 : 0);
+				EXPECT_EQ(Errors, "");
+				if (!bItsOuter) Outer->ConditionalBeginDestroy();
+			}
+			EXPECT_EQ(CountInside(Package), 0);
+			Package->ConditionalBeginDestroy();
+		});
 	});
 }
 

@@ -1,5 +1,6 @@
 #include "FixtureModule.h"
 #include "FixtureValues.h"
+#include "FreshProcessRounds.h"
 #include "ProbeObject.h"
 #include "RegistryTestSupport.h"
 #include "UObject/Package.h"
@@ -515,36 +516,39 @@ TEST(RegistryThreads, DuplicationIsRefusedWhileAnObjectInsideItsSourceGoes)
 // A thread that destroys an object while another builds an object inside it
 // goes on at once: the constructor goes on with its object (and makes what it
 // holds), NewObject then gives null, and the building thread releases them
-// all: a constructor never goes on with freed memory.
+// all: a constructor never goes on with freed memory. In a process of its
+// own: a release while the constructor runs crashes it.
 TEST(RegistryThreads, AConstructionReleasesTheOuterAnotherThreadDestroys)
 {
-	FProbeHooks Hooks;
-	FProbeDestructions Destructions;
-	UPackage* Package = CreatePackage("/Engine/DestroyedWhileMade");
-	UProbeObject* Outer = NewProbe(Package, "Outer");
-	UProbeObject* Made = nullptr;
-	UProbeObject* Part = nullptr;
-	bool bAliveMeanwhile = false;
-	UProbeObject::OnConstruct = [&](UProbeObject* Object) {
-		if (Object->GetOuter() != Outer) return;
-		Made = Object;
-		DestroyOnAnotherThread(Outer, "Destroying an object while another thread builds inside it");
-		bAliveMeanwhile = Outer->IsAlive();
-		Part = Object->CreateDefaultSubobject<UProbeObject>("Part");
-	};
-	UProbeObject* Inner = NewProbe(Outer, "Inner");
-	UProbeObject::OnConstruct = nullptr;
+	ExpectInAProcessOfItsOwn("a construction inside an object another thread destroys", [] {
+		FProbeHooks Hooks;
+		FProbeDestructions Destructions;
+		UPackage* Package = CreatePackage("/Engine/DestroyedWhileMade");
+		UProbeObject* Outer = NewProbe(Package, "Outer");
+		UProbeObject* Made = nullptr;
+		UProbeObject* Part = nullptr;
+		bool bAliveMeanwhile = false;
+		UProbeObject::OnConstruct = [&](UProbeObject* Object) {
+			if (Object->GetOuter() != Outer) return;
+			Made = Object;
+			DestroyOnAnotherThread(Outer, "Destroying an object while another thread builds inside it");
+			bAliveMeanwhile = Outer->IsAlive();
+			Part = Object->CreateDefaultSubobject<UProbeObject>("Part");
+		};
+		UProbeObject* Inner = NewProbe(Outer, "Inner");
+		UProbeObject::OnConstruct = nullptr;
 
-	EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
-	EXPECT_TRUE(bAliveMeanwhile);
-	EXPECT_TRUE(Part) << "made inside its destroyed object, for the constructor to go on with";
-	for (const UObject* Object : {static_cast<UObject*>(Outer), static_cast<UObject*>(Made), static_cast<UObject*>(Part)})
-	{
-		EXPECT_EQ(Destructions.Count(Object), 1);
-		EXPECT_EQ(Destructions.Thread(Object), std::this_thread::get_id()) << "released by the constructor's thread";
-	}
-	EXPECT_EQ(CountInside(Package), 0);
-	Package->ConditionalBeginDestroy();
+		EXPECT_EQ(Inner, nullptr) << "destroyed before it was whole";
+		EXPECT_TRUE(bAliveMeanwhile);
+		EXPECT_TRUE(Part) << "made inside its destroyed object, for the constructor to go on with";
+		for (const UObject* Object : {static_cast<UObject*>(Outer), static_cast<UObject*>(Made), static_cast<UObject*>(Part)})
+		{
+			EXPECT_EQ(Destructions.Count(Object), 1);
+			EXPECT_EQ(Destructions.Thread(Object), std::this_thread::get_id()) << "released by the constructor's thread";
+		}
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
 // An object made inside one that is still being built is left out of iteration
@@ -818,82 +822,88 @@ TEST(RegistryThreads, TwoVisitsDestroyEachOthersObject)
 
 // Two constructors, on two threads, each destroy the outer of the other: each
 // goes on with its object, and each thread releases its object and its outer
-// once its constructor is done.
+// once its constructor is done. In a process of its own: a release while a
+// constructor runs crashes it.
 TEST(RegistryThreads, TwoConstructorsDestroyEachOthersOuter)
 {
-	FProbeHooks Hooks;
-	FProbeDestructions Destructions;
-	UPackage* Package = CreatePackage("/Engine/ConstructorsDestroyOuters");
-	UProbeObject* Outers[] = {NewProbe(Package, "First"), NewProbe(Package, "Second")};
-	UProbeObject* Returned[] = {Outers[0], Outers[1]};
-	std::thread::id Builders[2];
-	FMeetingPoint BothBuilding("both building", 2), BothDestroyed("both destroyed", 2);
-	UProbeObject::OnConstruct = [&](UProbeObject* Made) {
-		BothBuilding.Arrive();
-		(Made->GetOuter() == Outers[0] ? Outers[1] : Outers[0])->ConditionalBeginDestroy();
-		BothDestroyed.Arrive();
-	};
-	FWatchedThreads Threads("Two constructors that destroy each other's outer");
-	for (int32 Thread = 0; Thread < 2; ++Thread)
-	{
-		Threads.Start([&, Thread] {
-			Builders[Thread] = std::this_thread::get_id();
-			Returned[Thread] = NewProbe(Outers[Thread], "Inner");
-		});
-	}
-	Threads.Join();
-	UProbeObject::OnConstruct = nullptr;
+	ExpectInAProcessOfItsOwn("two constructors that destroy each other's outer", [] {
+		FProbeHooks Hooks;
+		FProbeDestructions Destructions;
+		UPackage* Package = CreatePackage("/Engine/ConstructorsDestroyOuters");
+		UProbeObject* Outers[] = {NewProbe(Package, "First"), NewProbe(Package, "Second")};
+		UProbeObject* Returned[] = {Outers[0], Outers[1]};
+		std::thread::id Builders[2];
+		FMeetingPoint BothBuilding("both building", 2), BothDestroyed("both destroyed", 2);
+		UProbeObject::OnConstruct = [&](UProbeObject* Made) {
+			BothBuilding.Arrive();
+			(Made->GetOuter() == Outers[0] ? Outers[1] : Outers[0])->ConditionalBeginDestroy();
+			BothDestroyed.Arrive();
+		};
+		FWatchedThreads Threads("Two constructors that destroy each other's outer");
+		for (int32 Thread = 0; Thread < 2; ++Thread)
+		{
+			Threads.Start([&, Thread] {
+				Builders[Thread] = std::this_thread::get_id();
+				Returned[Thread] = NewProbe(Outers[Thread], "Inner");
+			});
+		}
+		Threads.Join();
+		UProbeObject::OnConstruct = nullptr;
 
-	for (int32 Thread = 0; Thread < 2; ++Thread)
-	{
-		EXPECT_EQ(Returned[Thread], nullptr) << "destroyed before it was whole";
-		EXPECT_EQ(Destructions.Count(Outers[Thread]), 1);
-		EXPECT_EQ(Destructions.Thread(Outers[Thread]), Builders[Thread]) << "released by the constructor inside it";
-	}
-	EXPECT_EQ(CountInside(Package), 0);
-	Package->ConditionalBeginDestroy();
+		for (int32 Thread = 0; Thread < 2; ++Thread)
+		{
+			EXPECT_EQ(Returned[Thread], nullptr) << "destroyed before it was whole";
+			EXPECT_EQ(Destructions.Count(Outers[Thread]), 1);
+			EXPECT_EQ(Destructions.Thread(Outers[Thread]), Builders[Thread]) << "released by the constructor inside it";
+		}
+		EXPECT_EQ(CountInside(Package), 0);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
 // A visit destroys the outer that another thread builds in, and that
 // constructor destroys the visited object: the visit releases what it visits,
-// the constructor's thread what it builds in.
+// the constructor's thread what it builds in. In a process of its own: a
+// release while the constructor runs crashes it.
 TEST(RegistryThreads, AVisitAndAConstructorDestroyEachOthersObject)
 {
-	FProbeHooks Hooks;
-	FProbeDestructions Destructions;
-	UPackage* Package = CreatePackage("/Engine/VisitAndConstructor");
-	UProbeObject* Visited = NewProbe(NewProbe(Package, "Visits"), "Visited");
-	UProbeObject* Outer = NewProbe(Package, "Outer");
-	UProbeObject* Returned = Outer;
-	std::thread::id Visitor, Builder;
-	FMeetingPoint BothInside("both inside", 2), BothDestroyed("both destroyed", 2);
-	UProbeObject::OnConstruct = [&](UProbeObject*) {
-		BothInside.Arrive();
-		Visited->ConditionalBeginDestroy();
-		BothDestroyed.Arrive();
-	};
-	FWatchedThreads Threads("A visit and a constructor that destroy each other's object");
-	Threads.Start([&] {
-		Visitor = std::this_thread::get_id();
-		ForEachObjectWithOuter(Visited->GetOuter(), [&](UObject*) {
+	ExpectInAProcessOfItsOwn("a visit and a constructor that destroy each other's object", [] {
+		FProbeHooks Hooks;
+		FProbeDestructions Destructions;
+		UPackage* Package = CreatePackage("/Engine/VisitAndConstructor");
+		UProbeObject* Visited = NewProbe(NewProbe(Package, "Visits"), "Visited");
+		UProbeObject* Outer = NewProbe(Package, "Outer");
+		UProbeObject* Returned = Outer;
+		std::thread::id Visitor, Builder;
+		FMeetingPoint BothInside("both inside", 2), BothDestroyed("both destroyed", 2);
+		UProbeObject::OnConstruct = [&](UProbeObject*) {
 			BothInside.Arrive();
-			Outer->ConditionalBeginDestroy();
+			Visited->ConditionalBeginDestroy();
 			BothDestroyed.Arrive();
+		};
+		FWatchedThreads Threads("A visit and a constructor that destroy each other's object");
+		Threads.Start([&] {
+			Visitor = std::this_thread::get_id();
+			ForEachObjectWithOuter(Visited->GetOuter(), [&](UObject*) {
+				BothInside.Arrive();
+				Outer->ConditionalBeginDestroy();
+				BothDestroyed.Arrive();
+			});
 		});
-	});
-	Threads.Start([&] {
-		Builder = std::this_thread::get_id();
-		Returned = NewProbe(Outer, "Built");
-	});
-	Threads.Join();
-	UProbeObject::OnConstruct = nullptr;
+		Threads.Start([&] {
+			Builder = std::this_thread::get_id();
+			Returned = NewProbe(Outer, "Built");
+		});
+		Threads.Join();
+		UProbeObject::OnConstruct = nullptr;
 
-	EXPECT_EQ(Returned, nullptr);
-	EXPECT_EQ(Destructions.Count(Visited), 1);
-	EXPECT_EQ(Destructions.Thread(Visited), Visitor);
-	EXPECT_EQ(Destructions.Count(Outer), 1);
-	EXPECT_EQ(Destructions.Thread(Outer), Builder);
-	Package->ConditionalBeginDestroy();
+		EXPECT_EQ(Returned, nullptr);
+		EXPECT_EQ(Destructions.Count(Visited), 1);
+		EXPECT_EQ(Destructions.Thread(Visited), Visitor);
+		EXPECT_EQ(Destructions.Count(Outer), 1);
+		EXPECT_EQ(Destructions.Thread(Outer), Builder);
+		Package->ConditionalBeginDestroy();
+	});
 }
 
 // A visit holds the object it hands out, by outer as by class: another
