@@ -391,7 +391,9 @@ void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 {
 	const int32 First = FirstInnerOf(Outer);
 	Item.PreviousSibling = NoIndex;
-	Item.NextSibling.store(First, std::memory_order_relaxed);
+	// Released: a walk that reads this link in a record given to another
+	// object sees that object's serial number too, and starts again.
+	Item.NextSibling.store(First, std::memory_order_release);
 	if (First != NoIndex) ItemAt(First).PreviousSibling = Item.Index;
 	SetFirstInner(Outer, Item.Index);
 }
@@ -399,7 +401,7 @@ void FUObjectRegistry::Link(FItem& Item, FItem* Outer)
 void FUObjectRegistry::Unlink(FItem& Item)
 {
 	const int32 Next = Item.NextSibling.load(std::memory_order_relaxed);
-	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling.store(Next, std::memory_order_relaxed);
+	if (Item.PreviousSibling != NoIndex) ItemAt(Item.PreviousSibling).NextSibling.store(Next, std::memory_order_release);
 	else SetFirstInner(Item.Outer.load(std::memory_order_relaxed), Next);
 	if (Next != NoIndex) ItemAt(Next).PreviousSibling = Item.PreviousSibling;
 }
