@@ -1,3 +1,4 @@
+// One module as HeaderTool holds it: its headers and types, its dependencies' types, and the macros of its command line.
 #pragma once
 
 #include "Model.h"

@@ -1,3 +1,4 @@
+// The macros a header's conditions read, as the compiler holds them line by line: defined, undefined, pushed and popped.
 #include "Condition.h"
 
 #include "IntegerConstant.h"

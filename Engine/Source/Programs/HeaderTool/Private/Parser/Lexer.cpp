@@ -1,3 +1,4 @@
+// Splits a header or a module source into tokens as the compiler's preprocessor sees them: comments, strings and false branches skipped, conditions recorded.
 #include "Lexer.h"
 
 #include "Condition.h"

@@ -1,3 +1,4 @@
+// Reads the manifest that the build writes for HeaderTool: one module's headers, dependencies, definitions and outputs.
 #include "Manifest.h"
 
 #include "FileUtils.h"

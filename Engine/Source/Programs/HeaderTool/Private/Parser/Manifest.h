@@ -1,3 +1,4 @@
+// The manifest that the build writes for HeaderTool, one per module.
 #pragma once
 
 #include "Condition.h"

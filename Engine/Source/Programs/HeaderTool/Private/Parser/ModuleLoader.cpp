@@ -1,3 +1,4 @@
+// Loads a module's model from its manifest: its headers parsed, its dependencies' summaries read.
 #include "ModuleLoader.h"
 
 #include "FileUtils.h"

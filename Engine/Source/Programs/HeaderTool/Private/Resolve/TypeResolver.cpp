@@ -1,3 +1,4 @@
+// Resolves each property's written type to the property kind the registry builds, and says what to write when it cannot.
 #include "TypeResolver.h"
 
 #include "EnumConstants.h"
